@@ -1,0 +1,24 @@
+// Checks for text from outside (server, deal records, chat, received files)
+// before it becomes a path or a link the shell opens. Window-free.
+#pragma once
+
+#include <cstddef>
+
+// True when name is a plain file name that stays in whatever folder it is
+// joined to: not empty, at most max_len characters, no '\\', '/', ':', "..",
+// control characters or characters Windows forbids in names, no trailing dot
+// or space, and not a device name (CON, NUL, COM1, ...; with or without an
+// extension).
+bool util_is_plain_file_name(const char *name, size_t max_len = 255);
+
+// Writes folder + '\\' + name into out (an empty folder gives just name).
+// False, with out set to "", when the name is not plain or the result does
+// not fit.
+bool util_join_file_name(char *out, size_t out_size, const char *folder, const char *name);
+
+// Checks a link before it is handed to the shell. Only http and https links
+// with a host pass; a link beginning "www." gets "http://" in front. Writes
+// the link to open into out and returns true, or returns false (out "") for
+// anything else: file links, UNC and drive paths, relative paths, other
+// schemes, control characters, a result that does not fit.
+bool util_check_url(const char *text, char *out, size_t out_size);
