@@ -1,6 +1,6 @@
 // Name and link checks for outside text. Kept free of window code so the
 // native build tests and fuzzes them.
-#include "util_safety.h"
+#include "core/util_safety.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cache="$top/.cache"
 deps="$cache/deps"
-builds="$top/build"
+builds="${CORVANE_BUILD_ROOT:-$top/build}"
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 

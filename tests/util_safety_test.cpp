@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "util_safety.h"
+#include "core/util_safety.h"
 
 TEST(UtilSafety, PlainFileNames)
 {

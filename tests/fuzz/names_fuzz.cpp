@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dispamo_parse.h"
-#include "util_safety.h"
+#include "core/util_safety.h"
 
 static bool has_web_scheme(const char *url)
 {
