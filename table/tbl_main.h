@@ -67,3 +67,7 @@ LRESULT CALLBACK tbl_quest_innr_wndproc(HWND, UINT, WPARAM, LPARAM);
 
 // The "Annotation" window while it exists.
 extern HWND g_tbl_annotation_window;
+extern int g_tbl_replay_mode;     // 2 = fast replay without painting
+extern int g_tbl_replaying;
+extern int g_tbl_repaint_blocked;
+extern int g_tbl_calls_done, g_tbl_calls_total;
