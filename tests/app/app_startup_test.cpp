@@ -598,3 +598,11 @@ TEST(AppDialogFont, OnlyForTheListedCataloguesOrOpenOptions)
     }
     DeleteObject(font);
 }
+
+TEST(AppNetbios, AddressIsTwelveLowerCaseHexDigits)
+{
+    app_read_netbios_address();
+    ASSERT_EQ(12u, strlen(g_app_netbios_address));
+    for (const char *p = g_app_netbios_address; *p; p++)
+        EXPECT_TRUE(strchr("0123456789abcdef", *p)) << g_app_netbios_address;
+}
