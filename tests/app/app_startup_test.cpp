@@ -454,6 +454,40 @@ TEST_F(AppRouting, ModelessDialogsAndTheMovieWindow)
     DestroyWindow(dialog);
 }
 
+TEST_F(AppRouting, ServerWidgetDialogsTakeTheirKeys)
+{
+    HWND dialog = make_dialog(main_);
+    ASSERT_NE(nullptr, dialog);
+    WidgetRecord second = {dialog, nullptr, nullptr};
+    WidgetRecord first = {nullptr, nullptr, &second};
+    g_lobby_widgets_first = &first;
+    MSG m = key(GetDlgItem(dialog, 100), WM_KEYDOWN, VK_TAB);
+    EXPECT_TRUE(app_route_message(&m));
+    m = key(other_, WM_KEYDOWN, VK_TAB);
+    EXPECT_FALSE(app_route_message(&m));
+    g_lobby_widgets_first = nullptr;
+    DestroyWindow(dialog);
+}
+
+// During the initial load the waiting window's own messages are handled
+// before anything else is routed.
+TEST_F(AppRouting, WaitingWindowIsServedDuringTheInitialLoad)
+{
+    s_keys.clear();
+    PostMessageA(other_, WM_KEYDOWN, 'Z', 0);
+    g_net_wait_window = other_;
+    g_srv_initial_load = 0;
+    MSG m = key(main_, WM_KEYDOWN, 'Q');
+    app_route_message(&m);
+    EXPECT_TRUE(s_keys.empty());
+    g_srv_initial_load = 1;
+    app_route_message(&m);
+    ASSERT_EQ(1u, s_keys.size());
+    EXPECT_EQ((WPARAM)'Z', s_keys[0]);
+    g_srv_initial_load = 0;
+    g_net_wait_window = nullptr;
+}
+
 TEST_F(AppRouting, MessagesForOtherWindowsGoOn)
 {
     MSG m = key(other_, WM_KEYDOWN, 'Q');
