@@ -5,6 +5,8 @@
 // through the platform functions at the end.
 #pragma once
 
+#include "settings/cfg_settings.h"
+
 enum {
     CFG_MAX_LANGUAGES = 100,
     CFG_LANGUAGE_NAME_SIZE = 30,
@@ -19,9 +21,6 @@ extern int g_cfg_english_index;     // the entry named "English"; -1 none
 // The chosen entry; -1 take the language of Windows, -2 the entry whose
 // code equals g_cfg_language.
 extern int g_cfg_language_choice;
-// Built-in language number (1..14) of the texts held in the program; 12
-// switches Shift-JIS handling on.
-extern int g_cfg_ui_language;
 
 // Seat names (entries 1..4: South, West, North, East) and rank letters
 // (index 0 blank, 1..9 digits, 10..14 T J Q K A) of the built-in language.
@@ -83,7 +82,9 @@ void cfg_language_error_box(const char *text);
 // the fonts of the language (banner, title, dialog font) and their use in
 // the open dialogs;
 void cfg_make_language_fonts();
-// the redraws after the seat names changed;
+// what the table redoes when the seat names changed (before the labels);
+void cfg_language_seat_names_changed();
+// the font command of the FONT setting and the repaint (after the labels);
 void cfg_language_redraw();
 // what a movie's change of the built-in language tells the table and the
 // card painter.
