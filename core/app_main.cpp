@@ -634,6 +634,7 @@ void app_shutdown(HWND window)
     app_delete_early_bitmaps();
     tbl_delete_view_fonts();
     paint_delete_fonts();
+    paint_free_custom_pictures();
     cfg_delete_brushes();
     app_free_buffers();
 

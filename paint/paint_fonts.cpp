@@ -2,6 +2,8 @@
 // one owner, this file: made at start-up, deleted by paint_delete_fonts.
 #include "paint/paint_fonts.h"
 
+#include <cstdio>
+
 #include "core/app_main.h"
 
 static HFONT s_paint_main_font;
@@ -51,3 +53,63 @@ void paint_table_window(HWND, HDC dc, const RECT *client)
     DrawTextA(dc, "Movola", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(dc, old);
 }
+
+LOGFONTA g_paint_logfont;
+int g_paint_claim_tricks;
+int g_paint_last_card_mark;
+int g_paint_suit_order[5][5];
+int g_paint_suit_order_set;
+int g_paint_text_line_starts[PAINT_TEXT_LINES];
+
+// The custom table pictures and their masks; this file owns them.
+static HBITMAP s_paint_custom[2], s_paint_custom_mask[2];
+
+void paint_card(HDC dc, HBITMAP bitmap, HBITMAP mask, int x, int y, int cx, int cy, int src_x,
+                int src_y, int)
+{
+    if (!dc || !bitmap)
+        return;
+    HDC mem = CreateCompatibleDC(dc);
+    if (!mem)
+        return;
+    HGDIOBJ old = nullptr;
+    if (mask) {
+        old = SelectObject(mem, mask);
+        BitBlt(dc, x, y, cx, cy, mem, src_x, src_y, SRCAND);
+        SelectObject(mem, bitmap);
+        BitBlt(dc, x, y, cx, cy, mem, src_x, src_y, SRCPAINT);
+    } else {
+        old = SelectObject(mem, bitmap);
+        BitBlt(dc, x, y, cx, cy, mem, src_x, src_y, SRCCOPY);
+    }
+    SelectObject(mem, old);
+    DeleteDC(mem);
+}
+
+void paint_free_custom_pictures()
+{
+    for (int i = 0; i < 2; i++) {
+        if (s_paint_custom[i])
+            DeleteObject(s_paint_custom[i]);
+        if (s_paint_custom_mask[i])
+            DeleteObject(s_paint_custom_mask[i]);
+        s_paint_custom[i] = s_paint_custom_mask[i] = nullptr;
+    }
+}
+
+void paint_load_custom_pictures()
+{
+    // The masks are made by the table painter once it draws these pictures.
+    paint_free_custom_pictures();
+    static const char *const names[] = {"temp\\98_98.bmp", "temp\\99_99.bmp"};
+    for (int i = 0; i < 2; i++) {
+        char path[MAX_PATH + 20];
+        snprintf(path, sizeof path, "%s\\%s", g_app_folder, names[i]);
+        s_paint_custom[i] = (HBITMAP)LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    }
+    if (!s_paint_custom[1])
+        paint_free_custom_pictures();
+}
+
+void paint_load_card_decks() {}
+void paint_announce_trick_end() {}

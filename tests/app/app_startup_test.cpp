@@ -20,6 +20,7 @@
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"
+#include "tourney/trn_services.h"
 #include "tests/app/app_test_util.h"
 
 static std::string current_folder()
@@ -219,7 +220,7 @@ TEST_F(AppInstance, ScreenBelow800By600EndsWithTheWarning)
         ASSERT_EQ(1u, g_fake.boxes.size());
         EXPECT_EQ((UINT)MB_ICONWARNING, g_fake.boxes[0].type & MB_ICONMASK);
         EXPECT_EQ(g_cfg_caption_error, g_fake.boxes[0].caption);
-        EXPECT_FALSE(g_fake.boxes[0].text.empty());
+        EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find("800 by 600")) << "the catalogue text";
         EXPECT_EQ(1, g_app_shutdown_done);
         EXPECT_EQ(nullptr, g_tbl_main_window);
         MSG quit;
@@ -639,4 +640,11 @@ TEST(AppNetbios, AddressIsTwelveLowerCaseHexDigits)
     ASSERT_EQ(12u, strlen(g_app_netbios_address));
     for (const char *p = g_app_netbios_address; *p; p++)
         EXPECT_TRUE(strchr("0123456789abcdef", *p)) << g_app_netbios_address;
+}
+
+TEST(AppNeighbours, PartnerSeat)
+{
+    int expected[][2] = {{1, 3}, {2, 4}, {3, 1}, {4, 2}, {0, -1}, {-5, -1}};
+    for (auto &e : expected)
+        EXPECT_EQ(e[1], res_partner_seat(e[0])) << e[0];
 }
