@@ -212,9 +212,29 @@ TEST_F(CorvaneExe, TempIsKeptWhileAnotherInstanceHoldsAConnection)
     EXPECT_FALSE(file_exists(folder_ / "temp\\kept.txt"));
 }
 
-TEST_F(CorvaneExe, QuotedCommandLineOpensAtOnce)
+TEST_F(CorvaneExe, CommandLineForms)
 {
-    HWND window = start("\"" + (folder_ / "deal.lin") + "|board3\"");
-    ASSERT_NE(nullptr, window);
-    EXPECT_EQ(0u, close_and_wait(window));
+    struct Case {
+        std::string arguments, logged;
+    } cases[] = {
+        {"\"" + (folder_ / "deal one.lin") + "|board3\"",
+         "Command line file: " + (folder_ / "deal one.lin") + ", deal link: board3"},
+        {"\"" + (folder_ / "deal.lin") + "\"|board3",
+         "Command line file: " + (folder_ / "deal.lin") + ", deal link: \n"},
+        {"deal.lin|b7", "Command line file: deal.lin, deal link: b7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments);
+        DeleteFileA((folder_ / "debug.log").c_str());
+        HWND window = start(c.arguments);
+        ASSERT_NE(nullptr, window);
+        EXPECT_EQ(0u, close_and_wait(window));
+        CloseHandle(process_.hProcess);
+        CloseHandle(process_.hThread);
+        process_ = {};
+        std::string log = read_file(folder_ / "debug.log");
+        for (size_t at; (at = log.find('\r')) != std::string::npos;)
+            log.erase(at, 1);
+        EXPECT_NE(std::string::npos, log.find(c.logged)) << log;
+    }
 }

@@ -697,3 +697,33 @@ TEST(AppChapterButtons, GreyedAtTheEnds)
     DestroyWindow(owner);
     g_tbl_toolbar = nullptr;
 }
+
+// A forward run ends, restores the stepping state and never leaves painting
+// blocked, whether or not there was anything to step through.
+TEST(AppStepping, ForwardRunRestoresTheState)
+{
+    struct Case {
+        const char *what;
+        int resume_pos, list_open, calls_done, calls_total;
+    } cases[] = {
+        {"nothing to replay", 0, 1, 5, 5},
+        {"paused page", 10, 0, 0, 0},
+        {"calls left on a deal list", 0, 1, 2, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_lin_resume_pos = c.resume_pos;
+        g_prob_deal_list_open = c.list_open;
+        g_tbl_calls_done = c.calls_done;
+        g_tbl_calls_total = c.calls_total;
+        g_tbl_replaying = 7;
+        g_lin_hold_repaint = 1;
+        app_play_forward_to_stop();
+        EXPECT_EQ(0, g_lin_run_state);
+        EXPECT_EQ(0, g_tbl_replay_mode);
+        EXPECT_EQ(0, g_tbl_repaint_blocked);
+        EXPECT_EQ(0, g_lin_stop_request);
+        EXPECT_EQ(0, g_lin_hold_repaint);
+        EXPECT_EQ(7, g_tbl_replaying);
+    }
+}
