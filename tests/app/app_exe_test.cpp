@@ -190,6 +190,7 @@ TEST_F(CorvaneExe, StartsShowsTheMainWindowAndEndsInOrder)
 
 TEST_F(CorvaneExe, TempIsKeptWhileAnotherInstanceHoldsAConnection)
 {
+    ServerStubLock lock;
     CreateDirectoryA((folder_ / "temp").c_str(), nullptr);
     write_file(folder_ / "temp\\kept.txt", "x");
     WNDCLASSA wc = {};

@@ -532,6 +532,7 @@ protected:
         for (const char *f : {"temp\\a.txt", "temp\\b.bmp", "care1.a1", "a1.lin", "temp.lin"})
             write_file(folder_ / f, "x");
     }
+    ServerStubLock lock_;
     TempFolder folder_;
 };
 
