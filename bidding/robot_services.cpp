@@ -12,3 +12,50 @@ int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on, g_setup_
 int g_setup_opps_options[5][30];
 HWND g_setup_options_dialog;
 int g_conv_web_cards_on;
+
+CardEditorLink g_conv_editor_links[CONV_EDITOR_SLOTS];
+
+void conv_publish_saved_card(int) {}
+void conv_read_editor_output(int, int) {}
+void conv_send_card_folders(int) {}
+void conv_send_work_card_command() {}
+void conv_request_auction_explanations() {}
+
+void conv_create_editor_memory(int slot)
+{
+    if (slot < 0 || slot >= CONV_EDITOR_SLOTS || g_conv_editor_links[slot].view)
+        return;
+    CardEditorLink &link = g_conv_editor_links[slot];
+    char name[32];
+    wsprintfA(name, "VRX-FD-SPACE-%i", slot);
+    link.memory = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                     CONV_EDITOR_MEMORY_SIZE, name);
+    if (link.memory)
+        link.view = (char *)MapViewOfFile(link.memory, FILE_MAP_ALL_ACCESS, 0, 0, 0);
+}
+
+void conv_close_editor_memory()
+{
+    for (CardEditorLink &link : g_conv_editor_links) {
+        if (link.view)
+            UnmapViewOfFile(link.view);
+        if (link.memory)
+            CloseHandle(link.memory);
+        link.view = nullptr;
+        link.memory = nullptr;
+    }
+}
+
+// One command: its byte and text at the start of the shared block while the
+// editor has no command pending (the editor process does the reading).
+void conv_post_editor_command(int slot, int command, const char *text)
+{
+    if (slot < 0 || slot >= CONV_EDITOR_SLOTS || !g_conv_editor_links[slot].view)
+        return;
+    CardEditorLink &link = g_conv_editor_links[slot];
+    if (link.commands_queued == 0) {
+        link.view[0] = (char)command;
+        lstrcpynA(link.view + 1, text ? text : "", CONV_EDITOR_MEMORY_SIZE - 1);
+    }
+    link.commands_queued++;
+}

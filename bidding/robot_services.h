@@ -15,3 +15,33 @@ extern int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on,
 extern int g_setup_opps_options[5][30];
 extern HWND g_setup_options_dialog;
 extern int g_conv_web_cards_on;
+
+// The bidding-editor link, one record per card slot (0 N-S card, 1 E-W card,
+// 2 the work card). Commands go through the slot's 10,000-byte shared block.
+enum { CONV_EDITOR_SLOTS = 3, CONV_EDITOR_MEMORY_SIZE = 10000 };
+struct CardEditorLink {
+    HANDLE process;          // the editor process the client started, null none
+    DWORD process_id;        // its id, recorded at the start: 1163 senders are checked against it
+    int start_state;         // 0 idle, 1 start under way, -1 cancelled
+    int quit_by_client;
+    int commands_queued;
+    HANDLE stdin_write, stdout_read;
+    HANDLE memory;           // "VRX-FD-SPACE-%i"
+    char *view;              // its CONV_EDITOR_MEMORY_SIZE bytes
+    HWND editor_window;      // announced by the editor (1163, 1000 + slot)
+    char output[CONV_EDITOR_MEMORY_SIZE];
+    char saved_path[500], saved_description[100];
+    char pending_text[500];  // card file to load, or (slot 2) the waiting work-card command
+    int pending;
+    int pending_request;     // slots 0 and 1: download request number, -1 none
+};
+extern CardEditorLink g_conv_editor_links[CONV_EDITOR_SLOTS];
+
+void conv_publish_saved_card(int flag);
+void conv_read_editor_output(int slot, int count);
+void conv_create_editor_memory(int slot);
+void conv_close_editor_memory();
+void conv_post_editor_command(int slot, int command, const char *text);
+void conv_send_card_folders(int slot);
+void conv_send_work_card_command();
+void conv_request_auction_explanations();

@@ -48,6 +48,10 @@ HWND g_app_frame_window;
 char g_app_netbios_address[APP_NETBIOS_SIZE] = "000000000000";
 int g_app_robot_stop;
 int g_app_shutdown_done;
+int g_app_bubble_prompt;
+int g_app_windows_40;
+int g_app_pause_timer_on;
+int g_rules_board_remap_on;
 int g_app_com_used;
 
 char g_app_suit_symbols[4];
@@ -419,7 +423,6 @@ int app_init_instance(HINSTANCE instance, int)
         return 0;
     }
 
-    tbl_create_view_fonts();
     paint_create_fonts();
     tbl_menu_state_no_deal();
 
@@ -632,7 +635,7 @@ void app_shutdown(HWND window)
     app_question_close_hook();
 
     app_delete_early_bitmaps();
-    tbl_delete_view_fonts();
+    tbl_delete_table_fonts();
     paint_delete_fonts();
     paint_free_custom_pictures();
     cfg_delete_brushes();
@@ -660,7 +663,7 @@ void app_cancel_main_mode()
 
 void app_update_chapter_buttons()
 {
-    if (!g_tbl_toolbar)
+    if (!g_tbl_toolbar_window)
         return;
     int prev = 4, next = 4;
     if (g_lobby_problem_active == 1) {
@@ -676,8 +679,8 @@ void app_update_chapter_buttons()
         if (g_trainer_list_index == g_trainer_list_last && g_tbl_chapter == 5)
             next = 0;
     }
-    SendMessageA(g_tbl_toolbar, WM_USER + 17, 1077, MAKELONG(prev, 0));
-    SendMessageA(g_tbl_toolbar, WM_USER + 17, 1078, MAKELONG(next, 0));
+    SendMessageA(g_tbl_toolbar_window, WM_USER + 17, 1077, MAKELONG(prev, 0));
+    SendMessageA(g_tbl_toolbar_window, WM_USER + 17, 1078, MAKELONG(next, 0));
 }
 
 LRESULT CALLBACK app_frame_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)

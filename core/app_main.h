@@ -37,6 +37,10 @@ extern HINSTANCE g_app_instance;
 extern HWND g_app_frame_window; // "Halvend" is never created: always null
 extern char g_app_netbios_address[APP_NETBIOS_SIZE];
 extern int g_app_robot_stop;
+extern int g_app_windows_40;       // 1 on Windows 4.0 (masks made against the screen)
+extern int g_app_pause_timer_on;   // 1 while the end-of-board pause (timer 5) runs
+extern int g_app_bubble_prompt;    // 1 while the table's bubble or a movie waits for the user
+extern int g_rules_board_remap_on; // 1 while boards are remapped outside a table
 extern int g_app_shutdown_done; // 1 once app_shutdown ran (it runs once per run)
 extern int g_app_com_used;      // CoInitialize succeeded
 

@@ -51,14 +51,14 @@ void app_play_forward_to_stop()
     int run_state = g_lin_run_state;
     g_lin_run_state = 0;
     g_tbl_replay_mode = 0;
-    g_tbl_repaint_blocked = 1;
+    g_tbl_repaint_suspended = 1;
     g_lin_hold_repaint = 0;
     int replaying = g_tbl_replaying;
     g_tbl_replaying = 1;
     if (run_state == 2)
         tbl_step_back();
     g_tbl_replaying = replaying;
-    g_tbl_repaint_blocked = 0;
+    g_tbl_repaint_suspended = 0;
     g_lin_stop_request = 0;
 }
 

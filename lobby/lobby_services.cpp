@@ -20,3 +20,28 @@ int lobby_browser_translate_accelerator(HWND, MSG *)
 
 void lobby_sort_tables() {}
 void lobby_update_scrollbars() {}
+
+HWND g_lobby_list_scrollbar, g_lobby_text_scrollbar, g_lobby_banner_window, g_lobby_banner_browser;
+int g_lobby_options_popup_open;
+int g_lobby_news_was_open;
+int g_lobby_text_top_line, g_lobby_text_at_end, g_lobby_skip_text_relayout;
+int g_lobby_kestrum_mode;
+
+// Fixed edges until the lobby lays itself out.
+int lobby_user_grid_top() { return 80; }
+int lobby_user_grid_left() { return 560; }
+int lobby_user_grid_bottom() { return 300; }
+int lobby_list_right_edge(int) { return 540; }
+int lobby_lower_pane_top() { return 424; }
+int lobby_right_panel_kind() { return 0; }
+int lobby_is_root_page_current() { return 0; }
+int lobby_item_is_problem() { return 0; }
+void lobby_update_user_scrollbar() {}
+void lobby_show_widget(int) {}
+void lobby_layout_web_page() {}
+void lobby_show_banner() {}
+void lobby_close_banner() {}
+void lobby_layout_text_scrollbar() {}
+void lobby_on_user_scroll(HWND, HWND, int, int) {}
+void lobby_on_list_scroll(HWND, HWND, int, int) {}
+int g_lobby_suit_counts[5][5];

@@ -25,3 +25,29 @@ extern int g_lobby_shown_user_count;
 int lobby_browser_translate_accelerator(HWND window, MSG *message);
 void lobby_sort_tables();
 void lobby_update_scrollbars();
+
+// Child windows of the main window kept by the lobby (null when absent).
+extern HWND g_lobby_list_scrollbar, g_lobby_text_scrollbar, g_lobby_banner_window,
+    g_lobby_banner_browser;
+extern int g_lobby_options_popup_open;
+extern int g_lobby_news_was_open;
+extern int g_lobby_text_top_line, g_lobby_text_at_end, g_lobby_skip_text_relayout;
+extern int g_lobby_kestrum_mode;
+// Edges of the lobby layout in client pixels.
+int lobby_user_grid_top();
+int lobby_user_grid_left();
+int lobby_user_grid_bottom();
+int lobby_list_right_edge(int which);
+int lobby_lower_pane_top();
+int lobby_right_panel_kind(); // 2/1 wide 180-pixel panel at a table, 0 narrow
+int lobby_is_root_page_current();
+int lobby_item_is_problem();
+void lobby_update_user_scrollbar();
+void lobby_show_widget(int id);
+void lobby_layout_web_page();
+void lobby_show_banner();
+void lobby_close_banner();
+void lobby_layout_text_scrollbar();
+void lobby_on_user_scroll(HWND window, HWND bar, int request, int position);
+void lobby_on_list_scroll(HWND window, HWND bar, int request, int position);
+extern int g_lobby_suit_counts[5][5]; // cards dealt per seat 1..4 and suit 1..4

@@ -2,6 +2,7 @@
 // until the viewer is built. State lives here under its owner's names.
 #include "movie/deal_files.h"
 
+#include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 
 char *g_lin_movie_text;
@@ -35,3 +36,24 @@ void lin_reset_movie()
 }
 
 void lin_free_page_texts() {}
+
+int g_deal_card_width = 71, g_deal_card_height = 96, g_deal_card_step = 74;
+int g_deal_phase, g_deal_contract_tricks;
+int g_deal_auction_round = 1, g_deal_auction_seat = 1, g_deal_auction_start_seat = 1;
+int g_deal_auction_grid[DEAL_AUCTION_ROUNDS][5][2];
+int g_deal_other_auction_rounds;
+int g_lin_auction_style = 1;
+int g_lin_seats_fixed;
+int g_movie_preloading;
+char g_lin_end_text[500];
+
+void deal_set_card_size()
+{
+    bool big = g_cfg_big_cards_active != 0;
+    g_deal_card_width = big ? 87 : 71;
+    g_deal_card_height = big ? 120 : 96;
+    g_deal_card_step = big ? 91 : 74;
+}
+
+void deal_write_vugraph_status() {}
+void deal_flush_board_log(int) {}

@@ -113,3 +113,33 @@ void paint_load_custom_pictures()
 
 void paint_load_card_decks() {}
 void paint_announce_trick_end() {}
+
+HBITMAP g_paint_back_bitmap;
+int g_paint_line_height = 22;
+
+HBITMAP paint_make_mask(HBITMAP picture, COLORREF key)
+{
+    BITMAP info;
+    if (!picture || !GetObjectA(picture, sizeof info, &info))
+        return nullptr;
+    HBITMAP mask = CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, nullptr);
+    HDC src = CreateCompatibleDC(nullptr), dst = CreateCompatibleDC(nullptr);
+    HGDIOBJ old_src = SelectObject(src, picture), old_dst = SelectObject(dst, mask);
+    // Colour to mono: pixels of the background colour become white.
+    SetBkColor(src, key);
+    BitBlt(dst, 0, 0, info.bmWidth, info.bmHeight, src, 0, 0, SRCCOPY);
+    // Black out the key pixels of the picture so SRCAND then SRCPAINT draws it.
+    SetBkColor(src, RGB(0, 0, 0));
+    SetTextColor(src, RGB(255, 255, 255));
+    BitBlt(src, 0, 0, info.bmWidth, info.bmHeight, dst, 0, 0, 0x00220326); // DSna
+    SelectObject(src, old_src);
+    SelectObject(dst, old_dst);
+    DeleteDC(src);
+    DeleteDC(dst);
+    return mask;
+}
+
+HBITMAP paint_make_mask_screen(HBITMAP picture, COLORREF key)
+{
+    return paint_make_mask(picture, key);
+}

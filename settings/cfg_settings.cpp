@@ -5,3 +5,13 @@ char g_cfg_language[3];
 int g_cfg_font = -1;
 int g_cfg_ui_language = 3;
 int g_cfg_fatal_error;
+
+int g_cfg_wide_client;
+int g_cfg_big_deal = -1;
+int g_cfg_big_cards;
+int g_cfg_big_cards_active;
+int g_cfg_pictures_of_cards = 1;
+int g_cfg_player_at_bottom = 2;
+int g_cfg_show_played_cards;
+int g_cfg_classic_view;
+char g_cfg_font_face[32] = "Arial";

@@ -14,3 +14,14 @@ extern int g_cfg_ui_language;
 // 1 once a fatal error box was shown (English catalogue unusable); start-up
 // then ends.
 extern int g_cfg_fatal_error;
+
+// INTERFACE settings the table window lays itself out by.
+extern int g_cfg_wide_client;        // 1 wide 1024-pixel layout, 0 narrow 800
+extern int g_cfg_big_deal;           // BIG_DEAL: 1 on, -1 off
+extern int g_cfg_big_cards;          // BIG_CARDS chosen
+extern int g_cfg_big_cards_active;   // big cards in use now
+extern int g_cfg_pictures_of_cards;  // 1 pictures, else hands written as text
+extern int g_cfg_player_at_bottom;   // 0, 1 or 2
+extern int g_cfg_show_played_cards;
+extern int g_cfg_classic_view;       // CLASSIC_VIEW, default 0
+extern char g_cfg_font_face[32];     // face chosen by FONT

@@ -1,22 +1,38 @@
-// "New Deal Window", the live main window: its procedure, the receive
-// notification with its hold and deferral, timer 36, the start-up command,
-// and the classes of its pop-ups and child windows. The table view itself is
-// built later; until then the window paints the felt.
+// "New Deal Window", the live main window: creation with its pictures,
+// brushes and pens, the one window procedure that routes every message, the
+// network notification with its busy deferral and throttled re-sort, the
+// bidding-editor link, sizing and big-deal parking, close and destroy.
 #include "table/tbl_main.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
+#include <cstring>
+#include <initializer_list>
+
+#include "bidding/robot_services.h"
 #include "core/app_main.h"
 #include "core/app_platform.h"
+#include "core/lang_table.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_services.h"
+#include "trainer/trainer_services.h"
 
 HWND g_tbl_main_window;
-HWND g_tbl_toolbar;
+HWND g_tbl_toolbar_window;
+int g_tbl_toolbar_height;
 int g_tbl_button_held;
+int g_tbl_right_button_down;
+int g_tbl_maximized;
+int g_tbl_saved_big_deal = -2;
+DWORD g_tbl_resort_time;
+int g_tbl_forced_layout_switch;
 int g_tbl_hand_end_state;
 int g_tbl_show_on_choice = 1;
 int g_tbl_deal_list_level;
@@ -25,19 +41,175 @@ int g_tbl_view_mode;
 int g_tbl_session_log_state;
 FILE *g_tbl_session_log_file;
 char g_tbl_trainer_user_id[4];
-int g_tbl_window_width = 800, g_tbl_window_height = 525, g_tbl_toolbar_height;
-HFONT g_tbl_font_title, g_tbl_font_text, g_tbl_font_chat, g_tbl_font_call;
+HWND g_tbl_user_id_edit;
+HWND g_tbl_explanation_edit;
+HWND g_tbl_list_scrollbar;
+int g_tbl_bidbox_open;
+int g_tbl_full_repaint;
 HWND g_tbl_popup_tooltip, g_tbl_popup_profile;
 HWND g_tbl_annotation_window;
 int g_tbl_replay_mode;
 int g_tbl_replaying;
-int g_tbl_repaint_blocked;
 int g_tbl_calls_done, g_tbl_calls_total;
+int g_tbl_auction_empty, g_tbl_last_bid_level;
+
+HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_brush;
+HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
+    g_tbl_bmp_star_trans;
+HPEN g_cfg_pen_border_wide;
 
 static int s_tbl_idle_marker;
-static DWORD s_tbl_last_sort_ms;
 static int s_tbl_timer36_ticks;
-static int s_tbl_last_user_count = -1;
+
+// Pictures, brushes and pens that live with the window: one owner, deleted
+// together by the destroy handler.
+static const char *const k_tbl_picture_names[] = {
+    "DANGER", "SAFE", "DANGERDU", "SAFEDU", "DANGERJP", "SAFEJP", "DANGERSW", "SAFESW",
+    "DANGERIT", "SAFEIT", "DANGERGE", "SAFEGE", "NESSALY",
+};
+enum { TBL_PICTURES = sizeof k_tbl_picture_names / sizeof k_tbl_picture_names[0] };
+static HBITMAP s_tbl_pictures[TBL_PICTURES];
+static HBITMAP s_tbl_toolbar_bitmaps[2]; // "NETTOOLBAR", "TOOLBAR"
+static HBRUSH s_tbl_brushes[11];
+static HPEN s_tbl_pen_grey;
+
+struct TblMarker {
+    const char *name;
+    COLORREF key;
+    HBITMAP *picture, *mask; // the named pairs; the others live in s_tbl_marker_pairs
+};
+enum { TBL_MARKERS = 13 };
+static HBITMAP s_tbl_marker_pairs[TBL_MARKERS][2];
+static const TblMarker k_tbl_markers[TBL_MARKERS] = {
+    {"TRANSFRIEND", RGB(0, 255, 0), &g_tbl_bmp_friend, &g_tbl_bmp_friend_trans},
+    {"TRANSENEMY", RGB(0, 255, 0), &g_tbl_bmp_enemy, &g_tbl_bmp_enemy_trans},
+    {"TRANSOPEN", RGB(0, 255, 0), nullptr, nullptr},
+    {"TRANSLIN1", RGB(0, 255, 0), nullptr, nullptr},
+    {"TRANSNO", RGB(0, 255, 0), nullptr, nullptr},
+    {"TRANSZT", RGB(0, 255, 0), &g_tbl_bmp_trainer, &g_tbl_bmp_trainer_trans},
+    {"TRANSLOCK", RGB(255, 0, 0), nullptr, nullptr},
+    {"TRANSZT2K", RGB(255, 0, 0), nullptr, nullptr},
+    {"TRANSSTAR", RGB(255, 0, 0), &g_tbl_bmp_star, &g_tbl_bmp_star_trans},
+    {"TRANSCFOLD", RGB(255, 0, 0), nullptr, nullptr},
+    {"TRANSOFOLD", RGB(255, 0, 0), nullptr, nullptr},
+    {"TRANSDOLLARR", RGB(255, 0, 0), nullptr, nullptr},
+    {"TRANSDOLLARB", RGB(255, 0, 0), nullptr, nullptr},
+};
+
+static HBITMAP *marker_picture(int i)
+{
+    return k_tbl_markers[i].picture ? k_tbl_markers[i].picture : &s_tbl_marker_pairs[i][0];
+}
+
+static HBITMAP *marker_mask(int i)
+{
+    return k_tbl_markers[i].mask ? k_tbl_markers[i].mask : &s_tbl_marker_pairs[i][1];
+}
+
+static void delete_object(HGDIOBJ *handle)
+{
+    if (*handle)
+        DeleteObject(*handle);
+    *handle = nullptr;
+}
+
+template <typename T> static void delete_handle(T &handle)
+{
+    HGDIOBJ h = handle;
+    delete_object(&h);
+    handle = nullptr;
+}
+
+static HBITMAP load_bitmap(const char *name)
+{
+    return (HBITMAP)LoadImageA(g_app_instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+}
+
+void tbl_load_marker_bitmaps()
+{
+    for (int i = 0; i < TBL_MARKERS; i++) {
+        delete_handle(*marker_picture(i));
+        delete_handle(*marker_mask(i));
+        HBITMAP picture = load_bitmap(k_tbl_markers[i].name);
+        *marker_picture(i) = picture;
+        if (picture)
+            *marker_mask(i) = g_app_windows_40 ? paint_make_mask_screen(picture, k_tbl_markers[i].key)
+                                               : paint_make_mask(picture, k_tbl_markers[i].key);
+    }
+}
+
+static void create_window_resources()
+{
+    for (int i = 0; i < TBL_PICTURES; i++)
+        s_tbl_pictures[i] = load_bitmap(k_tbl_picture_names[i]);
+    g_tbl_auction_rows = 0;
+    tbl_create_table_fonts();
+    static const COLORREF colours[11] = {
+        RGB(191, 191, 255), RGB(255, 64, 64),  RGB(48, 48, 207),  RGB(64, 255, 64),
+        RGB(153, 204, 102), RGB(51, 153, 204), RGB(128, 128, 255), RGB(191, 53, 191),
+        RGB(224, 224, 224), RGB(102, 204, 204), RGB(64, 64, 128),
+    };
+    for (int i = 0; i < 11; i++) {
+        delete_handle(s_tbl_brushes[i]);
+        s_tbl_brushes[i] = CreateSolidBrush(colours[i]);
+    }
+    g_tbl_red_brush = s_tbl_brushes[1];
+    g_tbl_blue_brush = s_tbl_brushes[2];
+    g_tbl_green_brush = s_tbl_brushes[3];
+    g_tbl_light_grey_brush = s_tbl_brushes[8];
+    delete_handle(g_cfg_pen_border_wide);
+    delete_handle(s_tbl_pen_grey);
+    g_cfg_pen_border_wide = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
+    s_tbl_pen_grey = CreatePen(PS_SOLID, 1, RGB(191, 191, 191));
+    s_tbl_toolbar_bitmaps[0] = load_bitmap("NETTOOLBAR");
+    s_tbl_toolbar_bitmaps[1] = load_bitmap("TOOLBAR");
+}
+
+static void delete_window_resources()
+{
+    for (HBITMAP &b : s_tbl_pictures)
+        delete_handle(b);
+    for (HBITMAP &b : s_tbl_toolbar_bitmaps)
+        delete_handle(b);
+    for (HBRUSH &b : s_tbl_brushes)
+        delete_handle(b);
+    g_tbl_red_brush = g_tbl_blue_brush = g_tbl_green_brush = g_tbl_light_grey_brush = nullptr;
+    delete_handle(g_cfg_pen_border_wide);
+    delete_handle(s_tbl_pen_grey);
+    for (int i = 0; i < TBL_MARKERS; i++) {
+        delete_handle(*marker_picture(i));
+        delete_handle(*marker_mask(i));
+    }
+    tbl_delete_table_fonts();
+    delete_handle(g_paint_back_bitmap);
+    delete_handle(g_cfg_brush_team2);
+}
+
+// WS_MAXIMIZEBOX only when the screen is taller than the layout needs and no
+// file was named on the command line.
+static bool keeps_maximize_box()
+{
+    return app_system_metrics(SM_CYSCREEN) > 600 + 168 * g_cfg_wide_client && !g_app_command_file[0];
+}
+
+static int window_outer_height()
+{
+    return g_tbl_window_height + app_system_metrics(SM_CYCAPTION) + g_tbl_toolbar_height;
+}
+
+static void create_toolbar(HWND window)
+{
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
+    InitCommonControlsEx(&icc);
+    RECT client;
+    GetClientRect(window, &client);
+    g_tbl_toolbar_window = CreateWindowExA(
+        0, TOOLBARCLASSNAMEA, "",
+        WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER | TBSTYLE_TOOLTIPS,
+        0, client.bottom - 26, g_tbl_window_width, 26, window, nullptr, g_app_instance, nullptr);
+    if (g_tbl_toolbar_window)
+        SendMessageA(g_tbl_toolbar_window, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+}
 
 static LRESULT CALLBACK tbl_default_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
 {
@@ -62,37 +234,54 @@ int tbl_register_popup_classes(HINSTANCE instance)
 
 int tbl_create_main_window()
 {
-    RECT r = {0, 0, g_tbl_window_width, g_tbl_window_height};
-    AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-    g_tbl_main_window = CreateWindowExA(0, "New Deal Window", "Movola", WS_OVERLAPPEDWINDOW,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left,
-                                        r.bottom - r.top, nullptr, nullptr, g_app_instance, nullptr);
-    return g_tbl_main_window != nullptr;
-}
-
-static HFONT tbl_make_font(int height, int weight)
-{
-    return CreateFontA(-height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS,
-                       CLIP_STROKE_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
-}
-
-void tbl_create_view_fonts()
-{
-    tbl_delete_view_fonts();
-    g_tbl_font_title = tbl_make_font(20, FW_BOLD);
-    g_tbl_font_text = tbl_make_font(14, 600);
-    g_tbl_font_chat = tbl_make_font(14, FW_NORMAL);
-    g_tbl_font_call = tbl_make_font(16, FW_NORMAL);
-}
-
-void tbl_delete_view_fonts()
-{
-    HFONT *all[] = {&g_tbl_font_title, &g_tbl_font_text, &g_tbl_font_chat, &g_tbl_font_call};
-    for (HFONT *f : all) {
-        if (*f)
-            DeleteObject(*f);
-        *f = nullptr;
+    if (g_tbl_main_window) {
+        g_tbl_bidbox_open = 0;
+        g_tbl_hand_end_state = 0;
+        g_app_pause_timer_on = 0;
+        g_lin_end_text[0] = 0;
+        tbl_request_repaint(0);
+    } else {
+        create_window_resources();
+        tbl_compute_window_size();
+        DWORD style = WS_POPUP | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+        if (keeps_maximize_box())
+            style |= WS_MAXIMIZEBOX;
+        // Negative positions are corrected in the settings themselves.
+        if (g_cfg_window_left < 0)
+            g_cfg_window_left = 0;
+        if (g_cfg_window_top < 0)
+            g_cfg_window_top = 0;
+        g_tbl_main_window = CreateWindowExA(0, "New Deal Window", "", style, g_cfg_window_left,
+                                            g_cfg_window_top, g_tbl_window_width,
+                                            window_outer_height(), nullptr, nullptr,
+                                            g_app_instance, nullptr);
+        if (!g_tbl_main_window)
+            return 0;
+        paint_load_card_decks();
+        tbl_load_marker_bitmaps();
+        create_toolbar(g_tbl_main_window);
+        tbl_update_back_button();
+        RECT bar = {};
+        if (g_tbl_toolbar_window)
+            GetWindowRect(g_tbl_toolbar_window, &bar);
+        int measured = bar.bottom - bar.top;
+        if (measured != g_tbl_toolbar_height) {
+            // The window was sized before the toolbar existed: make room for it.
+            g_tbl_toolbar_height = measured;
+            tbl_compute_window_size();
+            SetWindowPos(g_tbl_main_window, nullptr, 0, 0, g_tbl_window_width, window_outer_height(),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
+    tbl_document_changed_hook();
+    tbl_compute_trick_rect();
+    TblLayoutState s = tbl_layout_state();
+    tbl_creation_layout(s);
+    g_paint_line_height = s.line_height;
+    g_tbl_right_pane_x = s.right_pane_x;
+    g_tbl_board_bottom = s.board_bottom;
+    app_update_chapter_buttons();
+    return 1;
 }
 
 void tbl_menu_state_no_deal() {}
@@ -111,15 +300,6 @@ void tbl_set_idle_marker()
     s_tbl_idle_marker = 1;
 }
 
-void tbl_request_repaint(int update_now)
-{
-    if (!g_tbl_main_window || g_tbl_repaint_blocked)
-        return;
-    InvalidateRect(g_tbl_main_window, nullptr, FALSE);
-    if (update_now)
-        UpdateWindow(g_tbl_main_window);
-}
-
 void tbl_on_command(HWND window, int command, HWND, int)
 {
     switch (command) {
@@ -135,31 +315,101 @@ void tbl_on_command(HWND window, int command, HWND, int)
     }
 }
 
+void tbl_relay_command(HWND, int id, HWND control, int code)
+{
+    if (control)
+        UpdateWindow(control);
+    if (!(g_lobby_view == 0 && g_net_online == 1) && g_tbl_main_window)
+        KillTimer(g_tbl_main_window, 2);
+    tbl_on_command(g_app_frame_window ? g_app_frame_window : g_tbl_main_window, id, control, code);
+}
+
+// 1152: one receive step, then dispatch until the queue is empty; the lobby
+// re-sort runs at most once a second in view 1, once in five elsewhere.
 void tbl_on_receive(HWND)
 {
+    int users_before = g_lobby_shown_user_count;
     if (g_srv_dispatch_hold != 0) {
         g_srv_dispatch_deferred = 1;
         return;
     }
-    int any = net_receive();
+    net_receive();
+    int changed = 0;
     while (net_queue_not_empty()) {
-        if (g_srv_dispatch_hold > 0) {
-            // A dispatch put the hold on: the rest waits for timer 36.
-            g_srv_dispatch_deferred = 1;
-            break;
-        }
         if (srv_dispatch_message())
-            any = 1;
+            changed = 1;
     }
-    DWORD now = app_clock_ms();
     DWORD interval = g_lobby_view == 1 ? 1000 : 5000;
-    if (any && now - s_tbl_last_sort_ms > interval) {
+    if (changed && (DWORD)(app_clock_ms() - g_tbl_resort_time) > interval) {
         lobby_sort_tables();
-        s_tbl_last_sort_ms = now;
+        g_tbl_resort_time = app_clock_ms();
     }
-    if (!g_srv_initial_load && g_lobby_shown_user_count != s_tbl_last_user_count) {
-        s_tbl_last_user_count = g_lobby_shown_user_count;
-        lobby_update_scrollbars();
+    if (g_tbl_list_scrollbar && !g_srv_initial_load && g_lobby_shown_user_count != users_before)
+        lobby_update_user_scrollbar();
+}
+
+// 1163 from a bidding editor. The message can come from any process on the
+// desktop, so it is taken only from the editor the client started for that
+// slot: the announced window must belong to the recorded process, and later
+// codes only act for a slot whose editor has announced itself that way.
+static bool editor_verified(int slot)
+{
+    const CardEditorLink &link = g_conv_editor_links[slot];
+    if (!link.process_id || !link.editor_window || !IsWindow(link.editor_window))
+        return false;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(link.editor_window, &pid);
+    return pid == link.process_id;
+}
+
+static void editor_announced(int slot, HWND editor)
+{
+    CardEditorLink &link = g_conv_editor_links[slot];
+    DWORD pid = 0;
+    if (!editor || !IsWindow(editor) || !link.process_id)
+        return;
+    GetWindowThreadProcessId(editor, &pid);
+    if (pid != link.process_id)
+        return;
+    link.editor_window = editor;
+    if (!link.view)
+        conv_create_editor_memory(slot);
+    conv_post_editor_command(slot, 5, "N");
+    if (slot == 2) {
+        conv_post_editor_command(slot, 8, "Work Convention Card");
+        conv_send_card_folders(2);
+        conv_post_editor_command(slot, 2, "Y");
+        SetForegroundWindow(editor);
+        if (link.pending)
+            conv_send_work_card_command();
+        link.pending = 0;
+        return;
+    }
+    conv_send_card_folders(slot);
+    if (link.pending) {
+        link.pending = 0;
+        char text[sizeof link.pending_text];
+        lstrcpynA(text, link.pending_text, sizeof text);
+        conv_post_editor_command(slot, 3, text);
+    }
+    if (g_lobby_view == -4)
+        conv_request_auction_explanations();
+    conv_post_editor_command(slot, 8, slot == 0 ? "NS Convention Card" : "EW Convention Card");
+}
+
+void tbl_on_editor_link(WPARAM code, LPARAM value)
+{
+    if (code == 3000) {
+        if (editor_verified(2))
+            conv_publish_saved_card(0);
+    } else if (code >= 2000 && code <= 2999) {
+        int answer = (int)code - 2000; // the slot, plus 100 for a file answer
+        int slot = answer >= 100 ? answer - 100 : answer;
+        bool known = (answer >= 0 && answer <= 2) || (answer >= 100 && answer <= 102);
+        if (known && editor_verified(slot) && value >= 0 && value <= CONV_EDITOR_MEMORY_SIZE)
+            conv_read_editor_output(answer, (int)value);
+    } else if (code >= 1000 && code <= 1002) {
+        editor_announced((int)code - 1000, (HWND)value);
     }
 }
 
@@ -188,6 +438,8 @@ void tbl_on_char(HWND, WPARAM)
     }
 }
 
+void tbl_on_keydown(HWND, int, int, int, int) {}
+
 static void tbl_on_paint(HWND window)
 {
     PAINTSTRUCT ps;
@@ -198,13 +450,276 @@ static void tbl_on_paint(HWND window)
     EndPaint(window, &ps);
 }
 
+// Mouse presses until the click handlers of the table exist: a press is held
+// (and captured) until its release.
+static void on_button_down(HWND window, int, int, int, int)
+{
+    g_tbl_right_button_down = 0; // read by the click code once it exists
+    g_tbl_button_held = 1;
+    SetCapture(window);
+}
+
+static void on_button_up(HWND, int, int, int)
+{
+    g_tbl_button_held = 0;
+    ReleaseCapture();
+}
+
+// WM_SIZE: the toolbar follows the bottom edge; in the narrow layout the big
+// deal is used only while the window is maximised.
+static void on_size(HWND window, WPARAM type)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    if (g_tbl_toolbar_window) {
+        int view_mode = g_tbl_view_mode;
+        MoveWindow(g_tbl_toolbar_window, 0, client.bottom - g_tbl_toolbar_height, g_tbl_window_width,
+                   g_tbl_toolbar_height, TRUE);
+        g_tbl_view_mode = view_mode;
+    }
+    if (type != SIZE_MINIMIZED)
+        delete_handle(g_paint_back_bitmap);
+    g_tbl_full_repaint = 1;
+    if (type == SIZE_MAXIMIZED) {
+        g_tbl_maximized = 1;
+        if (!g_cfg_wide_client && g_tbl_saved_big_deal != -2)
+            g_cfg_big_deal = g_tbl_saved_big_deal;
+    } else if (type == SIZE_RESTORED) {
+        g_tbl_maximized = 0;
+        if (!g_cfg_wide_client) {
+            g_tbl_saved_big_deal = g_cfg_big_deal;
+            g_cfg_big_deal = -1;
+        } else if (g_tbl_saved_big_deal != -2) {
+            g_cfg_big_deal = g_tbl_saved_big_deal;
+        }
+        if (g_cfg_big_deal == -1)
+            g_cfg_big_cards_active = 0;
+        else if (g_cfg_wide_client && g_cfg_big_cards)
+            g_cfg_big_cards_active = 1;
+        deal_set_card_size();
+    }
+    if (g_lobby_problem_active != 1)
+        tbl_update_table_buttons();
+    if (g_lobby_list_scrollbar)
+        g_tbl_list_bar_painted = 0;
+    lobby_layout_web_page();
+    lobby_show_banner();
+    if (type == SIZE_MAXIMIZED || type == SIZE_RESTORED) {
+        g_lobby_text_top_line = 0;
+        g_lobby_text_at_end = 1;
+        g_tbl_edit_painted = 0;
+        for (HWND *bar : {&g_lobby_list_scrollbar, &g_tbl_list_scrollbar}) {
+            if (*bar)
+                DestroyWindow(*bar);
+            *bar = nullptr;
+        }
+        g_lobby_skip_text_relayout = 1;
+        lobby_update_scrollbars();
+        g_lobby_skip_text_relayout = 0;
+        tbl_request_repaint(1);
+        lobby_layout_text_scrollbar();
+    } else {
+        lobby_update_scrollbars();
+    }
+    tbl_place_explanation_edit();
+}
+
+static int maximized_height()
+{
+    return app_system_metrics(SM_CYMAXIMIZED) - 2 * app_system_metrics(SM_CYDLGFRAME) -
+           2 * app_system_metrics(SM_CYBORDER);
+}
+
+void tbl_on_get_min_max_info(HWND window, MINMAXINFO *info)
+{
+    if (!IsIconic(window)) {
+        RECT r;
+        GetWindowRect(window, &r);
+        g_cfg_window_left = r.left;
+    }
+    info->ptMaxSize.x = g_tbl_window_width;
+    info->ptMaxSize.y = maximized_height();
+    info->ptMaxPosition.x = g_cfg_window_left;
+    info->ptMaxPosition.y = 0;
+}
+
+int tbl_on_erase_background(HWND, HDC)
+{
+    return 1;
+}
+
+static void on_display_change(HWND window)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    if (!IsIconic(window)) {
+        g_cfg_window_left = r.left < 0 ? 0 : r.left;
+        g_cfg_window_top = r.top < 0 ? 0 : r.top;
+    }
+    if (g_cfg_wide_client && app_system_metrics(SM_CXSCREEN) < 1024) {
+        g_tbl_forced_layout_switch = 1;
+        SendMessageA(window, WM_COMMAND, CMD_WIDE_LAYOUT, 0);
+        g_tbl_forced_layout_switch = 0;
+    }
+    if (g_net_online != 1) {
+        MoveWindow(window, g_cfg_window_left, g_cfg_window_top, g_tbl_window_width,
+                   window_outer_height(), TRUE);
+        return;
+    }
+    if (g_tbl_maximized) {
+        if (app_system_metrics(SM_CYFULLSCREEN) <= 600) {
+            g_tbl_maximized = 0;
+            g_cfg_big_deal = -1;
+            g_cfg_big_cards_active = 0;
+            deal_set_card_size();
+            tbl_update_table_buttons();
+            if (g_lobby_text_scrollbar)
+                DestroyWindow(g_lobby_text_scrollbar);
+            g_lobby_text_scrollbar = nullptr;
+            ShowWindow(window, SW_RESTORE);
+        } else {
+            MoveWindow(window, g_cfg_window_left, g_cfg_window_top, g_tbl_window_width,
+                       maximized_height(), TRUE);
+        }
+    }
+    bool keep = app_system_metrics(SM_CYSCREEN) > 600 + 168 * g_cfg_wide_client;
+    if (!keep) {
+        GetWindowRect(window, &r);
+        MoveWindow(window, r.left, r.top, g_tbl_window_width, window_outer_height(), TRUE);
+    }
+    DWORD style = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    if (keep)
+        style |= WS_MAXIMIZEBOX;
+    SetWindowLongPtrA(window, GWL_STYLE, (LONG_PTR)style);
+    if (g_lobby_text_scrollbar)
+        lobby_layout_text_scrollbar();
+}
+
+// WM_CLOSE: online the user is asked first; "No" keeps the session.
+static LRESULT on_close(HWND window)
+{
+    bool news_open = false;
+    if (g_net_online == 1) {
+        char question[500], name[500], text[500];
+        lang_text("AE014", question, sizeof question);
+        lang_text("A0000", name, sizeof name);
+        lang_format1(question, text, sizeof text, name);
+        if (app_message_box(window, text, "Message", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return 0;
+        if (g_lobby_view == -4) {
+            deal_write_vugraph_status();
+            deal_flush_board_log(1);
+        }
+        news_open = g_lobby_news_window != nullptr;
+    }
+    tbl_set_idle_marker();
+    lobby_close_banner();
+    g_lobby_news_was_open = news_open ? 1 : 0;
+    DestroyWindow(window);
+    app_shutdown(nullptr);
+    return 1;
+}
+
+void tbl_teardown_window(HWND window)
+{
+    if (!IsIconic(window)) {
+        RECT r;
+        GetWindowRect(window, &r);
+        g_cfg_window_left = r.left;
+        g_cfg_window_top = r.top;
+    }
+    g_lobby_list_scrollbar = nullptr;
+    g_lobby_text_scrollbar = nullptr;
+    g_tbl_explanation_edit = nullptr;
+    tbl_clear_hover_hint();
+    g_tbl_bidbox_open = 0;
+    g_tbl_hand_end_state = 0;
+    g_app_pause_timer_on = 0;
+    g_lin_end_text[0] = 0;
+    g_tbl_main_window = nullptr;
+    delete_window_resources();
+    if (g_tbl_user_id_edit) {
+        char id[11] = "";
+        GetWindowTextA(g_tbl_user_id_edit, id, sizeof id);
+        memcpy(g_tbl_trainer_user_id, id, 3);
+        g_tbl_trainer_user_id[3] = 0;
+        DestroyWindow(g_tbl_user_id_edit);
+        g_tbl_user_id_edit = nullptr;
+    }
+    g_tbl_toolbar_window = nullptr;
+    static const UINT_PTR timers[] = {22, 4, 2, 36, 77, 5, 1, 3};
+    for (UINT_PTR t : timers)
+        KillTimer(window, t);
+}
+
+// 1027: a problem deal starts again from its first card.
+static void on_restart_problem(HWND window)
+{
+    static const int visible[4] = {-1, 1, 1, 1};
+    memcpy(g_tbl_hand_visible, visible, sizeof visible);
+    tbl_update_claim_button();
+    prob_reset_play();
+    if (g_lobby_kestrum_mode && g_app_text_buffer_b) {
+        char a[500], b[500], c[500], fb[500], fc[500];
+        lang_text("AG354", a, sizeof a);
+        lang_text("AG355", b, sizeof b);
+        lang_text("AG356", c, sizeof c);
+        lang_format1(b, fb, sizeof fb, " ^$0 ");
+        lang_format1(c, fc, sizeof fc, " ^$121 ");
+        _snprintf(g_app_text_buffer_b, 100000, "%c\n^-%s%c\n`#6%s%c\n`#6%s", 13, a, 13, fb, 13, fc);
+        g_app_text_buffer_b[100000 - 1] = 0;
+    }
+    g_tbl_auction_empty = 1;
+    for (int col = 1; col <= 4; col++)
+        if (g_deal_auction_grid[1][col][0] || g_deal_auction_grid[1][col][1])
+            g_tbl_auction_empty = 0;
+    if (g_tbl_auction_empty)
+        g_tbl_last_bid_level = g_deal_contract_tricks - 6;
+    SendMessageA(window, TBL_MSG_COMPUTER_PLAY, 0, 0);
+}
+
 LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
 {
-    if (message == TBL_MSG_RECEIVE) {
-        tbl_on_receive(window);
-        return 0;
-    }
+    const int x = GET_X_LPARAM(lp), y = GET_Y_LPARAM(lp), keys = (int)wp;
     switch (message) {
+    case TBL_MSG_EDITOR_LINK: tbl_on_editor_link(wp, lp); return 1;
+    case WM_ACTIVATE:
+        if (LOWORD(wp)) {
+            g_tbl_text_bar_painted = g_tbl_list_bar_painted = g_tbl_edit_painted = 0;
+            for (HWND bar : {g_lobby_text_scrollbar, g_lobby_list_scrollbar}) {
+                if (bar) {
+                    InvalidateRect(bar, nullptr, FALSE);
+                    UpdateWindow(bar);
+                }
+            }
+            if (g_tbl_explanation_edit && IsWindowVisible(g_tbl_explanation_edit)) {
+                InvalidateRect(g_tbl_explanation_edit, nullptr, FALSE);
+                UpdateWindow(g_tbl_explanation_edit);
+            }
+        }
+        break;
+    case WM_SYSCOMMAND:
+        if ((wp & 0xFFF0) == SC_MINIMIZE && g_tbl_maximized != 1) {
+            RECT r;
+            GetWindowRect(window, &r);
+            g_cfg_window_left = r.left;
+            g_cfg_window_top = r.top;
+        }
+        break;
+    case TBL_MSG_OPEN_WIDGET: lobby_show_widget((int)wp); return 1;
+    case WM_KEYUP:
+        if (g_tbl_inline_chat_state == -1)
+            g_tbl_inline_chat_state = 0;
+        break;
+    case WM_SIZE:
+        if (g_tbl_main_window)
+            on_size(window, wp);
+        break;
+    case WM_CLOSE: return on_close(window);
+    case WM_DESTROY:
+        tbl_teardown_window(window);
+        app_shutdown(window);
+        return 0;
     case WM_PAINT: tbl_on_paint(window); return 0;
     case WM_PRINTCLIENT: {
         RECT client;
@@ -212,19 +727,35 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
         paint_table_window(window, (HDC)wp, &client);
         return 0;
     }
-    case WM_ERASEBKGND: return 1;
-    case WM_COMMAND: tbl_on_command(window, LOWORD(wp), (HWND)lp, HIWORD(wp)); return 0;
-    case WM_TIMER: tbl_on_timer(window, wp); return 0;
-    case WM_CHAR: tbl_on_char(window, wp); return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN: g_tbl_button_held = 1; SetCapture(window); return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP: g_tbl_button_held = 0; ReleaseCapture(); return 0;
-    case WM_CANCELMODE: g_tbl_button_held = 0; ReleaseCapture(); break;
-    case WM_DESTROY:
-        app_shutdown(window);
-        g_tbl_main_window = nullptr;
+    case WM_ERASEBKGND: return tbl_on_erase_background(window, (HDC)wp);
+    case WM_GETMINMAXINFO: tbl_on_get_min_max_info(window, (MINMAXINFO *)lp); return 0;
+    case WM_DISPLAYCHANGE: on_display_change(window); return 1;
+    case WM_KEYDOWN:
+        tbl_on_keydown(window, (int)wp, 1, (short)LOWORD(lp), HIWORD(lp));
         return 0;
+    case WM_CHAR: tbl_on_char(window, wp); return 0;
+    case WM_COMMAND: tbl_relay_command(window, LOWORD(wp), (HWND)lp, HIWORD(wp)); return 0;
+    case WM_TIMER: tbl_on_timer(window, wp); return 0;
+    case WM_HSCROLL: lobby_on_user_scroll(window, (HWND)lp, LOWORD(wp), (short)HIWORD(wp)); return 0;
+    case WM_VSCROLL: lobby_on_list_scroll(window, (HWND)lp, LOWORD(wp), (short)HIWORD(wp)); return 0;
+    case WM_MOUSEMOVE: tbl_on_mouse_move(window, x, y, keys); return 0;
+    case WM_LBUTTONDOWN: on_button_down(window, 0, x, y, keys); return 0;
+    case WM_LBUTTONDBLCLK: on_button_down(window, 1, x, y, keys); return 0;
+    case WM_RBUTTONDOWN:
+        if (g_tbl_button_held)
+            return 1; // a press on the table is still down
+        g_tbl_right_button_down = 1;
+        on_button_down(window, 0, x, y, keys);
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: on_button_up(window, x, y, keys); return 0;
+    case WM_CANCELMODE:
+        g_tbl_button_held = 0;
+        ReleaseCapture();
+        break;
+    case TBL_MSG_RESTART_PROBLEM: on_restart_problem(window); return 1;
+    case TBL_MSG_COMPUTER_PLAY: prob_computer_play(); return 1;
+    case TBL_MSG_RECEIVE: tbl_on_receive(window); return 1;
     }
     return DefWindowProcA(window, message, wp, lp);
 }

@@ -7,18 +7,30 @@
 
 #include <cstdio>
 
-// Window messages and commands the core relies on.
+#include "table/tbl_layout.h"
+
+// Window messages and commands the window relies on.
 enum {
-    TBL_MSG_RECEIVE = 1152,     // receive notification: run the receive step
-    TBL_TIMER_CONNECTION = 36,  // 500 ms connection and deferral timer
-    CMD_STARTUP = 1146,         // start-up command (also the back command)
+    TBL_MSG_RESTART_PROBLEM = WM_USER + 3, // 1027
+    TBL_MSG_COMPUTER_PLAY = WM_USER + 4,   // 1028
+    TBL_MSG_RECEIVE = WM_USER + 128,       // 1152 frames waiting
+    TBL_MSG_OPEN_WIDGET = WM_USER + 129,   // 1153
+    TBL_MSG_EDITOR_LINK = WM_USER + 139,   // 1163 bidding-editor link
+    TBL_TIMER_CONNECTION = 36,             // 500 ms connection and deferral timer
+    CMD_STARTUP = 1146,                    // start-up command (also the back command)
     CMD_LEAVE_TABLE = 40122,
     CMD_WIDE_LAYOUT = 40153,
 };
 
 extern HWND g_tbl_main_window;   // "New Deal Window", null while none
-extern HWND g_tbl_toolbar;       // its toolbar, null while none
+extern HWND g_tbl_toolbar_window; // its toolbar, null while none
+extern int g_tbl_toolbar_height;  // height of the toolbar's window rectangle
 extern int g_tbl_button_held;    // 1 while a mouse button pressed on the main window is held
+extern int g_tbl_right_button_down; // the press being handled came from the right button
+extern int g_tbl_maximized;
+extern int g_tbl_saved_big_deal;  // BIG_DEAL parked while the narrow window is restored; -2 none
+extern DWORD g_tbl_resort_time;   // clock of the last lobby re-sort after dispatching
+extern int g_tbl_forced_layout_switch;
 extern int g_tbl_hand_end_state; // 99 during start-up, -1 suppressed
 extern int g_tbl_show_on_choice; // initial 1
 extern int g_tbl_deal_list_level;
@@ -27,32 +39,88 @@ extern int g_tbl_view_mode;
 extern int g_tbl_session_log_state;
 extern FILE *g_tbl_session_log_file;
 extern char g_tbl_trainer_user_id[4];
-extern int g_tbl_window_width, g_tbl_window_height, g_tbl_toolbar_height;
-extern HFONT g_tbl_font_title, g_tbl_font_text, g_tbl_font_chat, g_tbl_font_call;
+extern HWND g_tbl_user_id_edit;   // the trainer's user-id edit, null when none
+extern HWND g_tbl_explanation_edit;
+extern HWND g_tbl_list_scrollbar; // the user grid's scroll bar
+extern int g_tbl_bidbox_open;
+extern int g_tbl_full_repaint;
 extern HWND g_tbl_popup_tooltip, g_tbl_popup_profile; // "VRXTooltip", "VRXProfile"
+
+// Layout numbers (see tbl_layout.h for the arithmetic).
+extern int g_tbl_window_width, g_tbl_window_height, g_tbl_right_pane_x, g_tbl_board_bottom;
+extern TblRect g_tbl_trick_rect;
+extern TblRect g_tbl_auction_grid;
+extern int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows,
+    g_tbl_auction_rows_shown, g_tbl_auction_other_rows, g_tbl_auction_first_row;
+extern int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_followed_seat, g_tbl_play_hold;
+extern int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind;
+extern int g_tbl_auction_empty, g_tbl_last_bid_level;
+
+// Brushes, pens and pictures made with the window (deleted by its destroy).
+extern HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_brush;
+extern HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
+    g_tbl_bmp_star_trans;
+
+// Repaint requests: flags that suppress or defer them, painted flags of the
+// child controls.
+extern int g_tbl_repaint_suspended, g_tbl_update_suppressed, g_tbl_update_deferred;
+extern int g_tbl_list_bar_painted, g_tbl_text_bar_painted, g_tbl_user_bar_painted,
+    g_tbl_edit_painted;
+
+// Table fonts (tbl_create_table_fonts).
+extern HFONT g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g_tbl_font_large,
+    g_tbl_font_title, g_tbl_font_chat, g_tbl_font_chat_small, g_tbl_font_list,
+    g_tbl_font_list_small, g_tbl_font_list_5, g_tbl_font_text, g_paint_font_chat_small,
+    g_paint_font_chat_small_underline, g_tbl_font_vertical, g_tbl_font_suit_text,
+    g_tbl_font_suit_text_plus, g_tbl_font_suit_call, g_tbl_font_suit_big, g_tbl_font_card_suit,
+    g_tbl_font_card_suit_flip, g_tbl_font_suit_huge, g_tbl_font_suit_giant;
 
 // Registers "VRXTooltip" and "VRXProfile"; 1 on success.
 int tbl_register_popup_classes(HINSTANCE instance);
-// Creates "New Deal Window" into g_tbl_main_window (not shown); 1 on success.
+// Creates "New Deal Window" into g_tbl_main_window (not shown), or resets an
+// existing one for a new document; then the window-level layout. 1 when it exists.
 int tbl_create_main_window();
-void tbl_create_view_fonts();
-void tbl_delete_view_fonts();
+void tbl_create_table_fonts();
+void tbl_delete_table_fonts();
+void tbl_load_marker_bitmaps();
 void tbl_menu_state_no_deal();
 void tbl_startup_hook();
 void tbl_document_changed_hook();
 void tbl_language_changed_hook();
 void tbl_set_idle_marker();
 void tbl_request_repaint(int update_now);
+void tbl_request_table_repaint(int update_now);
 void tbl_step_forward();
 void tbl_step_back();
+void tbl_teardown_window(HWND window);
+void tbl_relay_command(HWND window, int id, HWND control, int code);
+void tbl_on_get_min_max_info(HWND window, MINMAXINFO *info);
+int tbl_on_erase_background(HWND window, HDC dc);
+
+// Layout over the live window and state (the Win32 side of tbl_layout.h).
+TblLayoutState tbl_layout_state();
+void tbl_compute_window_size();
+int tbl_board_height();
+int tbl_rotation_mode();
+int tbl_seat_to_slot(int seat);
+int tbl_slot_to_seat(int slot);
+int tbl_hand_pos(int slot, int what, int count);
+int tbl_trick_card_pos(int slot, int want_y);
+void tbl_compute_trick_rect();
+void tbl_layout_auction_grid();
+int tbl_is_side_player(int trick);
+int tbl_set_seat_to_act(int seat);
 
 // The main window's command dispatcher and timers.
 void tbl_on_command(HWND window, int command, HWND control, int notify);
 void tbl_on_timer(HWND window, UINT_PTR timer);
 // The receive notification: runs the receive step, or defers it while held.
 void tbl_on_receive(HWND window);
+// The bidding-editor link (1163): only from the editor the client started.
+void tbl_on_editor_link(WPARAM code, LPARAM value);
 // The character handler: drops one character after an online accelerator.
 void tbl_on_char(HWND window, WPARAM ch);
+void tbl_on_keydown(HWND window, int key, int repeat, int count, int flags);
 
 LRESULT CALLBACK tbl_main_wndproc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK tbl_sub_window_wndproc(HWND, UINT, WPARAM, LPARAM);
@@ -69,5 +137,4 @@ LRESULT CALLBACK tbl_quest_innr_wndproc(HWND, UINT, WPARAM, LPARAM);
 extern HWND g_tbl_annotation_window;
 extern int g_tbl_replay_mode;     // 2 = fast replay without painting
 extern int g_tbl_replaying;
-extern int g_tbl_repaint_blocked;
 extern int g_tbl_calls_done, g_tbl_calls_total;

@@ -20,17 +20,10 @@ HWND g_tbl_claim_dialog;
 int g_tbl_claim_tricks = -1;
 int g_tbl_closed_room;
 char g_tbl_current_file[500];
-int g_tbl_defer_update;
-HWND g_tbl_explanation_edit;
-int g_tbl_full_repaint;
 int g_tbl_hand_view_changed;
 int g_tbl_hand_visible[4] = {-1, 1, 1, 1};
-int g_tbl_kept_big_deal = -2;
 int g_tbl_kibitzers_talk;
 int g_tbl_lobby_scroll_row;
-HWND g_tbl_list_scrollbar;
-int g_tbl_lobby_scrollbar_painted;
-int g_tbl_maximized;
 int g_tbl_movie_window_off;
 int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers, g_tbl_opt_invisible;
 char g_tbl_opt_reserved_names[4][11];
@@ -46,22 +39,11 @@ int g_tbl_suit_length[5][5];
 
 void tbl_ask_call_explanation(int, int) {}
 
-int tbl_board_height()
-{
-    return 518;
-}
-
 void tbl_clear_chat_input() {}
 
 void tbl_clear_hover_hint()
 {
     tbl_request_repaint(0);
-}
-
-void tbl_compute_window_size()
-{
-    g_tbl_window_width = 800;
-    g_tbl_window_height = 525;
 }
 
 void tbl_delete_chat_log(HWND) {}
@@ -91,11 +73,6 @@ void tbl_recreate_toolbar() {}
 int tbl_replay_book_step(int)
 {
     return 0;
-}
-
-void tbl_request_table_repaint(int update_now)
-{
-    tbl_request_repaint(update_now);
 }
 
 void tbl_reset_auction_and_cards()

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "table/tbl_main.h"
+
 extern int g_tbl_auction_entry_on;      // 1 while the user enters the auction
 extern HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
 extern int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
@@ -19,17 +21,10 @@ extern HWND g_tbl_claim_dialog;
 extern int g_tbl_claim_tricks; // -1 none
 extern int g_tbl_closed_room;  // 0 open room, 1 closed room shown
 extern char g_tbl_current_file[500];
-extern int g_tbl_defer_update;
-extern HWND g_tbl_explanation_edit;
-extern int g_tbl_full_repaint;
 extern int g_tbl_hand_view_changed;
 extern int g_tbl_hand_visible[4]; // South, West, North, East: -1 face up, 1 hidden
-extern int g_tbl_kept_big_deal;   // -2 nothing kept
 extern int g_tbl_kibitzers_talk;
 extern int g_tbl_lobby_scroll_row;
-extern HWND g_tbl_list_scrollbar;
-extern int g_tbl_lobby_scrollbar_painted;
-extern int g_tbl_maximized;
 extern int g_tbl_movie_window_off;
 extern int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers,
     g_tbl_opt_invisible;
@@ -46,10 +41,8 @@ extern char g_tbl_status_text[50];
 extern int g_tbl_suit_length[5][5]; // seat 1..4, suit 1..4
 
 void tbl_ask_call_explanation(int round, int seat_index);
-int tbl_board_height();
 void tbl_clear_chat_input();
 void tbl_clear_hover_hint();
-void tbl_compute_window_size();
 void tbl_delete_chat_log(HWND owner);
 void tbl_enable_viewer_buttons();
 void tbl_end_trick_pause();
@@ -63,7 +56,6 @@ void tbl_open_bidding_box();
 void tbl_place_explanation_edit();
 void tbl_recreate_toolbar();
 int tbl_replay_book_step(int kind);
-void tbl_request_table_repaint(int update_now);
 void tbl_reset_auction_and_cards();
 void tbl_toggle_hand_view(int seat);
 void tbl_update_back_button();

@@ -76,6 +76,52 @@ def diamond(colour, w, h):
     return draw
 
 
+def keyed(shape, key):
+    """The shape with its key colour replaced by another (the table's markers)."""
+    def draw(x, y):
+        c = shape(x, y)
+        return key if c == KEY else c
+    return draw
+
+
+def vulnerability(colour, label_dots):
+    """A vulnerability plate: a bar with a row of dots standing for its word."""
+    def draw(x, y):
+        if 8 <= y < 22 and 10 <= x < 10 + label_dots * 12 and (x - 10) % 12 < 8:
+            return (255, 255, 255)
+        return colour
+    return draw
+
+
+def table_pictures(bmp):
+    """The main window's bitmaps, at the sizes and key colours it lays out."""
+    green, red = (0, 255, 0), (255, 0, 0)
+    for suffix, dots in (("", 6), ("DU", 5), ("JP", 4), ("SW", 5), ("IT", 6)):
+        bmp("DANGER" + suffix, 100, 30, vulnerability((200, 30, 30), dots))
+        bmp("SAFE" + suffix, 100, 30, vulnerability((30, 140, 60), dots))
+    bmp("DANGERGE", 110, 30, vulnerability((200, 30, 30), 7))
+    bmp("SAFEGE", 110, 30, vulnerability((30, 140, 60), 7))
+    bmp("NESSALY", 246, 103, banner((30, 60, 120), (40, 80, 150)))
+    bmp("NETTOOLBAR", 840, 15, banner((200, 200, 210), (150, 150, 170)))
+    bmp("TOOLBAR", 928, 15, banner((210, 200, 200), (170, 150, 150)))
+    markers = [("TRANSFRIEND", 25, 22, green, (60, 180, 60)),
+               ("TRANSENEMY", 25, 22, green, (200, 40, 40)),
+               ("TRANSOPEN", 25, 25, green, (240, 240, 240)),
+               ("TRANSLIN1", 25, 25, green, (60, 60, 200)),
+               ("TRANSNO", 25, 25, green, (120, 120, 120)),
+               ("TRANSZT", 25, 25, green, (200, 200, 60)),
+               ("TRANSLOCK", 25, 25, red, (90, 90, 90)),
+               ("TRANSZT2K", 25, 25, red, (220, 180, 40)),
+               ("TRANSSTAR", 25, 22, red, (250, 220, 0)),
+               ("TRANSCFOLD", 25, 25, red, (150, 110, 40)),
+               ("TRANSOFOLD", 25, 25, red, (200, 160, 80)),
+               ("TRANSDOLLARR", 25, 25, red, (230, 190, 20)),
+               ("TRANSDOLLARB", 25, 25, red, (40, 160, 40))]
+    for name, w, h, key, colour in markers:
+        shape = diamond(colour, w, h) if "STAR" in name else disc(colour, w, h)
+        bmp(name, w, h, keyed(shape, key))
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -102,6 +148,7 @@ def main():
     bmp("DOLLAR", 25, 26, disc((40, 160, 40), 25, 26))
     bmp("SMALLNEWS", 20, 20, banner((240, 240, 240), (40, 40, 200)))
     bmp("REALDOLLAR", 25, 26, disc((230, 190, 20), 25, 26))
+    table_pictures(bmp)
 
     def icon(colour):
         def draw(x, y):

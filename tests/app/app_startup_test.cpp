@@ -659,15 +659,15 @@ TEST(AppChapterButtons, GreyedAtTheEnds)
     InitCommonControls();
     HWND owner = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
-    g_tbl_toolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD, 0, 0, 0, 0, owner,
+    g_tbl_toolbar_window = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD, 0, 0, 0, 0, owner,
                                     nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(nullptr, g_tbl_toolbar);
-    SendMessageA(g_tbl_toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    ASSERT_NE(nullptr, g_tbl_toolbar_window);
+    SendMessageA(g_tbl_toolbar_window, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     TBBUTTON buttons[2] = {};
     buttons[0].idCommand = 1077;
     buttons[1].idCommand = 1078;
     buttons[0].fsState = buttons[1].fsState = TBSTATE_ENABLED;
-    SendMessageA(g_tbl_toolbar, TB_ADDBUTTONSA, 2, (LPARAM)buttons);
+    SendMessageA(g_tbl_toolbar_window, TB_ADDBUTTONSA, 2, (LPARAM)buttons);
     struct Case {
         const char *what;
         int problem, index, count, level, chapter, list_index, list_last;
@@ -692,11 +692,11 @@ TEST(AppChapterButtons, GreyedAtTheEnds)
         g_trainer_list_index = c.list_index;
         g_trainer_list_last = c.list_last;
         app_update_chapter_buttons();
-        EXPECT_EQ(c.prev, (int)SendMessageA(g_tbl_toolbar, TB_GETSTATE, 1077, 0) & TBSTATE_ENABLED);
-        EXPECT_EQ(c.next, (int)SendMessageA(g_tbl_toolbar, TB_GETSTATE, 1078, 0) & TBSTATE_ENABLED);
+        EXPECT_EQ(c.prev, (int)SendMessageA(g_tbl_toolbar_window, TB_GETSTATE, 1077, 0) & TBSTATE_ENABLED);
+        EXPECT_EQ(c.next, (int)SendMessageA(g_tbl_toolbar_window, TB_GETSTATE, 1078, 0) & TBSTATE_ENABLED);
     }
     DestroyWindow(owner);
-    g_tbl_toolbar = nullptr;
+    g_tbl_toolbar_window = nullptr;
 }
 
 // A forward run ends, restores the stepping state and never leaves painting
@@ -722,7 +722,7 @@ TEST(AppStepping, ForwardRunRestoresTheState)
         app_play_forward_to_stop();
         EXPECT_EQ(0, g_lin_run_state);
         EXPECT_EQ(0, g_tbl_replay_mode);
-        EXPECT_EQ(0, g_tbl_repaint_blocked);
+        EXPECT_EQ(0, g_tbl_repaint_suspended);
         EXPECT_EQ(0, g_lin_stop_request);
         EXPECT_EQ(0, g_lin_hold_repaint);
         EXPECT_EQ(7, g_tbl_replaying);
