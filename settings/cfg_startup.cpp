@@ -16,6 +16,7 @@ COLORREF g_cfg_bg_frame, g_cfg_bg_auction, g_cfg_bg_names, g_cfg_bg_current_tric
 HBRUSH g_cfg_brush_space, g_cfg_brush_auction, g_cfg_brush_names, g_cfg_brush_current_trick,
     g_cfg_brush_deal, g_cfg_brush_frame, g_cfg_brush_players, g_cfg_brush_dummy,
     g_cfg_brush_whose_turn, g_cfg_brush_team2;
+HPEN g_cfg_pen_border_wide;
 
 // Brushes of fixed colours that have no name of their own.
 static HBRUSH s_cfg_fixed_brushes[4]; // 0x40FF40, 0x4040FF, yellow, 0xFFFF80

@@ -18,6 +18,10 @@ extern HBRUSH g_cfg_brush_space, g_cfg_brush_auction, g_cfg_brush_names,
     g_cfg_brush_current_trick, g_cfg_brush_deal, g_cfg_brush_frame, g_cfg_brush_players,
     g_cfg_brush_dummy, g_cfg_brush_whose_turn, g_cfg_brush_team2;
 
+// Wide black border pen: made by the main window's creation, rebuilt in the
+// BORDER colour by the colour code.
+extern HPEN g_cfg_pen_border_wide;
+
 void cfg_set_default_settings();
 void cfg_reset_colors(int mode);
 void cfg_load_login();

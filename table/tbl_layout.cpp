@@ -453,3 +453,9 @@ int tbl_is_side_player(const TblLayoutState &s, int trick)
     int winner = s.trick_winners[trick - 1];
     return winner != tbl_slot_to_seat(s, 1) && winner != tbl_slot_to_seat(s, 3);
 }
+
+int tbl_resort_due(int changed, unsigned now_ms, unsigned last_ms, int lobby_view)
+{
+    unsigned interval = lobby_view == 1 ? 1000u : 5000u;
+    return changed && now_ms - last_ms > interval;
+}

@@ -79,3 +79,8 @@ int tbl_trick_card_pos(const TblLayoutState &s, int slot, int want_y);
 TblRect tbl_compute_trick_rect(const TblLayoutState &s);
 void tbl_layout_auction_grid(const TblLayoutState &s, TblAuctionGrid &grid);
 int tbl_is_side_player(const TblLayoutState &s, int trick);
+
+// The lobby re-sort after a batch of dispatched messages that changed the
+// table order: at most once a second in lobby view 1, once in five seconds
+// elsewhere; the clock difference is taken as unsigned 32 bits (wraps).
+int tbl_resort_due(int changed, unsigned now_ms, unsigned last_ms, int lobby_view);

@@ -56,7 +56,6 @@ int g_tbl_auction_empty, g_tbl_last_bid_level;
 HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_brush;
 HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
     g_tbl_bmp_star_trans;
-HPEN g_cfg_pen_border_wide;
 
 static int s_tbl_idle_marker;
 static int s_tbl_timer36_ticks;
@@ -339,8 +338,7 @@ void tbl_on_receive(HWND)
         if (srv_dispatch_message())
             changed = 1;
     }
-    DWORD interval = g_lobby_view == 1 ? 1000 : 5000;
-    if (changed && (DWORD)(app_clock_ms() - g_tbl_resort_time) > interval) {
+    if (tbl_resort_due(changed, app_clock_ms(), g_tbl_resort_time, g_lobby_view)) {
         lobby_sort_tables();
         g_tbl_resort_time = app_clock_ms();
     }

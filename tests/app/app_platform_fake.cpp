@@ -43,6 +43,10 @@ int app_system_metrics(int index)
         return g_fake.screen_width;
     if (index == SM_CYSCREEN)
         return g_fake.screen_height;
+    if (index == SM_CYMAXIMIZED && g_fake.cy_maximized)
+        return g_fake.cy_maximized;
+    if (index == SM_CYFULLSCREEN && g_fake.cy_fullscreen)
+        return g_fake.cy_fullscreen;
     return GetSystemMetrics(index);
 }
 

@@ -15,6 +15,7 @@ struct FakeBox {
 
 struct FakePlatform {
     int screen_width = 1024, screen_height = 768;
+    int cy_maximized = 0, cy_fullscreen = 0; // 0: the real display's value
     LANGID language = 0x0409;
     DWORD major = 6, minor = 1, platform = VER_PLATFORM_WIN32_NT;
     int box_answer = IDOK;

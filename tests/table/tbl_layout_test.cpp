@@ -307,3 +307,20 @@ TEST(TblSidePlayer, WinnerAtTheSides)
     EXPECT_EQ(0, tbl_is_side_player(s, 14));
     EXPECT_EQ(0, tbl_is_side_player(s, 0));
 }
+
+TEST(TblResort, ThrottledByViewWithAWrappingClock)
+{
+    struct Case {
+        int changed;
+        unsigned now, last;
+        int view, due;
+    } cases[] = {
+        {1, 101000, 100000, 1, 0}, {1, 101001, 100000, 1, 1}, {0, 200000, 100000, 1, 0},
+        {1, 105000, 100000, 0, 0}, {1, 105001, 100000, 0, 1}, {1, 104000, 100000, -4, 0},
+        {1, 500, 0xFFFFFF00u, 1, 0}, {1, 2000, 0xFFFFFF00u, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.now);
+        EXPECT_EQ(c.due, tbl_resort_due(c.changed, c.now, c.last, c.view));
+    }
+}

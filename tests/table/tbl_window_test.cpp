@@ -1,0 +1,631 @@
+// The real "New Deal Window" under Wine: its class, style and size in both
+// layouts, the routing table with its return values, the busy deferral of
+// 1152, big-deal parking on WM_SIZE, close offline and online, the GDI
+// objects freed on destroy, the guarded editor link, the repaint requests'
+// update regions and the table fonts.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "bidding/robot_services.h"
+#include "core/app_main.h"
+#include "core/net_session.h"
+#include "core/srv_dispatch.h"
+#include "lobby/lobby_services.h"
+#include "movie/deal_files.h"
+#include "paint/paint_fonts.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "tests/app/app_platform_fake.h"
+
+namespace {
+
+class TblWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr))); }
+    void TearDown() override
+    {
+        if (g_tbl_main_window)
+            DestroyWindow(g_tbl_main_window);
+    }
+    HWND create()
+    {
+        EXPECT_EQ(1, tbl_create_main_window());
+        return g_tbl_main_window;
+    }
+};
+
+int window_width(HWND w)
+{
+    RECT r;
+    GetWindowRect(w, &r);
+    return r.right - r.left;
+}
+
+int window_height(HWND w)
+{
+    RECT r;
+    GetWindowRect(w, &r);
+    return r.bottom - r.top;
+}
+
+} // namespace
+
+TEST_F(TblWindow, ClassStyleAndSizeByLayoutAndScreen)
+{
+    WNDCLASSA wc;
+    ASSERT_TRUE(GetClassInfoA(GetModuleHandleA(nullptr), "New Deal Window", &wc));
+    EXPECT_EQ((UINT)CS_DBLCLKS, wc.style);
+    EXPECT_EQ(nullptr, wc.hbrBackground);
+    EXPECT_EQ(0, wc.cbClsExtra);
+    EXPECT_EQ(0, wc.cbWndExtra);
+
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    const int frame = 2 * GetSystemMetrics(SM_CYDLGFRAME) + 2 * GetSystemMetrics(SM_CYBORDER);
+    struct Case {
+        const char *what;
+        int wide, screen_height, cy_maximized;
+        const char *file;
+        int width, height; // table height without caption and toolbar
+        bool maximize_box;
+    } cases[] = {
+        {"narrow, 768 screen", 0, 768, 1000, "", 800, 525, true},
+        {"narrow, 600 screen", 0, 600, 1000, "", 800, 525, false},
+        {"narrow, file on the command line", 0, 1024, 1000, "a.lin", 800, 525, false},
+        {"wide, 1024 screen", 1, 1024, 1000, "", 1024, 693, true},
+        {"wide, 768 screen: no maximise box", 1, 768, 1000, "", 1024, 693, false},
+        {"wide, lowered to fit", 1, 1024, 700, "", 1024, 700 - (caption + 26 + frame), true},
+        {"wide, never below 525", 1, 1024, 560, "", 1024, 525, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_cfg_wide_client = c.wide;
+        g_fake.screen_height = c.screen_height;
+        g_fake.cy_maximized = c.cy_maximized;
+        lstrcpyA(g_app_command_file, c.file);
+        g_tbl_toolbar_height = 26;
+        HWND w = create();
+        ASSERT_NE(nullptr, w);
+        LONG_PTR style = GetWindowLongPtrA(w, GWL_STYLE);
+        LONG_PTR base = WS_POPUP | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+        EXPECT_EQ(base, style & base);
+        EXPECT_EQ(c.maximize_box, (style & WS_MAXIMIZEBOX) != 0);
+        EXPECT_FALSE(IsWindowVisible(w)) << "created hidden";
+        EXPECT_EQ(26, g_tbl_toolbar_height) << "measured from the toolbar";
+        EXPECT_EQ(c.width, g_tbl_window_width);
+        EXPECT_EQ(c.height, g_tbl_window_height);
+        EXPECT_EQ(c.width, window_width(w));
+        EXPECT_EQ(c.height + caption + 26, window_height(w));
+        RECT client;
+        GetClientRect(w, &client);
+        int pane = client.right - (client.right - 4 * 71 - 3 * 3) / 2 + 4;
+        EXPECT_EQ(c.wide ? 1024 - 300 : (pane < 548 ? 548 : pane), g_tbl_right_pane_x);
+        EXPECT_EQ(22, g_paint_line_height);
+        DestroyWindow(w);
+        g_app_shutdown_done = 0;
+    }
+}
+
+TEST_F(TblWindow, NegativePositionIsRaisedToZero)
+{
+    g_cfg_window_left = -40;
+    g_cfg_window_top = -7;
+    HWND w = create();
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(0, r.left);
+    EXPECT_EQ(0, r.top);
+    EXPECT_EQ(0, g_cfg_window_left);
+    EXPECT_EQ(0, g_cfg_window_top);
+}
+
+TEST_F(TblWindow, EveryRoutedMessageReturnsItsValue)
+{
+    HWND w = create();
+    struct Case {
+        const char *what;
+        UINT message;
+        WPARAM wp;
+        LPARAM lp;
+        LRESULT result;
+    } cases[] = {
+        {"WM_KEYDOWN", WM_KEYDOWN, 'A', 1, 0},
+        {"WM_CHAR", WM_CHAR, 'a', 1, 0},
+        {"WM_MOUSEMOVE", WM_MOUSEMOVE, 0, MAKELPARAM(10, 10), 0},
+        {"WM_LBUTTONDOWN", WM_LBUTTONDOWN, 0, MAKELPARAM(10, 10), 0},
+        {"WM_LBUTTONUP", WM_LBUTTONUP, 0, MAKELPARAM(10, 10), 0},
+        {"WM_LBUTTONDBLCLK", WM_LBUTTONDBLCLK, 0, MAKELPARAM(10, 10), 0},
+        {"WM_LBUTTONUP", WM_LBUTTONUP, 0, MAKELPARAM(10, 10), 0},
+        {"WM_RBUTTONDOWN", WM_RBUTTONDOWN, 0, MAKELPARAM(10, 10), 0},
+        {"WM_RBUTTONUP", WM_RBUTTONUP, 0, MAKELPARAM(10, 10), 0},
+        {"WM_ERASEBKGND", WM_ERASEBKGND, 0, 0, 1},
+        {"WM_COMMAND", WM_COMMAND, 5, 0, 0},
+        {"WM_TIMER", WM_TIMER, 77, 0, 0},
+        {"WM_HSCROLL", WM_HSCROLL, SB_LINEDOWN, 0, 0},
+        {"WM_VSCROLL", WM_VSCROLL, SB_LINEDOWN, 0, 0},
+        {"WM_DISPLAYCHANGE", WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024), 1},
+        {"1027 restart", 1027, 0, 0, 1},
+        {"1028 program plays", 1028, 0, 0, 1},
+        {"1152 frames waiting", 1152, 0, 0, 1},
+        {"1153 widget", 1153, 7, 0, 1},
+        {"1163 editor link", 1163, 5, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.result, SendMessageA(w, c.message, c.wp, c.lp));
+    }
+}
+
+TEST_F(TblWindow, MessagesReachTheirHandlers)
+{
+    HWND w = create();
+    // A right press while the left button is held does nothing and returns 1.
+    SendMessageA(w, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(1, g_tbl_button_held);
+    g_tbl_right_button_down = 0;
+    EXPECT_EQ(1, SendMessageA(w, WM_RBUTTONDOWN, 0, MAKELPARAM(5, 5)));
+    SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(0, g_tbl_button_held);
+
+    // WM_KEYUP ends the inline chat's -1 state.
+    g_tbl_inline_chat_state = -1;
+    SendMessageA(w, WM_KEYUP, 'A', 0);
+    EXPECT_EQ(0, g_tbl_inline_chat_state);
+
+    // Any command ends a running movie pause (timer 2) unless online at home.
+    SetTimer(w, 2, 100000, nullptr);
+    SendMessageA(w, WM_COMMAND, 5, 0);
+    EXPECT_FALSE(KillTimer(w, 2)) << "timer 2 killed by the command relay";
+
+    // Activation clears the painted flags of the child controls.
+    g_tbl_list_bar_painted = g_tbl_text_bar_painted = g_tbl_edit_painted = 1;
+    SendMessageA(w, WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(0, g_tbl_list_bar_painted + g_tbl_text_bar_painted + g_tbl_edit_painted);
+
+    // 1027: South face up, the others hidden; an empty first round.
+    g_tbl_hand_visible[0] = 1;
+    g_tbl_hand_visible[2] = -1;
+    g_deal_contract_tricks = 10;
+    SendMessageA(w, 1027, 0, 0);
+    EXPECT_EQ(-1, g_tbl_hand_visible[0]);
+    EXPECT_EQ(1, g_tbl_hand_visible[2]);
+    EXPECT_EQ(1, g_tbl_auction_empty);
+    EXPECT_EQ(4, g_tbl_last_bid_level);
+
+    // The maximised size keeps the width and the left edge.
+    MINMAXINFO info = {};
+    SendMessageA(w, WM_GETMINMAXINFO, 0, (LPARAM)&info);
+    EXPECT_EQ(g_tbl_window_width, info.ptMaxSize.x);
+    EXPECT_EQ(0, info.ptMaxPosition.y);
+}
+
+TEST_F(TblWindow, BusyDefersTheNotificationUntilTimer36ReleasesIt)
+{
+    HWND w = create();
+    struct Case {
+        int busy, ticks_to_release;
+    } cases[] = {{3, 1}, {2, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.busy);
+        g_srv_dispatch_hold = c.busy;
+        g_srv_dispatch_deferred = 0;
+        EXPECT_EQ(1, SendMessageA(w, TBL_MSG_RECEIVE, 0, 0));
+        EXPECT_EQ(1, g_srv_dispatch_deferred) << "held, not lost";
+        for (int tick = 1; tick <= c.ticks_to_release; tick++) {
+            EXPECT_EQ(1, g_srv_dispatch_deferred);
+            SendMessageA(w, WM_TIMER, TBL_TIMER_CONNECTION, 0);
+        }
+        EXPECT_EQ(0, g_srv_dispatch_hold);
+        EXPECT_EQ(0, g_srv_dispatch_deferred) << "sent again and dispatched";
+    }
+    // Not busy: handled at once; no change in the table order, no re-sort.
+    g_tbl_resort_time = 123;
+    g_fake.clock_ms = 1000000;
+    SendMessageA(w, TBL_MSG_RECEIVE, 0, 0);
+    EXPECT_EQ(0, g_srv_dispatch_deferred);
+    EXPECT_EQ(123u, g_tbl_resort_time);
+}
+
+TEST_F(TblWindow, SizeParksTheBigDealInTheNarrowLayout)
+{
+    HWND w = create();
+    struct Step {
+        const char *what;
+        int wide;
+        WPARAM type;
+        int big_deal_before, saved_before, big_cards;
+        int big_deal, saved, maximized, cards_active;
+    } steps[] = {
+        {"narrow restore parks", 0, SIZE_RESTORED, 1, -2, 0, -1, 1, 0, 0},
+        {"narrow maximise gives it back", 0, SIZE_MAXIMIZED, -1, 1, 0, 1, 1, 1, 0},
+        {"narrow maximise, nothing parked", 0, SIZE_MAXIMIZED, -1, -2, 0, -1, -2, 1, 0},
+        {"wide restore takes a parked value", 1, SIZE_RESTORED, -1, 1, 1, 1, 1, 0, 1},
+        {"wide restore, nothing parked", 1, SIZE_RESTORED, 1, -2, 1, 1, -2, 0, 1},
+        {"wide restore without big deal", 1, SIZE_RESTORED, -1, -2, 1, -1, -2, 0, 0},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        g_cfg_wide_client = s.wide;
+        g_cfg_big_deal = s.big_deal_before;
+        g_tbl_saved_big_deal = s.saved_before;
+        g_cfg_big_cards = s.big_cards;
+        g_cfg_big_cards_active = 0;
+        g_paint_back_bitmap = CreateBitmap(4, 4, 1, 1, nullptr);
+        HBITMAP back = g_paint_back_bitmap;
+        SendMessageA(w, WM_SIZE, s.type, MAKELPARAM(800, 551));
+        EXPECT_EQ(s.big_deal, g_cfg_big_deal);
+        EXPECT_EQ(s.saved, g_tbl_saved_big_deal);
+        EXPECT_EQ(s.maximized, g_tbl_maximized);
+        EXPECT_EQ(s.cards_active, g_cfg_big_cards_active);
+        EXPECT_EQ(s.cards_active ? 87 : 71, g_deal_card_width);
+        EXPECT_EQ(nullptr, g_paint_back_bitmap);
+        EXPECT_EQ(0u, GetObjectType(back)) << "back image deleted";
+        EXPECT_EQ(1, g_tbl_full_repaint);
+    }
+    // The toolbar follows the bottom edge.
+    RECT client, bar;
+    GetClientRect(w, &client);
+    GetWindowRect(g_tbl_toolbar_window, &bar);
+    MapWindowPoints(nullptr, w, (POINT *)&bar, 2);
+    EXPECT_EQ(client.bottom - g_tbl_toolbar_height, bar.top);
+}
+
+TEST_F(TblWindow, CloseOfflineAsksNothing)
+{
+    HWND w = create();
+    g_lobby_news_was_open = 1;
+    EXPECT_EQ(0, SendMessageA(w, WM_CLOSE, 0, 0) == 0);
+    EXPECT_TRUE(g_fake.boxes.empty());
+    EXPECT_FALSE(IsWindow(w));
+    EXPECT_EQ(nullptr, g_tbl_main_window);
+    EXPECT_EQ(0, g_lobby_news_was_open);
+    EXPECT_EQ(1, g_app_shutdown_done);
+}
+
+TEST_F(TblWindow, CloseOnlineAsksAndNoKeepsTheWindow)
+{
+    HWND w = create();
+    g_net_online = 1;
+    g_fake.box_answer = IDNO;
+    EXPECT_EQ(0, SendMessageA(w, WM_CLOSE, 0, 0));
+    ASSERT_EQ(1u, g_fake.boxes.size());
+    EXPECT_EQ("Message", g_fake.boxes[0].caption);
+    EXPECT_EQ((UINT)(MB_YESNO | MB_ICONQUESTION), g_fake.boxes[0].type);
+    EXPECT_TRUE(IsWindow(w));
+    EXPECT_EQ(0, g_app_shutdown_done);
+
+    g_fake.box_answer = IDYES;
+    g_lobby_news_window = w; // any window: the news window is open
+    EXPECT_EQ(1, SendMessageA(w, WM_CLOSE, 0, 0));
+    g_lobby_news_window = nullptr;
+    EXPECT_FALSE(IsWindow(w));
+    EXPECT_EQ(1, g_lobby_news_was_open);
+    EXPECT_EQ(1, g_app_shutdown_done);
+}
+
+TEST_F(TblWindow, DestroyFreesEveryObjectOfTheWindow)
+{
+    HWND w = create();
+    std::vector<HGDIOBJ> objects = {
+        g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g_tbl_font_large,
+        g_tbl_font_title, g_tbl_font_chat, g_tbl_font_chat_small, g_tbl_font_list,
+        g_tbl_font_list_small, g_tbl_font_list_5, g_tbl_font_text, g_paint_font_chat_small,
+        g_paint_font_chat_small_underline, g_tbl_font_vertical, g_tbl_font_suit_text,
+        g_tbl_font_suit_text_plus, g_tbl_font_suit_call, g_tbl_font_suit_big,
+        g_tbl_font_card_suit, g_tbl_font_card_suit_flip, g_tbl_font_suit_huge,
+        g_tbl_font_suit_giant, g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush,
+        g_tbl_light_grey_brush, g_cfg_pen_border_wide, g_tbl_bmp_friend, g_tbl_bmp_friend_trans,
+        g_tbl_bmp_enemy, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer, g_tbl_bmp_trainer_trans,
+        g_tbl_bmp_star, g_tbl_bmp_star_trans, g_cfg_brush_team2,
+    };
+    for (size_t i = 0; i < objects.size(); i++)
+        EXPECT_NE(0u, GetObjectType(objects[i])) << "object " << i << " made with the window";
+    BITMAP bm;
+    ASSERT_TRUE(GetObjectA(g_tbl_bmp_star, sizeof bm, &bm));
+    EXPECT_EQ(25, bm.bmWidth);
+    EXPECT_EQ(22, bm.bmHeight);
+    ASSERT_TRUE(GetObjectA(g_tbl_bmp_trainer, sizeof bm, &bm));
+    EXPECT_EQ(25, bm.bmHeight);
+
+    g_tbl_user_id_edit = CreateWindowExA(0, "EDIT", "ABCDEFG", WS_CHILD, 10, 314, 70, 33, w,
+                                         nullptr, nullptr, nullptr);
+    DestroyWindow(w);
+    for (size_t i = 0; i < objects.size(); i++)
+        EXPECT_EQ(0u, GetObjectType(objects[i])) << "object " << i << " still alive";
+    EXPECT_EQ(nullptr, g_tbl_font_call);
+    EXPECT_EQ(nullptr, g_tbl_bmp_star);
+    EXPECT_EQ(nullptr, g_cfg_pen_border_wide);
+    EXPECT_STREQ("ABC", g_tbl_trainer_user_id);
+    EXPECT_EQ(nullptr, g_tbl_user_id_edit);
+    EXPECT_EQ(nullptr, g_tbl_main_window);
+}
+
+TEST_F(TblWindow, EditorLinkOnlyFromTheStartedEditorAndItsSlots)
+{
+    HWND w = create();
+    HWND editor = CreateWindowExA(0, "STATIC", "editor", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  nullptr, nullptr);
+    // The editor of slot 0 was started as another process: our own window
+    // announcing itself is foreign.
+    g_conv_editor_links[0].process_id = GetCurrentProcessId() + 4;
+    SendMessageA(w, 1163, 1000, (LPARAM)editor);
+    EXPECT_EQ(nullptr, g_conv_editor_links[0].editor_window);
+    EXPECT_EQ(nullptr, g_conv_editor_links[0].view);
+    // No editor started at all for slot 1.
+    SendMessageA(w, 1163, 1001, (LPARAM)editor);
+    EXPECT_EQ(nullptr, g_conv_editor_links[1].editor_window);
+    // Slot 3 does not exist; nothing of the three slots changes.
+    g_conv_editor_links[2].process_id = GetCurrentProcessId();
+    SendMessageA(w, 1163, 1003, (LPARAM)editor);
+    for (const CardEditorLink &link : g_conv_editor_links) {
+        EXPECT_EQ(nullptr, link.editor_window);
+        EXPECT_EQ(0, link.commands_queued);
+    }
+    // The editor the client started for slot 0 announces itself.
+    g_conv_editor_links[0].process_id = GetCurrentProcessId();
+    SendMessageA(w, 1163, 1000, (LPARAM)editor);
+    EXPECT_EQ(editor, g_conv_editor_links[0].editor_window);
+    ASSERT_NE(nullptr, g_conv_editor_links[0].view);
+    EXPECT_EQ(5, g_conv_editor_links[0].view[0]);
+    EXPECT_STREQ("N", g_conv_editor_links[0].view + 1);
+    EXPECT_EQ(2, g_conv_editor_links[0].commands_queued) << "5 N, then 8 NS Convention Card";
+    DestroyWindow(editor);
+    conv_close_editor_memory();
+}
+
+// --- repaint requests ----------------------------------------------------------
+
+namespace {
+
+struct Rects {
+    std::vector<RECT> invalid, valid;
+};
+
+// The window's update region equals the union of the invalid rectangles less
+// the valid ones (every rectangle clipped to the client area).
+void expect_update_region(HWND w, const Rects &rects)
+{
+    RECT client;
+    GetClientRect(w, &client);
+    HRGN expected = CreateRectRgn(0, 0, 0, 0);
+    for (const RECT &r : rects.invalid) {
+        HRGN part = CreateRectRgnIndirect(&r);
+        CombineRgn(expected, expected, part, RGN_OR);
+        DeleteObject(part);
+    }
+    for (const RECT &r : rects.valid) {
+        HRGN part = CreateRectRgnIndirect(&r);
+        CombineRgn(expected, expected, part, RGN_DIFF);
+        DeleteObject(part);
+    }
+    HRGN clip = CreateRectRgnIndirect(&client);
+    CombineRgn(expected, expected, clip, RGN_AND);
+    HRGN actual = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(w, actual, FALSE);
+    EXPECT_TRUE(EqualRgn(expected, actual));
+    if (!EqualRgn(expected, actual)) {
+        RECT a, e;
+        GetRgnBox(actual, &a);
+        GetRgnBox(expected, &e);
+        ADD_FAILURE() << "actual box " << a.left << "," << a.top << "," << a.right << ","
+                      << a.bottom << " expected box " << e.left << "," << e.top << ","
+                      << e.right << "," << e.bottom;
+    }
+    DeleteObject(clip);
+    DeleteObject(expected);
+    DeleteObject(actual);
+}
+
+RECT client_rect_of(HWND parent, HWND child)
+{
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, parent, (POINT *)&r, 2);
+    return r;
+}
+
+} // namespace
+
+class TblRepaint : public TblWindow {
+protected:
+    void SetUp() override
+    {
+        TblWindow::SetUp();
+        g_tbl_toolbar_height = 26;
+        w_ = create();
+        ShowWindow(w_, SW_SHOWNA);
+        UpdateWindow(w_);
+        RECT c;
+        GetClientRect(w_, &c);
+        width_ = c.right;
+        height_ = c.bottom;
+    }
+    HWND child(const char *cls, DWORD style, int x, int y, int cx, int cy)
+    {
+        return CreateWindowExA(0, cls, "", WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, w_, nullptr,
+                               nullptr, nullptr);
+    }
+    void validate_all() { ValidateRect(w_, nullptr); }
+    HWND w_ = nullptr;
+    int width_ = 0, height_ = 0;
+};
+
+TEST_F(TblRepaint, AtTheTableWithTheExplanationEditAndTheTextBar)
+{
+    g_lobby_view = -4;
+    g_cfg_big_deal = -1;
+    g_tbl_board_bottom = 406;
+    const int pane = lobby_lower_pane_top();
+    const int vs = GetSystemMetrics(SM_CYVSCROLL);
+    g_lobby_text_scrollbar = child("SCROLLBAR", SBS_VERT, width_ - 81 - vs, pane, vs, 80);
+    g_tbl_explanation_edit = child("EDIT", 0, 100, 300, 200, 24);
+    const int bottom = height_ - g_tbl_toolbar_height;
+
+    // First request: the edit is painted by itself, its flag set.
+    g_tbl_edit_painted = 0;
+    validate_all();
+    tbl_request_repaint(0);
+    EXPECT_EQ(1, g_tbl_edit_painted);
+    Rects first;
+    first.invalid = {{0, 0, width_, 406},
+                     {0, 406, width_ - 81, pane},
+                     {0, pane, width_ - 81 - vs, bottom},
+                     {width_ - 81, 406, width_, bottom}};
+    expect_update_region(w_, first);
+
+    // Later requests leave the edit's rectangle valid.
+    validate_all();
+    tbl_request_repaint(0);
+    Rects later = first;
+    later.valid = {client_rect_of(w_, g_tbl_explanation_edit)};
+    expect_update_region(w_, later);
+
+    // Suspended: nothing at all, even with update_now.
+    validate_all();
+    g_tbl_repaint_suspended = 1;
+    tbl_request_repaint(1);
+    expect_update_region(w_, Rects{});
+    g_tbl_repaint_suspended = 0;
+
+    // A fast replay invalidates but does not paint at once.
+    g_tbl_replay_mode = 2;
+    tbl_request_repaint(1);
+    expect_update_region(w_, later);
+    g_tbl_replay_mode = 0;
+    tbl_request_repaint(1);
+    expect_update_region(w_, Rects{});
+}
+
+TEST_F(TblRepaint, LobbyWithTheBannerAndBothScrollBars)
+{
+    g_lobby_view = 0;
+    g_lobby_banner_window = child("STATIC", 0, width_ - 469, 0, 469, 61);
+    const int g = lobby_user_grid_left(), t = lobby_user_grid_top(), b = lobby_user_grid_bottom();
+    const int p = lobby_lower_pane_top(), e = lobby_list_right_edge(0);
+    const int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+    g_tbl_list_scrollbar = child("SCROLLBAR", SBS_HORZ, g, b + 1, width_ - g, cy);
+    g_lobby_list_scrollbar = child("SCROLLBAR", SBS_VERT, e, 81, cx, 200);
+    validate_all();
+    tbl_request_repaint(0);
+    const int bottom = height_ - g_tbl_toolbar_height - 1;
+    Rects want;
+    want.invalid = {{0, 0, width_ - 469, 61},  {0, 61, width_, t},      {0, t, g - cx - 1, bottom},
+                    {g - 1, t, width_, b + 1}, {0, t, width_, t},       {0, p, e, bottom},
+                    {0, b, g, p},              {g, b + cy + 1, width_, p + 1}};
+    expect_update_region(w_, want);
+}
+
+TEST_F(TblRepaint, ClassicViewWithTheTextBarOnly)
+{
+    g_lobby_view = 3;
+    g_cfg_classic_view = 1;
+    const int p = lobby_lower_pane_top(), e = lobby_list_right_edge(0);
+    g_lobby_text_scrollbar = child("SCROLLBAR", SBS_VERT, width_ - 20, p + 1, 16, 60);
+    validate_all();
+    tbl_request_repaint(0);
+    const int bottom = height_ - g_tbl_toolbar_height;
+    Rects want;
+    want.invalid = {{0, 0, width_, p + 1}, {0, p + 1, e, bottom}};
+    expect_update_region(w_, want);
+}
+
+TEST_F(TblRepaint, OtherViewsLeavePaintedBarsValidAndOfflineTableRequest)
+{
+    g_lobby_view = 5;
+    g_lobby_list_scrollbar = child("SCROLLBAR", SBS_VERT, width_ - 20, 81, 16, 120);
+    g_tbl_list_bar_painted = 0;
+    validate_all();
+    tbl_request_repaint(0);
+    EXPECT_EQ(1, g_tbl_list_bar_painted) << "first request: the bar repaints with the window";
+    const int bottom = height_ - g_tbl_toolbar_height;
+    Rects whole;
+    whole.invalid = {{0, 0, width_, bottom}};
+    expect_update_region(w_, whole);
+    validate_all();
+    tbl_request_repaint(0);
+    Rects later = whole;
+    later.valid = {client_rect_of(w_, g_lobby_list_scrollbar)};
+    expect_update_region(w_, later);
+
+    // Offline table request: whole table area, nothing while a card is held.
+    validate_all();
+    g_tbl_play_hold = 1;
+    tbl_request_table_repaint(1);
+    expect_update_region(w_, Rects{});
+    g_tbl_play_hold = 0;
+    DestroyWindow(g_lobby_list_scrollbar);
+    g_lobby_list_scrollbar = nullptr;
+    g_movie_preloading = 1;
+    tbl_request_table_repaint(1);
+    Rects table;
+    table.invalid = {{0, 0, width_, height_ - g_tbl_toolbar_height + 1}};
+    expect_update_region(w_, table) ;
+    g_movie_preloading = 0;
+}
+
+// --- table fonts -----------------------------------------------------------------
+
+TEST(TblFonts, HeightsByLanguageAndOneLiveSet)
+{
+    struct Want {
+        HFONT *font;
+        int weight, height, greek, italian, escapement;
+        const char *face; // null: the language face
+    } want[] = {
+        {&g_tbl_font_call, 700, -26, -23, -23, 0, nullptr},
+        {&g_tbl_font_card_rank, 700, -25, -25, -25, 0, nullptr},
+        {&g_tbl_font_card_rank_flip, 700, -25, -25, -25, 1800, nullptr},
+        {&g_tbl_font_large, 700, -36, -36, -36, 0, nullptr},
+        {&g_tbl_font_title, 700, -50, -50, -50, 0, nullptr},
+        {&g_tbl_font_chat, 700, -20, -16, -20, 0, nullptr},
+        {&g_tbl_font_chat_small, 700, -18, -16, -18, 0, nullptr},
+        {&g_tbl_font_list, 700, -18, -14, -18, 0, nullptr},
+        {&g_tbl_font_list_small, 700, -19, -15, -19, 0, nullptr},
+        {&g_tbl_font_list_5, 700, -16, -12, -16, 0, nullptr},
+        {&g_tbl_font_text, 600, -14, -12, -14, 0, nullptr},
+        {&g_paint_font_chat_small, 600, -14, -12, -14, 0, "Verdana"},
+        {&g_paint_font_chat_small_underline, 600, -14, -12, -14, 0, "Verdana"},
+        {&g_tbl_font_vertical, 800, -14, -12, -14, 2700, nullptr},
+        {&g_tbl_font_suit_text, 400, -16, -16, -16, 0, "Symbol"},
+        {&g_tbl_font_suit_text_plus, 400, -18, -18, -18, 0, "Symbol"},
+        {&g_tbl_font_suit_call, 400, -24, -24, -24, 0, "Symbol"},
+        {&g_tbl_font_suit_big, 400, -31, -31, -31, 0, "Symbol"},
+        {&g_tbl_font_card_suit, 400, -29, -29, -29, 0, "Symbol"},
+        {&g_tbl_font_card_suit_flip, 400, -29, -29, -29, 1800, "Symbol"},
+        {&g_tbl_font_suit_huge, 400, -46, -46, -46, 0, "Symbol"},
+        {&g_tbl_font_suit_giant, 400, -69, -69, -69, 0, "Symbol"},
+    };
+    lstrcpyA(g_cfg_font_face, "Verdana");
+    for (int language : {3, 10, 6}) {
+        SCOPED_TRACE(language);
+        g_cfg_ui_language = language;
+        std::vector<HFONT> before;
+        for (const Want &w : want)
+            before.push_back(*w.font);
+        tbl_create_table_fonts();
+        for (size_t i = 0; i < sizeof want / sizeof want[0]; i++) {
+            SCOPED_TRACE(i);
+            if (before[i]) {
+                EXPECT_EQ(0u, GetObjectType(before[i])) << "old handle deleted";
+            }
+            LOGFONTA lf;
+            ASSERT_TRUE(GetObjectA(*want[i].font, sizeof lf, &lf));
+            int height = language == 10 ? want[i].greek : language == 6 ? want[i].italian
+                                                                        : want[i].height;
+            EXPECT_EQ(height, lf.lfHeight);
+            EXPECT_EQ(want[i].weight, lf.lfWeight);
+            EXPECT_EQ(want[i].escapement, lf.lfEscapement);
+            EXPECT_STREQ(want[i].face ? want[i].face : "Arial", lf.lfFaceName);
+            EXPECT_EQ(i == 12, lf.lfUnderline != 0);
+            EXPECT_EQ((BYTE)(CLIP_LH_ANGLES | CLIP_TT_ALWAYS), lf.lfClipPrecision);
+            EXPECT_EQ((BYTE)OUT_TT_ONLY_PRECIS, lf.lfOutPrecision);
+        }
+    }
+    tbl_delete_table_fonts();
+    EXPECT_EQ(nullptr, g_tbl_font_suit_giant);
+}
