@@ -22,6 +22,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
+#include "tests/app/app_test_util.h"
 
 namespace {
 
@@ -628,4 +629,114 @@ TEST(TblFonts, HeightsByLanguageAndOneLiveSet)
     }
     tbl_delete_table_fonts();
     EXPECT_EQ(nullptr, g_tbl_font_suit_giant);
+}
+
+// --- both layouts on screen ------------------------------------------------------
+
+namespace {
+
+// The window as it is on the screen, 24 bits; written as a .bmp file when
+// CORVANE_SHOT_DIR names a folder (to look at the layouts by eye).
+std::vector<unsigned char> capture(HWND w, int *width, int *height, const char *file)
+{
+    RECT r;
+    GetWindowRect(w, &r);
+    *width = r.right - r.left;
+    *height = r.bottom - r.top;
+    HDC screen = GetDC(nullptr), mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = *width;
+    bi.bmiHeader.biHeight = *height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void *bits = nullptr;
+    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, dib);
+    BitBlt(mem, 0, 0, *width, *height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    int stride = (*width * 3 + 3) & ~3;
+    std::vector<unsigned char> pixels((unsigned char *)bits, (unsigned char *)bits + stride * *height);
+    SelectObject(mem, old);
+    DeleteObject(dib);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    char folder[MAX_PATH];
+    if (GetEnvironmentVariableA("CORVANE_SHOT_DIR", folder, sizeof folder)) {
+        std::string path = std::string(folder) + "\\" + file;
+        BITMAPFILEHEADER fh = {};
+        fh.bfType = 0x4D42;
+        fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
+        fh.bfSize = fh.bfOffBits + (DWORD)pixels.size();
+        FILE *f = fopen(path.c_str(), "wb");
+        if (f) {
+            fwrite(&fh, sizeof fh, 1, f);
+            fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
+            fwrite(pixels.data(), 1, pixels.size(), f);
+            fclose(f);
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+TEST_F(TblWindow, BothLayoutsOnScreen)
+{
+    struct Case {
+        int wide;
+        const char *file;
+    } cases[] = {{0, "table_narrow.bmp"}, {1, "table_wide.bmp"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        g_cfg_wide_client = c.wide;
+        g_fake.screen_height = 1024;
+        g_cfg_window_left = 10;
+        g_cfg_window_top = 10;
+        for (int seat = 1; seat <= 4; seat++)
+            for (int suit = 1; suit <= 4; suit++)
+                g_tbl_suit_length[seat][suit] = suit == seat ? 4 : 3;
+        HWND w = create();
+        ShowWindow(w, SW_SHOWNORMAL);
+        UpdateWindow(w);
+        pump_messages(300);
+        // The geometry drawn over the board: the four hands as card fans,
+        // the trick square with its four cards and the auction grid box.
+        HDC dc = GetDC(w);
+        HGDIOBJ old_brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        for (int slot = 1; slot <= 4; slot++) {
+            int x = tbl_hand_pos(slot, 0, 0), y = tbl_hand_pos(slot, 1, 0);
+            int step = (tbl_hand_pos(slot, 2, 0) - g_deal_card_width) / 12;
+            for (int card = 0; card < 13; card++)
+                Rectangle(dc, x + card * step, y, x + card * step + g_deal_card_width,
+                          y + g_deal_card_height);
+        }
+        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        HPEN yellow = CreatePen(PS_SOLID, 2, RGB(255, 255, 0));
+        HGDIOBJ old_pen = SelectObject(dc, yellow);
+        Rectangle(dc, g_tbl_trick_rect.left, g_tbl_trick_rect.top, g_tbl_trick_rect.right,
+                  g_tbl_trick_rect.bottom);
+        tbl_layout_auction_grid();
+        Rectangle(dc, g_tbl_auction_grid.left, g_tbl_auction_grid.top, g_tbl_auction_grid.right,
+                  g_tbl_auction_grid.bottom);
+        SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+        for (int slot = 1; slot <= 4; slot++) {
+            int x = tbl_trick_card_pos(slot, 0), y = tbl_trick_card_pos(slot, 1);
+            Rectangle(dc, x, y, x + 71, y + 96);
+        }
+        SelectObject(dc, old_pen);
+        SelectObject(dc, old_brush);
+        DeleteObject(yellow);
+        ReleaseDC(w, dc);
+        pump_messages(300); // lets the window surface reach the screen
+        int width, height;
+        std::vector<unsigned char> pixels = capture(w, &width, &height, c.file);
+        EXPECT_EQ(c.wide ? 1024 : 800, width);
+        // The middle of the board is painted (not the black of an empty screen).
+        int stride = (width * 3 + 3) & ~3;
+        const unsigned char *mid = &pixels[(height / 2) * stride + (width / 2) * 3];
+        EXPECT_NE(0, mid[0] + mid[1] + mid[2]);
+        DestroyWindow(w);
+        g_app_shutdown_done = 0;
+    }
 }
