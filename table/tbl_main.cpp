@@ -284,6 +284,7 @@ int tbl_create_main_window()
 }
 
 void tbl_menu_state_no_deal() {}
+void tbl_menu_state_deal_open() {}
 void tbl_startup_hook() {}
 void tbl_document_changed_hook() {}
 void tbl_language_changed_hook() {}
@@ -664,8 +665,8 @@ static void on_restart_problem(HWND window)
         lang_text("AG356", c, sizeof c);
         lang_format1(b, fb, sizeof fb, " ^$0 ");
         lang_format1(c, fc, sizeof fc, " ^$121 ");
-        _snprintf(g_app_text_buffer_b, 100000, "%c\n^-%s%c\n`#6%s%c\n`#6%s", 13, a, 13, fb, 13, fc);
-        g_app_text_buffer_b[100000 - 1] = 0;
+        _snprintf(g_app_text_buffer_b, APP_TEXT_BUFFER_SIZE, "%c\n^-%s%c\n`#6%s%c\n`#6%s", 13, a, 13, fb, 13, fc);
+        g_app_text_buffer_b[APP_TEXT_BUFFER_SIZE - 1] = 0;
     }
     g_tbl_auction_empty = 1;
     for (int col = 1; col <= 4; col++)
@@ -673,6 +674,8 @@ static void on_restart_problem(HWND window)
             g_tbl_auction_empty = 0;
     if (g_tbl_auction_empty)
         g_tbl_last_bid_level = g_deal_contract_tricks - 6;
+    if (!(g_trainer_document_mode == 1 && g_lobby_problem_active == 1 && !lobby_item_is_problem()))
+        tbl_menu_state_deal_open();
     SendMessageA(window, TBL_MSG_COMPUTER_PLAY, 0, 0);
 }
 

@@ -84,6 +84,7 @@ void tbl_create_table_fonts();
 void tbl_delete_table_fonts();
 void tbl_load_marker_bitmaps();
 void tbl_menu_state_no_deal();
+void tbl_menu_state_deal_open();
 void tbl_startup_hook();
 void tbl_document_changed_hook();
 void tbl_language_changed_hook();

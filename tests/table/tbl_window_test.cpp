@@ -205,6 +205,42 @@ TEST_F(TblWindow, MessagesReachTheirHandlers)
     EXPECT_EQ(0, info.ptMaxPosition.y);
 }
 
+TEST_F(TblWindow, DisplayChangeMovesOfflineAndDropsTheMaximizeBoxOnline)
+{
+    HWND w = create();
+    const int outer = g_tbl_window_height + GetSystemMetrics(SM_CYCAPTION) + g_tbl_toolbar_height;
+    // Offline: back to the stored position at the layout's size.
+    SetWindowPos(w, nullptr, 30, 40, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(1, SendMessageA(w, WM_DISPLAYCHANGE, 32, 0));
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(30, r.left);
+    EXPECT_EQ(40, r.top);
+    EXPECT_EQ(g_tbl_window_width, r.right - r.left);
+    EXPECT_EQ(outer, r.bottom - r.top);
+
+    // Online on a 600-pixel screen: no maximise box, the window resized.
+    g_net_online = 1;
+    g_fake.screen_height = 600;
+    SetWindowPos(w, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(1, SendMessageA(w, WM_DISPLAYCHANGE, 32, 0));
+    EXPECT_EQ(0, GetWindowLongPtrA(w, GWL_STYLE) & WS_MAXIMIZEBOX);
+    GetWindowRect(w, &r);
+    EXPECT_EQ(outer, r.bottom - r.top);
+    // Maximised on a screen of at most 600 usable pixels: restored, big deal off.
+    g_fake.screen_height = 1024;
+    g_fake.cy_fullscreen = 560;
+    g_tbl_maximized = 1;
+    g_cfg_big_deal = 1;
+    g_cfg_big_cards_active = 1;
+    SendMessageA(w, WM_DISPLAYCHANGE, 32, 0);
+    EXPECT_EQ(0, g_tbl_maximized);
+    EXPECT_EQ(-1, g_cfg_big_deal);
+    EXPECT_EQ(0, g_cfg_big_cards_active);
+    EXPECT_NE(0, GetWindowLongPtrA(w, GWL_STYLE) & WS_MAXIMIZEBOX);
+    g_net_online = 0;
+}
+
 TEST_F(TblWindow, BusyDefersTheNotificationUntilTimer36ReleasesIt)
 {
     HWND w = create();
