@@ -468,8 +468,6 @@ void lin_run_movie(int step)
         int seconds = lin_number(g_lin_question_arg);
         if (seconds < 0)
             seconds = 0;
-        if (seconds > 3600)
-            seconds = 3600;
         g_lin_pause_ms = seconds * 1000;
         if (g_lin_host->set_pause_timer)
             g_lin_host->set_pause_timer(g_lin_host->ctx, g_lin_pause_ms);

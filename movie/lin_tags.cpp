@@ -405,10 +405,6 @@ static void tag_undo_cards(const char *arg)
 static void tag_claim(const char *arg)
 {
     int tricks = lin_number(arg);
-    if (tricks < 0)
-        tricks = 0;
-    if (tricks > 13)
-        tricks = 13;
     g_deal_claim_tricks = tricks;
     if (MatchBoardStore *store = lin_current_store())
         store->claim = tricks;

@@ -39,6 +39,11 @@ struct ScanCase {
     std::string arg;
 };
 
+void PrintTo(const ScanCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class LinScan : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(LinScan, FindsTheFirstItem)

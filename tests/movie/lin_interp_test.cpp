@@ -95,6 +95,17 @@ TEST_F(MovieTest, LastPageOnlyTagsDoNotActWhileEarlierPagesReplay)
     EXPECT_EQ(rec.count_prefix("open:"), 2);
 }
 
+TEST_F(MovieTest, ShiftJisBarCountsOnlyInTheJapaneseInterface)
+{
+    const std::string text = "nt|\x83|x|at|!|";
+    g_cfg_ui_language = 12;
+    open(text);
+    EXPECT_EQ(commentary(), "\x83|x!");
+    g_cfg_ui_language = 13;                   // Chinese: no exception
+    open(text);
+    EXPECT_EQ(commentary(), "\x83");           // "x|" is an unknown tag: page ends
+}
+
 TEST_F(MovieTest, NextAtEndPostsTheForwardCommand)
 {
     open("nt|a|ne||");
@@ -133,6 +144,11 @@ struct SourceCase {
     const char *text;
     const char *local_event;                  // what a local record opens
 };
+
+void PrintTo(const SourceCase &c, std::ostream *os)
+{
+    *os << c.text;
+}
 
 class MovieSource : public MovieTest, public ::testing::WithParamInterface<SourceCase> {};
 
