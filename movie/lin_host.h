@@ -18,7 +18,8 @@ struct LinHost {
     void *ctx;
     // Repaint the table window (update_now 1 paints at once).
     void (*repaint)(void *ctx, int update_now);
-    // Show one seat's hand alone (0 shows all) / hide a seat's hand.
+    // Toggles seat's hand shown alone (shown again hides it); the movie
+    // keeps g_tbl_shown_seat in step with it.
     void (*toggle_hand_view)(void *ctx, int seat);
     // End-of-board notice (claim, passed-out auction).
     void (*announce_trick_end)(void *ctx);

@@ -126,19 +126,24 @@ void lin_reset_movie()
         lin_reset_deal_state(1);
 }
 
-// The view seat noted by sk becomes the hand view (as after a run).
+// The view seat noted by sk becomes the hand view (as after a run). The
+// window's hand view is a toggle: asking for the seat already shown hides it.
 static void apply_view_seat(bool restart)
 {
-    if (g_lin_view_seat != g_tbl_shown_seat || restart) {
-        if (g_lin_view_seat == g_tbl_shown_seat && g_lin_view_seat > 0)
-            g_tbl_shown_seat = 0;
-        else
-            g_tbl_shown_seat = g_lin_view_seat;
+    if (g_lin_view_seat == g_tbl_shown_seat && !restart)
+        return;
+    if (g_lin_view_seat == g_tbl_shown_seat && g_lin_view_seat > 0)
+        g_tbl_shown_seat = 0;
+    if (g_lin_view_seat == 0)
+        g_lin_view_seat = g_tbl_shown_seat;
+    int seat = g_lin_view_seat;
+    if (seat >= 1 && seat <= 4) {
+        g_tbl_shown_seat = g_tbl_shown_seat == seat ? 0 : seat;
         if (g_lin_host->toggle_hand_view)
-            g_lin_host->toggle_hand_view(g_lin_host->ctx, g_tbl_shown_seat);
-        if (g_lin_hidden_seat >= 1 && g_lin_hidden_seat <= 4)
-            g_tbl_hand_visible[g_lin_hidden_seat] = -1;
+            g_lin_host->toggle_hand_view(g_lin_host->ctx, seat);
     }
+    if (g_lin_hidden_seat >= 1 && g_lin_hidden_seat <= 4)
+        g_tbl_hand_visible[g_lin_hidden_seat] = -1;
 }
 
 void lin_apply_pending_view_seat()

@@ -204,6 +204,13 @@ TEST_F(MovieTest, VulnerabilitySeatsAndBubbles)
     EXPECT_EQ(g_tbl_shown_seat, 3);
     EXPECT_EQ(g_tbl_hand_visible[4], -1);
     g_tbl_hand_visible[4] = 0;
+    // Within one movie: another seat moves the view, an empty sk hides it.
+    open("sk|N|pg||sk|W|pg||sk||pg||");
+    EXPECT_EQ(g_tbl_shown_seat, 3);
+    movie_continue();
+    EXPECT_EQ(g_tbl_shown_seat, 2);
+    movie_continue();
+    EXPECT_EQ(g_tbl_shown_seat, 0);
 
     open("ah|one|ah|two|ah|three|ah|four|em|" + std::string(80, 'e') + "|");
     EXPECT_EQ(g_lin_header_count, 3);
