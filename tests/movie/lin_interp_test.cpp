@@ -199,6 +199,36 @@ TEST_F(MovieTest, LocalNamesThatLeaveTheirFolderAreRefused)
     EXPECT_EQ(rec.events.back(), "open:1:0:deal.bmp");
 }
 
+TEST_F(MovieTest, LinkedFileOpensAfterTheRunAndStopsASeek)
+{
+    open("nt|a|lf|next.lin|nt|b|");
+    EXPECT_EQ(commentary(), "a");
+    EXPECT_EQ(rec.events.back(), "link:next.lin");
+
+    rec.events.clear();
+    lin_load_movie("nt|a|lf|next.lin|nt|b|", 22, LIN_SOURCE_LOCAL);
+    lin_reset_movie();
+    g_lin_seek_state = 1;
+    lin_run_movie(-1);
+    EXPECT_EQ(g_lin_seek_state, 2);
+    EXPECT_EQ(rec.count_prefix("link:"), 0);
+    g_lin_seek_state = 0;
+}
+
+TEST_F(MovieTest, DiagramColourIsAPresetAndFollowsAProblemsDealIndex)
+{
+    for (int i = 0; i < 20; i++) {
+        lin_reset_movie();
+        EXPECT_GE(g_lin_diagram_colour, 0);
+        EXPECT_LE(g_lin_diagram_colour, 9);
+    }
+    g_lobby_problem_active = 1;
+    g_lin_deal_index = 13;
+    lin_reset_movie();
+    EXPECT_EQ(g_lin_diagram_colour, 3);
+    g_lobby_problem_active = 0;
+}
+
 TEST_F(MovieTest, LinkedFileNameIsCutTo29Characters)
 {
     open(std::string("lf|") + std::string(40, 'a') + "|");
