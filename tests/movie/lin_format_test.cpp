@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinScan, ::testing::Values(
     ScanCase{"missing closing bar", "nt|to the end", LIN_ITEM_TAG, LIN_NT, "to the end"},
     ScanCase{"NUL ends the argument", std::string("nt|ab\0cd|", 9), LIN_ITEM_TAG, LIN_NT, "ab"},
     ScanCase{"empty argument", "pg||", LIN_ITEM_TAG, LIN_PG, ""}),
-    [](const ::testing::TestParamInfo<ScanCase> &info) {
+    [](const ::testing::TestParamInfo<ScanCase> &param_info) {
         std::string n;
-        for (char ch : std::string(info.param.name))
+        for (char ch : std::string(param_info.param.name))
             n += isalnum((unsigned char)ch) ? ch : '_';
         return n;
     });

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, MovieSource, ::testing::Values(
     SourceCase{"lm", "lm|more.lin|", "link:more.lin"},
     SourceCase{"ep", "ep||", "quit"},
     SourceCase{"sl", "sl|Deutsch|", "language:Deutsch"}),
-    [](const ::testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SourceCase> &param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MovieTest, LocalNamesThatLeaveTheirFolderAreRefused)
 {
