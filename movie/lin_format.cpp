@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "core/lang_lead_byte.h"
+#include "core/lang_table.h"
 
 LinTagTable g_lin_tag_table;
 
