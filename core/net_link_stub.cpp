@@ -9,7 +9,6 @@
 #include "lobby/lobby_services.h"
 #include "table/tbl_main.h"
 
-int g_net_online;
 int g_net_exit_requested;
 HWND g_net_wait_window;
 int g_srv_dispatch_hold;

@@ -4,12 +4,10 @@
 
 #include "settings/cfg_startup.h"
 
-char *g_lin_movie_text;
 char g_lin_player_names[2][5][50];
 int g_lin_run_state;
 int g_lin_stop_request;
 int g_lin_hold_repaint;
-int g_lin_resume_pos;
 int g_deal_played_count;
 int g_deal_match_building[2];
 HWND g_movie_window;
@@ -25,13 +23,6 @@ void deal_save_settings_on_exit()
 {
     if (g_cfg_login_name[0])
         cfg_save_settings();
-}
-
-void lin_reset_movie()
-{
-    g_lin_run_state = 0;
-    g_lin_stop_request = 0;
-    g_lin_resume_pos = 0;
 }
 
 void lin_free_page_texts() {}

@@ -6,42 +6,35 @@
 #include "core/app_state.h"
 #include "table/tbl_state.h"
 
-CardOwnerTable g_prob_card_owners;
-int g_lobby_suit_counts[5][5];
-int g_tbl_suit_length[5][5];
-int g_prob_card_marks[5][15];
-int g_prob_suit_marks[5][5];
+// The owners' arrays must hold what the deal code indexes.
+static_assert(sizeof g_prob_card_owners == sizeof(CardOwnerTable), "card owner table");
+static_assert(sizeof g_tbl_auction_record == sizeof(int[DEAL_MAX_CALLS]), "recorded calls");
+static_assert(sizeof g_tbl_call_explanations == sizeof(char[DEAL_EXPLAIN_ROUNDS][5][DEAL_EXPLAIN_SIZE]),
+              "call explanations");
+
 int g_lin_card_colours[5][5];
 int g_lin_card_step_marks[5][15];
 
 int g_deal_auction_round = 1, g_deal_auction_seat = 4, g_deal_auction_start_seat = 4;
 AuctionCell g_deal_auction_grid[DEAL_AUCTION_ROUNDS][5];
 int g_deal_alerts[DEAL_AUCTION_ROUNDS][5];
-int g_tbl_auction_record[DEAL_MAX_CALLS];
-int g_tbl_calls_done, g_tbl_calls_total;
-int g_tbl_call_alert;
-char g_tbl_call_explanations[DEAL_EXPLAIN_ROUNDS][5][DEAL_EXPLAIN_SIZE];
 AuctionCell g_deal_other_auction_grid[DEAL_OTHER_ROUNDS][5];
 int g_lin_other_round = 1, g_lin_other_seat = 4, g_deal_other_auction_rounds;
 int g_lin_question_mark;
 int g_lin_auction_style = 1, g_lin_pending_auction_style = 1;
-int g_tbl_last_bid_level, g_tbl_last_bid_strain, g_deal_last_bidder;
-int g_res_contract_doubling, g_res_contract_strain, g_res_declarer;
-int g_deal_opening_leader, g_prob_dummy_seat = -1;
+int g_deal_last_bidder;
+int g_deal_opening_leader;
 
 PlayedCard g_deal_play_record[14][5];
-int g_prob_trick_number = 1, g_prob_trick_position = 1;
-int g_prob_seat_on_turn = 1, g_prob_current_player;
-int g_res_ns_tricks, g_prob_ew_tricks;
 int g_deal_phase = -1;
 int g_deal_contract_tricks, g_deal_claim_tricks = -1;
 
 int g_deal_dealer = 1, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
-int g_deal_board, g_deal_first_board = 1, g_deal_last_board = 64, g_tbl_closed_room;
+int g_deal_board, g_deal_first_board = 1, g_deal_last_board = 64;
 char g_lin_header_lines[3][30];
 int g_lin_header_count;
 char g_lin_end_text[52];
-int g_lin_shown_dealer = 1, g_tbl_movie_sd_flag;
+int g_lin_shown_dealer = 1;
 char g_lin_seat_bubbles[4][LIN_BUBBLE_SIZE];
 int g_lin_seat_bubble_state[5][2];
 char g_lin_movie_title[100];
@@ -84,7 +77,7 @@ void lin_reset_deal_state(int dealer)
     // 2.
     if (g_prob_dummy_seat >= 1 && g_prob_dummy_seat <= 4 && g_tbl_shown_seat >= 1
         && g_tbl_shown_seat != g_prob_dummy_seat)
-        g_tbl_hand_visible[g_prob_dummy_seat] = 1;
+        g_tbl_hand_visible[g_prob_dummy_seat - 1] = 1;
     g_prob_dummy_seat = -1;
     g_res_declarer = 0;
     g_tbl_card_suit = 0;

@@ -5,6 +5,14 @@
 // Seats 1 South, 2 West, 3 North, 4 East; suits 1-4 S H D C; ranks 2-14.
 #pragma once
 
+// The deal's state kept by its owners: the table (cards held, recorded calls,
+// explanations, room), the trainer's play engine (card owners, tricks, seat
+// on turn), the scorer's contract and the lobby's dealt counts.
+#include "lobby/lobby_state.h"
+#include "table/tbl_state.h"
+#include "tourney/res_state.h"
+#include "trainer/prob_play.h"
+
 enum {
     LIN_MOVIE_TEXT_SIZE = 500000,
     DEAL_MAX_CALLS = 100,
@@ -43,11 +51,6 @@ struct MatchBoardStore {
 };
 
 // Cards.
-extern CardOwnerTable g_prob_card_owners;
-extern int g_lobby_suit_counts[5][5];
-extern int g_tbl_suit_length[5][5];
-extern int g_prob_card_marks[5][15];
-extern int g_prob_suit_marks[5][5];
 extern int g_lin_card_colours[5][5];
 extern int g_lin_card_step_marks[5][15];
 
@@ -55,33 +58,25 @@ extern int g_lin_card_step_marks[5][15];
 extern int g_deal_auction_round, g_deal_auction_seat, g_deal_auction_start_seat;
 extern AuctionCell g_deal_auction_grid[DEAL_AUCTION_ROUNDS][5];
 extern int g_deal_alerts[DEAL_AUCTION_ROUNDS][5];
-extern int g_tbl_auction_record[DEAL_MAX_CALLS];
-extern int g_tbl_calls_done, g_tbl_calls_total;
-extern int g_tbl_call_alert;
-extern char g_tbl_call_explanations[DEAL_EXPLAIN_ROUNDS][5][DEAL_EXPLAIN_SIZE];
 extern AuctionCell g_deal_other_auction_grid[DEAL_OTHER_ROUNDS][5];
 extern int g_lin_other_round, g_lin_other_seat, g_deal_other_auction_rounds;
 extern int g_lin_question_mark;
 extern int g_lin_auction_style, g_lin_pending_auction_style;
-extern int g_tbl_last_bid_level, g_tbl_last_bid_strain, g_deal_last_bidder;
-extern int g_res_contract_doubling, g_res_contract_strain, g_res_declarer;
-extern int g_deal_opening_leader, g_prob_dummy_seat;
+extern int g_deal_last_bidder;
+extern int g_deal_opening_leader;
 
 // Play.
 extern PlayedCard g_deal_play_record[14][5];
-extern int g_prob_trick_number, g_prob_trick_position;
-extern int g_prob_seat_on_turn, g_prob_current_player;
-extern int g_res_ns_tricks, g_prob_ew_tricks;
 extern int g_deal_phase;
 extern int g_deal_contract_tricks, g_deal_claim_tricks;
 
 // Board.
 extern int g_deal_dealer, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
-extern int g_deal_board, g_deal_first_board, g_deal_last_board, g_tbl_closed_room;
+extern int g_deal_board, g_deal_first_board, g_deal_last_board;
 extern char g_lin_header_lines[3][30];
 extern int g_lin_header_count;
 extern char g_lin_end_text[52];
-extern int g_lin_shown_dealer, g_tbl_movie_sd_flag;
+extern int g_lin_shown_dealer;
 // Speech bubble of seat s (1-4) is g_lin_seat_bubbles[s - 1].
 extern char g_lin_seat_bubbles[4][LIN_BUBBLE_SIZE];
 extern int g_lin_seat_bubble_state[5][2];

@@ -17,7 +17,6 @@
 HWND g_tbl_main_window;
 HWND g_tbl_toolbar;
 int g_tbl_button_held;
-int g_tbl_hand_end_state;
 int g_tbl_show_on_choice = 1;
 int g_tbl_deal_list_level;
 int g_tbl_chapter;
@@ -29,10 +28,7 @@ int g_tbl_window_width = 800, g_tbl_window_height = 525, g_tbl_toolbar_height;
 HFONT g_tbl_font_title, g_tbl_font_text, g_tbl_font_chat, g_tbl_font_call;
 HWND g_tbl_popup_tooltip, g_tbl_popup_profile;
 HWND g_tbl_annotation_window;
-int g_tbl_replay_mode;
-int g_tbl_replaying;
 int g_tbl_repaint_blocked;
-int g_tbl_calls_done, g_tbl_calls_total;
 
 static int s_tbl_idle_marker;
 static DWORD s_tbl_last_sort_ms;

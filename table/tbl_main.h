@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "table/tbl_state.h"
+
 // Window messages and commands the core relies on.
 enum {
     TBL_MSG_RECEIVE = 1152,     // receive notification: run the receive step
@@ -19,7 +21,6 @@ enum {
 extern HWND g_tbl_main_window;   // "New Deal Window", null while none
 extern HWND g_tbl_toolbar;       // its toolbar, null while none
 extern int g_tbl_button_held;    // 1 while a mouse button pressed on the main window is held
-extern int g_tbl_hand_end_state; // 99 during start-up, -1 suppressed
 extern int g_tbl_show_on_choice; // initial 1
 extern int g_tbl_deal_list_level;
 extern int g_tbl_chapter;
@@ -67,7 +68,4 @@ LRESULT CALLBACK tbl_quest_innr_wndproc(HWND, UINT, WPARAM, LPARAM);
 
 // The "Annotation" window while it exists.
 extern HWND g_tbl_annotation_window;
-extern int g_tbl_replay_mode;     // 2 = fast replay without painting
-extern int g_tbl_replaying;
 extern int g_tbl_repaint_blocked;
-extern int g_tbl_calls_done, g_tbl_calls_total;

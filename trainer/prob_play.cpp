@@ -4,8 +4,17 @@
 
 #include "movie/lin_deal_state.h"
 #include "table/tbl_state.h"
+#include "tourney/res_state.h"
 
 int g_prob_deal_list_open;
+int g_prob_card_owners[5][15];
+int g_prob_card_marks[5][15];
+int g_prob_suit_marks[5][5];
+int g_prob_dummy_seat = -1;
+int g_prob_seat_on_turn;
+int g_prob_current_player;
+int g_prob_trick_number = 1, g_prob_trick_position = 1;
+int g_prob_ew_tricks;
 
 static bool beats(int suit, int rank, int win_suit, int win_rank, int trump)
 {
