@@ -5,7 +5,9 @@
 
 enum { APP_TEXT_BUFFER_SIZE = 100000 };
 
-extern char *g_app_text_buffer_b;   // movie commentary (100,000 bytes)
+// Movie commentary (100,000 bytes): a fixed buffer of this file, never null,
+// so the movie code works before start-up and in tests.
+extern char *g_app_text_buffer_b;
 extern int g_app_text_length;       // length of the movie text (end of page 1)
 extern int g_app_bubble_prompt;     // new commentary shown offline
 extern int g_app_robot_stop;        // request to the robot engine thread

@@ -90,6 +90,8 @@ extern int g_lin_recording;
 extern int g_lin_remark_counts[2];   // remarks of ac and ai
 
 // Movie text, pages and the tag argument.
+// 500,000 bytes: a fixed buffer of lin_deal_state.cpp, never null; start-up
+// and shutdown only empty it.
 extern char *g_lin_movie_text;
 extern int g_lin_page_pos[3000];
 extern char g_lin_tag_arg[12000];

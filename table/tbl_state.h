@@ -1,6 +1,7 @@
 // Table-window state that window-free code reads and writes: the shown and
-// hidden hands, the entry card, the replay and stepping flags, and the
-// next-recorded-event step that enters a call into the auction grid.
+// hidden hands, the cards held, the entry card, the recorded calls and their
+// explanations, the replay and stepping flags, and the next-recorded-event
+// step that enters a call into the auction grid.
 #pragma once
 
 extern int g_tbl_auction_first_row, g_tbl_play_first_row;

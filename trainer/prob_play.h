@@ -1,6 +1,7 @@
-// The offline play engine's card and call steps as the deal-record tags use
-// them: play the entry card for the seat on turn and complete the trick,
-// take back the last card or call. Window-free.
+// The offline play engine's play state (card owners, trick, seat on turn)
+// and its card and call steps as the deal-record tags use them: play the
+// entry card for the seat on turn and complete the trick, take back the last
+// card or call. Window-free.
 #pragma once
 
 extern int g_prob_deal_list_open;     // a problem deal list is open
