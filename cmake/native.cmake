@@ -5,6 +5,9 @@ set(CORVANE_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno
 # Coverage hooks everywhere, so the fuzzers see into the libraries they call.
 add_compile_options(${CORVANE_SANITIZE} -fsanitize=fuzzer-no-link -Wall -Wextra -Wshadow)
 add_link_options(${CORVANE_SANITIZE})
+# The portable library exists before this file is read, so the directory
+# options above miss it: give it the same ones.
+target_compile_options(corvane_portable PRIVATE ${CORVANE_SANITIZE} -fsanitize=fuzzer-no-link -Wall -Wextra -Wshadow)
 
 find_package(ZLIB REQUIRED)
 target_link_libraries(corvane_portable PUBLIC ZLIB::ZLIB)
