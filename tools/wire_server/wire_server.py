@@ -124,7 +124,7 @@ class Server:
         s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         s.bind(("127.0.0.1", int(port)))
-        s.listen(4)
+        s.listen(32)
         self.listeners.append(s)
 
     def take_connection(self, ms):
