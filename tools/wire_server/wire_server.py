@@ -66,8 +66,8 @@ class Server:
         self.args = args
         self.listeners = []
         self.conn = None
-        self.received = b""      # everything from the client, this connection
-        self.scan = 0            # bytes of self.received already framed
+        self.received = bytearray()  # client bytes not yet cut into frames
+        self.total = 0               # bytes from the client, this connection
         self.frames = []         # client messages cut from the stream
         self.record = open(args.record, "wb") if args.record else None
         self.deadline = time.monotonic() + args.timeout
@@ -102,6 +102,7 @@ class Server:
                 self.conn = None
                 return False
             self.received += data
+            self.total += len(data)
             if self.record:
                 self.record.write(data)
                 self.record.flush()
@@ -109,15 +110,16 @@ class Server:
             return True
 
     def cut_frames(self):
-        while len(self.received) - self.scan >= 2:
-            b0, b1 = self.received[self.scan], self.received[self.scan + 1]
-            length = (b0 - 1) * 250 + (b1 - 1)
+        pos = 0
+        while len(self.received) - pos >= 2:
+            length = (self.received[pos] - 1) * 250 + (self.received[pos + 1] - 1)
             if length < 3:
                 raise ScriptFailed("client sent a frame header below 3")
-            if self.scan + length > len(self.received):
+            if pos + length > len(self.received):
                 break
-            self.frames.append(self.received[self.scan + 2:self.scan + length])
-            self.scan += length
+            self.frames.append(bytes(self.received[pos + 2:pos + length]))
+            pos += length
+        del self.received[:pos]
 
     # --- commands --------------------------------------------------------
     def cmd_listen(self, port):
@@ -143,7 +145,7 @@ class Server:
         if self.conn:
             self.conn.close()
         self.conn = self.take_connection(int(ms))
-        self.received, self.scan, self.frames = b"", 0, []
+        self.received, self.total, self.frames = bytearray(), 0, []
 
     def cmd_refuse(self, ms=DEFAULT_WAIT_MS):
         conn = self.take_connection(int(ms))
@@ -189,9 +191,9 @@ class Server:
 
     def cmd_expect_bytes(self, count, ms=DEFAULT_WAIT_MS):
         until = self.until(int(ms))
-        while len(self.received) < int(count):
+        while self.total < int(count):
             if not self.pump(until):
-                raise ScriptFailed("only %d of %s bytes came" % (len(self.received), count))
+                raise ScriptFailed("only %d of %s bytes came" % (self.total, count))
 
     def cmd_sleep(self, ms):
         until = self.until(int(ms))
