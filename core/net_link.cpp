@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "core/dbg_log.h"
 #include "core/net_adapter.h"
 #include "core/net_wire.h"
 
@@ -24,11 +25,20 @@ static int queue_sink(void *, const uint8_t *message, int length)
     return net_queue_message(length, message) ? 0 : 1;
 }
 
+// The receive statistics go to the debugger channel.
 static void debug_line(const char *format, int value)
 {
     char line[64];
     snprintf(line, sizeof line, format, value);
     OutputDebugStringA(line);
+}
+
+// A dropped frame is worth a line in the debug log.
+static void log_drop(const char *what, int value)
+{
+    char number[16];
+    snprintf(number, sizeof number, "%i", value);
+    DBG_WRITE(-1, "NET", what, number);
 }
 
 int net_receive()
@@ -46,7 +56,7 @@ int net_receive()
     if (n == 0)
         return 0;
     if (n <= 2) {
-        debug_line("net: empty frame of %i bytes dropped\n", n);
+        log_drop("Frame of %s bytes without a message dropped", n);
         return 0;
     }
     frame[n] = 0;
@@ -55,10 +65,10 @@ int net_receive()
     case NET_UNWRAP_PLAIN: debug_line("uncompressed:  %i\n", n); break;
     case NET_UNWRAP_SINGLE: debug_line("compress 2: %i\n", r.size); break;
     case NET_UNWRAP_PACK: debug_line("multi:  %i\n", r.size); break;
-    case NET_UNWRAP_BAD_STREAM: debug_line("net: compressed frame of %i bytes dropped\n", n); break;
+    case NET_UNWRAP_BAD_STREAM: log_drop("Compressed frame of %s bytes does not inflate; dropped", n); break;
     case NET_UNWRAP_BAD_PACK:
         debug_line("multi:  %i\n", r.size);
-        debug_line("net: pack frame cut short after %i messages\n", r.messages);
+        log_drop("Pack holds a bad frame after %s messages; the rest dropped", r.messages);
         break;
     case NET_UNWRAP_EMPTY: break;
     }

@@ -1,0 +1,20 @@
+// Chat and speech: the least start-up and shutdown need. No speech voice is
+// made yet, so the client is always silent.
+#include "community/chat_services.h"
+
+HWND g_chat_dialog;
+int g_chat_voice_ready;
+int g_chat_clear_pending, g_chat_last_private_player, g_chat_lobby_bubble, g_chat_recipient;
+int g_chat_table_bubble_sender = -1;
+int g_plr_friend_count, g_plr_enemy_count;
+int g_plr_login_invisible;
+HWND g_plr_payment_dialog;
+int g_plr_robot_replaces_leavers;
+int g_plr_robot_seats[5];
+
+void chat_init_speech()
+{
+    g_chat_voice_ready = 0;
+}
+
+void chat_release_speech() {}

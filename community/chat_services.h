@@ -1,0 +1,18 @@
+// Players, chat and speech: what start-up, the message loop and shutdown use.
+#pragma once
+
+#include <windows.h>
+
+extern HWND g_chat_dialog;     // the modeless "CHAT" dialog
+extern int g_chat_voice_ready; // -1 no COM, 1 voice created, 0 not
+// Per-session values the login resets.
+extern int g_chat_clear_pending, g_chat_last_private_player, g_chat_lobby_bubble,
+    g_chat_recipient, g_chat_table_bubble_sender;
+extern int g_plr_friend_count, g_plr_enemy_count;
+extern int g_plr_login_invisible;      // "Log in as invisible", 0 or 1
+extern HWND g_plr_payment_dialog;      // "CREDITCARD" while open
+extern int g_plr_robot_replaces_leavers;
+extern int g_plr_robot_seats[5];       // robot flag per seat 1..4
+
+void chat_init_speech();    // creates the speech voice, sets g_chat_voice_ready
+void chat_release_speech(); // releases it

@@ -1,0 +1,746 @@
+// Start-up, the message loop and the orderly exit of the client. The steps
+// run in a fixed order on the one user-interface thread; every way out of the
+// program ends in app_shutdown, which runs once and posts the quit message.
+#include <winsock2.h>
+
+#include "core/app_main.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "bidding/robot_services.h"
+#include "community/chat_services.h"
+#include "core/app_platform.h"
+#include "core/app_utils.h"
+#include "core/dbg_log.h"
+#include "core/lang_table.h"
+#include "core/net_session.h"
+#include "core/srv_dispatch.h"
+#include "core/upg_version.h"
+#include "lobby/lobby_services.h"
+#include "movie/deal_files.h"
+#include "paint/paint_fonts.h"
+#include "settings/cfg_language.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_main.h"
+#include "tourney/trn_services.h"
+#include "trainer/trainer_services.h"
+
+int g_app_os_win95, g_app_os_win98, g_app_os_nt;
+int g_app_help_language = 3;
+char g_app_folder[APP_FOLDER_SIZE];
+HICON g_app_main_icon[2];
+int g_app_wine_mode;
+int g_app_browser_kind = 1;
+int g_app_browser_ready;
+char g_app_command_file[APP_COMMAND_FILE_SIZE];
+char g_app_command_link[APP_COMMAND_LINK_SIZE];
+HMODULE g_app_plugin_library;
+AppPluginEntry g_app_plugin_entry;
+HMODULE g_app_atl_library;
+HACCEL g_app_accel_online, g_app_accel_offline;
+int g_app_accel_taken;
+HINSTANCE g_app_instance;
+HWND g_app_frame_window;
+char g_app_netbios_address[APP_NETBIOS_SIZE] = "000000000000";
+int g_app_robot_stop;
+int g_app_shutdown_done;
+int g_app_com_used;
+
+char g_app_suit_symbols[4];
+char g_app_help_file[20];
+char *g_app_text_buffer_b, *g_app_text_buffer_c, *g_app_chat_text;
+int g_app_text_length;
+
+HBITMAP g_app_bmp_plugin, g_app_bmp_tovo, g_app_bmp_movola, g_app_bmp_loginlogo,
+    g_app_bmp_velmora, g_app_bmp_felt, g_app_bmp_itallogo;
+HBRUSH g_app_felt_brush;
+HBITMAP g_app_bmp_host, g_app_bmp_friend, g_app_bmp_enemy, g_app_bmp_conn_good,
+    g_app_bmp_conn_bad, g_app_bmp_conn_mid, g_app_bmp_smalltovo, g_app_bmp_smalltovo1,
+    g_app_bmp_restrict, g_app_bmp_dollar, g_app_bmp_smallnews, g_app_bmp_realdollar;
+HBITMAP g_app_bmp_star[15];
+
+static unsigned s_app_accel_loaded; // bit 1 online table, bit 2 offline table
+
+// Bounded copy that always terminates (a cut is the limit's rule).
+static void app_copy(char *out, size_t size, const char *text)
+{
+    snprintf(out, size, "%s", text ? text : "");
+}
+
+// --- start-up steps ---------------------------------------------------------
+
+void app_read_windows_version()
+{
+    OSVERSIONINFOA info = {};
+    info.dwOSVersionInfoSize = sizeof info; // 148 bytes
+    if (!app_windows_version(&info))
+        return;
+    g_app_os_win95 = info.dwMajorVersion == 4 && info.dwMinorVersion == 0;
+    g_app_os_win98 = info.dwMajorVersion == 4 && info.dwMinorVersion == 10;
+    g_app_os_nt = info.dwPlatformId == VER_PLATFORM_WIN32_NT;
+    // "MS PGothic" on NT, else its Shift-JIS spelling.
+    static const char sjis_face[] = "\x82\x6C\x82\x72\x81\x40\x82\x6F\x83\x53\x83\x62\x83\x56\x83\x4E";
+    app_copy(g_lang_japanese_face, sizeof g_lang_japanese_face, g_app_os_nt ? "MS PGothic" : sjis_face);
+
+    const char *platform = info.dwPlatformId == 0 ? "Win32s"
+                         : info.dwPlatformId == 1 ? "Win9x"
+                         : info.dwPlatformId == 2 ? "WinNT"
+                                                  : "???";
+    char line[300];
+    snprintf(line, sizeof line, "%s %lu.%lu %s", platform, (unsigned long)info.dwMajorVersion,
+             (unsigned long)info.dwMinorVersion, info.szCSDVersion);
+    DBG_WRITE(-3, "GEN", "%s", line);
+}
+
+int app_help_language_of(LANGID lang)
+{
+    switch (lang & 0x3FF) {
+    case 0x06: return 1;
+    case 0x13: return 2;
+    case 0x09: return 3;
+    case 0x0C: return 4;
+    case 0x07: return 5;
+    case 0x10: return 6;
+    case 0x0A: return 7;
+    case 0x14: return 8;
+    case 0x1D: return 9;
+    case 0x08: return 10;
+    case 0x18: return 11;
+    case 0x11: return 12;
+    default: return 3;
+    }
+}
+
+void app_find_program_folder(const char *registry_key)
+{
+    char folder[500] = "";
+    GetCurrentDirectoryA(sizeof folder, folder);
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, registry_key, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        char location[500];
+        DWORD size = sizeof location - 1, type = 0;
+        LONG rc = RegQueryValueExA(key, "Location", nullptr, &type, (BYTE *)location, &size);
+        RegCloseKey(key);
+        if (rc == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ)) {
+            location[size < sizeof location ? size : sizeof location - 1] = 0;
+            // A folder too long for g_app_folder would leave a cut, wrong path
+            // in it: such a value counts as unusable, like a missing folder.
+            if (location[0] && strlen(location) < APP_FOLDER_SIZE && SetCurrentDirectoryA(location))
+                app_copy(folder, sizeof folder, location);
+        }
+    }
+    app_copy(g_app_folder, sizeof g_app_folder, folder);
+}
+
+void app_read_system_section()
+{
+    char path[MAX_PATH + 20];
+    snprintf(path, sizeof path, "%s\\vrxver.ini", g_app_folder);
+    char value[500];
+    GetPrivateProfileStringA("SYSTEM", "LINUX_WINE", "", value, sizeof value, path);
+    if (toupper((unsigned char)value[0]) == 'Y') {
+        g_app_wine_mode = 1;
+        g_app_browser_kind = 0;
+    }
+    GetPrivateProfileStringA("SYSTEM", "BROWSER_TYPE", "", value, sizeof value, path);
+    switch (toupper((unsigned char)value[0])) {
+    case 'A': g_app_browser_kind = g_app_os_win98 ? 0 : 2; break;
+    case 'B': g_app_browser_kind = 2; break;
+    case 'C': g_app_browser_kind = g_app_os_win98 ? 0 : 1; break;
+    case 'D': g_app_browser_kind = 1; break;
+    case 'E': g_app_browser_kind = 0; break;
+    default:
+        if (g_app_os_win98)
+            g_app_browser_kind = 0;
+        break;
+    }
+}
+
+void app_take_command_line(const char *command_line)
+{
+    const char *text = command_line ? command_line : "";
+    char file[APP_COMMAND_FILE_SIZE];
+    if (text[0] == '"') {
+        // The quoted part only; anything after the closing quote is dropped.
+        const char *start = text + 1;
+        const char *end = strchr(start, '"');
+        size_t len = end ? (size_t)(end - start) : strlen(start);
+        if (len >= sizeof file)
+            len = sizeof file - 1;
+        memcpy(file, start, len);
+        file[len] = 0;
+    } else {
+        app_copy(file, sizeof file, text);
+    }
+    g_app_command_link[0] = 0;
+    char *bar = strchr(file, '|');
+    if (bar) {
+        *bar = 0;
+        app_copy(g_app_command_link, sizeof g_app_command_link, bar + 1);
+    }
+    app_copy(g_app_command_file, sizeof g_app_command_file, file);
+}
+
+void app_load_plugin()
+{
+    // By its full path in the program folder: never from the search path.
+    char path[MAX_PATH + 20];
+    snprintf(path, sizeof path, "%s\\df_main.dll", g_app_folder);
+    g_app_plugin_library = LoadLibraryExA(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    g_app_plugin_entry = nullptr;
+    if (g_app_plugin_library)
+        g_app_plugin_entry = (AppPluginEntry)(void *)GetProcAddress(g_app_plugin_library, "mbedEntryPoint");
+    if (!g_app_plugin_library || !g_app_plugin_entry)
+        g_robot_plugin_state = -1;
+}
+
+void app_start_browser()
+{
+    if (g_app_browser_kind == 2) {
+        char path[MAX_PATH + 20];
+        UINT n = GetSystemDirectoryA(path, MAX_PATH);
+        if (n > 0 && n < MAX_PATH) {
+            strcat(path, "\\atl.dll");
+            g_app_atl_library = LoadLibraryA(path);
+        }
+        typedef BOOL(WINAPI * AtlInit)();
+        AtlInit init = g_app_atl_library ? (AtlInit)(void *)GetProcAddress(g_app_atl_library, "AtlAxWinInit") : nullptr;
+        if (init && init())
+            g_app_browser_ready = 1;
+    } else if (g_app_browser_kind == 1) {
+        g_app_browser_ready = 2;
+    }
+}
+
+void app_create_work_folders()
+{
+    static const char *const folders[] = {"temp", "convcards", "conventions",
+                                          "convcards\\default convcards", "constraints",
+                                          "lists", "zt_results", "players"};
+    for (const char *f : folders)
+        CreateDirectoryA(f, nullptr);
+}
+
+static ATOM app_register(const char *name, UINT style, WNDPROC proc, HBRUSH background, HICON icon)
+{
+    WNDCLASSA wc = {};
+    wc.style = style;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = g_app_instance;
+    wc.hIcon = icon;
+    wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
+    wc.hbrBackground = background;
+    wc.lpszClassName = name;
+    return RegisterClassA(&wc);
+}
+
+int app_register_classes(HINSTANCE instance)
+{
+    g_app_instance = instance;
+    if (!tbl_register_popup_classes(instance))
+        return 0;
+    g_cfg_bg_frame = 0;
+    cfg_create_start_brushes();
+
+    HICON main_icon = g_app_main_icon[0];
+    HICON score_icon = LoadIconA(instance, "ICON_SCORE");
+    HBRUSH black = (HBRUSH)GetStockObject(BLACK_BRUSH);
+    if (!app_register("Halvend", 0, app_frame_wndproc, black, main_icon))
+        return 0;
+    if (!lesson_register_window_classes())
+        return 0;
+    if (!app_register("New Deal Window", CS_DBLCLKS, tbl_main_wndproc, nullptr, main_icon))
+        return 0;
+    struct Class {
+        const char *name;
+        UINT style;
+        WNDPROC proc;
+        HBRUSH background;
+    } const classes[] = {
+        {"New Score Window", CS_DBLCLKS, match_score_wndproc, nullptr},
+        {"Sub Window", CS_HREDRAW | CS_VREDRAW, tbl_sub_window_wndproc, nullptr},
+        {"Auct Dialog", CS_HREDRAW | CS_VREDRAW, tbl_auct_dialog_wndproc, nullptr},
+        {"ACBL Window", CS_HREDRAW | CS_VREDRAW, tbl_badge_window_wndproc, black},
+        {"Count Window", CS_HREDRAW | CS_VREDRAW, tbl_count_window_wndproc, nullptr},
+        {"Movi Name", 0, tbl_movi_name_wndproc, nullptr},
+        {"Annotation", 0, tbl_annotation_wndproc, nullptr},
+        {"Rate Window", 0, tbl_rate_window_wndproc, g_cfg_brush_auction},
+        {"Auct Call", 0, tbl_auct_call_wndproc, nullptr},
+        {"Quest Innr", 0, tbl_quest_innr_wndproc, (HBRUSH)GetStockObject(WHITE_BRUSH)},
+    };
+    for (const Class &c : classes) {
+        if (!app_register(c.name, c.style, c.proc, c.background, score_icon))
+            return 0;
+    }
+    return 1;
+}
+
+static HBITMAP app_load_bitmap(const char *name)
+{
+    return (HBITMAP)LoadImageA(g_app_instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+}
+
+static void app_load_late_bitmaps()
+{
+    g_app_bmp_host = app_load_bitmap("HOST");
+    g_app_bmp_friend = app_load_bitmap("FRIEND");
+    g_app_bmp_enemy = app_load_bitmap("ENEMY");
+    g_app_bmp_conn_good = app_load_bitmap("CONN_GOOD");
+    g_app_bmp_conn_bad = app_load_bitmap("CONN_BAD");
+    g_app_bmp_conn_mid = app_load_bitmap("CONN_MID");
+    g_app_bmp_smalltovo = app_load_bitmap("SMALLTOVO");
+    g_app_bmp_smalltovo1 = app_load_bitmap("SMALLTOVO1");
+    static const char letters[] = " 123456789TJQKA";
+    for (int i = 1; i <= 14; i++) {
+        char name[8];
+        snprintf(name, sizeof name, "STAR%c", letters[i]);
+        g_app_bmp_star[i] = app_load_bitmap(name);
+    }
+    g_app_bmp_restrict = app_load_bitmap("RESTRICT");
+    g_app_bmp_dollar = app_load_bitmap("DOLLAR");
+    g_app_bmp_smallnews = app_load_bitmap("SMALLNEWS");
+    g_app_bmp_realdollar = app_load_bitmap("REALDOLLAR");
+}
+
+static void app_delete_bitmap(HBITMAP &bmp)
+{
+    if (bmp)
+        DeleteObject(bmp);
+    bmp = nullptr;
+}
+
+static void app_delete_late_bitmaps()
+{
+    HBITMAP *all[] = {&g_app_bmp_host, &g_app_bmp_friend, &g_app_bmp_enemy,
+                      &g_app_bmp_conn_good, &g_app_bmp_conn_bad, &g_app_bmp_conn_mid,
+                      &g_app_bmp_smalltovo, &g_app_bmp_smalltovo1, &g_app_bmp_restrict,
+                      &g_app_bmp_dollar, &g_app_bmp_smallnews, &g_app_bmp_realdollar};
+    for (HBITMAP *b : all)
+        app_delete_bitmap(*b);
+    for (HBITMAP &b : g_app_bmp_star)
+        app_delete_bitmap(b);
+}
+
+static void app_delete_early_bitmaps()
+{
+    if (g_app_felt_brush)
+        DeleteObject(g_app_felt_brush);
+    g_app_felt_brush = nullptr;
+    HBITMAP *all[] = {&g_app_bmp_plugin, &g_app_bmp_tovo, &g_app_bmp_movola,
+                      &g_app_bmp_loginlogo, &g_app_bmp_velmora, &g_app_bmp_felt,
+                      &g_app_bmp_itallogo};
+    for (HBITMAP *b : all)
+        app_delete_bitmap(*b);
+}
+
+static char *app_alloc_buffer(size_t size)
+{
+    char *b = (char *)calloc(size, 1); // first bytes 0 as required
+    return b;
+}
+
+static void app_free_buffers()
+{
+    free(g_lin_movie_text);
+    free(g_app_text_buffer_b);
+    free(g_app_text_buffer_c);
+    free(g_app_chat_text);
+    g_lin_movie_text = g_app_text_buffer_b = g_app_text_buffer_c = g_app_chat_text = nullptr;
+    g_app_text_length = 0;
+}
+
+int app_init_instance(HINSTANCE instance, int)
+{
+    g_app_instance = instance;
+    g_app_suit_symbols[0] = (char)0xAA;
+    g_app_suit_symbols[1] = (char)0xA9;
+    g_app_suit_symbols[2] = (char)0xA8;
+    g_app_suit_symbols[3] = (char)0xA7;
+    app_copy(g_app_help_file, sizeof g_app_help_file, "movola.hlp");
+    for (int room = 0; room < 2; room++)
+        for (int seat = 1; seat <= 4; seat++)
+            app_copy(g_lin_player_names[room][seat], sizeof g_lin_player_names[room][seat],
+                     g_app_seat_names[seat]);
+
+    g_lin_movie_text = app_alloc_buffer(APP_MOVIE_TEXT_SIZE);
+    g_app_text_buffer_b = app_alloc_buffer(APP_TEXT_BUFFER_SIZE);
+    g_app_text_buffer_c = app_alloc_buffer(APP_TEXT_BUFFER_SIZE);
+    g_app_chat_text = app_alloc_buffer(APP_TEXT_BUFFER_SIZE);
+    g_app_text_length = 0;
+    if (!g_lin_movie_text || !g_app_text_buffer_b || !g_app_text_buffer_c || !g_app_chat_text) {
+        app_shutdown(nullptr); // no memory: every later step writes into them
+        return 0;
+    }
+
+    prob_init_stub();
+    g_cfg_window_left = 0;
+    g_cfg_window_top = 0;
+    for (int &s : g_trainer_status_shown)
+        s = 1;
+    deal_read_hand_types();
+    app_copy(g_tbl_trainer_user_id, sizeof g_tbl_trainer_user_id, "ZQJ");
+
+    cfg_reload_settings();
+    if (g_cfg_fatal_error == 1) {
+        app_shutdown(nullptr);
+        return 0;
+    }
+
+    if (g_robot_plugin_state != -1)
+        g_app_bmp_plugin = app_load_bitmap("DIZORADIZEZ");
+    g_app_bmp_tovo = app_load_bitmap("TOVO");
+
+    FILE *ncolor = fopen("ncolor", "rb");
+    if (ncolor) {
+        fclose(ncolor);
+        cfg_import_legacy_colors();
+        DeleteFileA("ncolor");
+        g_cfg_animate_speed = 0;
+    }
+
+    cfg_load_languages();
+    if (g_cfg_fatal_error == 1 || g_app_shutdown_done) {
+        if (!g_app_shutdown_done)
+            app_shutdown(nullptr);
+        return 0;
+    }
+
+    if (app_system_metrics(SM_CXSCREEN) < 800 || app_system_metrics(SM_CYSCREEN) < 600) {
+        // Built-in text first: a catalogue without the key leaves it.
+        app_copy(g_lang_scratch_text, sizeof g_lang_scratch_text,
+                 "Your screen must be at least 800 by 600 pixels.");
+        lang_text("AE011", g_lang_scratch_text, 500);
+        app_message_box(nullptr, g_lang_scratch_text, g_cfg_caption_error, MB_ICONWARNING);
+        app_shutdown(nullptr);
+        return 0;
+    }
+
+    tbl_create_view_fonts();
+    paint_create_fonts();
+    tbl_menu_state_no_deal();
+
+    g_app_bmp_movola = app_load_bitmap("MOVOLA");
+    g_app_bmp_loginlogo = app_load_bitmap("LOGINLOGO");
+    g_app_bmp_velmora = app_load_bitmap("VELMORA");
+    g_app_bmp_felt = app_load_bitmap("FELT");
+    if (g_app_bmp_felt)
+        g_app_felt_brush = CreatePatternBrush(g_app_bmp_felt);
+    if (g_cfg_ui_language == 6)
+        g_app_bmp_itallogo = app_load_bitmap("ITALLOGO");
+
+    g_tbl_hand_end_state = 99;
+    paint_init_table_fonts();
+    g_tbl_show_on_choice = 0;
+    g_tbl_hand_end_state = 0;
+
+    if (!tbl_create_main_window()) {
+        app_shutdown(nullptr);
+        return 0;
+    }
+    SetWindowTextA(g_tbl_main_window, "Movola");
+    deal_reopen_last_file();
+
+    if (g_lobby_problem_active == 1 || g_deal_match_building[0] == 1 || g_app_command_file[0])
+        ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
+    else
+        PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_STARTUP, 0);
+
+    tbl_startup_hook();
+    app_load_late_bitmaps();
+    return 1;
+}
+
+void app_load_accelerators()
+{
+    if (!(s_app_accel_loaded & 1)) {
+        g_app_accel_online = LoadAcceleratorsA(g_app_instance, "ONLINEACCELERATOR");
+        s_app_accel_loaded |= 1;
+    }
+    if (!(s_app_accel_loaded & 2)) {
+        g_app_accel_offline = LoadAcceleratorsA(g_app_instance, "OFFLINEACCELERATOR");
+        s_app_accel_loaded |= 2;
+    }
+}
+
+// --- the message loop --------------------------------------------------------
+
+// Follows the parent chain from window until null, stop_a or stop_b; returns
+// where the walk ended.
+static HWND app_walk_parents(HWND window, HWND stop_a, HWND stop_b)
+{
+    for (int depth = 0; window && window != stop_a && window != stop_b && depth < 256; depth++)
+        window = GetParent(window);
+    return window;
+}
+
+bool app_route_message(MSG *msg)
+{
+    HWND main = g_tbl_main_window;
+    if (g_net_online != 1 && g_tbl_button_held == 0 && g_app_accel_online &&
+        TranslateAcceleratorA(main, g_app_accel_online, msg))
+        return true;
+
+    bool translated = false;
+    if (main && g_tbl_button_held == 0 && g_net_online == 1 && GetActiveWindow() == main &&
+        g_app_accel_online && TranslateAcceleratorA(main, g_app_accel_online, msg)) {
+        g_app_accel_taken = 1;
+        translated = true;
+    }
+
+    if (!translated && msg->message == WM_SYSKEYDOWN && g_movie_continue_button &&
+        toupper((int)(msg->wParam & 0xFF)) == (unsigned char)g_movie_continue_letter)
+        msg->message = WM_KEYDOWN;
+
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1)
+        msg->hwnd = g_app_frame_window;
+
+    if (g_app_browser_kind == 1 && msg->message == WM_KEYDOWN && !translated) {
+        HWND reached = app_walk_parents(msg->hwnd, main, nullptr);
+        if (reached && reached == main) {
+            if (g_lobby_web_page_window && lobby_browser_translate_accelerator(g_lobby_web_page_window, msg))
+                return true;
+            if (g_lobby_news_host && lobby_browser_translate_accelerator(g_lobby_news_host, msg))
+                return true;
+        }
+    }
+
+    for (WidgetRecord *w = g_lobby_widgets_first; w; w = w->next) {
+        if (w->browser_child && w->dialog) {
+            HWND reached = app_walk_parents(msg->hwnd, main, w->dialog);
+            if (reached && reached == w->dialog &&
+                lobby_browser_translate_accelerator(w->browser_child, msg))
+                return true;
+        }
+        if (w->dialog && IsDialogMessageA(w->dialog, msg))
+            return true;
+    }
+
+    if (g_srv_initial_load && g_net_wait_window) {
+        MSG waiting;
+        while (PeekMessageA(&waiting, g_net_wait_window, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&waiting);
+            DispatchMessageA(&waiting);
+        }
+    }
+
+    HWND dialogs[] = {g_chat_dialog, g_conv_card_window, g_lobby_viewlist_dialog,
+                      g_trn_tourneyman_hwnd, g_trn_tourney_dialog_hwnd,
+                      g_lobby_news_browser ? nullptr : g_lobby_news_window};
+    for (HWND d : dialogs) {
+        if (d && IsDialogMessageA(d, msg))
+            return true;
+    }
+
+    if (g_movie_window) {
+        bool offer = (msg->message != WM_KEYDOWN && msg->message != WM_CHAR) ||
+                     (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && g_movie_tab_mode == 1);
+        if (offer && IsDialogMessageA(g_movie_window, msg))
+            return true;
+    }
+    return false;
+}
+
+int app_message_loop()
+{
+    MSG msg;
+    BOOL rc;
+    while ((rc = GetMessageA(&msg, nullptr, 0, 0)) != 0) {
+        if (rc == -1)
+            break;
+        if (app_route_message(&msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return rc == -1 ? 0 : (int)msg.wParam;
+}
+
+// --- the orderly exit --------------------------------------------------------
+
+void app_empty_temp_folder()
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA("temp\\*.*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        char path[MAX_PATH + 8];
+        snprintf(path, sizeof path, "temp\\%s", found.cFileName);
+        DeleteFileA(path);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+void app_shutdown(HWND window)
+{
+    if (g_app_shutdown_done)
+        return;
+    g_app_shutdown_done = 1;
+    DBG_WRITE(-3, "GEN", "%s", "Orderly shutdown");
+
+    lang_free_table(&g_lang_current_table);
+    lang_free_table(&g_lang_english_table);
+    if (g_net_online == 1)
+        net_end_session();
+    if (g_robot_engine_process) {
+        g_app_robot_stop = 1;
+        TerminateProcess(g_robot_engine_process, 0);
+        CloseHandle(g_robot_engine_process);
+        g_robot_engine_process = nullptr;
+    }
+    WSACleanup();
+    DeleteFileA("care1.a1");
+    DeleteFileA("a1.lin");
+
+    if (g_cfg_brush_space)
+        DeleteObject(g_cfg_brush_space);
+    g_cfg_brush_space = nullptr;
+    app_delete_late_bitmaps();
+    cfg_free_country_pictures();
+    if (g_app_plugin_library)
+        FreeLibrary(g_app_plugin_library);
+    g_app_plugin_library = nullptr;
+    g_app_plugin_entry = nullptr;
+    if (g_tbl_annotation_window && IsWindow(g_tbl_annotation_window))
+        DestroyWindow(g_tbl_annotation_window);
+    g_tbl_annotation_window = nullptr;
+    prob_free_play_tree(g_prob_play_tree);
+    g_prob_play_tree = nullptr;
+    lin_free_page_texts();
+
+    tbl_set_idle_marker();
+    if (window) {
+        static const UINT_PTR timers[] = {22, 4, 3, 2, 1, 36, 77};
+        for (UINT_PTR t : timers)
+            KillTimer(window, t);
+    }
+    if (g_tbl_deal_list_level > 0)
+        g_tbl_deal_list_level = -g_tbl_deal_list_level;
+    if (g_lobby_problem_active == 1)
+        book_close(1);
+    if (g_deal_match_building[0] == 1)
+        deal_write_last_file();
+    if (g_tbl_trainer_user_id[0])
+        deal_save_settings_on_exit();
+    lin_reset_movie();
+    app_question_close_hook();
+
+    app_delete_early_bitmaps();
+    tbl_delete_view_fonts();
+    paint_delete_fonts();
+    paint_free_custom_pictures();
+    cfg_delete_brushes();
+    app_free_buffers();
+
+    app_win_help(g_app_frame_window, "\\WINDOWS\\WINHELP.HLP", HELP_QUIT, 0);
+    DeleteFileA("temp.lin");
+    if (g_tbl_session_log_state != 0 && g_tbl_session_log_file) {
+        net_log_line("Program exit.");
+        fclose(g_tbl_session_log_file);
+        g_tbl_session_log_file = nullptr;
+    }
+    // Another running client holds a connection: its files in "temp" stay.
+    if (!FindWindowA("VRX_Server_Stub", nullptr))
+        app_empty_temp_folder();
+    chat_release_speech();
+    PostQuitMessage(0);
+}
+
+void app_cancel_main_mode()
+{
+    if (g_tbl_main_window)
+        SendMessageA(g_tbl_main_window, WM_CANCELMODE, 0, 0);
+}
+
+void app_update_chapter_buttons()
+{
+    if (!g_tbl_toolbar)
+        return;
+    int prev = 4, next = 4;
+    if (g_lobby_problem_active == 1) {
+        if (g_lobby_deal_index == 0)
+            prev = 0;
+        if (g_lobby_deal_index == g_lobby_deal_count - 1)
+            next = 0;
+    } else if (g_tbl_deal_list_level < 1) {
+        prev = next = 0;
+    } else {
+        if (g_trainer_list_index == 0 && g_tbl_chapter == 1)
+            prev = 0;
+        if (g_trainer_list_index == g_trainer_list_last && g_tbl_chapter == 5)
+            next = 0;
+    }
+    SendMessageA(g_tbl_toolbar, WM_USER + 17, 1077, MAKELONG(prev, 0));
+    SendMessageA(g_tbl_toolbar, WM_USER + 17, 1078, MAKELONG(next, 0));
+}
+
+LRESULT CALLBACK app_frame_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
+{
+    switch (message) {
+    case WM_CREATE:
+        g_app_frame_window = window;
+        return 0;
+    case WM_DESTROY:
+        app_shutdown(window);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wp, lp);
+}
+
+// --- the whole run ----------------------------------------------------------
+
+int app_run(HINSTANCE instance, const char *command_line, int show)
+{
+    // No DLL is ever taken from the current folder.
+    SetDllDirectoryA("");
+    g_app_instance = instance;
+
+    OSVERSIONINFOA info = {};
+    info.dwOSVersionInfoSize = sizeof info;
+    app_windows_version(&info);
+    g_app_os_win98 = info.dwMajorVersion == 4 && info.dwMinorVersion == 10;
+    if (!g_app_os_win98 && SUCCEEDED(CoInitialize(nullptr))) {
+        g_app_com_used = 1;
+        chat_init_speech();
+    } else {
+        g_chat_voice_ready = -1;
+    }
+    g_app_help_language = app_help_language_of(app_system_language());
+    dbg_init("DebugConfig.txt", &g_dbg_settings);
+    app_read_windows_version();
+
+    app_find_program_folder(APP_REGISTRY_KEY);
+    g_app_main_icon[0] = LoadIconA(instance, "ICON_MAIN");
+    app_read_system_section();
+    upg_set_client_version();
+    cfg_set_default_settings();
+    cfg_reset_colors(1);
+    cfg_load_login();
+    app_take_command_line(command_line);
+    app_load_plugin();
+    app_start_browser();
+    app_create_work_folders();
+    cfg_load_countries();
+    srand((unsigned)app_clock_seconds());
+
+    int code = 0;
+    if (app_register_classes(instance) && app_init_instance(instance, show)) {
+        app_load_accelerators();
+        code = app_message_loop();
+    }
+
+    dbg_close(&g_dbg_settings);
+    // Every successful CoInitialize is balanced, voice or not.
+    if (g_app_com_used)
+        CoUninitialize();
+    if (g_app_atl_library)
+        FreeLibrary(g_app_atl_library);
+    g_app_atl_library = nullptr;
+    return code;
+}

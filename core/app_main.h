@@ -1,0 +1,94 @@
+// The program's entry and exit: start-up in WinMain's order, the one message
+// loop with its keyboard routing, and app_shutdown, the orderly exit every
+// path to the end of the program goes through. WinMain itself only calls
+// app_run, so tests can drive the real steps.
+#pragma once
+
+#include <windows.h>
+
+// The registry key whose value "Location" names the program folder.
+#define APP_REGISTRY_KEY "SOFTWARE\\Velmora\\NetMovola"
+
+enum {
+    APP_FOLDER_SIZE = 200,
+    APP_COMMAND_FILE_SIZE = 512,
+    APP_COMMAND_LINK_SIZE = 20,
+    APP_NETBIOS_SIZE = 13,
+    APP_MOVIE_TEXT_SIZE = 500000,
+    APP_TEXT_BUFFER_SIZE = 100000,
+};
+
+extern int g_app_os_win95, g_app_os_win98, g_app_os_nt;
+extern int g_app_help_language;
+extern char g_app_folder[APP_FOLDER_SIZE];
+extern HICON g_app_main_icon[2];
+extern int g_app_wine_mode;
+extern int g_app_browser_kind;  // 2 ActiveX through "atl.dll", 1 own OLE host, 0 none
+extern int g_app_browser_ready; // 1 AtlAxWinInit succeeded, 2 kind 1, else 0
+extern char g_app_command_file[APP_COMMAND_FILE_SIZE];
+extern char g_app_command_link[APP_COMMAND_LINK_SIZE];
+typedef int(__cdecl *AppPluginEntry)(void *);
+extern HMODULE g_app_plugin_library;
+extern AppPluginEntry g_app_plugin_entry;
+extern HMODULE g_app_atl_library;
+extern HACCEL g_app_accel_online, g_app_accel_offline;
+extern int g_app_accel_taken;   // an accelerator translated online: drop the next character
+extern HINSTANCE g_app_instance;
+extern HWND g_app_frame_window; // "Halvend" is never created: always null
+extern char g_app_netbios_address[APP_NETBIOS_SIZE];
+extern int g_app_robot_stop;
+extern int g_app_shutdown_done; // 1 once app_shutdown ran (it runs once per run)
+extern int g_app_com_used;      // CoInitialize succeeded
+
+// Start-up data.
+extern char g_app_suit_symbols[4];
+extern char g_app_help_file[20];
+extern char *g_app_text_buffer_b, *g_app_text_buffer_c, *g_app_chat_text;
+extern int g_app_text_length;
+
+// Bitmaps loaded at start-up, kept until app_shutdown; the felt pattern brush.
+extern HBITMAP g_app_bmp_plugin, g_app_bmp_tovo, g_app_bmp_movola, g_app_bmp_loginlogo,
+    g_app_bmp_velmora, g_app_bmp_felt, g_app_bmp_itallogo;
+extern HBRUSH g_app_felt_brush;
+extern HBITMAP g_app_bmp_host, g_app_bmp_friend, g_app_bmp_enemy, g_app_bmp_conn_good,
+    g_app_bmp_conn_bad, g_app_bmp_conn_mid, g_app_bmp_smalltovo, g_app_bmp_smalltovo1,
+    g_app_bmp_restrict, g_app_bmp_dollar, g_app_bmp_smallnews, g_app_bmp_realdollar;
+extern HBITMAP g_app_bmp_star[15]; // "STAR1".."STARA" at 1..14
+
+// The whole of WinMain: start-up, loop, end. The exit code.
+int app_run(HINSTANCE instance, const char *command_line, int show);
+
+// Steps of start-up, each callable alone.
+void app_read_windows_version();
+int app_help_language_of(LANGID lang);
+// Finds the program folder: registry_key's "Location" when the current
+// directory can be changed to it, else the current directory.
+void app_find_program_folder(const char *registry_key);
+void app_read_system_section();
+// Takes the command line into g_app_command_file and g_app_command_link.
+void app_take_command_line(const char *command_line);
+void app_load_plugin();
+void app_start_browser();
+void app_create_work_folders();
+int app_register_classes(HINSTANCE instance);
+int app_init_instance(HINSTANCE instance, int show);
+void app_load_accelerators();
+
+// The message loop: runs until WM_QUIT, returns its wParam.
+int app_message_loop();
+// One message through the routing rules; true when it was consumed (handled
+// by an accelerator, a browser or a dialog) and must not be dispatched.
+bool app_route_message(MSG *msg);
+
+void app_shutdown(HWND window);
+void app_empty_temp_folder();
+void app_cancel_main_mode();
+void app_read_netbios_address();
+void app_update_chapter_buttons();
+
+// The main window's procedure for the frame class "Halvend" (never created).
+LRESULT CALLBACK app_frame_wndproc(HWND, UINT, WPARAM, LPARAM);
+
+// Opens a link from outside with the shell, after util_check_url; a refused
+// link is logged and not opened. True when it was handed to the shell.
+bool app_shell_open_url(HWND owner, const char *text);

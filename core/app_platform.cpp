@@ -1,0 +1,61 @@
+// The real platform calls behind app_platform.h. Tests link a stand-in file
+// in place of this one, so nothing else may live here.
+#include "core/app_platform.h"
+
+#include <mmsystem.h>
+#include <shellapi.h>
+
+int app_message_box(HWND owner, const char *text, const char *caption, UINT type)
+{
+    return MessageBoxA(owner, text, caption, type);
+}
+
+INT_PTR app_dialog_box(HINSTANCE instance, const char *template_name, HWND owner,
+                       DLGPROC proc, LPARAM param)
+{
+    return DialogBoxParamA(instance, template_name, owner, proc, param);
+}
+
+HINSTANCE app_shell_execute(HWND owner, const char *verb, const char *file,
+                            const char *parameters, const char *folder, int show)
+{
+    return ShellExecuteA(owner, verb, file, parameters, folder, show);
+}
+
+BOOL app_win_help(HWND owner, const char *file, UINT command, ULONG_PTR data)
+{
+    return WinHelpA(owner, file, command, data);
+}
+
+BOOL app_play_sound(const char *sound, HMODULE module, DWORD flags)
+{
+    return PlaySoundA(sound, module, flags);
+}
+
+int app_system_metrics(int index)
+{
+    return GetSystemMetrics(index);
+}
+
+LANGID app_system_language()
+{
+    return GetSystemDefaultLangID();
+}
+
+BOOL app_windows_version(OSVERSIONINFOA *info)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    return GetVersionExA(info);
+#pragma GCC diagnostic pop
+}
+
+DWORD app_clock_ms()
+{
+    return timeGetTime();
+}
+
+time_t app_clock_seconds()
+{
+    return time(nullptr);
+}

@@ -1,0 +1,33 @@
+// The platform calls that block, reach outside the program or depend on the
+// machine: message boxes and modal dialogs, the shell, help, sounds, screen
+// size, system language, Windows version and the clock. Product code calls
+// them only through these functions; app_platform.cpp holds the real ones and
+// the tests link stand-ins of their own in its place.
+#pragma once
+
+#include <windows.h>
+
+#include <ctime>
+
+// MessageBoxA.
+int app_message_box(HWND owner, const char *text, const char *caption, UINT type);
+// DialogBoxParamA: a modal dialog from a template of the program.
+INT_PTR app_dialog_box(HINSTANCE instance, const char *template_name, HWND owner,
+                       DLGPROC proc, LPARAM param);
+// ShellExecuteA; callers with text from outside use app_shell_open_url.
+HINSTANCE app_shell_execute(HWND owner, const char *verb, const char *file,
+                            const char *parameters, const char *folder, int show);
+// WinHelpA.
+BOOL app_win_help(HWND owner, const char *file, UINT command, ULONG_PTR data);
+// PlaySoundA.
+BOOL app_play_sound(const char *sound, HMODULE module, DWORD flags);
+// GetSystemMetrics.
+int app_system_metrics(int index);
+// GetSystemDefaultLangID.
+LANGID app_system_language();
+// GetVersionExA; the caller sets dwOSVersionInfoSize.
+BOOL app_windows_version(OSVERSIONINFOA *info);
+// timeGetTime: milliseconds since the system started.
+DWORD app_clock_ms();
+// time(): seconds since 1970.
+time_t app_clock_seconds();

@@ -1,0 +1,21 @@
+// The one way a link from outside reaches the shell: checked first, refused
+// links logged and dropped.
+#include <cstdio>
+
+#include "core/app_main.h"
+#include "core/app_platform.h"
+#include "core/dbg_log.h"
+#include "core/util_safety.h"
+
+bool app_shell_open_url(HWND owner, const char *text)
+{
+    char url[2048];
+    if (!util_check_url(text, url, sizeof url)) {
+        char shown[120];
+        snprintf(shown, sizeof shown, "%s", text ? text : "");
+        DBG_WRITE(-1, "GEN", "Refused to open link: %s", shown);
+        return false;
+    }
+    HINSTANCE rc = app_shell_execute(owner, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+    return (INT_PTR)rc > 32;
+}

@@ -1,0 +1,22 @@
+// The server link as the rest of the client sees it: the online flag, the
+// receive step and its queue, login and session end, the session log.
+#pragma once
+
+#include <windows.h>
+
+extern int g_net_online;          // 1 while connected and logged in
+extern int g_net_exit_requested;  // 1 when the user cancelled the login
+extern HWND g_net_wait_window;    // the WAITING window while it exists
+
+// Reads what the socket has into the receive queue; non-zero when it did work.
+int net_receive();
+// Non-zero while the receive queue holds messages.
+int net_queue_not_empty();
+// Takes the client from offline to a logged-in session.
+void net_connect_and_login();
+// Ends the online session.
+void net_end_session();
+// Periodic connection check (every six seconds online).
+void net_check_connection();
+// Writes one line to the session log while logging is on.
+void net_log_line(const char *text);

@@ -1,0 +1,37 @@
+// Deal files and movie viewer: the least that start-up and shutdown need
+// until the viewer is built. State lives here under its owner's names.
+#include "movie/deal_files.h"
+
+#include "settings/cfg_startup.h"
+
+char *g_lin_movie_text;
+char g_lin_player_names[2][5][50];
+int g_lin_run_state;
+int g_lin_stop_request;
+int g_lin_hold_repaint;
+int g_lin_resume_pos;
+int g_deal_played_count;
+int g_deal_match_building[2];
+HWND g_movie_window;
+int g_movie_tab_mode;
+HWND g_movie_continue_button;
+char g_movie_continue_letter;
+
+void deal_read_hand_types() {}
+void deal_reopen_last_file() {}
+void deal_write_last_file() {}
+
+void deal_save_settings_on_exit()
+{
+    if (g_cfg_login_name[0])
+        cfg_save_settings();
+}
+
+void lin_reset_movie()
+{
+    g_lin_run_state = 0;
+    g_lin_stop_request = 0;
+    g_lin_resume_pos = 0;
+}
+
+void lin_free_page_texts() {}

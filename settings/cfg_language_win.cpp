@@ -1,0 +1,102 @@
+// The Win32 side of the language choice: the start-up entry that finds the
+// program folder and the system language, the language's fonts and their
+// use in the open dialogs, and the redraws after a change of language.
+#include "settings/cfg_language_win.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "bidding/robot_services.h"
+#include "community/chat_services.h"
+#include "core/app_main.h"
+#include "core/app_platform.h"
+#include "core/app_utils.h"
+#include "core/lang_table.h"
+#include "movie/deal_files.h"
+#include "settings/cfg_language.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_main.h"
+#include "tourney/trn_services.h"
+
+HFONT g_cfg_banner_font;
+HFONT g_cfg_title_font;
+HFONT g_cfg_dialog_font;
+
+void cfg_load_languages()
+{
+    char system_code[3];
+    cfg_language_code_of(app_system_language(), system_code);
+    if (cfg_load_languages_from(g_app_folder, system_code))
+        return;
+    // No English entry: the program cannot speak to its user.
+    if (g_tbl_main_window)
+        DestroyWindow(g_tbl_main_window);
+    app_shutdown(nullptr);
+}
+
+// The box of a language failure: caption "Error", OK, no owner window.
+void cfg_language_error_box(const char *text)
+{
+    app_message_box(nullptr, text, "Error", MB_OK);
+}
+
+static void make_font(HFONT *font, int height, int weight)
+{
+    if (*font)
+        DeleteObject(*font);
+    char face[LANG_FACE_SIZE] = "Arial";
+    char *saved = g_lang_face_name;
+    g_lang_face_name = face;
+    int charset = lang_charset();
+    g_lang_face_name = saved;
+    *font = CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE,
+                        static_cast<DWORD>(charset), OUT_TT_ONLY_PRECIS, CLIP_STROKE_PRECIS,
+                        PROOF_QUALITY, DEFAULT_PITCH, face);
+}
+
+void cfg_make_language_fonts()
+{
+    make_font(&g_cfg_banner_font, 40, 800);
+    make_font(&g_cfg_title_font, 28, 800);
+    make_font(&g_cfg_dialog_font, strcmp(g_cfg_language, "11") == 0 ? 12 : 14, 400);
+    HWND open_dialogs[] = {g_cfg_options_dialog, g_chat_dialog, g_movie_window,
+                           g_conv_card_window, g_trn_tourney_dialog_hwnd};
+    for (HWND dialog : open_dialogs) {
+        if (dialog)
+            app_set_dialog_font(dialog, g_cfg_dialog_font);
+    }
+}
+
+void cfg_delete_language_fonts()
+{
+    for (HFONT *font : {&g_cfg_banner_font, &g_cfg_title_font, &g_cfg_dialog_font}) {
+        if (*font)
+            DeleteObject(*font);
+        *font = nullptr;
+    }
+}
+
+void cfg_language_seat_names_changed()
+{
+    tbl_document_changed_hook();
+}
+
+void cfg_language_redraw()
+{
+    int command = 0;
+    switch (g_cfg_font) {
+    case -1: command = 1112; break;   // Arial
+    case 2: command = 1147; break;    // Verdana
+    case 1: command = 1113; break;    // Times New Roman
+    }
+    if (command && g_tbl_main_window)
+        SendMessageA(g_tbl_main_window, WM_COMMAND, command, 0);
+    if (g_tbl_main_window)
+        tbl_request_repaint(0);
+}
+
+void cfg_language_selected_hooks()
+{
+    tbl_language_changed_hook();
+}

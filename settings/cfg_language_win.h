@@ -1,0 +1,11 @@
+// Fonts of the chosen language, made by the language code (Win32 side).
+#pragma once
+
+#include <windows.h>
+
+extern HFONT g_cfg_banner_font;   // Arial 40, weight 800
+extern HFONT g_cfg_title_font;    // Arial 28, weight 800
+extern HFONT g_cfg_dialog_font;   // Arial 14 (12 for the catalogue "11"), weight 400
+
+// Deletes the three fonts (at exit).
+void cfg_delete_language_fonts();

@@ -1,0 +1,81 @@
+// Settings: the least start-up needs until the profile code is built. The
+// defaults are the built-in colours; nothing is read from or written to a
+// profile yet.
+#include "settings/cfg_startup.h"
+
+#include "tourney/trn_services.h"
+
+char g_cfg_login_name[11];
+int g_cfg_window_left, g_cfg_window_top;
+int g_cfg_animate_speed;
+HWND g_cfg_options_sheet;
+HWND g_cfg_options_dialog;
+
+COLORREF g_cfg_bg_frame, g_cfg_bg_auction, g_cfg_bg_names, g_cfg_bg_current_trick,
+    g_cfg_bg_deal, g_cfg_bg_players, g_cfg_bg_dummy, g_cfg_bg_whose_turn, g_cfg_bg_team2;
+HBRUSH g_cfg_brush_space, g_cfg_brush_auction, g_cfg_brush_names, g_cfg_brush_current_trick,
+    g_cfg_brush_deal, g_cfg_brush_frame, g_cfg_brush_players, g_cfg_brush_dummy,
+    g_cfg_brush_whose_turn, g_cfg_brush_team2;
+
+// Brushes of fixed colours that have no name of their own.
+static HBRUSH s_cfg_fixed_brushes[4]; // 0x40FF40, 0x4040FF, yellow, 0xFFFF80
+
+void cfg_set_default_settings()
+{
+    g_cfg_bg_auction = RGB(255, 255, 224);
+    g_cfg_bg_names = RGB(192, 192, 192);
+    g_cfg_bg_current_trick = RGB(0, 96, 0);
+    g_cfg_bg_deal = RGB(0, 112, 0);
+    g_cfg_bg_players = RGB(224, 224, 224);
+    g_cfg_bg_dummy = RGB(208, 208, 255);
+    g_cfg_bg_whose_turn = RGB(255, 255, 0);
+    g_cfg_bg_team2 = RGB(255, 224, 224);
+}
+
+void cfg_reset_colors(int) {}
+void cfg_load_login() {}
+void cfg_load_countries() {}
+void cfg_free_country_pictures() {}
+void cfg_reload_settings() {}
+void cfg_import_legacy_colors() {}
+void cfg_save_settings() {}
+
+static void cfg_replace_brush(HBRUSH &brush, COLORREF colour)
+{
+    if (brush)
+        DeleteObject(brush);
+    brush = CreateSolidBrush(colour);
+}
+
+void cfg_create_start_brushes()
+{
+    cfg_replace_brush(s_cfg_fixed_brushes[0], 0x40FF40);
+    cfg_replace_brush(s_cfg_fixed_brushes[1], 0x4040FF);
+    cfg_replace_brush(g_cfg_brush_space, 0xE0E0E0);
+    cfg_replace_brush(g_cfg_brush_auction, g_cfg_bg_auction);
+    cfg_replace_brush(g_cfg_brush_names, g_cfg_bg_names);
+    cfg_replace_brush(g_cfg_brush_current_trick, g_cfg_bg_current_trick);
+    cfg_replace_brush(g_cfg_brush_deal, g_cfg_bg_deal);
+    cfg_replace_brush(s_cfg_fixed_brushes[2], 0x00FFFF);
+    cfg_replace_brush(g_cfg_brush_frame, g_cfg_bg_frame);
+    cfg_replace_brush(g_cfg_brush_players, g_cfg_bg_players);
+    cfg_replace_brush(g_cfg_brush_dummy, g_cfg_bg_dummy);
+    cfg_replace_brush(g_cfg_brush_whose_turn, g_cfg_bg_whose_turn);
+    cfg_replace_brush(g_res_panel_brush, 0xFFFFFF);
+    cfg_replace_brush(s_cfg_fixed_brushes[3], 0xFFFF80);
+    cfg_replace_brush(g_cfg_brush_team2, g_cfg_bg_team2);
+}
+
+void cfg_delete_brushes()
+{
+    HBRUSH *all[] = {&s_cfg_fixed_brushes[0], &s_cfg_fixed_brushes[1], &s_cfg_fixed_brushes[2],
+                     &s_cfg_fixed_brushes[3], &g_cfg_brush_space, &g_cfg_brush_auction,
+                     &g_cfg_brush_names, &g_cfg_brush_current_trick, &g_cfg_brush_deal,
+                     &g_cfg_brush_frame, &g_cfg_brush_players, &g_cfg_brush_dummy,
+                     &g_cfg_brush_whose_turn, &g_res_panel_brush, &g_cfg_brush_team2};
+    for (HBRUSH *b : all) {
+        if (*b)
+            DeleteObject(*b);
+        *b = nullptr;
+    }
+}

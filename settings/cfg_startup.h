@@ -1,0 +1,32 @@
+// Settings and colours as start-up and shutdown use them: defaults, the saved
+// login, the country list, the colour brushes made before the windows exist.
+#pragma once
+
+#include <windows.h>
+
+extern char g_cfg_login_name[11];
+extern int g_cfg_window_left, g_cfg_window_top;
+extern int g_cfg_animate_speed;
+extern HWND g_cfg_options_sheet;  // the options property sheet while open
+extern HWND g_cfg_options_dialog; // the OPTIONS dialog while open
+
+// Colours (COLORREF) and their brushes; made by app_register_classes and
+// again by the colour code whenever colours change.
+extern COLORREF g_cfg_bg_frame, g_cfg_bg_auction, g_cfg_bg_names, g_cfg_bg_current_trick,
+    g_cfg_bg_deal, g_cfg_bg_players, g_cfg_bg_dummy, g_cfg_bg_whose_turn, g_cfg_bg_team2;
+extern HBRUSH g_cfg_brush_space, g_cfg_brush_auction, g_cfg_brush_names,
+    g_cfg_brush_current_trick, g_cfg_brush_deal, g_cfg_brush_frame, g_cfg_brush_players,
+    g_cfg_brush_dummy, g_cfg_brush_whose_turn, g_cfg_brush_team2;
+
+void cfg_set_default_settings();
+void cfg_reset_colors(int mode);
+void cfg_load_login();
+void cfg_load_countries();
+void cfg_free_country_pictures();
+void cfg_reload_settings();
+void cfg_import_legacy_colors();
+void cfg_save_settings();
+// Makes the first solid brushes (start-up), deleting any made before.
+void cfg_create_start_brushes();
+// Deletes every colour brush.
+void cfg_delete_brushes();

@@ -1,0 +1,137 @@
+// The table view's state and operations as the core sees them: least bodies
+// until the table window is built, which replaces them here.
+#include "table/tbl_services.h"
+
+#include <cstring>
+
+#include "table/tbl_main.h"
+
+int g_tbl_auction_entry_on;
+HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
+int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
+    g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
+    g_tbl_kibitz_seat, g_tbl_lobby_page_title, g_tbl_saved_list_top, g_tbl_text_pane_on,
+    g_tbl_tourney_view_letter;
+char g_tbl_call_explanations[21][5][200];
+int g_tbl_call_index[21][5];
+int g_tbl_card_rank = 15;
+int g_tbl_card_suit;
+HWND g_tbl_claim_dialog;
+int g_tbl_claim_tricks = -1;
+int g_tbl_closed_room;
+char g_tbl_current_file[500];
+int g_tbl_defer_update;
+HWND g_tbl_explanation_edit;
+int g_tbl_full_repaint;
+int g_tbl_hand_view_changed;
+int g_tbl_hand_visible[4] = {-1, 1, 1, 1};
+int g_tbl_kept_big_deal = -2;
+int g_tbl_kibitzers_talk;
+int g_tbl_lobby_scroll_row;
+HWND g_tbl_list_scrollbar;
+int g_tbl_lobby_scrollbar_painted;
+int g_tbl_maximized;
+int g_tbl_movie_window_off;
+int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers, g_tbl_opt_invisible;
+char g_tbl_opt_reserved_names[4][11];
+int g_tbl_pause_hold;
+int g_tbl_pictures_override_saved = -99;
+int g_tbl_profile_card_player = -1;
+int g_tbl_question_shown;
+char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
+int g_tbl_skip_pauses;
+int g_tbl_start_choice;
+char g_tbl_status_text[50];
+int g_tbl_suit_length[5][5];
+
+void tbl_ask_call_explanation(int, int) {}
+
+int tbl_board_height()
+{
+    return 518;
+}
+
+void tbl_clear_chat_input() {}
+
+void tbl_clear_hover_hint()
+{
+    tbl_request_repaint(0);
+}
+
+void tbl_compute_window_size()
+{
+    g_tbl_window_width = 800;
+    g_tbl_window_height = 525;
+}
+
+void tbl_delete_chat_log(HWND) {}
+void tbl_enable_viewer_buttons() {}
+void tbl_end_trick_pause() {}
+
+void tbl_format_claim_text(int, char *out)
+{
+    if (out)
+        out[0] = 0;
+}
+
+void tbl_format_trick_caption() {}
+void tbl_go_lobby_home() {}
+void tbl_grey_viewer_buttons() {}
+
+int tbl_is_robot_name(int, int)
+{
+    return 0;
+}
+
+void tbl_on_mouse_move(HWND, int, int, int) {}
+void tbl_open_bidding_box() {}
+void tbl_place_explanation_edit() {}
+void tbl_recreate_toolbar() {}
+
+int tbl_replay_book_step(int)
+{
+    return 0;
+}
+
+void tbl_request_table_repaint(int update_now)
+{
+    tbl_request_repaint(update_now);
+}
+
+void tbl_reset_auction_and_cards()
+{
+    memset(g_tbl_call_index, 0, sizeof g_tbl_call_index);
+    memset(g_tbl_call_explanations, 0, sizeof g_tbl_call_explanations);
+}
+
+void tbl_toggle_hand_view(int seat)
+{
+    if (seat < 1 || seat > 4)
+        return;
+    if (g_tbl_kibitz_seat == seat) {
+        for (int &v : g_tbl_hand_visible)
+            v = -1;
+        g_tbl_kibitz_seat = 0;
+    } else {
+        for (int i = 0; i < 4; i++)
+            g_tbl_hand_visible[i] = i == seat - 1 ? -1 : 1;
+        g_tbl_kibitz_seat = seat;
+    }
+    tbl_request_repaint(1);
+}
+
+void tbl_update_back_button() {}
+void tbl_update_card_style_button() {}
+void tbl_update_claim_button() {}
+void tbl_update_leave_button() {}
+void tbl_update_nav_buttons() {}
+void tbl_update_redeal_button() {}
+void tbl_update_robot_button() {}
+void tbl_update_robot_finish_button() {}
+void tbl_update_table_buttons() {}
+void tbl_update_undo_button() {}
+
+int tbl_user_bids_next(int, int)
+{
+    return 0;
+}

@@ -1,0 +1,79 @@
+// Table-view state and operations that the core and the settings rely on:
+// the per-session values the login resets, the auction and claim state, the
+// table options of the user's table, and the toolbar and view operations.
+#pragma once
+
+#include <windows.h>
+
+extern int g_tbl_auction_entry_on;      // 1 while the user enters the auction
+extern HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
+extern int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
+    g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
+    g_tbl_kibitz_seat, g_tbl_lobby_page_title, g_tbl_saved_list_top, g_tbl_text_pane_on,
+    g_tbl_tourney_view_letter;
+extern char g_tbl_call_explanations[21][5][200]; // per auction round and seat
+extern int g_tbl_call_index[21][5];              // call number per round and seat, 0 none
+extern int g_tbl_card_rank;   // 2..14, 15 none
+extern int g_tbl_card_suit;
+extern HWND g_tbl_claim_dialog;
+extern int g_tbl_claim_tricks; // -1 none
+extern int g_tbl_closed_room;  // 0 open room, 1 closed room shown
+extern char g_tbl_current_file[500];
+extern int g_tbl_defer_update;
+extern HWND g_tbl_explanation_edit;
+extern int g_tbl_full_repaint;
+extern int g_tbl_hand_view_changed;
+extern int g_tbl_hand_visible[4]; // South, West, North, East: -1 face up, 1 hidden
+extern int g_tbl_kept_big_deal;   // -2 nothing kept
+extern int g_tbl_kibitzers_talk;
+extern int g_tbl_lobby_scroll_row;
+extern HWND g_tbl_list_scrollbar;
+extern int g_tbl_lobby_scrollbar_painted;
+extern int g_tbl_maximized;
+extern int g_tbl_movie_window_off;
+extern int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers,
+    g_tbl_opt_invisible;
+extern char g_tbl_opt_reserved_names[4][11];
+extern int g_tbl_pause_hold;
+extern int g_tbl_pictures_override_saved; // -99 when no deal forces the card style
+extern int g_tbl_profile_card_player;     // -1 none
+extern int g_tbl_question_shown;
+enum { TBL_SEND_BUFFER_SIZE = 64000 };
+extern char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
+extern int g_tbl_skip_pauses;
+extern int g_tbl_start_choice;
+extern char g_tbl_status_text[50];
+extern int g_tbl_suit_length[5][5]; // seat 1..4, suit 1..4
+
+void tbl_ask_call_explanation(int round, int seat_index);
+int tbl_board_height();
+void tbl_clear_chat_input();
+void tbl_clear_hover_hint();
+void tbl_compute_window_size();
+void tbl_delete_chat_log(HWND owner);
+void tbl_enable_viewer_buttons();
+void tbl_end_trick_pause();
+void tbl_format_claim_text(int result, char *out);
+void tbl_format_trick_caption();
+void tbl_go_lobby_home();
+void tbl_grey_viewer_buttons();
+int tbl_is_robot_name(int list, int index);
+void tbl_on_mouse_move(HWND window, int x, int y, int keys);
+void tbl_open_bidding_box();
+void tbl_place_explanation_edit();
+void tbl_recreate_toolbar();
+int tbl_replay_book_step(int kind);
+void tbl_request_table_repaint(int update_now);
+void tbl_reset_auction_and_cards();
+void tbl_toggle_hand_view(int seat);
+void tbl_update_back_button();
+void tbl_update_card_style_button();
+void tbl_update_claim_button();
+void tbl_update_leave_button();
+void tbl_update_nav_buttons();
+void tbl_update_redeal_button();
+void tbl_update_robot_button();
+void tbl_update_robot_finish_button();
+void tbl_update_table_buttons();
+void tbl_update_undo_button();
+int tbl_user_bids_next(int round, int seat_index);

@@ -1,0 +1,220 @@
+// The real Corvane.exe in a fresh program folder: it makes its work folders,
+// shows "New Deal Window", and closing it runs the orderly exit once and ends
+// the process with 0. The window is captured into a PNG for a person to see.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/app_test_util.h"
+
+static std::string bin_folder()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string p = path;
+    return p.substr(0, p.find_last_of('\\'));
+}
+
+struct Found {
+    DWORD pid;
+    HWND window;
+};
+
+static BOOL CALLBACK find_main(HWND window, LPARAM lp)
+{
+    Found *f = (Found *)lp;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    char cls[64];
+    GetClassNameA(window, cls, sizeof cls);
+    if (pid == f->pid && !strcmp(cls, "New Deal Window") && IsWindowVisible(window)) {
+        f->window = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Big-endian helpers and one PNG chunk.
+static void put32(std::vector<unsigned char> &out, unsigned long v)
+{
+    for (int s = 24; s >= 0; s -= 8)
+        out.push_back((unsigned char)(v >> s));
+}
+
+static void chunk(std::vector<unsigned char> &png, const char *type, const std::vector<unsigned char> &data)
+{
+    put32(png, (unsigned long)data.size());
+    std::vector<unsigned char> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    png.insert(png.end(), body.begin(), body.end());
+    put32(png, crc32(0, body.data(), (uInt)body.size()));
+}
+
+// Copies the window's screen area into a 24-bit PNG file.
+static bool capture_png(HWND window, const std::string &path)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return false;
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void *bits = nullptr;
+    HBITMAP dib = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, dib);
+    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    std::vector<unsigned char> raw;
+    const unsigned char *px = (const unsigned char *)bits;
+    for (int y = 0; y < h; y++) {
+        raw.push_back(0);
+        for (int x = 0; x < w; x++) {
+            const unsigned char *p = px + ((size_t)y * w + x) * 4;
+            raw.push_back(p[2]);
+            raw.push_back(p[1]);
+            raw.push_back(p[0]);
+        }
+    }
+    SelectObject(mem, old);
+    DeleteObject(dib);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+
+    uLongf size = compressBound((uLong)raw.size());
+    std::vector<unsigned char> packed(size);
+    if (compress2(packed.data(), &size, raw.data(), (uLong)raw.size(), 6) != Z_OK)
+        return false;
+    packed.resize(size);
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<unsigned char> ihdr;
+    put32(ihdr, w);
+    put32(ihdr, h);
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", packed);
+    chunk(png, "IEND", {});
+    write_file(path, std::string(png.begin(), png.end()));
+    return true;
+}
+
+static int count_of(const std::string &text, const std::string &what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        n++;
+    return n;
+}
+
+class CorvaneExe : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CopyFileA((bin_folder() + "\\Corvane.exe").c_str(), (folder_ / "Corvane.exe").c_str(), FALSE);
+        copy_folder(source_languages_folder(), folder_ / "languages");
+        write_file(folder_ / "DebugConfig.txt",
+                   "# test run\r\nLOG_EVERYTHING=TRUE\r\nUSER=tester\r\nLOGFILE=debug.log\r\n");
+    }
+    void TearDown() override
+    {
+        if (process_.hProcess) {
+            if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+                TerminateProcess(process_.hProcess, 1);
+            CloseHandle(process_.hProcess);
+            CloseHandle(process_.hThread);
+        }
+    }
+    HWND start(const std::string &arguments)
+    {
+        std::string line = "\"" + (folder_ / "Corvane.exe") + "\" " + arguments;
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        std::vector<char> cmd(line.begin(), line.end());
+        cmd.push_back(0);
+        if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            folder_.path().c_str(), &si, &process_))
+            return nullptr;
+        Found f = {process_.dwProcessId, nullptr};
+        for (int i = 0; i < 300 && !f.window; i++) {
+            if (WaitForSingleObject(process_.hProcess, 100) == WAIT_OBJECT_0)
+                break;
+            EnumWindows(find_main, (LPARAM)&f);
+        }
+        return f.window;
+    }
+    DWORD close_and_wait(HWND window)
+    {
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, 30000) != WAIT_OBJECT_0)
+            return 999;
+        DWORD code = 998;
+        GetExitCodeProcess(process_.hProcess, &code);
+        return code;
+    }
+    TempFolder folder_;
+    PROCESS_INFORMATION process_ = {};
+};
+
+TEST_F(CorvaneExe, StartsShowsTheMainWindowAndEndsInOrder)
+{
+    HWND window = start("");
+    ASSERT_NE(nullptr, window) << "no visible New Deal Window";
+    for (const char *f : {"temp", "convcards", "conventions", "convcards\\default convcards",
+                          "constraints", "lists", "zt_results", "players"})
+        EXPECT_TRUE(folder_exists(folder_ / f)) << f;
+    char title[50];
+    GetWindowTextA(window, title, sizeof title);
+    EXPECT_STREQ("Movola", title);
+
+    Sleep(500); // let it paint
+    std::string shots = bin_folder() + "\\screenshots";
+    CreateDirectoryA(shots.c_str(), nullptr);
+    EXPECT_TRUE(capture_png(window, shots + "\\main_window.png"));
+
+    EXPECT_EQ(0u, close_and_wait(window));
+    std::string log = read_file(folder_ / "debug.log");
+    EXPECT_EQ(1, count_of(log, "Starting VRX Session"));
+    EXPECT_EQ(1, count_of(log, "Orderly shutdown"));
+    EXPECT_EQ(1, count_of(log, "Ending VRX Session"));
+}
+
+TEST_F(CorvaneExe, TempIsKeptWhileAnotherInstanceHoldsAConnection)
+{
+    CreateDirectoryA((folder_ / "temp").c_str(), nullptr);
+    write_file(folder_ / "temp\\kept.txt", "x");
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "VRX_Server_Stub";
+    RegisterClassA(&wc);
+    HWND stub = CreateWindowA("VRX_Server_Stub", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                              wc.hInstance, nullptr);
+    ASSERT_NE(nullptr, stub);
+    HWND window = start("");
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(0u, close_and_wait(window));
+    EXPECT_TRUE(file_exists(folder_ / "temp\\kept.txt"));
+    DestroyWindow(stub);
+
+    window = start("");
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(0u, close_and_wait(window));
+    EXPECT_FALSE(file_exists(folder_ / "temp\\kept.txt"));
+}
+
+TEST_F(CorvaneExe, QuotedCommandLineOpensAtOnce)
+{
+    HWND window = start("\"" + (folder_ / "deal.lin") + "|board3\"");
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(0u, close_and_wait(window));
+}

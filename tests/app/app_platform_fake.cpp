@@ -1,0 +1,72 @@
+// Link-time stand-in for core/app_platform.cpp (every function of it, so the
+// real file is never linked into a test): records, never blocks.
+#include "tests/app/app_platform_fake.h"
+
+#include <cstring>
+
+#include "core/app_platform.h"
+
+FakePlatform g_fake;
+
+int app_message_box(HWND, const char *text, const char *caption, UINT type)
+{
+    g_fake.boxes.push_back({text ? text : "", caption ? caption : "", type});
+    return g_fake.box_answer;
+}
+
+INT_PTR app_dialog_box(HINSTANCE, const char *template_name, HWND, DLGPROC, LPARAM)
+{
+    g_fake.dialogs.push_back(IS_INTRESOURCE(template_name) ? "#" : template_name);
+    return IDCANCEL;
+}
+
+HINSTANCE app_shell_execute(HWND, const char *, const char *file, const char *, const char *, int)
+{
+    g_fake.shell_files.push_back(file ? file : "");
+    return (HINSTANCE)(INT_PTR)42;
+}
+
+BOOL app_win_help(HWND, const char *, UINT command, ULONG_PTR)
+{
+    g_fake.help_commands.push_back(command);
+    return TRUE;
+}
+
+BOOL app_play_sound(const char *, HMODULE, DWORD)
+{
+    return TRUE;
+}
+
+int app_system_metrics(int index)
+{
+    if (index == SM_CXSCREEN)
+        return g_fake.screen_width;
+    if (index == SM_CYSCREEN)
+        return g_fake.screen_height;
+    return GetSystemMetrics(index);
+}
+
+LANGID app_system_language()
+{
+    return g_fake.language;
+}
+
+BOOL app_windows_version(OSVERSIONINFOA *info)
+{
+    info->dwMajorVersion = g_fake.major;
+    info->dwMinorVersion = g_fake.minor;
+    info->dwBuildNumber = 7601;
+    info->dwPlatformId = g_fake.platform;
+    strcpy(info->szCSDVersion, "Service Pack 1");
+    return TRUE;
+}
+
+DWORD app_clock_ms()
+{
+    return g_fake.clock_ms;
+}
+
+time_t app_clock_seconds()
+{
+    return 1700000000;
+}

@@ -1,0 +1,28 @@
+// Test stand-in for the platform calls of core/app_platform.h: nothing
+// blocks or leaves the process; each call is recorded and the machine facts
+// come from fields a test sets.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+struct FakeBox {
+    std::string text, caption;
+    UINT type;
+};
+
+struct FakePlatform {
+    int screen_width = 1024, screen_height = 768;
+    LANGID language = 0x0409;
+    DWORD major = 6, minor = 1, platform = VER_PLATFORM_WIN32_NT;
+    int box_answer = IDOK;
+    DWORD clock_ms = 100000;
+    std::vector<FakeBox> boxes;
+    std::vector<std::string> shell_files;
+    std::vector<std::string> dialogs;
+    std::vector<UINT> help_commands;
+};
+
+extern FakePlatform g_fake;

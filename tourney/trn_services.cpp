@@ -1,0 +1,28 @@
+// Tournaments: the least the core needs until the score window is built.
+#include "tourney/trn_services.h"
+
+HWND g_trn_tourneyman_hwnd;
+HWND g_trn_tourney_dialog_hwnd;
+HBRUSH g_res_panel_brush;
+HWND g_trn_tourneyreg_hwnd;
+int g_trn_btt_display_on, g_trn_create_option_on, g_trn_host_rights, g_trn_pending_request;
+int g_match_prompt_cancelled, g_match_score_sheet_shown;
+int g_res_boards_scored;
+int g_res_contract_doubling;
+int g_res_contract_strain;
+int g_res_declarer;
+int g_res_ns_tricks;
+int g_res_result_row_count;
+int g_res_team_imp_totals[2][2];
+
+int res_partner_seat(int seat)
+{
+    if (seat <= 0)
+        return -1;
+    return (seat + 1) % 4 + 1;
+}
+
+LRESULT CALLBACK match_score_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
+{
+    return DefWindowProcA(window, message, wp, lp);
+}

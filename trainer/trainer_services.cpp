@@ -1,0 +1,67 @@
+// Offline trainer: the least start-up and shutdown need. The lesson windows
+// are registered so that later work only fills in their procedures.
+#include "trainer/trainer_services.h"
+
+#include <windows.h>
+
+#include "core/app_main.h"
+
+struct ProbPlayNode {
+    ProbPlayNode *child;
+    ProbPlayNode *sibling;
+};
+
+int g_trainer_status_shown[4];
+int g_trainer_list_index;
+int g_trainer_list_last;
+int g_prob_deal_list_open;
+int g_prob_play_count;
+ProbPlayNode *g_prob_play_tree;
+int g_lesson_call_level = -1;
+int g_lesson_call_strain;
+char g_lesson_item_path[260];
+int g_prob_card_owners[5][15];
+int g_prob_dummy_seat = -1;
+int g_prob_line_failed;
+int g_prob_seat_on_turn;
+int g_prob_trick_number = 1;
+int g_prob_trick_position = 1;
+int g_prob_tricks_remaining = 13;
+int g_trainer_document_mode;
+
+static LRESULT CALLBACK lesson_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
+{
+    return DefWindowProcA(window, message, wp, lp);
+}
+
+int lesson_register_window_classes()
+{
+    static const char *const names[] = {"Contents window", "Question box", "Linear box"};
+    for (const char *name : names) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = lesson_wndproc;
+        wc.hInstance = g_app_instance;
+        wc.hIcon = g_app_main_icon[0];
+        wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
+        wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
+        wc.lpszClassName = name;
+        if (!RegisterClassA(&wc))
+            return 0;
+    }
+    return 1;
+}
+
+void prob_init_stub() {}
+
+void prob_free_play_tree(ProbPlayNode *node)
+{
+    // Iterative over siblings so a long line cannot exhaust the stack.
+    while (node) {
+        ProbPlayNode *next = node->sibling;
+        prob_free_play_tree(node->child);
+        delete node;
+        node = next;
+    }
+}
+
+void book_close(int) {}
