@@ -1,7 +1,8 @@
 // Fuzz target: arbitrary bytes arrive as a stream in chunks of varying size,
 // are cut into frames, pass through a receive chain and are unwrapped. The
 // checks are the receive path's promises: every cut frame is whole and at
-// least 3 bytes, every message lies inside its frame or inflate buffer.
+// least 3 bytes, every message lies inside its frame or inflate buffer. The
+// input is also packed and compressed, to reach the pack walk.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,8 @@
 #include "core/net_chain.h"
 #include "core/net_queue.h"
 #include "core/net_wire.h"
+
+#include <zlib.h>
 
 static int sink(void *, const uint8_t *m, int len)
 {
@@ -61,6 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         frame[0] = frame[1] = 1;
         memcpy(frame + 2, data, size);
         net_unwrap_frame(frame, (int)size + 2, sink, nullptr);
+    }
+    // And compressed, as the body of a pack: random bytes seldom make a zlib
+    // stream, so this is how the pack walk sees arbitrary inner headers.
+    static uint8_t packed[NET_BUFFER_SIZE];
+    uLongf packed_len = sizeof packed - 4;
+    if (size <= 16384 && compress(packed + 4, &packed_len, data, (uLong)size) == Z_OK) {
+        int len = (int)packed_len + 4;
+        net_frame_header(len, packed);
+        packed[2] = 15;
+        packed[3] = 'z';
+        net_unwrap_frame(packed, len, sink, nullptr);
     }
     net_queue_clear();
     net_chain_release(chain);
