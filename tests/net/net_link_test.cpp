@@ -183,6 +183,10 @@ TEST_F(NetLink, ClientMessagesArriveFramedWithTheirNul)
     EXPECT_EQ(server.result(), "ok");
     EXPECT_EQ(server.recorded(), expected);
     EXPECT_EQ(s_end_sessions, 0);
+    // Once the link is down a send ends the session and queues nothing.
+    pump_until([] { return net_connection_status(g_net_connection) != 0; }, 3000);
+    net_send(g_net_connection, texts[0], 5, 0);
+    EXPECT_EQ(s_end_sessions, 1);
 }
 
 TEST_F(NetLink, ServerFramesReachTheQueueInOrderAndCloseIsSeenOnce)
@@ -190,9 +194,18 @@ TEST_F(NetLink, ServerFramesReachTheQueueInOrderAndCloseIsSeenOnce)
     Bytes plain = message_of_size(7, 4), single = message_of_size(500, 5);
     std::vector<Bytes> pack = {message_of_size(8, 1), message_of_size(18, 2), message_of_size(28, 3)};
     Bytes q = {15, 'q', 1, 2, 3};
+    // Between them, frames the receive step must drop with the link up: a
+    // stream that does not inflate, a pack with a bad inner header (its
+    // first message still counts), and one over 64,000 bytes inflated.
+    Bytes bad_r = frame_of({15, 'r', 0x78, 0x9c, 1, 2, 3, 4});
+    Bytes bad_pack_raw = pack_of({message_of_size(6, 9)});
+    bad_pack_raw.insert(bad_pack_raw.end(), {1, 2, 7, 7});
+    Bytes bad_pack = frame_of(compressed_message('z', bad_pack_raw));
+    Bytes too_big = frame_of(compressed_message('r', Bytes(NET_BUFFER_SIZE + 1, 'a')));
     std::string script = "listen " + std::to_string(port_) + "\naccept\n" + "send " + hex(plain) + "\n" +
-                         "send_r " + hex(single) + "\n" + "send_z " + hex(pack[0]) + " " + hex(pack[1]) + " " +
-                         hex(pack[2]) + "\n" + "send_q 010203\n" + "close\n";
+                         "raw " + hex(bad_r) + "\n" + "send_r " + hex(single) + "\n" + "raw " + hex(bad_pack) +
+                         "\n" + "send_z " + hex(pack[0]) + " " + hex(pack[1]) + " " + hex(pack[2]) + "\n" +
+                         "raw " + hex(too_big) + "\n" + "send_q 010203\n" + "close\n";
     WireServer server("srv");
     ASSERT_TRUE(server.start(script));
     s_auto_receive = true;
@@ -203,7 +216,7 @@ TEST_F(NetLink, ServerFramesReachTheQueueInOrderAndCloseIsSeenOnce)
     EXPECT_EQ(s_reconnects, 1);
     EXPECT_EQ(s_reconnect_error, 0);
     std::vector<Bytes> got = drain_queue();
-    std::vector<Bytes> want = {plain, single, pack[0], pack[1], pack[2], q};
+    std::vector<Bytes> want = {plain, single, message_of_size(6, 9), pack[0], pack[1], pack[2], q};
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); i++) {
         SCOPED_TRACE(i);
