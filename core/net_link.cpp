@@ -15,9 +15,15 @@ int g_net_connection;
 
 void net_send(int connection, const void *message, int length, int /*flags*/)
 {
-    net_write_message(connection, message, length);
-    if (net_connection_status(connection) != 0)
+    int sent = net_write_message(connection, message, length);
+    if (net_connection_status(connection) != 0) {
         net_end_session();
+    } else if (sent < 0) {
+        // Up, but the message cannot be framed (empty or over 63,747 bytes).
+        char number[16];
+        snprintf(number, sizeof number, "%i", length);
+        DBG_WRITE(-1, "NET", "Message of %s bytes not sent: it does not fit a frame", number);
+    }
 }
 
 static int queue_sink(void *, const uint8_t *message, int length)

@@ -1,6 +1,7 @@
 // The server link until the network layer is built: never online, the
 // receive queue always empty. The start-up command's login step shows the
 // main window offline so the program stays usable without a server.
+#include "core/net_queue.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 
@@ -16,8 +17,11 @@ int g_srv_dispatch_hold;
 int g_srv_dispatch_deferred;
 int g_srv_initial_load;
 
+// Takes one message per call, as the dispatcher will, so the main window's
+// loop over the queue ends; until the dispatcher exists nothing reads it.
 int srv_dispatch_message()
 {
+    net_queue_free_entry(net_queue_pop());
     return 0;
 }
 

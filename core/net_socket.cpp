@@ -329,11 +329,13 @@ static LRESULT CALLBACK socket_wndproc(HWND w, UINT msg, WPARAM wp, LPARAM lp)
     case NET_SOCKET_BLOCKING: r->blocking = (int)wp; return 0;
     case NET_SOCKET_SEND: on_send_request(w, r, wp, lp); return 0;
     case NET_SOCKET_CLOSE:
+        // A window whose socket could not be created goes too, or every
+        // failed connect would leave one behind.
         if (r->socket) {
             close_socket(w, r);
             report_send(r, 1, 0);
-            DestroyWindow(w);
         }
+        DestroyWindow(w);
         return 0;
     case NET_SOCKET_CONNECT: return on_connect(w, r, (int)wp, reinterpret_cast<const char *>(lp));
     case NET_SOCKET_SELECT:
