@@ -311,6 +311,19 @@ TEST_F(NetLink, IdleTicksSendKeepAlives)
 // A burst larger than the socket takes at once: sends come back partial and
 // the rest goes on the next writable notification (or, in Wine mode, the
 // next timer tick or queued message).
+static WNDPROC s_socket_proc;
+static bool s_partial_seen;
+static LRESULT CALLBACK watch_socket_window(HWND w, UINT msg, WPARAM wp, LPARAM lp)
+{
+    LRESULT result = CallWindowProcA(s_socket_proc, w, msg, wp, lp);
+    if (msg != WM_DESTROY && msg != WM_NCDESTROY) {
+        auto *r = reinterpret_cast<SocketRecord *>(GetWindowLongPtrA(w, GWLP_USERDATA));
+        if (r && r->send.count > 0)
+            s_partial_seen = true;
+    }
+    return result;
+}
+
 class NetLinkBurst : public NetLink, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NetLinkBurst, LargeBurstArrivesWhole)
@@ -328,6 +341,13 @@ TEST_P(NetLinkBurst, LargeBurstArrivesWhole)
     WireServer server("srv");
     ASSERT_TRUE(server.start(script, 40));
     ASSERT_GT(connect_slot(), 0);
+    // While the server sleeps the socket fills: a send goes out in part and
+    // its rest waits in the socket window's buffer. The window is watched
+    // after every message it handles, however Wine delivers them.
+    s_partial_seen = false;
+    HWND socket_window = g_net_slots[g_net_connection].socket_window;
+    s_socket_proc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(socket_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watch_socket_window)));
     for (int i = 0; i < count; i++) {
         Bytes m = message_of_size(size, 6, i);
         net_send(g_net_connection, m.data(), (int)m.size(), 0);
@@ -337,6 +357,7 @@ TEST_P(NetLinkBurst, LargeBurstArrivesWhole)
     expected.insert(expected.end(), end.begin(), end.end());
     pump_until([&] { return GetFileAttributesA("srv.done") != INVALID_FILE_ATTRIBUTES; }, 30000);
     EXPECT_EQ(server.result(100), "ok");
+    EXPECT_TRUE(s_partial_seen);
     // Idle keep-alives may come between the frames; the frames come whole
     // and in order.
     Bytes rec = server.recorded(), frames;

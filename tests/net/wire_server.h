@@ -21,9 +21,12 @@ bool pump_until(F done, DWORD ms)
     DWORD start = GetTickCount();
     for (;;) {
         MSG m;
+        // done() is asked after every message, so it sees passing states.
         while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&m);
             DispatchMessageA(&m);
+            if (done())
+                return true;
         }
         if (done())
             return true;
