@@ -310,7 +310,8 @@ TEST_F(NetLink, IdleTicksSendKeepAlives)
 
 // A burst larger than the socket takes at once: sends come back partial and
 // the rest goes on the next writable notification (or, in Wine mode, the
-// next timer tick or queued message).
+// next timer tick or queued message). The server reads nothing until the
+// test has seen a partial send.
 static WNDPROC s_socket_proc;
 static bool s_partial_seen;
 static LRESULT CALLBACK watch_socket_window(HWND w, UINT msg, WPARAM wp, LPARAM lp)
@@ -337,7 +338,7 @@ TEST_P(NetLinkBurst, LargeBurstArrivesWhole)
         expected.insert(expected.end(), f.begin(), f.end());
     }
     std::string script =
-        "listen " + std::to_string(port_) + "\naccept\nsleep 700\nexpect 0e454e4400 20000\nclose\n";
+        "listen " + std::to_string(port_) + "\naccept\nwait_file srv.go 20000\nexpect 0e454e4400 20000\nclose\n";
     WireServer server("srv");
     ASSERT_TRUE(server.start(script, 40));
     ASSERT_GT(connect_slot(), 0);
@@ -355,9 +356,11 @@ TEST_P(NetLinkBurst, LargeBurstArrivesWhole)
     net_send(g_net_connection, "\x0e" "END", 5, 0);
     Bytes end = frame_of({14, 'E', 'N', 'D', 0});
     expected.insert(expected.end(), end.begin(), end.end());
+    pump_until([] { return s_partial_seen; }, 15000);
+    EXPECT_TRUE(s_partial_seen);
+    std::ofstream("srv.go") << "go\n";
     pump_until([&] { return GetFileAttributesA("srv.done") != INVALID_FILE_ATTRIBUTES; }, 30000);
     EXPECT_EQ(server.result(100), "ok");
-    EXPECT_TRUE(s_partial_seen);
     // Idle keep-alives may come between the frames; the frames come whole
     // and in order.
     Bytes rec = server.recorded(), frames;

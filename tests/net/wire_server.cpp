@@ -69,7 +69,7 @@ WireServer::~WireServer()
 
 bool WireServer::start(const std::string &script, int timeout_s)
 {
-    for (const char *ext : {".ready", ".done", ".stop", ".rec"})
+    for (const char *ext : {".ready", ".done", ".stop", ".rec", ".go"})
         DeleteFileA(file(ext).c_str());
     std::ofstream(file(".script"), std::ios::binary) << script;
     std::ostringstream cmd;

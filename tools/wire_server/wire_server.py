@@ -24,6 +24,7 @@ message list is separated by blanks):
                        message (frames before it are recorded, not checked)
   expect_bytes N [MS]  wait until N bytes in all have come from the client
   sleep MS             stay silent
+  wait_file NAME [MS]  stay silent until the file (beside the script) exists
   close                close the connection normally
   reset                close the connection with a reset
   wait_close [MS]      wait until the client closes the connection
@@ -203,6 +204,15 @@ class Server:
             else:
                 self.check_stop()
                 time.sleep(min(0.05, max(0.0, until - time.monotonic())))
+
+    def cmd_wait_file(self, name, ms=DEFAULT_WAIT_MS):
+        path = os.path.join(os.path.dirname(os.path.abspath(self.args.script)), name)
+        until = self.until(int(ms))
+        while not os.path.exists(path):
+            self.check_stop()
+            if time.monotonic() >= until:
+                raise ScriptFailed("file %s did not appear" % name)
+            time.sleep(0.02)
 
     def cmd_close(self):
         if self.conn:
