@@ -204,6 +204,7 @@ class Server:
             else:
                 self.check_stop()
                 time.sleep(min(0.05, max(0.0, until - time.monotonic())))
+        self.check_stop()
 
     def cmd_wait_file(self, name, ms=DEFAULT_WAIT_MS):
         path = os.path.join(os.path.dirname(os.path.abspath(self.args.script)), name)
