@@ -723,6 +723,9 @@ int app_run(HINSTANCE instance, const char *command_line, int show)
     cfg_reset_colors(1);
     cfg_load_login();
     app_take_command_line(command_line);
+    if (g_app_command_file[0])
+        DBG_WRITE(-3, "GEN", "Command line file: %s, deal link: %s", g_app_command_file,
+                  g_app_command_link);
     app_load_plugin();
     app_start_browser();
     app_create_work_folders();

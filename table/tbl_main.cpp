@@ -11,6 +11,7 @@
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_services.h"
+#include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
 
 HWND g_tbl_main_window;
@@ -98,7 +99,11 @@ void tbl_menu_state_no_deal() {}
 void tbl_startup_hook() {}
 void tbl_document_changed_hook() {}
 void tbl_language_changed_hook() {}
-void tbl_step_forward() {}
+void tbl_step_forward()
+{
+    // Nothing is loaded to step through: a forward run ends here.
+    g_lin_stop_request = 1;
+}
 void tbl_step_back() {}
 
 void tbl_set_idle_marker()

@@ -190,6 +190,7 @@ TEST_F(CorvaneExe, StartsShowsTheMainWindowAndEndsInOrder)
 
 TEST_F(CorvaneExe, TempIsKeptWhileAnotherInstanceHoldsAConnection)
 {
+    ServerStubLock lock;
     CreateDirectoryA((folder_ / "temp").c_str(), nullptr);
     write_file(folder_ / "temp\\kept.txt", "x");
     WNDCLASSA wc = {};
@@ -212,9 +213,80 @@ TEST_F(CorvaneExe, TempIsKeptWhileAnotherInstanceHoldsAConnection)
     EXPECT_FALSE(file_exists(folder_ / "temp\\kept.txt"));
 }
 
-TEST_F(CorvaneExe, QuotedCommandLineOpensAtOnce)
+TEST_F(CorvaneExe, CommandLineForms)
 {
-    HWND window = start("\"" + (folder_ / "deal.lin") + "|board3\"");
-    ASSERT_NE(nullptr, window);
-    EXPECT_EQ(0u, close_and_wait(window));
+    struct Case {
+        std::string arguments, logged;
+    } cases[] = {
+        {"\"" + (folder_ / "deal one.lin") + "|board3\"",
+         "Command line file: " + (folder_ / "deal one.lin") + ", deal link: board3"},
+        {"\"" + (folder_ / "deal.lin") + "\"|board3",
+         "Command line file: " + (folder_ / "deal.lin") + ", deal link: \n"},
+        {"deal.lin|b7", "Command line file: deal.lin, deal link: b7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments);
+        DeleteFileA((folder_ / "debug.log").c_str());
+        HWND window = start(c.arguments);
+        ASSERT_NE(nullptr, window);
+        EXPECT_EQ(0u, close_and_wait(window));
+        CloseHandle(process_.hProcess);
+        CloseHandle(process_.hThread);
+        process_ = {};
+        std::string log = read_file(folder_ / "debug.log");
+        for (size_t at; (at = log.find('\r')) != std::string::npos;)
+            log.erase(at, 1);
+        EXPECT_NE(std::string::npos, log.find(c.logged)) << log;
+    }
+}
+
+// The program's resources: the icons, every start-up bitmap at its layout
+// size, and the two accelerator tables with their entries.
+TEST(CorvaneResources, IconsBitmapsAndAccelerators)
+{
+    HMODULE exe = LoadLibraryExA((bin_folder() + "\\Corvane.exe").c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(nullptr, exe);
+    for (const char *icon : {"ICON_MAIN", "ICON_SCORE"})
+        EXPECT_NE(nullptr, FindResourceA(exe, icon, (LPCSTR)RT_GROUP_ICON)) << icon;
+
+    struct Picture {
+        std::string name;
+        int w, h;
+    };
+    std::vector<Picture> pictures = {
+        {"MOVOLA", 419, 170}, {"VELMORA", 393, 200}, {"LOGINLOGO", 428, 164},
+        {"DOLLAR", 25, 26},   {"REALDOLLAR", 25, 26}, {"HOST", 25, 22},
+        {"FRIEND", 25, 22},   {"ENEMY", 25, 22},     {"FELT", 0, 0},
+        {"TOVO", 0, 0},       {"DIZORADIZEZ", 0, 0}, {"ITALLOGO", 0, 0},
+        {"CONN_GOOD", 0, 0},  {"CONN_BAD", 0, 0},    {"CONN_MID", 0, 0},
+        {"SMALLTOVO", 0, 0},  {"SMALLTOVO1", 0, 0},  {"RESTRICT", 0, 0},
+        {"SMALLNEWS", 0, 0}};
+    for (char c : std::string("123456789TJQKA"))
+        pictures.push_back({std::string("STAR") + c, 25, 22});
+    for (const Picture &p : pictures) {
+        SCOPED_TRACE(p.name);
+        HBITMAP bmp = (HBITMAP)LoadImageA(exe, p.name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+        ASSERT_NE(nullptr, bmp);
+        BITMAP info;
+        GetObjectA(bmp, sizeof info, &info);
+        if (p.w) {
+            EXPECT_EQ(p.w, info.bmWidth);
+            EXPECT_EQ(p.h, info.bmHeight);
+        }
+        DeleteObject(bmp);
+    }
+
+    // Accelerator tables are read through the loader of a running module.
+    HACCEL online = LoadAcceleratorsA(exe, "ONLINEACCELERATOR");
+    HACCEL offline = LoadAcceleratorsA(exe, "OFFLINEACCELERATOR");
+    ASSERT_NE(nullptr, online);
+    ASSERT_NE(nullptr, offline);
+    ACCEL entries[32];
+    EXPECT_EQ(19, CopyAcceleratorTableA(online, entries, 32));
+    ASSERT_EQ(1, CopyAcceleratorTableA(offline, entries, 32));
+    EXPECT_EQ('W', entries[0].key);
+    EXPECT_EQ(40153, entries[0].cmd);
+    EXPECT_EQ(FVIRTKEY | FCONTROL | FNOINVERT, entries[0].fVirt & ~0x80);
+    FreeLibrary(exe);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"
 #include "tourney/trn_services.h"
+#include "trainer/trainer_services.h"
 #include "tests/app/app_test_util.h"
 
 static std::string current_folder()
@@ -530,6 +532,7 @@ protected:
         for (const char *f : {"temp\\a.txt", "temp\\b.bmp", "care1.a1", "a1.lin", "temp.lin"})
             write_file(folder_ / f, "x");
     }
+    ServerStubLock lock_;
     TempFolder folder_;
 };
 
@@ -647,4 +650,81 @@ TEST(AppNeighbours, PartnerSeat)
     int expected[][2] = {{1, 3}, {2, 4}, {3, 1}, {4, 2}, {0, -1}, {-5, -1}};
     for (auto &e : expected)
         EXPECT_EQ(e[1], res_partner_seat(e[0])) << e[0];
+}
+
+// Previous (1077) and next (1078) chapter buttons: greyed at the ends of a
+// problem list, of the trainer's first and last level, and with no list.
+TEST(AppChapterButtons, GreyedAtTheEnds)
+{
+    InitCommonControls();
+    HWND owner = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    g_tbl_toolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD, 0, 0, 0, 0, owner,
+                                    nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, g_tbl_toolbar);
+    SendMessageA(g_tbl_toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    TBBUTTON buttons[2] = {};
+    buttons[0].idCommand = 1077;
+    buttons[1].idCommand = 1078;
+    buttons[0].fsState = buttons[1].fsState = TBSTATE_ENABLED;
+    SendMessageA(g_tbl_toolbar, TB_ADDBUTTONSA, 2, (LPARAM)buttons);
+    struct Case {
+        const char *what;
+        int problem, index, count, level, chapter, list_index, list_last;
+        int prev, next;
+    } cases[] = {
+        {"problem, first of three", 1, 0, 3, 0, 0, 0, 0, 0, 4},
+        {"problem, middle", 1, 1, 3, 0, 0, 0, 0, 4, 4},
+        {"problem, last", 1, 2, 3, 0, 0, 0, 0, 4, 0},
+        {"no deal list", 0, 0, 0, 0, 1, 0, 5, 0, 0},
+        {"level 1, first", 0, 0, 0, 1, 1, 0, 5, 0, 4},
+        {"level 3, first", 0, 0, 0, 1, 3, 0, 5, 4, 4},
+        {"level 5, last", 0, 0, 0, 1, 5, 5, 5, 4, 0},
+        {"level 4, last", 0, 0, 0, 1, 4, 5, 5, 4, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_lobby_problem_active = c.problem;
+        g_lobby_deal_index = c.index;
+        g_lobby_deal_count = c.count;
+        g_tbl_deal_list_level = c.level;
+        g_tbl_chapter = c.chapter;
+        g_trainer_list_index = c.list_index;
+        g_trainer_list_last = c.list_last;
+        app_update_chapter_buttons();
+        EXPECT_EQ(c.prev, (int)SendMessageA(g_tbl_toolbar, TB_GETSTATE, 1077, 0) & TBSTATE_ENABLED);
+        EXPECT_EQ(c.next, (int)SendMessageA(g_tbl_toolbar, TB_GETSTATE, 1078, 0) & TBSTATE_ENABLED);
+    }
+    DestroyWindow(owner);
+    g_tbl_toolbar = nullptr;
+}
+
+// A forward run ends, restores the stepping state and never leaves painting
+// blocked, whether or not there was anything to step through.
+TEST(AppStepping, ForwardRunRestoresTheState)
+{
+    struct Case {
+        const char *what;
+        int resume_pos, list_open, calls_done, calls_total;
+    } cases[] = {
+        {"nothing to replay", 0, 1, 5, 5},
+        {"paused page", 10, 0, 0, 0},
+        {"calls left on a deal list", 0, 1, 2, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_lin_resume_pos = c.resume_pos;
+        g_prob_deal_list_open = c.list_open;
+        g_tbl_calls_done = c.calls_done;
+        g_tbl_calls_total = c.calls_total;
+        g_tbl_replaying = 7;
+        g_lin_hold_repaint = 1;
+        app_play_forward_to_stop();
+        EXPECT_EQ(0, g_lin_run_state);
+        EXPECT_EQ(0, g_tbl_replay_mode);
+        EXPECT_EQ(0, g_tbl_repaint_blocked);
+        EXPECT_EQ(0, g_lin_stop_request);
+        EXPECT_EQ(0, g_lin_hold_repaint);
+        EXPECT_EQ(7, g_tbl_replaying);
+    }
 }

@@ -32,6 +32,20 @@ TempFolder::~TempFolder()
     remove_tree(path_);
 }
 
+ServerStubLock::ServerStubLock() : mutex_(CreateMutexA(nullptr, FALSE, "CorvaneServerStubTests"))
+{
+    if (mutex_)
+        WaitForSingleObject(mutex_, 100000);
+}
+
+ServerStubLock::~ServerStubLock()
+{
+    if (mutex_) {
+        ReleaseMutex(mutex_);
+        CloseHandle(mutex_);
+    }
+}
+
 void remove_tree(const std::string &path)
 {
     WIN32_FIND_DATAA found;

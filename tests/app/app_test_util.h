@@ -21,6 +21,20 @@ private:
     std::string path_;
 };
 
+// Held by every test that makes a "VRX_Server_Stub" window or relies on none
+// existing: the window class is seen by every process on the desktop, so
+// such tests must not overlap when CTest runs them side by side.
+class ServerStubLock {
+public:
+    ServerStubLock();
+    ~ServerStubLock();
+    ServerStubLock(const ServerStubLock &) = delete;
+    ServerStubLock &operator=(const ServerStubLock &) = delete;
+
+private:
+    HANDLE mutex_;
+};
+
 void write_file(const std::string &path, const std::string &text);
 bool file_exists(const std::string &path);
 bool folder_exists(const std::string &path);
