@@ -13,11 +13,14 @@
 #include "core/app_utils.h"
 #include "core/lang_table.h"
 #include "movie/deal_files.h"
+#include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "tourney/trn_services.h"
+
+static_assert(LF_FACESIZE >= LANG_FACE_SIZE, "lang_charset writes LANG_FACE_SIZE bytes");
 
 HFONT g_cfg_banner_font;
 HFONT g_cfg_title_font;
@@ -25,6 +28,9 @@ HFONT g_cfg_dialog_font;
 
 void cfg_load_languages()
 {
+    // lang_charset writes a language's own face into the shared font
+    // description that the painters fill.
+    g_lang_face_name = g_paint_logfont.lfFaceName;
     char system_code[3];
     cfg_language_code_of(app_system_language(), system_code);
     if (cfg_load_languages_from(g_app_folder, system_code))
@@ -80,6 +86,8 @@ void cfg_delete_language_fonts()
 void cfg_language_seat_names_changed()
 {
     tbl_document_changed_hook();
+    if (g_tbl_hand_end_state == -1)
+        paint_announce_trick_end();   // the end-of-trick notice in the new words
 }
 
 void cfg_language_redraw()
@@ -99,4 +107,5 @@ void cfg_language_redraw()
 void cfg_language_selected_hooks()
 {
     tbl_language_changed_hook();
+    paint_load_card_decks();
 }

@@ -121,6 +121,19 @@ TEST_F(LanguageStartup, ReloadWithoutEnglishClosesTheMainWindow)
     expect_ended();
 }
 
+TEST_F(LanguageStartup, MovieLanguageChangesRankLettersOnly)
+{
+    copy_folder(source_languages_folder(), folder_ / "languages");
+    ASSERT_EQ(1, start());
+    char name[20] = "deutsch";
+    EXPECT_EQ(5, cfg_select_language_by_name(name));
+    EXPECT_STREQ(" 123456789ZBDKA", g_app_rank_letters);
+    EXPECT_STREQ("South", g_app_seat_names[1]) << "the catalogue's seat names win";
+    EXPECT_EQ(3, g_cfg_ui_language);
+    EXPECT_NE(nullptr, g_tbl_main_window);
+    EXPECT_TRUE(g_fake.boxes.empty());
+}
+
 TEST_F(LanguageStartup, FontsFollowTheCatalogue)
 {
     file("languages.txt", "English|09\nJapanese|11\n");
