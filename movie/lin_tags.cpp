@@ -22,11 +22,6 @@ static char upper(char c)
     return (c >= 'a' && c <= 'z') ? (char)(c - 32) : c;
 }
 
-static void copy_cut(char *out, size_t out_size, const char *text)
-{
-    snprintf(out, out_size, "%s", text);
-}
-
 void lin_append_commentary(const char *text)
 {
     char *com = g_app_text_buffer_b;
@@ -77,7 +72,7 @@ static void tag_deal(char *arg)
     int board_taken = 0;
     if (g_lobby_view == -4 && (arg[0] == '*' || arg[0] == '^')) {
         char digits[10];
-        copy_cut(digits, sizeof digits, arg + 1);
+        util_copy_text(digits, sizeof digits, arg + 1);
         int n = lin_number(digits);
         int board = n - 1 + g_deal_first_board;
         if (board > g_deal_last_board) {
@@ -269,7 +264,7 @@ static void tag_explanation(const char *arg)
         slot_round = round - 1;
         slot = 4;
     }
-    copy_cut(g_tbl_call_explanations[slot_round][slot], DEAL_EXPLAIN_SIZE, arg);
+    util_copy_text(g_tbl_call_explanations[slot_round][slot], DEAL_EXPLAIN_SIZE, arg);
     lin_host_repaint(0);
 }
 
@@ -608,8 +603,8 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
     case LIN_SB:
         if (int seat = lin_seat_of(arg[0])) {
             char text[100];
-            copy_cut(text, sizeof text, arg + 1);
-            copy_cut(g_lin_seat_bubbles[seat - 1], LIN_BUBBLE_SIZE, text);
+            util_copy_text(text, sizeof text, arg + 1);
+            util_copy_text(g_lin_seat_bubbles[seat - 1], LIN_BUBBLE_SIZE, text);
             g_lin_seat_bubble_state[seat][0] = g_lin_seat_bubble_state[seat][1] = 0;
             lin_host_repaint(0);
         }
@@ -635,7 +630,7 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
     case LIN_QX: tag_board_marker(arg); break;
     case LIN_AH:
         if (g_lin_header_count >= 0 && g_lin_header_count < 3) {
-            copy_cut(g_lin_header_lines[g_lin_header_count], sizeof g_lin_header_lines[0], arg);
+            util_copy_text(g_lin_header_lines[g_lin_header_count], sizeof g_lin_header_lines[0], arg);
             g_lin_header_count++;
             lin_host_repaint(0);
         }
@@ -644,7 +639,7 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
         g_lin_header_count = 0;
         lin_host_repaint(0);
         break;
-    case LIN_EM: copy_cut(g_lin_end_text, sizeof g_lin_end_text, arg); break;
+    case LIN_EM: util_copy_text(g_lin_end_text, sizeof g_lin_end_text, arg); break;
     case LIN_PF: tag_free_play(arg); break;
     case LIN_HC: tag_card_marks(arg, 1); break;
     case LIN_LC: tag_card_marks(arg, 0); break;
@@ -657,7 +652,7 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
         tag_text(tag, arg);
         break;
     case LIN_MN:
-        copy_cut(g_lin_movie_title, sizeof g_lin_movie_title, arg);
+        util_copy_text(g_lin_movie_title, sizeof g_lin_movie_title, arg);
         g_lin_title_given = 1;
         break;
     case LIN_BT: g_lin_problem_layout = 1; break;
@@ -698,12 +693,12 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
             g_lin_pending_auction_style = style;
         break;
     }
-    case LIN_AS: copy_cut(g_lin_expected_answer, sizeof g_lin_expected_answer, arg); break;
+    case LIN_AS: util_copy_text(g_lin_expected_answer, sizeof g_lin_expected_answer, arg); break;
     case LIN_AQ: case LIN_PA:
-        copy_cut(g_lin_question_arg, sizeof g_lin_question_arg, arg);
+        util_copy_text(g_lin_question_arg, sizeof g_lin_question_arg, arg);
         break;
     case LIN_LB:
-        copy_cut(g_lin_question_arg, sizeof g_lin_question_arg, arg);
+        util_copy_text(g_lin_question_arg, sizeof g_lin_question_arg, arg);
         if (arg[0] != '*' && arg[0] != '>') {
             g_lin_question_arg[0] = 0;            // an item, not a question
             if (on_last_page && g_tbl_replay_mode == 0 && outside_name_ok(arg, 255))
@@ -716,15 +711,15 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
         g_lin_link_name[0] = 0;
         if (local) {
             char name[30];
-            copy_cut(name, sizeof name, arg);     // cut to 29 characters
+            util_copy_text(name, sizeof name, arg);     // cut to 29 characters
             if (util_is_plain_file_name(name, 29))
-                copy_cut(g_lin_link_name, sizeof g_lin_link_name, name);
+                util_copy_text(g_lin_link_name, sizeof g_lin_link_name, name);
         }
         break;
     case LIN_BM:
         g_lin_picture_name[0] = 0;
         if (util_is_plain_file_name(arg, sizeof g_lin_picture_name - 1))
-            copy_cut(g_lin_picture_name, sizeof g_lin_picture_name, arg);
+            util_copy_text(g_lin_picture_name, sizeof g_lin_picture_name, arg);
         break;
     case LIN_BS:
         if (arg[0] >= '0' && arg[0] <= '9' && util_is_plain_file_name(arg + 1, 255))
@@ -733,7 +728,7 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
     case LIN_DB:
         if (on_last_page && (g_lin_target_step == -1 || g_lin_step_count >= g_lin_target_step - 1)
             && outside_name_ok(arg, sizeof g_lin_step_item - 1))
-            copy_cut(g_lin_step_item, sizeof g_lin_step_item, arg);
+            util_copy_text(g_lin_step_item, sizeof g_lin_step_item, arg);
         break;
     case LIN_SE:
         if (on_last_page && g_tbl_replay_mode == 0 && !g_lin_variation_mode && outside_name_ok(arg, 255))
