@@ -9,6 +9,7 @@
 #include "core/app_state.h"
 #include "core/rules_board.h"
 #include "core/util_safety.h"
+#include "movie/lin_match.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
@@ -747,6 +748,12 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
         if (local && g_lin_host->select_language)
             g_lin_host->select_language(g_lin_host->ctx, arg);
         break;
+    case LIN_VG: lin_read_match_header(); break;
+    case LIN_PN: lin_read_player_names(); break;
+    case LIN_RS: lin_read_scores(); break;
+    case LIN_MP: lin_read_board_scores(); break;
+    case LIN_BN: lin_read_board_numbers(); break;
+    case LIN_PW: lin_read_board_players(); break;
     default:
         break;                                    // recognised, no action here
     }
