@@ -5,6 +5,4 @@ set(CORVANE_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno
 # Coverage hooks everywhere, so the fuzzers see into the libraries they call.
 add_compile_options(${CORVANE_SANITIZE} -fsanitize=fuzzer-no-link -Wall -Wextra -Wshadow)
 add_link_options(${CORVANE_SANITIZE})
-
 find_package(ZLIB REQUIRED)
-target_link_libraries(corvane_portable PUBLIC ZLIB::ZLIB)

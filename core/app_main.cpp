@@ -46,18 +46,14 @@ int g_app_accel_taken;
 HINSTANCE g_app_instance;
 HWND g_app_frame_window;
 char g_app_netbios_address[APP_NETBIOS_SIZE] = "000000000000";
-int g_app_robot_stop;
 int g_app_shutdown_done;
-int g_app_bubble_prompt;
 int g_app_windows_40;
 int g_app_pause_timer_on;
-int g_rules_board_remap_on;
 int g_app_com_used;
 
 char g_app_suit_symbols[4];
 char g_app_help_file[20];
-char *g_app_text_buffer_b, *g_app_text_buffer_c, *g_app_chat_text;
-int g_app_text_length;
+char *g_app_text_buffer_c, *g_app_chat_text;
 
 HBITMAP g_app_bmp_plugin, g_app_bmp_tovo, g_app_bmp_movola, g_app_bmp_loginlogo,
     g_app_bmp_velmora, g_app_bmp_felt, g_app_bmp_itallogo;
@@ -347,14 +343,22 @@ static char *app_alloc_buffer(size_t size)
     return b;
 }
 
+// The movie text and the commentary buffer are the window-free code's own
+// fixed buffers (it runs without start-up in tests): start-up and shutdown
+// only empty them. The other text buffers are allocated here.
+static void app_empty_movie_buffers()
+{
+    g_lin_movie_text[0] = 0;
+    g_app_text_buffer_b[0] = 0;
+    g_app_text_length = 0;
+}
+
 static void app_free_buffers()
 {
-    free(g_lin_movie_text);
-    free(g_app_text_buffer_b);
     free(g_app_text_buffer_c);
     free(g_app_chat_text);
-    g_lin_movie_text = g_app_text_buffer_b = g_app_text_buffer_c = g_app_chat_text = nullptr;
-    g_app_text_length = 0;
+    g_app_text_buffer_c = g_app_chat_text = nullptr;
+    app_empty_movie_buffers();
 }
 
 int app_init_instance(HINSTANCE instance, int)
@@ -370,12 +374,10 @@ int app_init_instance(HINSTANCE instance, int)
             app_copy(g_lin_player_names[room][seat], sizeof g_lin_player_names[room][seat],
                      g_app_seat_names[seat]);
 
-    g_lin_movie_text = app_alloc_buffer(APP_MOVIE_TEXT_SIZE);
-    g_app_text_buffer_b = app_alloc_buffer(APP_TEXT_BUFFER_SIZE);
+    app_empty_movie_buffers();
     g_app_text_buffer_c = app_alloc_buffer(APP_TEXT_BUFFER_SIZE);
     g_app_chat_text = app_alloc_buffer(APP_TEXT_BUFFER_SIZE);
-    g_app_text_length = 0;
-    if (!g_lin_movie_text || !g_app_text_buffer_b || !g_app_text_buffer_c || !g_app_chat_text) {
+    if (!g_app_text_buffer_c || !g_app_chat_text) {
         app_shutdown(nullptr); // no memory: every later step writes into them
         return 0;
     }

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "core/app_state.h"
+
 // The registry key whose value "Location" names the program folder.
 #define APP_REGISTRY_KEY "SOFTWARE\\Velmora\\NetMovola"
 
@@ -14,8 +16,6 @@ enum {
     APP_COMMAND_FILE_SIZE = 512,
     APP_COMMAND_LINK_SIZE = 20,
     APP_NETBIOS_SIZE = 13,
-    APP_MOVIE_TEXT_SIZE = 500000,
-    APP_TEXT_BUFFER_SIZE = 100000,
 };
 
 extern int g_app_os_win95, g_app_os_win98, g_app_os_nt;
@@ -36,19 +36,15 @@ extern int g_app_accel_taken;   // an accelerator translated online: drop the ne
 extern HINSTANCE g_app_instance;
 extern HWND g_app_frame_window; // "Halvend" is never created: always null
 extern char g_app_netbios_address[APP_NETBIOS_SIZE];
-extern int g_app_robot_stop;
 extern int g_app_windows_40;       // 1 on Windows 4.0 (masks made against the screen)
 extern int g_app_pause_timer_on;   // 1 while the end-of-board pause (timer 5) runs
-extern int g_app_bubble_prompt;    // 1 while the table's bubble or a movie waits for the user
-extern int g_rules_board_remap_on; // 1 while boards are remapped outside a table
 extern int g_app_shutdown_done; // 1 once app_shutdown ran (it runs once per run)
 extern int g_app_com_used;      // CoInitialize succeeded
 
 // Start-up data.
 extern char g_app_suit_symbols[4];
 extern char g_app_help_file[20];
-extern char *g_app_text_buffer_b, *g_app_text_buffer_c, *g_app_chat_text;
-extern int g_app_text_length;
+extern char *g_app_text_buffer_c, *g_app_chat_text;
 
 // Bitmaps loaded at start-up, kept until app_shutdown; the felt pattern brush.
 extern HBITMAP g_app_bmp_plugin, g_app_bmp_tovo, g_app_bmp_movola, g_app_bmp_loginlogo,

@@ -3,6 +3,7 @@
 // result code's name and the message. Window-free: the time comes through
 // the g_dbg_clock seam so that tests can fix it.
 #include "core/dbg_log.h"
+#include "core/util_safety.h"
 
 #include <chrono>
 #include <cstring>
@@ -48,15 +49,6 @@ const CodeName k_code_names[] = {
     {-2, "UNKNOWN_ERR_CODE"},   // last: the name of every code not listed
 };
 
-void copy_bounded(char *out, size_t size, const char *text)
-{
-    size_t n = strlen(text);
-    if (n >= size)
-        n = size - 1;
-    memcpy(out, text, n);
-    out[n] = '\0';
-}
-
 void write_banner(DebugSettings *settings, const char *title)
 {
     static const char rule[] = "======================";
@@ -79,7 +71,7 @@ bool apply_line(DebugSettings *settings, char *line)
     } else if (strcmp(key, "LOG_EVERYTHING") == 0) {
         settings->log_everything = strcmp(value, "TRUE") == 0;
     } else if (strcmp(key, "LOGFILE") == 0) {
-        copy_bounded(settings->log_file_path, 260, value);
+        util_copy_text(settings->log_file_path, 260, value);
         // One log file at a time: a later LOGFILE line replaces the earlier.
         if (settings->log_file)
             fclose(settings->log_file);
@@ -87,7 +79,7 @@ bool apply_line(DebugSettings *settings, char *line)
         if (!settings->log_file)
             return false;
     } else if (strcmp(key, "USER") == 0) {
-        copy_bounded(settings->user, sizeof settings->user, value);
+        util_copy_text(settings->user, sizeof settings->user, value);
     }
     return true;
 }
@@ -125,7 +117,7 @@ void dbg_init(const char *config_name, DebugSettings *settings)
     FILE *config = config_name ? fopen(config_name, "rb") : nullptr;
     if (!config)
         return;
-    copy_bounded(settings->user, sizeof settings->user, "UNKNOWN");
+    util_copy_text(settings->user, sizeof settings->user, "UNKNOWN");
     char line[511];   // at most 510 characters at a time
     bool ok = true;
     while (ok && fgets(line, sizeof line, config)) {
@@ -189,5 +181,5 @@ void dbg_close(DebugSettings *settings)
 void dbg_set_user(DebugSettings *settings, const char *name)
 {
     if (settings && name && *name)
-        copy_bounded(settings->user, sizeof settings->user, name);
+        util_copy_text(settings->user, sizeof settings->user, name);
 }

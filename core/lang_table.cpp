@@ -3,6 +3,7 @@
 // copy is bounded (a line is cut at 4,999 characters, a table at 4,999
 // lines, a formatted text at 9,999 characters).
 #include "core/lang_table.h"
+#include "core/util_safety.h"
 
 #include <cctype>
 #include <cstdio>
@@ -24,17 +25,6 @@ char g_lang_scratch_c[LANG_SCRATCH_SIZE];
 
 char g_lang_japanese_face[LANG_FACE_SIZE] = "MS PGothic";
 char *g_lang_face_name;
-
-static void copy_bounded(char *out, size_t size, const char *text)
-{
-    if (size == 0)
-        return;
-    size_t n = strlen(text);
-    if (n >= size)
-        n = size - 1;
-    memcpy(out, text, n);
-    out[n] = '\0';
-}
 
 int lang_read_file(TextFileBuffer *file)
 {
@@ -119,7 +109,7 @@ int lang_load_table(const char *code, LanguageTable *table, const char *prefix,
         return LANG_NO_FILE;
 
     lang_free_table(table);
-    copy_bounded(table->code, sizeof table->code, code);
+    util_copy_text(table->code, sizeof table->code, code);
     table->count = 0;
     int result = 0;
     for (char *line = lang_next_line(file.text); line; line = lang_next_line(nullptr)) {
@@ -240,7 +230,7 @@ int lang_format(const char *text, char *output, int size, const char *const *arg
         }
     }
     work[len] = '\0';
-    copy_bounded(output, static_cast<size_t>(size), work);
+    util_copy_text(output, static_cast<size_t>(size), work);
     return result;
 }
 
@@ -342,7 +332,7 @@ int lang_charset()
             if (toupper(static_cast<unsigned char>(code[0])) == c[0] &&
                 toupper(static_cast<unsigned char>(code[1])) == c[1]) {
                 if (row.face && g_lang_face_name)
-                    copy_bounded(g_lang_face_name, LANG_FACE_SIZE, row.face);
+                    util_copy_text(g_lang_face_name, LANG_FACE_SIZE, row.face);
                 return row.charset;
             }
         }

@@ -1,6 +1,7 @@
 // The server link until the network layer is built: never online, the
 // receive queue always empty. The start-up command's login step shows the
 // main window offline so the program stays usable without a server.
+#include "core/net_queue.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 
@@ -9,25 +10,17 @@
 #include "lobby/lobby_services.h"
 #include "table/tbl_main.h"
 
-int g_net_online;
 int g_net_exit_requested;
 HWND g_net_wait_window;
 int g_srv_dispatch_hold;
 int g_srv_dispatch_deferred;
 int g_srv_initial_load;
 
-int net_receive()
-{
-    return 0;
-}
-
-int net_queue_not_empty()
-{
-    return 0;
-}
-
+// Takes one message per call, as the dispatcher will, so the main window's
+// loop over the queue ends; until the dispatcher exists nothing reads it.
 int srv_dispatch_message()
 {
+    net_queue_free_entry(net_queue_pop());
     return 0;
 }
 
@@ -44,6 +37,11 @@ void net_end_session()
 }
 
 void net_check_connection() {}
+
+void net_reconnect(int)
+{
+    net_end_session();
+}
 
 void net_log_line(const char *text)
 {

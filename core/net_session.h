@@ -4,7 +4,8 @@
 
 #include <windows.h>
 
-extern int g_net_online;          // 1 while connected and logged in
+#include "core/app_state.h"
+
 extern int g_net_exit_requested;  // 1 when the user cancelled the login
 extern HWND g_net_wait_window;    // the WAITING window while it exists
 

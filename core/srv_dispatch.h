@@ -10,8 +10,5 @@ extern int g_srv_initial_load;      // 1..3 while the initial load after login r
 // Dispatches one message of the receive queue; non-zero when it did.
 int srv_dispatch_message();
 
-// Table state the dispatcher writes and the table window reads.
-extern int g_net_own_seat;   // 1..4 the user's seat at the table, 0 or -1 not seated
-extern int g_net_table_kind; // 1 normal ... 100 robot or practice table, -1 none
 // Slot of the server picture drawn for a view kind (16..26), -1 none.
 int srv_picture_slot(int kind);

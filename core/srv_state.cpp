@@ -1,9 +1,6 @@
-// Table state of the server-message dispatcher: the least the table window
-// reads until the dispatcher writes it (not seated, no table, no pictures).
+// Server pictures by view: the least the table window reads until the
+// picture messages are handled (no pictures).
 #include "core/srv_dispatch.h"
-
-int g_net_own_seat;
-int g_net_table_kind = -1;
 
 int srv_picture_slot(int)
 {

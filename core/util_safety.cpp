@@ -72,6 +72,16 @@ bool util_join_file_name(char *out, size_t out_size, const char *folder, const c
     return true;
 }
 
+void util_copy_text(char *out, size_t size, const char *text)
+{
+    if (out == nullptr || size == 0)
+        return;
+    size_t n = text ? strnlen(text, size - 1) : 0;
+    if (n)
+        memcpy(out, text, n);
+    out[n] = '\0';
+}
+
 bool util_check_url(const char *text, char *out, size_t out_size)
 {
     if (out == nullptr || out_size == 0)

@@ -16,6 +16,11 @@ bool util_is_plain_file_name(const char *name, size_t max_len = 255);
 // not fit.
 bool util_join_file_name(char *out, size_t out_size, const char *folder, const char *name);
 
+// Copies text into out, cut to size - 1 characters and always ended by a
+// NUL (nothing is written when size is 0). The one bounded copy for texts
+// going into the fixed-size fields of the client's records.
+void util_copy_text(char *out, size_t size, const char *text);
+
 // Checks a link before it is handed to the shell. Only http and https links
 // with a host pass; a link beginning "www." gets "http://" in front. Writes
 // the link to open into out and returns true, or returns false (out "") for

@@ -8,8 +8,6 @@ HWND g_lobby_news_host;
 HWND g_lobby_news_window;
 HWND g_lobby_news_browser;
 HWND g_lobby_viewlist_dialog;
-int g_lobby_view = -1;
-int g_lobby_problem_active;
 int g_lobby_deal_index, g_lobby_deal_count;
 int g_lobby_shown_user_count;
 
@@ -44,4 +42,3 @@ void lobby_close_banner() {}
 void lobby_layout_text_scrollbar() {}
 void lobby_on_user_scroll(HWND, HWND, int, int) {}
 void lobby_on_list_scroll(HWND, HWND, int, int) {}
-int g_lobby_suit_counts[5][5];

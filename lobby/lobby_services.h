@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "lobby/lobby_state.h"
+
 // A server-defined dialog ("widget"); the loop offers it keyboard messages.
 struct WidgetRecord {
     HWND dialog;        // its dialog window, null when none
@@ -16,8 +18,6 @@ extern HWND g_lobby_news_host;         // own OLE browser host of the news dialo
 extern HWND g_lobby_news_window;       // lobby news dialog
 extern HWND g_lobby_news_browser;      // its "AtlAxWin" child
 extern HWND g_lobby_viewlist_dialog;   // "VIEWLIST"
-extern int g_lobby_view;               // -1 none, 0 home, ...
-extern int g_lobby_problem_active;     // 1 while a problem or lesson deal is in play
 extern int g_lobby_deal_index, g_lobby_deal_count;
 extern int g_lobby_shown_user_count;
 
@@ -50,4 +50,3 @@ void lobby_close_banner();
 void lobby_layout_text_scrollbar();
 void lobby_on_user_scroll(HWND window, HWND bar, int request, int position);
 void lobby_on_list_scroll(HWND window, HWND bar, int request, int position);
-extern int g_lobby_suit_counts[5][5]; // cards dealt per seat 1..4 and suit 1..4

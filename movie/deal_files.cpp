@@ -5,12 +5,10 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 
-char *g_lin_movie_text;
 char g_lin_player_names[2][5][50];
 int g_lin_run_state;
 int g_lin_stop_request;
 int g_lin_hold_repaint;
-int g_lin_resume_pos;
 int g_deal_played_count;
 int g_deal_match_building[2];
 HWND g_movie_window;
@@ -28,24 +26,11 @@ void deal_save_settings_on_exit()
         cfg_save_settings();
 }
 
-void lin_reset_movie()
-{
-    g_lin_run_state = 0;
-    g_lin_stop_request = 0;
-    g_lin_resume_pos = 0;
-}
-
 void lin_free_page_texts() {}
 
 int g_deal_card_width = 71, g_deal_card_height = 96, g_deal_card_step = 74;
-int g_deal_phase, g_deal_contract_tricks;
-int g_deal_auction_round = 1, g_deal_auction_seat = 1, g_deal_auction_start_seat = 1;
-int g_deal_auction_grid[DEAL_AUCTION_ROUNDS][5][2];
-int g_deal_other_auction_rounds;
-int g_lin_auction_style = 1;
 int g_lin_seats_fixed;
 int g_movie_preloading;
-char g_lin_end_text[500];
 
 void deal_set_card_size()
 {

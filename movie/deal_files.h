@@ -4,12 +4,13 @@
 
 #include <windows.h>
 
-extern char *g_lin_movie_text;              // 500,000 bytes, made by app_init_instance
+#include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
+
 extern char g_lin_player_names[2][5][50];   // per room and seat; seats 1-4 named at start-up
 extern int g_lin_run_state;    // 1 a forward run goes on, 2 it went one step too far, 0 idle
 extern int g_lin_stop_request; // 1 asks a forward run to stop
 extern int g_lin_hold_repaint;
-extern int g_lin_resume_pos;
 extern int g_deal_played_count;
 extern int g_deal_match_building[2]; // first entry 1 while a match set is being built
 extern HWND g_movie_window;          // "Bridge Movie"
@@ -21,24 +22,13 @@ void deal_read_hand_types();     // reads "HTYPES." at start-up
 void deal_reopen_last_file();    // the command-line file or the "lastfile" record
 void deal_write_last_file();
 void deal_save_settings_on_exit();
-void lin_reset_movie();
 void lin_free_page_texts();
 
 // Card metrics (deal_set_card_size): normal 71 x 96 step 74, big 87 x 120 step 91.
 extern int g_deal_card_width, g_deal_card_height, g_deal_card_step;
 // Sets the card metrics from g_cfg_big_cards_active.
 void deal_set_card_size();
-// Deal phase (3 = play), contract tricks (7..13, below 7 none) and the auction
-// cursor: round, seat column and the column of the dealer (1..4 West..South).
-extern int g_deal_phase, g_deal_contract_tricks;
-extern int g_deal_auction_round, g_deal_auction_seat, g_deal_auction_start_seat;
-enum { DEAL_AUCTION_ROUNDS = 21 };
-// Recorded auction [round][column 1..4][level, strain].
-extern int g_deal_auction_grid[DEAL_AUCTION_ROUNDS][5][2];
-extern int g_deal_other_auction_rounds;
-extern int g_lin_auction_style; // highest round of g_deal_auction_grid used
 extern int g_lin_seats_fixed;   // 1 while a movie keeps the seats unturned
 extern int g_movie_preloading;  // 1 while a new movie runs to its first stop
-extern char g_lin_end_text[500];
 void deal_write_vugraph_status();
 void deal_flush_board_log(int flag);

@@ -40,15 +40,6 @@ char g_cfg_sound_event_names[20][100];
 
 namespace {
 
-void copy_bounded(char *out, size_t size, const char *text)
-{
-    size_t n = strlen(text);
-    if (n >= size)
-        n = size - 1;
-    memcpy(out, text, n);
-    out[n] = '\0';
-}
-
 bool same_ignoring_case(const char *a, const char *b)
 {
     for (; *a && *b; a++, b++) {
@@ -133,7 +124,7 @@ void fill_labels(char (&slots)[N][S], const Label (&labels)[M], int size, bool f
             if (from_catalogue)
                 lang_text(label.key, slots[slot], size);
             else
-                copy_bounded(slots[slot], S, label.text);
+                util_copy_text(slots[slot], S, label.text);
         }
     }
 }
@@ -144,12 +135,12 @@ void set_builtin_labels()
     fill_labels(g_cfg_level_names, k_level_names, 19, false);
     fill_labels(g_cfg_scoring_names, k_scoring_names, 40, false);
     fill_labels(g_cfg_event_form_names, k_event_form_names, 20, false);
-    copy_bounded(g_cfg_table_type_names[0], 30, "Lobby");
+    util_copy_text(g_cfg_table_type_names[0], 30, "Lobby");
     fill_labels(g_cfg_table_type_names, k_table_type_names, 30, false, 1);
-    copy_bounded(g_cfg_table_type_names[9], 30, "Team Match");
+    util_copy_text(g_cfg_table_type_names[9], 30, "Team Match");
     fill_labels(g_cfg_side_names, k_side_names, 19, false);
-    copy_bounded(g_cfg_caption_message, sizeof g_cfg_caption_message, "Message");
-    copy_bounded(g_cfg_caption_error, sizeof g_cfg_caption_error, "Error");
+    util_copy_text(g_cfg_caption_message, sizeof g_cfg_caption_message, "Message");
+    util_copy_text(g_cfg_caption_error, sizeof g_cfg_caption_error, "Error");
     fill_labels(g_cfg_sound_event_names, k_sound_event_names, 99, false);
 }
 
@@ -212,7 +203,7 @@ bool load_catalogue(int entry, LanguageTable *table)
 void use_english()
 {
     g_cfg_language_choice = g_cfg_english_index;
-    copy_bounded(g_cfg_language, sizeof g_cfg_language, "09");
+    util_copy_text(g_cfg_language, sizeof g_cfg_language, "09");
 }
 
 }  // namespace
@@ -222,7 +213,7 @@ void cfg_language_code_of(unsigned lang_id, char *out)
     char hex[16];
     snprintf(hex, sizeof hex, "%x", lang_id);
     size_t n = strlen(hex);
-    copy_bounded(out, 3, n >= 2 ? hex + n - 2 : hex);
+    util_copy_text(out, 3, n >= 2 ? hex + n - 2 : hex);
 }
 
 int cfg_read_language_list(const char *path, const char *system_code)
@@ -295,7 +286,7 @@ void cfg_load_language_files(const char *system_code)
         use_english();
         return;
     }
-    copy_bounded(g_cfg_language, sizeof g_cfg_language, g_cfg_language_codes[entry]);
+    util_copy_text(g_cfg_language, sizeof g_cfg_language, g_cfg_language_codes[entry]);
 }
 
 int cfg_load_languages_from(const char *folder, const char *system_code)
@@ -340,9 +331,9 @@ void cfg_set_language_seat_names()
     if (number < 1 || number > 14)
         number = CFG_UI_ENGLISH;
     const BuiltinLanguage &language = k_builtin_languages[number];
-    copy_bounded(g_app_rank_letters, sizeof g_app_rank_letters, language.ranks);
+    util_copy_text(g_app_rank_letters, sizeof g_app_rank_letters, language.ranks);
     for (int seat = 1; seat <= 4; seat++)
-        copy_bounded(g_app_seat_names[seat], sizeof g_app_seat_names[seat], language.seats[seat - 1]);
+        util_copy_text(g_app_seat_names[seat], sizeof g_app_seat_names[seat], language.seats[seat - 1]);
     cfg_language_seat_names_changed();
     cfg_set_language_labels();
     cfg_language_redraw();
@@ -355,7 +346,7 @@ int cfg_select_language_by_name(char *name)
     upper_ascii(name);
     for (int number = 1; number <= 14; number++) {
         char builtin[20];
-        copy_bounded(builtin, sizeof builtin, k_builtin_languages[number].name);
+        util_copy_text(builtin, sizeof builtin, k_builtin_languages[number].name);
         upper_ascii(builtin);
         if (strcmp(name, builtin) == 0) {
             g_cfg_ui_language = number;

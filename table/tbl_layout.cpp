@@ -343,11 +343,11 @@ TblRect tbl_compute_trick_rect(const TblLayoutState &s)
 // none is empty.
 static int filled_cells(const TblLayoutState &s, int round)
 {
-    if (!s.auction_grid || round < 0 || round >= TBL_AUCTION_ROUNDS)
+    if (!s.auction_grid || round < 0 || round >= DEAL_AUCTION_ROUNDS)
         return 0;
     for (int col = 1; col <= 4; col++) {
-        const int *cell = s.auction_grid[round][col];
-        if (cell[0] == 0 && cell[1] == 0)
+        const AuctionCell &cell = s.auction_grid[round][col];
+        if (cell.level == 0 && cell.kind == 0)
             return col - 1;
     }
     return 5;

@@ -5,13 +5,14 @@
 // runs (and is tested) natively; the window side fills the snapshot.
 #pragma once
 
+#include "movie/lin_deal_state.h"
+
 enum {
     TBL_TEXT_SIZE_1 = 26,
     TBL_TEXT_SIZE_2 = 20,
     TBL_TEXT_SIZE_3 = 14,
     TBL_TEXT_SIZE_4 = 18,
     TBL_TEXT_SIZE_5 = 16,
-    TBL_AUCTION_ROUNDS = 21, // rounds of the recorded auction grid, round 0 unused
 };
 
 struct TblLayoutState {
@@ -44,10 +45,10 @@ struct TblLayoutState {
     int hand_visible[5] = {0, -1, 1, 1, 1};  // by seat 1..4: -1 face up
     int suit_length[5][5] = {};             // cards held, [seat][suit]
     int suit_counts[5][5] = {};             // cards dealt, [seat][suit]
-    // Auction cursor and the recorded grid [round][column 1..4][level, strain].
+    // Auction cursor and the recorded grid [round][column 1..4].
     int auction_round = 1, auction_seat = 1, auction_start_seat = 1;
     int auction_style = 1, other_auction_rounds = 0;
-    const int (*auction_grid)[5][2] = nullptr; // TBL_AUCTION_ROUNDS rounds, may be null
+    const AuctionCell (*auction_grid)[5] = nullptr; // DEAL_AUCTION_ROUNDS rounds, may be null
 };
 
 struct TblRect {

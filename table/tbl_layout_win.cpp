@@ -5,6 +5,7 @@
 
 #include "core/app_main.h"
 #include "core/app_platform.h"
+#include "core/rules_board.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_services.h"
@@ -20,7 +21,7 @@ int g_tbl_window_width = 800, g_tbl_window_height = 525, g_tbl_right_pane_x = 55
 TblRect g_tbl_trick_rect;
 TblRect g_tbl_auction_grid;
 int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows,
-    g_tbl_auction_rows_shown, g_tbl_auction_other_rows, g_tbl_auction_first_row = 1;
+    g_tbl_auction_rows_shown, g_tbl_auction_other_rows;
 int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_followed_seat, g_tbl_play_hold;
 int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind;
 

@@ -33,7 +33,6 @@ int g_tbl_maximized;
 int g_tbl_saved_big_deal = -2;
 DWORD g_tbl_resort_time;
 int g_tbl_forced_layout_switch;
-int g_tbl_hand_end_state;
 int g_tbl_show_on_choice = 1;
 int g_tbl_deal_list_level;
 int g_tbl_chapter;
@@ -48,10 +47,7 @@ int g_tbl_bidbox_open;
 int g_tbl_full_repaint;
 HWND g_tbl_popup_tooltip, g_tbl_popup_profile;
 HWND g_tbl_annotation_window;
-int g_tbl_replay_mode;
-int g_tbl_replaying;
-int g_tbl_calls_done, g_tbl_calls_total;
-int g_tbl_auction_empty, g_tbl_last_bid_level;
+int g_tbl_auction_empty;
 
 HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_brush;
 HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
@@ -670,7 +666,7 @@ static void on_restart_problem(HWND window)
     }
     g_tbl_auction_empty = 1;
     for (int col = 1; col <= 4; col++)
-        if (g_deal_auction_grid[1][col][0] || g_deal_auction_grid[1][col][1])
+        if (g_deal_auction_grid[1][col].level || g_deal_auction_grid[1][col].kind)
             g_tbl_auction_empty = 0;
     if (g_tbl_auction_empty)
         g_tbl_last_bid_level = g_deal_contract_tricks - 6;

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "table/tbl_layout.h"
+#include "table/tbl_state.h"
 
 // Window messages and commands the window relies on.
 enum {
@@ -31,7 +32,6 @@ extern int g_tbl_maximized;
 extern int g_tbl_saved_big_deal;  // BIG_DEAL parked while the narrow window is restored; -2 none
 extern DWORD g_tbl_resort_time;   // clock of the last lobby re-sort after dispatching
 extern int g_tbl_forced_layout_switch;
-extern int g_tbl_hand_end_state; // 99 during start-up, -1 suppressed
 extern int g_tbl_show_on_choice; // initial 1
 extern int g_tbl_deal_list_level;
 extern int g_tbl_chapter;
@@ -51,7 +51,7 @@ extern int g_tbl_window_width, g_tbl_window_height, g_tbl_right_pane_x, g_tbl_bo
 extern TblRect g_tbl_trick_rect;
 extern TblRect g_tbl_auction_grid;
 extern int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows,
-    g_tbl_auction_rows_shown, g_tbl_auction_other_rows, g_tbl_auction_first_row;
+    g_tbl_auction_rows_shown, g_tbl_auction_other_rows;
 extern int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_followed_seat, g_tbl_play_hold;
 extern int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind;
 extern int g_tbl_auction_empty, g_tbl_last_bid_level;
@@ -136,6 +136,3 @@ LRESULT CALLBACK tbl_quest_innr_wndproc(HWND, UINT, WPARAM, LPARAM);
 
 // The "Annotation" window while it exists.
 extern HWND g_tbl_annotation_window;
-extern int g_tbl_replay_mode;     // 2 = fast replay without painting
-extern int g_tbl_replaying;
-extern int g_tbl_calls_done, g_tbl_calls_total;

@@ -12,16 +12,11 @@ int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
     g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
     g_tbl_kibitz_seat, g_tbl_lobby_page_title, g_tbl_saved_list_top, g_tbl_text_pane_on,
     g_tbl_tourney_view_letter;
-char g_tbl_call_explanations[21][5][200];
 int g_tbl_call_index[21][5];
-int g_tbl_card_rank = 15;
-int g_tbl_card_suit;
 HWND g_tbl_claim_dialog;
 int g_tbl_claim_tricks = -1;
-int g_tbl_closed_room;
 char g_tbl_current_file[500];
 int g_tbl_hand_view_changed;
-int g_tbl_hand_visible[4] = {-1, 1, 1, 1};
 int g_tbl_kibitzers_talk;
 int g_tbl_lobby_scroll_row;
 int g_tbl_movie_window_off;
@@ -32,10 +27,8 @@ int g_tbl_pictures_override_saved = -99;
 int g_tbl_profile_card_player = -1;
 int g_tbl_question_shown;
 char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
-int g_tbl_skip_pauses;
 int g_tbl_start_choice;
 char g_tbl_status_text[50];
-int g_tbl_suit_length[5][5];
 
 void tbl_ask_call_explanation(int, int) {}
 

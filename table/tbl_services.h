@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "table/tbl_main.h"
+#include "table/tbl_state.h"
 
 extern int g_tbl_auction_entry_on;      // 1 while the user enters the auction
 extern HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
@@ -13,16 +14,11 @@ extern int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pend
     g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
     g_tbl_kibitz_seat, g_tbl_lobby_page_title, g_tbl_saved_list_top, g_tbl_text_pane_on,
     g_tbl_tourney_view_letter;
-extern char g_tbl_call_explanations[21][5][200]; // per auction round and seat
 extern int g_tbl_call_index[21][5];              // call number per round and seat, 0 none
-extern int g_tbl_card_rank;   // 2..14, 15 none
-extern int g_tbl_card_suit;
 extern HWND g_tbl_claim_dialog;
 extern int g_tbl_claim_tricks; // -1 none
-extern int g_tbl_closed_room;  // 0 open room, 1 closed room shown
 extern char g_tbl_current_file[500];
 extern int g_tbl_hand_view_changed;
-extern int g_tbl_hand_visible[4]; // South, West, North, East: -1 face up, 1 hidden
 extern int g_tbl_kibitzers_talk;
 extern int g_tbl_lobby_scroll_row;
 extern int g_tbl_movie_window_off;
@@ -35,10 +31,8 @@ extern int g_tbl_profile_card_player;     // -1 none
 extern int g_tbl_question_shown;
 enum { TBL_SEND_BUFFER_SIZE = 64000 };
 extern char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
-extern int g_tbl_skip_pauses;
 extern int g_tbl_start_choice;
 extern char g_tbl_status_text[50];
-extern int g_tbl_suit_length[5][5]; // seat 1..4, suit 1..4
 
 void tbl_ask_call_explanation(int round, int seat_index);
 void tbl_clear_chat_input();

@@ -8,10 +8,6 @@ HWND g_trn_tourneyreg_hwnd;
 int g_trn_btt_display_on, g_trn_create_option_on, g_trn_host_rights, g_trn_pending_request;
 int g_match_prompt_cancelled, g_match_score_sheet_shown;
 int g_res_boards_scored;
-int g_res_contract_doubling;
-int g_res_contract_strain;
-int g_res_declarer;
-int g_res_ns_tricks;
 int g_res_result_row_count;
 int g_res_team_imp_totals[2][2];
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "tourney/res_state.h"
+
 extern HWND g_trn_tourneyman_hwnd;     // "TOURNEYMAN" dialog
 extern HWND g_trn_tourney_dialog_hwnd; // TOURNAMENT / TEAMMATCH dialog
 extern HBRUSH g_res_panel_brush;       // white panel brush of the result windows
@@ -10,10 +12,6 @@ extern HWND g_trn_tourneyreg_hwnd;     // tournament registration dialog
 extern int g_trn_btt_display_on, g_trn_create_option_on, g_trn_host_rights, g_trn_pending_request;
 extern int g_match_prompt_cancelled, g_match_score_sheet_shown;
 extern int g_res_boards_scored;
-extern int g_res_contract_doubling;  // 0, 2 doubled, 4 redoubled
-extern int g_res_contract_strain;    // 0 NT, 1 S, 2 H, 3 D, 4 C
-extern int g_res_declarer;           // 1 South .. 4 East, 0 none
-extern int g_res_ns_tricks;
 extern int g_res_result_row_count;   // at most 16
 extern int g_res_team_imp_totals[2][2];
 

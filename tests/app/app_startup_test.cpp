@@ -259,7 +259,10 @@ TEST_F(AppInstance, Screen800By600StartsAndPostsTheStartupCommand)
     HWND main = g_tbl_main_window;
     DestroyWindow(main);
     EXPECT_EQ(1, g_app_shutdown_done);
-    EXPECT_EQ(nullptr, g_lin_movie_text);
+    EXPECT_EQ(nullptr, g_app_text_buffer_c);
+    EXPECT_EQ(nullptr, g_app_chat_text);
+    EXPECT_EQ(0, g_lin_movie_text[0]) << "the movie record is emptied";
+    EXPECT_EQ(0, g_app_text_length);
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 

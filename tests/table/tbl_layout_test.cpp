@@ -242,7 +242,7 @@ TEST(TblTrickRect, SquareCentredAndBigCardsOnlyAddTheCardHeight)
 
 TEST(TblAuctionGrid, RowsAndTheFirstRowClamp)
 {
-    int grid[TBL_AUCTION_ROUNDS][5][2] = {};
+    AuctionCell grid[DEAL_AUCTION_ROUNDS][5] = {};
     TblLayoutState s = auction_state(2);
     s.auction_grid = grid;
     s.client_height = 551;
@@ -277,7 +277,7 @@ TEST(TblAuctionGrid, RowsAndTheFirstRowClamp)
     p.auction_style = 12;
     p.right_pane_x = 551;
     for (int col = 1; col <= 4; col++)
-        grid[12][col][1] = 1;
+        grid[12][col].kind = 1;
     struct Case {
         int first, expected;
     } cases[] = {{1, 1}, {5, 5}, {9, 7}, {20, 7}, {0, 0}};

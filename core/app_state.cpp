@@ -1,0 +1,17 @@
+// Shared globals of the client core read by window-free code. See app_state.h.
+#include "core/app_state.h"
+
+static char s_text_buffer_b[APP_TEXT_BUFFER_SIZE];
+
+char *g_app_text_buffer_b = s_text_buffer_b;
+int g_app_text_length;
+int g_app_bubble_prompt;
+int g_app_robot_stop;
+
+int g_net_online;
+int g_net_own_seat = -1;
+int g_net_table_kind = -1;
+int g_srv_deal_running;
+int g_srv_set_ended;
+int g_srv_show_own_hand;
+int g_srv_own_item_pos;

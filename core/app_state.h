@@ -1,0 +1,21 @@
+// Shared globals of the client core that the window-free code reads: session
+// and seat state kept by the server-message handling, the text buffers made
+// at start-up, and the flags the movie interpreter sets for the window.
+#pragma once
+
+enum { APP_TEXT_BUFFER_SIZE = 100000 };
+
+// Movie commentary (100,000 bytes): a fixed buffer of this file, never null,
+// so the movie code works before start-up and in tests.
+extern char *g_app_text_buffer_b;
+extern int g_app_text_length;       // length of the movie text (end of page 1)
+extern int g_app_bubble_prompt;     // new commentary shown offline
+extern int g_app_robot_stop;        // request to the robot engine thread
+
+extern int g_net_online;            // 1 while connected and logged in
+extern int g_net_own_seat;          // 1-4 at the current table, -1 not seated
+extern int g_net_table_kind;        // kind of the current table, -1 none
+extern int g_srv_deal_running;      // a server deal is running at the table
+extern int g_srv_set_ended;         // the table's deal set ran out
+extern int g_srv_show_own_hand;     // next deal shows the own hand
+extern int g_srv_own_item_pos;      // text position of the own seat's next mb/pc

@@ -1,0 +1,147 @@
+// The deal on the table and the movie text. See lin_deal_state.h.
+#include "movie/lin_deal_state.h"
+
+#include <cstring>
+
+#include "core/app_state.h"
+#include "table/tbl_state.h"
+
+// The owners' arrays must hold what the deal code indexes.
+static_assert(sizeof g_prob_card_owners == sizeof(CardOwnerTable), "card owner table");
+static_assert(sizeof g_tbl_auction_record == sizeof(int[DEAL_MAX_CALLS]), "recorded calls");
+static_assert(sizeof g_tbl_call_explanations == sizeof(char[DEAL_EXPLAIN_ROUNDS][5][DEAL_EXPLAIN_SIZE]),
+              "call explanations");
+
+int g_lin_card_colours[5][5];
+int g_lin_card_step_marks[5][15];
+
+int g_deal_auction_round = 1, g_deal_auction_seat = 4, g_deal_auction_start_seat = 4;
+AuctionCell g_deal_auction_grid[DEAL_AUCTION_ROUNDS][5];
+int g_deal_alerts[DEAL_AUCTION_ROUNDS][5];
+AuctionCell g_deal_other_auction_grid[DEAL_OTHER_ROUNDS][5];
+int g_lin_other_round = 1, g_lin_other_seat = 4, g_deal_other_auction_rounds;
+int g_lin_question_mark;
+int g_lin_auction_style = 1, g_lin_pending_auction_style = 1;
+int g_deal_last_bidder;
+int g_deal_opening_leader;
+
+PlayedCard g_deal_play_record[14][5];
+int g_deal_phase = -1;
+int g_deal_contract_tricks, g_deal_claim_tricks = -1;
+
+int g_deal_dealer = 1, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
+int g_deal_board, g_deal_first_board = 1, g_deal_last_board = 64;
+char g_lin_header_lines[3][30];
+int g_lin_header_count;
+char g_lin_end_text[52];
+int g_lin_shown_dealer = 1;
+char g_lin_seat_bubbles[4][LIN_BUBBLE_SIZE];
+int g_lin_seat_bubble_state[5][2];
+char g_lin_movie_title[100];
+int g_lin_title_given;
+
+MatchBoardStore g_deal_match_store[2][DEAL_MATCH_BOARDS];
+int g_lin_special_event;
+int g_lin_recording;
+int g_lin_remark_counts[2];
+
+static char s_movie_text[LIN_MOVIE_TEXT_SIZE];
+char *g_lin_movie_text = s_movie_text;
+int g_lin_page_pos[3000];
+char g_lin_tag_arg[12000];
+int g_lin_text_length, g_lin_step_text_start, g_lin_new_text_start;
+
+MatchBoardStore *lin_current_store()
+{
+    if (!g_lin_recording)
+        return nullptr;
+    if (g_lin_special_event == 2 && !g_tbl_closed_room)
+        return nullptr;
+    int index = g_deal_board - g_deal_first_board;
+    if (index < 0 || index >= DEAL_MATCH_BOARDS)
+        return nullptr;
+    return &g_deal_match_store[g_tbl_closed_room ? 1 : 0][index];
+}
+
+void lin_reset_deal_state(int dealer)
+{
+    if (dealer < 1 || dealer > 4)
+        dealer = 1;
+    // 1.
+    g_res_ns_tricks = g_prob_ew_tricks = 0;
+    g_prob_trick_number = 1;
+    g_prob_trick_position = 1;
+    g_tbl_auction_first_row = 1;
+    g_tbl_play_first_row = 1;
+    g_lin_end_text[0] = 0;
+    // 2.
+    if (g_prob_dummy_seat >= 1 && g_prob_dummy_seat <= 4 && g_tbl_shown_seat >= 1
+        && g_tbl_shown_seat != g_prob_dummy_seat)
+        g_tbl_hand_visible[g_prob_dummy_seat - 1] = 1;
+    g_prob_dummy_seat = -1;
+    g_res_declarer = 0;
+    g_tbl_card_suit = 0;
+    g_tbl_auction_counter = 0;
+    g_tbl_last_bid_level = g_tbl_last_bid_strain = 0;
+    g_deal_last_bidder = 0;
+    g_res_contract_doubling = 0;
+    // 3.
+    if (MatchBoardStore *store = lin_current_store()) {
+        store->claim = -1;
+        store->card_count = 0;
+        store->call_count = 0;
+    }
+    // 4.
+    g_deal_dealer = g_prob_seat_on_turn = g_lin_shown_dealer = dealer;
+    g_tbl_hand_end_state = 0;
+    g_tbl_caption_text[0] = 0;
+    g_deal_auction_round = 1;
+    g_deal_phase = -1;
+    g_deal_vul_ns = g_deal_vul_ew = 0;
+    g_tbl_calls_done = g_tbl_calls_total = 0;
+    // 5.
+    g_deal_auction_seat = g_deal_auction_start_seat = dealer == 1 ? 4 : dealer - 1;
+    g_lin_other_round = 1;
+    g_lin_other_seat = g_deal_auction_seat;
+    g_lin_auction_style = g_lin_pending_auction_style = 1;
+    g_lin_remark_counts[0] = g_lin_remark_counts[1] = 0;
+    // 6.
+    g_deal_auction_grid[1][g_deal_auction_seat] = AuctionCell{0, 0};
+    g_deal_alerts[1][g_deal_auction_seat] = 0;
+    // 7.
+    g_deal_claim_tricks = -1;
+    g_deal_contract_tricks = 0;
+    g_res_contract_strain = 0;
+    g_lin_question_mark = 0;
+    // 8.
+    for (int seat = 1; seat <= 4; seat++) {
+        if (!g_srv_deal_running)
+            g_lin_seat_bubbles[seat - 1][0] = 0;
+        g_lin_seat_bubble_state[seat][0] = 1;
+        g_lin_seat_bubble_state[seat][1] = 0;
+        for (int suit = 1; suit <= 4; suit++) {
+            g_lobby_suit_counts[seat][suit] = 0;
+            g_tbl_suit_length[seat][suit] = 0;
+        }
+    }
+    memset(g_prob_card_owners, 0, sizeof g_prob_card_owners);
+    memset(g_lin_card_step_marks, 0, sizeof g_lin_card_step_marks);
+    for (int round = 0; round <= 9; round++)
+        for (int col = 0; col <= 4; col++) {
+            g_deal_auction_grid[round][col] = AuctionCell{0, 0};
+            g_deal_alerts[round][col] = 0;
+        }
+}
+
+int lin_set_movie_text(const char *text, int length)
+{
+    if (length < 0)
+        length = 0;
+    if (length > LIN_MOVIE_TEXT_SIZE - 1)
+        length = LIN_MOVIE_TEXT_SIZE - 1;
+    memcpy(g_lin_movie_text, text, (size_t)length);
+    g_lin_movie_text[length] = 0;
+    g_app_text_length = length;
+    memset(g_lin_page_pos, 0, sizeof g_lin_page_pos);
+    return length;
+}

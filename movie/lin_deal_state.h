@@ -1,0 +1,111 @@
+// The deal on the table: card owners, auction grid and recorded calls, play
+// record, board, header lines, speech bubbles, match header and board store,
+// and the movie text with its page table. One global instance of each,
+// filled by the deal-record tags and the importers, read by the painters.
+// Seats 1 South, 2 West, 3 North, 4 East; suits 1-4 S H D C; ranks 2-14.
+#pragma once
+
+// The deal's state kept by its owners: the table (cards held, recorded calls,
+// explanations, room), the trainer's play engine (card owners, tricks, seat
+// on turn), the scorer's contract and the lobby's dealt counts.
+#include "lobby/lobby_state.h"
+#include "table/tbl_state.h"
+#include "tourney/res_state.h"
+#include "trainer/prob_play.h"
+
+enum {
+    LIN_MOVIE_TEXT_SIZE = 500000,
+    DEAL_MAX_CALLS = 100,
+    // Rounds of the auction grid: 100 calls starting at any seat fit in
+    // rounds 1-26; round 0 is never written.
+    DEAL_AUCTION_ROUNDS = 27,
+    DEAL_OTHER_ROUNDS = 21,          // other room's grid: rounds 0-20
+    DEAL_EXPLAIN_ROUNDS = 21,        // explanations: rounds 0-20
+    DEAL_EXPLAIN_SIZE = 200,
+    DEAL_MATCH_BOARDS = 64,
+    LIN_BUBBLE_SIZE = 600,
+};
+
+struct AuctionCell {
+    int level;   // 1-7 for a bid, 0 otherwise
+    int kind;    // strain 0-4 for a bid; 1 pass, 2 double, 3 redouble; 0 empty
+};
+
+struct PlayedCard {
+    int seat, rank, suit;
+    int win_seat, win_rank, win_suit;
+    int ns_tricks;
+};
+
+typedef int CardOwnerTable[5][15];
+
+struct MatchBoardStore {
+    int dealt[5][13];          // [suit][rank - 2]: seat holding the card
+    int card_count;
+    int cards[53];             // from index 1, suit x 20 + rank
+    int calls[DEAL_MAX_CALLS];
+    int auction_pause[21][5];
+    int play_pause[14][5];
+    int call_count;
+    int claim;
+};
+
+// Cards.
+extern int g_lin_card_colours[5][5];
+extern int g_lin_card_step_marks[5][15];
+
+// Auction.
+extern int g_deal_auction_round, g_deal_auction_seat, g_deal_auction_start_seat;
+extern AuctionCell g_deal_auction_grid[DEAL_AUCTION_ROUNDS][5];
+extern int g_deal_alerts[DEAL_AUCTION_ROUNDS][5];
+extern AuctionCell g_deal_other_auction_grid[DEAL_OTHER_ROUNDS][5];
+extern int g_lin_other_round, g_lin_other_seat, g_deal_other_auction_rounds;
+extern int g_lin_question_mark;
+extern int g_lin_auction_style, g_lin_pending_auction_style;
+extern int g_deal_last_bidder;
+extern int g_deal_opening_leader;
+
+// Play.
+extern PlayedCard g_deal_play_record[14][5];
+extern int g_deal_phase;
+extern int g_deal_contract_tricks, g_deal_claim_tricks;
+
+// Board.
+extern int g_deal_dealer, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
+extern int g_deal_board, g_deal_first_board, g_deal_last_board;
+extern char g_lin_header_lines[3][30];
+extern int g_lin_header_count;
+extern char g_lin_end_text[52];
+extern int g_lin_shown_dealer;
+// Speech bubble of seat s (1-4) is g_lin_seat_bubbles[s - 1].
+extern char g_lin_seat_bubbles[4][LIN_BUBBLE_SIZE];
+extern int g_lin_seat_bubble_state[5][2];
+extern char g_lin_movie_title[100];
+extern int g_lin_title_given;
+
+// Match board store, per room and board index; written in recording mode.
+extern MatchBoardStore g_deal_match_store[2][DEAL_MATCH_BOARDS];
+extern int g_lin_special_event;
+extern int g_lin_recording;
+extern int g_lin_remark_counts[2];   // remarks of ac and ai
+
+// Movie text, pages and the tag argument.
+// 500,000 bytes: a fixed buffer of lin_deal_state.cpp, never null; start-up
+// and shutdown only empty it.
+extern char *g_lin_movie_text;
+extern int g_lin_page_pos[3000];
+extern char g_lin_tag_arg[12000];
+extern int g_lin_text_length, g_lin_step_text_start, g_lin_new_text_start;
+
+// Resets the per-deal state for a new deal with the given dealer (1-4;
+// anything else counts as South).
+void lin_reset_deal_state(int dealer);
+
+// The store record of the board being read, or null when none is written
+// (not recording, board outside the table, or the open room of a
+// special-event match).
+MatchBoardStore *lin_current_store();
+
+// Copies text (any length) into the movie text buffer as page 1, cut to the
+// buffer; returns the length kept.
+int lin_set_movie_text(const char *text, int length);

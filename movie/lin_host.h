@@ -1,0 +1,52 @@
+// What the window-free movie interpreter asks of the window side: repaints,
+// timers, the continue button, pictures, documents, linked files, questions
+// and the frame's step commands. A struct of callbacks plus a context; every
+// slot may be null, and the default host does nothing, so the interpreter
+// runs natively and in tests. The Win32 table window installs its own.
+#pragma once
+
+enum LinOpenKind {
+    LIN_OPEN_PICTURE = 1,   // bm: main picture, opened after the run
+    LIN_OPEN_SLOT_PICTURE,  // bs: picture slot (slot number given)
+    LIN_OPEN_VIDEO,         // se: video played through the media player
+    LIN_OPEN_DOCUMENT,      // pv: document opened with the shell
+    LIN_OPEN_STEP_ITEM,     // db: item opened when the step ends
+    LIN_OPEN_LB_ITEM,       // lb naming an item instead of a question
+};
+
+struct LinHost {
+    void *ctx;
+    // Repaint the table window (update_now 1 paints at once).
+    void (*repaint)(void *ctx, int update_now);
+    // Toggles seat's hand shown alone (shown again hides it); the movie
+    // keeps g_tbl_shown_seat in step with it.
+    void (*toggle_hand_view)(void *ctx, int seat);
+    // End-of-board notice (claim, passed-out auction).
+    void (*announce_trick_end)(void *ctx);
+    // Timer 2 of the main window for a pa pause: ms > 0 sets, 0 kills.
+    void (*set_pause_timer)(void *ctx, int ms);
+    // Continue button: caption (without '&') and hot key; caption null destroys.
+    void (*continue_button)(void *ctx, const char *caption, char hotkey);
+    // Opens a linked deal-record file named in the record (already checked
+    // to be a plain file name); returns 1 when opened.
+    int (*open_linked_file)(void *ctx, const char *name);
+    // Opens an item named in the record (already checked); slot for bs.
+    void (*open_item)(void *ctx, int kind, int slot, const char *name);
+    // Starts the lb question whose argument is given.
+    void (*start_question)(void *ctx, const char *arg);
+    // Posts a toolbar command (1030 back, 1064 forward) to the frame.
+    void (*post_command)(void *ctx, int command);
+    // ep: ends the program through the message loop.
+    void (*quit)(void *ctx);
+    // sl: selects the interface language by name.
+    void (*select_language)(void *ctx, const char *name);
+    // A message box shown once the current message is handled.
+    void (*defer_message_box)(void *ctx, const char *text, const char *caption);
+};
+
+// The host in use; never null (a do-nothing host by default).
+extern LinHost *g_lin_host;
+void lin_set_host(LinHost *host);   // null restores the do-nothing host
+
+void lin_host_repaint(int update_now);
+void lin_host_announce_trick_end();

@@ -1,0 +1,760 @@
+// The tag executor: what each deal-record item does to the deal state. Deal,
+// auction and play tags in full; text, display and question tags as far as
+// the deal state holds them. Tags that act outside the deal (documents,
+// videos, items, linked files, language, program end) do nothing for text
+// from the network, and every name they take passes the file-name check.
+#include <cstdio>
+#include <cstring>
+
+#include "core/app_state.h"
+#include "core/rules_board.h"
+#include "core/util_safety.h"
+#include "movie/lin_match.h"
+#include "lobby/lobby_state.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_format.h"
+#include "movie/lin_host.h"
+#include "movie/lin_interp.h"
+#include "table/tbl_state.h"
+#include "trainer/prob_play.h"
+
+static char upper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? (char)(c - 32) : c;
+}
+
+void lin_append_commentary(const char *text)
+{
+    char *com = g_app_text_buffer_b;
+    int len = g_lin_text_length;
+    if (len < 0)
+        len = 0;
+    while (*text && len < LIN_ARG_SIZE - 1 && len < APP_TEXT_BUFFER_SIZE - 1)
+        com[len++] = *text++;
+    com[len] = 0;
+    g_lin_text_length = len;
+}
+
+// Own-action flag: the own seat (or the host of a teaching table) acted.
+static void note_own_action()
+{
+    if (g_net_table_kind != 6 && g_net_own_seat >= 1 && g_prob_seat_on_turn == g_net_own_seat)
+        g_tbl_own_action = 1;
+}
+
+// ---- md --------------------------------------------------------------------
+
+static void give_card(int seat, int suit, int rank)
+{
+    int owner = g_prob_card_owners[suit][rank];
+    if (owner < 0 || owner == seat)
+        return;                                   // played, or already there
+    if (owner >= 1 && owner <= 4) {
+        g_lobby_suit_counts[owner][suit]--;
+        g_tbl_suit_length[owner][suit]--;
+    }
+    g_prob_card_owners[suit][rank] = seat;
+    g_lobby_suit_counts[seat][suit]++;
+    g_tbl_suit_length[seat][suit]++;
+    if (MatchBoardStore *store = lin_current_store())
+        store->dealt[suit][rank - 2] = seat;
+}
+
+static int cards_dealt(int seat)
+{
+    int n = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        n += g_lobby_suit_counts[seat][suit];
+    return n;
+}
+
+static void tag_deal(char *arg)
+{
+    int board_taken = 0;
+    if (g_lobby_view == -4 && (arg[0] == '*' || arg[0] == '^')) {
+        char digits[10];
+        util_copy_text(digits, sizeof digits, arg + 1);
+        int n = lin_number(digits);
+        int board = n - 1 + g_deal_first_board;
+        if (board > g_deal_last_board) {
+            if (g_lin_host->defer_message_box)
+                g_lin_host->defer_message_box(g_lin_host->ctx,
+                    "End of set of deals. Subsequent deals will be randomly dealt.", "Message");
+            g_rules_ns_total = g_rules_ew_total = 0;
+            if (g_net_table_kind == 4)
+                lin_reset_deal_state(g_deal_dealer);
+            g_srv_set_ended = 1;
+            if (g_net_table_kind == 5)
+                g_net_table_kind = 1;
+            return;
+        }
+        g_srv_set_ended = 0;
+        // The board indexes the set's offset table: refuse anything outside it.
+        int index = board - g_deal_first_board;
+        if (n < 1 || index < 0 || index >= 64)
+            return;
+        g_tbl_closed_room = arg[0] == '^';
+        int offset = g_tbl_set_board_offsets[index];
+        arg[0] = 0;
+        if (g_tbl_deal_set_text && offset >= 0 && offset < g_tbl_deal_set_length) {
+            int len = 0;
+            while (offset + len < g_tbl_deal_set_length && len < LIN_ARG_SIZE - 1
+                   && g_tbl_deal_set_text[offset + len] != '|' && g_tbl_deal_set_text[offset + len] != 0)
+                len++;
+            memcpy(arg, g_tbl_deal_set_text + offset, (size_t)len);
+            arg[len] = 0;
+            if (len > 0)
+                board_taken = board;
+        }
+    } else {
+        g_srv_set_ended = 0;
+    }
+    // 3.
+    if (g_srv_show_own_hand) {
+        g_srv_show_own_hand = 0;
+        if (g_net_own_seat >= 1 && g_net_own_seat <= 4)
+            g_lin_view_seat = g_net_own_seat;
+    }
+    g_tbl_own_action = 0;
+    lin_apply_pending_view_seat();
+    // 4.
+    const char *p = arg;
+    if (*p >= '0' && *p <= '4') {
+        if (*p != '0')
+            lin_reset_deal_state(*p - '0');
+        p++;
+    } else {
+        lin_reset_deal_state(1);
+    }
+    // 6.
+    int seat = 1, suit = 1;
+    for (; *p && seat <= 4; p++) {
+        if (*p == ',') {
+            seat++;
+            suit = 1;
+            continue;
+        }
+        int s = lin_suit_of(*p);
+        if (s) {
+            suit = s;
+            continue;
+        }
+        int rank = lin_rank_of(*p);
+        if (rank)
+            give_card(seat, suit, rank);
+    }
+    // 8.
+    int full = 0, short_seat = 0;
+    for (int s = 1; s <= 4; s++) {
+        if (cards_dealt(s) == 13)
+            full++;
+        else
+            short_seat = s;
+    }
+    if (full == 3)
+        for (int su = 1; su <= 4; su++)
+            for (int r = 2; r <= 14; r++)
+                if (g_prob_card_owners[su][r] == 0)
+                    give_card(short_seat, su, r);
+    // 9.
+    if (board_taken) {
+        g_deal_board = board_taken;
+        rules_set_dealer_vulnerability(board_taken);
+        g_lin_header_count = 0;
+        if (g_lin_header_count < 3) {
+            snprintf(g_lin_header_lines[g_lin_header_count], sizeof g_lin_header_lines[0], "Board %i",
+                     board_taken);
+            g_lin_header_count++;
+        }
+        g_lin_vul_hidden = 0;
+    }
+    if (!g_lin_problem_layout)
+        lin_host_repaint(0);
+}
+
+// ---- mb, ob ----------------------------------------------------------------
+
+static void enter_other_call(int level, int kind)
+{
+    int r = g_lin_other_round, s = g_lin_other_seat;
+    if (r < 1 || r >= DEAL_OTHER_ROUNDS || s < 1 || s > 4)
+        return;
+    g_deal_other_auction_grid[r][s] = AuctionCell{level, kind};
+    g_deal_other_auction_rounds = r;
+    if (++s > 4) {
+        s = 1;
+        r++;
+    }
+    g_lin_other_round = r;
+    g_lin_other_seat = s;
+    if (r < DEAL_OTHER_ROUNDS)
+        g_deal_other_auction_grid[r][s] = AuctionCell{0, 0};
+}
+
+static void enter_call(int level, int kind, int alerted)
+{
+    g_lin_question_mark = 0;
+    g_lin_step_calls++;
+    g_lin_step_cards = 0;
+    if (g_tbl_calls_done < 0 || g_tbl_calls_done >= DEAL_MAX_CALLS)
+        return;                                   // the record is full
+    g_tbl_auction_record[g_tbl_calls_done] = level * 10 + kind;
+    g_tbl_calls_total = g_tbl_calls_done + 1;
+    if (MatchBoardStore *store = lin_current_store())
+        if (store->call_count >= 0 && store->call_count < DEAL_MAX_CALLS)
+            store->calls[store->call_count++] = level * 10 + kind;
+    note_own_action();
+    g_tbl_call_alert = alerted;
+    tbl_play_next_event();
+    g_lin_pending_auction_style = g_lin_auction_style;
+}
+
+static void tag_calls(const char *arg, bool other_room)
+{
+    if (g_deal_phase == 3 && arg[0] == '*') {
+        g_deal_contract_tricks = lin_number(arg + 1);
+        return;
+    }
+    for (const char *p = arg; *p; p++) {
+        char c = upper(*p);
+        int level = -1, kind = 0;
+        if (c == 'D' || c == 'X') {
+            level = 0;
+            kind = 2;
+        } else if (c == 'P') {
+            level = 0;
+            kind = 1;
+        } else if (c == 'R') {
+            level = 0;
+            kind = 3;
+        } else if (c >= '1' && c <= '7') {
+            int strain = lin_strain_of(p[1]);
+            if (strain < 0)
+                continue;
+            level = c - '0';
+            kind = strain;
+            p++;
+        } else if (c == '?') {
+            g_lin_question_mark = 1;
+            lin_host_repaint(0);
+            continue;
+        } else {
+            continue;
+        }
+        int alerted = 0;
+        if (p[1] == '!') {
+            alerted = 1;
+            p++;
+        }
+        if (other_room)
+            enter_other_call(level, kind);
+        else
+            enter_call(level, kind, alerted);
+    }
+}
+
+// ---- an, ub ----------------------------------------------------------------
+
+static void tag_explanation(const char *arg)
+{
+    int seat = g_deal_auction_seat, round = g_deal_auction_round;
+    if (seat < 1 || seat > 4 || round < 1 || round >= 10)
+        return;
+    int slot_round = round, slot = seat - 1;
+    if (seat == 1) {
+        slot_round = round - 1;
+        slot = 4;
+    }
+    util_copy_text(g_tbl_call_explanations[slot_round][slot], DEAL_EXPLAIN_SIZE, arg);
+    lin_host_repaint(0);
+}
+
+static void tag_undo_calls(const char *arg)
+{
+    int count = lin_number(arg);
+    if (count < 1)
+        count = 1;
+    g_lin_question_mark = 0;
+    while (count-- > 0
+           && (g_deal_auction_round > 1 || g_deal_auction_round < 0
+               || g_deal_auction_seat != g_deal_auction_start_seat)) {
+        int round = g_deal_auction_round, seat = g_deal_auction_seat;
+        prob_undo_call();
+        if (round == g_deal_auction_round && seat == g_deal_auction_seat)
+            break;                                // nothing more to take back
+    }
+}
+
+// ---- pc, up, mc --------------------------------------------------------------
+
+static int lowest_held(int seat, int suit)
+{
+    for (int r = 2; r <= 14; r++)
+        if (g_prob_card_owners[suit][r] == seat)
+            return r;
+    return 0;
+}
+
+static void tag_cards(const char *arg)
+{
+    if (g_lobby_view == -4 && g_deal_phase != 3)
+        return;
+    lin_apply_pending_view_seat();
+    const bool online = g_lobby_view == -4;
+    const char *p = arg;
+    while (*p) {
+        int player = g_prob_seat_on_turn;
+        if (player < 1 || player > 4)
+            break;
+        int marked = 0;
+        if (*p == '!') {
+            marked = 1;
+            p++;
+        }
+        int suit = lin_suit_of(*p);
+        if (!suit) {
+            if (*p)
+                p++;
+            continue;
+        }
+        p++;
+        int rank = lin_rank_of(*p);
+        if (online && rank && g_prob_card_owners[suit][rank] == 0) {
+            g_prob_card_owners[suit][rank] = player;
+            g_lobby_suit_counts[player][suit]++;
+            g_tbl_suit_length[player][suit]++;
+        }
+        if (rank && g_prob_card_owners[suit][rank] == player) {
+            p++;
+        } else if (!online) {
+            rank = lowest_held(player, suit);     // the rank character is read again
+        } else {
+            if (*p)
+                p++;
+            rank = 0;
+        }
+        if (!rank)
+            continue;
+        int trick = g_prob_trick_number, pos = g_prob_trick_position;
+        if (trick < 1 || trick > 13 || pos < 1 || pos > 4)
+            break;
+        PlayedCard &card = g_deal_play_record[trick][pos];
+        card.seat = player;
+        card.rank = rank;
+        card.suit = suit;
+        if (MatchBoardStore *store = lin_current_store())
+            if (store->card_count >= 0 && store->card_count < 52)
+                store->cards[++store->card_count] = suit * 20 + rank;
+        int saved_mode = g_tbl_replay_mode;
+        g_lin_card_step_marks[suit][rank] = marked ? 2 : 0;
+        if (marked)
+            g_tbl_replay_mode = 2;
+        note_own_action();
+        g_tbl_card_suit = suit;
+        g_tbl_card_rank = rank;
+        g_prob_current_player = player;
+        prob_play_card();
+        g_tbl_replay_mode = saved_mode;
+        lin_host_repaint(0);
+        g_lin_step_cards++;
+    }
+}
+
+static bool any_card_played()
+{
+    return g_prob_trick_number > 1 || g_prob_trick_position > 1;
+}
+
+static void tag_undo_cards(const char *arg)
+{
+    g_lin_step_calls = g_lin_step_cards = 0;
+    int count = lin_number(arg);
+    if (count < 1)
+        count = 1;
+    int saved_mode = g_tbl_replay_mode;
+    while (count-- > 0 && any_card_played()) {
+        int trick = g_prob_trick_number, pos = g_prob_trick_position - 1;
+        if (pos < 1) {
+            trick--;
+            pos = 4;
+        }
+        if (trick < 1 || trick > 13)
+            break;
+        const PlayedCard &card = g_deal_play_record[trick][pos];
+        if (card.suit >= 1 && card.suit <= 4 && card.rank >= 2 && card.rank <= 14) {
+            if (arg[0]) {
+                g_lin_card_step_marks[card.suit][card.rank] = 2;
+                g_tbl_replay_mode = 2;
+            } else {
+                g_lin_card_step_marks[card.suit][card.rank] = 0;
+                g_lin_unmarked_undos++;
+            }
+        }
+        int before_t = g_prob_trick_number, before_p = g_prob_trick_position;
+        prob_undo_card();
+        if (before_t == g_prob_trick_number && before_p == g_prob_trick_position)
+            break;
+    }
+    g_tbl_replay_mode = saved_mode;
+}
+
+static void tag_claim(const char *arg)
+{
+    int tricks = lin_number(arg);
+    g_deal_claim_tricks = tricks;
+    if (MatchBoardStore *store = lin_current_store())
+        store->claim = tricks;
+    g_prob_seat_on_turn = 0;
+    lin_host_announce_trick_end();
+}
+
+// ---- board, seats, marks -------------------------------------------------------
+
+static void tag_marks_of_seats(const char *arg, int value, bool colours)
+{
+    const char *p = arg;
+    if (colours) {
+        value = 0;
+        if (*p >= '0' && *p <= '9')
+            value = *p++ - '0';
+    }
+    int seat = lin_seat_of(*p);
+    if (!seat)
+        return;
+    for (p++; *p; p++) {
+        int suit = lin_suit_of(*p);
+        if (suit) {
+            if (colours)
+                g_lin_card_colours[seat][suit] = value;
+            else
+                g_prob_suit_marks[seat][suit] = value;
+            lin_host_repaint(0);
+        }
+        if (!p[1])
+            break;
+        p++;
+        int next = lin_seat_of(*p);
+        if (next)
+            seat = next;
+    }
+}
+
+static void tag_card_marks(const char *arg, int value)
+{
+    int suit = 0;
+    for (const char *p = arg; *p; p++) {
+        int s = lin_suit_of(*p);
+        if (s) {
+            suit = s;
+            continue;
+        }
+        int rank = lin_rank_of(*p);
+        if (suit && rank)
+            g_prob_card_marks[suit][rank] = value;
+    }
+    if (g_tbl_replay_mode != 1)
+        lin_host_repaint(0);
+}
+
+static void tag_board_marker(const char *arg)
+{
+    g_lin_marker_count++;
+    g_lin_marker_step = g_lin_step_count;
+    char name[100];
+    const char *comma = strchr(arg, ',');
+    size_t n = comma ? (size_t)(comma - arg) : strlen(arg);
+    if (n > sizeof name - 1)
+        n = sizeof name - 1;
+    memcpy(name, arg, n);
+    name[n] = 0;
+    if (g_rules_board_remap_on && name[0]) {
+        g_tbl_closed_room = upper(name[0]) == 'O' ? 0 : 1;
+        g_deal_board = lin_number(name + 1);
+    }
+    for (char *q = name; *q; q++)
+        *q = upper(*q);
+    if (!g_tbl_skip_pauses && (!g_tbl_link_target[0] || strcmp(g_tbl_link_target, name) == 0)) {
+        g_lin_link_found = 1;
+        g_lin_seek_state = 0;
+    } else if (g_lin_marker_count == g_lin_link_board + 1) {
+        g_tbl_replaying = 0;
+        g_lin_link_board = -1;
+        g_lin_seek_state = 0;
+    }
+}
+
+static void tag_vulnerability(const char *arg)
+{
+    g_deal_vul_ns = g_deal_vul_ew = 0;
+    g_lin_vul_hidden = arg[0] ? 0 : 1;
+    char c = upper(arg[0]);
+    if (c == 'N' || c == 'B')
+        g_deal_vul_ns = 1;
+    if (c == 'E' || c == 'B')
+        g_deal_vul_ew = 1;
+    lin_host_repaint(0);
+}
+
+static void tag_free_play(const char *arg)
+{
+    if (upper(arg[0]) == 'Y') {
+        g_lin_free_play = 1;
+        g_lin_free_trick = g_prob_trick_number;
+        g_lin_free_position = g_prob_trick_position;
+    } else if (g_lin_free_play) {
+        g_lin_free_play = 0;
+        if (g_tbl_replay_mode == 2)
+            for (int guard = 0; guard < 60; guard++) {
+                if (g_prob_trick_number < g_lin_free_trick
+                    || (g_prob_trick_number == g_lin_free_trick && g_prob_trick_position <= g_lin_free_position))
+                    break;
+                int t = g_prob_trick_number, p = g_prob_trick_position;
+                prob_undo_card();
+                if (t == g_prob_trick_number && p == g_prob_trick_position)
+                    break;
+            }
+        g_tbl_card_suit = 0;
+    }
+}
+
+// ---- outside the deal ----------------------------------------------------------
+
+// A name from the record that the host may open: local text only, a plain
+// file name (it stays inside the folder the host joins it to).
+static bool outside_name_ok(const char *name, size_t max_len)
+{
+    return g_lin_text_source == LIN_SOURCE_LOCAL && util_is_plain_file_name(name, max_len);
+}
+
+static void open_item(int kind, int slot, const char *name)
+{
+    if (g_lin_host->open_item)
+        g_lin_host->open_item(g_lin_host->ctx, kind, slot, name);
+}
+
+static void tag_text(int tag, const char *arg)
+{
+    char buf[8];
+    switch (tag) {
+    case LIN_NT:
+    case LIN_IT:
+        g_lin_text_length = 0;
+        g_app_text_buffer_b[0] = 0;
+        g_lin_new_text_start = g_lin_step_text_start = 0;
+        lin_append_commentary(arg);
+        break;
+    case LIN_BO:
+    case LIN_BC:
+    case LIN_TW:
+        if (tag == LIN_BO)
+            snprintf(buf, sizeof buf, " {");
+        else if (tag == LIN_BC)
+            snprintf(buf, sizeof buf, "}");
+        else
+            snprintf(buf, sizeof buf, " ^%c", upper(arg[0]));
+        g_lin_new_text_start = g_lin_step_text_start;
+        lin_append_commentary(buf);
+        break;
+    case LIN_AT:
+        g_lin_new_text_start = g_lin_step_text_start;
+        lin_append_commentary(arg);
+        break;
+    default:                                      // ih, ia: prepared argument
+        lin_append_commentary(arg);
+        break;
+    }
+}
+
+void lin_execute_tag(int on_last_page, int text_flag, int tag)
+{
+    (void)text_flag;
+    char *arg = g_lin_tag_arg;
+    const bool local = g_lin_text_source == LIN_SOURCE_LOCAL;
+    switch (tag) {
+    case LIN_MD: tag_deal(arg); break;
+    case LIN_MB: tag_calls(arg, false); break;
+    case LIN_OB: tag_calls(arg, true); break;
+    case LIN_AN: tag_explanation(arg); break;
+    case LIN_UB: tag_undo_calls(arg); break;
+    case LIN_PC: tag_cards(arg); break;
+    case LIN_UP: tag_undo_cards(arg); break;
+    case LIN_MC: tag_claim(arg); break;
+    case LIN_SV: tag_vulnerability(arg); break;
+    case LIN_SK: {
+        g_lin_view_seat = g_lin_hidden_seat = 0;
+        const char *p = arg;
+        if (*p == '*') {
+            if (g_net_own_seat >= 1 && g_net_own_seat <= 4)
+                g_lin_view_seat = g_net_own_seat;
+            p++;
+        } else if (int seat = lin_seat_of(*p)) {
+            g_lin_view_seat = seat;
+            p++;
+        } else if (*p) {
+            p++;
+        }
+        if (*p)
+            g_lin_hidden_seat = lin_seat_of(*p);
+        break;
+    }
+    case LIN_WT:
+        g_prob_seat_on_turn = lin_seat_of(arg[0]);
+        lin_host_repaint(0);
+        break;
+    case LIN_SB:
+        if (int seat = lin_seat_of(arg[0])) {
+            char text[100];
+            util_copy_text(text, sizeof text, arg + 1);
+            util_copy_text(g_lin_seat_bubbles[seat - 1], LIN_BUBBLE_SIZE, text);
+            g_lin_seat_bubble_state[seat][0] = g_lin_seat_bubble_state[seat][1] = 0;
+            lin_host_repaint(0);
+        }
+        break;
+    case LIN_DO: {
+        int seat = lin_seat_of(arg[0]);
+        if (seat != g_lin_marked_seat) {
+            g_lin_marked_seat = seat;
+            lin_host_repaint(0);
+        }
+        break;
+    }
+    case LIN_SD:
+        if (on_last_page) {
+            g_tbl_movie_sd_flag = 1;
+            if (int seat = lin_seat_of(arg[0])) {
+                g_tbl_movie_sd_flag = 0;
+                g_lin_shown_dealer = seat;
+            }
+            lin_host_repaint(0);
+        }
+        break;
+    case LIN_QX: tag_board_marker(arg); break;
+    case LIN_AH:
+        if (g_lin_header_count >= 0 && g_lin_header_count < 3) {
+            util_copy_text(g_lin_header_lines[g_lin_header_count], sizeof g_lin_header_lines[0], arg);
+            g_lin_header_count++;
+            lin_host_repaint(0);
+        }
+        break;
+    case LIN_RH:
+        g_lin_header_count = 0;
+        lin_host_repaint(0);
+        break;
+    case LIN_EM: util_copy_text(g_lin_end_text, sizeof g_lin_end_text, arg); break;
+    case LIN_PF: tag_free_play(arg); break;
+    case LIN_HC: tag_card_marks(arg, 1); break;
+    case LIN_LC: tag_card_marks(arg, 0); break;
+    case LIN_HS: tag_marks_of_seats(arg, 1, false); break;
+    case LIN_LS: tag_marks_of_seats(arg, 0, false); break;
+    case LIN_CC: tag_marks_of_seats(arg, 0, true); break;
+
+    case LIN_NT: case LIN_AT: case LIN_IT: case LIN_IH: case LIN_IA:
+    case LIN_BO: case LIN_BC: case LIN_TW:
+        tag_text(tag, arg);
+        break;
+    case LIN_MN:
+        util_copy_text(g_lin_movie_title, sizeof g_lin_movie_title, arg);
+        g_lin_title_given = 1;
+        break;
+    case LIN_BT: g_lin_problem_layout = 1; break;
+    case LIN_ST:
+        g_lin_problem_layout = 0;
+        g_lin_title_given = 0;
+        break;
+    case LIN_HF: case LIN_HB: case LIN_WB: case LIN_HQ: {
+        int v = upper(arg[0]) - 'A';
+        if (v < 0 || v > 25)
+            v = 0;
+        if (tag == LIN_HF) g_lin_layout_hf = v;
+        else if (tag == LIN_HB) g_lin_layout_hb = v;
+        else if (tag == LIN_WB) g_lin_layout_wb = v;
+        else g_lin_layout_hq = v;
+        break;
+    }
+    case LIN_HA: {
+        int v = arg[0] ? 1 : -1;
+        if (v != g_lin_hide_auction) {
+            g_lin_hide_auction = v;
+            if (!g_lin_problem_layout)
+                lin_host_repaint(0);
+        }
+        break;
+    }
+    case LIN_SC: g_lin_show_played = upper(arg[0]) == 'Y'; break;
+    case LIN_YW: g_lin_trick_highlight = arg[0] ? 0 : 1; break;
+    case LIN_TU: g_lin_tu_switch = arg[0] ? 1 : -1; break;
+    case LIN_FA: g_lin_fa_switch = arg[0] ? 1 : 0; break;
+    case LIN_SR: g_lin_sr_switch = arg[0] ? 1 : 0; break;
+    case LIN_TB: g_lin_tb_switch = upper(arg[0]) == 'Y'; break;
+    case LIN_NL: g_lin_nl_switch = upper(arg[0]) == 'Y'; break;
+    case LIN_3D: g_lin_frame_style = lin_number(arg); break;
+    case LIN_SA: {
+        int style = lin_number(arg);
+        if (style >= 0 && style <= 9)
+            g_lin_pending_auction_style = style;
+        break;
+    }
+    case LIN_AS: util_copy_text(g_lin_expected_answer, sizeof g_lin_expected_answer, arg); break;
+    case LIN_AQ: case LIN_PA:
+        util_copy_text(g_lin_question_arg, sizeof g_lin_question_arg, arg);
+        break;
+    case LIN_LB:
+        util_copy_text(g_lin_question_arg, sizeof g_lin_question_arg, arg);
+        if (arg[0] != '*' && arg[0] != '>') {
+            g_lin_question_arg[0] = 0;            // an item, not a question
+            if (on_last_page && g_tbl_replay_mode == 0 && outside_name_ok(arg, 255))
+                open_item(LIN_OPEN_LB_ITEM, 0, arg);
+        }
+        break;
+
+    // Outside the deal: local text only, checked names only.
+    case LIN_LF: case LIN_LM:
+        g_lin_link_name[0] = 0;
+        if (local) {
+            char name[30];
+            util_copy_text(name, sizeof name, arg);     // cut to 29 characters
+            if (util_is_plain_file_name(name, 29))
+                util_copy_text(g_lin_link_name, sizeof g_lin_link_name, name);
+        }
+        break;
+    case LIN_BM:
+        g_lin_picture_name[0] = 0;
+        if (util_is_plain_file_name(arg, sizeof g_lin_picture_name - 1))
+            util_copy_text(g_lin_picture_name, sizeof g_lin_picture_name, arg);
+        break;
+    case LIN_BS:
+        if (arg[0] >= '0' && arg[0] <= '9' && util_is_plain_file_name(arg + 1, 255))
+            open_item(LIN_OPEN_SLOT_PICTURE, arg[0] - '0', arg + 1);
+        break;
+    case LIN_DB:
+        if (on_last_page && (g_lin_target_step == -1 || g_lin_step_count >= g_lin_target_step - 1)
+            && outside_name_ok(arg, sizeof g_lin_step_item - 1))
+            util_copy_text(g_lin_step_item, sizeof g_lin_step_item, arg);
+        break;
+    case LIN_SE:
+        if (on_last_page && g_tbl_replay_mode == 0 && !g_lin_variation_mode && outside_name_ok(arg, 255))
+            open_item(LIN_OPEN_VIDEO, 0, arg);
+        break;
+    case LIN_PV:
+        if (on_last_page && (g_tbl_replay_mode == 0 || g_tbl_replay_mode == 1) && !g_lin_variation_mode
+            && outside_name_ok(arg, 255))
+            open_item(LIN_OPEN_DOCUMENT, 0, arg);
+        break;
+    case LIN_EP:
+        if (local && g_lin_host->quit)
+            g_lin_host->quit(g_lin_host->ctx);
+        break;
+    case LIN_SL:
+        if (local && g_lin_host->select_language)
+            g_lin_host->select_language(g_lin_host->ctx, arg);
+        break;
+    case LIN_VG: lin_read_match_header(); break;
+    case LIN_PN: lin_read_player_names(); break;
+    case LIN_RS: lin_read_scores(); break;
+    case LIN_MP: lin_read_board_scores(); break;
+    case LIN_BN: lin_read_board_numbers(); break;
+    case LIN_PW: lin_read_board_players(); break;
+    default:
+        break;                                    // recognised, no action here
+    }
+}

@@ -1,0 +1,26 @@
+// Table-window state read by window-free code. See tbl_state.h.
+#include "table/tbl_state.h"
+
+int g_tbl_auction_first_row = 1, g_tbl_play_first_row = 1;
+int g_tbl_shown_seat;
+int g_tbl_hand_visible[4] = {-1, 1, 1, 1};
+int g_tbl_card_suit, g_tbl_card_rank = 15;
+int g_tbl_auction_counter;
+int g_tbl_hand_end_state;
+char g_tbl_caption_text[200];
+int g_tbl_skip_pauses;
+int g_tbl_replaying;
+int g_tbl_own_action;
+int g_tbl_replay_mode;
+char g_tbl_link_target[100];
+int g_tbl_closed_room;
+int g_tbl_suit_length[5][5];
+int g_tbl_auction_record[100];
+int g_tbl_calls_done, g_tbl_calls_total;
+int g_tbl_call_alert;
+int g_tbl_last_bid_level, g_tbl_last_bid_strain;
+char g_tbl_call_explanations[21][5][200];
+int g_tbl_movie_sd_flag;
+const char *g_tbl_deal_set_text;
+int g_tbl_deal_set_length;
+int g_tbl_set_board_offsets[64];

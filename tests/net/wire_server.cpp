@@ -1,0 +1,112 @@
+// Starting and watching the scripted test server from a Wine test.
+#include <winsock2.h>
+
+#include "wire_server.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+std::string host_path(const std::string &windows_path)
+{
+    char full[MAX_PATH];
+    if (!GetFullPathNameA(windows_path.c_str(), MAX_PATH, full, nullptr))
+        return windows_path;
+    typedef char *(CDECL * UnixName)(const WCHAR *);
+    auto unix_name = reinterpret_cast<UnixName>(reinterpret_cast<void *>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (unix_name) {
+        WCHAR wide[MAX_PATH];
+        MultiByteToWideChar(CP_ACP, 0, full, -1, wide, MAX_PATH);
+        if (char *u = unix_name(wide)) {
+            std::string s(u);
+            HeapFree(GetProcessHeap(), 0, u);
+            return s;
+        }
+    }
+    std::string s(full + 2); // Z: is the host's root
+    for (char &c : s)
+        if (c == '\\')
+            c = '/';
+    return s;
+}
+
+int free_loopback_port()
+{
+    WSADATA wsa;
+    WSAStartup(MAKEWORD(2, 0), &wsa);
+    SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    int len = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr *>(&a), &len);
+    closesocket(s);
+    WSACleanup();
+    return ntohs(a.sin_port);
+}
+
+void pump_for(DWORD ms)
+{
+    pump_until([] { return false; }, ms);
+}
+
+static bool exists(const std::string &path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+WireServer::~WireServer()
+{
+    if (started_ && !finished_) {
+        // Tell it to stop and give it a moment, so no server outlives a test.
+        std::ofstream(file(".stop")) << "stop\n";
+        result(3000);
+    }
+}
+
+bool WireServer::start(const std::string &script, int timeout_s)
+{
+    for (const char *ext : {".ready", ".done", ".stop", ".rec", ".go"})
+        DeleteFileA(file(ext).c_str());
+    std::ofstream(file(".script"), std::ios::binary) << script;
+    std::ostringstream cmd;
+    cmd << CORVANE_PYTHON3 << " " << CORVANE_WIRE_SERVER << " --script " << host_path(file(".script"))
+        << " --ready " << host_path(file(".ready")) << " --done " << host_path(file(".done"))
+        << " --stop " << host_path(file(".stop")) << " --record " << host_path(file(".rec"))
+        << " --timeout " << timeout_s;
+    std::string line = cmd.str();
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    if (pi.hProcess)
+        CloseHandle(pi.hProcess);
+    if (pi.hThread)
+        CloseHandle(pi.hThread);
+    started_ = true;
+    return pump_until([&] { return exists(file(".ready")) || exists(file(".done")); }, 10000) &&
+           exists(file(".ready"));
+}
+
+std::string WireServer::result(DWORD ms)
+{
+    if (!started_)
+        return "not started";
+    if (!pump_until([&] { return exists(file(".done")); }, ms))
+        return "no result in time";
+    finished_ = true;
+    std::ifstream f(file(".done"));
+    std::string s;
+    std::getline(f, s);
+    return s;
+}
+
+std::vector<uint8_t> WireServer::recorded() const
+{
+    std::ifstream f(file(".rec"), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}

@@ -1,0 +1,58 @@
+// Helpers shared by the connection tests: building frames, compressed
+// single messages and packs the way the server sends them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+#include <zlib.h>
+
+#include "core/net_wire.h"
+
+using Bytes = std::vector<uint8_t>;
+
+inline Bytes frame_of(const Bytes &message)
+{
+    Bytes f(2);
+    net_frame_header((int)message.size() + 2, f.data());
+    f.insert(f.end(), message.begin(), message.end());
+    return f;
+}
+
+inline Bytes message_of_size(int size, uint8_t type = 3, int seed = 0)
+{
+    Bytes m((size_t)size);
+    for (int i = 0; i < size; i++)
+        m[(size_t)i] = (uint8_t)(32 + (i * 7 + seed) % 90);
+    if (size > 0)
+        m[0] = type;
+    return m;
+}
+
+inline Bytes deflate_bytes(const Bytes &raw)
+{
+    uLongf len = compressBound((uLong)raw.size());
+    Bytes out(len);
+    compress(out.data(), &len, raw.data(), (uLong)raw.size());
+    out.resize(len);
+    return out;
+}
+
+// A 15,code message ('r' or 'z') around the compressed bytes.
+inline Bytes compressed_message(char code, const Bytes &raw)
+{
+    Bytes m = {15, (uint8_t)code};
+    Bytes z = deflate_bytes(raw);
+    m.insert(m.end(), z.begin(), z.end());
+    return m;
+}
+
+inline Bytes pack_of(const std::vector<Bytes> &messages)
+{
+    Bytes raw;
+    for (const Bytes &m : messages) {
+        Bytes f = frame_of(m);
+        raw.insert(raw.end(), f.begin(), f.end());
+    }
+    return raw;
+}

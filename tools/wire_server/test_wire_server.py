@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Checks of the scripted test server itself, with a plain client socket on
+loopback: framing, the compressed forms, recording, refusing, the stop file
+and the run-time bound."""
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVER = os.path.join(HERE, "wire_server.py")
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def frames(data):
+    out, pos = [], 0
+    while pos + 2 <= len(data):
+        length = (data[pos] - 1) * 250 + (data[pos + 1] - 1)
+        out.append(data[pos + 2:pos + length])
+        pos += length
+    return out
+
+
+class WireServerTest(unittest.TestCase):
+    def run_server(self, script, timeout=10):
+        self.dir = tempfile.mkdtemp()
+        path = lambda n: os.path.join(self.dir, n)
+        with open(path("s"), "w") as f:
+            f.write(script)
+        self.done, self.record, self.stop = path("done"), path("rec"), path("stop")
+        self.proc = subprocess.Popen([sys.executable, SERVER, "--script", path("s"), "--ready", path("ready"),
+                                      "--done", self.done, "--record", self.record, "--stop", self.stop,
+                                      "--timeout", str(timeout)])
+        for _ in range(200):
+            if os.path.exists(path("ready")):
+                return
+            time.sleep(0.02)
+        self.fail("server not ready")
+
+    def result(self):
+        self.proc.wait(timeout=20)
+        with open(self.done) as f:
+            return f.read().strip()
+
+    def read_all(self, s):
+        data = b""
+        s.settimeout(5)
+        while True:
+            chunk = s.recv(65536)
+            if not chunk:
+                return data
+            data += chunk
+
+    def test_sends_every_form_and_records_the_client(self):
+        port = free_port()
+        self.run_server("listen %d\naccept\nsend 0102 t:ab\nsend_r t:hello\nsend_z 0a 0b0c\nsend_q 07\n"
+                        "raw 0105\nraw 0102\nbatch 3 4\nexpect 190700\nclose\n" % port)
+        with socket.create_connection(("127.0.0.1", port)) as s:
+            s.sendall(bytes([1, 6, 25, 7]))
+            time.sleep(0.1)
+            s.sendall(bytes([0]))
+            got = frames(self.read_all(s))
+        self.assertEqual(self.result(), "ok")
+        self.assertEqual(got[0], b"\x01\x02")
+        self.assertEqual(got[1], b"ab")
+        self.assertEqual(got[2][:2], b"\x0fr")
+        self.assertEqual(zlib.decompress(got[2][2:]), b"hello")
+        self.assertEqual(frames(zlib.decompress(got[3][2:])), [b"\x0a", b"\x0b\x0c"])
+        self.assertEqual(got[4], b"\x0fq\x07")
+        self.assertEqual(got[5], b"\x01\x02")          # a frame sent in two pieces
+        self.assertEqual([len(m) for m in got[6:]], [4, 4, 4])
+        with open(self.record, "rb") as f:
+            self.assertEqual(f.read(), bytes([1, 6, 25, 7, 0]))
+
+    def test_refuse_resets_the_connection(self):
+        port = free_port()
+        self.run_server("listen %d\nrefuse\n" % port)
+        with socket.create_connection(("127.0.0.1", port)) as s:
+            with self.assertRaises((ConnectionResetError, BrokenPipeError)):
+                time.sleep(0.2)
+                s.sendall(b"x" * 100)
+                s.recv(10)
+        self.assertEqual(self.result(), "ok")
+
+    def test_waits_are_bounded(self):
+        port = free_port()
+        self.run_server("listen %d\naccept 300\n" % port)
+        self.assertEqual(self.result(), "fail: no connection came")
+        self.run_server("listen %d\naccept\nexpect 01 300\n" % port)
+        with socket.create_connection(("127.0.0.1", port)):
+            self.assertEqual(self.result(), "fail: expected message did not come (1 bytes)")
+        self.run_server("listen %d\nsleep 60000\n" % port, timeout=1)
+        self.assertEqual(self.result(), "fail: run time over")
+
+    def test_stop_file_ends_the_run(self):
+        port = free_port()
+        self.run_server("listen %d\nsleep 60000\n" % port)
+        open(self.stop, "w").close()
+        self.assertEqual(self.result(), "fail: stopped by the test")
+
+
+if __name__ == "__main__":
+    unittest.main()

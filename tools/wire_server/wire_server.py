@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""Scripted stand-in for the service's server, for the client's online tests.
+
+Listens on 127.0.0.1 only, speaks the client's framing (two header bytes
+L/250+1, L%250+1 with L the whole frame), records every byte the client sends
+and runs a script of one command a line. It always ends by itself: every wait
+is bounded, and so is the whole run (--timeout). Files, not pipes, carry its
+state, so a test under Wine can drive it: --ready is written once the
+listening sockets are up, --done at the end ("ok" or "fail: reason"), and a
+--stop file that appears ends the run early. Message bytes are never printed.
+
+Script commands (messages are hex bytes; "t:text" gives text bytes; a
+message list is separated by blanks):
+  listen PORT          listen on 127.0.0.1:PORT (before any other command)
+  accept [MS]          wait for the next connection on any listening port
+  refuse [MS]          accept the next connection and reset it at once
+  send MSG...          one plain frame for each message
+  send_r MSG           one 15,'r' frame: the message zlib-compressed
+  send_z MSG...        one 15,'z' frame: the messages framed, then compressed
+  send_q MSG           one 15,'q' frame around the bytes (passed unchanged)
+  raw BYTES            bytes as they stand (split frames, bad headers)
+  batch N SIZE         N plain frames of SIZE message bytes in one write
+  expect MSG [MS]      wait until the client has sent a frame with this
+                       message (frames before it are recorded, not checked)
+  expect_bytes N [MS]  wait until N bytes in all have come from the client
+  sleep MS             stay silent
+  wait_file NAME [MS]  stay silent until the file (beside the script) exists
+  close                close the connection normally
+  reset                close the connection with a reset
+  wait_close [MS]      wait until the client closes the connection
+  end                  stop (also the end of the script)
+"""
+import argparse
+import os
+import select
+import socket
+import struct
+import sys
+import time
+import zlib
+
+DEFAULT_WAIT_MS = 5000
+
+
+def frame(message):
+    length = len(message) + 2
+    return bytes([length // 250 + 1, length % 250 + 1]) + message
+
+
+def parse_message(token):
+    if token.startswith("t:"):
+        return token[2:].encode("latin-1").replace(b"\\t", b"\t")
+    return bytes.fromhex(token)
+
+
+def generated_message(index, size):
+    body = bytes(32 + (i * 7 + index) % 90 for i in range(size))
+    return bytes([3]) + body[1:] if size else b""
+
+
+class ScriptFailed(Exception):
+    pass
+
+
+class Server:
+    def __init__(self, args):
+        self.args = args
+        self.listeners = []
+        self.conn = None
+        self.received = bytearray()  # client bytes not yet cut into frames
+        self.total = 0               # bytes from the client, this connection
+        self.frames = []         # client messages cut from the stream
+        self.record = open(args.record, "wb") if args.record else None
+        self.deadline = time.monotonic() + args.timeout
+
+    # --- waiting ---------------------------------------------------------
+    def until(self, ms):
+        return min(time.monotonic() + ms / 1000.0, self.deadline)
+
+    def check_stop(self):
+        if self.args.stop and os.path.exists(self.args.stop):
+            raise ScriptFailed("stopped by the test")
+        if time.monotonic() >= self.deadline:
+            raise ScriptFailed("run time over")
+
+    def pump(self, until):
+        """Reads once from the client, waiting until the time at most; True
+        when bytes came, False on time-out or when the client closed."""
+        while True:
+            self.check_stop()
+            left = until - time.monotonic()
+            if left <= 0 or self.conn is None:
+                return False
+            ready, _, _ = select.select([self.conn], [], [], min(left, 0.05))
+            if not ready:
+                continue
+            try:
+                data = self.conn.recv(65536)
+            except (ConnectionResetError, OSError):
+                data = b""
+            if not data:
+                self.conn.close()
+                self.conn = None
+                return False
+            self.received += data
+            self.total += len(data)
+            if self.record:
+                self.record.write(data)
+                self.record.flush()
+            self.cut_frames()
+            return True
+
+    def cut_frames(self):
+        pos = 0
+        while len(self.received) - pos >= 2:
+            length = (self.received[pos] - 1) * 250 + (self.received[pos + 1] - 1)
+            if length < 3:
+                raise ScriptFailed("client sent a frame header below 3")
+            if pos + length > len(self.received):
+                break
+            self.frames.append(bytes(self.received[pos + 2:pos + length]))
+            pos += length
+        del self.received[:pos]
+
+    # --- commands --------------------------------------------------------
+    def cmd_listen(self, port):
+        s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        s.bind(("127.0.0.1", int(port)))
+        s.listen(32)
+        self.listeners.append(s)
+
+    def take_connection(self, ms):
+        until = self.until(ms)
+        while True:
+            self.check_stop()
+            left = until - time.monotonic()
+            if left <= 0:
+                raise ScriptFailed("no connection came")
+            ready, _, _ = select.select(self.listeners, [], [], min(left, 0.05))
+            if ready:
+                conn, _ = ready[0].accept()
+                return conn
+
+    def cmd_accept(self, ms=DEFAULT_WAIT_MS):
+        if self.conn:
+            self.conn.close()
+        self.conn = self.take_connection(int(ms))
+        self.received, self.total, self.frames = bytearray(), 0, []
+
+    def cmd_refuse(self, ms=DEFAULT_WAIT_MS):
+        conn = self.take_connection(int(ms))
+        conn.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        conn.close()
+
+    def write(self, data):
+        if self.conn is None:
+            raise ScriptFailed("no connection to send on")
+        self.conn.sendall(data)
+
+    def cmd_send(self, *messages):
+        self.write(b"".join(frame(parse_message(m)) for m in messages))
+
+    def cmd_send_r(self, message):
+        self.write(frame(b"\x0fr" + zlib.compress(parse_message(message))))
+
+    def cmd_send_z(self, *messages):
+        pack = b"".join(frame(parse_message(m)) for m in messages)
+        self.write(frame(b"\x0fz" + zlib.compress(pack)))
+
+    def cmd_send_q(self, message):
+        self.write(frame(b"\x0fq" + parse_message(message)))
+
+    def cmd_raw(self, data):
+        self.write(bytes.fromhex(data))
+
+    def cmd_batch(self, count, size):
+        self.write(b"".join(frame(generated_message(i, int(size))) for i in range(int(count))))
+
+    def cmd_expect(self, message, ms=DEFAULT_WAIT_MS):
+        wanted = parse_message(message)
+        until = self.until(int(ms))
+        seen = 0
+        while True:
+            while seen < len(self.frames):
+                if self.frames[seen] == wanted:
+                    del self.frames[:seen + 1]
+                    return
+                seen += 1
+            if not self.pump(until):
+                raise ScriptFailed("expected message did not come (%d bytes)" % len(wanted))
+
+    def cmd_expect_bytes(self, count, ms=DEFAULT_WAIT_MS):
+        until = self.until(int(ms))
+        while self.total < int(count):
+            if not self.pump(until):
+                raise ScriptFailed("only %d of %s bytes came" % (self.total, count))
+
+    def cmd_sleep(self, ms):
+        until = self.until(int(ms))
+        while time.monotonic() < until:
+            if self.conn is not None:
+                self.pump(until)
+            else:
+                self.check_stop()
+                time.sleep(min(0.05, max(0.0, until - time.monotonic())))
+        self.check_stop()
+
+    def cmd_wait_file(self, name, ms=DEFAULT_WAIT_MS):
+        path = os.path.join(os.path.dirname(os.path.abspath(self.args.script)), name)
+        until = self.until(int(ms))
+        while not os.path.exists(path):
+            self.check_stop()
+            if time.monotonic() >= until:
+                raise ScriptFailed("file %s did not appear" % name)
+            time.sleep(0.02)
+
+    def cmd_close(self):
+        if self.conn:
+            try:
+                self.conn.shutdown(socket.SHUT_WR)
+            except OSError:
+                pass
+            # Collect what the client still sends until it closes too.
+            self.pump(self.until(200))
+            if self.conn:
+                self.conn.close()
+            self.conn = None
+
+    def cmd_reset(self):
+        if self.conn:
+            self.conn.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.conn.close()
+            self.conn = None
+
+    def cmd_wait_close(self, ms=DEFAULT_WAIT_MS):
+        until = self.until(int(ms))
+        while self.conn is not None:
+            if not self.pump(until) and self.conn is not None:
+                raise ScriptFailed("the client kept the connection open")
+
+    def run(self, lines):
+        commands = [l.split() for l in lines if l.strip() and not l.lstrip().startswith("#")]
+        # Listening sockets first, then tell the test it may connect.
+        while commands and commands[0][0] == "listen":
+            self.cmd_listen(*commands.pop(0)[1:])
+        if self.args.ready:
+            with open(self.args.ready, "w") as f:
+                f.write("ready\n")
+        for words in commands:
+            if words[0] == "end":
+                break
+            handler = getattr(self, "cmd_" + words[0], None)
+            if handler is None:
+                raise ScriptFailed("unknown command " + words[0])
+            handler(*words[1:])
+
+    def finish(self):
+        if self.conn:
+            self.conn.close()
+        for s in self.listeners:
+            s.close()
+        if self.record:
+            self.record.close()
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--script", required=True)
+    p.add_argument("--record")
+    p.add_argument("--ready")
+    p.add_argument("--done")
+    p.add_argument("--stop")
+    p.add_argument("--timeout", type=float, default=30.0)
+    args = p.parse_args()
+    server = Server(args)
+    result = "ok"
+    try:
+        with open(args.script) as f:
+            server.run(f.read().splitlines())
+    except ScriptFailed as e:
+        result = "fail: %s" % e
+    except Exception as e:  # a broken script or socket: report, never hang
+        result = "fail: %s: %s" % (type(e).__name__, e)
+    finally:
+        server.finish()
+    if args.done:
+        tmp = args.done + ".tmp"
+        with open(tmp, "w") as f:
+            f.write(result + "\n")
+        os.replace(tmp, args.done)
+    return 0 if result == "ok" else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,20 @@
+// Declarer of a contract from the auction grid. See res_declarer.h.
+#include "tourney/res_declarer.h"
+
+#include "movie/lin_deal_state.h"
+
+int res_find_declarer(int seat, int strain)
+{
+    if (seat < 1 || seat > 4)
+        return 0;
+    int partner = (seat + 1) % 4 + 1;
+    int last = g_deal_auction_round < DEAL_AUCTION_ROUNDS ? g_deal_auction_round : DEAL_AUCTION_ROUNDS - 1;
+    for (int round = 1; round <= last; round++)
+        for (int col = 1; col <= 4; col++) {
+            const AuctionCell &cell = g_deal_auction_grid[round][col];
+            int caller = col == 4 ? 1 : col + 1;     // column = seat before the caller
+            if (cell.level >= 1 && cell.kind == strain && (caller == seat || caller == partner))
+                return caller;
+        }
+    return 0;
+}

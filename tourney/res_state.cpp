@@ -1,0 +1,7 @@
+// Contract and trick count of the deal on the table. See res_state.h.
+#include "tourney/res_state.h"
+
+int g_res_contract_doubling;
+int g_res_contract_strain;
+int g_res_declarer;
+int g_res_ns_tricks;

@@ -1,0 +1,9 @@
+// The contract and trick count of the deal on the table, as the auction, the
+// play and the scorer share them. Window-free.
+// Seats 1 South, 2 West, 3 North, 4 East; strains 0 NT, 1 S, 2 H, 3 D, 4 C.
+#pragma once
+
+extern int g_res_contract_doubling;  // 0, 2 doubled, 4 redoubled
+extern int g_res_contract_strain;    // 0 NT, 1 S, 2 H, 3 D, 4 C
+extern int g_res_declarer;           // 1 South .. 4 East, 0 none
+extern int g_res_ns_tricks;          // tricks taken by North-South

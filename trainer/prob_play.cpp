@@ -1,0 +1,171 @@
+// The play engine's card and call steps used by the deal-record tags. See
+// prob_play.h. A trick is complete after its fourth card; the winner leads.
+#include "trainer/prob_play.h"
+
+#include "movie/lin_deal_state.h"
+#include "table/tbl_state.h"
+#include "tourney/res_state.h"
+
+int g_prob_deal_list_open;
+int g_prob_card_owners[5][15];
+int g_prob_card_marks[5][15];
+int g_prob_suit_marks[5][5];
+int g_prob_dummy_seat = -1;
+int g_prob_seat_on_turn;
+int g_prob_current_player;
+int g_prob_trick_number = 1, g_prob_trick_position = 1;
+int g_prob_ew_tricks;
+
+static bool beats(int suit, int rank, int win_suit, int win_rank, int trump)
+{
+    if (suit == win_suit)
+        return rank > win_rank;
+    return trump >= 1 && trump <= 4 && suit == trump;
+}
+
+void prob_play_card()
+{
+    int trick = g_prob_trick_number, pos = g_prob_trick_position;
+    int suit = g_tbl_card_suit, rank = g_tbl_card_rank;
+    if (trick < 1 || trick > 13 || pos < 1 || pos > 4 || suit < 1 || suit > 4 || rank < 2 || rank > 14)
+        return;
+    int seat = g_prob_card_owners[suit][rank];
+    if (seat < 1 || seat > 4)
+        return;
+    g_prob_card_owners[suit][rank] = -seat;
+    if (g_tbl_suit_length[seat][suit] > 0)
+        g_tbl_suit_length[seat][suit]--;
+    PlayedCard &card = g_deal_play_record[trick][pos];
+    card.seat = seat;
+    card.suit = suit;
+    card.rank = rank;
+    if (pos == 1) {
+        card.win_seat = seat;
+        card.win_suit = suit;
+        card.win_rank = rank;
+    } else {
+        const PlayedCard &prev = g_deal_play_record[trick][pos - 1];
+        card.win_seat = prev.win_seat;
+        card.win_suit = prev.win_suit;
+        card.win_rank = prev.win_rank;
+        if (beats(suit, rank, prev.win_suit, prev.win_rank, g_res_contract_strain)) {
+            card.win_seat = seat;
+            card.win_suit = suit;
+            card.win_rank = rank;
+        }
+    }
+    card.ns_tricks = g_res_ns_tricks;
+    g_deal_phase = 3;
+    if (pos < 4) {
+        g_prob_trick_position = pos + 1;
+        g_prob_seat_on_turn = seat % 4 + 1;
+    } else {
+        int winner = card.win_seat;
+        if (winner == 1 || winner == 3)
+            g_res_ns_tricks++;
+        else
+            g_prob_ew_tricks++;
+        card.ns_tricks = g_res_ns_tricks;
+        g_prob_trick_number = trick + 1;
+        g_prob_trick_position = 1;
+        g_prob_seat_on_turn = trick < 13 ? winner : 0;
+    }
+    g_prob_current_player = g_prob_seat_on_turn;
+}
+
+void prob_undo_card()
+{
+    int trick = g_prob_trick_number, pos = g_prob_trick_position - 1;
+    if (pos < 1) {
+        trick--;
+        pos = 4;
+    }
+    if (trick < 1 || trick > 13)
+        return;
+    PlayedCard &card = g_deal_play_record[trick][pos];
+    int suit = card.suit, rank = card.rank, seat = card.seat;
+    if (suit < 1 || suit > 4 || rank < 2 || rank > 14 || seat < 1 || seat > 4
+        || g_prob_card_owners[suit][rank] != -seat)
+        return;
+    if (pos == 4) {                     // a completed trick comes back
+        if (card.win_seat == 1 || card.win_seat == 3) {
+            if (g_res_ns_tricks > 0)
+                g_res_ns_tricks--;
+        } else if (g_prob_ew_tricks > 0) {
+            g_prob_ew_tricks--;
+        }
+    }
+    g_prob_card_owners[suit][rank] = seat;
+    g_tbl_suit_length[seat][suit]++;
+    g_prob_trick_number = trick;
+    g_prob_trick_position = pos;
+    g_prob_seat_on_turn = g_prob_current_player = seat;
+}
+
+void prob_undo_call()
+{
+    int round = g_deal_auction_round, col = g_deal_auction_seat;
+    if (round < 0) {                    // the auction had ended: back to its last cell
+        round = 1;
+        for (int r = DEAL_AUCTION_ROUNDS - 1; r >= 1; r--) {
+            bool any = false;
+            for (int c = 1; c <= 4; c++)
+                any = any || g_deal_auction_grid[r][c].kind || g_deal_auction_grid[r][c].level;
+            if (any) {
+                round = r;
+                break;
+            }
+        }
+        col = 4;
+        while (col > 1 && !g_deal_auction_grid[round][col].kind && !g_deal_auction_grid[round][col].level)
+            col--;
+        col++;
+        if (col > 4) {
+            col = 1;
+            round++;
+        }
+    }
+    // Step the cursor back one cell.
+    col--;
+    if (col < 1) {
+        col = 4;
+        round--;
+    }
+    if (round < 1 || round >= DEAL_AUCTION_ROUNDS)
+        return;
+    if (round == 1 && col < g_deal_auction_start_seat)
+        return;
+    g_deal_auction_grid[round][col] = AuctionCell{0, 0};
+    g_deal_alerts[round][col] = 0;
+    g_deal_auction_round = round;
+    g_deal_auction_seat = col;
+    if (g_tbl_calls_done > 0)
+        g_tbl_calls_done--;
+    g_prob_seat_on_turn = col == 4 ? 1 : col + 1;
+    // Recompute the auction state from the calls that remain.
+    g_deal_phase = -1;
+    g_res_contract_doubling = 0;
+    g_tbl_last_bid_level = g_tbl_last_bid_strain = 0;
+    g_deal_last_bidder = 0;
+    g_deal_contract_tricks = 0;
+    int r = 1, c = g_deal_auction_start_seat;
+    while (r < round || (r == round && c < col)) {
+        const AuctionCell &cell = g_deal_auction_grid[r][c];
+        if (cell.level == 0 && cell.kind == 1) {
+            g_deal_phase++;
+        } else if (cell.level == 0 && (cell.kind == 2 || cell.kind == 3)) {
+            g_deal_phase = 0;
+            g_res_contract_doubling = cell.kind == 2 ? 2 : 4;
+        } else if (cell.level >= 1) {
+            g_deal_phase = 0;
+            g_res_contract_doubling = 0;
+            g_tbl_last_bid_level = cell.level;
+            g_tbl_last_bid_strain = cell.kind;
+            g_deal_last_bidder = c == 4 ? 1 : c + 1;
+        }
+        if (++c > 4) {
+            c = 1;
+            r++;
+        }
+    }
+}

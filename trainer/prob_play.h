@@ -1,0 +1,31 @@
+// The offline play engine's play state (card owners, trick, seat on turn)
+// and its card and call steps as the deal-record tags use them: play the
+// entry card for the seat on turn and complete the trick, take back the last
+// card or call. Window-free.
+#pragma once
+
+extern int g_prob_deal_list_open;     // a problem deal list is open
+// Owner seat of each card [suit 1..4][rank 2..14]: 0 undealt, negated once
+// played (the deal state's CardOwnerTable).
+extern int g_prob_card_owners[5][15];
+extern int g_prob_card_marks[5][15];
+extern int g_prob_suit_marks[5][5];
+extern int g_prob_dummy_seat;          // -1 unknown
+extern int g_prob_seat_on_turn;        // 1..4, 0 after the last trick
+extern int g_prob_current_player;
+extern int g_prob_trick_number;        // 1..13, 14 when all are played
+extern int g_prob_trick_position;      // 1..4, 5 after the fourth card
+extern int g_prob_ew_tricks;           // tricks taken by East-West
+
+// Plays g_tbl_card_suit / g_tbl_card_rank for the seat on turn (the caller
+// has written the play record entry). Completes the trick after its fourth
+// card: the winner (trump = contract strain 1-4, none for 0) takes it, the
+// trick number grows (14 after the last) and the winner is on turn.
+void prob_play_card();
+
+// Takes back the card before the current play position; nothing when no
+// card has been played.
+void prob_undo_card();
+
+// Takes back the last call of the auction and recomputes the auction state.
+void prob_undo_call();
