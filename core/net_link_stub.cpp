@@ -11,18 +11,6 @@
 #include "table/tbl_main.h"
 
 int g_net_exit_requested;
-HWND g_net_wait_window;
-int g_srv_dispatch_hold;
-int g_srv_dispatch_deferred;
-int g_srv_initial_load;
-
-// Takes one message per call, as the dispatcher will, so the main window's
-// loop over the queue ends; until the dispatcher exists nothing reads it.
-int srv_dispatch_message()
-{
-    net_queue_free_entry(net_queue_pop());
-    return 0;
-}
 
 void net_connect_and_login()
 {

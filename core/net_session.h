@@ -5,9 +5,9 @@
 #include <windows.h>
 
 #include "core/app_state.h"
+#include "core/net_wait.h"
 
 extern int g_net_exit_requested;  // 1 when the user cancelled the login
-extern HWND g_net_wait_window;    // the WAITING window while it exists
 
 // Reads what the socket has into the receive queue; non-zero when it did work.
 int net_receive();

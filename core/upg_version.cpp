@@ -2,3 +2,8 @@
 #include "core/upg_version.h"
 
 void upg_set_client_version() {}
+
+int upg_handle_message(const char *, int)
+{
+    return 0;
+}
