@@ -11,6 +11,7 @@
 #include "table/tbl_main.h"
 
 int g_net_exit_requested;
+int g_net_reconnect_state;
 
 void net_connect_and_login()
 {

@@ -8,6 +8,7 @@
 #include "core/net_wait.h"
 
 extern int g_net_exit_requested;  // 1 when the user cancelled the login
+extern int g_net_reconnect_state; // 1/-1 reconnecting, 2 second stage, 0 none
 
 // Reads what the socket has into the receive queue; non-zero when it did work.
 int net_receive();

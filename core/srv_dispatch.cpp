@@ -38,6 +38,8 @@ int g_srv_capture_flag2;
 FILE *g_deal_file;
 int g_srv_teaching_view_pending;
 int g_srv_ask_explanation;
+int g_net_rejoin_host, g_net_rejoin_seat, g_net_rejoin_room, g_net_rejoin_table_type;
+char g_net_rejoin_host_name[NET_REJOIN_NAME_SIZE];
 DeferredMessageBox g_srv_deferred_box = {{0}, {0}, nullptr, -1};
 
 namespace {
@@ -469,6 +471,12 @@ void srv_defer_message_box(HWND parent, const char *text, const char *caption, i
 }
 
 void srv_hand_over_block(int, const char *) {}
+
+void srv_clear_rejoin()
+{
+    g_net_rejoin_host = g_net_rejoin_seat = g_net_rejoin_room = g_net_rejoin_table_type = 0;
+    g_net_rejoin_host_name[0] = 0;
+}
 
 void srv_reset_collectors()
 {

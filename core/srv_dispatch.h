@@ -45,6 +45,12 @@ extern FILE *g_deal_file;
 extern int g_srv_teaching_view_pending;
 extern int g_srv_ask_explanation;
 
+// A seat reserved for the user at another table, joined after the login.
+enum { NET_REJOIN_NAME_SIZE = 32 };
+extern int g_net_rejoin_host, g_net_rejoin_seat, g_net_rejoin_room, g_net_rejoin_table_type;
+extern char g_net_rejoin_host_name[NET_REJOIN_NAME_SIZE];
+void srv_clear_rejoin();
+
 struct DeferredMessageBox {
     char text[SRV_BOX_TEXT_SIZE];
     char caption[SRV_BOX_CAPTION_SIZE];
