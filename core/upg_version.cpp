@@ -7,3 +7,8 @@ int upg_handle_message(const char *, int)
 {
     return 0;
 }
+
+const char *upg_version_text()
+{
+    return "5.0.1";
+}
