@@ -188,14 +188,13 @@ void net_connect_and_login()
         }
     }
     reset_session_state();
+    // The LOGIN dialog (no owner) stands over the main window.
+    if (g_tbl_main_window)
+        ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
     if (g_net_reconnect_state == 0 && !net_login_dialog()) {
-        if (g_tbl_main_window)
-            ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
         g_lobby_view = 0; // offline home
         return;
     }
-    if (g_tbl_main_window)
-        ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
     net_wait_for_reply(31);
     net_log_line("Attempting to connect.");
     std::string ini = version_ini_path();
