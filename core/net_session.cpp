@@ -13,6 +13,7 @@
 #include "community/plr_login.h"
 #include "core/app_main.h"
 #include "core/app_platform.h"
+#include "core/cache_store.h"
 #include "core/lang_table.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
@@ -92,6 +93,8 @@ void reset_session_state()
     g_srv_message_source = 0;
     g_srv_teaching_view_pending = 0;
     g_net_machine_id[0] = 0;
+    g_cache_count_a = g_cache_count_c = g_cache_count_d = g_cache_count_f = 0;
+    g_cache_current = 0;
     g_net_wait_override[0] = 0;
     g_net_wait_ticks = 0;
     g_lobby_shown_user_count = 0;
@@ -222,6 +225,7 @@ void net_connect_and_login()
     facts.language = g_cfg_language;
     facts.window = (uint32_t)(uintptr_t)g_tbl_main_window;
     facts.invisible = g_plr_login_invisible;
+    facts.cache_version = g_cache_version;
     facts.password = g_cfg_login_password;
     std::string login = net_build_login_message(facts);
     if (g_tbl_main_window)

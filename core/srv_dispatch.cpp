@@ -9,6 +9,7 @@
 
 #include "core/app_platform.h"
 #include "core/app_state.h"
+#include "core/cache_store.h"
 #include "core/dbg_log.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
@@ -27,8 +28,6 @@ int g_srv_dispatch_deferred;
 int g_srv_initial_load;
 int g_srv_message_source;
 char g_srv_compose_buffer[SRV_COMPOSE_BUFFER_SIZE];
-const unsigned char *g_cache_record;
-int g_cache_record_length;
 int g_srv_block_count;
 int g_srv_block_slot = -1;
 char g_srv_block_text[SRV_BLOCK_TEXT_SIZE];
@@ -112,7 +111,7 @@ bool take_message(SrvFrame &frame)
     int length = 0;
     ReceivedMessage *entry = nullptr;
     if (g_srv_message_source == 1) {
-        data = g_cache_record;
+        data = (const unsigned char *)g_cache_record;
         length = g_cache_record_length - 1; // the stored record carries its NUL
     } else if (g_srv_message_source == 2) {
         data = (const unsigned char *)g_srv_compose_buffer;
@@ -260,11 +259,32 @@ SrvStep prepare_players(SrvFrame &f)
     return SRV_NEXT;
 }
 
-// Stores the message in the record cache while the initial load runs; the
-// record cache of the session does the storing.
-SrvStep store_in_cache(SrvFrame &)
+// During the initial load list records and table files go to the record
+// cache; with a current cache they are not acted on (the replayed copy is).
+SrvStep store_in_cache(SrvFrame &f)
 {
-    return SRV_NEXT;
+    if (!g_srv_initial_load || !g_cache_db || g_srv_message_source != 0)
+        return SRV_NEXT;
+    int *counter = nullptr;
+    char letter = 0;
+    if ((f.kind == 11 && f.byte(1) != '|' && f.byte(1) != 11) || f.kind == 23) {
+        counter = &g_cache_count_d;
+        letter = 'D';
+    } else if (f.kind == 18) {
+        counter = &g_cache_count_f;
+        letter = 'F';
+    } else if (f.kind == 24) {
+        counter = &g_cache_count_c;
+        letter = 'C';
+    }
+    if (!counter)
+        return SRV_NEXT;
+    (*counter)++;
+    char key[16];
+    snprintf(key, sizeof key, "%c%i", letter, *counter);
+    f.message[(size_t)f.length] = 0;
+    cache_store(g_cache_db, key, f.text(), (int)strnlen(f.text(), (size_t)f.length));
+    return g_cache_current ? SRV_RETURN_0 : SRV_NEXT;
 }
 
 // Preparation of the lists, table files and lessons, the cache, the file

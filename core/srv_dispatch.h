@@ -29,8 +29,6 @@ enum {
 // record, 2 the text in g_srv_compose_buffer. Callers reset it to 0.
 extern int g_srv_message_source;
 extern char g_srv_compose_buffer[SRV_COMPOSE_BUFFER_SIZE];
-extern const unsigned char *g_cache_record; // source 1: record and its stored length
-extern int g_cache_record_length;
 
 // The type-22 block collector and the long deal-record collector (its text
 // is g_lin_movie_text).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/cache_store.h"
 #include "core/lang_table.h"
 #include "core/net_queue.h"
 #include "core/net_wait.h"
@@ -323,6 +324,51 @@ TEST_F(Dispatch, NestedDispatchLeavesTheOuterFrameIntact)
     ASSERT_EQ(2u, g_fake.boxes.size());
     EXPECT_EQ("inner", g_fake.boxes[0].text);
     EXPECT_EQ("outer", g_fake.boxes[1].text);
+}
+
+TEST_F(Dispatch, InitialLoadStoresListsAndTableFilesInTheCache)
+{
+    DeleteFileA("srv_cache.db");
+    g_cache_db = gdbm_open("srv_cache.db", 512, GDBM_WRCREAT, 0664, nullptr);
+    ASSERT_TRUE(g_cache_db);
+    g_srv_initial_load = 1;
+    g_cache_count_d = g_cache_count_f = g_cache_count_c = 0;
+    g_cache_current = 0;
+    feed(with({11, 'a'}, "list"));
+    feed(with({23}, "second"));
+    feed(with({10}, "first list")); // never stored
+    feed(with({11, '|'}, "x"));     // not a list record
+    feed(with({18, 2}, "file"));
+    EXPECT_EQ((Names{"11", "23", "10", "11", "18"}), names());
+    EXPECT_EQ(2, g_cache_count_d);
+    EXPECT_EQ(1, g_cache_count_f);
+    auto fetch = [](const char *key) {
+        datum k = {(char *)key, (int)strlen(key) + 1};
+        datum v = gdbm_fetch(g_cache_db, k);
+        std::string out = v.dptr ? std::string(v.dptr, (size_t)v.dsize) : "<none>";
+        free(v.dptr);
+        return out;
+    };
+    EXPECT_EQ(std::string("\x0b" "alist") + '\0', fetch("D1"));
+    EXPECT_EQ(std::string("\x17" "second") + '\0', fetch("D2"));
+    EXPECT_EQ(std::string("\x12\x02" "file") + '\0', fetch("F1"));
+    // A current cache: stored again, not acted on.
+    g_seen.clear();
+    g_cache_current = 1;
+    feed(with({11, 'b'}, "list"));
+    feed(with({6}, "x"));
+    EXPECT_EQ((Names{"6a", "6b"}), names());
+    EXPECT_EQ(3, g_cache_count_d);
+    // Composed messages (source 2) are never stored.
+    strcpy(g_srv_compose_buffer, "\x17composed");
+    g_srv_message_source = 2;
+    srv_dispatch_message();
+    g_srv_message_source = 0;
+    EXPECT_EQ(3, g_cache_count_d);
+    g_srv_initial_load = 0;
+    g_cache_current = 0;
+    gdbm_close(g_cache_db);
+    g_cache_db = nullptr;
 }
 
 TEST_F(Dispatch, OfflineEmptiesTheQueue)
