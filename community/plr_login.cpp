@@ -8,7 +8,9 @@
 #include <string>
 
 #include "community/chat_services.h"
+#include "core/app_main.h"
 #include "core/app_platform.h"
+#include "core/upg_version.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "settings/cfg_startup.h"
@@ -116,11 +118,45 @@ void plr_trim_login_name(const char *typed, char *name, int size)
     snprintf(name, (size_t)size, "%.*s", (int)length, start);
 }
 
+// The logo centred at the top and the version text ending 348 pixels right
+// of the logo's left edge.
+static void paint_logo(HWND dialog)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(dialog, &ps);
+    RECT client;
+    GetClientRect(dialog, &client);
+    int left = (client.right - 428) / 2;
+    if (g_app_bmp_loginlogo) {
+        HDC mem = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(mem, g_app_bmp_loginlogo);
+        BitBlt(dc, left, 5, 428, 164, mem, 0, 0, SRCCOPY);
+        SelectObject(mem, old);
+        DeleteDC(mem);
+    }
+    char format[31] = "", text[51] = "";
+    lang_text("AA000", format, sizeof format);
+    const char *arguments[] = {upg_version_text()};
+    if (format[0] && lang_format(format, text, sizeof text, arguments, 1) >= 0) {
+        HGDIOBJ old = SelectObject(dc, g_tbl_font_text ? g_tbl_font_text
+                                                       : (HFONT)GetStockObject(DEFAULT_GUI_FONT));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetTextAlign(dc, TA_RIGHT | TA_TOP);
+        TextOutA(dc, left + 348, 72, text, (int)strlen(text));
+        SelectObject(dc, old);
+    }
+    EndPaint(dialog, &ps);
+}
+
 INT_PTR CALLBACK plr_login_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG:
         init_dialog(dialog);
+        return TRUE;
+    case WM_PAINT:
+        paint_logo(dialog);
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wparam)) {
