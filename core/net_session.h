@@ -4,10 +4,22 @@
 
 #include <windows.h>
 
+#include <ctime>
+
 #include "core/app_state.h"
+#include "core/net_wait.h"
 
 extern int g_net_exit_requested;  // 1 when the user cancelled the login
-extern HWND g_net_wait_window;    // the WAITING window while it exists
+extern int g_net_reconnect_state; // 1/-1 reconnecting, 2 second stage, 0 none
+enum { NET_MACHINE_ID_SIZE = 5000 };
+extern char g_net_machine_id[NET_MACHINE_ID_SIZE]; // sent in the login only, never logged
+extern int g_net_port;
+extern time_t g_net_login_time;
+
+// Writes the machine identifier (drives^version^memory^installation number).
+void net_machine_id(char *text);
+// Shows the LOGIN dialog; 1 when the user confirmed it.
+int net_login_dialog();
 
 // Reads what the socket has into the receive queue; non-zero when it did work.
 int net_receive();

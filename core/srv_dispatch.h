@@ -1,14 +1,108 @@
-// The server-message dispatcher: one message per call from the receive
-// queue, with the hold that defers receive notifications while a dispatch
-// must not be re-entered.
+// The server-message dispatcher: one message per call, taken from the receive
+// queue, a cached record or the compose buffer, routed through the prelude
+// (upgrade, keep-alive echo, block and long-record collectors), the shared
+// preparation and the fixed handler chain, then the end-of-dispatch steps
+// (deferred message box). Each call keeps its own frame, so nested calls are safe.
 #pragma once
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 extern int g_srv_dispatch_hold;     // above 0: receive notifications are deferred
 extern int g_srv_dispatch_deferred; // 1 when a notification waits for the hold to end
 extern int g_srv_initial_load;      // 1..3 while the initial load after login runs
 
-// Dispatches one message of the receive queue; non-zero when it did.
+enum {
+    SRV_BLOCK_TEXT_SIZE = 5500,
+    SRV_COMPOSE_BUFFER_SIZE = 5500,
+    SRV_BOX_TEXT_SIZE = 1001,
+    SRV_BOX_CAPTION_SIZE = 256,
+    SRV_KIND_MOVIE_APPEND = 999,
+    SRV_KIND_MOVIE_REPLACE = 1000,
+    SRV_KIND_MOVIE_RECORD = 1001,
+};
+
+// Where the next message comes from: 0 the receive queue, 1 the cached
+// record, 2 the text in g_srv_compose_buffer. Callers reset it to 0.
+extern int g_srv_message_source;
+extern char g_srv_compose_buffer[SRV_COMPOSE_BUFFER_SIZE];
+
+// The type-22 block collector and the long deal-record collector (its text
+// is g_lin_movie_text).
+extern int g_srv_block_count;
+extern int g_srv_block_slot;
+extern char g_srv_block_text[SRV_BLOCK_TEXT_SIZE];
+extern int g_srv_record_pieces;
+// Raw capture of messages into the open deal file.
+extern int g_srv_capture_on;
+extern int g_srv_capture_flag2;
+extern FILE *g_deal_file;
+extern int g_srv_teaching_view_pending;
+extern int g_srv_ask_explanation;
+
+// A seat reserved for the user at another table, joined after the login.
+enum { NET_REJOIN_NAME_SIZE = 32 };
+extern int g_net_rejoin_host, g_net_rejoin_seat, g_net_rejoin_room, g_net_rejoin_table_type;
+extern char g_net_rejoin_host_name[NET_REJOIN_NAME_SIZE];
+void srv_clear_rejoin();
+
+struct DeferredMessageBox {
+    char text[SRV_BOX_TEXT_SIZE];
+    char caption[SRV_BOX_CAPTION_SIZE];
+    HWND parent;
+    int kind; // message-box style; -1 none
+};
+extern DeferredMessageBox g_srv_deferred_box;
+
+// The values of one dispatch: the message copy and what the preparation
+// found in it. Lives in the dispatching call's frame.
+struct SrvFrame {
+    std::vector<unsigned char> message; // length bytes plus zero padding
+    int length = 0;
+    int kind = 0;                       // type byte, 999..1001, or 0 when consumed
+    int header_length = 0;
+    int subject = 0;
+    int partner = -1;
+    int sub_code = 0;
+    int list_changed = 0;
+    int deal_offer_sender = -1;
+    int permission_reply = -1;
+    std::string mail_name;
+    std::string reply_prefix;
+    int login_completed = 0;
+
+    // Byte i of the message, 0 past its length.
+    int byte(int i) const { return i >= 0 && i < length ? message[(size_t)i] : 0; }
+    char *text() { return (char *)message.data(); }
+};
+
+// What a chain block tells the dispatcher to do next.
+enum SrvStep { SRV_NEXT, SRV_RETURN_0, SRV_RETURN_1, SRV_TO_END };
+
+struct SrvChainEntry {
+    const char *name;
+    bool (*match)(const SrvFrame &frame);
+    SrvStep (*handler)(SrvFrame &frame);
+};
+// The handler chain in its fixed order; entries of later features do nothing
+// yet and are replaced in place.
+extern SrvChainEntry g_srv_chain[];
+extern const int g_srv_chain_length;
+SrvChainEntry *srv_chain_entry(const char *name);
+
+// Dispatches one message from the current source; 1 when a handler changed
+// the lobby's table list (the caller re-sorts), else 0.
 int srv_dispatch_message();
+// Defers a message box to the end of the running dispatch; a later call in
+// the same dispatch replaces an earlier one.
+void srv_defer_message_box(HWND parent, const char *text, const char *caption, int kind);
+// The closed type-22 block, handed to the table's text handling.
+void srv_hand_over_block(int slot, const char *text);
+// Resets the collectors and the capture (session start and end).
+void srv_reset_collectors();
 
 // Slot of the server picture drawn for a view kind (16..26), -1 none.
 int srv_picture_slot(int kind);

@@ -6,6 +6,7 @@
 #include "tourney/trn_services.h"
 
 char g_cfg_login_name[11];
+char g_cfg_login_password[11];
 int g_cfg_window_left, g_cfg_window_top;
 int g_cfg_animate_speed;
 HWND g_cfg_options_sheet;

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include "settings/cfg_settings.h"
+
 extern char g_cfg_login_name[11];
+extern char g_cfg_login_password[11]; // wiped when the session ends
 extern int g_cfg_window_left, g_cfg_window_top;
 extern int g_cfg_animate_speed;
 extern HWND g_cfg_options_sheet;  // the options property sheet while open

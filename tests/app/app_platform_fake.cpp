@@ -17,6 +17,8 @@ int app_message_box(HWND, const char *text, const char *caption, UINT type)
 INT_PTR app_dialog_box(HINSTANCE, const char *template_name, HWND, DLGPROC, LPARAM)
 {
     g_fake.dialogs.push_back(IS_INTRESOURCE(template_name) ? "#" : template_name);
+    if (g_fake.dialog_answer)
+        return g_fake.dialog_answer(IS_INTRESOURCE(template_name) ? "#" : template_name);
     return IDCANCEL;
 }
 

@@ -19,6 +19,8 @@ struct FakePlatform {
     LANGID language = 0x0409;
     DWORD major = 6, minor = 1, platform = VER_PLATFORM_WIN32_NT;
     int box_answer = IDOK;
+    // Answers a modal dialog by template name (null: IDCANCEL).
+    INT_PTR (*dialog_answer)(const char *template_name) = nullptr;
     DWORD clock_ms = 100000;
     std::vector<FakeBox> boxes;
     std::vector<std::string> shell_files;

@@ -20,6 +20,7 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
+#include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
@@ -252,7 +253,13 @@ TEST_F(AppInstance, Screen800By600StartsAndPostsTheStartupCommand)
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, g_tbl_main_window, WM_COMMAND, WM_COMMAND, PM_REMOVE));
     EXPECT_EQ((WPARAM)CMD_STARTUP, msg.wParam);
+    // The LOGIN dialog answered with "Open": the program goes on offline.
+    g_fake.dialog_answer = [](const char *) -> INT_PTR {
+        g_tbl_start_choice = 107;
+        return IDCANCEL;
+    };
     DispatchMessageA(&msg);
+    g_fake.dialog_answer = nullptr;
     EXPECT_TRUE(IsWindowVisible(g_tbl_main_window));
 
     // Destroying the main window is the orderly exit, once.

@@ -19,13 +19,16 @@ NOT_KEYS = set()
 
 
 def catalogue_keys(path):
-    keys = set()
+    """The catalogue's keys, and those it holds more than once (the loader
+    keeps the first, so a second text for a key is silently dead)."""
+    keys, twice = set(), set()
     with open(path, "rb") as f:
         for raw in re.split(rb"\r|\n", f.read()):
             if raw[:1] in (b"#", b"%") or len(raw) <= 6 or raw[5:6] != b"\t":
                 continue
-            keys.add(raw[:5].decode("latin-1"))
-    return keys
+            key = raw[:5].decode("latin-1")
+            (twice if key in keys else keys).add(key)
+    return keys, twice
 
 
 def used_keys(root):
@@ -50,13 +53,16 @@ def used_keys(root):
 
 def main():
     root, catalogue = sys.argv[1], sys.argv[2]
-    have = catalogue_keys(catalogue)
+    have, twice = catalogue_keys(catalogue)
     used = used_keys(root)
     missing = sorted(k for k in used if k not in have)
     for key in missing:
         print(f"{used[key]}: key {key} is not in {catalogue}")
-    print(f"{len(used)} keys used, {len(have)} in the catalogue, {len(missing)} missing")
-    return 1 if missing else 0
+    for key in sorted(twice):
+        print(f"{catalogue}: key {key} appears more than once")
+    print(f"{len(used)} keys used, {len(have)} in the catalogue, {len(missing)} missing, "
+          f"{len(twice)} repeated")
+    return 1 if missing or twice else 0
 
 
 if __name__ == "__main__":

@@ -1,0 +1,283 @@
+// The online session: the connect and login with its machine identifier and
+// client facts, the session end, and the session log. The password and the
+// machine facts go to the login message only, never to a log.
+#include "core/net_queue.h"
+#include "core/net_session.h"
+#include "core/srv_dispatch.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "community/chat_services.h"
+#include "community/plr_login.h"
+#include "core/app_main.h"
+#include "core/app_platform.h"
+#include "core/cache_store.h"
+#include "core/lang_table.h"
+#include "core/net_adapter.h"
+#include "core/net_link.h"
+#include "core/net_login_message.h"
+#include "core/upg_version.h"
+#include "lobby/lobby_services.h"
+#include "lobby/lobby_state.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_main.h"
+#include "table/tbl_services.h"
+
+int g_net_exit_requested;
+int g_net_reconnect_state;
+char g_net_machine_id[NET_MACHINE_ID_SIZE];
+int g_net_port;
+time_t g_net_login_time;
+
+namespace {
+
+const char kInstallKey[] = "SOFTWARE\\Velmora\\NetMovola";
+
+void wipe(void *data, size_t size)
+{
+    volatile unsigned char *p = (volatile unsigned char *)data;
+    while (size--)
+        *p++ = 0;
+}
+
+std::string installation_number()
+{
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kInstallKey, 0, nullptr, 0,
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return "0";
+    char stored[256] = "";
+    DWORD size = sizeof stored - 1, type = 0;
+    std::string number;
+    if (RegQueryValueExA(key, "pcidx", nullptr, &type, (BYTE *)stored, &size) == ERROR_SUCCESS &&
+        type == REG_SZ && size > 0) {
+        stored[size < sizeof stored ? size : sizeof stored - 1] = 0;
+        number = stored;
+    } else {
+        GUID guid;
+        CoCreateGuid(&guid);
+        number = net_installation_number(guid.Data1, guid.Data2, guid.Data3, guid.Data4);
+        RegSetValueExA(key, "pcidx", 0, REG_SZ, (const BYTE *)number.c_str(),
+                       (DWORD)number.size() + 1);
+    }
+    RegCloseKey(key);
+    return number;
+}
+
+std::string version_ini_path()
+{
+    char path[MAX_PATH + 16];
+    DWORD n = GetCurrentDirectoryA(MAX_PATH, path);
+    if (n == 0 || n >= MAX_PATH)
+        return "vrxver.ini";
+    return std::string(path) + "\\vrxver.ini";
+}
+
+void send_text(const std::string &message)
+{
+    net_send(g_net_connection, message.data(), (int)message.size(), 0);
+}
+
+void reset_session_state()
+{
+    srv_reset_collectors();
+    srv_clear_rejoin();
+    g_app_robot_stop = 0;
+    g_srv_deal_running = 0;
+    g_srv_dispatch_deferred = 0;
+    g_srv_dispatch_hold = 0;
+    g_srv_initial_load = 0;
+    g_srv_message_source = 0;
+    g_srv_teaching_view_pending = 0;
+    g_net_machine_id[0] = 0;
+    g_cache_count_a = g_cache_count_c = g_cache_count_d = g_cache_count_f = 0;
+    g_cache_current = 0;
+    g_net_wait_override[0] = 0;
+    g_net_wait_ticks = 0;
+    g_lobby_shown_user_count = 0;
+    g_lobby_problem_active = 0;
+    g_tbl_button_held = 0;
+    g_tbl_view_mode = 0;
+    g_tbl_kibitz_seat = 0;
+    g_net_own_seat = -1;
+    g_net_permission_host = -1;
+    g_net_permission_seat = -1;
+}
+
+void connect_failed()
+{
+    g_net_online = 0;
+    g_srv_deferred_box.kind = -1;
+    g_net_reconnect_state = 0;
+    char parts[3][1001] = {"", "", ""};
+    char caption[256] = "";
+    lang_text("AE150", parts[0], sizeof parts[0]);
+    lang_text("AE151", parts[1], sizeof parts[1]);
+    lang_text("AE152", parts[2], sizeof parts[2]);
+    lang_text("AE153", caption, sizeof caption);
+    std::string text = std::string(parts[0]) + "\n\n" + parts[1] + "\n\n" + parts[2];
+    if (g_net_wait_window) {
+        if (g_tbl_main_window)
+            EnableWindow(g_tbl_main_window, TRUE);
+        DestroyWindow(g_net_wait_window);
+        g_net_wait_window = nullptr;
+    }
+    g_net_wait_kind = 0;
+    net_log_line("Cannot Connect.");
+    if (app_message_box(nullptr, text.c_str(), caption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        char url[256];
+        snprintf(url, sizeof url, "https://help.corvane.example/help/%d/cannotconnect.html",
+                 g_app_help_language);
+        app_shell_execute(nullptr, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+    }
+}
+
+} // namespace
+
+void net_machine_id(char *text)
+{
+    std::string drives;
+    for (char letter = 'A'; letter <= 'Z'; letter++) {
+        char root[4] = {letter, ':', '\\', 0};
+        DWORD serial = 0;
+        if (GetDriveTypeA(root) != DRIVE_FIXED ||
+            !GetVolumeInformationA(root, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0))
+            continue;
+        char entry[32];
+        snprintf(entry, sizeof entry, "%c%d", letter, (int)serial);
+        if (!drives.empty())
+            drives += ':';
+        drives += entry;
+    }
+    if (drives.empty())
+        drives = "0";
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    app_windows_version(&version);
+    MEMORYSTATUS memory = {};
+    memory.dwLength = sizeof memory;
+    GlobalMemoryStatus(&memory);
+    char middle[128];
+    snprintf(middle, sizeof middle, "^%d:%d:%d:%d^%d:%d^", (int)version.dwMajorVersion,
+             (int)version.dwMinorVersion, (int)version.dwBuildNumber, (int)version.dwPlatformId,
+             (int)memory.dwTotalPhys, (int)memory.dwTotalPageFile);
+    std::string id = drives + middle + installation_number();
+    snprintf(text, NET_MACHINE_ID_SIZE, "%s", id.c_str());
+}
+
+int net_login_dialog()
+{
+    g_net_exit_requested = 0;
+    g_tbl_start_choice = 113;
+    INT_PTR result = app_dialog_box(GetModuleHandleA(nullptr), "LOGIN", nullptr,
+                                    plr_login_dlgproc, 0);
+    if (result == IDOK)
+        return 1;
+    if (result == IDCANCEL && g_tbl_start_choice != 107)
+        g_net_exit_requested = 1;
+    g_net_login_refusal = 0;
+    return 0;
+}
+
+void net_connect_and_login()
+{
+    app_read_netbios_address();
+    if (g_tbl_main_window) {
+        MSG stale;
+        while (PeekMessageA(&stale, g_tbl_main_window, 1152, 1152, PM_REMOVE)) {
+        }
+    }
+    reset_session_state();
+    // The LOGIN dialog (no owner) stands over the main window.
+    if (g_tbl_main_window)
+        ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
+    if (g_net_reconnect_state == 0 && !net_login_dialog()) {
+        g_lobby_view = 0; // offline home
+        return;
+    }
+    net_wait_for_reply(31);
+    net_log_line("Attempting to connect.");
+    std::string ini = version_ini_path();
+    int port = (int)GetPrivateProfileIntA("NETWORK", "ServerPort1", 0, ini.c_str());
+    g_net_port = port < 1 ? 9999 : port;
+    int slot = -1;
+    if (net_start_adapter(GetModuleHandleA(nullptr)) == 1)
+        slot = net_open_connection(g_tbl_main_window, 1152, "", g_net_port);
+    if (slot <= 0) {
+        connect_failed();
+        return;
+    }
+    g_net_connection = slot;
+    if (g_net_wait_window)
+        ShowWindow(GetDlgItem(g_net_wait_window, 1), SW_SHOW);
+    net_log_line("Connection established.");
+    g_net_online = 1;
+    g_net_login_time = app_clock_seconds();
+    net_machine_id(g_net_machine_id);
+
+    LoginFacts facts;
+    facts.name = g_cfg_login_name;
+    facts.machine_id = g_net_machine_id;
+    facts.wine_mode = g_app_wine_mode;
+    facts.language = g_cfg_language;
+    facts.window = (uint32_t)(uintptr_t)g_tbl_main_window;
+    facts.invisible = g_plr_login_invisible;
+    facts.cache_version = g_cache_version;
+    facts.password = g_cfg_login_password;
+    std::string login = net_build_login_message(facts);
+    if (g_tbl_main_window)
+        SetTimer(g_tbl_main_window, 36, 500, nullptr);
+    send_text(login);
+    wipe(&login[0], login.size());
+    wipe(&facts.password[0], facts.password.size());
+
+    char text[256];
+    send_text(net_client_info_message(7, upg_version_text()));
+    net_slot_local_address(g_net_connection, text, sizeof text);
+    send_text(net_client_info_message(2, text));
+    text[0] = 0;
+    net_read_status_file(text, 200);
+    send_text(net_client_info_message(3, text[0] ? text : "Unknown"));
+    send_text(net_client_info_message(4, g_net_machine_id));
+    snprintf(text, sizeof text, "%i", 1 - g_cfg_classic_view);
+    send_text(net_client_info_message(9, text));
+    snprintf(text, sizeof text, "%ix%i", app_system_metrics(SM_CXSCREEN),
+             app_system_metrics(SM_CYSCREEN));
+    send_text(net_client_info_message(5, text));
+    send_text(net_client_info_message(8, g_app_netbios_address[0] ? g_app_netbios_address
+                                                                   : "000000000000"));
+    snprintf(text, sizeof text, "U%xS%x", (unsigned)GetUserDefaultLangID(),
+             (unsigned)app_system_language());
+    send_text(net_client_info_message(6, text));
+    send_text(std::string("\x0f" "o\x01", 4));
+    plr_store_request_category(nullptr, "PN", "12347");
+}
+
+void net_end_session()
+{
+    g_net_online = 0;
+    if (g_net_connection > 0)
+        net_close_connection(g_net_connection);
+    g_net_connection = 0;
+    wipe(g_cfg_login_password, sizeof g_cfg_login_password);
+    srv_reset_collectors();
+    srv_clear_rejoin();
+}
+
+void net_check_connection() {}
+
+void net_reconnect(int)
+{
+    net_end_session();
+}
+
+void net_log_line(const char *text)
+{
+    if (g_tbl_session_log_state != 0 && g_tbl_session_log_file) {
+        fputs(text, g_tbl_session_log_file);
+        fputs("\r\n", g_tbl_session_log_file);
+    }
+}

@@ -1,0 +1,591 @@
+// The server-message dispatcher. Every message from the server passes here
+// once: the prelude routes upgrade traffic, answers the keep-alive and feeds
+// the two collectors; the shared preparation fills the frame; the handler
+// chain runs in its fixed order; the end steps show the one deferred box.
+// Frame values live in the call, so cache replay and modal boxes may nest.
+#include "core/srv_dispatch.h"
+
+#include <cstring>
+
+#include "core/app_platform.h"
+#include "core/app_state.h"
+#include "core/cache_store.h"
+#include "core/dbg_log.h"
+#include "core/lang_table.h"
+#include "core/net_link.h"
+#include "core/net_session.h"
+#include "core/net_wait.h"
+#include "core/net_wire.h"
+#include "core/upg_version.h"
+#include "lobby/lobby_services.h"
+#include "lobby/lobby_state.h"
+#include "movie/lin_deal_state.h"
+#include "paint/paint_fonts.h"
+#include "table/tbl_main.h"
+
+int g_srv_dispatch_hold;
+int g_srv_dispatch_deferred;
+int g_srv_initial_load;
+int g_srv_message_source;
+char g_srv_compose_buffer[SRV_COMPOSE_BUFFER_SIZE];
+int g_srv_block_count;
+int g_srv_block_slot = -1;
+char g_srv_block_text[SRV_BLOCK_TEXT_SIZE];
+int g_srv_record_pieces;
+int g_srv_capture_on;
+int g_srv_capture_flag2;
+FILE *g_deal_file;
+int g_srv_teaching_view_pending;
+int g_srv_ask_explanation;
+int g_net_rejoin_host, g_net_rejoin_seat, g_net_rejoin_room, g_net_rejoin_table_type;
+char g_net_rejoin_host_name[NET_REJOIN_NAME_SIZE];
+DeferredMessageBox g_srv_deferred_box = {{0}, {0}, nullptr, -1};
+
+namespace {
+
+int s_dispatch_depth; // calls of srv_dispatch_message now running
+
+// Room after the message copy, so a NUL at its length and short reads of
+// fixed header bytes stay inside the copy.
+constexpr size_t kPadding = 16;
+
+void reset_box(DeferredMessageBox &box)
+{
+    box.text[0] = 0;
+    box.caption[0] = 0;
+    box.parent = nullptr;
+    box.kind = -1;
+}
+
+// Appends the NUL-terminated piece; on overflow nothing is written and the
+// caller ends the collection.
+bool append_bounded(char *buffer, size_t size, const char *piece, size_t piece_length)
+{
+    size_t used = strnlen(buffer, size);
+    if (used >= size || piece_length >= size - used)
+        return false;
+    memcpy(buffer + used, piece, piece_length);
+    buffer[used + piece_length] = 0;
+    return true;
+}
+
+size_t piece_length(const SrvFrame &frame, int from)
+{
+    if (from >= frame.length)
+        return 0;
+    return strnlen((const char *)frame.message.data() + from, (size_t)(frame.length - from));
+}
+
+void end_record_on_overflow()
+{
+    DBG_WRITE(-3, "NET", "%s", "Long deal record too large: collection ended");
+    g_srv_record_pieces = 0;
+    net_release_wait(11);
+}
+
+void end_block_on_overflow()
+{
+    DBG_WRITE(-3, "NET", "%s", "Text block too large: collection ended");
+    g_srv_block_count = 0;
+    g_srv_block_slot = -1;
+    net_release_wait(22);
+}
+
+void append_to_record(const SrvFrame &frame, int from)
+{
+    if (!append_bounded(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE,
+                        (const char *)frame.message.data() + from, piece_length(frame, from)))
+        end_record_on_overflow();
+}
+
+void append_to_block(const SrvFrame &frame, int from)
+{
+    if (!append_bounded(g_srv_block_text, SRV_BLOCK_TEXT_SIZE,
+                        (const char *)frame.message.data() + from, piece_length(frame, from)))
+        end_block_on_overflow();
+}
+
+bool take_message(SrvFrame &frame)
+{
+    const unsigned char *data = nullptr;
+    int length = 0;
+    ReceivedMessage *entry = nullptr;
+    if (g_srv_message_source == 1) {
+        data = (const unsigned char *)g_cache_record;
+        length = g_cache_record_length - 1; // the stored record carries its NUL
+    } else if (g_srv_message_source == 2) {
+        data = (const unsigned char *)g_srv_compose_buffer;
+        length = (int)strnlen(g_srv_compose_buffer, sizeof g_srv_compose_buffer - 1) + 1;
+    } else {
+        entry = net_queue_pop();
+        if (entry) {
+            data = entry->data;
+            length = entry->length;
+        }
+    }
+    if (!data || length < 1) {
+        net_queue_free_entry(entry);
+        net_log_line("ERROR! sm->data=NULL");
+        return false;
+    }
+    frame.message.assign(data, data + length);
+    frame.message.resize((size_t)length + kPadding, 0);
+    frame.length = length;
+    net_queue_free_entry(entry);
+    return true;
+}
+
+// Step 4: the prelude. Returns false when the dispatch ends here.
+bool run_prelude(SrvFrame &f)
+{
+    unsigned char *m = f.message.data();
+    int type = f.byte(0);
+    if (type == 15 && f.byte(1) == 'o') {
+        if (f.length >= 3)
+            upg_handle_message((const char *)m + 2, f.length - 3);
+        return false;
+    }
+    if (type == 15 && f.byte(1) == 'p' && f.byte(2) == 2) {
+        m[2] = 3;
+        net_send(g_net_connection, m, (int)strnlen((const char *)m, (size_t)f.length) + 1, 0);
+        return false;
+    }
+    if (g_srv_block_count == 0 && type == 22 && f.byte(1) != 0) {
+        g_srv_block_text[0] = 0;
+        g_srv_block_count = 1;
+        g_srv_block_slot = f.byte(1) - 1;
+        f.header_length = 2;
+        m[f.length] = 0;
+        return true;
+    }
+    if (g_srv_record_pieces == 0 && g_srv_capture_on == 0 && g_srv_block_count == 0 &&
+        type == '|') {
+        net_release_wait(17);
+        f.kind = SRV_KIND_MOVIE_APPEND;
+        f.header_length = 1;
+        if (f.byte(1) == '|') {
+            f.kind = SRV_KIND_MOVIE_REPLACE;
+            f.header_length = 2;
+            g_srv_teaching_view_pending = 0;
+        } else if (f.byte(1) == '~' && f.byte(2) != 0) {
+            f.kind = SRV_KIND_MOVIE_RECORD;
+            f.header_length = 2;
+            g_srv_record_pieces = 1;
+            g_lin_movie_text[0] = 0;
+            m[f.length - 1] = 0;
+            g_app_text_length = 0;
+            if (g_net_wait_kind == 0)
+                net_wait_for_reply(11);
+        } else if (f.byte(1) == '~') {
+            if (g_net_wait_kind == 11) {
+                net_release_wait(11);
+                char text[SRV_BOX_TEXT_SIZE] = "";
+                lang_text("AE103", text, sizeof text);
+                srv_defer_message_box(g_tbl_main_window, text, "Message", 0);
+            }
+        } else {
+            g_paint_last_card_mark = 0;
+        }
+        return true;
+    }
+    if (g_srv_record_pieces == 0 && g_srv_block_count == 0) {
+        f.kind = type;
+        return true;
+    }
+    if (type == 11 && f.byte(1) == 0) {
+        g_srv_record_pieces = 0;
+        f.kind = SRV_KIND_MOVIE_RECORD;
+        m[0] = 0;
+        net_release_wait(11);
+    } else if (type == 22 && f.byte(1) == 0 && g_srv_block_count != 0) {
+        g_srv_block_count = 0;
+        f.kind = 0;
+        m[0] = 0;
+        srv_hand_over_block(g_srv_block_slot, g_srv_block_text);
+        g_srv_block_slot = -1;
+        net_release_wait(22);
+    } else if (g_srv_record_pieces != 0) {
+        m[f.length] = 0;
+        append_to_record(f, 0);
+        if (g_srv_record_pieces != 0)
+            g_srv_record_pieces++;
+    } else {
+        m[f.length] = 0;
+        append_to_block(f, 0);
+        if (g_srv_block_count != 0)
+            g_srv_block_count++;
+    }
+    return true;
+}
+
+int player_at(const SrvFrame &f, int index)
+{
+    return net_player_bytes_decode((uint8_t)f.byte(index), (uint8_t)f.byte(index + 1));
+}
+
+bool is15(const SrvFrame &f, int code)
+{
+    return f.kind == 15 && f.byte(1) == code;
+}
+bool is15(const SrvFrame &f, int code, int sub)
+{
+    return is15(f, code) && f.byte(2) == sub;
+}
+bool is15v(const SrvFrame &f, int sub, int sub2)
+{
+    return is15(f, 'v', sub) && f.byte(3) == sub2;
+}
+
+// Shared preparation of the chat and player messages.
+SrvStep prepare_players(SrvFrame &f)
+{
+    if ((f.kind == 2 || f.kind == 12 || f.kind == 26) && g_srv_block_count == 0 &&
+        g_srv_record_pieces == 0 && f.length >= 3) {
+        f.subject = player_at(f, 1);
+        f.header_length = 3;
+    }
+    if (f.kind == 29) {
+        if (g_lobby_view != -4 || f.length < 3)
+            return SRV_RETURN_0;
+        f.partner = player_at(f, 1);
+        f.header_length = 3;
+    }
+    if (f.kind == 12) {
+        if (f.length < 5)
+            return SRV_RETURN_0;
+        f.partner = player_at(f, 3);
+        f.header_length += 2;
+    }
+    return SRV_NEXT;
+}
+
+// During the initial load list records and table files go to the record
+// cache; with a current cache they are not acted on (the replayed copy is).
+SrvStep store_in_cache(SrvFrame &f)
+{
+    if (!g_srv_initial_load || !g_cache_db || g_srv_message_source != 0)
+        return SRV_NEXT;
+    int *counter = nullptr;
+    char letter = 0;
+    if ((f.kind == 11 && f.byte(1) != '|' && f.byte(1) != 11) || f.kind == 23) {
+        counter = &g_cache_count_d;
+        letter = 'D';
+    } else if (f.kind == 18) {
+        counter = &g_cache_count_f;
+        letter = 'F';
+    } else if (f.kind == 24) {
+        counter = &g_cache_count_c;
+        letter = 'C';
+    }
+    if (!counter)
+        return SRV_NEXT;
+    (*counter)++;
+    char key[16];
+    snprintf(key, sizeof key, "%c%i", letter, *counter);
+    f.message[(size_t)f.length] = 0;
+    cache_store(g_cache_db, key, f.text(), (int)strnlen(f.text(), (size_t)f.length));
+    return g_cache_current ? SRV_RETURN_0 : SRV_NEXT;
+}
+
+// Preparation of the lists, table files and lessons, the cache, the file
+// capture and the header strip.
+SrvStep prepare_lists_and_strip(SrvFrame &f)
+{
+    if ((f.kind == 10 && g_srv_block_count == 0 && g_srv_record_pieces == 0 &&
+         g_srv_capture_on == 0) ||
+        f.kind == 11 || f.kind == 23)
+        f.header_length = 1;
+    if (f.kind == 18 || f.kind == 20) {
+        f.subject = f.byte(1);
+        f.header_length = 2;
+    }
+    if (f.kind == 14) {
+        f.sub_code = f.byte(1);
+        f.header_length = 2;
+    }
+    SrvStep cached = store_in_cache(f);
+    if (cached != SRV_NEXT)
+        return cached;
+    if ((f.kind == 18 && f.subject == 3) || (f.kind == 14 && f.sub_code >= 12)) {
+        g_srv_capture_on = 0;
+        if (g_srv_capture_flag2 == 1)
+            g_srv_capture_flag2 = 0;
+    }
+    if (g_srv_capture_on == 1 && g_deal_file) {
+        f.message[(size_t)f.length] = 0;
+        fputs(f.text(), g_deal_file);
+        f.kind = 0;
+        f.header_length = 0;
+    }
+    if (f.header_length > 0) {
+        int strip = f.header_length < f.length ? f.header_length : f.length;
+        memmove(f.message.data(), f.message.data() + strip, f.message.size() - (size_t)strip);
+        f.length -= strip;
+        f.header_length = 0;
+    }
+    if (g_srv_record_pieces == 1)
+        append_to_record(f, 0);
+    else if (g_srv_block_count == 1)
+        append_to_block(f, 0);
+    return SRV_NEXT;
+}
+
+SrvStep prepare_tourney_director(SrvFrame &f)
+{
+    if (is15(f, 'q', 1) || is15(f, 'q', 2))
+        f.subject = player_at(f, 3);
+    return SRV_NEXT;
+}
+
+SrvStep login_welcome_gate(SrvFrame &f)
+{
+    return f.kind == 1 && g_lobby_view != -1 ? SRV_RETURN_0 : SRV_NEXT;
+}
+
+SrvStep pass(SrvFrame &)
+{
+    return SRV_NEXT;
+}
+
+bool any(const SrvFrame &)
+{
+    return true;
+}
+
+#define KIND(k) [](const SrvFrame &f) { return f.kind == (k); }
+#define K15(c) [](const SrvFrame &f) { return is15(f, (c)); }
+#define K15S(c, s) [](const SrvFrame &f) { return is15(f, (c), (s)); }
+#define K15V(s, s2) [](const SrvFrame &f) { return is15v(f, (s), (s2)); }
+
+} // namespace
+
+SrvChainEntry g_srv_chain[] = {
+    {"login_welcome_gate", any, login_welcome_gate},
+    {"prepare_players", any, prepare_players},
+    {"15x", K15('x'), pass},
+    {"15v1", K15S('v', 1), pass},
+    {"15y8", K15S('y', 8), pass},
+    {"15y2", K15S('y', 2), pass},
+    {"15y9", K15S('y', 9), pass},
+    {"15y10", K15S('y', 10), pass},
+    {"15y12", K15S('y', 12), pass},
+    {"15y_other",
+     [](const SrvFrame &f) {
+         int s = f.byte(2);
+         return is15(f, 'y') && s != 8 && s != 2 && s != 9 && s != 10 && s != 12;
+     },
+     pass},
+    {"5", KIND(5), pass},
+    {"6a", KIND(6), pass},
+    {"6b", KIND(6), pass},
+    {"prepare_lists_and_strip", any, prepare_lists_and_strip},
+    {"25", KIND(25), pass},
+    {"24", KIND(24), pass},
+    {"27", KIND(27), pass},
+    {"15v2", K15S('v', 2), pass},
+    {"15u", K15('u'), pass},
+    {"prepare_tourney_director", any, prepare_tourney_director},
+    {"15v3", K15S('v', 3), pass},
+    {"15v4", K15S('v', 4), pass},
+    {"15v5", K15S('v', 5), pass},
+    {"15v6", K15S('v', 6), pass},
+    {"15v8", K15S('v', 8), pass},
+    {"15v9", K15S('v', 9), pass},
+    {"15v10", K15S('v', 10), pass},
+    {"15v11", K15S('v', 11), pass},
+    {"15v12", K15S('v', 12), pass},
+    {"15v13", K15S('v', 13), pass},
+    {"15v14", K15S('v', 14), pass},
+    {"15v15", K15S('v', 15), pass},
+    {"15v16", K15S('v', 16), pass},
+    {"15v17_1", K15V(17, 1), pass},
+    {"15v17_2", K15V(17, 2), pass},
+    {"15v18_1", K15V(18, 1), pass},
+    {"15v18_2", K15V(18, 2), pass},
+    {"15v18_3", K15V(18, 3), pass},
+    {"15v19", K15S('v', 19), pass},
+    {"15v20", K15S('v', 20), pass},
+    {"15v22_3", K15V(22, 3), pass},
+    {"15v22_1", K15V(22, 1), pass},
+    {"chat",
+     [](const SrvFrame &f) {
+         return f.kind == 2 || f.kind == 12 || f.kind == 26 || f.kind == 29 || is15(f, 'q', 1) ||
+                is15(f, 'q', 2);
+     },
+     pass},
+    {"movie",
+     [](const SrvFrame &f) {
+         return f.kind == SRV_KIND_MOVIE_APPEND || f.kind == SRV_KIND_MOVIE_REPLACE ||
+                f.kind == SRV_KIND_MOVIE_RECORD;
+     },
+     pass},
+    {"31", KIND(31), pass},
+    {"28", KIND(28), pass},
+    {"3_30", [](const SrvFrame &f) { return f.kind == 3 || f.kind == 30; }, pass},
+    {"4", KIND(4), pass},
+    {"1", KIND(1), pass},
+    {"8", KIND(8), pass},
+    {"13", KIND(13), pass},
+    {"17", KIND(17), pass},
+    {"9", KIND(9), pass},
+    {"10", KIND(10), pass},
+    {"23", KIND(23), pass},
+    {"15t1", K15S('t', 1), pass},
+    {"15t2", K15S('t', 2), pass},
+    {"15s", K15('s'), pass},
+    {"15v23_1", K15V(23, 1), pass},
+    {"15d", K15('d'), pass},
+    {"15e", K15('e'), pass},
+    {"15p1", K15S('p', 1), pass},
+    {"15F", K15('F'), pass},
+    {"15<E", [](const SrvFrame &f) { return f.kind == 15 && f.byte(1) >= '<' && f.byte(1) <= 'E'; },
+     pass},
+    {"15*>?", [](const SrvFrame &f) { return is15(f, '*') || is15(f, '>') || is15(f, '?'); },
+     pass},
+    {"15Z", K15('Z'), pass},
+    {"15[\\]^",
+     [](const SrvFrame &f) {
+         return is15(f, '[') || is15(f, '\\') || is15(f, ']') || is15(f, '^');
+     },
+     pass},
+    {"15_2_3", [](const SrvFrame &f) { return is15(f, '2') || is15(f, '3'); }, pass},
+    {"15,", K15(','), pass},
+    {"15.", K15('.'), pass},
+    {"15f", K15('f'), pass},
+    {"15(", K15('('), pass},
+    {"15_20", K15(20), pass},
+    {"15_21", K15(21), pass},
+    {"15_9", K15(9), pass},
+    {"11", KIND(11), pass},
+    {"18", KIND(18), pass},
+    {"20", KIND(20), pass},
+    {"21", KIND(21), pass},
+    {"14", KIND(14), pass},
+    {"15_1", K15(1), pass},
+    {"15_3", K15(3), pass},
+    {"15_5", K15(5), pass},
+    {"15_6", K15(6), pass},
+    {"15_7", K15(7), pass},
+    {"15_8<=", [](const SrvFrame &f) { return is15(f, 8) || is15(f, '<') || is15(f, '='); },
+     pass},
+    {"15-", K15('-'), pass},
+    {"16", KIND(16), pass},
+};
+const int g_srv_chain_length = (int)(sizeof g_srv_chain / sizeof g_srv_chain[0]);
+
+SrvChainEntry *srv_chain_entry(const char *name)
+{
+    for (int i = 0; i < g_srv_chain_length; i++)
+        if (strcmp(g_srv_chain[i].name, name) == 0)
+            return &g_srv_chain[i];
+    return nullptr;
+}
+
+void srv_defer_message_box(HWND parent, const char *text, const char *caption, int kind)
+{
+    DeferredMessageBox &box = g_srv_deferred_box;
+    snprintf(box.text, sizeof box.text, "%s", text ? text : "");
+    snprintf(box.caption, sizeof box.caption, "%s", caption ? caption : "");
+    box.parent = parent;
+    box.kind = kind;
+}
+
+void srv_hand_over_block(int, const char *) {}
+
+void srv_clear_rejoin()
+{
+    g_net_rejoin_host = g_net_rejoin_seat = g_net_rejoin_room = g_net_rejoin_table_type = 0;
+    g_net_rejoin_host_name[0] = 0;
+}
+
+void srv_reset_collectors()
+{
+    g_srv_block_count = 0;
+    g_srv_block_slot = -1;
+    g_srv_block_text[0] = 0;
+    g_srv_record_pieces = 0;
+    g_srv_capture_on = 0;
+    g_srv_capture_flag2 = 0;
+}
+
+namespace {
+
+// Step 10: repaint and the deferred box.
+int finish_dispatch(SrvFrame &f)
+{
+    if (g_srv_initial_load == 1) {
+        if (g_lobby_shown_user_count % 200 == 0)
+            tbl_request_repaint(1);
+    } else if (g_lobby_view != 2 && g_lobby_view != 3 && g_lobby_view != 9) {
+        tbl_request_repaint(0);
+    }
+    DeferredMessageBox &box = g_srv_deferred_box;
+    if (box.kind != -1) {
+        if (f.list_changed) {
+            lobby_sort_tables();
+            f.list_changed = 0;
+        }
+        UINT style = (UINT)box.kind;
+        if (box.kind == 0 || box.kind == 1)
+            style |= MB_ICONWARNING;
+        else if (box.kind == 3 || box.kind == 4)
+            style |= MB_ICONQUESTION;
+        // The box may run a modal loop that dispatches nested messages: show
+        // a copy and clear the shared record first.
+        DeferredMessageBox shown = box;
+        reset_box(box);
+        int answer = app_message_box(shown.parent, shown.text, shown.caption, style);
+        if (!f.reply_prefix.empty()) {
+            std::string reply = f.reply_prefix;
+            reply.push_back((char)answer);
+            net_send(g_net_connection, reply.c_str(), (int)reply.size() + 1, 0);
+        }
+    }
+    return f.list_changed;
+}
+
+int dispatch_one()
+{
+    SrvFrame f;
+    if (g_net_online == 0) {
+        net_queue_clear();
+        return 0;
+    }
+    if (!take_message(f))
+        return 0;
+    if (g_net_online != 1)
+        return finish_dispatch(f);
+    if (!run_prelude(f))
+        return 0;
+    for (int i = 0; i < g_srv_chain_length; i++) {
+        SrvChainEntry &entry = g_srv_chain[i];
+        if (!entry.match(f))
+            continue;
+        SrvStep step = entry.handler(f);
+        if (step == SRV_RETURN_0)
+            return 0;
+        if (step == SRV_RETURN_1)
+            return 1;
+        if (step == SRV_TO_END)
+            break;
+    }
+    return finish_dispatch(f);
+}
+
+} // namespace
+
+int srv_dispatch_message()
+{
+    // A nested call (cache replay, a modal box's loop) keeps the outer
+    // call's deferred box aside and gives it back when it is done.
+    DeferredMessageBox outer = g_srv_deferred_box;
+    reset_box(g_srv_deferred_box);
+    s_dispatch_depth++;
+    int result = dispatch_one();
+    s_dispatch_depth--;
+    if (s_dispatch_depth > 0)
+        g_srv_deferred_box = outer;
+    else
+        reset_box(g_srv_deferred_box);
+    return result;
+}
