@@ -43,7 +43,6 @@ char g_tbl_trainer_user_id[4];
 HWND g_tbl_user_id_edit;
 HWND g_tbl_explanation_edit;
 HWND g_tbl_list_scrollbar;
-int g_tbl_bidbox_open;
 int g_tbl_full_repaint;
 HWND g_tbl_popup_tooltip, g_tbl_popup_profile;
 HWND g_tbl_annotation_window;
