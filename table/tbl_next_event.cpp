@@ -101,6 +101,7 @@ static void board_end_step()
 
 void tbl_play_next_event()
 {
+    g_tbl_bidbox_open = 0;
     bool pending = g_tbl_user_entry_pending == 1 && g_lesson_call_level >= 0
                    && g_lesson_call_strain >= 0;
     bool calls_left = g_tbl_calls_done >= 0 && g_tbl_calls_done < g_tbl_calls_total

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
 
 int g_tbl_auction_entry_on;
@@ -58,7 +59,14 @@ int tbl_is_robot_name(int, int)
     return 0;
 }
 
-void tbl_on_mouse_move(HWND, int, int, int) {}
+void tbl_on_mouse_move(HWND window, int x, int y, int)
+{
+    if (!g_tbl_bidbox_open)
+        return;
+    g_tbl_bidbox_from_move = 1;
+    tbl_bidding_box_hover(window, x, y);
+    g_tbl_bidbox_from_move = 0;
+}
 void tbl_open_bidding_box() {}
 void tbl_place_explanation_edit() {}
 void tbl_recreate_toolbar() {}

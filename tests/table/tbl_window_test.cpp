@@ -19,7 +19,10 @@
 #include "paint/paint_fonts.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
+#include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
+#include "table/tbl_state.h"
+#include "trainer/trainer_services.h"
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
@@ -775,4 +778,36 @@ TEST_F(TblWindow, BothLayoutsOnScreen)
         DestroyWindow(w);
         g_app_shutdown_done = 0;
     }
+}
+
+// The bidding box takes real presses and releases: level 2, then level 3,
+// then spades enters 3 spades; a press dragged off its cell enters nothing.
+TEST_F(TblWindow, BiddingBoxClicksEnterTheCall)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    g_srv_deal_running = 0;   // offline: nothing goes to the server
+    lin_reset_deal_state(1);
+    g_tbl_calls_total = 0;
+    tbl_reset_bidding_box();
+    tbl_layout_bidding_box(300, 200, 30, 20);
+    auto press = [&](const TblRect &down, const TblRect &up) {
+        SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((down.left + down.right) / 2, (down.top + down.bottom) / 2));
+        SendMessageA(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((up.left + up.right) / 2, (up.top + up.bottom) / 2));
+        SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM((up.left + up.right) / 2, (up.top + up.bottom) / 2));
+    };
+    press(g_tbl_bidbox_level_rects[2], g_tbl_bidbox_alert_rect);   // dragged off
+    EXPECT_EQ(-1, g_lesson_call_level);
+    press(g_tbl_bidbox_level_rects[2], g_tbl_bidbox_level_rects[2]);
+    press(g_tbl_bidbox_level_rects[3], g_tbl_bidbox_level_rects[3]);
+    EXPECT_EQ(0, g_tbl_calls_done);
+    EXPECT_EQ(1, g_tbl_bidbox_open);
+    press(g_tbl_bidbox_strain_rects[1], g_tbl_bidbox_strain_rects[1]);
+    EXPECT_EQ(1, g_tbl_calls_done);
+    EXPECT_EQ(0, g_tbl_bidbox_open);
+    EXPECT_EQ(3, g_deal_auction_grid[1][4].level);
+    EXPECT_EQ(1, g_deal_auction_grid[1][4].kind);
+    EXPECT_EQ(2, g_prob_seat_on_turn);
+    EXPECT_EQ(0, g_tbl_button_held);
+    EXPECT_EQ(nullptr, GetCapture());
 }
