@@ -811,3 +811,35 @@ TEST_F(TblWindow, BiddingBoxClicksEnterTheCall)
     EXPECT_EQ(0, g_tbl_button_held);
     EXPECT_EQ(nullptr, GetCapture());
 }
+
+// Hover: a move over a cell lights it and takes the capture; leaving the
+// window clears it and lets the capture go, unless the button is held.
+TEST_F(TblWindow, LeavingClearsHoverAndReleasesCapture)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    lin_reset_deal_state(1);
+    tbl_reset_bidding_box();
+    tbl_layout_bidding_box(300, 200, 30, 20);
+    const TblRect &pass = g_tbl_bidbox_pass_rect;
+    LPARAM on_pass = MAKELPARAM((pass.left + pass.right) / 2, (pass.top + pass.bottom) / 2);
+    LPARAM outside = MAKELPARAM(-5, -5);
+    SendMessageA(w, WM_MOUSEMOVE, 0, on_pass);
+    EXPECT_EQ(1, g_tbl_bidbox_pressed);
+    EXPECT_EQ(w, GetCapture());
+    SendMessageA(w, WM_MOUSEMOVE, 0, outside);
+    EXPECT_EQ(0, g_tbl_bidbox_pressed);
+    EXPECT_EQ(1, g_tbl_pointer_outside);
+    EXPECT_EQ(nullptr, GetCapture());
+
+    SendMessageA(w, WM_MOUSEMOVE, 0, on_pass);
+    EXPECT_EQ(0, g_tbl_pointer_outside);
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, on_pass);
+    SendMessageA(w, WM_MOUSEMOVE, MK_LBUTTON, outside);
+    EXPECT_EQ(w, GetCapture());            // held: the press keeps it
+    EXPECT_EQ(1, g_tbl_bidbox_hover);      // still armed for the release
+    SendMessageA(w, WM_LBUTTONUP, 0, outside);
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_EQ(0, g_tbl_calls_done);        // released off the cell: no call
+    g_tbl_bidbox_open = 0;
+}
