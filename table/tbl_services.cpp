@@ -104,8 +104,6 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
         g_tbl_bidbox_from_move = 0;
     }
 }
-void tbl_open_bidding_box() {}
-void tbl_place_explanation_edit() {}
 void tbl_recreate_toolbar() {}
 
 int tbl_replay_book_step(int)

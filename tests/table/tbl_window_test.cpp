@@ -12,6 +12,8 @@
 
 #include "bidding/robot_services.h"
 #include "core/app_main.h"
+#include "core/app_state.h"
+#include "lobby/lobby_state.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_services.h"
@@ -842,4 +844,41 @@ TEST_F(TblWindow, LeavingClearsHoverAndReleasesCapture)
     EXPECT_EQ(nullptr, GetCapture());
     EXPECT_EQ(0, g_tbl_calls_done);        // released off the cell: no call
     g_tbl_bidbox_open = 0;
+}
+
+// The explanation edit: only online at a table during a running deal, not
+// at a kind 5 table; 40 characters at most; '|' is sent as a blank and the
+// edit goes with the commit.
+TEST_F(TblWindow, ExplanationEditOnlyOnlineAndLimited)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    lin_reset_deal_state(1);
+    tbl_layout_bidding_box(300, 200, 30, 20);
+    g_net_online = 0;
+    tbl_open_bidding_box();
+    EXPECT_EQ(nullptr, g_tbl_explanation_edit);   // offline
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_srv_deal_running = 1;
+    g_net_table_kind = 5;
+    tbl_open_bidding_box();
+    EXPECT_EQ(nullptr, g_tbl_explanation_edit);   // kind 5
+    g_net_table_kind = 1;
+    tbl_open_bidding_box();
+    ASSERT_NE(nullptr, g_tbl_explanation_edit);
+    EXPECT_EQ(40, (int)SendMessageA(g_tbl_explanation_edit, EM_GETLIMITTEXT, 0, 0));
+    SetWindowTextA(g_tbl_explanation_edit, "weak|5+");
+    g_srv_deal_running = 0;   // keep the call off the wire in this test
+    const TblRect &pass = g_tbl_bidbox_pass_rect;
+    LPARAM on_pass = MAKELPARAM((pass.left + pass.right) / 2, (pass.top + pass.bottom) / 2);
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, on_pass);
+    SendMessageA(w, WM_LBUTTONUP, 0, on_pass);
+    EXPECT_EQ(1, g_tbl_calls_done);
+    EXPECT_EQ(nullptr, g_tbl_explanation_edit);
+    EXPECT_STREQ("weak 5+", g_net_call_explanation);
+    g_net_call_explanation[0] = 0;
+    g_net_online = 0;
+    g_lobby_view = 0;
+    g_net_table_kind = -1;
 }
