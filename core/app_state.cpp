@@ -15,3 +15,4 @@ int g_srv_deal_running;
 int g_srv_set_ended;
 int g_srv_show_own_hand;
 int g_srv_own_item_pos;
+char g_net_call_explanation[50];

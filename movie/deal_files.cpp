@@ -9,8 +9,6 @@ char g_lin_player_names[2][5][50];
 int g_lin_run_state;
 int g_lin_stop_request;
 int g_lin_hold_repaint;
-int g_deal_played_count;
-int g_deal_match_building[2];
 HWND g_movie_window;
 int g_movie_tab_mode;
 HWND g_movie_continue_button;

@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "table/tbl_state.h"
+#include "table/tbl_bidbox.h"
 
 // The owners' arrays must hold what the deal code indexes.
 static_assert(sizeof g_prob_card_owners == sizeof(CardOwnerTable), "card owner table");
@@ -30,6 +31,8 @@ int g_deal_phase = -1;
 int g_deal_contract_tricks, g_deal_claim_tricks = -1;
 
 int g_deal_dealer = 1, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
+int g_deal_played_count;
+int g_deal_match_building[2];
 int g_deal_board, g_deal_first_board = 1, g_deal_last_board = 64;
 char g_lin_header_lines[3][30];
 int g_lin_header_count;
@@ -100,7 +103,7 @@ void lin_reset_deal_state(int dealer)
     g_deal_vul_ns = g_deal_vul_ew = 0;
     g_tbl_calls_done = g_tbl_calls_total = 0;
     // 5.
-    g_deal_auction_seat = g_deal_auction_start_seat = dealer == 1 ? 4 : dealer - 1;
+    g_deal_auction_seat = g_deal_auction_start_seat = tbl_seat_grid_column(dealer);
     g_lin_other_round = 1;
     g_lin_other_seat = g_deal_auction_seat;
     g_lin_auction_style = g_lin_pending_auction_style = 1;

@@ -73,6 +73,8 @@ extern int g_deal_contract_tricks, g_deal_claim_tricks;
 // Board.
 extern int g_deal_dealer, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
 extern int g_deal_board, g_deal_first_board, g_deal_last_board;
+extern int g_deal_played_count;         // cards in the stored play line
+extern int g_deal_match_building[2];    // first entry 1 while a match set is being built
 extern char g_lin_header_lines[3][30];
 extern int g_lin_header_count;
 extern char g_lin_end_text[52];

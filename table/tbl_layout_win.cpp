@@ -20,9 +20,11 @@ int g_tbl_window_width = 800, g_tbl_window_height = 525, g_tbl_right_pane_x = 55
     g_tbl_board_bottom = 406;
 TblRect g_tbl_trick_rect;
 TblRect g_tbl_auction_grid;
+// g_tbl_auction_rows_shown and g_tbl_followed_seat live in tbl_state.cpp: the
+// window-free auction step reads them.
 int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows,
-    g_tbl_auction_rows_shown, g_tbl_auction_other_rows;
-int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_followed_seat, g_tbl_play_hold;
+    g_tbl_auction_other_rows;
+int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_play_hold;
 int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind;
 
 TblLayoutState tbl_layout_state()

@@ -21,6 +21,7 @@
 #include "paint/paint_fonts.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
+#include "table/tbl_bidbox.h"
 #include "table/tbl_services.h"
 #include "trainer/trainer_services.h"
 
@@ -43,7 +44,6 @@ char g_tbl_trainer_user_id[4];
 HWND g_tbl_user_id_edit;
 HWND g_tbl_explanation_edit;
 HWND g_tbl_list_scrollbar;
-int g_tbl_bidbox_open;
 int g_tbl_full_repaint;
 HWND g_tbl_popup_tooltip, g_tbl_popup_profile;
 HWND g_tbl_annotation_window;
@@ -447,17 +447,19 @@ static void tbl_on_paint(HWND window)
 
 // Mouse presses until the click handlers of the table exist: a press is held
 // (and captured) until its release.
-static void on_button_down(HWND window, int, int, int, int)
+static void on_button_down(HWND window, int, int x, int y, int)
 {
     g_tbl_right_button_down = 0; // read by the click code once it exists
     g_tbl_button_held = 1;
     SetCapture(window);
+    tbl_bidbox_on_press(window, x, y);
 }
 
-static void on_button_up(HWND, int, int, int)
+static void on_button_up(HWND window, int x, int y, int)
 {
     g_tbl_button_held = 0;
     ReleaseCapture();
+    tbl_bidbox_on_release(window, x, y);
 }
 
 // WM_SIZE: the toolbar follows the bottom edge; in the narrow layout the big

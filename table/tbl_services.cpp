@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
 
 int g_tbl_auction_entry_on;
@@ -58,9 +59,51 @@ int tbl_is_robot_name(int, int)
     return 0;
 }
 
-void tbl_on_mouse_move(HWND, int, int, int) {}
-void tbl_open_bidding_box() {}
-void tbl_place_explanation_edit() {}
+int g_tbl_skip_mouse_move;
+int g_tbl_pointer_outside;
+
+// The client area less the toolbar along the bottom.
+static bool point_on_table(HWND window, int x, int y)
+{
+    RECT client;
+    if (!window || !GetClientRect(window, &client))
+        return false;
+    if (g_tbl_toolbar_window && IsWindowVisible(g_tbl_toolbar_window)) {
+        RECT bar;
+        GetWindowRect(g_tbl_toolbar_window, &bar);
+        client.bottom -= bar.bottom - bar.top;
+    }
+    return x >= client.left && x < client.right && y >= client.top && y < client.bottom;
+}
+
+void tbl_on_mouse_move(HWND window, int x, int y, int keys)
+{
+    if (g_tbl_skip_mouse_move) {
+        g_tbl_skip_mouse_move = 0;
+        return;
+    }
+    if (window && !IsWindowEnabled(window))
+        return;
+    if (!point_on_table(window, x, y) && !g_tbl_pointer_outside) {
+        // Leaving: one pass with a point that hits nothing clears every
+        // hover; the capture stays while a button is still held.
+        g_tbl_pointer_outside = 1;
+        tbl_on_mouse_move(window, -1, -1, 0);
+        if (!g_tbl_button_held && !(keys & MK_LBUTTON))
+            ReleaseCapture();
+        return;
+    }
+    if (window && point_on_table(window, x, y)) {
+        if (GetCapture() != window)
+            SetCapture(window);
+        g_tbl_pointer_outside = 0;
+    }
+    if (g_tbl_bidbox_open) {
+        g_tbl_bidbox_from_move = 1;
+        tbl_bidding_box_hover(window, x, y);
+        g_tbl_bidbox_from_move = 0;
+    }
+}
 void tbl_recreate_toolbar() {}
 
 int tbl_replay_book_step(int)

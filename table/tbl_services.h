@@ -46,6 +46,8 @@ void tbl_go_lobby_home();
 void tbl_grey_viewer_buttons();
 int tbl_is_robot_name(int list, int index);
 void tbl_on_mouse_move(HWND window, int x, int y, int keys);
+extern int g_tbl_skip_mouse_move;   // the next move is ignored (set after lobby dialogs)
+extern int g_tbl_pointer_outside;   // 1 once the pointer left and every hover was cleared
 void tbl_open_bidding_box();
 void tbl_place_explanation_edit();
 void tbl_recreate_toolbar();

@@ -35,6 +35,13 @@ extern const char *g_tbl_deal_set_text;
 extern int g_tbl_deal_set_length;
 extern int g_tbl_set_board_offsets[64];
 
+extern int g_tbl_auction_rows_shown;   // rounds the auction grid shows
+extern int g_tbl_followed_seat;        // seat followed through a match set, 0 none
+extern int g_tbl_user_entry_pending;   // the user's call (g_lesson_call_*) waits to be entered
+extern int g_tbl_board_end_steps;      // steps taken past the end of a match-set board
+extern int g_tbl_goto_end_countdown;   // automatic run: 1 running, 2 board changed, 0 off
+extern int g_deal_pairs_scoring;       // the match set is scored as pairs
+
 // Executes the next recorded call (g_tbl_auction_record at g_tbl_calls_done):
 // writes it into the auction grid at the cursor, keeps the auction state,
 // ends the auction with the contract, declarer and opening leader. Never

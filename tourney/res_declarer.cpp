@@ -2,6 +2,7 @@
 #include "tourney/res_declarer.h"
 
 #include "movie/lin_deal_state.h"
+#include "table/tbl_bidbox.h"
 
 int res_find_declarer(int seat, int strain)
 {
@@ -12,7 +13,7 @@ int res_find_declarer(int seat, int strain)
     for (int round = 1; round <= last; round++)
         for (int col = 1; col <= 4; col++) {
             const AuctionCell &cell = g_deal_auction_grid[round][col];
-            int caller = col == 4 ? 1 : col + 1;     // column = seat before the caller
+            int caller = tbl_grid_column_seat(col);
             if (cell.level >= 1 && cell.kind == strain && (caller == seat || caller == partner))
                 return caller;
         }

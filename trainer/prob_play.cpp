@@ -5,7 +5,14 @@
 #include "movie/lin_deal_state.h"
 #include "table/tbl_state.h"
 #include "tourney/res_state.h"
+#include "table/tbl_bidbox.h"
+#include "trainer/trainer_services.h"
 
+// The stored line's next card and the call entered by the user (bidding
+// box, keyboard, lesson): read by the window-free auction step.
+int g_prob_play_count;
+int g_lesson_call_level = -1;
+int g_lesson_call_strain = -1;
 int g_prob_deal_list_open;
 int g_prob_card_owners[5][15];
 int g_prob_card_marks[5][15];
@@ -141,7 +148,7 @@ void prob_undo_call()
     g_deal_auction_seat = col;
     if (g_tbl_calls_done > 0)
         g_tbl_calls_done--;
-    g_prob_seat_on_turn = col == 4 ? 1 : col + 1;
+    g_prob_seat_on_turn = tbl_grid_column_seat(col);
     // Recompute the auction state from the calls that remain.
     g_deal_phase = -1;
     g_res_contract_doubling = 0;
@@ -161,7 +168,7 @@ void prob_undo_call()
             g_res_contract_doubling = 0;
             g_tbl_last_bid_level = cell.level;
             g_tbl_last_bid_strain = cell.kind;
-            g_deal_last_bidder = c == 4 ? 1 : c + 1;
+            g_deal_last_bidder = tbl_grid_column_seat(c);
         }
         if (++c > 4) {
             c = 1;

@@ -14,10 +14,7 @@ struct ProbPlayNode {
 int g_trainer_status_shown[4];
 int g_trainer_list_index;
 int g_trainer_list_last;
-int g_prob_play_count;
 ProbPlayNode *g_prob_play_tree;
-int g_lesson_call_level = -1;
-int g_lesson_call_strain;
 char g_lesson_item_path[260];
 int g_prob_line_failed;
 int g_prob_tricks_remaining = 13;

@@ -12,6 +12,8 @@
 
 #include "bidding/robot_services.h"
 #include "core/app_main.h"
+#include "core/app_state.h"
+#include "lobby/lobby_state.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_services.h"
@@ -19,7 +21,10 @@
 #include "paint/paint_fonts.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
+#include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
+#include "table/tbl_state.h"
+#include "trainer/trainer_services.h"
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
@@ -775,4 +780,105 @@ TEST_F(TblWindow, BothLayoutsOnScreen)
         DestroyWindow(w);
         g_app_shutdown_done = 0;
     }
+}
+
+// The bidding box takes real presses and releases: level 2, then level 3,
+// then spades enters 3 spades; a press dragged off its cell enters nothing.
+TEST_F(TblWindow, BiddingBoxClicksEnterTheCall)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    g_srv_deal_running = 0;   // offline: nothing goes to the server
+    lin_reset_deal_state(1);
+    g_tbl_calls_total = 0;
+    tbl_reset_bidding_box();
+    tbl_layout_bidding_box(300, 200, 30, 20);
+    auto press = [&](const TblRect &down, const TblRect &up) {
+        SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((down.left + down.right) / 2, (down.top + down.bottom) / 2));
+        SendMessageA(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((up.left + up.right) / 2, (up.top + up.bottom) / 2));
+        SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM((up.left + up.right) / 2, (up.top + up.bottom) / 2));
+    };
+    press(g_tbl_bidbox_level_rects[2], g_tbl_bidbox_alert_rect);   // dragged off
+    EXPECT_EQ(-1, g_lesson_call_level);
+    press(g_tbl_bidbox_level_rects[2], g_tbl_bidbox_level_rects[2]);
+    press(g_tbl_bidbox_level_rects[3], g_tbl_bidbox_level_rects[3]);
+    EXPECT_EQ(0, g_tbl_calls_done);
+    EXPECT_EQ(1, g_tbl_bidbox_open);
+    press(g_tbl_bidbox_strain_rects[1], g_tbl_bidbox_strain_rects[1]);
+    EXPECT_EQ(1, g_tbl_calls_done);
+    EXPECT_EQ(0, g_tbl_bidbox_open);
+    EXPECT_EQ(3, g_deal_auction_grid[1][4].level);
+    EXPECT_EQ(1, g_deal_auction_grid[1][4].kind);
+    EXPECT_EQ(2, g_prob_seat_on_turn);
+    EXPECT_EQ(0, g_tbl_button_held);
+    EXPECT_EQ(nullptr, GetCapture());
+}
+
+// Hover: a move over a cell lights it and takes the capture; leaving the
+// window clears it and lets the capture go, unless the button is held.
+TEST_F(TblWindow, LeavingClearsHoverAndReleasesCapture)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    lin_reset_deal_state(1);
+    tbl_reset_bidding_box();
+    tbl_layout_bidding_box(300, 200, 30, 20);
+    const TblRect &pass = g_tbl_bidbox_pass_rect;
+    LPARAM on_pass = MAKELPARAM((pass.left + pass.right) / 2, (pass.top + pass.bottom) / 2);
+    LPARAM outside = MAKELPARAM(-5, -5);
+    SendMessageA(w, WM_MOUSEMOVE, 0, on_pass);
+    EXPECT_EQ(1, g_tbl_bidbox_pressed);
+    EXPECT_EQ(w, GetCapture());
+    SendMessageA(w, WM_MOUSEMOVE, 0, outside);
+    EXPECT_EQ(0, g_tbl_bidbox_pressed);
+    EXPECT_EQ(1, g_tbl_pointer_outside);
+    EXPECT_EQ(nullptr, GetCapture());
+
+    SendMessageA(w, WM_MOUSEMOVE, 0, on_pass);
+    EXPECT_EQ(0, g_tbl_pointer_outside);
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, on_pass);
+    SendMessageA(w, WM_MOUSEMOVE, MK_LBUTTON, outside);
+    EXPECT_EQ(w, GetCapture());            // held: the press keeps it
+    EXPECT_EQ(1, g_tbl_bidbox_hover);      // still armed for the release
+    SendMessageA(w, WM_LBUTTONUP, 0, outside);
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_EQ(0, g_tbl_calls_done);        // released off the cell: no call
+    g_tbl_bidbox_open = 0;
+}
+
+// The explanation edit: only online at a table during a running deal, not
+// at a kind 5 table; 40 characters at most; '|' is sent as a blank and the
+// edit goes with the commit.
+TEST_F(TblWindow, ExplanationEditOnlyOnlineAndLimited)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    lin_reset_deal_state(1);
+    tbl_layout_bidding_box(300, 200, 30, 20);
+    g_net_online = 0;
+    tbl_open_bidding_box();
+    EXPECT_EQ(nullptr, g_tbl_explanation_edit);   // offline
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_srv_deal_running = 1;
+    g_net_table_kind = 5;
+    tbl_open_bidding_box();
+    EXPECT_EQ(nullptr, g_tbl_explanation_edit);   // kind 5
+    g_net_table_kind = 1;
+    tbl_open_bidding_box();
+    ASSERT_NE(nullptr, g_tbl_explanation_edit);
+    EXPECT_EQ(40, (int)SendMessageA(g_tbl_explanation_edit, EM_GETLIMITTEXT, 0, 0));
+    SetWindowTextA(g_tbl_explanation_edit, "weak|5+");
+    g_srv_deal_running = 0;   // keep the call off the wire in this test
+    const TblRect &pass = g_tbl_bidbox_pass_rect;
+    LPARAM on_pass = MAKELPARAM((pass.left + pass.right) / 2, (pass.top + pass.bottom) / 2);
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, on_pass);
+    SendMessageA(w, WM_LBUTTONUP, 0, on_pass);
+    EXPECT_EQ(1, g_tbl_calls_done);
+    EXPECT_EQ(nullptr, g_tbl_explanation_edit);
+    EXPECT_STREQ("weak 5+", g_net_call_explanation);
+    g_net_call_explanation[0] = 0;
+    g_net_online = 0;
+    g_lobby_view = 0;
+    g_net_table_kind = -1;
 }

@@ -1,0 +1,251 @@
+// The bidding box's window-free rules. See tbl_bidbox.h.
+#include "table/tbl_bidbox.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/app_state.h"
+#include "movie/lin_deal_state.h"
+#include "trainer/trainer_services.h"
+
+int tbl_seat_grid_column(int seat)
+{
+    if (seat < 1 || seat > 4)
+        return 0;
+    return seat == 1 ? 4 : seat - 1;
+}
+
+int tbl_grid_column_seat(int column)
+{
+    if (column < 1 || column > 4)
+        return 0;
+    return column == 4 ? 1 : column + 1;
+}
+
+int tbl_lowest_offered_level()
+{
+    if (g_tbl_last_bid_level < 1)
+        return 1;
+    return g_tbl_last_bid_level + (g_tbl_last_bid_strain == 0 ? 1 : 0);
+}
+
+int tbl_bid_offered(int level, int strain)
+{
+    if (level < 1 || level > 7 || strain < 0 || strain > 4)
+        return 0;
+    if (g_tbl_last_bid_level < 1 || level > g_tbl_last_bid_level)
+        return 1;
+    return level == g_tbl_last_bid_level && strain < g_tbl_last_bid_strain;
+}
+
+static int partner_of(int seat)
+{
+    return (seat + 1) % 4 + 1;
+}
+
+static bool table_kind_6()
+{
+    return g_net_online == 1 && g_net_table_kind == 6;
+}
+
+int tbl_can_double()
+{
+    if (table_kind_6())
+        return 0;
+    int bidder = g_deal_last_bidder, turn = g_prob_seat_on_turn;
+    if (bidder < 1 || bidder > 4 || turn < 1 || turn > 4)
+        return 0;
+    return bidder != turn && bidder != partner_of(turn) && g_res_contract_doubling == 0;
+}
+
+int tbl_can_redouble()
+{
+    if (table_kind_6())
+        return 0;
+    int bidder = g_deal_last_bidder, turn = g_prob_seat_on_turn;
+    if (bidder < 1 || bidder > 4 || turn < 1 || turn > 4)
+        return 0;
+    return g_res_contract_doubling == 2 && (bidder == turn || bidder == partner_of(turn));
+}
+
+void tbl_clean_explanation(char *text)
+{
+    for (; text && *text; text++)
+        if (*text == '|')
+            *text = ' ';
+}
+
+int tbl_format_call_message(char *out, int size, int level, int strain, int alert,
+                            const char *explanation)
+{
+    bool call = (level == 0 && strain >= 1 && strain <= 3)
+                || (level >= 1 && level <= 7 && strain >= 0 && strain <= 4);
+    if (!call || !out || size < 5)
+        return 0;
+    out[0] = 7;
+    out[1] = 1;
+    out[2] = (char)(level + 1 + (alert ? 10 : 0));
+    out[3] = (char)(strain + 1);
+    // The explanation edit holds at most 49 bytes; a longer text from
+    // elsewhere is cut the same way.
+    size_t n = explanation ? strnlen(explanation, 49) : 0;
+    if (n > (size_t)size - 5)
+        n = (size_t)size - 5;
+    memcpy(out + 4, explanation ? explanation : "", n);
+    for (size_t i = 0; i < n; i++)
+        if (out[4 + i] == '|')
+            out[4 + i] = ' ';
+    out[4 + n] = 0;
+    return (int)n + 5;
+}
+
+int tbl_format_insufficient_bid(char *out, int size, int new_rank, int last_rank,
+                                int last_level, const char *movie_text)
+{
+    if (!out || size < 1)
+        return 0;
+    // %.*s bounds the movie text (up to 500,000 bytes) to what is left.
+    int head = snprintf(out, (size_t)size, "Insufficient bid! %i %i %i ", new_rank, last_rank,
+                        last_level);
+    if (head < 0 || head >= size)
+        return head < 0 ? 0 : size - 1;
+    int room = size - 1 - head;
+    int n = snprintf(out + head, (size_t)(size - head), "%.*s", room, movie_text ? movie_text : "");
+    return head + (n < 0 ? 0 : (n > room ? room : n));
+}
+
+int g_tbl_bidbox_open;
+int g_tbl_bidbox_click_level = -1, g_tbl_bidbox_click_strain = -1;
+int g_tbl_bidbox_hover, g_tbl_bidbox_pressed, g_tbl_bidbox_from_move;
+int g_tbl_bidbox_cell_width, g_tbl_bidbox_cell_height;
+TblRect g_tbl_bidbox_pass_rect, g_tbl_bidbox_double_rect, g_tbl_bidbox_alert_rect;
+TblRect g_tbl_bidbox_level_rects[8];
+TblRect g_tbl_bidbox_strain_rects[5];
+TblRect g_tbl_bidbox_strain_row_rect;
+
+static bool inside(const TblRect &r, int x, int y)
+{
+    return r.right > r.left && r.bottom > r.top && x >= r.left && x < r.right && y >= r.top
+           && y < r.bottom;
+}
+
+void tbl_layout_bidding_box(int left, int top, int w, int h)
+{
+    g_tbl_bidbox_cell_width = w;
+    g_tbl_bidbox_cell_height = h;
+    for (int level = 0; level < 8; level++)
+        g_tbl_bidbox_level_rects[level] = level == 0 ? TblRect{} :
+            TblRect{left + (level - 1) * w, top, left + level * w, top + h};
+    // Strains from clubs at the left to notrump at the right, 7 cells wide.
+    int sw = 7 * w / 5;
+    for (int strain = 0; strain <= 4; strain++) {
+        int slot = 4 - strain;
+        g_tbl_bidbox_strain_rects[strain] = TblRect{left + slot * sw, top + h, left + (slot + 1) * sw, top + 2 * h};
+    }
+    g_tbl_bidbox_strain_row_rect = TblRect{left, top + h, left + 5 * sw, top + 2 * h};
+    int y = top + 2 * h;
+    g_tbl_bidbox_pass_rect = TblRect{left, y, left + 2 * w, y + h};
+    g_tbl_bidbox_double_rect = tbl_can_double() || tbl_can_redouble() ?
+        TblRect{left + 2 * w, y, left + 4 * w, y + h} : TblRect{};
+    g_tbl_bidbox_alert_rect = TblRect{left + 4 * w, y, left + 7 * w, y + h};
+}
+
+void tbl_reset_bidding_box()
+{
+    g_lesson_call_level = g_lesson_call_strain = -1;
+    g_tbl_bidbox_click_level = g_tbl_bidbox_click_strain = -1;
+    g_tbl_bidbox_hover = g_tbl_bidbox_pressed = 0;
+    g_tbl_call_alert = 0;
+    g_tbl_bidbox_open = 1;
+}
+
+// Highest strain number offered at the selected level.
+static int highest_strain()
+{
+    if (g_tbl_last_bid_level >= 1 && g_tbl_last_bid_strain > 0
+        && g_lesson_call_level == g_tbl_last_bid_level)
+        return g_tbl_last_bid_strain - 1;
+    return 4;
+}
+
+static void take_cell(int code, int tracking)
+{
+    if (!tracking)
+        g_tbl_bidbox_hover = code;
+    if (g_tbl_bidbox_hover == 0 || g_tbl_bidbox_hover == code)
+        g_tbl_bidbox_pressed = code;
+}
+
+int tbl_bidbox_track(int x, int y, int tracking, int held)
+{
+    if (!tracking)
+        g_tbl_bidbox_hover = 0;
+    g_tbl_bidbox_pressed = 0;
+    if (inside(g_tbl_bidbox_pass_rect, x, y)) {
+        if (tracking && held && g_lesson_call_level == 0 && g_lesson_call_strain == 1)
+            return 1;
+        take_cell(1, tracking);
+        return 0;
+    }
+    if (inside(g_tbl_bidbox_alert_rect, x, y)) {
+        if (tracking && held)
+            return 1;
+        take_cell(3, tracking);
+        return 0;
+    }
+    int dbl = tbl_can_double(), rdbl = tbl_can_redouble();
+    if ((dbl || rdbl) && inside(g_tbl_bidbox_double_rect, x, y)) {
+        int call = dbl ? 2 : 3;
+        if (tracking && held && g_lesson_call_level == 0 && g_lesson_call_strain == call)
+            return 1;
+        take_cell(2, tracking);
+        return 0;
+    }
+    int lowest = tbl_lowest_offered_level();
+    for (int level = lowest; level <= 7; level++)
+        if (inside(g_tbl_bidbox_level_rects[level], x, y)) {
+            if (tracking && held && g_lesson_call_level == lowest) {
+                g_lesson_call_strain = -1;
+                return 1;
+            }
+            take_cell(10 + level, tracking);
+            return 0;
+        }
+    if (g_lesson_call_level >= 1)
+        for (int strain = highest_strain(); strain >= 0; strain--)
+            if (strain != g_lesson_call_strain && inside(g_tbl_bidbox_strain_rects[strain], x, y)) {
+                take_cell(20 + strain, tracking);
+                return 0;
+            }
+    return 0;
+}
+
+int tbl_bidding_box_click(int x, int y)
+{
+    int old_level = g_lesson_call_level, old_strain = g_lesson_call_strain;
+    int armed = g_tbl_bidbox_hover;
+    if (armed == 1 && inside(g_tbl_bidbox_pass_rect, x, y)) {
+        g_lesson_call_level = g_tbl_bidbox_click_level = 0;
+        g_lesson_call_strain = g_tbl_bidbox_click_strain = 1;
+    } else if (armed == 2 && inside(g_tbl_bidbox_double_rect, x, y)) {
+        g_lesson_call_level = g_tbl_bidbox_click_level = 0;
+        g_lesson_call_strain = g_tbl_bidbox_click_strain = tbl_can_double() ? 2 : 3;
+    } else if (armed == 3 && inside(g_tbl_bidbox_alert_rect, x, y)) {
+        g_tbl_call_alert = !g_tbl_call_alert;
+        g_tbl_bidbox_hover = g_tbl_bidbox_pressed = 0;
+        return 1;
+    } else if (armed >= 20 && armed <= 24 && inside(g_tbl_bidbox_strain_rects[armed - 20], x, y)) {
+        g_lesson_call_strain = g_tbl_bidbox_click_strain = armed - 20;
+    } else if (armed >= 11 && armed <= 17 && inside(g_tbl_bidbox_level_rects[armed - 10], x, y)) {
+        g_lesson_call_level = g_tbl_bidbox_click_level = armed - 10;
+        g_lesson_call_strain = -1;
+    }
+    g_tbl_bidbox_hover = g_tbl_bidbox_pressed = 0;
+    return g_lesson_call_level != old_level || g_lesson_call_strain != old_strain;
+}
+
+int tbl_bidbox_call_formed()
+{
+    return g_tbl_bidbox_click_level >= 0 && g_tbl_bidbox_click_strain >= 0
+           && g_lesson_call_level >= 0 && g_lesson_call_strain >= 0;
+}

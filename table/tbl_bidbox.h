@@ -1,0 +1,81 @@
+// The bidding box's window-free rules: which calls the box offers after the
+// last bid, when double and redouble are legal, the grid column of a seat,
+// and the bytes of the call message and of the insufficient-bid report.
+// The window side (cells, clicks, the explanation edit) builds on these.
+#pragma once
+
+#include "table/tbl_layout.h"
+
+// Seats are 1 South, 2 West, 3 North, 4 East; auction grid columns are
+// 1 West, 2 North, 3 East, 4 South. The one mapping between the two.
+int tbl_seat_grid_column(int seat);   // 0 for a seat outside 1-4
+int tbl_grid_column_seat(int column); // 0 for a column outside 1-4
+
+// Lowest level the box offers (8 after 7 notrump: none).
+int tbl_lowest_offered_level();
+// 1 when the bid (level 1-7, strain 0 NT .. 4 clubs) is above the last bid.
+int tbl_bid_offered(int level, int strain);
+int tbl_can_double();
+int tbl_can_redouble();
+
+// Replaces every '|' of an explanation by a blank (the bar separates the
+// fields of the server's messages).
+void tbl_clean_explanation(char *text);
+
+// MSG_CALL: 7, 1, level + 1 (+10 when alerted), strain + 1, explanation,
+// NUL. Pass is coded level 0 strain 1. Writes into out (size bytes) and
+// returns the length with the NUL, or 0 when the call is not a call or out
+// is too small; an explanation is cut to its 49 bytes.
+int tbl_format_call_message(char *out, int size, int level, int strain, int alert,
+                            const char *explanation);
+
+enum { TBL_REPORT_SIZE = 5000 };
+// "Insufficient bid! %i %i %i %s" with the movie text cut so the whole
+// report, NUL included, fits in out (size bytes). Returns the length.
+int tbl_format_insufficient_bid(char *out, int size, int new_rank, int last_rank,
+                                int last_level, const char *movie_text);
+// Rank of a bid for the insufficient-bid comparison: level x 10 + (5 - strain).
+inline int tbl_bid_rank(int level, int strain) { return level * 10 + (5 - strain); }
+
+// The box's state. Cell codes: 0 none, 1 Pass, 2 Double/Redouble, 3 Alert,
+// 11-17 level 1-7, 20-24 strain 0-4.
+extern int g_tbl_bidbox_open;
+extern int g_tbl_bidbox_click_level, g_tbl_bidbox_click_strain; // -1 none
+extern int g_tbl_bidbox_hover;     // armed cell: where the button went down
+extern int g_tbl_bidbox_pressed;   // cell drawn pressed now
+extern int g_tbl_bidbox_from_move; // 1 while a mouse move tracks the box
+extern int g_tbl_bidbox_cell_width, g_tbl_bidbox_cell_height;
+// Cell rectangles, written each time the box is laid out or drawn; the
+// double rectangle is empty when neither double nor redouble is legal.
+extern TblRect g_tbl_bidbox_pass_rect, g_tbl_bidbox_double_rect, g_tbl_bidbox_alert_rect;
+extern TblRect g_tbl_bidbox_level_rects[8];   // 1-7 used
+extern TblRect g_tbl_bidbox_strain_rects[5];
+extern TblRect g_tbl_bidbox_strain_row_rect;
+
+// Lays the cells out from (left, top) in units of the cell size: the level
+// row, the strain row below it, and Pass, Double/Redouble and Alert below.
+void tbl_layout_bidding_box(int left, int top, int cell_width, int cell_height);
+
+// Resets the box for a new call: selection and clicked call none, alert off.
+void tbl_reset_bidding_box();
+
+// Press (tracking 0) or move (tracking 1) at x, y: arms and presses cells.
+// held: the button is down. Returns 1 when a drag over the selected cell
+// was absorbed.
+int tbl_bidbox_track(int x, int y, int tracking, int held);
+// At the release: turns the armed cell into a selection; 1 when the Alert
+// toggle was clicked or the selection changed.
+int tbl_bidding_box_click(int x, int y);
+// 1 when the clicked call is whole and may be committed.
+int tbl_bidbox_call_formed();
+
+#ifdef _WIN32
+#include <windows.h>
+// The window side (tbl_bidbox_win.cpp): hover at a press or a move, the
+// commit of a formed call, and the press and release of the table window
+// (1 when the box took them).
+int tbl_bidding_box_hover(HWND window, int x, int y);
+void tbl_commit_call(HWND window, int x, int y);
+int tbl_bidbox_on_press(HWND window, int x, int y);
+int tbl_bidbox_on_release(HWND window, int x, int y);
+#endif

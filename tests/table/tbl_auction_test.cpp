@@ -1,0 +1,437 @@
+// The auction engine and the bidding box's rules, window-free: recorded and
+// user calls through tbl_play_next_event, the auction's end, the match-set
+// board change, the offered calls, the seat-to-column mapping and the bytes
+// of the call message and the insufficient-bid report.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_host.h"
+#include "table/tbl_bidbox.h"
+#include "table/tbl_state.h"
+#include "trainer/trainer_services.h"
+
+namespace {
+
+// Codes as the record keeps them: level x 10 + strain, pass 1, X 2, XX 3.
+enum { P = 1, X = 2, XX = 3 };
+int bid(int level, char strain)
+{
+    const char *order = "NSHDC";
+    return level * 10 + (int)(strchr(order, strain) - order);
+}
+
+class AuctionTest : public ::testing::Test {
+protected:
+    LinHost host{};
+    int notices = 0;
+
+    void SetUp() override
+    {
+        host.ctx = this;
+        host.announce_trick_end = [](void *c) { static_cast<AuctionTest *>(c)->notices++; };
+        lin_set_host(&host);
+        g_net_online = 0;
+        g_net_table_kind = -1;
+        g_net_call_explanation[0] = 0;
+        g_tbl_call_alert = 0;
+        g_tbl_user_entry_pending = 0;
+        g_lesson_call_level = -1;
+        g_lesson_call_strain = -1;
+        g_deal_match_building[0] = 0;
+        g_tbl_auction_rows_shown = 4;
+        g_deal_played_count = 0;
+        g_prob_play_count = 1;
+        lin_reset_deal_state(1);   // South deals
+    }
+    void TearDown() override { lin_set_host(nullptr); }
+
+    void record(const std::vector<int> &calls)
+    {
+        g_tbl_calls_total = (int)calls.size();
+        for (size_t i = 0; i < calls.size(); i++)
+            g_tbl_auction_record[i] = calls[i];
+    }
+    void step(int n = 1)
+    {
+        while (n-- > 0)
+            tbl_play_next_event();
+    }
+    void user_call(int level, int strain)
+    {
+        g_lesson_call_level = level;
+        g_lesson_call_strain = strain;
+        g_tbl_user_entry_pending = 1;
+        tbl_play_next_event();
+    }
+};
+
+TEST_F(AuctionTest, FourPassesPassTheBoardOut)
+{
+    record({P, P, P, P});
+    step(3);
+    EXPECT_EQ(g_deal_phase, 2);
+    EXPECT_EQ(notices, 0);
+    step();
+    EXPECT_EQ(g_deal_phase, 3);
+    EXPECT_EQ(g_deal_contract_tricks, 0);
+    EXPECT_EQ(g_prob_seat_on_turn, 0);
+    EXPECT_EQ(notices, 1);
+    // South dealt: round 1 holds only South's call in column 4 (the columns
+    // run West to South); the other three open round 2.
+    EXPECT_EQ(g_deal_auction_grid[1][4].kind, 1);
+    for (int col = 1; col <= 3; col++)
+        EXPECT_EQ(g_deal_auction_grid[2][col].kind, 1) << col;
+    step();   // nothing more to enter
+    EXPECT_EQ(g_tbl_calls_done, 4);
+}
+
+TEST_F(AuctionTest, DoubledContractGivesDeclarerAndLeader)
+{
+    record({bid(1, 'H'), X, P, P, P});   // South 1H, West X
+    step(4);
+    EXPECT_EQ(g_deal_phase, 2);
+    EXPECT_EQ(g_res_contract_doubling, 2);
+    step();
+    EXPECT_EQ(g_deal_phase, 3);
+    EXPECT_EQ(g_deal_contract_tricks, 7);
+    EXPECT_EQ(g_res_contract_strain, 2);
+    EXPECT_EQ(g_res_declarer, 1);
+    EXPECT_EQ(g_prob_dummy_seat, 3);
+    EXPECT_EQ(g_deal_opening_leader, 2);
+    EXPECT_EQ(g_prob_seat_on_turn, 2);
+    EXPECT_EQ(g_prob_current_player, 2);
+    EXPECT_EQ(g_deal_play_record[1][1].seat, 2);
+    EXPECT_EQ(g_deal_auction_round, -1);
+    EXPECT_EQ(notices, 0);
+}
+
+TEST_F(AuctionTest, DeclarerIsTheFirstOfTheSideToNameTheStrain)
+{
+    // South 1S, North raises to 4S: South declares, West leads.
+    record({bid(1, 'S'), P, bid(4, 'S'), P, P, P});
+    step(6);
+    EXPECT_EQ(g_res_declarer, 1);
+    EXPECT_EQ(g_deal_opening_leader, 2);
+    EXPECT_EQ(g_deal_last_bidder, 3);
+}
+
+TEST_F(AuctionTest, UserCallEqualToTheRecordKeepsTheRest)
+{
+    record({bid(1, 'N'), P, bid(3, 'N'), P, P, P});
+    g_deal_played_count = 13;
+    g_deal_claim_tricks = 9;
+    user_call(1, 0);
+    EXPECT_EQ(g_tbl_calls_total, 6);
+    EXPECT_EQ(g_tbl_calls_done, 1);
+    EXPECT_EQ(g_deal_played_count, 13);
+    EXPECT_EQ(g_deal_claim_tricks, 9);
+    EXPECT_EQ(g_tbl_user_entry_pending, 0);
+}
+
+TEST_F(AuctionTest, DifferentUserCallTruncatesRecordAndLine)
+{
+    record({bid(1, 'N'), P, bid(3, 'N'), P, P, P});
+    g_deal_played_count = 13;
+    g_prob_play_count = 5;
+    g_deal_claim_tricks = 9;
+    strcpy(g_net_call_explanation, "15-17");
+    g_tbl_call_alert = 1;
+    user_call(1, 4);   // 1C instead of 1NT
+    EXPECT_EQ(g_tbl_calls_total, 1);
+    EXPECT_EQ(g_tbl_auction_record[0], 14);
+    EXPECT_EQ(g_deal_played_count, 0);
+    EXPECT_EQ(g_prob_play_count, 1);
+    EXPECT_EQ(g_deal_claim_tricks, -1);
+    EXPECT_EQ(g_deal_auction_grid[1][4].level, 1);
+    EXPECT_EQ(g_deal_auction_grid[1][4].kind, 4);
+    EXPECT_EQ(g_deal_alerts[1][4], 1);
+    EXPECT_STREQ(g_tbl_call_explanations[1][4], "15-17");
+    step();   // the dropped calls are not replayed
+    EXPECT_EQ(g_tbl_calls_done, 1);
+    EXPECT_EQ(g_deal_auction_grid[1][1].kind, 0);
+}
+
+TEST_F(AuctionTest, GridScrollsToKeepTheNewRoundShown)
+{
+    std::vector<int> calls;
+    for (int i = 0; i < 20; i++)
+        calls.push_back(i % 2 ? P : bid(1 + i / 4, "CDHSN"[i % 5]));
+    lin_reset_deal_state(2);   // West deals: a round is a row
+    record(calls);
+    step(4 * 4);   // rounds 1-4 fit in four rows
+    EXPECT_EQ(g_tbl_auction_first_row, 1);
+    step();        // the first call of round 5
+    EXPECT_EQ(g_tbl_auction_first_row, 2);
+}
+
+TEST_F(AuctionTest, BrokenRecordedCodeEntersNothing)
+{
+    record({99, -5});
+    step(2);
+    for (int col = 1; col <= 4; col++)
+        EXPECT_EQ(g_deal_auction_grid[1][col].kind, 0);
+    EXPECT_EQ(g_deal_phase, -1);
+}
+
+struct BoardEndCase {
+    int closed_room, followed_seat, pairs;
+    int want_board, want_closed;
+};
+
+TEST_F(AuctionTest, BoardEndOfMatchSetMovesToTheNextRoomOrBoard)
+{
+    const BoardEndCase cases[] = {
+        {1, 0, 0, 4, 0},   // closed room: open room of the next board
+        {0, 0, 0, 3, 1},   // open room: closed room of the same board
+        {0, 2, 0, 4, 0},   // followed seat: next board
+        {1, 0, 1, 4, 1},   // pairs scoring: next board
+    };
+    for (const BoardEndCase &c : cases) {
+        SCOPED_TRACE(c.closed_room * 100 + c.followed_seat * 10 + c.pairs);
+        record({P, P, P, P});
+        step(4);
+        g_deal_match_building[0] = 1;
+        g_deal_board = 3;
+        g_tbl_closed_room = c.closed_room;
+        g_tbl_followed_seat = c.followed_seat;
+        g_deal_pairs_scoring = c.pairs;
+        g_deal_played_count = 0;
+        g_prob_play_count = 1;
+        g_tbl_goto_end_countdown = 1;
+        step();
+        EXPECT_EQ(g_deal_board, c.want_board);
+        EXPECT_EQ(g_tbl_closed_room, c.want_closed);
+        EXPECT_EQ(g_tbl_goto_end_countdown, 2);
+        lin_reset_deal_state(1);
+    }
+    g_deal_match_building[0] = 0;
+    g_tbl_followed_seat = 0;
+    g_deal_pairs_scoring = 0;
+    g_tbl_closed_room = 0;
+}
+
+TEST_F(AuctionTest, BoardEndWaitsForTheStoredLine)
+{
+    record({bid(1, 'S'), P, P, P});
+    step(4);
+    g_deal_match_building[0] = 1;
+    g_deal_board = 3;
+    g_tbl_closed_room = 0;
+    g_deal_played_count = 13;
+    g_prob_play_count = 5;     // cards of the line still to come
+    step();
+    EXPECT_EQ(g_deal_board, 3);
+    EXPECT_EQ(g_tbl_closed_room, 0);
+    g_deal_played_count = 0;   // empty line, contract: nothing to load yet
+    g_prob_play_count = 1;
+    step();
+    EXPECT_EQ(g_tbl_closed_room, 0);
+    g_deal_match_building[0] = 0;
+}
+
+TEST(SeatColumn, OneMappingBothWays)
+{
+    const int column_of[5] = {0, 4, 1, 2, 3};   // South West North East
+    for (int seat = 1; seat <= 4; seat++) {
+        EXPECT_EQ(tbl_seat_grid_column(seat), column_of[seat]) << seat;
+        EXPECT_EQ(tbl_grid_column_seat(column_of[seat]), seat) << seat;
+    }
+    for (int bad : {0, 5, -1, 100}) {
+        EXPECT_EQ(tbl_seat_grid_column(bad), 0);
+        EXPECT_EQ(tbl_grid_column_seat(bad), 0);
+    }
+}
+
+struct LegalCase {
+    int last_level, last_strain, last_bidder, doubling, on_turn, kind;
+    int lowest;
+    const char *offered_at_lowest;   // strains offered at the lowest level
+    int can_double, can_redouble;
+};
+
+TEST(BiddingBox, OfferedCalls)
+{
+    const LegalCase cases[] = {
+        {0, 0, 0, 0, 1, -1, 1, "NSHDC", 0, 0},   // opening
+        {1, 0, 2, 0, 3, -1, 2, "NSHDC", 1, 0},   // after 1NT by West, North doubles
+        {3, 2, 1, 0, 2, -1, 3, "NS", 1, 0},      // after 3H: only spades and NT at 3
+        {7, 0, 1, 0, 3, -1, 8, "", 0, 0},        // after 7NT by partner: nothing
+        {2, 4, 1, 2, 3, -1, 2, "NSHD", 0, 1},    // doubled: the bidder's side redoubles
+        {2, 4, 1, 2, 2, -1, 2, "NSHD", 0, 0},    // opponents cannot redouble
+        {2, 4, 1, 4, 1, -1, 2, "NSHD", 0, 0},    // redoubled: nothing more
+        {1, 3, 2, 0, 3, 6, 1, "NSH", 0, 0},      // table kind 6: neither
+        {1, 3, 2, 2, 4, 6, 1, "NSH", 0, 0},
+    };
+    for (const LegalCase &c : cases) {
+        SCOPED_TRACE(std::to_string(c.last_level) + "/" + std::to_string(c.last_strain) + " turn "
+                     + std::to_string(c.on_turn));
+        g_tbl_last_bid_level = c.last_level;
+        g_tbl_last_bid_strain = c.last_strain;
+        g_deal_last_bidder = c.last_bidder;
+        g_res_contract_doubling = c.doubling;
+        g_prob_seat_on_turn = c.on_turn;
+        g_net_online = c.kind >= 0;
+        g_net_table_kind = c.kind;
+        EXPECT_EQ(tbl_lowest_offered_level(), c.lowest);
+        std::string got;
+        for (int s = 0; s <= 4; s++)
+            if (tbl_bid_offered(c.lowest, s))
+                got += "NSHDC"[s];
+        EXPECT_EQ(got, c.offered_at_lowest);
+        for (int level = c.lowest + 1; level <= 7; level++)
+            for (int s = 0; s <= 4; s++)
+                EXPECT_TRUE(tbl_bid_offered(level, s));
+        for (int level = 1; level < c.lowest && level <= 7; level++)
+            for (int s = 0; s <= 4; s++)
+                EXPECT_FALSE(tbl_bid_offered(level, s));
+        EXPECT_EQ(tbl_can_double(), c.can_double);
+        EXPECT_EQ(tbl_can_redouble(), c.can_redouble);
+    }
+    g_net_online = 0;
+    g_net_table_kind = -1;
+}
+
+TEST(BiddingBox, CallMessageBytes)
+{
+    char out[100];
+    int n = tbl_format_call_message(out, sizeof out, 0, 1, 0, "");
+    EXPECT_EQ(std::string(out, n), std::string("\x07\x01\x01\x02\x00", 5));
+    n = tbl_format_call_message(out, sizeof out, 1, 0, 1, "15-17 | bal");
+    EXPECT_EQ(std::string(out, n), std::string("\x07\x01\x0c\x01" "15-17   bal", 15) + '\0');
+    n = tbl_format_call_message(out, sizeof out, 7, 4, 0, std::string(80, 'a').c_str());
+    EXPECT_EQ(n, 4 + 49 + 1);
+    EXPECT_EQ(out[n - 1], 0);
+    for (auto bad : {std::pair<int, int>{0, 0}, {0, 4}, {8, 0}, {1, 5}, {-1, 1}})
+        EXPECT_EQ(tbl_format_call_message(out, sizeof out, bad.first, bad.second, 0, ""), 0);
+    EXPECT_EQ(tbl_format_call_message(out, 4, 0, 1, 0, ""), 0);
+}
+
+TEST(BiddingBox, ExplanationBarsBecomeBlanks)
+{
+    char text[] = "a|b||c";
+    tbl_clean_explanation(text);
+    EXPECT_STREQ(text, "a b  c");
+}
+
+TEST(BiddingBox, InsufficientBidReportStaysInItsBuffer)
+{
+    std::string movie(600000, 'm');
+    std::vector<char> buf(TBL_REPORT_SIZE + 16, 'Z');
+    int n = tbl_format_insufficient_bid(buf.data(), TBL_REPORT_SIZE, tbl_bid_rank(1, 4),
+                                        tbl_bid_rank(2, 2), 2, movie.c_str());
+    EXPECT_EQ(n, TBL_REPORT_SIZE - 1);
+    EXPECT_EQ(buf[TBL_REPORT_SIZE - 1], 0);
+    EXPECT_EQ(buf[TBL_REPORT_SIZE], 'Z');
+    EXPECT_EQ(std::string(buf.data(), 26), "Insufficient bid! 11 23 2 ");
+    n = tbl_format_insufficient_bid(buf.data(), TBL_REPORT_SIZE, 11, 23, 2, "md|3S");
+    EXPECT_STREQ(buf.data(), "Insufficient bid! 11 23 2 md|3S");
+    EXPECT_EQ(n, (int)strlen(buf.data()));
+}
+
+} // namespace
+
+namespace {
+
+// Clicks on the box laid out at (100, 200) with 30 x 20 cells, entering the
+// formed call as the release handler does.
+class BidboxClicks : public AuctionTest {
+protected:
+    void SetUp() override
+    {
+        AuctionTest::SetUp();
+        tbl_reset_bidding_box();
+        tbl_layout_bidding_box(100, 200, 30, 20);
+    }
+    static int cx(const TblRect &r) { return (r.left + r.right) / 2; }
+    static int cy(const TblRect &r) { return (r.top + r.bottom) / 2; }
+    // Press at one point and release at another; commits a formed call.
+    void click(const TblRect &down, const TblRect *up = nullptr)
+    {
+        if (!up)
+            up = &down;
+        tbl_bidbox_track(cx(down), cy(down), 0, 1);
+        tbl_bidbox_track(cx(*up), cy(*up), 1, 1);
+        tbl_bidding_box_click(cx(*up), cy(*up));
+        if (tbl_bidbox_call_formed()) {
+            g_tbl_user_entry_pending = 1;
+            tbl_play_next_event();
+            g_tbl_bidbox_click_level = g_tbl_bidbox_click_strain = -1;
+        }
+    }
+    const AuctionCell &first_cell() const { return g_deal_auction_grid[1][4]; }
+};
+
+TEST_F(BidboxClicks, LevelThenStrainCommits)
+{
+    click(g_tbl_bidbox_strain_rects[1]);   // a strain without a level: nothing
+    EXPECT_EQ(g_tbl_calls_done, 0);
+    click(g_tbl_bidbox_level_rects[2]);
+    EXPECT_EQ(g_tbl_calls_done, 0);
+    click(g_tbl_bidbox_strain_rects[1]);
+    EXPECT_EQ(g_tbl_calls_done, 1);
+    EXPECT_EQ(first_cell().level, 2);
+    EXPECT_EQ(first_cell().kind, 1);
+}
+
+TEST_F(BidboxClicks, SecondLevelReplacesTheFirst)
+{
+    click(g_tbl_bidbox_level_rects[2]);
+    click(g_tbl_bidbox_level_rects[3]);
+    click(g_tbl_bidbox_strain_rects[1]);
+    EXPECT_EQ(first_cell().level, 3);
+    EXPECT_EQ(first_cell().kind, 1);
+}
+
+TEST_F(BidboxClicks, ReleaseOutsideTheArmedCellCommitsNothing)
+{
+    TblRect outside{0, 0, 10, 10};
+    click(g_tbl_bidbox_level_rects[2], &outside);
+    EXPECT_EQ(g_lesson_call_level, -1);
+    click(g_tbl_bidbox_pass_rect, &g_tbl_bidbox_alert_rect);
+    EXPECT_EQ(g_tbl_calls_done, 0);
+    EXPECT_EQ(g_tbl_call_alert, 0);
+}
+
+TEST_F(BidboxClicks, PassAlertAndRedouble)
+{
+    click(g_tbl_bidbox_alert_rect);
+    EXPECT_EQ(g_tbl_call_alert, 1);
+    click(g_tbl_bidbox_pass_rect);
+    EXPECT_EQ(first_cell().kind, 1);
+    EXPECT_EQ(g_deal_alerts[1][4], 1);
+    // West bids 1S, North doubles: East (West's partner) redoubles in one click.
+    g_tbl_call_alert = 0;
+    record({P, bid(1, 'S'), X});
+    g_tbl_calls_done = 1;
+    tbl_play_next_event();
+    tbl_play_next_event();
+    EXPECT_EQ(g_prob_seat_on_turn, 4);
+    tbl_layout_bidding_box(100, 200, 30, 20);
+    EXPECT_EQ(tbl_lowest_offered_level(), 1);
+    click(g_tbl_bidbox_double_rect);
+    EXPECT_EQ(g_deal_auction_grid[2][3].kind, 3);
+    EXPECT_EQ(g_res_contract_doubling, 4);
+}
+
+TEST_F(BidboxClicks, OnlyOfferedCellsArm)
+{
+    record({bid(3, 'H')});
+    tbl_play_next_event();   // South 3H; West on turn
+    tbl_layout_bidding_box(100, 200, 30, 20);
+    tbl_bidbox_track(cx(g_tbl_bidbox_level_rects[2]), cy(g_tbl_bidbox_level_rects[2]), 0, 1);
+    EXPECT_EQ(g_tbl_bidbox_hover, 0);   // level 2 is below the last bid
+    click(g_tbl_bidbox_level_rects[3]);
+    tbl_bidbox_track(cx(g_tbl_bidbox_strain_rects[3]), cy(g_tbl_bidbox_strain_rects[3]), 0, 1);
+    EXPECT_EQ(g_tbl_bidbox_hover, 0);   // 3D is not above 3H
+    tbl_bidding_box_click(0, 0);
+    click(g_tbl_bidbox_strain_rects[1]);
+    EXPECT_EQ(g_deal_auction_grid[2][1].level, 3);
+    EXPECT_EQ(g_deal_auction_grid[2][1].kind, 1);
+}
+
+} // namespace
