@@ -1,0 +1,10 @@
+// Screenshots for the tests.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Copies the screen area r into a 24-bit PNG file; false when r is empty or
+// the file cannot be written.
+bool test_capture_png(RECT r, const std::string &path);
