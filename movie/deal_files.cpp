@@ -2,6 +2,13 @@
 // until the viewer is built. State lives here under its owner's names.
 #include "movie/deal_files.h"
 
+#include <stdio.h>
+
+#include "core/app_main.h"
+#include "core/util_safety.h"
+#include "movie/deal_opener.h"
+#include "table/tbl_services.h"
+
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 
@@ -15,8 +22,81 @@ HWND g_movie_continue_button;
 char g_movie_continue_letter;
 
 void deal_read_hand_types() {}
-void deal_reopen_last_file() {}
-void deal_write_last_file() {}
+char g_lin_match_path[500];
+
+namespace {
+
+bool file_exists(const char *path)
+{
+    FILE *f = fopen(path, "rb");
+    if (f)
+        fclose(f);
+    return f != nullptr;
+}
+
+} // namespace
+
+void deal_reopen_last_file()
+{
+    if (g_app_command_file[0]) {
+        util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, g_app_command_file);
+        movie_open_file();
+        return;
+    }
+    // Written as "lastfile", read and deleted as "LASTFILE": one file, since
+    // Windows names are not case-sensitive.
+    FILE *f = fopen("LASTFILE", "rb");
+    if (!f)
+        return;
+    unsigned char bytes[DEAL_LAST_NAME_MAX + 16];
+    size_t length = fread(bytes, 1, sizeof bytes, f);
+    fclose(f);
+    DealLastFile record;
+    if (!deal_parse_last_file(bytes, length, &record))
+        return;
+    remove("LASTFILE");
+    switch (record.form) {
+    case DEAL_LAST_MATCH:
+        util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, record.name);
+        movie_open_file();
+        if (g_deal_match_building[0] == 1) {
+            g_deal_board = record.current_board;
+            g_deal_first_board = record.first_board;
+        }
+        break;
+    case DEAL_LAST_CONTEST:
+        util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, record.name);
+        movie_open_file();
+        break;
+    default: {
+        char path[sizeof g_tbl_current_file];
+        snprintf(path, sizeof path, "BOOKS\\%s", record.name);
+        if (!file_exists(path)) {
+            size_t n = strlen(path);
+            if (n >= 3)
+                memcpy(path + n - 3, "lin", 3); // the movie of the same name
+            if (!file_exists(path))
+                return;
+        }
+        util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path);
+        movie_open_file();
+        break;
+    }
+    }
+}
+
+void deal_write_last_file()
+{
+    if (!(g_lin_match_path[0] && g_deal_match_building[0] == 1))
+        return;
+    FILE *f = fopen("lastfile", "wb");
+    g_deal_match_building[0] = 0;
+    if (!f)
+        return;
+    std::string bytes = deal_last_file_match_bytes(g_tbl_current_file, g_deal_first_board, g_deal_board);
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+}
 
 void deal_save_settings_on_exit()
 {

@@ -21,6 +21,7 @@ extern char g_movie_continue_letter; // its hot letter, upper case
 void deal_read_hand_types();     // reads "HTYPES." at start-up
 void deal_reopen_last_file();    // the command-line file or the "lastfile" record
 void deal_write_last_file();
+extern char g_lin_match_path[500]; // the loaded match's path, empty when none
 void deal_save_settings_on_exit();
 void lin_free_page_texts();
 

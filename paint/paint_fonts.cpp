@@ -41,19 +41,6 @@ void paint_delete_fonts()
     }
 }
 
-void paint_table_window(HWND, HDC dc, const RECT *client)
-{
-    // Until the table painter exists: the felt and the program's name.
-    HBRUSH felt = g_app_felt_brush ? g_app_felt_brush : (HBRUSH)GetStockObject(DKGRAY_BRUSH);
-    FillRect(dc, client, felt);
-    HGDIOBJ old = SelectObject(dc, s_paint_main_font ? s_paint_main_font : GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(255, 255, 255));
-    RECT r = *client;
-    DrawTextA(dc, "Movola", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, old);
-}
-
 LOGFONTA g_paint_logfont;
 int g_paint_claim_tricks;
 int g_paint_last_card_mark;
@@ -114,7 +101,6 @@ void paint_load_custom_pictures()
 void paint_load_card_decks() {}
 void paint_announce_trick_end() {}
 
-HBITMAP g_paint_back_bitmap;
 int g_paint_line_height = 22;
 
 HBITMAP paint_make_mask(HBITMAP picture, COLORREF key)

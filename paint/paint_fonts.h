@@ -23,10 +23,6 @@ extern int g_paint_suit_order_set;
 enum { PAINT_TEXT_LINES = 10000 };
 extern int g_paint_text_line_starts[PAINT_TEXT_LINES];
 
-// WM_PAINT of the main window.
-void paint_table_window(HWND window, HDC dc, const RECT *client);
-
-extern HBITMAP g_paint_back_bitmap; // off-screen image, client size; null until the first paint
 extern int g_paint_line_height;     // text line height (22 at window creation)
 // Monochrome mask of a picture (key pixels white); the picture's key pixels become black.
 HBITMAP paint_make_mask(HBITMAP picture, COLORREF key);

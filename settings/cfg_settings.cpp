@@ -7,6 +7,7 @@ int g_cfg_ui_language = 3;
 int g_cfg_fatal_error;
 
 int g_cfg_wide_client;
+int g_cfg_felt_table = 1;
 int g_cfg_big_deal = -1;
 int g_cfg_big_cards;
 int g_cfg_big_cards_active;

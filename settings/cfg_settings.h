@@ -16,6 +16,7 @@ extern int g_cfg_ui_language;
 extern int g_cfg_fatal_error;
 
 // INTERFACE settings the table window lays itself out by.
+extern int g_cfg_felt_table;         // 1: the table is drawn on the felt pattern
 extern int g_cfg_wide_client;        // 1 wide 1024-pixel layout, 0 narrow 800
 extern int g_cfg_big_deal;           // BIG_DEAL: 1 on, -1 off
 extern int g_cfg_big_cards;          // BIG_CARDS chosen

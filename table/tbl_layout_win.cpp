@@ -3,6 +3,8 @@
 // results (window size, trick square, auction grid) in their globals.
 #include "table/tbl_main.h"
 
+#include <stdio.h>
+
 #include "core/app_main.h"
 #include "core/app_platform.h"
 #include "core/rules_board.h"
@@ -165,4 +167,14 @@ int tbl_set_seat_to_act(int seat)
     int old = g_prob_seat_on_turn;
     g_prob_seat_on_turn = seat;
     return old;
+}
+
+void tbl_log_layout(int code, const RECT *rect)
+{
+    FILE *f = fopen("debug.txt", "a");
+    if (!f)
+        return;
+    fprintf(f, "layout %d %ld %ld %ld %ld board %d %d\n", code, rect->left, rect->top, rect->right,
+            rect->bottom, tbl_board_height(), g_tbl_board_bottom);
+    fclose(f);
 }

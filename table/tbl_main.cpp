@@ -19,6 +19,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
+#include "paint/paint_frame.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
@@ -176,7 +177,7 @@ static void delete_window_resources()
         delete_handle(*marker_mask(i));
     }
     tbl_delete_table_fonts();
-    delete_handle(g_paint_back_bitmap);
+    delete_handle(g_tbl_offscreen_bitmap);
     delete_handle(g_cfg_brush_team2);
 }
 
@@ -437,12 +438,7 @@ void tbl_on_keydown(HWND, int, int, int, int) {}
 
 static void tbl_on_paint(HWND window)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    RECT client;
-    GetClientRect(window, &client);
-    paint_table_window(window, dc, &client);
-    EndPaint(window, &ps);
+    paint_table_window(window);
 }
 
 // Mouse presses until the click handlers of the table exist: a press is held
@@ -475,7 +471,7 @@ static void on_size(HWND window, WPARAM type)
         g_tbl_view_mode = view_mode;
     }
     if (type != SIZE_MINIMIZED)
-        delete_handle(g_paint_back_bitmap);
+        delete_handle(g_tbl_offscreen_bitmap);
     g_tbl_full_repaint = 1;
     if (type == SIZE_MAXIMIZED) {
         g_tbl_maximized = 1;
@@ -720,12 +716,7 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
         app_shutdown(window);
         return 0;
     case WM_PAINT: tbl_on_paint(window); return 0;
-    case WM_PRINTCLIENT: {
-        RECT client;
-        GetClientRect(window, &client);
-        paint_table_window(window, (HDC)wp, &client);
-        return 0;
-    }
+    case WM_PRINTCLIENT: paint_table_to_dc(window, (HDC)wp); return 0;
     case WM_ERASEBKGND: return tbl_on_erase_background(window, (HDC)wp);
     case WM_GETMINMAXINFO: tbl_on_get_min_max_info(window, (MINMAXINFO *)lp); return 0;
     case WM_DISPLAYCHANGE: on_display_change(window); return 1;

@@ -102,6 +102,8 @@ int tbl_on_erase_background(HWND window, HDC dc);
 TblLayoutState tbl_layout_state();
 void tbl_compute_window_size();
 int tbl_board_height();
+// Appends one line of layout values (way out and paint rectangle) to "debug.txt".
+void tbl_log_layout(int code, const RECT *rect);
 int tbl_rotation_mode();
 int tbl_seat_to_slot(int seat);
 int tbl_slot_to_seat(int slot);

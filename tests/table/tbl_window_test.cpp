@@ -19,6 +19,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
+#include "paint/paint_frame.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
@@ -297,15 +298,15 @@ TEST_F(TblWindow, SizeParksTheBigDealInTheNarrowLayout)
         g_tbl_saved_big_deal = s.saved_before;
         g_cfg_big_cards = s.big_cards;
         g_cfg_big_cards_active = 0;
-        g_paint_back_bitmap = CreateBitmap(4, 4, 1, 1, nullptr);
-        HBITMAP back = g_paint_back_bitmap;
+        g_tbl_offscreen_bitmap = CreateBitmap(4, 4, 1, 1, nullptr);
+        HBITMAP back = g_tbl_offscreen_bitmap;
         SendMessageA(w, WM_SIZE, s.type, MAKELPARAM(800, 551));
         EXPECT_EQ(s.big_deal, g_cfg_big_deal);
         EXPECT_EQ(s.saved, g_tbl_saved_big_deal);
         EXPECT_EQ(s.maximized, g_tbl_maximized);
         EXPECT_EQ(s.cards_active, g_cfg_big_cards_active);
         EXPECT_EQ(s.cards_active ? 87 : 71, g_deal_card_width);
-        EXPECT_EQ(nullptr, g_paint_back_bitmap);
+        EXPECT_EQ(nullptr, g_tbl_offscreen_bitmap);
         EXPECT_EQ(0u, GetObjectType(back)) << "back image deleted";
         EXPECT_EQ(1, g_tbl_full_repaint);
     }

@@ -1,0 +1,223 @@
+// The file opener: resets the previous document, reads what the path says,
+// then hands the document to its reader through one dispatch table. Movies
+// are read here (bounded by the text buffer) and started in the interpreter;
+// the other kinds' readers are built by later work and answer "not
+// available" until then. The scratch file is closed on every path.
+#include "movie/deal_opener.h"
+
+#include <windows.h>
+
+#include <string.h>
+
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/dbg_log.h"
+#include "core/rules_board.h"
+#include "core/util_safety.h"
+#include "lobby/lobby_services.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
+#include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "trainer/trainer_services.h"
+
+int g_lin_text_in_memory;
+int g_deal_board_reload;
+long g_deal_archive_member_pos = -1;
+long g_deal_archive_member_end = -1;
+FILE *g_deal_file;
+int g_lin_board_count;
+int g_deal_open_command;
+int g_prob_number;
+char g_lobby_problem_set_letter;
+char g_deal_file_code[DEAL_FILE_CODE_SIZE];
+char g_deal_file_name[DEAL_FILE_NAME_SIZE];
+const char *g_deal_open_result = "";
+
+void deal_close_file()
+{
+    if (g_deal_file)
+        fclose(g_deal_file);
+    g_deal_file = nullptr;
+}
+
+namespace {
+
+int not_available(const char *what)
+{
+    deal_close_file();
+    g_deal_open_result = "not available";
+    dbg_write(&g_dbg_settings, __FILE__, __LINE__, 1, "OPEN", "%s: not available", what);
+    return 0;
+}
+
+// Opens the document on g_deal_file: the archive member or the path.
+bool open_document()
+{
+    deal_close_file();
+    if (g_deal_archive_member_pos >= 0) {
+        // The archive's DATA file is built by the archive code; until then a
+        // member is read from the path itself at its offset.
+        g_deal_file = fopen(g_tbl_current_file, "rb");
+        if (g_deal_file && fseek(g_deal_file, g_deal_archive_member_pos, SEEK_SET) != 0)
+            deal_close_file();
+    } else {
+        g_deal_file = fopen(g_tbl_current_file, "rb");
+    }
+    return g_deal_file != nullptr;
+}
+
+void reset_document()
+{
+    if (g_tbl_main_window)
+        KillTimer(g_tbl_main_window, 5);
+    g_lin_end_text[0] = 0;
+    g_deal_file_name[0] = 0;
+    g_deal_file_code[0] = 0;
+    g_rules_board_remap_on = 0;
+    g_trainer_document_mode = 0;
+    tbl_reset_auction_and_cards();
+    lin_reset_movie();
+    g_prob_number = 0;
+    g_tbl_chapter = 0;
+    g_prob_deal_list_open = 0;
+    g_lin_board_count = 0;
+}
+
+void read_name()
+{
+    if (g_lin_text_in_memory) {
+        util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, "**********.***");
+        return;
+    }
+    DealNameInfo info;
+    deal_parse_file_name(g_tbl_current_file, g_lobby_kestrum_mode, 0, &info);
+    g_prob_number = info.problem_number;
+    if (info.set_letter)
+        g_lobby_problem_set_letter = info.set_letter;
+    g_tbl_chapter = info.chapter;
+    memcpy(g_deal_file_code, info.file_code, sizeof g_deal_file_code);
+    memcpy(g_deal_file_name, info.file_name, sizeof g_deal_file_name);
+}
+
+int open_movie()
+{
+    g_lin_header_count = 0;
+    int length;
+    if (g_lin_text_in_memory) {
+        g_lin_movie_text[LIN_MOVIE_TEXT_SIZE - 1] = 0;
+        length = (int)strlen(g_lin_movie_text);
+        g_tbl_current_file[0] = 0;
+    } else {
+        if (!open_document()) {
+            g_deal_open_result = "cannot open";
+            return 0;
+        }
+        length = deal_read_movie_text(g_deal_file, g_lin_movie_text, LIN_MOVIE_TEXT_SIZE,
+                                      g_deal_archive_member_pos >= 0 ? g_deal_archive_member_end : -1);
+        deal_close_file();
+        g_app_text_length = length;
+    }
+    g_lin_board_count = deal_count_boards(g_lin_movie_text);
+    g_trainer_document_mode = 2;
+    g_deal_open_result = "movie";
+    lin_run_movie(1);
+    return 0;
+}
+
+int open_hand_record()
+{
+    g_trainer_document_mode = 2;
+    g_prob_deal_list_open = 1;
+    g_deal_open_result = "hand record";
+    if (!g_deal_board_reload && !deal_read_binary_hand())
+        g_deal_open_result = "bad hand record";
+    return 0;
+}
+
+int open_book() { return not_available("book"); }
+int open_problem() { return not_available("problem file"); }
+int open_contest() { return not_available("contest problems"); }
+
+// One row per kind: by the name's ending, then by the first byte.
+const struct {
+    int name_kind;
+    int (*open)();
+} k_name_readers[] = {
+    {DEAL_NAME_LOG, deal_import_log_session}, {DEAL_NAME_PBN, deal_import_pbn},
+    {DEAL_NAME_REC, deal_import_rec_session}, {DEAL_NAME_DUP, deal_import_dup},
+    {DEAL_NAME_DGE, deal_import_dge},
+};
+const struct {
+    int byte_kind;
+    int (*open)();
+} k_byte_readers[] = {
+    {DEAL_BYTE_HAND_RECORD, open_hand_record},
+    {DEAL_BYTE_BOOK, open_book},
+    {DEAL_BYTE_PROBLEM, open_problem},
+};
+
+} // namespace
+
+int deal_import_log_session() { return not_available("game log"); }
+int deal_import_pbn() { return not_available("PBN"); }
+int deal_import_rec_session() { return not_available("game log"); }
+int deal_import_dup() { return not_available("DUP"); }
+int deal_import_dge() { return not_available("DGE"); }
+
+int deal_read_binary_hand()
+{
+    std::vector<unsigned char> bytes;
+    if (g_deal_file) {
+        unsigned char chunk[4096];
+        size_t n;
+        // A deal sits near the start; a hand file of any size is read in
+        // full only up to a bound.
+        while (bytes.size() < (1u << 20) && (n = fread(chunk, 1, sizeof chunk, g_deal_file)) > 0)
+            bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    deal_close_file();
+    return deal_parse_binary_hand(bytes.data(), bytes.size(), g_prob_card_owners);
+}
+
+int movie_open_file()
+{
+    g_deal_open_result = "";
+    reset_document();
+    read_name();
+    int kind = deal_kind_from_name(g_tbl_current_file, g_lin_text_in_memory);
+    int result = 0;
+    if (kind == DEAL_NAME_CONTEST) {
+        result = open_contest();
+    } else if (kind == DEAL_NAME_MOVIE && !g_deal_board_reload) {
+        result = open_movie();
+    } else {
+        if (!g_deal_board_reload && !open_document()) {
+            g_deal_open_result = "cannot open";
+        } else {
+            bool imported = false;
+            if (!g_deal_board_reload)
+                for (const auto &row : k_name_readers)
+                    if (row.name_kind == kind) {
+                        result = row.open();
+                        imported = true;
+                    }
+            if (!imported) {
+                int first = g_deal_board_reload ? DEAL_FIRST_BYTE_HAND : fgetc(g_deal_file);
+                if (!g_deal_board_reload && first != EOF)
+                    ungetc(first, g_deal_file);
+                int byte_kind = deal_kind_from_first_byte(first, g_lobby_kestrum_mode);
+                for (const auto &row : k_byte_readers)
+                    if (row.byte_kind == byte_kind)
+                        result = row.open();
+            }
+        }
+    }
+    deal_close_file();
+    g_deal_open_command = 0;
+    g_deal_archive_member_pos = -1;
+    if (g_tbl_main_window)
+        InvalidateRect(g_tbl_main_window, nullptr, FALSE);
+    return result;
+}

@@ -1,0 +1,39 @@
+// The file opener: opens the document named by g_tbl_current_file (or the
+// deal record already in the movie text buffer), choosing its reader through
+// one dispatch table by the name's ending and then by the first byte.
+#pragma once
+
+#include <stdio.h>
+
+#include "movie/deal_open.h"
+
+extern int g_lin_text_in_memory;        // 1: the caller put the record in g_lin_movie_text
+extern int g_deal_board_reload;         // 1: the match-board loader wants the reset only
+extern long g_deal_archive_member_pos;  // -1, or the member's offsets in the archive's DATA file
+extern long g_deal_archive_member_end;
+extern FILE *g_deal_file;               // the one scratch file handle; null when closed
+extern int g_lin_board_count;           // "qx|" tags met while a movie was read
+extern int g_deal_open_command;         // the dialog command that opened the file
+extern int g_prob_number;
+extern char g_lobby_problem_set_letter;
+extern char g_deal_file_code[DEAL_FILE_CODE_SIZE];
+extern char g_deal_file_name[DEAL_FILE_NAME_SIZE];
+// What the last call did, for the log and the tests: "movie", "hand record",
+// "not available", "cannot open" or "".
+extern const char *g_deal_open_result;
+
+// Returns 1 when a problem file was read for play, otherwise 0.
+int movie_open_file();
+// Closes g_deal_file when open.
+void deal_close_file();
+// Reads one deal from the open g_deal_file into g_prob_card_owners and closes
+// it; 0 when the file holds no whole deal (the owners are then unchanged).
+int deal_read_binary_hand();
+
+// Importers that later work builds; until then each answers "not available"
+// and closes the file it was handed.
+int deal_import_log_session();
+int deal_import_pbn();
+int deal_import_rec_session();
+int deal_import_dup();
+int deal_import_dge();

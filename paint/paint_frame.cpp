@@ -1,0 +1,193 @@
+// The main window's paint frame: chooses what the client area shows, draws
+// it into the off-screen bitmap (a 32-bit DIB section of the client less the
+// toolbar strip, kept across paints) and copies it in one blit. A bitmap that
+// cannot be made is a fatal error, reported once.
+#include "paint/paint_frame.h"
+
+#include "core/app_main.h"
+#include "core/app_platform.h"
+#include "core/app_state.h"
+#include "core/lang_table.h"
+#include "lobby/lobby_services.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_layout.h"
+#include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "tourney/trn_services.h"
+#include "trainer/trainer_services.h"
+
+HBITMAP g_tbl_offscreen_bitmap;
+int g_tbl_paint_frozen;
+int g_tbl_paintnot;
+int g_tbl_layout_log_on;
+time_t g_tbl_last_paint_time;
+
+namespace {
+
+// A memory DC with the frame's bitmap selected; the first bitmap goes back
+// before the DC is deleted.
+class MemoryDc {
+public:
+    explicit MemoryDc(HDC screen) : dc_(CreateCompatibleDC(screen)) {}
+    ~MemoryDc()
+    {
+        if (dc_ && first_)
+            SelectObject(dc_, first_);
+        if (dc_)
+            DeleteDC(dc_);
+    }
+    MemoryDc(const MemoryDc &) = delete;
+    MemoryDc &operator=(const MemoryDc &) = delete;
+    HDC get() const { return dc_; }
+    void select(HBITMAP bitmap) { first_ = SelectObject(dc_, bitmap); }
+
+private:
+    HDC dc_;
+    HGDIOBJ first_ = nullptr;
+};
+
+HBITMAP make_offscreen(HDC screen, int width, int height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height; // positive: rows bottom-up
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    return CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+void fail_once(HWND window)
+{
+    if (g_cfg_fatal_error)
+        return;
+    g_cfg_fatal_error = 1;
+    char text[300] = "";
+    lang_text("AE053", text, sizeof text);
+    app_message_box(window, text, "Error", MB_OK);
+    // Posted, not sent: closing the window inside its own paint re-enters it.
+    PostMessageA(window, WM_CLOSE, 0, 0);
+}
+
+bool online() { return g_net_online != 0; }
+
+void fill_felt(HDC dc, const RECT &r)
+{
+    UnrealizeObject(g_app_felt_brush);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    FillRect(dc, &r, g_app_felt_brush);
+    FrameRect(dc, &r, (HBRUSH)GetStockObject(BLACK_BRUSH));
+}
+
+void draw_with_brush(HDC dc, const RECT &r, HBRUSH brush)
+{
+    HGDIOBJ old = SelectObject(dc, brush ? brush : GetStockObject(GRAY_BRUSH));
+    Rectangle(dc, r.left, r.top, r.right, r.bottom);
+    SelectObject(dc, old);
+}
+
+void paint_table_background(HDC dc, int width, int height, bool split)
+{
+    bool pictures = g_cfg_pictures_of_cards == 1;
+    bool big = g_cfg_big_deal == 1 || (g_cfg_wide_client && !online());
+    HBRUSH brush = pictures || big ? g_cfg_brush_deal : g_cfg_brush_players;
+    bool reduced = g_tbl_maximized || g_cfg_wide_client;
+    int full = reduced ? tbl_board_height() + 1 : height;
+    int bottom = split ? g_tbl_board_bottom + 1 : full;
+    RECT table = {0, 0, width, bottom};
+    if (g_cfg_felt_table && g_app_felt_brush)
+        fill_felt(dc, table);
+    else
+        draw_with_brush(dc, table, brush);
+    if (split && !g_app_bubble_prompt && g_lobby_view != -4 && g_lobby_view != 8 && !g_lobby_kestrum_mode) {
+        RECT panel = {0, bottom - 1, width, full};
+        draw_with_brush(dc, panel, g_cfg_brush_players);
+    }
+}
+
+// The view dispatch; returns the way out (2-7) before the copy.
+int paint_views(HDC dc, int width, int height)
+{
+    RECT all = {0, 0, width, height};
+    bool big_deal = g_cfg_big_deal == 1;
+    bool reduced = g_tbl_maximized || g_cfg_wide_client;
+    bool split = g_tbl_text_pane_on || g_cfg_big_deal != 1 ||
+                 (g_app_bubble_prompt && (g_trainer_document_mode != 1 || g_prob_has_text));
+    if ((g_lobby_view == -4 && big_deal) || (g_cfg_wide_client && !online()))
+        split = false;
+
+    if (g_tbl_view_mode == 1 || g_tbl_view_mode == 2) {
+        FillRect(dc, &all, g_cfg_brush_space ? g_cfg_brush_space : (HBRUSH)GetStockObject(WHITE_BRUSH));
+        if (!online() || g_lobby_view == -10 || g_lobby_view == -11)
+            return 2;
+    }
+    if (g_match_score_sheet_shown || g_trn_btt_display_on == 1)
+        return 3;
+    if (online() && g_lobby_view >= 0 && g_lobby_view != 8 && g_tbl_view_mode == 0) {
+        FillRect(dc, &all, g_cfg_brush_space ? g_cfg_brush_space : (HBRUSH)GetStockObject(WHITE_BRUSH));
+        return 4;
+    }
+    bool beside = g_app_bubble_prompt || (online() && (g_lobby_view == 0 || g_lobby_view == -5)) ||
+                  (online() && g_lobby_text_scrollbar) || (online() && g_lobby_view == -4 && !big_deal);
+    if (beside && (reduced || (g_lobby_view == -4 && !big_deal)))
+        return g_lobby_view > 0 && g_lobby_view != 4 ? 5 : 6;
+    paint_table_background(dc, width, height, split);
+    return 7;
+}
+
+} // namespace
+
+void paint_table_to_dc(HWND window, HDC screen)
+{
+    g_tbl_last_paint_time = app_clock_seconds();
+    if (g_cfg_fatal_error)
+        return;
+    RECT rc;
+    GetClientRect(window, &rc);
+    rc.bottom -= g_tbl_toolbar_height;
+    int width = rc.right, height = rc.bottom;
+
+    MemoryDc scratch(screen);
+    MemoryDc draw(screen);
+    if (!g_tbl_offscreen_bitmap)
+        g_tbl_offscreen_bitmap = make_offscreen(screen, width, height);
+    if (!draw.get() || !g_tbl_offscreen_bitmap) {
+        fail_once(window);
+        return;
+    }
+    draw.select(g_tbl_offscreen_bitmap);
+    SetBkMode(draw.get(), TRANSPARENT);
+    if (g_tbl_paint_frozen) {
+        BitBlt(screen, 0, 0, width, height, draw.get(), 0, 0, SRCCOPY);
+        return;
+    }
+    int code = paint_views(draw.get(), width, height);
+    if (!g_tbl_paintnot) {
+        int copy_height = height;
+        if (code != 7 && (g_tbl_maximized || g_cfg_wide_client))
+            copy_height = tbl_board_height() + 1;
+        BOOL copied = BitBlt(screen, 0, 0, width, copy_height, draw.get(), 0, 0, SRCCOPY);
+        if (code == 7 && copied)
+            code = 8;
+    }
+    if (g_tbl_layout_log_on)
+        tbl_log_layout(code, &rc);
+}
+
+void paint_table_window(HWND window)
+{
+    if (g_cfg_fatal_error) {
+        ValidateRect(window, nullptr);
+        g_tbl_last_paint_time = app_clock_seconds();
+        return;
+    }
+    PAINTSTRUCT ps;
+    HDC screen = BeginPaint(window, &ps);
+    paint_table_to_dc(window, screen);
+    EndPaint(window, &ps);
+}
