@@ -19,6 +19,7 @@
 #include "core/upg_version.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
+#include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_fonts.h"
 #include "table/tbl_main.h"
@@ -34,7 +35,6 @@ char g_srv_block_text[SRV_BLOCK_TEXT_SIZE];
 int g_srv_record_pieces;
 int g_srv_capture_on;
 int g_srv_capture_flag2;
-FILE *g_deal_file;
 int g_srv_teaching_view_pending;
 int g_srv_ask_explanation;
 int g_net_rejoin_host, g_net_rejoin_seat, g_net_rejoin_room, g_net_rejoin_table_type;

@@ -39,7 +39,6 @@ extern int g_srv_record_pieces;
 // Raw capture of messages into the open deal file.
 extern int g_srv_capture_on;
 extern int g_srv_capture_flag2;
-extern FILE *g_deal_file;
 extern int g_srv_teaching_view_pending;
 extern int g_srv_ask_explanation;
 

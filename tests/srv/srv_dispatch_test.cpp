@@ -14,6 +14,7 @@
 #include "core/net_queue.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
+#include "movie/deal_opener.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "tests/app/app_platform_fake.h"
