@@ -19,6 +19,7 @@
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 #include "core/upg_version.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
@@ -65,12 +66,6 @@ HBITMAP g_app_bmp_star[15];
 
 static unsigned s_app_accel_loaded; // bit 1 online table, bit 2 offline table
 
-// Bounded copy that always terminates (a cut is the limit's rule).
-static void app_copy(char *out, size_t size, const char *text)
-{
-    snprintf(out, size, "%s", text ? text : "");
-}
-
 // --- start-up steps ---------------------------------------------------------
 
 void app_read_windows_version()
@@ -84,7 +79,7 @@ void app_read_windows_version()
     g_app_os_nt = info.dwPlatformId == VER_PLATFORM_WIN32_NT;
     // "MS PGothic" on NT, else its Shift-JIS spelling.
     static const char sjis_face[] = "\x82\x6C\x82\x72\x81\x40\x82\x6F\x83\x53\x83\x62\x83\x56\x83\x4E";
-    app_copy(g_lang_japanese_face, sizeof g_lang_japanese_face, g_app_os_nt ? "MS PGothic" : sjis_face);
+    util_copy_text(g_lang_japanese_face, sizeof g_lang_japanese_face, g_app_os_nt ? "MS PGothic" : sjis_face);
 
     const char *platform = info.dwPlatformId == 0 ? "Win32s"
                          : info.dwPlatformId == 1 ? "Win9x"
@@ -130,10 +125,10 @@ void app_find_program_folder(const char *registry_key)
             // A folder too long for g_app_folder would leave a cut, wrong path
             // in it: such a value counts as unusable, like a missing folder.
             if (location[0] && strlen(location) < APP_FOLDER_SIZE && SetCurrentDirectoryA(location))
-                app_copy(folder, sizeof folder, location);
+                util_copy_text(folder, sizeof folder, location);
         }
     }
-    app_copy(g_app_folder, sizeof g_app_folder, folder);
+    util_copy_text(g_app_folder, sizeof g_app_folder, folder);
 }
 
 void app_read_system_section()
@@ -174,15 +169,15 @@ void app_take_command_line(const char *command_line)
         memcpy(file, start, len);
         file[len] = 0;
     } else {
-        app_copy(file, sizeof file, text);
+        util_copy_text(file, sizeof file, text);
     }
     g_app_command_link[0] = 0;
     char *bar = strchr(file, '|');
     if (bar) {
         *bar = 0;
-        app_copy(g_app_command_link, sizeof g_app_command_link, bar + 1);
+        util_copy_text(g_app_command_link, sizeof g_app_command_link, bar + 1);
     }
-    app_copy(g_app_command_file, sizeof g_app_command_file, file);
+    util_copy_text(g_app_command_file, sizeof g_app_command_file, file);
 }
 
 void app_load_plugin()
@@ -368,10 +363,10 @@ int app_init_instance(HINSTANCE instance, int)
     g_app_suit_symbols[1] = (char)0xA9;
     g_app_suit_symbols[2] = (char)0xA8;
     g_app_suit_symbols[3] = (char)0xA7;
-    app_copy(g_app_help_file, sizeof g_app_help_file, "movola.hlp");
+    util_copy_text(g_app_help_file, sizeof g_app_help_file, "movola.hlp");
     for (int room = 0; room < 2; room++)
         for (int seat = 1; seat <= 4; seat++)
-            app_copy(g_lin_player_names[room][seat], sizeof g_lin_player_names[room][seat],
+            util_copy_text(g_lin_player_names[room][seat], sizeof g_lin_player_names[room][seat],
                      g_app_seat_names[seat]);
 
     app_empty_movie_buffers();
@@ -388,7 +383,7 @@ int app_init_instance(HINSTANCE instance, int)
     for (int &s : g_trainer_status_shown)
         s = 1;
     deal_read_hand_types();
-    app_copy(g_tbl_trainer_user_id, sizeof g_tbl_trainer_user_id, "ZQJ");
+    util_copy_text(g_tbl_trainer_user_id, sizeof g_tbl_trainer_user_id, "ZQJ");
 
     cfg_reload_settings();
     if (g_cfg_fatal_error == 1) {
@@ -417,7 +412,7 @@ int app_init_instance(HINSTANCE instance, int)
 
     if (app_system_metrics(SM_CXSCREEN) < 800 || app_system_metrics(SM_CYSCREEN) < 600) {
         // Built-in text first: a catalogue without the key leaves it.
-        app_copy(g_lang_scratch_text, sizeof g_lang_scratch_text,
+        util_copy_text(g_lang_scratch_text, sizeof g_lang_scratch_text,
                  "Your screen must be at least 800 by 600 pixels.");
         lang_text("AE011", g_lang_scratch_text, 500);
         app_message_box(nullptr, g_lang_scratch_text, g_cfg_caption_error, MB_ICONWARNING);

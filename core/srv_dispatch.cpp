@@ -17,6 +17,7 @@
 #include "core/net_wait.h"
 #include "core/net_wire.h"
 #include "core/upg_version.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_opener.h"
@@ -484,8 +485,8 @@ SrvChainEntry *srv_chain_entry(const char *name)
 void srv_defer_message_box(HWND parent, const char *text, const char *caption, int kind)
 {
     DeferredMessageBox &box = g_srv_deferred_box;
-    snprintf(box.text, sizeof box.text, "%s", text ? text : "");
-    snprintf(box.caption, sizeof box.caption, "%s", caption ? caption : "");
+    util_copy_text(box.text, sizeof box.text, text);
+    util_copy_text(box.caption, sizeof box.caption, caption);
     box.parent = parent;
     box.kind = kind;
 }
