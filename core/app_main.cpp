@@ -480,12 +480,12 @@ static HWND app_walk_parents(HWND window, HWND stop_a, HWND stop_b)
 bool app_route_message(MSG *msg)
 {
     HWND main = g_tbl_main_window;
-    if (g_net_online != 1 && g_tbl_button_held == 0 && g_app_accel_online &&
+    if (g_net_online != 1 && g_tbl_button_down == 0 && g_app_accel_online &&
         TranslateAcceleratorA(main, g_app_accel_online, msg))
         return true;
 
     bool translated = false;
-    if (main && g_tbl_button_held == 0 && g_net_online == 1 && GetActiveWindow() == main &&
+    if (main && g_tbl_button_down == 0 && g_net_online == 1 && GetActiveWindow() == main &&
         g_app_accel_online && TranslateAcceleratorA(main, g_app_accel_online, msg)) {
         g_app_accel_taken = 1;
         translated = true;

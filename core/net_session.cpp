@@ -99,7 +99,7 @@ void reset_session_state()
     g_net_wait_ticks = 0;
     g_lobby_shown_user_count = 0;
     g_lobby_problem_active = 0;
-    g_tbl_button_held = 0;
+    g_tbl_button_down = 0;
     g_tbl_view_mode = 0;
     g_tbl_kibitz_seat = 0;
     g_net_own_seat = -1;

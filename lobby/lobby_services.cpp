@@ -42,3 +42,18 @@ void lobby_close_banner() {}
 void lobby_layout_text_scrollbar() {}
 void lobby_on_user_scroll(HWND, HWND, int, int) {}
 void lobby_on_list_scroll(HWND, HWND, int, int) {}
+
+int lobby_am_host_of_teaching_table()
+{
+    return 0;
+}
+
+int lobby_is_table_host(int)
+{
+    return 0;
+}
+
+void lobby_on_button_down(int, int) {}
+void lobby_on_click(int, int) {}
+void lobby_on_right_click(int, int, int) {}
+void lobby_on_mouse_move(int, int) {}

@@ -50,3 +50,12 @@ void lobby_close_banner();
 void lobby_layout_text_scrollbar();
 void lobby_on_user_scroll(HWND window, HWND bar, int request, int position);
 void lobby_on_list_scroll(HWND window, HWND bar, int request, int position);
+
+// The table's host and the lobby's mouse handling as the table window calls
+// them; least forms until the lobby views land (nothing is hit).
+int lobby_am_host_of_teaching_table();
+int lobby_is_table_host(int seat);
+void lobby_on_button_down(int x, int y);
+void lobby_on_click(int x, int y);
+void lobby_on_right_click(int x, int y, int flag);
+void lobby_on_mouse_move(int x, int y);

@@ -143,7 +143,7 @@ static void apply_view_seat(bool restart)
             g_lin_host->toggle_hand_view(g_lin_host->ctx, seat);
     }
     if (g_lin_hidden_seat >= 1 && g_lin_hidden_seat <= 4)
-        g_tbl_hand_visible[g_lin_hidden_seat - 1] = -1;
+        g_tbl_hand_visible[g_lin_hidden_seat] = -1;
 }
 
 void lin_apply_pending_view_seat()

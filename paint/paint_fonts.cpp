@@ -44,8 +44,6 @@ void paint_delete_fonts()
 LOGFONTA g_paint_logfont;
 int g_paint_claim_tricks;
 int g_paint_last_card_mark;
-int g_paint_suit_order[5][5];
-int g_paint_suit_order_set;
 int g_paint_text_line_starts[PAINT_TEXT_LINES];
 
 // The custom table pictures and their masks; this file owns them.

@@ -18,8 +18,7 @@ void paint_announce_trick_end();
 extern LOGFONTA g_paint_logfont;      // shared scratch font description
 extern int g_paint_claim_tricks;
 extern int g_paint_last_card_mark;    // 0 = no card mark
-extern int g_paint_suit_order[5][5];  // per seat the suit shown in each row
-extern int g_paint_suit_order_set;
+#include "paint/paint_suit_order.h"
 enum { PAINT_TEXT_LINES = 10000 };
 extern int g_paint_text_line_starts[PAINT_TEXT_LINES];
 

@@ -166,6 +166,9 @@ void paint_table_to_dc(HWND window, HDC screen)
         BitBlt(screen, 0, 0, width, height, draw.get(), 0, 0, SRCCOPY);
         return;
     }
+    // Card rectangles from the layout until the hand painter records them
+    // while drawing (the mouse code hit-tests them).
+    tbl_layout_card_rects();
     int code = paint_views(draw.get(), width, height);
     if (!g_tbl_paintnot) {
         int copy_height = height;

@@ -14,5 +14,6 @@ int g_cfg_big_cards_active;
 int g_cfg_pictures_of_cards = 1;
 int g_cfg_player_at_bottom = 2;
 int g_cfg_show_played_cards;
+int g_cfg_autoplay_singletons;
 int g_cfg_classic_view;
 char g_cfg_font_face[32] = "Arial";

@@ -71,11 +71,8 @@ int tbl_bidbox_call_formed();
 
 #ifdef _WIN32
 #include <windows.h>
-// The window side (tbl_bidbox_win.cpp): hover at a press or a move, the
-// commit of a formed call, and the press and release of the table window
-// (1 when the box took them).
+// The window side (tbl_bidbox_win.cpp): hover at a press or a move, and the
+// commit of a formed call at the release (x, y).
 int tbl_bidding_box_hover(HWND window, int x, int y);
 void tbl_commit_call(HWND window, int x, int y);
-int tbl_bidbox_on_press(HWND window, int x, int y);
-int tbl_bidbox_on_release(HWND window, int x, int y);
 #endif

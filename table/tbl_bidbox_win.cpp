@@ -9,7 +9,12 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "community/plr_table_services.h"
 #include "core/net_link.h"
+#include "lobby/lobby_services.h"
+#include "movie/lin_deal_state.h"
+#include "table/tbl_mouse.h"
+#include "tourney/match_send.h"
 #include "lobby/lobby_state.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
@@ -19,7 +24,7 @@
 int tbl_bidding_box_hover(HWND window, int x, int y)
 {
     int old_pressed = g_tbl_bidbox_pressed, old_armed = g_tbl_bidbox_hover;
-    int absorbed = tbl_bidbox_track(x, y, g_tbl_bidbox_from_move, g_tbl_button_held);
+    int absorbed = tbl_bidbox_track(x, y, g_tbl_bidbox_from_move, g_tbl_button_down);
     if (window && (old_pressed != g_tbl_bidbox_pressed || old_armed != g_tbl_bidbox_hover))
         InvalidateRect(window, nullptr, FALSE);
     return absorbed;
@@ -73,46 +78,38 @@ void tbl_place_explanation_edit()
 void tbl_commit_call(HWND window, int x, int y)
 {
     g_tbl_user_entry_pending = 1;
+    if ((g_net_own_seat >= 1 && g_prob_seat_on_turn == g_net_own_seat) ||
+        (lobby_am_host_of_teaching_table() && g_net_own_seat == g_prob_seat_on_turn))
+        g_tbl_user_acted = 1;
     int level = g_tbl_bidbox_click_level, strain = g_tbl_bidbox_click_strain;
-    tbl_play_next_event();
-    g_tbl_bidbox_click_level = g_tbl_bidbox_click_strain = -1;
+    // An insufficient bid is reported, bounded into its 5,000-byte buffer
+    // whatever the length of the movie text, and entered all the same.
+    if (g_net_online == 1 && g_lobby_view == -4 && level > 0) {
+        int rank = tbl_bid_rank(level, strain);
+        int last = tbl_bid_rank(g_tbl_last_bid_level, g_tbl_last_bid_strain);
+        if (rank < last) {
+            static char report[TBL_REPORT_SIZE];
+            tbl_format_insufficient_bid(report, sizeof report, rank, last, g_tbl_last_bid_level,
+                                        g_lin_movie_text);
+            plr_send_report_text(report);
+        }
+    }
+    // The typed explanation is taken before the call is entered, so the
+    // call keeps in the grid the text that goes to the server with it.
     if (g_tbl_explanation_edit) {
         GetWindowTextA(g_tbl_explanation_edit, g_net_call_explanation, sizeof g_net_call_explanation);
         tbl_clean_explanation(g_net_call_explanation);
         DestroyWindow(g_tbl_explanation_edit);
         g_tbl_explanation_edit = nullptr;
     }
-    if (g_srv_deal_running) {
-        char message[64];
-        int n = tbl_format_call_message(message, sizeof message, level, strain, g_tbl_call_alert,
-                                        g_net_call_explanation);
-        if (n > 0)
-            net_send(g_net_connection, message, n, 0);
-        g_net_call_explanation[0] = 0;
-    }
+    tbl_play_next_event();
+    g_tbl_bidbox_click_level = g_tbl_bidbox_click_strain = -1;
+    if (g_srv_deal_running)
+        match_send_call_or_card(1, level, strain, 0);
     g_tbl_call_alert = 0;
+    if (g_net_online == 1 && g_lobby_view == -4 && g_deal_phase == 3)
+        g_prob_seat_on_turn = 0;
     if (window)
         InvalidateRect(window, nullptr, FALSE);
-    (void)x;
-    (void)y;
-}
-
-int tbl_bidbox_on_press(HWND window, int x, int y)
-{
-    if (!g_tbl_bidbox_open)
-        return 0;
-    g_tbl_bidbox_from_move = 0;
-    tbl_bidding_box_hover(window, x, y);
-    return g_tbl_bidbox_hover != 0;
-}
-
-int tbl_bidbox_on_release(HWND window, int x, int y)
-{
-    if (!g_tbl_bidbox_open || !g_tbl_bidbox_hover)
-        return 0;
-    tbl_bidding_box_click(x, y);
-    if (tbl_bidbox_call_formed())
-        tbl_commit_call(window, x, y);
-    InvalidateRect(window, nullptr, FALSE);
-    return 1;
+    tbl_on_mouse_move(window, x, y, 0);
 }

@@ -13,6 +13,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
+#include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
@@ -82,7 +83,7 @@ TblLayoutState tbl_layout_state()
     s.card_step = g_deal_card_step;
     s.hand_dealt_view = g_tbl_hand_dealt_view;
     for (int seat = 1; seat <= 4; seat++) {
-        s.hand_visible[seat] = g_tbl_hand_visible[seat - 1];
+        s.hand_visible[seat] = g_tbl_hand_visible[seat];
         for (int suit = 1; suit <= 4; suit++) {
             s.suit_length[seat][suit] = g_tbl_suit_length[seat][suit];
             s.suit_counts[seat][suit] = g_lobby_suit_counts[seat][suit];
@@ -160,6 +161,17 @@ void tbl_layout_auction_grid()
 int tbl_is_side_player(int trick)
 {
     return tbl_is_side_player(tbl_layout_state(), trick);
+}
+
+void tbl_layout_card_rects()
+{
+    TblRect rects[5][15];
+    tbl_layout_card_rects(tbl_layout_state(), g_prob_card_owners, g_paint_suit_order, rects);
+    for (int suit = 0; suit < 5; suit++)
+        for (int rank = 0; rank < 15; rank++) {
+            const TblRect &r = rects[suit][rank];
+            g_paint_card_rects[suit][rank] = RECT{r.left, r.top, r.right, r.bottom};
+        }
 }
 
 int tbl_set_seat_to_act(int seat)

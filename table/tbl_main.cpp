@@ -23,13 +23,14 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
+#include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
 #include "trainer/trainer_services.h"
 
 HWND g_tbl_main_window;
 HWND g_tbl_toolbar_window;
 int g_tbl_toolbar_height;
-int g_tbl_button_held;
+int g_tbl_button_down;
 int g_tbl_right_button_down;
 int g_tbl_maximized;
 int g_tbl_saved_big_deal = -2;
@@ -54,7 +55,6 @@ HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_br
 HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
     g_tbl_bmp_star_trans;
 
-static int s_tbl_idle_marker;
 static int s_tbl_timer36_ticks;
 
 // Pictures, brushes and pens that live with the window: one owner, deleted
@@ -292,11 +292,6 @@ void tbl_step_forward()
 }
 void tbl_step_back() {}
 
-void tbl_set_idle_marker()
-{
-    s_tbl_idle_marker = 1;
-}
-
 void tbl_on_command(HWND window, int command, HWND, int)
 {
     switch (command) {
@@ -439,23 +434,6 @@ void tbl_on_keydown(HWND, int, int, int, int) {}
 static void tbl_on_paint(HWND window)
 {
     paint_table_window(window);
-}
-
-// Mouse presses until the click handlers of the table exist: a press is held
-// (and captured) until its release.
-static void on_button_down(HWND window, int, int x, int y, int)
-{
-    g_tbl_right_button_down = 0; // read by the click code once it exists
-    g_tbl_button_held = 1;
-    SetCapture(window);
-    tbl_bidbox_on_press(window, x, y);
-}
-
-static void on_button_up(HWND window, int x, int y, int)
-{
-    g_tbl_button_held = 0;
-    ReleaseCapture();
-    tbl_bidbox_on_release(window, x, y);
 }
 
 // WM_SIZE: the toolbar follows the bottom edge; in the narrow layout the big
@@ -648,8 +626,8 @@ void tbl_teardown_window(HWND window)
 // 1027: a problem deal starts again from its first card.
 static void on_restart_problem(HWND window)
 {
-    static const int visible[4] = {-1, 1, 1, 1};
-    memcpy(g_tbl_hand_visible, visible, sizeof visible);
+    g_tbl_hand_visible[1] = -1;   // South face up, the others hidden
+    g_tbl_hand_visible[2] = g_tbl_hand_visible[3] = g_tbl_hand_visible[4] = 1;
     tbl_update_claim_button();
     prob_reset_play();
     if (g_lobby_kestrum_mode && g_app_text_buffer_b) {
@@ -729,18 +707,18 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
     case WM_HSCROLL: lobby_on_user_scroll(window, (HWND)lp, LOWORD(wp), (short)HIWORD(wp)); return 0;
     case WM_VSCROLL: lobby_on_list_scroll(window, (HWND)lp, LOWORD(wp), (short)HIWORD(wp)); return 0;
     case WM_MOUSEMOVE: tbl_on_mouse_move(window, x, y, keys); return 0;
-    case WM_LBUTTONDOWN: on_button_down(window, 0, x, y, keys); return 0;
-    case WM_LBUTTONDBLCLK: on_button_down(window, 1, x, y, keys); return 0;
+    case WM_LBUTTONDOWN: tbl_on_button_down(window, 0, x, y, keys); return 0;
+    case WM_LBUTTONDBLCLK: tbl_on_double_click(window, 1, x, y, keys); return 0;
     case WM_RBUTTONDOWN:
-        if (g_tbl_button_held)
+        if (g_tbl_button_down)
             return 1; // a press on the table is still down
         g_tbl_right_button_down = 1;
-        on_button_down(window, 0, x, y, keys);
+        tbl_on_button_down(window, 0, x, y, keys);
         return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP: on_button_up(window, x, y, keys); return 0;
+    case WM_LBUTTONUP: tbl_on_left_button_up(window, x, y, keys); return 0;
+    case WM_RBUTTONUP: tbl_on_right_button_up(window, x, y, keys); return 0;
     case WM_CANCELMODE:
-        g_tbl_button_held = 0;
+        g_tbl_button_down = 0;
         ReleaseCapture();
         break;
     case TBL_MSG_RESTART_PROBLEM: on_restart_problem(window); return 1;

@@ -26,7 +26,7 @@ enum {
 extern HWND g_tbl_main_window;   // "New Deal Window", null while none
 extern HWND g_tbl_toolbar_window; // its toolbar, null while none
 extern int g_tbl_toolbar_height;  // height of the toolbar's window rectangle
-extern int g_tbl_button_held;    // 1 while a mouse button pressed on the main window is held
+extern int g_tbl_button_down;    // 1 while a press that started in the main window is tracked
 extern int g_tbl_right_button_down; // the press being handled came from the right button
 extern int g_tbl_maximized;
 extern int g_tbl_saved_big_deal;  // BIG_DEAL parked while the narrow window is restored; -2 none
@@ -88,7 +88,6 @@ void tbl_menu_state_deal_open();
 void tbl_startup_hook();
 void tbl_document_changed_hook();
 void tbl_language_changed_hook();
-void tbl_set_idle_marker();
 void tbl_request_repaint(int update_now);
 void tbl_request_table_repaint(int update_now);
 void tbl_step_forward();
@@ -112,6 +111,9 @@ int tbl_trick_card_pos(int slot, int want_y);
 void tbl_compute_trick_rect();
 void tbl_layout_auction_grid();
 int tbl_is_side_player(int trick);
+// Fills g_paint_card_rects from the layout (the hand painter's rectangles
+// until it draws the hands itself).
+void tbl_layout_card_rects();
 int tbl_set_seat_to_act(int seat);
 
 // The main window's command dispatcher and timers.

@@ -7,11 +7,10 @@
 #include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
 
-int g_tbl_auction_entry_on;
 HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
 int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
     g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
-    g_tbl_kibitz_seat, g_tbl_lobby_page_title, g_tbl_saved_list_top, g_tbl_text_pane_on,
+    g_tbl_kibitz_seat, g_tbl_lobby_page_title, g_tbl_saved_list_top,
     g_tbl_tourney_view_letter;
 int g_tbl_call_index[21][5];
 HWND g_tbl_claim_dialog;
@@ -30,8 +29,6 @@ int g_tbl_question_shown;
 char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
 int g_tbl_start_choice;
 char g_tbl_status_text[50];
-
-void tbl_ask_call_explanation(int, int) {}
 
 void tbl_clear_chat_input() {}
 
@@ -59,78 +56,11 @@ int tbl_is_robot_name(int, int)
     return 0;
 }
 
-int g_tbl_skip_mouse_move;
-int g_tbl_pointer_outside;
-
-// The client area less the toolbar along the bottom.
-static bool point_on_table(HWND window, int x, int y)
-{
-    RECT client;
-    if (!window || !GetClientRect(window, &client))
-        return false;
-    if (g_tbl_toolbar_window && IsWindowVisible(g_tbl_toolbar_window)) {
-        RECT bar;
-        GetWindowRect(g_tbl_toolbar_window, &bar);
-        client.bottom -= bar.bottom - bar.top;
-    }
-    return x >= client.left && x < client.right && y >= client.top && y < client.bottom;
-}
-
-void tbl_on_mouse_move(HWND window, int x, int y, int keys)
-{
-    if (g_tbl_skip_mouse_move) {
-        g_tbl_skip_mouse_move = 0;
-        return;
-    }
-    if (window && !IsWindowEnabled(window))
-        return;
-    if (!point_on_table(window, x, y) && !g_tbl_pointer_outside) {
-        // Leaving: one pass with a point that hits nothing clears every
-        // hover; the capture stays while a button is still held.
-        g_tbl_pointer_outside = 1;
-        tbl_on_mouse_move(window, -1, -1, 0);
-        if (!g_tbl_button_held && !(keys & MK_LBUTTON))
-            ReleaseCapture();
-        return;
-    }
-    if (window && point_on_table(window, x, y)) {
-        if (GetCapture() != window)
-            SetCapture(window);
-        g_tbl_pointer_outside = 0;
-    }
-    if (g_tbl_bidbox_open) {
-        g_tbl_bidbox_from_move = 1;
-        tbl_bidding_box_hover(window, x, y);
-        g_tbl_bidbox_from_move = 0;
-    }
-}
 void tbl_recreate_toolbar() {}
 
 int tbl_replay_book_step(int)
 {
     return 0;
-}
-
-void tbl_reset_auction_and_cards()
-{
-    memset(g_tbl_call_index, 0, sizeof g_tbl_call_index);
-    memset(g_tbl_call_explanations, 0, sizeof g_tbl_call_explanations);
-}
-
-void tbl_toggle_hand_view(int seat)
-{
-    if (seat < 1 || seat > 4)
-        return;
-    if (g_tbl_kibitz_seat == seat) {
-        for (int &v : g_tbl_hand_visible)
-            v = -1;
-        g_tbl_kibitz_seat = 0;
-    } else {
-        for (int i = 0; i < 4; i++)
-            g_tbl_hand_visible[i] = i == seat - 1 ? -1 : 1;
-        g_tbl_kibitz_seat = seat;
-    }
-    tbl_request_repaint(1);
 }
 
 void tbl_update_back_button() {}
@@ -143,8 +73,3 @@ void tbl_update_robot_button() {}
 void tbl_update_robot_finish_button() {}
 void tbl_update_table_buttons() {}
 void tbl_update_undo_button() {}
-
-int tbl_user_bids_next(int, int)
-{
-    return 0;
-}

@@ -8,11 +8,10 @@
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
 
-extern int g_tbl_auction_entry_on;      // 1 while the user enters the auction
 extern HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
 extern int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
     g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
-    g_tbl_kibitz_seat, g_tbl_lobby_page_title, g_tbl_saved_list_top, g_tbl_text_pane_on,
+    g_tbl_kibitz_seat, g_tbl_lobby_page_title, g_tbl_saved_list_top,
     g_tbl_tourney_view_letter;
 extern int g_tbl_call_index[21][5];              // call number per round and seat, 0 none
 extern HWND g_tbl_claim_dialog;
@@ -52,8 +51,6 @@ void tbl_open_bidding_box();
 void tbl_place_explanation_edit();
 void tbl_recreate_toolbar();
 int tbl_replay_book_step(int kind);
-void tbl_reset_auction_and_cards();
-void tbl_toggle_hand_view(int seat);
 void tbl_update_back_button();
 void tbl_update_card_style_button();
 void tbl_update_claim_button();

@@ -6,9 +6,10 @@
 
 extern int g_tbl_auction_first_row, g_tbl_play_first_row;
 extern int g_tbl_shown_seat;          // seat whose hand alone is shown, 0 none
-// Seat s (1 South, 2 West, 3 North, 4 East) is g_tbl_hand_visible[s - 1]:
-// -1 the hand is shown face up, 1 it is hidden.
-extern int g_tbl_hand_visible[4];
+// Indexed by seat 1 South, 2 West, 3 North, 4 East (index 0 unused): -1 the
+// hand is shown face up, 1 hidden; problem pages also set -2 and -99, which
+// count as neither.
+extern int g_tbl_hand_visible[5];
 extern int g_tbl_card_suit, g_tbl_card_rank;   // entry card (rank 15 none)
 extern int g_tbl_auction_counter;
 extern int g_tbl_hand_end_state;      // 99 during start-up, -1 suppressed
@@ -41,6 +42,34 @@ extern int g_tbl_user_entry_pending;   // the user's call (g_lesson_call_*) wait
 extern int g_tbl_board_end_steps;      // steps taken past the end of a match-set board
 extern int g_tbl_goto_end_countdown;   // automatic run: 1 running, 2 board changed, 0 off
 extern int g_deal_pairs_scoring;       // the match set is scored as pairs
+extern int g_tbl_auction_entry_on;     // 1 while the user enters the auction
+extern int g_deal_hand_result_replay;  // a hand's result is being replayed
+extern int g_tbl_text_pane_on;         // the movie text pane layout is chosen
+extern int g_tbl_text_pane_line;       // current page of the movie text pane, -1 none
+
+// Hand display state: the reset for a new deal, the view of one hand alone,
+// the recount of the cards held, a problem page's display, the keyboard
+// entry suit, the played-cards switch and two seat helpers.
+void tbl_reset_auction_and_cards();
+// Shows seat's hand alone (hiding the other non-dummy hands), or every hand
+// again when seat is already followed.
+void tbl_toggle_hand_view(int seat);
+// Recounts g_tbl_suit_length for the inclusive seat and suit ranges.
+void tbl_arrange_hand_cards(int seat_from, int seat_to, int suit_from, int suit_to);
+// Copies the display part of the current problem page into the tables.
+void tbl_apply_page_display();
+// Steps the entry suit of g_prob_current_player through the rows of its
+// hand: 1 forward, anything else backward.
+void tbl_cycle_entry_suit(int direction);
+int tbl_count_cards_held(int seat);    // 0 for a seat outside 1-4
+int tbl_next_seat(int seat);           // clockwise: 4 gives 1
+void tbl_toggle_played_cards();
+void tbl_set_idle_marker();
+// Empty notification hooks.
+void tbl_hands_shown_hook(int flag);
+void tbl_status_hint_hook(int value);
+void tbl_display_mode_hook();
+void tbl_card_slot_hook(int slot, int suit, int flag);
 
 // Executes the next recorded call (g_tbl_auction_record at g_tbl_calls_done):
 // writes it into the auction grid at the cursor, keeps the auction state,

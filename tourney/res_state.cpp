@@ -5,3 +5,5 @@ int g_res_contract_doubling;
 int g_res_contract_strain;
 int g_res_declarer;
 int g_res_ns_tricks;
+
+void res_play_state_stub() {}

@@ -7,3 +7,6 @@ extern int g_res_contract_doubling;  // 0, 2 doubled, 4 redoubled
 extern int g_res_contract_strain;    // 0 NT, 1 S, 2 H, 3 D, 4 C
 extern int g_res_declarer;           // 1 South .. 4 East, 0 none
 extern int g_res_ns_tricks;          // tricks taken by North-South
+
+// Called before the play changes; empty.
+void res_play_state_stub();

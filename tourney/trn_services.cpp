@@ -22,3 +22,7 @@ LRESULT CALLBACK match_score_wndproc(HWND window, UINT message, WPARAM wp, LPARA
 {
     return DefWindowProcA(window, message, wp, lp);
 }
+
+void match_score_sheet_press(HWND, int, int, int, int) {}
+void match_score_sheet_click(HWND, int, int, int) {}
+void match_score_sheet_hover(HWND, int, int, int) {}

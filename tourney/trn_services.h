@@ -15,6 +15,11 @@ extern int g_res_boards_scored;
 extern int g_res_result_row_count;   // at most 16
 extern int g_res_team_imp_totals[2][2];
 
-int res_partner_seat(int seat); // 1<->3, 2<->4, -1 for seats of 0 and below
+int res_partner_seat(int seat);
+// The team-match score sheet's press, release and hover; they take nothing
+// until the score sheet is drawn in the table window.
+void match_score_sheet_press(HWND window, int double_click, int x, int y, int keys);
+void match_score_sheet_click(HWND window, int x, int y, int keys);
+void match_score_sheet_hover(HWND window, int x, int y, int keys); // 1<->3, 2<->4, -1 for seats of 0 and below
 
 LRESULT CALLBACK match_score_wndproc(HWND, UINT, WPARAM, LPARAM); // "New Score Window"

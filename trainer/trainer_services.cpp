@@ -16,9 +16,7 @@ int g_trainer_list_index;
 int g_trainer_list_last;
 ProbPlayNode *g_prob_play_tree;
 char g_lesson_item_path[260];
-int g_prob_line_failed;
 int g_prob_tricks_remaining = 13;
-int g_trainer_document_mode;
 
 static LRESULT CALLBACK lesson_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
 {

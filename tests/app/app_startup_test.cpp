@@ -361,7 +361,7 @@ TEST_F(AppRouting, AcceleratorsOfflineOnlineAndWithAButtonHeld)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         g_net_online = c.online;
-        g_tbl_button_held = c.held;
+        g_tbl_button_down = c.held;
         g_app_accel_taken = 0;
         s_commands.clear();
         HWND active = c.main_active ? main_ : other_;
@@ -377,7 +377,7 @@ TEST_F(AppRouting, AcceleratorsOfflineOnlineAndWithAButtonHeld)
     }
     hold_control(false);
     g_net_online = 0;
-    g_tbl_button_held = 0;
+    g_tbl_button_down = 0;
 }
 
 TEST_F(AppRouting, F1ReachesNoWindow)

@@ -202,8 +202,8 @@ TEST_F(MovieTest, VulnerabilitySeatsAndBubbles)
 
     open("sk|NE|");
     EXPECT_EQ(g_tbl_shown_seat, 3);
-    EXPECT_EQ(g_tbl_hand_visible[3], -1);   // East
-    g_tbl_hand_visible[3] = 0;
+    EXPECT_EQ(g_tbl_hand_visible[4], -1);   // East
+    g_tbl_hand_visible[4] = 0;
     // Within one movie: another seat moves the view, an empty sk hides it.
     open("sk|N|pg||sk|W|pg||sk||pg||");
     EXPECT_EQ(g_tbl_shown_seat, 3);

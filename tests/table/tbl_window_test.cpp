@@ -173,11 +173,11 @@ TEST_F(TblWindow, MessagesReachTheirHandlers)
     HWND w = create();
     // A right press while the left button is held does nothing and returns 1.
     SendMessageA(w, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
-    EXPECT_EQ(1, g_tbl_button_held);
+    EXPECT_EQ(1, g_tbl_button_down);
     g_tbl_right_button_down = 0;
     EXPECT_EQ(1, SendMessageA(w, WM_RBUTTONDOWN, 0, MAKELPARAM(5, 5)));
     SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    EXPECT_EQ(0, g_tbl_button_held);
+    EXPECT_EQ(0, g_tbl_button_down);
 
     // WM_KEYUP ends the inline chat's -1 state.
     g_tbl_inline_chat_state = -1;
@@ -195,12 +195,12 @@ TEST_F(TblWindow, MessagesReachTheirHandlers)
     EXPECT_EQ(0, g_tbl_list_bar_painted + g_tbl_text_bar_painted + g_tbl_edit_painted);
 
     // 1027: South face up, the others hidden; an empty first round.
-    g_tbl_hand_visible[0] = 1;
-    g_tbl_hand_visible[2] = -1;
+    g_tbl_hand_visible[1] = 1;
+    g_tbl_hand_visible[3] = -1;
     g_deal_contract_tricks = 10;
     SendMessageA(w, 1027, 0, 0);
-    EXPECT_EQ(-1, g_tbl_hand_visible[0]);
-    EXPECT_EQ(1, g_tbl_hand_visible[2]);
+    EXPECT_EQ(-1, g_tbl_hand_visible[1]);
+    EXPECT_EQ(1, g_tbl_hand_visible[3]);
     EXPECT_EQ(1, g_tbl_auction_empty);
     EXPECT_EQ(4, g_tbl_last_bid_level);
 
@@ -811,7 +811,11 @@ TEST_F(TblWindow, BiddingBoxClicksEnterTheCall)
     EXPECT_EQ(3, g_deal_auction_grid[1][4].level);
     EXPECT_EQ(1, g_deal_auction_grid[1][4].kind);
     EXPECT_EQ(2, g_prob_seat_on_turn);
-    EXPECT_EQ(0, g_tbl_button_held);
+    EXPECT_EQ(0, g_tbl_button_down);
+    // The commit refreshes the hover at the release point, over the window:
+    // the capture stays until the pointer leaves.
+    EXPECT_EQ(w, GetCapture());
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
     EXPECT_EQ(nullptr, GetCapture());
 }
 
@@ -819,6 +823,7 @@ TEST_F(TblWindow, BiddingBoxClicksEnterTheCall)
 // window clears it and lets the capture go, unless the button is held.
 TEST_F(TblWindow, LeavingClearsHoverAndReleasesCapture)
 {
+    SetCursorPos(1270, 1015);   // the real pointer rests off the window
     HWND w = create();
     ASSERT_NE(nullptr, w);
     lin_reset_deal_state(1);

@@ -1,0 +1,63 @@
+// Players and chat at the table: least forms until the subsystem lands.
+// Robots are the seats the server marked; sounds are counted, not played;
+// the report goes out as its message.
+#include "community/plr_table_services.h"
+
+#include <cstring>
+
+#include "community/chat_services.h"
+#include "core/net_link.h"
+#include "lobby/lobby_state.h"
+#include "tourney/trn_services.h"
+
+char g_match_prompt_label[200];
+char g_lobby_input_text[200];
+char g_deal_input_text[200];
+int g_deal_input_max = 199;
+int g_lobby_input_box_x, g_match_prompt_top, g_lobby_input_is_chat;
+const char *(*g_chat_prompt_answer)();
+int g_chat_sounds_played[20];
+
+int plr_seat_is_robot(int seat)
+{
+    if (seat < 1 || seat > 4 || g_lobby_view != -4)
+        return 0;
+    return g_plr_robot_seats[seat] ? 1 : 0;
+}
+
+void chat_play_sound(int event)
+{
+    if (event >= 0 && event < 20)
+        g_chat_sounds_played[event]++;
+}
+
+void plr_send_report_text(const char *text)
+{
+    char message[5 + 5000];   // the report buffer holds 5,000 bytes
+    message[0] = 15;
+    message[1] = 122;
+    message[2] = 14;
+    message[3] = 1;
+    size_t n = text ? strnlen(text, sizeof message - 5) : 0;
+    memcpy(message + 4, text ? text : "", n);
+    message[4 + n] = 0;
+    net_send(g_net_connection, message, (int)n + 5, 0);
+}
+
+void plr_pass_card_to_robot_engine(int, int) {}
+void plr_trigger_robot_turn() {}
+
+void chat_prompt_text()
+{
+    g_match_prompt_cancelled = 1;
+    g_deal_input_text[0] = 0;
+    const char *answer = g_chat_prompt_answer ? g_chat_prompt_answer() : nullptr;
+    if (!answer)
+        return;
+    g_match_prompt_cancelled = 0;
+    int max = g_deal_input_max < (int)sizeof g_deal_input_text - 1 ? g_deal_input_max
+                                                                   : (int)sizeof g_deal_input_text - 1;
+    size_t n = strnlen(answer, max < 0 ? 0 : (size_t)max);
+    memcpy(g_deal_input_text, answer, n);
+    g_deal_input_text[n] = 0;
+}

@@ -1,0 +1,33 @@
+// What the table window uses of the players and chat subsystem while a
+// deal is bid and played: robot seats, sound events, the report text, the
+// robot engine's card hand-over and the modal one-line text prompt.
+#pragma once
+
+enum {
+    SOUND_MOUSEOVER = 2,
+    SOUND_BUTTON = 3,
+    SOUND_EXPLAINCALL = 15,
+    SOUND_CARDPLAY = 16,
+};
+
+// 1 at a table (lobby view -4) when the seat's player is a robot.
+int plr_seat_is_robot(int seat);
+void chat_play_sound(int event);
+// Sends the text report 15, 122, 14, 1, text (at most the frame's room).
+void plr_send_report_text(const char *text);
+void plr_pass_card_to_robot_engine(int suit, int rank);
+void plr_trigger_robot_turn();
+
+// The prompt's buffers: label, default text, answer and its maximum length,
+// the cancel flag, the place and the chat flag.
+extern char g_match_prompt_label[200];
+extern char g_lobby_input_text[200];
+extern char g_deal_input_text[200];
+extern int g_deal_input_max;
+extern int g_lobby_input_box_x, g_match_prompt_top, g_lobby_input_is_chat;
+// Modal one-line prompt; the answer in g_deal_input_text, g_match_prompt_cancelled
+// set when cancelled. Until the prompt window exists it answers through
+// g_chat_prompt_answer (null: cancelled).
+void chat_prompt_text();
+extern const char *(*g_chat_prompt_answer)();
+extern int g_chat_sounds_played[20];   // count per sound event (for the session log)

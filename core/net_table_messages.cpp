@@ -1,0 +1,44 @@
+// The call-explanation messages of the table. See net_table_messages.h.
+#include "core/net_table_messages.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/net_link.h"
+#include "movie/lin_deal_state.h"
+
+static int bidder_of(int position)
+{
+    return position == 4 ? 1 : position + 1;
+}
+
+static bool entry_ok(int round, int position)
+{
+    return round >= 1 && round <= 20 && position >= 1 && position <= 4;
+}
+
+void net_request_call_explanation(int round, int position)
+{
+    if (!entry_ok(round, position))
+        return;
+    const char message[] = {15, 6, (char)round, (char)position, (char)bidder_of(position), 0};
+    net_send(g_net_connection, message, (int)sizeof message, 0);
+}
+
+void net_send_call_explanation(int round, int position)
+{
+    if (!entry_ok(round, position))
+        return;
+    // The entry's position is its grid column.
+    const AuctionCell &cell = g_deal_auction_grid[round][position];
+    if (cell.level == 0 && cell.kind == 0)
+        return;
+    static int number;
+    number = number % 60000 + 1;
+    char message[16 + DEAL_EXPLAIN_SIZE];
+    int n = snprintf(message, sizeof message, "%c%c%c%c%c%c%can|%.*s|", 15, 5, number / 253 + 1,
+                     number % 253 + 1, round, position, bidder_of(position), DEAL_EXPLAIN_SIZE - 1,
+                     g_tbl_call_explanations[round][position]);
+    if (n > 0 && n < (int)sizeof message)
+        net_send(g_net_connection, message, n + 1, 0);
+}

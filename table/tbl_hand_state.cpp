@@ -1,0 +1,172 @@
+// What each hand shows and holds: the reset of the auction grid and the card
+// tables for a new deal, the view of one hand alone, the recount of the
+// cards held, a problem page's display, the keyboard entry suit and the
+// played-cards switch. Window-free; repaints go through the movie host.
+#include "table/tbl_state.h"
+
+#include "movie/lin_deal_state.h"
+#include "movie/lin_host.h"
+#include "paint/paint_suit_order.h"
+#include "settings/cfg_settings.h"
+#include "tourney/res_state.h"
+#include "trainer/lesson_state.h"
+#include "trainer/prob_play.h"
+
+int g_tbl_auction_entry_on;
+int g_deal_hand_result_replay;
+int g_tbl_text_pane_on;
+int g_tbl_text_pane_line = -1;
+
+static bool valid_seat(int seat)
+{
+    return seat >= 1 && seat <= 4;
+}
+
+void tbl_reset_auction_and_cards()
+{
+    res_play_state_stub();
+    for (int round = 1; round <= 10; round++)
+        for (int col = 1; col <= 4; col++) {
+            g_deal_auction_grid[round][col] = AuctionCell{0, 0};
+            g_deal_alerts[round][col] = 0;
+            g_tbl_call_explanations[round][col][0] = 0;
+        }
+    g_lin_auction_style = 0;
+    g_lesson_answer_by_pointing[0] = 1;
+    for (int suit = 1; suit <= 4; suit++) {
+        for (int seat = 1; seat <= 4; seat++) {
+            g_tbl_suit_length[seat][suit] = 0;
+            g_prob_suit_marks[seat][suit] = 0;
+        }
+        for (int rank = 2; rank <= 14; rank++) {
+            g_prob_card_owners[suit][rank] = 0;
+            g_prob_card_marks[suit][rank] = 0;
+        }
+    }
+    g_deal_auction_round = 1;
+    g_deal_auction_seat = 1;
+    g_deal_auction_start_seat = 1;
+    g_deal_hand_result_replay = 0;
+    g_prob_trick_number = 1;
+    g_prob_trick_position = 1;
+    g_tbl_auction_entry_on = 0;
+    g_res_ns_tricks = 0;
+    g_prob_ew_tricks = 0;
+}
+
+void tbl_toggle_hand_view(int seat)
+{
+    const int followed = g_tbl_followed_seat;
+    for (int i = 1; i <= 4; i++) {
+        if (i == g_prob_dummy_seat)
+            continue;
+        if (g_tbl_hand_visible[i] != 1 && i != seat && seat != followed)
+            g_tbl_hand_visible[i] = 1;
+        else if (g_tbl_hand_visible[i] == 1 && (seat == followed || i == seat))
+            g_tbl_hand_visible[i] = -1;
+    }
+    g_tbl_followed_seat = seat == followed ? 0 : seat;
+    if (g_cfg_pictures_of_cards == 1 && valid_seat(g_prob_dummy_seat))
+        tbl_hands_shown_hook(1);
+    tbl_status_hint_hook(g_tbl_followed_seat);
+    lin_host_repaint(0);
+}
+
+void tbl_arrange_hand_cards(int seat_from, int seat_to, int suit_from, int suit_to)
+{
+    if (seat_from < 1)
+        seat_from = 1;
+    if (seat_to > 4)
+        seat_to = 4;
+    if (suit_from < 1)
+        suit_from = 1;
+    if (suit_to > 4)
+        suit_to = 4;
+    for (int seat = seat_from; seat <= seat_to; seat++)
+        for (int suit = suit_from; suit <= suit_to; suit++) {
+            int n = 0;
+            for (int rank = 2; rank <= 14; rank++)
+                if (g_prob_card_owners[suit][rank] == seat)
+                    n++;
+            g_tbl_suit_length[seat][suit] = n;
+            if (g_cfg_pictures_of_cards != 1 && g_tbl_hand_visible[seat] == -1)
+                tbl_card_slot_hook(seat, suit, 0);
+        }
+}
+
+void tbl_apply_page_display()
+{
+    int line = g_tbl_text_pane_line;
+    if (line < 0 || line > g_prob_page_last || line >= PROB_MAX_PAGES || !g_prob_pages[line])
+        return;
+    const ProblemPage &page = *g_prob_pages[line];
+    for (int seat = 1; seat <= 4; seat++) {
+        int kind = page.seat_kinds[seat];
+        g_tbl_hand_visible[seat] = kind == 1 ? 1 : kind == 4 ? -99 : kind == 2 ? -2 : -1;
+    }
+    for (int seat = 1; seat <= 4; seat++)
+        for (int suit = 1; suit <= 4; suit++)
+            g_prob_suit_marks[seat][suit] = page.suit_marks[seat - 1][suit - 1];
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++) {
+            g_prob_card_marks[suit][rank] = page.card_marks[suit - 1][rank - 2];
+            // A page from a file may name any byte: only seats 1-4 (or their
+            // negation for a played card) are taken, the rest is undealt.
+            int owner = page.card_owners[suit - 1][rank - 2];
+            g_prob_card_owners[suit][rank] = valid_seat(owner < 0 ? -owner : owner) ? owner : 0;
+        }
+    tbl_arrange_hand_cards(1, 4, 1, 4);
+}
+
+void tbl_cycle_entry_suit(int direction)
+{
+    const int player = g_prob_current_player;
+    if (!valid_seat(player))
+        return;
+    const int *order = g_paint_suit_order[player];
+    int pos = 0;
+    for (int row = 1; row <= 4; row++)
+        if (order[row] == g_tbl_card_suit && g_tbl_card_suit >= 1)
+            pos = row;
+    for (int steps = 0; steps < 5; steps++) {
+        if (direction == 1)
+            pos = pos == 4 ? 0 : pos + 1;
+        else
+            pos = pos <= 1 ? 4 : pos - 1;
+        int suit = pos ? order[pos] : 0;
+        if (suit >= 1 && suit <= 4 && g_tbl_suit_length[player][suit] > 0)
+            break;
+    }
+    int suit = pos ? order[pos] : 0;
+    g_tbl_card_suit = suit >= 1 && suit <= 4 ? suit : 0;
+    g_tbl_card_rank = direction == 1 ? 14 : 2;
+}
+
+int tbl_count_cards_held(int seat)
+{
+    if (!valid_seat(seat))
+        return 0;
+    const int *row = g_tbl_suit_length[seat];
+    return row[1] + row[2] + row[3] + row[4];
+}
+
+int tbl_next_seat(int seat)
+{
+    return seat == 4 ? 1 : seat + 1;
+}
+
+void tbl_toggle_played_cards()
+{
+    g_cfg_show_played_cards = g_cfg_show_played_cards == 1 ? -1 : 1;
+    lin_host_repaint(1);
+}
+
+void tbl_set_idle_marker()
+{
+    g_lesson_answer_by_pointing[0] = 1;
+}
+
+void tbl_hands_shown_hook(int) {}
+void tbl_status_hint_hook(int) {}
+void tbl_display_mode_hook() {}
+void tbl_card_slot_hook(int, int, int) {}

@@ -1,0 +1,457 @@
+// Bidding and card play at the real "New Deal Window" under Wine, by real
+// WM_LBUTTONDOWN / WM_LBUTTONUP messages at the centres of the rectangles the
+// paint recorded: select, arm and play a card, follow suit, hidden hands,
+// pending questions, dummy's player, the forced-card autoplay, hover over
+// the auction grid; and online, the call, explanation and card messages as
+// the scripted server receives them.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "community/chat_services.h"
+#include "community/plr_table_services.h"
+#include "core/app_main.h"
+#include "core/app_state.h"
+#include "core/net_adapter.h"
+#include "core/net_link.h"
+#include "lobby/lobby_state.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
+#include "paint/paint_hands.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_bidbox.h"
+#include "table/tbl_main.h"
+#include "table/tbl_mouse.h"
+#include "table/tbl_play.h"
+#include "table/tbl_services.h"
+#include "table/tbl_state.h"
+#include "tests/app/app_platform_fake.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+#include "trainer/lesson_state.h"
+#include "trainer/trainer_services.h"
+
+namespace {
+
+LPARAM centre(const RECT &r)
+{
+    return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+LPARAM centre(const TblRect &r)
+{
+    return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+// Deals one card per owner table entry and recounts the hands.
+void deal(int (*owner)(int suit, int rank))
+{
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            g_prob_card_owners[suit][rank] = owner(suit, rank);
+    tbl_arrange_hand_cards(1, 4, 1, 4);
+}
+
+// South all spades; West the hearts but the two, and the club two; North
+// the heart two and the diamonds but the two; East the diamond two and the
+// clubs but the two.
+int skewed(int suit, int rank)
+{
+    if (rank == 2)
+        return suit == 1 ? 1 : suit == 2 ? 3 : suit == 3 ? 4 : 2;
+    return suit;   // spades South, hearts West, diamonds North, clubs East
+}
+
+class TblPlay : public ::testing::Test {
+protected:
+    HWND w = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
+        // Low on the screen: the screenshot tests that run beside this one
+        // look at the upper middle of the display.
+        g_cfg_window_left = 0;
+        g_cfg_window_top = 620;
+        g_net_online = 0;
+        g_lobby_view = -1;
+        g_net_table_kind = -1;
+        g_net_own_seat = -1;
+        g_srv_deal_running = 0;
+        g_trainer_document_mode = 0;
+        g_lin_free_play = 0;
+        g_cfg_autoplay_singletons = 0;
+        g_tbl_claim_state = g_tbl_undo_state = g_tbl_redeal_state = 0;
+        g_tbl_button_down = g_tbl_left_button_held = 0;
+        g_tbl_card_play_armed = 0;
+        // The real pointer rests off the window: the hover refresh after a
+        // release then finds nothing under it.
+        SetCursorPos(1270, 1015);
+        ASSERT_EQ(1, tbl_create_main_window());
+        w = g_tbl_main_window;
+        ShowWindow(w, SW_SHOWNORMAL);
+    }
+    void TearDown() override
+    {
+        if (g_tbl_main_window)
+            DestroyWindow(g_tbl_main_window);
+        g_app_shutdown_done = 0;
+        g_net_online = 0;
+        g_lobby_view = -1;
+        g_srv_deal_running = 0;
+        g_lin_free_play = 0;
+        g_cfg_autoplay_singletons = 0;
+    }
+
+    // 4 spades by South, West to lead, every hand face up.
+    void start_play(int (*owner)(int, int))
+    {
+        lin_reset_deal_state(1);
+        deal(owner);
+        g_deal_phase = 3;
+        g_deal_contract_tricks = 10;
+        g_res_contract_strain = 1;
+        g_res_declarer = 1;
+        g_prob_dummy_seat = 3;
+        g_prob_seat_on_turn = g_prob_current_player = 2;
+        g_prob_trick_number = g_prob_trick_position = 1;
+        g_deal_claim_tricks = -1;
+        for (int seat = 1; seat <= 4; seat++)
+            g_tbl_hand_visible[seat] = -1;
+        g_tbl_card_suit = 0;
+        g_tbl_card_rank = 15;
+        repaint();
+    }
+    // The paint records the card rectangles; clicks are taken from them.
+    void repaint()
+    {
+        InvalidateRect(w, nullptr, FALSE);
+        UpdateWindow(w);
+    }
+    void press(LPARAM at) { SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at); }
+    void release(LPARAM at) { SendMessageA(w, WM_LBUTTONUP, 0, at); }
+    void click(LPARAM at)
+    {
+        press(at);
+        release(at);
+    }
+    LPARAM card(int suit, int rank)
+    {
+        const RECT &r = g_paint_card_rects[suit][rank];
+        EXPECT_LT(r.left, r.right) << "no rectangle for " << suit << "/" << rank;
+        return centre(r);
+    }
+    bool selected(int suit, int rank) { return g_tbl_card_suit == suit && g_tbl_card_rank == rank; }
+};
+
+} // namespace
+
+TEST_F(TblPlay, PressSelectsPressOnTheSelectedCardArmsReleasePlays)
+{
+    start_play(skewed);
+    click(card(2, 14));   // West's heart ace: raised, not played
+    EXPECT_TRUE(selected(2, 14));
+    EXPECT_EQ(2, g_prob_card_owners[2][14]);
+    EXPECT_EQ(0, g_tbl_button_down);
+
+    // Armed by the second press; released off the card it plays nothing.
+    press(card(2, 14));
+    EXPECT_EQ(1, g_tbl_card_play_armed);
+    release(MAKELPARAM(400, 250));
+    EXPECT_EQ(2, g_prob_card_owners[2][14]);
+    EXPECT_EQ(1, g_prob_trick_position);
+    EXPECT_EQ(0, g_tbl_card_play_armed);
+
+    press(card(2, 14));
+    release(card(2, 14));
+    EXPECT_EQ(-2, g_prob_card_owners[2][14]) << "played";
+    EXPECT_EQ(2, g_prob_trick_position);
+    EXPECT_EQ(3, g_prob_seat_on_turn);
+    EXPECT_EQ(11, g_tbl_suit_length[2][2]);
+    EXPECT_EQ(1, g_tbl_card_just_played);
+
+    // A press beside the raised card (in the same hand) lowers it.
+    repaint();
+    click(card(3, 14));   // North's diamond ace: North holds the heart two
+    EXPECT_FALSE(selected(3, 14)) << "North must follow with the heart";
+    click(card(2, 2));
+    EXPECT_TRUE(selected(2, 2));
+    click(card(3, 13));
+    EXPECT_EQ(15, g_tbl_card_rank) << "the press beside it lowered the heart";
+}
+
+TEST_F(TblPlay, NothingIsChosenFromHiddenHandsOrWhileAQuestionIsPending)
+{
+    struct Case {
+        const char *what;
+        void (*setup)();
+    } cases[] = {
+        {"West's hand hidden", [] { g_tbl_hand_visible[2] = 1; }},
+        {"claim question pending", [] { g_tbl_claim_state = 1; }},
+        {"undo question pending", [] { g_tbl_undo_state = 2; }},
+        {"claim result recorded at the table", [] { g_lobby_view = -4; g_deal_claim_tricks = 8; }},
+        {"another seat's card", [] {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        start_play(skewed);
+        c.setup();
+        LPARAM at = std::string(c.what) == "another seat's card" ? card(1, 14) : card(2, 14);
+        click(at);
+        click(at);
+        EXPECT_EQ(15, g_tbl_card_rank);
+        EXPECT_EQ(1, g_prob_trick_position) << "nothing played";
+        g_tbl_claim_state = g_tbl_undo_state = 0;
+        g_lobby_view = -1;
+    }
+}
+
+TEST_F(TblPlay, OnlineDummysPlayerCannotChooseDummysCards)
+{
+    start_play(skewed);
+    g_tbl_card_suit = 2;   // West leads the heart ace
+    g_tbl_card_rank = 14;
+    prob_play_card();
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    g_srv_deal_running = 1;
+    g_net_own_seat = 3;    // the user is dummy
+    g_tbl_card_rank = 15;
+    repaint();
+    click(card(2, 2));
+    click(card(2, 2));
+    EXPECT_EQ(15, g_tbl_card_rank);
+    EXPECT_EQ(3, g_prob_card_owners[2][2]);
+}
+
+TEST_F(TblPlay, ForcedSingletonPlaysItselfAfterTheLead)
+{
+    start_play(skewed);
+    g_prob_trick_number = 2;   // dummy's cards are never autoplayed at trick 1
+    g_lin_free_play = 1;
+    g_cfg_autoplay_singletons = 1;
+    click(card(2, 14));
+    click(card(2, 14));
+    EXPECT_EQ(-2, g_prob_card_owners[2][14]);
+    EXPECT_EQ(-3, g_prob_card_owners[2][2]) << "North's only heart went by itself";
+    EXPECT_EQ(2, g_tbl_autoplayed_suit);
+    EXPECT_EQ(2, g_tbl_autoplayed_rank);
+    EXPECT_EQ(4, g_prob_seat_on_turn) << "East is void: never autoplayed";
+    EXPECT_EQ(3, g_prob_trick_position);
+    MSG m;
+    EXPECT_TRUE(PeekMessageA(&m, w, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ((WPARAM)CMD_PLAY_FORCED_CARD, m.wParam);
+}
+
+TEST_F(TblPlay, DoubleClickAfterAPlayIsSwallowedWithItsRelease)
+{
+    start_play(skewed);
+    click(card(2, 14));
+    click(card(2, 14));
+    ASSERT_EQ(-2, g_prob_card_owners[2][14]);
+    repaint();
+    SendMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, card(2, 2));
+    release(card(2, 2));
+    EXPECT_FALSE(selected(2, 2)) << "the double-click selected nothing";
+    EXPECT_EQ(3, g_prob_card_owners[2][2]);
+    EXPECT_EQ(0, g_tbl_swallow_release);
+}
+
+TEST_F(TblPlay, OnlyCallsAlreadyMadeLightUpAndLeavingClearsThem)
+{
+    lin_reset_deal_state(1);
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    g_net_own_seat = 1;
+    g_tbl_calls_total = 2;
+    g_tbl_auction_record[0] = 10;   // 1NT by South
+    g_tbl_auction_record[1] = 1;    // pass by West
+    tbl_play_next_event();
+    tbl_play_next_event();
+    tbl_layout_auction_grid();
+    const TblRect &g = g_tbl_auction_grid;
+    const int rh = g_tbl_auction_row_height, cw = g_tbl_auction_col_width;
+    ASSERT_GT(rh, 0);
+    auto cell = [&](int row, int col) {
+        return MAKELPARAM(g.left + (col - 1) * cw + cw / 2, g.top + row * rh + rh / 2);
+    };
+    SendMessageA(w, WM_MOUSEMOVE, 0, cell(1, 4));   // South's 1NT
+    EXPECT_EQ(1 * 20 + 4, g_tbl_hovered_call);
+    EXPECT_EQ(w, GetCapture());
+    SendMessageA(w, WM_MOUSEMOVE, 0, cell(2, 2));   // North has not called yet
+    EXPECT_EQ(-1, g_tbl_hovered_call);
+    SendMessageA(w, WM_MOUSEMOVE, 0, cell(2, 1));   // West's pass
+    EXPECT_EQ(2 * 20 + 1, g_tbl_hovered_call);
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(-10, -10));
+    EXPECT_EQ(-1, g_tbl_hovered_call);
+    EXPECT_EQ(nullptr, GetCapture());
+    // With the button held the capture stays.
+    SendMessageA(w, WM_MOUSEMOVE, 0, cell(2, 1));
+    press(MAKELPARAM(5, 5));
+    SendMessageA(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-10, -10));
+    EXPECT_EQ(w, GetCapture());
+    release(MAKELPARAM(-10, -10));
+    EXPECT_EQ(nullptr, GetCapture());
+}
+
+// ---- Online: what leaves net_send, as the scripted server receives it ----
+
+namespace {
+
+std::string hex_of(const Bytes &b)
+{
+    std::string s;
+    char x[3];
+    for (uint8_t c : b) {
+        snprintf(x, sizeof x, "%02x", c);
+        s += x;
+    }
+    return s;
+}
+
+Bytes bytes_of(std::initializer_list<int> head, const char *text = "")
+{
+    Bytes b;
+    for (int v : head)
+        b.push_back((uint8_t)v);
+    for (const char *p = text; *p; p++)
+        b.push_back((uint8_t)*p);
+    b.push_back(0);
+    return b;
+}
+
+// The adapter's keep-alive frames (25, n, NUL) come whenever the link idles.
+Bytes without_keepalives(const Bytes &stream)
+{
+    Bytes out;
+    size_t i = 0;
+    while (i + 2 <= stream.size()) {
+        size_t length = (size_t)(stream[i] - 1) * 250 + (size_t)(stream[i + 1] - 1);
+        if (length < 2 || i + length > stream.size())
+            break;
+        if (!(length == 5 && stream[i + 2] == 25))
+            out.insert(out.end(), stream.begin() + (long)i, stream.begin() + (long)(i + length));
+        i += length;
+    }
+    out.insert(out.end(), stream.begin() + (long)i, stream.end());
+    return out;
+}
+
+const char *prompt_answer()
+{
+    return "strong|bal";
+}
+
+} // namespace
+
+TEST_F(TblPlay, OnlineCallsExplanationsAndCardReachTheServer)
+{
+    // Expected frames, in order: South's alerted 1NT with its explanation,
+    // three passes, the explanation of South's own call, the request for
+    // West's, and dummy's card played by declarer.
+    const std::vector<Bytes> expected = {
+        bytes_of({7, 1, 12, 1}, "15-17 bal"),
+        bytes_of({7, 1, 1, 2}),
+        bytes_of({7, 1, 1, 2}),
+        bytes_of({7, 1, 1, 2}),
+        bytes_of({15, 5, 1, 2, 1, 4, 1}, "an|strong bal|"),
+        bytes_of({15, 6, 2, 1, 2}),
+        bytes_of({7, 2, 3, 3}),
+    };
+    Bytes all;
+    for (const Bytes &m : expected) {
+        Bytes f = frame_of(m);
+        all.insert(all.end(), f.begin(), f.end());
+    }
+    CreateDirectoryA("tbl_play_wire", nullptr);
+    ASSERT_TRUE(SetCurrentDirectoryA("tbl_play_wire"));
+    std::ofstream("vrxver.ini") << "[NETWORK]\r\nServerHostName1=127.0.0.1\r\n";
+    ASSERT_EQ(1, net_start_adapter(GetModuleHandleA(nullptr)));
+    int port = free_loopback_port();
+    WireServer server("play");
+    ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\nexpect " +
+                             hex_of(expected.back()) + " 20000\nclose\n"));
+    g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port);
+    ASSERT_GT(g_net_connection, 0);
+
+    lin_reset_deal_state(1);   // South deals
+    g_tbl_calls_total = g_tbl_calls_done = 0;
+    deal(skewed);
+    for (int seat = 1; seat <= 4; seat++)
+        g_tbl_hand_visible[seat] = -1;
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    g_net_own_seat = 1;
+    g_srv_deal_running = 1;
+    g_deal_claim_tricks = -1;
+    tbl_layout_bidding_box(300, 200, 30, 20);
+
+    // South: Alert, level 1, notrump, with "15-17|bal" typed.
+    tbl_open_bidding_box();
+    ASSERT_NE(nullptr, g_tbl_explanation_edit);
+    SetWindowTextA(g_tbl_explanation_edit, "15-17|bal");
+    click(centre(g_tbl_bidbox_alert_rect));
+    EXPECT_EQ(1, g_tbl_call_alert);
+    EXPECT_EQ(g_tbl_explanation_edit, GetFocus()) << "Alert moves the focus to the edit";
+    click(centre(g_tbl_bidbox_level_rects[1]));
+    click(centre(g_tbl_bidbox_strain_rects[0]));
+    EXPECT_EQ(nullptr, g_tbl_explanation_edit);
+    EXPECT_EQ(0, g_tbl_call_alert);
+    // West, North and East pass (the server's robots in real life).
+    for (int i = 0; i < 3; i++) {
+        tbl_open_bidding_box();
+        click(centre(g_tbl_bidbox_pass_rect));
+    }
+    ASSERT_EQ(3, g_deal_phase);
+    EXPECT_EQ(1, g_res_declarer);
+    EXPECT_EQ(0, g_prob_seat_on_turn) << "the server names the next to act";
+    EXPECT_STREQ("15-17 bal", g_tbl_call_explanations[1][4]);
+
+    // The auction grid before the lead: South's own call opens the prompt,
+    // West's pass asks West.
+    repaint();
+    tbl_layout_auction_grid();
+    const TblRect &g = g_tbl_auction_grid;
+    const int rh = g_tbl_auction_row_height, cw = g_tbl_auction_col_width;
+    auto cell = [&](int row, int col) {
+        return MAKELPARAM(g.left + (col - 1) * cw + cw / 2, g.top + row * rh + rh / 2);
+    };
+    g_chat_prompt_answer = prompt_answer;
+    click(cell(1, 4));
+    g_chat_prompt_answer = nullptr;
+    EXPECT_STREQ("strong bal", g_tbl_call_explanations[1][4]);
+    click(cell(2, 1));
+
+    // West leads a heart (the server's move); declarer plays dummy's only
+    // heart, which must follow.
+    g_tbl_card_suit = 2;
+    g_tbl_card_rank = 14;
+    prob_play_card();
+    ASSERT_EQ(3, g_prob_seat_on_turn);
+    g_tbl_card_rank = 15;
+    g_lin_movie_text[0] = 0;
+    repaint();
+    click(card(3, 5));
+    EXPECT_EQ(15, g_tbl_card_rank) << "a diamond does not follow";
+    click(card(2, 2));
+    click(card(2, 2));
+    EXPECT_EQ(-3, g_prob_card_owners[2][2]);
+    EXPECT_STREQ("pc|h2|", g_lin_movie_text);
+
+    EXPECT_EQ("ok", server.result(20000));
+    EXPECT_EQ(hex_of(all), hex_of(without_keepalives(server.recorded())));
+    net_close_connection(g_net_connection);
+    g_net_connection = 0;
+    SetCurrentDirectoryA("..");
+}

@@ -1,0 +1,12 @@
+// Lesson and problem-page state. See lesson_state.h.
+#include "trainer/lesson_state.h"
+
+ProblemPage *g_prob_pages[PROB_MAX_PAGES];
+int g_prob_page_last = -1;
+int g_lesson_answer_by_pointing[6];
+int g_lesson_answer_locked[6];
+int g_prob_line_solved;
+int g_prob_line_failed;
+int g_trainer_document_mode;
+
+void lesson_ask_card_question() {}
