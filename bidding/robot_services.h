@@ -9,7 +9,11 @@ extern HANDLE g_robot_engine_process; // the local robot engine's child process,
 extern HWND g_conv_card_window;       // the modeless "CONVCARD" window
 extern int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_robot_feed_skip,
     g_robot_reset_request, g_robot_bid_lookup;
-extern int g_robot_engine_busy;        // the robot engine is working for the user's last action
+extern int g_robot_engine_busy;
+extern int g_robot_skip_count;         // robot answers to skip after the user's call
+// Appends the user's call to the local robot engine's input and sets the
+// seat it answers for; the engine link is not built yet.
+void robot_append_call(int level, int strain, int seat);        // the robot engine is working for the user's last action
 extern int g_setup_constraint_reads; // at most 500
 extern int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on,
     g_setup_opps_bidding, g_setup_table_type;

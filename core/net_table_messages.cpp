@@ -17,6 +17,16 @@ static bool entry_ok(int round, int position)
     return round >= 1 && round <= 20 && position >= 1 && position <= 4;
 }
 
+void net_send_table_command(int code)
+{
+    if (code < 1 || code > 255)
+        return;
+    const char message[] = {15, (char)code, 0};
+    net_send(g_net_connection, message, (int)sizeof message, 0);
+}
+
+void net_send_board_result() {}
+
 void net_request_call_explanation(int round, int position)
 {
     if (!entry_ok(round, position))

@@ -2,6 +2,12 @@
 // request for another player's explanation and the user's own explanation.
 #pragma once
 
+// The two-byte table command {15, code} with its NUL: 1 MSG_NEXT_BOARD,
+// 2 MSG_HAND_DONE.
+void net_send_table_command(int code);
+// MSG_BOARD_RESULT, only for the operator of a broadcast table; nothing for
+// anyone else (no broadcast operation is built yet).
+void net_send_board_result();
 // MSG_CALL_EXPLANATION_REQUEST 15, 6, round, position, bidder (the seat
 // after position), NUL. Nothing for an entry outside rounds 1-20 and
 // positions 1-4.

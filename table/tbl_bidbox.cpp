@@ -115,6 +115,7 @@ int tbl_format_insufficient_bid(char *out, int size, int new_rank, int last_rank
 }
 
 int g_tbl_bidbox_open;
+int g_tbl_passed_out;
 int g_tbl_bidbox_click_level = -1, g_tbl_bidbox_click_strain = -1;
 int g_tbl_bidbox_hover, g_tbl_bidbox_pressed, g_tbl_bidbox_from_move;
 int g_tbl_bidbox_cell_width, g_tbl_bidbox_cell_height;

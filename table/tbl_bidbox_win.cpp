@@ -10,7 +10,9 @@
 
 #include "core/app_state.h"
 #include "community/plr_table_services.h"
+#include "bidding/robot_services.h"
 #include "core/net_link.h"
+#include "core/net_table_messages.h"
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_mouse.h"
@@ -94,6 +96,7 @@ void tbl_commit_call(HWND window, int x, int y)
             plr_send_report_text(report);
         }
     }
+    const int seat_on_turn = g_prob_seat_on_turn;
     // The typed explanation is taken before the call is entered, so the
     // call keeps in the grid the text that goes to the server with it.
     if (g_tbl_explanation_edit) {
@@ -107,8 +110,21 @@ void tbl_commit_call(HWND window, int x, int y)
     if (g_srv_deal_running)
         match_send_call_or_card(1, level, strain, 0);
     g_tbl_call_alert = 0;
-    if (g_net_online == 1 && g_lobby_view == -4 && g_deal_phase == 3)
+    const bool at_table = g_net_online == 1 && g_lobby_view == -4;
+    if (at_table && g_deal_phase == 3 && g_srv_deal_running && g_deal_contract_tricks < 7 &&
+        g_net_table_kind != 100) {
+        // Passed out: the end-of-board pause may run out when the next deal
+        // comes, and the server hears that the hand is done.
+        g_tbl_passed_out = 1;
+        if (g_net_table_kind == 7 || g_net_table_kind == 8)
+            net_send_board_result();
+        if (g_net_table_kind != 4)
+            net_send_table_command(2);
+    }
+    robot_append_call(level, strain, seat_on_turn);
+    if (at_table && g_deal_phase == 3)
         g_prob_seat_on_turn = 0;
+    g_robot_skip_count = 1;
     if (window)
         InvalidateRect(window, nullptr, FALSE);
     tbl_on_mouse_move(window, x, y, 0);

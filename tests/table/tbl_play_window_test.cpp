@@ -455,3 +455,73 @@ TEST_F(TblPlay, OnlineCallsExplanationsAndCardReachTheServer)
     g_net_connection = 0;
     SetCurrentDirectoryA("..");
 }
+
+TEST_F(TblPlay, PassedOutBoardReportsTheHandDoneAndARequestIsAlwaysAnswered)
+{
+    const std::vector<Bytes> expected = {
+        bytes_of({7, 1, 1, 2}),
+        bytes_of({7, 1, 1, 2}),
+        bytes_of({7, 1, 1, 2}),
+        bytes_of({7, 1, 1, 2}),
+        bytes_of({15, 2}),   // MSG_HAND_DONE after the fourth pass
+        bytes_of({15, 5, 1, 2, 1, 4, 1}, "an|No information available.|"),
+    };
+    Bytes all;
+    for (const Bytes &m : expected) {
+        Bytes f = frame_of(m);
+        all.insert(all.end(), f.begin(), f.end());
+    }
+    CreateDirectoryA("tbl_play_passed_out", nullptr);
+    ASSERT_TRUE(SetCurrentDirectoryA("tbl_play_passed_out"));
+    std::ofstream("vrxver.ini") << "[NETWORK]\r\nServerHostName1=127.0.0.1\r\n";
+    ASSERT_EQ(1, net_start_adapter(GetModuleHandleA(nullptr)));
+    int port = free_loopback_port();
+    WireServer server("passed");
+    ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\nexpect " +
+                             hex_of(expected.back()) + " 20000\nclose\n"));
+    g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port);
+    ASSERT_GT(g_net_connection, 0);
+
+    lin_reset_deal_state(1);
+    g_tbl_calls_total = g_tbl_calls_done = 0;
+    deal(skewed);
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    g_net_own_seat = 1;
+    g_srv_deal_running = 1;
+    g_tbl_passed_out = 0;
+    tbl_layout_bidding_box(300, 200, 30, 20);
+    for (int i = 0; i < 4; i++) {
+        tbl_open_bidding_box();
+        click(centre(g_tbl_bidbox_pass_rect));
+    }
+    EXPECT_EQ(3, g_deal_phase);
+    EXPECT_EQ(0, g_deal_contract_tricks);
+    EXPECT_EQ(1, g_tbl_passed_out);
+    EXPECT_EQ(0, g_prob_seat_on_turn);
+
+    // West asks about South's pass while its prompt is already open:
+    // nothing more opens and nothing is sent.
+    g_tbl_call_being_explained = 1 * 20 + 4;
+    g_tbl_explanation_requested = 1;
+    tbl_ask_call_explanation(1, 4);
+    EXPECT_EQ(0, g_tbl_explanation_requested);
+    g_tbl_call_being_explained = 0;
+    // Asked again with the prompt closed and cancelled: the answer is sent.
+    g_tbl_explanation_requested = 1;
+    g_chat_prompt_answer = nullptr;
+    tbl_ask_call_explanation(1, 4);
+    EXPECT_STREQ("No information available.", g_tbl_call_explanations[1][4]);
+    // An own edit cancelled changes nothing and sends nothing.
+    tbl_ask_call_explanation(1, 4);
+    // Entries outside the tables are refused before any index is used.
+    tbl_ask_call_explanation(21, 1);
+    tbl_ask_call_explanation(1, 5);
+
+    EXPECT_EQ("ok", server.result(20000));
+    EXPECT_EQ(hex_of(all), hex_of(without_keepalives(server.recorded())));
+    net_close_connection(g_net_connection);
+    g_net_connection = 0;
+    SetCurrentDirectoryA("..");
+}
