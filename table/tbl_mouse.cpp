@@ -197,6 +197,15 @@ void release_auction_call(int x, int y)
     tbl_request_repaint(0);
 }
 
+// The card in flight is forgotten (its place repainted) when a press or a
+// release takes over.
+void drop_moving_card()
+{
+    if (g_tbl_anim_suit > 0 && g_tbl_anim_rank > 0)
+        tbl_request_repaint(0);
+    g_tbl_anim_suit = g_tbl_anim_rank = 0;
+}
+
 // The card rectangles as the window-free search reads them.
 void card_rects(TblRect (*out)[15])
 {
@@ -211,7 +220,7 @@ void card_rects(TblRect (*out)[15])
 // cards of the seat to play.
 void select_card(HWND window, int x, int y, bool real)
 {
-    tbl_clear_moving_card();
+    drop_moving_card();
     g_tbl_card_press_left = g_tbl_card_press_top = g_tbl_anim_x = g_tbl_anim_y = -1;
     const bool movie = g_trainer_document_mode == 2;
     if (movie && g_lobby_problem_active != 1 && real && !g_lin_free_play && g_lobby_view != -4) {
@@ -407,7 +416,7 @@ void tbl_on_left_button_up(HWND window, int x, int y, int keys)
         if (g_tbl_card_play_armed == 1 && in_rect(r, x, y))
             play_selected_card();
     }
-    tbl_clear_moving_card();
+    drop_moving_card();
     g_tbl_card_play_armed = 0;
     refresh_hover(window);
 }
@@ -477,11 +486,11 @@ void tbl_autoplay_forced_card()
 
 void tbl_clear_moving_card()
 {
+    g_tbl_anim_busy = 0;
     if (g_tbl_anim_suit > 0 && g_tbl_anim_rank > 0) {
         g_tbl_anim_suit = g_tbl_anim_rank = 0;
-        tbl_request_repaint(0);
+        tbl_request_repaint(1);
     }
-    g_tbl_anim_suit = g_tbl_anim_rank = 0;
 }
 
 // Hover tracking: the capture is kept while the pointer is over the table;
@@ -517,6 +526,8 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
         if (h.usable && h.round >= 1 && (has_text(h.round, h.position) || g_lobby_view == -4) &&
             call_made(h.round, h.position) && g_tbl_pressed_call == -1 && g_tbl_bidbox_hover == 0 &&
             g_net_table_kind != 6 &&
+            // The human partner's calls carry no explanation record here.
+            !(g_net_table_kind != 100 && tbl_partner_bids_next(h.round, h.position)) &&
             !(g_net_table_kind == 100 && tbl_opponent_bids_next(h.round, h.position) &&
               !has_text(h.round, h.position)))
             hovered = h.r * 20 + h.c;

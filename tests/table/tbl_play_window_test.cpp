@@ -431,7 +431,12 @@ TEST_F(TblPlay, OnlineCallsExplanationsAndCardReachTheServer)
     click(cell(1, 4));
     g_chat_prompt_answer = nullptr;
     EXPECT_STREQ("strong bal", g_tbl_call_explanations[1][4]);
-    click(cell(2, 1));
+    click(cell(2, 2));   // the partner's pass: nothing is asked or sent
+    g_plr_robot_seats[4] = 1;
+    click(cell(2, 3));   // a robot's pass: its explanation view, nothing sent
+    EXPECT_EQ(1, g_tbl_call_explanation_shown[2][3]);
+    g_plr_robot_seats[4] = 0;
+    click(cell(2, 1));   // a human opponent's pass: the request goes out
 
     // West leads a heart (the server's move); declarer plays dummy's only
     // heart, which must follow.
