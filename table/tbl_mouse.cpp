@@ -37,6 +37,9 @@ int g_tbl_user_acted;
 int g_tbl_autoplayed_suit, g_tbl_autoplayed_rank;
 int g_tbl_hovered_call = -1, g_tbl_pressed_call = -1, g_tbl_explained_call;
 int g_tbl_call_explanation_shown[21][5];
+RECT g_tbl_scroll_button_rects[4];
+int g_tbl_scroll_button_enabled[4];
+int g_tbl_scroll_button_hover = -1, g_tbl_scroll_button_pressed = -1;
 int g_tbl_call_being_explained;
 int g_tbl_explanation_requested;
 int g_tbl_skip_mouse_move;
@@ -197,6 +200,46 @@ void release_auction_call(int x, int y)
     tbl_request_repaint(0);
 }
 
+// The usable scroll button under the point, -1 none.
+int scroll_button_at(int x, int y)
+{
+    for (int i = 0; i < 4; i++)
+        if (g_tbl_scroll_button_enabled[i] == 1 && in_rect(g_tbl_scroll_button_rects[i], x, y))
+            return i;
+    return -1;
+}
+
+void repaint_scroll_button(HWND window, int i)
+{
+    if (window && i >= 0 && i <= 3)
+        InvalidateRect(window, &g_tbl_scroll_button_rects[i], FALSE);
+}
+
+// Release over a pressed scroll button: the auction grid or the play record
+// moves by one row.
+void release_scroll_button(HWND window, int x, int y)
+{
+    const int i = g_tbl_scroll_button_pressed;
+    g_tbl_scroll_button_pressed = -1;
+    g_tbl_button_down = 0;
+    app_empty_hook();
+    repaint_scroll_button(window, i);
+    if (i < 0 || i > 3 || scroll_button_at(x, y) != i)
+        return;
+    int &first = i < 2 ? g_tbl_auction_first_row : g_tbl_play_first_row;
+    first += i % 2 == 0 ? -1 : 1;
+    if (window) {
+        if (i < 2) {
+            RECT grid = {g_tbl_auction_grid.left, g_tbl_auction_grid.top, g_tbl_auction_grid.right,
+                         g_tbl_auction_grid.bottom + 1};
+            InvalidateRect(window, &grid, FALSE);
+        } else {
+            InvalidateRect(window, nullptr, FALSE);
+        }
+        UpdateWindow(window);
+    }
+}
+
 // The card in flight is forgotten (its place repainted) when a press or a
 // release takes over.
 void drop_moving_card()
@@ -328,6 +371,19 @@ void tbl_on_button_down(HWND window, int double_click, int x, int y, int keys)
         if (y <= tbl_board_height())
             return;
     }
+    if (lesson_answered_by_pointing())
+        lesson_answer_mouse_down(window, double_click, x, y, keys);
+    if (real && g_tbl_scroll_button_hover >= 0 && g_tbl_scroll_button_hover == scroll_button_at(x, y)) {
+        g_tbl_scroll_button_pressed = g_tbl_scroll_button_hover;
+        g_tbl_button_down = 1;
+        app_empty_window_hook(window);
+        repaint_scroll_button(window, g_tbl_scroll_button_pressed);
+        if (window) {
+            SetCapture(window);
+            UpdateWindow(window);
+        }
+        return;
+    }
     if (g_trainer_document_mode == 1 && g_prob_trick_position == 1 && problem_over())
         return;
     if (real) {
@@ -374,6 +430,8 @@ void tbl_on_left_button_up(HWND window, int x, int y, int keys)
         release_auction_call(x, y);
         return;
     }
+    if (lesson_answered_by_pointing())
+        lesson_answer_mouse_up(window, x, y, keys);
     if (g_match_score_sheet_shown) {
         match_score_sheet_click(window, x, y, keys);
         if (y <= tbl_board_height())
@@ -381,6 +439,12 @@ void tbl_on_left_button_up(HWND window, int x, int y, int keys)
     }
     if (g_net_online == 1)
         lobby_on_click(x, y);
+    if (g_tbl_scroll_button_pressed != -1) {
+        if (window && GetCapture() == window)
+            ReleaseCapture();
+        release_scroll_button(window, x, y);
+        return;
+    }
     const int kept_suit = g_tbl_card_suit, kept_rank = g_tbl_card_rank;
     if (!g_tbl_press_toggled_hand)
         tbl_end_trick_pause();
@@ -516,10 +580,21 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
     }
     if (on_table && window && GetCapture() != window)
         SetCapture(window);
-    (void)keys;
     if (!g_tbl_card_pressed) {
         if (on_table)
             g_tbl_pointer_outside = 0;
+        if (lesson_answered_by_pointing())
+            lesson_answer_mouse_move(window, x, y, keys);
+        if (!(g_tbl_button_down && g_tbl_scroll_button_pressed == -1) && g_tbl_pressed_call == -1) {
+            int hovered = scroll_button_at(x, y);
+            if (hovered != g_tbl_scroll_button_hover) {
+                repaint_scroll_button(window, g_tbl_scroll_button_hover);
+                repaint_scroll_button(window, hovered);
+                g_tbl_scroll_button_hover = hovered;
+                if (window)
+                    UpdateWindow(window);
+            }
+        }
         // Auction calls: only a call already made lights up.
         int hovered = -1;
         TblGridHit h = grid_hit(x, y);

@@ -22,6 +22,11 @@ extern int g_tbl_autoplayed_suit, g_tbl_autoplayed_rank;
 // none), explanation views by round 0-20 and position 0-4.
 extern int g_tbl_hovered_call, g_tbl_pressed_call, g_tbl_explained_call;
 extern int g_tbl_call_explanation_shown[21][5];
+// The table's scroll buttons: 0 auction up, 1 auction down, 2 play record
+// up, 3 play record down; rectangles and usable flags written by the painter.
+extern RECT g_tbl_scroll_button_rects[4];
+extern int g_tbl_scroll_button_enabled[4];
+extern int g_tbl_scroll_button_hover, g_tbl_scroll_button_pressed;   // -1 none
 extern int g_tbl_call_being_explained;         // round x 20 + position, 0 none
 extern int g_tbl_explanation_requested;        // another player asked for it
 

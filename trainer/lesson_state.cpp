@@ -9,4 +9,12 @@ int g_prob_line_solved;
 int g_prob_line_failed;
 int g_trainer_document_mode;
 
+int g_lesson_current_question;
+
+int lesson_answered_by_pointing()
+{
+    int q = g_lesson_current_question;
+    return q >= 0 && q <= 4 && g_lesson_answer_by_pointing[q + 1] == 1;
+}
+
 void lesson_ask_card_question() {}

@@ -25,6 +25,9 @@ extern int g_prob_page_last;
 extern int g_lesson_answer_by_pointing[6];
 extern int g_lesson_answer_locked[6];   // element 0: 1 once answered
 extern int g_prob_line_solved;          // the played problem deal was completed
+extern int g_lesson_current_question;   // 0-4, the question of the current lesson step
+// 1 when the current question is answered by pointing at the table.
+int lesson_answered_by_pointing();
 
 // Opens the question box asking for a card for the seat to play.
 void lesson_ask_card_question();

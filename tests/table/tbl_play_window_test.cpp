@@ -304,6 +304,45 @@ TEST_F(TblPlay, OnlyCallsAlreadyMadeLightUpAndLeavingClearsThem)
     EXPECT_EQ(nullptr, GetCapture());
 }
 
+TEST_F(TblPlay, ScrollButtonsMoveTheAuctionRowsWhenReleasedOverThem)
+{
+    g_tbl_scroll_button_rects[0] = RECT{700, 10, 720, 30};
+    g_tbl_scroll_button_rects[1] = RECT{700, 40, 720, 60};
+    g_tbl_scroll_button_rects[2] = RECT{700, 70, 720, 90};
+    g_tbl_scroll_button_enabled[0] = g_tbl_scroll_button_enabled[1] = 1;
+    g_tbl_scroll_button_enabled[2] = 0;
+    g_tbl_auction_first_row = 3;
+    g_tbl_play_first_row = 1;
+    auto over = [&](int i) {
+        LPARAM at = centre(g_tbl_scroll_button_rects[i]);
+        SendMessageA(w, WM_MOUSEMOVE, 0, at);
+        return at;
+    };
+    LPARAM down = over(1);
+    EXPECT_EQ(1, g_tbl_scroll_button_hover);
+    click(down);
+    EXPECT_EQ(4, g_tbl_auction_first_row);
+    EXPECT_EQ(-1, g_tbl_scroll_button_pressed);
+    LPARAM up = over(0);
+    press(up);
+    EXPECT_EQ(0, g_tbl_scroll_button_pressed);
+    release(MAKELPARAM(400, 300));   // released off the button
+    EXPECT_EQ(4, g_tbl_auction_first_row);
+    over(0);
+    click(up);
+    EXPECT_EQ(3, g_tbl_auction_first_row);
+    LPARAM disabled = over(2);
+    EXPECT_EQ(-1, g_tbl_scroll_button_hover);
+    click(disabled);
+    EXPECT_EQ(1, g_tbl_play_first_row);
+    EXPECT_EQ(0, g_tbl_button_down);
+    for (int i = 0; i < 4; i++) {
+        g_tbl_scroll_button_rects[i] = RECT{};
+        g_tbl_scroll_button_enabled[i] = 0;
+    }
+    g_tbl_scroll_button_hover = -1;
+}
+
 // ---- Online: what leaves net_send, as the scripted server receives it ----
 
 namespace {
