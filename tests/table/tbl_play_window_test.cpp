@@ -188,6 +188,21 @@ TEST_F(TblPlay, PressSelectsPressOnTheSelectedCardArmsReleasePlays)
     EXPECT_EQ(15, g_tbl_card_rank) << "the press beside it lowered the heart";
 }
 
+TEST_F(TblPlay, InAProblemDealTheCardUnderThePointerRisesAndOneClickPlaysIt)
+{
+    start_play(skewed);
+    g_trainer_document_mode = 1;   // a problem deal being played
+    SendMessageA(w, WM_MOUSEMOVE, 0, card(2, 13));
+    EXPECT_TRUE(selected(2, 13)) << "raised by the hover probe";
+    EXPECT_EQ(0, g_tbl_card_pressed) << "nothing pressed";
+    SendMessageA(w, WM_MOUSEMOVE, 0, card(2, 12));
+    EXPECT_TRUE(selected(2, 12));
+    click(card(2, 12));
+    EXPECT_EQ(-2, g_prob_card_owners[2][12]);
+    EXPECT_EQ(3, g_prob_seat_on_turn);
+    g_trainer_document_mode = 0;
+}
+
 TEST_F(TblPlay, NothingIsChosenFromHiddenHandsOrWhileAQuestionIsPending)
 {
     struct Case {
