@@ -61,3 +61,10 @@ int g_prob_trick_winners[13];
 int g_prob_has_text;
 void prob_computer_play() {}
 void prob_reset_play() {}
+
+// The training-product mode is built with the trainer; until then no deal
+// file is chosen through it.
+int trainer_enter_kestrum_mode()
+{
+    return 0;
+}

@@ -28,3 +28,5 @@ extern int g_prob_trick_winners[13]; // seat that won each trick 1..13 (index 0.
 extern int g_prob_has_text;          // 1 when the problem has its own text
 void prob_computer_play();           // message 1028: the program plays up to the user's turn
 void prob_reset_play();
+// Enters the training-product mode; 1 when a deal file was chosen to open.
+int trainer_enter_kestrum_mode();

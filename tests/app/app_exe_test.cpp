@@ -179,6 +179,60 @@ TEST_F(CorvaneExe, CommandLineForms)
     }
 }
 
+// A deal file named on the command line: the program opens it and paints the
+// table frame (the felt, copied from the FELT picture of the program itself).
+TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
+{
+    std::string sample = read_file("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/sample.lin");
+    ASSERT_FALSE(sample.empty());
+    write_file(folder_ / "sample.lin", sample);
+    ScreenLock screen_lock;
+    HWND window = start("sample.lin");
+    ASSERT_NE(nullptr, window) << "no visible New Deal Window";
+    // Above every other test's windows while it is read back.
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Sleep(800); // let it paint
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Sleep(300);
+
+    std::string shots = bin_folder() + "\\screenshots";
+    CreateDirectoryA(shots.c_str(), nullptr);
+    EXPECT_TRUE(capture_png(window, shots + "\\opened_movie.png"));
+
+    // The client area shows the felt pattern from its origin.
+    HMODULE exe = LoadLibraryExA((folder_ / "Corvane.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(nullptr, exe);
+    HBITMAP felt = (HBITMAP)LoadImageA(exe, "FELT", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    ASSERT_NE(nullptr, felt);
+    BITMAP info;
+    GetObjectA(felt, sizeof info, &info);
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, felt);
+    HDC screen = GetDC(nullptr);
+    int matches = 0, points = 0;
+    for (POINT p : {POINT{5, 5}, POINT{37, 61}, POINT{200, 150}, POINT{420, 260}, POINT{613, 97}}) {
+        POINT at = p;
+        ClientToScreen(window, &at);
+        COLORREF want = GetPixel(mem, p.x % info.bmWidth, p.y % info.bmHeight);
+        COLORREF got = GetPixel(screen, at.x, at.y);
+        points++;
+        if (want == got)
+            matches++;
+        else
+            ADD_FAILURE() << "client " << p.x << "," << p.y << ": " << std::hex << got << " not " << want;
+    }
+    ReleaseDC(nullptr, screen);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    DeleteObject(felt);
+    FreeLibrary(exe);
+    EXPECT_EQ(points, matches);
+
+    EXPECT_EQ(0u, close_and_wait(window));
+    std::string log = read_file(folder_ / "debug.log");
+    EXPECT_NE(std::string::npos, log.find("Movie sample.lin: 1 boards")) << log;
+}
+
 // The program's resources: the icons, every start-up bitmap at its layout
 // size, and the two accelerator tables with their entries.
 TEST(CorvaneResources, IconsBitmapsAndAccelerators)
