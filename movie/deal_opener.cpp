@@ -23,6 +23,8 @@
 #include "movie/lin_interp.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "tourney/res_state.h"
+#include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 
 int g_lin_text_in_memory;
@@ -80,13 +82,27 @@ void reset_document()
     g_deal_file_name[0] = 0;
     g_deal_file_code[0] = 0;
     g_rules_board_remap_on = 0;
+    g_prob_has_text = 0;
+    g_tbl_text_pane_on = 0;
+    g_tbl_skip_pauses = 0;
+    g_match_score_sheet_shown = 0;
     g_trainer_document_mode = 0;
+    prob_free_play_tree(g_prob_play_tree);
+    g_prob_play_tree = nullptr;
     tbl_reset_auction_and_cards();
     lin_reset_movie();
+    g_tbl_auction_empty = 0;
+    g_lin_link_follows = 0;
+    g_lin_step_calls = g_lin_step_cards = g_lin_unmarked_undos = 0;
     g_prob_number = 0;
     g_tbl_chapter = 0;
+    g_res_contract_doubling = 0;
     g_prob_deal_list_open = 0;
+    g_tbl_question_shown = 0;
     g_lin_board_count = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            g_lin_card_step_marks[suit][rank] = 0;
 }
 
 void read_name()
@@ -108,6 +124,7 @@ void read_name()
 int open_movie()
 {
     g_lin_header_count = 0;
+    g_deal_pairs_scoring = 0;
     int length;
     if (g_lin_text_in_memory) {
         g_lin_movie_text[LIN_MOVIE_TEXT_SIZE - 1] = 0;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/app_main.h"
+#include "table/tbl_main.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
@@ -19,6 +20,7 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
 #include "lobby/lobby_state.h"
+#include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
@@ -73,11 +75,16 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
     // Not a movie by name: its first byte decides.
     write_file(folder / "board.li", binary_hand(1));
     memset(g_prob_card_owners, 0, sizeof g_prob_card_owners);
+    for (int &v : g_tbl_hand_visible)
+        v = -1;
     open("board.li");
     EXPECT_STREQ("hand record", g_deal_open_result);
     EXPECT_EQ(2, g_trainer_document_mode);
     EXPECT_EQ(1, g_prob_deal_list_open);
     EXPECT_EQ(1, g_prob_card_owners[1][14]);
+    // A hand record opens with every hand hidden until a seat is chosen.
+    for (int seat = 1; seat <= 4; seat++)
+        EXPECT_EQ(1, g_tbl_hand_visible[seat - 1]) << seat;
 
     write_file(folder / "bad.li", binary_hand(7)); // an owner outside 0-4
     open("bad.li");
@@ -109,7 +116,11 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
 TEST_F(DealOpener, LongMovieIsCutAndInMemoryRecordEmptiesThePath)
 {
     write_file(folder / "big.lin", std::string(600 * 1024, 'x'));
+    g_match_score_sheet_shown = 1; // the previous document's score sheet goes
+    g_prob_has_text = 1;
     open("big.lin");
+    EXPECT_EQ(0, g_match_score_sheet_shown);
+    EXPECT_EQ(0, g_prob_has_text);
     EXPECT_EQ(LIN_MOVIE_TEXT_SIZE - 1, g_app_text_length);
     EXPECT_EQ(LIN_MOVIE_TEXT_SIZE - 1, (int)strlen(g_lin_movie_text));
 
@@ -350,6 +361,21 @@ TEST_F(DealDialogs, SaveDialogStoresThePathAndTheBoardDeal)
     g_deal_match_building[0] = 0;
     g_deal_board = 7;
     EXPECT_EQ(0, deal_store_board_deal());
+}
+
+// The main window's open command goes through the dialog to the opener.
+TEST_F(DealDialogs, MainWindowOpenCommandOpensTheChosenMovie)
+{
+    ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
+    ASSERT_EQ(1, tbl_create_main_window());
+    write_file(folder / "cmd.lin", "qx|o1|qx|o2|qx|o3|");
+    g_fake.file_answer = folder / "cmd.lin";
+    g_deal_open_result = "";
+    SendMessageA(g_tbl_main_window, WM_COMMAND, DEAL_CMD_OPEN_MOVIE, 0);
+    EXPECT_EQ(1u, g_fake.file_dialogs.size());
+    EXPECT_STREQ("movie", g_deal_open_result);
+    EXPECT_EQ(3, g_lin_board_count);
+    DestroyWindow(g_tbl_main_window);
 }
 
 } // namespace
