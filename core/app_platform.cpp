@@ -22,6 +22,16 @@ HINSTANCE app_shell_execute(HWND owner, const char *verb, const char *file,
     return ShellExecuteA(owner, verb, file, parameters, folder, show);
 }
 
+BOOL app_get_open_file_name(OPENFILENAMEA *record)
+{
+    return GetOpenFileNameA(record);
+}
+
+BOOL app_get_save_file_name(OPENFILENAMEA *record)
+{
+    return GetSaveFileNameA(record);
+}
+
 BOOL app_win_help(HWND owner, const char *file, UINT command, ULONG_PTR data)
 {
     return WinHelpA(owner, file, command, data);

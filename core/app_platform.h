@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <commdlg.h>
+
 #include <ctime>
 
 // MessageBoxA.
@@ -17,6 +19,9 @@ INT_PTR app_dialog_box(HINSTANCE instance, const char *template_name, HWND owner
 // ShellExecuteA; callers with text from outside use app_shell_open_url.
 HINSTANCE app_shell_execute(HWND owner, const char *verb, const char *file,
                             const char *parameters, const char *folder, int show);
+// GetOpenFileNameA and GetSaveFileNameA: the common file dialogs.
+BOOL app_get_open_file_name(OPENFILENAMEA *record);
+BOOL app_get_save_file_name(OPENFILENAMEA *record);
 // WinHelpA.
 BOOL app_win_help(HWND owner, const char *file, UINT command, ULONG_PTR data);
 // PlaySoundA.

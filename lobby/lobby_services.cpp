@@ -24,6 +24,7 @@ int g_lobby_options_popup_open;
 int g_lobby_news_was_open;
 int g_lobby_text_top_line, g_lobby_text_at_end, g_lobby_skip_text_relayout;
 int g_lobby_kestrum_mode;
+int g_lobby_problem_layout;
 
 // Fixed edges until the lobby lays itself out.
 int lobby_user_grid_top() { return 80; }

@@ -79,7 +79,12 @@ void deal_reopen_last_file()
                 return;
         }
         util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path);
+        // Resumed at start-up: the opener leaves the windows and the focus alone.
+        g_deal_reopening = 1;
         movie_open_file();
+        g_deal_reopening = 0;
+        if (g_tbl_main_window)
+            ShowWindow(g_tbl_main_window, g_cfg_wide_client ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
         break;
     }
     }
@@ -97,6 +102,18 @@ void deal_write_last_file()
     fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
 }
+
+char g_deal_verdict_text[40];
+
+static void fill_verdict(int verdict)
+{
+    util_copy_text(g_deal_verdict_text, sizeof g_deal_verdict_text,
+                   deal_verdict_word(verdict, g_cfg_ui_language));
+}
+
+void deal_text_incorrect() { fill_verdict(DEAL_VERDICT_INCORRECT); }
+void deal_text_incomplete() { fill_verdict(DEAL_VERDICT_INCOMPLETE); }
+void deal_text_correct() { fill_verdict(DEAL_VERDICT_CORRECT); }
 
 void deal_save_settings_on_exit()
 {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commdlg.h>
+
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 
@@ -17,6 +19,36 @@ extern HWND g_movie_window;          // "Bridge Movie"
 extern int g_movie_tab_mode;         // its TAB toggle (button 3028)
 extern HWND g_movie_continue_button; // the movie's continue button, null when none
 extern char g_movie_continue_letter; // its hot letter, upper case
+
+// The viewer's file dialogs (deal_dialogs.cpp). Commands of the main window
+// that open files; any other command opens a book.
+enum {
+    DEAL_CMD_OPEN_MOVIE = 1025,
+    DEAL_CMD_OPEN_PROBLEM_RULES = 1086,
+    DEAL_CMD_KESTRUM = 1097,
+    DEAL_DIALOG_BUFFER = 256,
+};
+extern OPENFILENAMEA g_deal_open_file_name; // the one record of every open and save dialog
+extern char g_deal_match_file_title[DEAL_DIALOG_BUFFER]; // file title of the saved match
+// Length of the movie upload the open dialog left in g_tbl_send_buffer
+// (NUL included), 0 none.
+extern int g_deal_upload_length;
+// Open dialog and opening of the chosen file; online at a table the file is
+// put into g_tbl_send_buffer as the movie upload instead. -1 cancelled, else 0.
+int deal_open_file_dialog(int command);
+// The main window's open commands: the dialog, then the upload sent if one was built.
+void deal_open_command(int command);
+// Save dialog: stores the chosen path (the caller writes the file). 1 chosen, 0 cancelled.
+int deal_save_file_dialog();
+// Copies the current deal into both rooms' records of the current board of
+// the match being built; 0 when none is built or the board lies outside it.
+int deal_store_board_deal();
+
+// The trainer's verdict word in the UI language, filled by the three below.
+extern char g_deal_verdict_text[40];
+void deal_text_incorrect();
+void deal_text_incomplete();
+void deal_text_correct();
 
 void deal_read_hand_types();     // reads "HTYPES." at start-up
 void deal_reopen_last_file();    // the command-line file or the "lastfile" record

@@ -231,7 +231,7 @@ int deal_parse_binary_hand(const unsigned char *bytes, size_t length, int owners
 
 int deal_build_movie_upload(const unsigned char *file, size_t length, char *out, size_t out_size)
 {
-    size_t limit = out_size < DEAL_UPLOAD_MAX ? out_size : DEAL_UPLOAD_MAX;
+    size_t limit = out_size < (size_t)DEAL_UPLOAD_MAX ? out_size : (size_t)DEAL_UPLOAD_MAX;
     if (limit < 3)
         return -1;
     out[0] = 18;
@@ -241,4 +241,38 @@ int deal_build_movie_upload(const unsigned char *file, size_t length, char *out,
         out[n++] = (char)file[i];
     out[n] = 0;
     return (int)n;
+}
+
+const char *deal_verdict_word(int verdict, int ui_language)
+{
+    static const char *const words[][2] = {
+        {"Incorrect", "Incomplete"},                      // any other
+        {"Ukorrekt", "Afbrudt"},                          // 1 Danish
+        {"Fout", "Onvolledig"},                           // 2 Dutch
+        {"Incorrect", "Incomplete"},                      // 3 English
+        {"Incorrecte", "Incompl\xe8te"},                  // 4 French
+        {"Falsch", "Unvollst\xe4ndig"},                   // 5 German
+        {"Non corretta", "Non giocata"},                  // 6 Italian
+        {"Incorrecto", "Incompleto"},                     // 7 Spanish
+        {"Ukorrekt", "Ufullstendig"},                     // 8 Norwegian
+        {"Felaktigt spelat", "Oavslutad"},                // 9 Swedish
+        {"\xcb\xe1\xed\xe8\xe1\xf3\xec\xdd\xed\xe7",   // 10 Greek
+         "\xc1\xf4\xe5\xeb\xe5\xdf\xf9\xf4\xe7"},
+        {"Gresit", "Incomplete"},                         // 11 Romanian
+        {"\x90\xb3\x82\xb5\x82\xad\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1", "Incomplete"}, // 12
+        {"\xb4\xed\xce\xf3\xb5\xc4", "Incomplete"},     // 13 Chinese
+    };
+    const int count = (int)(sizeof words / sizeof words[0]);
+    if (ui_language < 0 || ui_language >= count)
+        ui_language = 0;
+    switch (verdict) {
+    case DEAL_VERDICT_INCORRECT: return words[ui_language][0];
+    case DEAL_VERDICT_INCOMPLETE: return words[ui_language][1];
+    default:
+        if (ui_language == 12)
+            return "\x90\xb3\x89\xf0\x82\xc5\x82\xb7";
+        if (ui_language == 13)
+            return "\xd5\xfd\xc8\xb7\xb5\xc4";
+        return "Correct";
+    }
 }

@@ -75,3 +75,8 @@ int deal_parse_binary_hand(const unsigned char *bytes, size_t length, int owners
 // length without the final NUL, or -1 when out is too small.
 enum { DEAL_UPLOAD_MAX = 49000 };
 int deal_build_movie_upload(const unsigned char *file, size_t length, char *out, size_t out_size);
+
+// The trainer's verdict words in a UI language, in that language's code page
+// (Greek 1253, Japanese Shift-JIS, Chinese GBK); other languages get English.
+enum DealVerdict { DEAL_VERDICT_INCORRECT, DEAL_VERDICT_INCOMPLETE, DEAL_VERDICT_CORRECT };
+const char *deal_verdict_word(int verdict, int ui_language);

@@ -7,11 +7,14 @@
 
 #include <windows.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <vector>
 
+#include "core/app_main.h"
 #include "core/app_state.h"
+#include "core/app_utils.h"
 #include "core/dbg_log.h"
 #include "core/rules_board.h"
 #include "core/util_safety.h"
@@ -20,6 +23,8 @@
 #include "movie/lin_interp.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "tourney/res_state.h"
+#include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 
 int g_lin_text_in_memory;
@@ -29,6 +34,7 @@ long g_deal_archive_member_end = -1;
 FILE *g_deal_file;
 int g_lin_board_count;
 int g_deal_open_command;
+int g_deal_reopening;
 int g_prob_number;
 char g_lobby_problem_set_letter;
 char g_deal_file_code[DEAL_FILE_CODE_SIZE];
@@ -76,13 +82,27 @@ void reset_document()
     g_deal_file_name[0] = 0;
     g_deal_file_code[0] = 0;
     g_rules_board_remap_on = 0;
+    g_prob_has_text = 0;
+    g_tbl_text_pane_on = 0;
+    g_tbl_skip_pauses = 0;
+    g_match_score_sheet_shown = 0;
     g_trainer_document_mode = 0;
+    prob_free_play_tree(g_prob_play_tree);
+    g_prob_play_tree = nullptr;
     tbl_reset_auction_and_cards();
     lin_reset_movie();
+    g_tbl_auction_empty = 0;
+    g_lin_link_follows = 0;
+    g_lin_step_calls = g_lin_step_cards = g_lin_unmarked_undos = 0;
     g_prob_number = 0;
     g_tbl_chapter = 0;
+    g_res_contract_doubling = 0;
     g_prob_deal_list_open = 0;
+    g_tbl_question_shown = 0;
     g_lin_board_count = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            g_lin_card_step_marks[suit][rank] = 0;
 }
 
 void read_name()
@@ -104,6 +124,7 @@ void read_name()
 int open_movie()
 {
     g_lin_header_count = 0;
+    g_deal_pairs_scoring = 0;
     int length;
     if (g_lin_text_in_memory) {
         g_lin_movie_text[LIN_MOVIE_TEXT_SIZE - 1] = 0;
@@ -120,10 +141,40 @@ int open_movie()
         g_app_text_length = length;
     }
     g_lin_board_count = deal_count_boards(g_lin_movie_text);
+    char boards[16];
+    snprintf(boards, sizeof boards, "%d", g_lin_board_count);
+    DBG_WRITE(1, "OPEN", "Movie %s: %s boards", g_tbl_current_file[0] ? g_tbl_current_file : "(in memory)",
+              boards);
     g_trainer_document_mode = 2;
     g_deal_open_result = "movie";
     lin_run_movie(1);
+    if (!(g_lobby_problem_active == 1 || g_trainer_document_mode == 1 || g_lobby_view == -4))
+        tbl_recreate_toolbar();
+    tbl_update_nav_buttons();
     return 0;
+}
+
+// After a document was read (not after an importer or a reader that is not
+// available): the table set up for it.
+void after_read()
+{
+    const bool hand_record = g_trainer_document_mode == 2 && g_prob_deal_list_open;
+    if (g_trainer_document_mode == 2)
+        app_variation_reset();
+    if (hand_record) {
+        for (int seat = 1; seat <= 4; seat++)
+            g_tbl_hand_visible[seat - 1] = g_tbl_shown_seat == seat || g_tbl_shown_seat == 0 ? 1 : -1;
+        g_deal_played_count = 0;
+        prob_reset_play();
+        tbl_update_nav_buttons();
+    }
+    if (g_tbl_main_window && !g_deal_reopening && !g_net_online) {
+        ShowWindow(g_tbl_main_window, SW_SHOW);
+        SetFocus(g_tbl_main_window);
+        if (g_app_frame_window)
+            ShowWindow(g_app_frame_window, SW_MINIMIZE);
+    }
+    g_prob_has_text = 0;
 }
 
 int open_hand_record()
@@ -159,6 +210,16 @@ const struct {
 };
 
 } // namespace
+
+char g_deal_archive_item[100];
+
+// Archives are read by later work: until then no folder has one, and every
+// document is a loose file.
+void deal_find_archive_member()
+{
+    g_deal_archive_member_pos = -1;
+    g_deal_archive_member_end = -1;
+}
 
 int deal_import_log_session() { return not_available("game log"); }
 int deal_import_pbn() { return not_available("PBN"); }
@@ -215,6 +276,8 @@ int movie_open_file()
         }
     }
     deal_close_file();
+    if (g_trainer_document_mode == 2)
+        after_read();
     g_deal_open_command = 0;
     g_deal_archive_member_pos = -1;
     if (g_tbl_main_window)

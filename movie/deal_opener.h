@@ -14,6 +14,7 @@ extern long g_deal_archive_member_end;
 extern FILE *g_deal_file;               // the one scratch file handle; null when closed
 extern int g_lin_board_count;           // "qx|" tags met while a movie was read
 extern int g_deal_open_command;         // the dialog command that opened the file
+extern int g_deal_reopening;            // 1 while the last file is reopened at start-up
 extern int g_prob_number;
 extern char g_lobby_problem_set_letter;
 extern char g_deal_file_code[DEAL_FILE_CODE_SIZE];
@@ -29,6 +30,12 @@ void deal_close_file();
 // Reads one deal from the open g_deal_file into g_prob_card_owners and closes
 // it; 0 when the file holds no whole deal (the owners are then unchanged).
 int deal_read_binary_hand();
+
+// The archive member looked up (upper case, at most 99 characters).
+extern char g_deal_archive_item[100];
+// Looks g_deal_archive_item up in the archive of the current file's folder;
+// the member's offsets go to g_deal_archive_member_pos and _end (-1 none).
+void deal_find_archive_member();
 
 // Importers that later work builds; until then each answers "not available"
 // and closes the file it was handed.

@@ -3,8 +3,24 @@
 
 #include <windows.h>
 
-void paint_create_fonts();      // main font set of the table and lobby views
-void paint_init_table_fonts();  // the two fonts of the table window
+#include "paint/paint_font_rows.h"
+
+// The three makers; each replaces the fonts of its slots (sizes in
+// paint_font_rows.h).
+void paint_create_fonts();        // the main set; line height 22; the Japanese UI font once
+void paint_init_table_fonts();    // table text font and its underlined twin, at start-up
+void paint_update_table_fonts();  // table text, narrow and suit fonts, on size and score-sheet changes
+// Fills g_paint_logfont from a row (cleared first, then every field set).
+void paint_fill_logfont(const PaintFontRow &row);
+// Deletes the slot's font and makes the row's font in its place.
+void paint_make_font(HFONT *slot, const PaintFontRow &row);
+extern HFONT g_paint_font_japanese, g_paint_font_text, g_paint_font_small,
+    g_paint_font_small_underline, g_paint_font_small_italic, g_paint_font_small_bold,
+    g_paint_font_heading, g_paint_font_heading_small, g_paint_font_italic_bold,
+    g_paint_font_italic_heavy, g_paint_font_bold, g_paint_font_large, g_paint_font_suits,
+    g_paint_font_table, g_paint_font_table_underline, g_paint_font_table_narrow,
+    g_paint_font_table_suits;
+extern int g_paint_table_text_height; // table text height of the last table-font maker
 void paint_delete_fonts();      // deletes every font made above
 // Draws part of a picture through its mask (transparent where the mask is white).
 void paint_card(HDC dc, HBITMAP bitmap, HBITMAP mask, int x, int y, int cx, int cy, int src_x,

@@ -134,8 +134,15 @@ int paint_views(HDC dc, int width, int height)
     }
     bool beside = g_app_bubble_prompt || (online() && (g_lobby_view == 0 || g_lobby_view == -5)) ||
                   (online() && g_lobby_text_scrollbar) || (online() && g_lobby_view == -4 && !big_deal);
-    if (beside && (reduced || (g_lobby_view == -4 && !big_deal)))
-        return g_lobby_view > 0 && g_lobby_view != 4 ? 5 : 6;
+    if (beside) {
+        // The lobby's passes beside the table; the table follows unless the
+        // problem layout, a reduced window or a small online table holds.
+        bool table_follows = !(g_lobby_problem_layout || reduced || (g_lobby_view == -4 && !big_deal));
+        if (!table_follows && (g_lobby_problem_layout || (g_lobby_view > 0 && g_lobby_view != 4)))
+            return 5;
+    } else if (g_lobby_problem_layout == 1) {
+        return 6;
+    }
     paint_table_background(dc, width, height, split);
     return 7;
 }

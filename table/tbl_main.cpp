@@ -304,6 +304,9 @@ void tbl_on_command(HWND window, int command, HWND, int)
         else if (g_net_online != 1)
             PostMessageA(window, WM_COMMAND, CMD_STARTUP, 0);
         return;
+    case DEAL_CMD_OPEN_MOVIE:
+    case DEAL_CMD_OPEN_PROBLEM_RULES:
+    case DEAL_CMD_KESTRUM: deal_open_command(command); return;
     }
 }
 

@@ -244,24 +244,32 @@ void tbl_delete_table_fonts()
     }
 }
 
-static void make_font(HFONT *font, LOGFONTA lf, const char *face, int weight, int height,
+// One table font from the base description: the painters' one maker fills
+// the shared description and replaces the slot's font.
+static void make_font(HFONT *font, const LOGFONTA &lf, const char *face, int weight, int height,
                       int escapement = 0, int orientation = 0, int underline = 0)
 {
-    if (*font)
-        DeleteObject(*font);
-    lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
-    lf.lfWeight = weight;
-    lf.lfHeight = height;
-    lf.lfEscapement = escapement;
-    lf.lfOrientation = orientation;
-    lf.lfUnderline = (BYTE)underline;
-    *font = CreateFontIndirectA(&lf);
+    PaintFontRow row = {};
+    row.slot = PAINT_FONT_NO_SLOT;
+    row.height = height;
+    row.width = lf.lfWidth;
+    row.escapement = escapement;
+    row.orientation = orientation;
+    row.weight = weight;
+    row.underline = underline;
+    row.charset = lf.lfCharSet;
+    row.out_precision = lf.lfOutPrecision;
+    row.clip_precision = lf.lfClipPrecision;
+    row.quality = lf.lfQuality;
+    lstrcpynA(row.face, face, sizeof row.face);
+    paint_make_font(font, row);
 }
 
 void tbl_create_table_fonts()
 {
     const bool greek = g_cfg_ui_language == 10, italian = g_cfg_ui_language == 6;
-    LOGFONTA &lf = g_paint_logfont;
+    // The base description; each font is then made through g_paint_logfont.
+    LOGFONTA lf;
     memset(&lf, 0, sizeof lf);
     lstrcpynA(lf.lfFaceName, g_cfg_ui_language == 12 ? g_lang_japanese_face : "Arial", LF_FACESIZE);
     // lang_charset puts the Japanese or Chinese face into the shared description.

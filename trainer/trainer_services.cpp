@@ -63,3 +63,9 @@ void prob_reset_play() {}
 void lesson_answer_mouse_down(HWND, int, int, int, int) {}
 void lesson_answer_mouse_up(HWND, int, int, int) {}
 void lesson_answer_mouse_move(HWND, int, int, int) {}
+// The training-product mode is built with the trainer; until then no deal
+// file is chosen through it.
+int trainer_enter_kestrum_mode()
+{
+    return 0;
+}

@@ -37,3 +37,5 @@ void lesson_answer_mouse_down(HWND window, int double_click, int x, int y, int k
 void lesson_answer_mouse_up(HWND window, int x, int y, int keys);
 void lesson_answer_mouse_move(HWND window, int x, int y, int keys);
 #endif
+// Enters the training-product mode; 1 when a deal file was chosen to open.
+int trainer_enter_kestrum_mode();

@@ -179,6 +179,66 @@ TEST_F(CorvaneExe, CommandLineForms)
     }
 }
 
+// A deal file named on the command line: the program opens it and paints the
+// table frame (the felt, copied from the FELT picture of the program itself).
+TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
+{
+    std::string sample = read_file("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/sample.lin");
+    ASSERT_FALSE(sample.empty());
+    write_file(folder_ / "sample.lin", sample);
+    ScreenLock screen_lock;
+    HWND window = start("sample.lin");
+    ASSERT_NE(nullptr, window) << "no visible New Deal Window";
+    // The client area shows the felt pattern from its origin. Other tests
+    // run side by side on the same display: the window is raised above them
+    // and read again until it shows the felt or the time is over.
+    HMODULE exe = LoadLibraryExA((folder_ / "Corvane.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(nullptr, exe);
+    HBITMAP felt = (HBITMAP)LoadImageA(exe, "FELT", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    ASSERT_NE(nullptr, felt);
+    BITMAP info;
+    GetObjectA(felt, sizeof info, &info);
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, felt);
+    const POINT points[] = {{5, 5}, {37, 61}, {200, 150}, {420, 260}, {613, 97}};
+    std::string mismatches;
+    for (int attempt = 0; attempt < 20; attempt++) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        Sleep(500);
+        mismatches.clear();
+        HDC screen = GetDC(nullptr);
+        for (POINT p : points) {
+            POINT at = p;
+            ClientToScreen(window, &at);
+            COLORREF want = GetPixel(mem, p.x % info.bmWidth, p.y % info.bmHeight);
+            COLORREF got = GetPixel(screen, at.x, at.y);
+            if (want != got) {
+                char line[80];
+                snprintf(line, sizeof line, "client %ld,%ld: %06lx not %06lx; ", (long)p.x, (long)p.y,
+                         (unsigned long)got, (unsigned long)want);
+                mismatches += line;
+            }
+        }
+        ReleaseDC(nullptr, screen);
+        if (mismatches.empty())
+            break;
+    }
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    DeleteObject(felt);
+    FreeLibrary(exe);
+    EXPECT_EQ("", mismatches);
+
+    std::string shots = bin_folder() + "\\screenshots";
+    CreateDirectoryA(shots.c_str(), nullptr);
+    EXPECT_TRUE(capture_png(window, shots + "\\opened_movie.png"));
+
+    EXPECT_EQ(0u, close_and_wait(window));
+    std::string log = read_file(folder_ / "debug.log");
+    EXPECT_NE(std::string::npos, log.find("Movie sample.lin: 1 boards")) << log;
+}
+
 // The program's resources: the icons, every start-up bitmap at its layout
 // size, and the two accelerator tables with their entries.
 TEST(CorvaneResources, IconsBitmapsAndAccelerators)

@@ -28,6 +28,39 @@ HINSTANCE app_shell_execute(HWND, const char *, const char *file, const char *, 
     return (HINSTANCE)(INT_PTR)42;
 }
 
+// Records the dialog and answers with g_fake.file_answer, as the user's choice.
+static BOOL file_dialog(OPENFILENAMEA *record, bool save)
+{
+    // The filter is a list of NUL-ended strings ended by an empty one.
+    std::string filter;
+    for (const char *p = record->lpstrFilter; p && *p; p += strlen(p) + 1)
+        filter += std::string(p) + "|";
+    g_fake.file_dialogs.push_back({save, filter,
+                                   record->lpstrInitialDir ? record->lpstrInitialDir : "",
+                                   record->lpstrTitle ? record->lpstrTitle : "", record->Flags,
+                                   record->lStructSize, (int)record->nMaxFile, record->hwndOwner});
+    if (g_fake.file_answer.empty() || !record->lpstrFile ||
+        g_fake.file_answer.size() >= record->nMaxFile)
+        return FALSE;
+    strcpy(record->lpstrFile, g_fake.file_answer.c_str());
+    size_t slash = g_fake.file_answer.find_last_of('\\');
+    record->nFileOffset = (WORD)(slash == std::string::npos ? 0 : slash + 1);
+    if (record->lpstrFileTitle && record->nMaxFileTitle)
+        lstrcpynA(record->lpstrFileTitle, record->lpstrFile + record->nFileOffset,
+                  (int)record->nMaxFileTitle);
+    return TRUE;
+}
+
+BOOL app_get_open_file_name(OPENFILENAMEA *record)
+{
+    return file_dialog(record, false);
+}
+
+BOOL app_get_save_file_name(OPENFILENAMEA *record)
+{
+    return file_dialog(record, true);
+}
+
 BOOL app_win_help(HWND, const char *, UINT command, ULONG_PTR)
 {
     g_fake.help_commands.push_back(command);

@@ -13,6 +13,16 @@ struct FakeBox {
     UINT type;
 };
 
+// One file dialog as the program filled it.
+struct FakeFileDialog {
+    bool save;
+    std::string filter, folder, title;
+    DWORD flags;
+    DWORD struct_size;
+    int buffer_size;
+    HWND owner;
+};
+
 struct FakePlatform {
     int screen_width = 1024, screen_height = 768;
     int cy_maximized = 0, cy_fullscreen = 0; // 0: the real display's value
@@ -26,6 +36,9 @@ struct FakePlatform {
     std::vector<std::string> shell_files;
     std::vector<std::string> dialogs;
     std::vector<UINT> help_commands;
+    // The path a file dialog answers with (empty: cancelled).
+    std::string file_answer;
+    std::vector<FakeFileDialog> file_dialogs;
 };
 
 extern FakePlatform g_fake;

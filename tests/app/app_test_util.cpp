@@ -46,6 +46,20 @@ ServerStubLock::~ServerStubLock()
     }
 }
 
+ScreenLock::ScreenLock() : mutex_(CreateMutexA(nullptr, FALSE, "CorvaneScreenTests"))
+{
+    if (mutex_)
+        WaitForSingleObject(mutex_, 60000);
+}
+
+ScreenLock::~ScreenLock()
+{
+    if (mutex_) {
+        ReleaseMutex(mutex_);
+        CloseHandle(mutex_);
+    }
+}
+
 void remove_tree(const std::string &path)
 {
     WIN32_FIND_DATAA found;

@@ -35,6 +35,20 @@ private:
     HANDLE mutex_;
 };
 
+// Held by every test that reads its window back from the screen: CTest runs
+// tests side by side on one display, and a window shown by one test must not
+// cover the window another test is reading. The wait is bounded.
+class ScreenLock {
+public:
+    ScreenLock();
+    ~ScreenLock();
+    ScreenLock(const ScreenLock &) = delete;
+    ScreenLock &operator=(const ScreenLock &) = delete;
+
+private:
+    HANDLE mutex_;
+};
+
 void write_file(const std::string &path, const std::string &text);
 bool file_exists(const std::string &path);
 bool folder_exists(const std::string &path);

@@ -194,3 +194,29 @@ TEST(DealOpen, MovieUpload)
 }
 
 } // namespace
+
+TEST(DealOpen, VerdictWordsByLanguage)
+{
+    struct Case {
+        int language;
+        const char *incorrect, *incomplete, *correct;
+    } cases[] = {
+        {3, "Incorrect", "Incomplete", "Correct"},
+        {5, "Falsch", "Unvollst\xe4ndig", "Correct"},
+        {9, "Felaktigt spelat", "Oavslutad", "Correct"},
+        {10, "\xcb\xe1\xed\xe8\xe1\xf3\xec\xdd\xed\xe7", "\xc1\xf4\xe5\xeb\xe5\xdf\xf9\xf4\xe7", "Correct"},
+        // Japanese: "Incomplete" stays English.
+        {12, "\x90\xb3\x82\xb5\x82\xad\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1", "Incomplete",
+         "\x90\xb3\x89\xf0\x82\xc5\x82\xb7"},
+        {13, "\xb4\xed\xce\xf3\xb5\xc4", "Incomplete", "\xd5\xfd\xc8\xb7\xb5\xc4"},
+        {0, "Incorrect", "Incomplete", "Correct"},
+        {14, "Incorrect", "Incomplete", "Correct"},
+        {-3, "Incorrect", "Incomplete", "Correct"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_STREQ(c.incorrect, deal_verdict_word(DEAL_VERDICT_INCORRECT, c.language));
+        EXPECT_STREQ(c.incomplete, deal_verdict_word(DEAL_VERDICT_INCOMPLETE, c.language));
+        EXPECT_STREQ(c.correct, deal_verdict_word(DEAL_VERDICT_CORRECT, c.language));
+    }
+}

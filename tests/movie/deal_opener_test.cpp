@@ -1,7 +1,8 @@
 // The file opener and the "lastfile" record under Wine, on real files in a
 // fresh folder: the dispatch by name and first byte, the bounded movie read,
 // the in-memory record, the scratch handle closed on every path, and the
-// reopening of the command-line file and of the match and book records.
+// reopening of the command-line file and of the match and book records; the
+// open and save dialogs answered by the platform stand-in, the online upload.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,12 +12,17 @@
 #include <string>
 
 #include "core/app_main.h"
+#include "table/tbl_main.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "core/app_state.h"
+#include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
+#include "lobby/lobby_state.h"
+#include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
+#include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
 
 namespace {
@@ -69,11 +75,16 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
     // Not a movie by name: its first byte decides.
     write_file(folder / "board.li", binary_hand(1));
     memset(g_prob_card_owners, 0, sizeof g_prob_card_owners);
+    for (int &v : g_tbl_hand_visible)
+        v = -1;
     open("board.li");
     EXPECT_STREQ("hand record", g_deal_open_result);
     EXPECT_EQ(2, g_trainer_document_mode);
     EXPECT_EQ(1, g_prob_deal_list_open);
     EXPECT_EQ(1, g_prob_card_owners[1][14]);
+    // A hand record opens with every hand hidden until a seat is chosen.
+    for (int seat = 1; seat <= 4; seat++)
+        EXPECT_EQ(1, g_tbl_hand_visible[seat - 1]) << seat;
 
     write_file(folder / "bad.li", binary_hand(7)); // an owner outside 0-4
     open("bad.li");
@@ -105,7 +116,11 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
 TEST_F(DealOpener, LongMovieIsCutAndInMemoryRecordEmptiesThePath)
 {
     write_file(folder / "big.lin", std::string(600 * 1024, 'x'));
+    g_match_score_sheet_shown = 1; // the previous document's score sheet goes
+    g_prob_has_text = 1;
     open("big.lin");
+    EXPECT_EQ(0, g_match_score_sheet_shown);
+    EXPECT_EQ(0, g_prob_has_text);
     EXPECT_EQ(LIN_MOVIE_TEXT_SIZE - 1, g_app_text_length);
     EXPECT_EQ(LIN_MOVIE_TEXT_SIZE - 1, (int)strlen(g_lin_movie_text));
 
@@ -165,6 +180,202 @@ TEST_F(DealOpener, ReopenCommandLineAndLastFile)
     strcpy(g_tbl_current_file, "x");
     deal_reopen_last_file();
     EXPECT_STREQ("x", g_tbl_current_file);
+}
+
+TEST_F(DealOpener, CardMetricsNormalAndBig)
+{
+    const int saved = g_cfg_big_cards_active;
+    struct Case {
+        int big, width, height, step;
+    } cases[] = {{0, 71, 96, 74}, {1, 87, 120, 91}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.big);
+        g_cfg_big_cards_active = c.big;
+        deal_set_card_size();
+        EXPECT_EQ(c.width, g_deal_card_width);
+        EXPECT_EQ(c.height, g_deal_card_height);
+        EXPECT_EQ(c.step, g_deal_card_step);
+    }
+    g_cfg_big_cards_active = saved;
+    deal_set_card_size();
+}
+
+// The dialogs as the program fills them, answered by the stand-in.
+class DealDialogs : public DealOpener {
+protected:
+    void SetUp() override
+    {
+        DealOpener::SetUp();
+        g_fake.file_dialogs.clear();
+        g_fake.file_answer.clear();
+        g_net_online = 0;
+        g_lobby_view = -1;
+    }
+    void TearDown() override
+    {
+        g_net_online = 0;
+        g_lobby_view = -1;
+        g_deal_match_building[0] = 0;
+        DealOpener::TearDown();
+    }
+};
+
+TEST_F(DealDialogs, OpenDialogOpensTheChosenMovieFromItsFolder)
+{
+    CreateDirectoryA((folder / "hands").c_str(), nullptr);
+    write_file(folder / "hands\\one.lin", "qx|o1|qx|o2|");
+    g_fake.file_answer = folder / "hands\\one.lin";
+    g_tbl_shown_seat = 3;
+    EXPECT_EQ(0, deal_open_file_dialog(DEAL_CMD_OPEN_MOVIE));
+    ASSERT_EQ(1u, g_fake.file_dialogs.size());
+    const FakeFileDialog &d = g_fake.file_dialogs[0];
+    EXPECT_FALSE(d.save);
+    EXPECT_EQ("Bridge movie|*.lin*; *.pbn; *.rec; *.log; *.dup|", d.filter);
+    EXPECT_EQ("hands", d.folder);
+    EXPECT_EQ("Open Bridge Movie", d.title);
+    EXPECT_EQ((DWORD)(OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST),
+              d.flags);
+    EXPECT_EQ((DWORD)OPENFILENAME_SIZE_VERSION_400A, d.struct_size);
+    EXPECT_EQ(256, d.buffer_size);
+    EXPECT_EQ(g_tbl_main_window, d.owner);
+    EXPECT_EQ(0, g_tbl_shown_seat);
+    EXPECT_EQ(g_fake.file_answer, g_tbl_current_file);
+    EXPECT_STREQ("one.lin", g_deal_archive_item);
+    EXPECT_STREQ("movie", g_deal_open_result);
+    EXPECT_EQ(2, g_lin_board_count);
+    EXPECT_EQ(0, g_deal_open_command); // one-shot, cleared by the opener
+    EXPECT_EQ(nullptr, g_deal_file);
+
+    // The next movie dialog starts in the folder of the last choice; a
+    // cancelled one changes nothing but the command.
+    g_fake.file_answer.clear();
+    strcpy(g_tbl_current_file, "kept");
+    EXPECT_EQ(-1, deal_open_file_dialog(DEAL_CMD_OPEN_PROBLEM_RULES));
+    EXPECT_EQ(folder / "hands", g_fake.file_dialogs[1].folder);
+    EXPECT_STREQ("kept", g_tbl_current_file);
+    EXPECT_EQ(DEAL_CMD_OPEN_PROBLEM_RULES, g_deal_open_command);
+    g_deal_open_command = 0;
+
+    // Any other command opens a book: its own filter and folder.
+    EXPECT_EQ(-1, deal_open_file_dialog(1024));
+    EXPECT_EQ("Bridge Book|*.bok|", g_fake.file_dialogs[2].filter);
+    EXPECT_EQ("books", g_fake.file_dialogs[2].folder);
+
+    // The training-product command shows no dialog.
+    EXPECT_EQ(0, deal_open_file_dialog(DEAL_CMD_KESTRUM));
+    EXPECT_EQ(3u, g_fake.file_dialogs.size());
+    g_deal_open_command = 0;
+}
+
+TEST_F(DealDialogs, ArchiveDataFileIsNotOpenedAsADocument)
+{
+    for (const char *name : {"DATA", "data", "Data"}) {
+        SCOPED_TRACE(name);
+        write_file(folder / name, "qx|o1|");
+        g_fake.file_answer = folder / name;
+        g_deal_open_result = "";
+        EXPECT_EQ(0, deal_open_file_dialog(DEAL_CMD_OPEN_MOVIE));
+        EXPECT_STREQ("", g_deal_open_result);
+        EXPECT_EQ(nullptr, g_deal_file);
+        g_deal_open_command = 0;
+    }
+}
+
+TEST_F(DealDialogs, OnlineAtATableTheMovieIsUploadedNotOpened)
+{
+    std::string movie = "pn|a,b,c,d|qx|o1|";
+    movie += std::string(60000, 'x'); // longer than a message may be
+    write_file(folder / "up.lin", movie);
+    g_fake.file_answer = folder / "up.lin";
+    for (int view : {-4, 4}) {
+        SCOPED_TRACE(view);
+        g_net_online = 1;
+        g_lobby_view = view;
+        g_deal_open_result = "";
+        memset(g_tbl_send_buffer, 0x55, sizeof g_tbl_send_buffer);
+        EXPECT_EQ(0, deal_open_file_dialog(DEAL_CMD_OPEN_MOVIE));
+        EXPECT_STREQ("", g_deal_open_result); // not opened as a document
+        EXPECT_EQ(nullptr, g_deal_file);
+        ASSERT_EQ(DEAL_UPLOAD_MAX, g_deal_upload_length);
+        EXPECT_EQ(18, g_tbl_send_buffer[0]);
+        EXPECT_EQ(2, g_tbl_send_buffer[1]);
+        EXPECT_EQ(0, memcmp(g_tbl_send_buffer + 2, movie.data(), DEAL_UPLOAD_MAX - 3));
+        EXPECT_EQ(0, g_tbl_send_buffer[DEAL_UPLOAD_MAX - 1]);
+        EXPECT_EQ(0x55, (unsigned char)g_tbl_send_buffer[DEAL_UPLOAD_MAX]); // nothing past it
+    }
+    // A short movie: its bytes and the NUL.
+    write_file(folder / "short.lin", "qx|o1|");
+    g_fake.file_answer = folder / "short.lin";
+    EXPECT_EQ(0, deal_open_file_dialog(DEAL_CMD_OPEN_MOVIE));
+    EXPECT_EQ(2 + 6 + 1, g_deal_upload_length);
+    EXPECT_STREQ("\x12\x02qx|o1|", g_tbl_send_buffer);
+    // Offline the same choice opens the movie.
+    g_net_online = 0;
+    EXPECT_EQ(0, deal_open_file_dialog(DEAL_CMD_OPEN_MOVIE));
+    EXPECT_EQ(0, g_deal_upload_length);
+    EXPECT_STREQ("movie", g_deal_open_result);
+}
+
+TEST_F(DealDialogs, SaveDialogStoresThePathAndTheBoardDeal)
+{
+    g_fake.file_answer = "C:\\deals\\saved.lin";
+    EXPECT_EQ(1, deal_save_file_dialog());
+    ASSERT_EQ(1u, g_fake.file_dialogs.size());
+    const FakeFileDialog &d = g_fake.file_dialogs[0];
+    EXPECT_TRUE(d.save);
+    EXPECT_EQ("Bridge movie|*.lin|", d.filter);
+    EXPECT_EQ("", d.title);
+    EXPECT_EQ((DWORD)(OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR), d.flags);
+    EXPECT_STREQ("C:\\deals\\saved.lin", g_tbl_current_file);
+
+    // A match being built: the match's path, title and folder; the deal
+    // goes into both rooms of the current board.
+    g_deal_match_building[0] = 1;
+    g_deal_first_board = 5;
+    g_deal_board = 7;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            g_prob_card_owners[suit][rank] = rank % 4 + 1;
+    g_prob_card_owners[1][14] = -2; // played: still West's
+    g_fake.file_answer = "C:\\matches\\final.lin";
+    EXPECT_EQ(1, deal_save_file_dialog());
+    EXPECT_EQ("Bridge match|*.lin|", g_fake.file_dialogs[1].filter);
+    EXPECT_EQ("matches", g_fake.file_dialogs[1].folder);
+    EXPECT_STREQ("C:\\matches\\final.lin", g_lin_match_path);
+    EXPECT_STREQ("final.lin", g_deal_match_file_title);
+    EXPECT_STREQ("C:\\deals\\saved.lin", g_tbl_current_file);
+    g_fake.file_answer.clear();
+    EXPECT_EQ(0, deal_save_file_dialog());
+    EXPECT_EQ("C:\\matches", g_fake.file_dialogs[2].folder);
+
+    ASSERT_EQ(1, deal_store_board_deal());
+    for (int room = 0; room < 2; room++) {
+        EXPECT_EQ(2, g_deal_match_store[room][2].dealt[1][12]);
+        EXPECT_EQ(3 % 4 + 1, g_deal_match_store[room][2].dealt[2][1]);
+    }
+    // A board outside the match's store writes nothing.
+    for (int board : {4, 5 + DEAL_MATCH_BOARDS}) {
+        g_deal_board = board;
+        EXPECT_EQ(0, deal_store_board_deal());
+    }
+    g_deal_match_building[0] = 0;
+    g_deal_board = 7;
+    EXPECT_EQ(0, deal_store_board_deal());
+}
+
+// The main window's open command goes through the dialog to the opener.
+TEST_F(DealDialogs, MainWindowOpenCommandOpensTheChosenMovie)
+{
+    ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
+    ASSERT_EQ(1, tbl_create_main_window());
+    write_file(folder / "cmd.lin", "qx|o1|qx|o2|qx|o3|");
+    g_fake.file_answer = folder / "cmd.lin";
+    g_deal_open_result = "";
+    SendMessageA(g_tbl_main_window, WM_COMMAND, DEAL_CMD_OPEN_MOVIE, 0);
+    EXPECT_EQ(1u, g_fake.file_dialogs.size());
+    EXPECT_STREQ("movie", g_deal_open_result);
+    EXPECT_EQ(3, g_lin_board_count);
+    DestroyWindow(g_tbl_main_window);
 }
 
 } // namespace

@@ -54,6 +54,8 @@ protected:
         g_net_online = 0;
         g_lobby_view = 0;
         g_match_score_sheet_shown = 0;
+        g_lobby_problem_layout = 0;
+        g_app_bubble_prompt = 0;
         g_cfg_felt_table = 1;
         if (g_tbl_main_window)
             DestroyWindow(g_tbl_main_window);
@@ -96,13 +98,20 @@ TEST_F(PaintFrame, EachViewTakesItsWayOut)
     g_net_online = 1; // online on a lobby page
     g_lobby_view = 1;
     EXPECT_EQ(4, paint());
-    g_lobby_view = -4; // at a table, big deal off: the lobby beside it
+    g_lobby_view = -4; // at a table, big deal off: the lobby beside it, then the table
     int big = g_cfg_big_deal;
     g_cfg_big_deal = -1;
-    EXPECT_EQ(6, paint());
+    EXPECT_EQ(8, paint());
     g_cfg_big_deal = big;
     g_net_online = 0;
     g_lobby_view = 0;
+    g_lobby_problem_layout = 1; // the problem layout alone
+    EXPECT_EQ(6, paint());
+    g_app_bubble_prompt = 1; // beside the table's text bubble: the lobby's way out
+    EXPECT_EQ(5, paint());
+    g_lobby_problem_layout = 0; // the bubble alone: the table follows
+    EXPECT_EQ(8, paint());
+    g_app_bubble_prompt = 0;
     g_tbl_paintnot = 1; // drawn, not copied
     EXPECT_EQ(7, paint());
     g_tbl_paintnot = 0;

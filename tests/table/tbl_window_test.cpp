@@ -725,6 +725,7 @@ std::vector<unsigned char> capture(HWND w, int *width, int *height, const char *
 
 TEST_F(TblWindow, BothLayoutsOnScreen)
 {
+    ScreenLock screen_lock;
     struct Case {
         int wide;
         const char *file;
