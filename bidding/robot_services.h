@@ -9,6 +9,8 @@ extern HANDLE g_robot_engine_process; // the local robot engine's child process,
 extern HWND g_conv_card_window;       // the modeless "CONVCARD" window
 extern int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_robot_feed_skip,
     g_robot_reset_request, g_robot_bid_lookup;
+// Tricks the robot engine reports for each card [suit][rank] in advice mode, -1 none.
+extern int g_robot_card_values[5][15];
 extern int g_setup_constraint_reads; // at most 500
 extern int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on,
     g_setup_opps_bidding, g_setup_table_type;

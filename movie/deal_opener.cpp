@@ -18,8 +18,10 @@
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "paint/paint_hands.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 int g_lin_text_in_memory;
@@ -83,6 +85,12 @@ void reset_document()
     g_tbl_chapter = 0;
     g_prob_deal_list_open = 0;
     g_lin_board_count = 0;
+    // Every hand face up, no suit or card marks, suit orders made anew.
+    for (int &visible : g_tbl_hand_visible)
+        visible = -1;
+    memset(g_prob_suit_marks, 0, sizeof g_prob_suit_marks);
+    memset(g_prob_card_marks, 0, sizeof g_prob_card_marks);
+    paint_reset_suit_orders();
 }
 
 void read_name()

@@ -9,6 +9,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "lobby/lobby_services.h"
+#include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_layout.h"
@@ -137,6 +138,7 @@ int paint_views(HDC dc, int width, int height)
     if (beside && (reduced || (g_lobby_view == -4 && !big_deal)))
         return g_lobby_view > 0 && g_lobby_view != 4 ? 5 : 6;
     paint_table_background(dc, width, height, split);
+    paint_hands(dc, width, height);
     return 7;
 }
 
