@@ -275,6 +275,13 @@ bool is_mouse_card(int suit, int rank)
     return g_tbl_card_suit == suit && g_tbl_card_rank == rank;
 }
 
+// Height of a hand's block of five text rows.
+int text_block(const Paint &p)
+{
+    int block = (p.height * 4 - 80) / 10 - (p.compact ? 30 : 0);
+    return block / 5 * 5;
+}
+
 // The dummy's suit columns at the top position; returns true when drawn.
 bool dummy_in_columns(const Paint &p)
 {
@@ -370,9 +377,7 @@ void name_band(const Paint &p, int slot, bool dummy_columns)
     int width = tbl_hand_pos(p.s, slot, 5);
     RECT &band = g_paint_name_rects[slot];
     if (!p.pictures) {
-        int hh = p.height;
-        int block = (hh * 4 - 80) / 10 - (p.compact ? 30 : 0);
-        block = block / 5 * 5;
+        int block = text_block(p);
         int row = block / 5;
         int x = tbl_hand_pos(p.s, slot, 0), y = tbl_hand_pos(p.s, slot, 1);
         band = {x, y, x + width, y + row};
@@ -498,12 +503,68 @@ void picture_row(const Paint &p, int slot, int seat)
     }
 }
 
+// The seat's card of the trick in progress, on the table side of its text hand.
+void text_trick_card(const Paint &p, int slot, int seat)
+{
+    int trick = g_prob_trick_number, suit = 0, rank = 0;
+    if (trick < 1 || trick > 13)
+        return;
+    for (int i = 1; i < g_prob_trick_position && i <= 4; i++) {
+        const PlayedCard &c = g_deal_play_record[trick][i];
+        if (c.seat == seat && valid_card(c.suit, c.rank)) {
+            suit = c.suit;
+            rank = c.rank;
+        }
+    }
+    if (!suit)
+        return;
+    const int block = text_block(p), w = 80;
+    const int h = block / 5 - (p.compact ? 7 : 0) + (g_cfg_big_deal != 1 ? 1 : 0);
+    const int left = tbl_hand_pos(p.s, slot, 0), top = tbl_hand_pos(p.s, slot, 1);
+    const int width = tbl_hand_pos(p.s, slot, 2);
+    int x, y;
+    switch (slot) {
+    case 1: x = left + (width - w) / 2; y = top - 5 - h; break;
+    case 3: x = left + (width - w) / 2; y = top + block + 5; break;
+    case 2: x = left + width + 5; y = top + (block - h) / 2; break;
+    default: x = left - 5 - w; y = top + (block - h) / 2; break;
+    }
+    HGDIOBJ old_brush = SelectObject(p.dc, g_cfg_brush_current_trick ? (HGDIOBJ)g_cfg_brush_current_trick
+                                                                      : GetStockObject(LTGRAY_BRUSH));
+    RoundRect(p.dc, x, y, x + w, y + h, 8, 8);
+    SelectObject(p.dc, old_brush);
+    char sign[2] = {g_app_suit_signs[suit], 0}, text[3];
+    paint_rank_text(rank, g_cfg_ui_language, g_app_rank_letters, text);
+    HFONT sign_font = g_tbl_font_suit_text, text_font = g_tbl_font_text;
+    HGDIOBJ old_font = SelectObject(p.dc, sign_font ? (HGDIOBJ)sign_font : GetStockObject(SYSTEM_FONT));
+    SIZE a = {}, b = {};
+    GetTextExtentPoint32A(p.dc, sign, 1, &a);
+    SelectObject(p.dc, text_font ? (HGDIOBJ)text_font : GetStockObject(SYSTEM_FONT));
+    GetTextExtentPoint32A(p.dc, text, (int)strlen(text), &b);
+    int start = x + (w - a.cx - b.cx) / 2;
+    int old_mode = SetBkMode(p.dc, TRANSPARENT);
+    COLORREF old_colour = SetTextColor(p.dc, suit == 2 || suit == 3 ? RGB(255, 0, 0) : RGB(0, 0, 0));
+    SelectObject(p.dc, sign_font ? (HGDIOBJ)sign_font : GetStockObject(SYSTEM_FONT));
+    RECT r = {start, y, start + a.cx, y + h};
+    DrawTextA(p.dc, sign, 1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    SetTextColor(p.dc, RGB(0, 0, 0));
+    SelectObject(p.dc, text_font ? (HGDIOBJ)text_font : GetStockObject(SYSTEM_FONT));
+    r = {start + a.cx, y, start + a.cx + b.cx, y + h};
+    DrawTextA(p.dc, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    SetTextColor(p.dc, old_colour);
+    SetBkMode(p.dc, old_mode);
+    SelectObject(p.dc, old_font);
+    if (has_dd_value(suit, rank) && g_cfg_dd_current) {
+        RECT dd = {x + w - 15, y, x + w, y + 15};
+        draw_dd_box(p, suit, rank, dd, 5);
+    }
+}
+
 void text_rows(const Paint &p, int slot, int seat)
 {
     if (hand_visible(seat) != -1)
         return;
-    int block = (p.height * 4 - 80) / 10 - (p.compact ? 30 : 0);
-    block = block / 5 * 5;
+    const int block = text_block(p);
     const int row = block / 5;
     const int left = tbl_hand_pos(p.s, slot, 0), top = tbl_hand_pos(p.s, slot, 1);
     const COLORREF ink = seat == g_prob_dummy_seat ? g_cfg_fg_dummy : g_cfg_fg_players;
@@ -579,9 +640,11 @@ void paint_hands(HDC dc, int width, int height)
         danger_pictures(p, slot);
         if (columns && slot == 3)
             continue; // the dummy is already drawn in its columns
-        if (p.pictures)
+        if (p.pictures) {
             picture_row(p, slot, seat);
-        else
+        } else {
+            text_trick_card(p, slot, seat);
             text_rows(p, slot, seat);
+        }
     }
 }

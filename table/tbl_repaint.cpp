@@ -250,6 +250,10 @@ static void make_font(HFONT *font, LOGFONTA lf, const char *face, int weight, in
     if (*font)
         DeleteObject(*font);
     lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
+    // The suit signs are the Symbol font's own characters: asked for in the
+    // language's character set, the font mapper may pick a text font instead.
+    if (lstrcmpiA(face, "Symbol") == 0)
+        lf.lfCharSet = SYMBOL_CHARSET;
     lf.lfWeight = weight;
     lf.lfHeight = height;
     lf.lfEscapement = escapement;

@@ -188,24 +188,28 @@ TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
                           (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE));
     HWND window = start("samples\\corvane_first_deal.lin");
     ASSERT_NE(nullptr, window);
-    Sleep(1500); // let it open the deal and paint
-    RECT client;
-    GetClientRect(window, &client);
-    HDC screen = GetDC(window);
-    HDC copy = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(copy, bmp);
-    BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-    ReleaseDC(window, screen);
     // Card faces are white: four rows of 13 overlapping cards show thousands
-    // of white pixels where an empty table shows none.
+    // of white pixels where an empty table shows none. Other tests' windows
+    // share the display, so the count is taken again until it shows.
     int white = 0;
-    for (int y = 0; y < client.bottom; y += 2)
-        for (int x = 0; x < client.right; x += 2)
-            white += GetPixel(copy, x, y) == RGB(255, 255, 255);
-    SelectObject(copy, old);
-    DeleteObject(bmp);
-    DeleteDC(copy);
+    for (int attempt = 0; attempt < 20 && white <= 4 * 239 * 40 / 4; attempt++) {
+        Sleep(250);
+        RECT client;
+        GetClientRect(window, &client);
+        HDC screen = GetDC(window);
+        HDC copy = CreateCompatibleDC(screen);
+        HBITMAP bmp = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        HGDIOBJ old = SelectObject(copy, bmp);
+        BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+        ReleaseDC(window, screen);
+        white = 0;
+        for (int y = 0; y < client.bottom; y += 2)
+            for (int x = 0; x < client.right; x += 2)
+                white += GetPixel(copy, x, y) == RGB(255, 255, 255);
+        SelectObject(copy, old);
+        DeleteObject(bmp);
+        DeleteDC(copy);
+    }
     EXPECT_GT(white, 4 * 239 * 40 / 4);
     std::string shots = bin_folder() + "\\screenshots";
     CreateDirectoryA(shots.c_str(), nullptr);

@@ -52,8 +52,7 @@ protected:
             g_cfg_brush_deal = CreateSolidBrush(RGB(0, 96, 32));
         g_cfg_felt_table = 0;
         ASSERT_EQ(1, tbl_create_main_window());
-        window = g_tbl_main_window;
-        ShowWindow(window, SW_SHOWNORMAL);
+        window = g_tbl_main_window; // never shown: painted into a memory DC
         snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s",
                  CORVANE_SOURCE_DIR "/samples/corvane_first_deal.lin");
         movie_open_file();
@@ -78,7 +77,13 @@ protected:
         if (g_tbl_main_window)
             DestroyWindow(g_tbl_main_window);
     }
-    void paint() { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+    // One whole paint of the table into the frame's off-screen picture.
+    void paint()
+    {
+        HDC dc = CreateCompatibleDC(nullptr);
+        paint_table_to_dc(window, dc);
+        DeleteDC(dc);
+    }
     COLORREF pixel(int x, int y)
     {
         HDC dc = CreateCompatibleDC(nullptr);
@@ -87,6 +92,21 @@ protected:
         SelectObject(dc, old);
         DeleteDC(dc);
         return c;
+    }
+    // The painted table (the off-screen picture) as a PNG in bin\screenshots.
+    bool save_table(const char *name)
+    {
+        std::string shots = bin_folder() + "\\screenshots";
+        CreateDirectoryA(shots.c_str(), nullptr);
+        BITMAP info = {};
+        GetObjectA(g_tbl_offscreen_bitmap, sizeof info, &info);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
+        RECT all = {0, 0, info.bmWidth, info.bmHeight};
+        bool saved = test_save_dc_png(dc, all, shots + "\\" + name);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        return saved;
     }
     // South's cards in the order they lie in the row: hearts, spades,
     // diamonds, clubs (alternating colours, red first).
@@ -140,11 +160,7 @@ TEST_F(TableHands, FourHandsOfTheSampleDealAndTheirScreenshot)
     // Name bands lie over the lower part of each hand.
     EXPECT_EQ(g_paint_card_rects[2][14].top + 74, g_paint_name_rects[1].top);
 
-    std::string shots = bin_folder() + "\\screenshots";
-    CreateDirectoryA(shots.c_str(), nullptr);
-    RECT r;
-    GetWindowRect(window, &r);
-    EXPECT_TRUE(test_capture_png(r, shots + "\\table_hands.png"));
+    EXPECT_TRUE(save_table("table_hands.png"));
 }
 
 TEST_F(TableHands, RowsAt1024AndWithBigCards)
@@ -159,11 +175,7 @@ TEST_F(TableHands, RowsAt1024AndWithBigCards)
     paint_load_card_decks();
     paint();
     expect_row(20, 87, 91);
-    std::string shots = bin_folder() + "\\screenshots";
-    CreateDirectoryA(shots.c_str(), nullptr);
-    RECT r;
-    GetWindowRect(window, &r);
-    EXPECT_TRUE(test_capture_png(r, shots + "\\table_big_cards.png"));
+    EXPECT_TRUE(save_table("table_big_cards.png"));
 }
 
 TEST_F(TableHands, TheCardUnderTheMouseIsRaisedTenPixels)
@@ -271,6 +283,10 @@ TEST_F(TableHands, DoubleDummyNumbersOnTheCards)
 
 TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
 {
+    // Light hand blocks and a trick colour of their own, as a colour scheme has.
+    HBRUSH players = g_cfg_brush_players, trick_brush = g_cfg_brush_current_trick;
+    g_cfg_brush_players = CreateSolidBrush(RGB(224, 224, 224));
+    g_cfg_brush_current_trick = CreateSolidBrush(RGB(250, 200, 100));
     g_cfg_pictures_of_cards = 0;
     paint();
     // West holds S QT8: the ten's letters are twice as wide as the eight's.
@@ -280,6 +296,30 @@ TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
     EXPECT_GE(w10, 2 * w8 - 1);
     EXPECT_EQ(ten.top, eight.top);
     EXPECT_EQ(ten.right, eight.left + 2); // the eight follows the ten
+
+    // West has led the spade queen: in text style the card of the trick in
+    // progress stands in a box on the table side of West's hand.
+    g_prob_card_owners[1][12] = -2;
+    g_deal_play_record[1][1] = {2, 12, 1, 0, 0, 0, 0};
+    g_prob_trick_number = 1;
+    g_prob_trick_position = 2;
+    paint();
+    EXPECT_TRUE(save_table("table_text_style.png"));
+    int slot = tbl_seat_to_slot(2);
+    int right = tbl_hand_pos(slot, 0, 0) + tbl_hand_pos(slot, 2, 0);
+    RECT client;
+    GetClientRect(window, &client);
+    int block = ((client.bottom - g_tbl_toolbar_height) * 4 - 80) / 10 - 30; // compact layout
+    block = block / 5 * 5;
+    int y = tbl_hand_pos(slot, 1, 0) + block / 2;
+    const COLORREF box = RGB(250, 200, 100);
+    EXPECT_EQ(box, pixel(right + 5 + 4, y));
+    EXPECT_EQ(box, pixel(right + 5 + 76, y));
+    EXPECT_NE(box, pixel(right + 5 + 84, y));
+    DeleteObject(g_cfg_brush_players);
+    DeleteObject(g_cfg_brush_current_trick);
+    g_cfg_brush_players = players;
+    g_cfg_brush_current_trick = trick_brush;
 }
 
 } // namespace
