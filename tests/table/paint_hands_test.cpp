@@ -34,6 +34,12 @@ namespace {
 
 const COLORREF k_navy = RGB(16, 32, 104); // the frame of WDECK's backs
 
+// The one write of a seat's hand view (seat 1-4; -1 face up, 1 hidden).
+void set_hand_visible(int seat, int value)
+{
+    g_tbl_hand_visible[seat - 1] = value;
+}
+
 std::string bin_folder()
 {
     char path[MAX_PATH];
@@ -56,8 +62,8 @@ protected:
         snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s",
                  CORVANE_SOURCE_DIR "/samples/corvane_first_deal.lin");
         movie_open_file();
-        for (int seat = 0; seat < 4; seat++)
-            g_tbl_hand_visible[seat] = -1;
+        for (int &visible : g_tbl_hand_visible)
+            visible = -1;
         paint_reset_suit_orders();
     }
     void TearDown() override
@@ -246,7 +252,7 @@ TEST_F(TableHands, HiddenHandsAtATableAreACentredRowOfBacks)
     g_prob_trick_number = 3;
     g_prob_trick_position = 1;
     // West's hand is hidden and the client does not know its cards.
-    g_tbl_hand_visible[1] = 1;
+    set_hand_visible(2, 1);
     for (int suit = 1; suit <= 4; suit++)
         for (int rank = 2; rank <= 14; rank++)
             if (g_prob_card_owners[suit][rank] == 2)
@@ -279,6 +285,18 @@ TEST_F(TableHands, DoubleDummyNumbersOnTheCards)
     EXPECT_EQ(RGB(255, 64, 64), pixel(king.left + 1, king.top + 96 * 3 / 5 + 1));
     EXPECT_NE(RGB(64, 255, 64), pixel(g_paint_card_rects[1][7].left + 1, g_paint_card_rects[1][7].top + 60));
     g_robot_card_values[1][14] = g_robot_card_values[1][13] = -1;
+}
+
+TEST_F(TableHands, DangerBesideTheMarkedSeatSafeBesideTheOther)
+{
+    g_lin_marked_seat = 2; // West
+    paint();
+    const RECT &west = g_paint_name_rects[tbl_seat_to_slot(2)], &east = g_paint_name_rects[tbl_seat_to_slot(4)];
+    EXPECT_EQ(RGB(200, 30, 30), pixel(west.left + 5 + 2, west.top - 35 - 74 + 2));
+    EXPECT_EQ(RGB(30, 140, 60), pixel(east.right - 105 + 2, east.top - 35 - 74 + 2));
+    g_lin_marked_seat = 0;
+    paint();
+    EXPECT_NE(RGB(200, 30, 30), pixel(west.left + 5 + 2, west.top - 35 - 74 + 2));
 }
 
 TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
