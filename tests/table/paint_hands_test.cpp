@@ -240,6 +240,30 @@ TEST_F(TableHands, DummyInColumnsDuringThePlay)
     EXPECT_EQ(top + 3 * 19 + 96, g_paint_dummy_column_bottom[1]);
     // The band of the top position lies at its upper edge.
     EXPECT_EQ(g_paint_name_rects[3].top + 96 - 74, g_paint_name_rects[3].bottom);
+    // The dummy's card under the mouse moves 10 pixels left while play is live.
+    g_lin_free_play = 1;
+    g_tbl_card_suit = 3;
+    g_tbl_card_rank = 14;
+    paint();
+    EXPECT_EQ(left + 2 * (71 + gap) - 10, g_paint_card_rects[3][14].left);
+    EXPECT_EQ(left + 2 * (71 + gap), g_paint_card_rects[3][10].left);
+}
+
+TEST_F(TableHands, PlayedCardsStayGreyWhileShown)
+{
+    // South has played the spade ace to the first trick; trick 2 is under way.
+    g_cfg_show_played_cards = 1;
+    g_prob_card_owners[1][14] = -1;
+    g_prob_trick_number = 2;
+    g_prob_trick_position = 1;
+    paint();
+    const RECT &played = g_paint_card_rects[1][14], &held = g_paint_card_rects[1][13];
+    EXPECT_EQ(played.left + 14, held.left); // it keeps its place in the row
+    EXPECT_EQ(RGB(192, 192, 192), pixel(played.left + 5, played.top + 45));
+    EXPECT_EQ(RGB(255, 255, 255), pixel(held.left + 5, held.top + 45));
+    g_cfg_show_played_cards = 0;
+    paint();
+    EXPECT_EQ(g_paint_card_rects[2][5].right, g_paint_card_rects[1][13].left); // gone from the row
 }
 
 TEST_F(TableHands, HiddenHandsAtATableAreACentredRowOfBacks)
