@@ -10,6 +10,12 @@ int g_robot_engine_busy;
 int g_robot_skip_count;
 
 void robot_append_call(int, int, int) {}
+int g_robot_card_values[5][15] = {
+    {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+    {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+    {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+    {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+    {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
 int g_setup_constraint_reads;
 int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on, g_setup_opps_bidding,
     g_setup_table_type;

@@ -14,6 +14,8 @@ extern int g_robot_skip_count;         // robot answers to skip after the user's
 // Appends the user's call to the local robot engine's input and sets the
 // seat it answers for; the engine link is not built yet.
 void robot_append_call(int level, int strain, int seat);        // the robot engine is working for the user's last action
+// Tricks the robot engine reports for each card [suit][rank] in advice mode, -1 none.
+extern int g_robot_card_values[5][15];
 extern int g_setup_constraint_reads; // at most 500
 extern int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on,
     g_setup_opps_bidding, g_setup_table_type;

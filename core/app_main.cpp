@@ -22,6 +22,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"

@@ -21,10 +21,12 @@
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "paint/paint_hands.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_services.h"
+#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 int g_lin_text_in_memory;
@@ -103,6 +105,12 @@ void reset_document()
     for (int suit = 1; suit <= 4; suit++)
         for (int rank = 2; rank <= 14; rank++)
             g_lin_card_step_marks[suit][rank] = 0;
+    // Every hand face up, no suit or card marks, suit orders made anew.
+    for (int &visible : g_tbl_hand_visible)
+        visible = -1;
+    memset(g_prob_suit_marks, 0, sizeof g_prob_suit_marks);
+    memset(g_prob_card_marks, 0, sizeof g_prob_card_marks);
+    paint_reset_suit_orders();
 }
 
 void read_name()

@@ -22,13 +22,6 @@ extern HFONT g_paint_font_japanese, g_paint_font_text, g_paint_font_small,
     g_paint_font_table_suits;
 extern int g_paint_table_text_height; // table text height of the last table-font maker
 void paint_delete_fonts();      // deletes every font made above
-// Draws part of a picture through its mask (transparent where the mask is white).
-void paint_card(HDC dc, HBITMAP bitmap, HBITMAP mask, int x, int y, int cx, int cy, int src_x,
-                int src_y, int big);
-// The two server-supplied table pictures "temp\\98_98.bmp" and "temp\\99_99.bmp".
-void paint_load_custom_pictures();
-void paint_free_custom_pictures();
-void paint_load_card_decks();
 void paint_announce_trick_end();
 
 extern LOGFONTA g_paint_logfont;      // shared scratch font description
@@ -39,6 +32,3 @@ enum { PAINT_TEXT_LINES = 10000 };
 extern int g_paint_text_line_starts[PAINT_TEXT_LINES];
 
 extern int g_paint_line_height;     // text line height (22 at window creation)
-// Monochrome mask of a picture (key pixels white); the picture's key pixels become black.
-HBITMAP paint_make_mask(HBITMAP picture, COLORREF key);
-HBITMAP paint_make_mask_screen(HBITMAP picture, COLORREF key);

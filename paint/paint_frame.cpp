@@ -9,6 +9,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "lobby/lobby_services.h"
+#include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_layout.h"
@@ -144,6 +145,7 @@ int paint_views(HDC dc, int width, int height)
         return 6;
     }
     paint_table_background(dc, width, height, split);
+    paint_hands(dc, width, height);
     return 7;
 }
 
@@ -173,9 +175,6 @@ void paint_table_to_dc(HWND window, HDC screen)
         BitBlt(screen, 0, 0, width, height, draw.get(), 0, 0, SRCCOPY);
         return;
     }
-    // Card rectangles from the layout until the hand painter records them
-    // while drawing (the mouse code hit-tests them).
-    tbl_layout_card_rects();
     int code = paint_views(draw.get(), width, height);
     if (!g_tbl_paintnot) {
         int copy_height = height;

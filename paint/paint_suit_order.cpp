@@ -2,4 +2,3 @@
 #include "paint/paint_suit_order.h"
 
 int g_paint_suit_order[5][5];
-int g_paint_suit_order_set;

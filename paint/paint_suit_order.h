@@ -4,4 +4,3 @@
 #pragma once
 
 extern int g_paint_suit_order[5][5];  // per seat the suit shown in each row
-extern int g_paint_suit_order_set;    // 1 once the painter has written it

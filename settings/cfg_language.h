@@ -26,6 +26,9 @@ extern int g_cfg_language_choice;
 // (index 0 blank, 1..9 digits, 10..14 T J Q K A) of the built-in language.
 extern char g_app_seat_names[5][10];
 extern char g_app_rank_letters[16];
+extern const char g_app_rank_letters_english[16]; // " 123456789TJQKA"
+// Suit signs in the "Symbol" font by suit 1-4 (spade, heart, diamond, club).
+extern const char g_app_suit_signs[6];
 
 // Label slots, built-in English texts overwritten from the catalogue.
 extern char g_cfg_lobby_captions[54][50];

@@ -13,6 +13,7 @@
 #include "core/app_utils.h"
 #include "core/lang_table.h"
 #include "movie/deal_files.h"
+#include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"

@@ -25,5 +25,7 @@ extern int g_cfg_pictures_of_cards;  // 1 pictures, else hands written as text
 extern int g_cfg_player_at_bottom;   // 0, 1 or 2
 extern int g_cfg_show_played_cards;
 extern int g_cfg_autoplay_singletons;  // AUTOPLAY_SINGLETONS: 1 forced cards play themselves
+extern int g_cfg_deck;               // DECK: 0 WDECK, 1 DECK2 (default)
+extern int g_cfg_dd_tricks, g_cfg_dd_current; // DD_TRICKS, DD_CURRENT (default 1)
 extern int g_cfg_classic_view;       // CLASSIC_VIEW, default 0
 extern char g_cfg_font_face[32];     // face chosen by FONT

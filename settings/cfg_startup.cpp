@@ -12,6 +12,8 @@ int g_cfg_animate_speed;
 HWND g_cfg_options_sheet;
 HWND g_cfg_options_dialog;
 
+COLORREF g_cfg_fg_dummy = RGB(0, 0, 0), g_cfg_fg_players = RGB(0, 0, 0),
+         g_cfg_bg_played_cards = RGB(128, 128, 128);
 COLORREF g_cfg_bg_frame, g_cfg_bg_auction, g_cfg_bg_names, g_cfg_bg_current_trick,
     g_cfg_bg_deal, g_cfg_bg_players, g_cfg_bg_dummy, g_cfg_bg_whose_turn, g_cfg_bg_team2;
 HBRUSH g_cfg_brush_space, g_cfg_brush_auction, g_cfg_brush_names, g_cfg_brush_current_trick,

@@ -17,6 +17,9 @@ extern HWND g_cfg_options_dialog; // the OPTIONS dialog while open
 // again by the colour code whenever colours change.
 extern COLORREF g_cfg_bg_frame, g_cfg_bg_auction, g_cfg_bg_names, g_cfg_bg_current_trick,
     g_cfg_bg_deal, g_cfg_bg_players, g_cfg_bg_dummy, g_cfg_bg_whose_turn, g_cfg_bg_team2;
+// Text colours of the dummy's and the players' cards written as text, and
+// of played cards in a text hand.
+extern COLORREF g_cfg_fg_dummy, g_cfg_fg_players, g_cfg_bg_played_cards;
 extern HBRUSH g_cfg_brush_space, g_cfg_brush_auction, g_cfg_brush_names,
     g_cfg_brush_current_trick, g_cfg_brush_deal, g_cfg_brush_frame, g_cfg_brush_players,
     g_cfg_brush_dummy, g_cfg_brush_whose_turn, g_cfg_brush_team2;

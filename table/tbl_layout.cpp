@@ -454,55 +454,6 @@ int tbl_is_side_player(const TblLayoutState &s, int trick)
     return winner != tbl_slot_to_seat(s, 1) && winner != tbl_slot_to_seat(s, 3);
 }
 
-// The seat's suit rows: its painter order when that names each suit once.
-static void suit_rows(const int (*suit_order)[5], int seat, int rows[5])
-{
-    int seen = 0;
-    for (int row = 1; row <= 4; row++) {
-        int suit = suit_order ? suit_order[seat][row] : 0;
-        if (suit < 1 || suit > 4 || (seen & (1 << suit)))
-            break;
-        seen |= 1 << suit;
-        rows[row] = suit;
-    }
-    if (seen != 0x1E)
-        for (int row = 1; row <= 4; row++)
-            rows[row] = row;
-}
-
-void tbl_layout_card_rects(const TblLayoutState &s, const int (*owners)[15],
-                           const int (*suit_order)[5], TblRect (*rects)[15])
-{
-    for (int suit = 0; suit < 5; suit++)
-        for (int rank = 0; rank < 15; rank++)
-            rects[suit][rank] = TblRect{0, 0, 0, 0};
-    if (s.pictures != 1)
-        return;
-    const bool big = s.big_cards != 0;
-    const int step = s.card_width * 18 / 100 + (big ? 1 : 0) + (s.window_width == 1024 ? 2 : 0) +
-                     (s.wide && !big ? 1 : 0) + 2;
-    for (int slot = 1; slot <= 4; slot++) {
-        int seat = tbl_slot_to_seat(s, slot);
-        if (!valid_seat(seat))
-            continue;
-        int rows[5];
-        suit_rows(suit_order, seat, rows);
-        int x = tbl_hand_pos(s, slot, 0), y = tbl_hand_pos(s, slot, 1);
-        TblRect *last = nullptr;
-        for (int row = 1; row <= 4; row++)
-            for (int rank = 14; rank >= 2; rank--) {
-                int suit = rows[row];
-                if (owners[suit][rank] != seat)
-                    continue;
-                rects[suit][rank] = TblRect{x, y, x + step, y + s.card_height};
-                last = &rects[suit][rank];
-                x += step;
-            }
-        if (last)
-            last->right = last->left + s.card_width;
-    }
-}
-
 int tbl_resort_due(int changed, unsigned now_ms, unsigned last_ms, int lobby_view)
 {
     unsigned interval = lobby_view == 1 ? 1000u : 5000u;

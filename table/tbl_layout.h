@@ -80,14 +80,6 @@ int tbl_trick_card_pos(const TblLayoutState &s, int slot, int want_y);
 TblRect tbl_compute_trick_rect(const TblLayoutState &s);
 void tbl_layout_auction_grid(const TblLayoutState &s, TblAuctionGrid &grid);
 int tbl_is_side_player(const TblLayoutState &s, int trick);
-// Where each held card of the four hands lies when cards are drawn as
-// pictures: a hand is one row from tbl_hand_pos, suits in the seat's row of
-// suit_order (spades, hearts, diamonds, clubs when it is not a full order),
-// ranks from the ace down; each card's rectangle is its visible strip of one
-// card step, the last card of a row its whole width. owners[suit][rank] is
-// the holding seat (0 or negative: not in a hand; its rectangle is empty).
-void tbl_layout_card_rects(const TblLayoutState &s, const int (*owners)[15],
-                           const int (*suit_order)[5], TblRect (*rects)[15]);
 
 // The lobby re-sort after a batch of dispatched messages that changed the
 // table order: at most once a second in lobby view 1, once in five seconds

@@ -163,17 +163,6 @@ int tbl_is_side_player(int trick)
     return tbl_is_side_player(tbl_layout_state(), trick);
 }
 
-void tbl_layout_card_rects()
-{
-    TblRect rects[5][15];
-    tbl_layout_card_rects(tbl_layout_state(), g_prob_card_owners, g_paint_suit_order, rects);
-    for (int suit = 0; suit < 5; suit++)
-        for (int rank = 0; rank < 15; rank++) {
-            const TblRect &r = rects[suit][rank];
-            g_paint_card_rects[suit][rank] = RECT{r.left, r.top, r.right, r.bottom};
-        }
-}
-
 int tbl_set_seat_to_act(int seat)
 {
     int old = g_prob_seat_on_turn;

@@ -18,6 +18,7 @@
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_settings.h"

@@ -111,9 +111,6 @@ int tbl_trick_card_pos(int slot, int want_y);
 void tbl_compute_trick_rect();
 void tbl_layout_auction_grid();
 int tbl_is_side_player(int trick);
-// Fills g_paint_card_rects from the layout (the hand painter's rectangles
-// until it draws the hands itself).
-void tbl_layout_card_rects();
 int tbl_set_seat_to_act(int seat);
 
 // The main window's command dispatcher and timers.

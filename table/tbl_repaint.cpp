@@ -257,7 +257,9 @@ static void make_font(HFONT *font, const LOGFONTA &lf, const char *face, int wei
     row.orientation = orientation;
     row.weight = weight;
     row.underline = underline;
-    row.charset = lf.lfCharSet;
+    // The suit signs are the Symbol font's own characters: asked for in the
+    // language's character set, the font mapper may pick a text font instead.
+    row.charset = lstrcmpiA(face, "Symbol") == 0 ? SYMBOL_CHARSET : lf.lfCharSet;
     row.out_precision = lf.lfOutPrecision;
     row.clip_precision = lf.lfClipPrecision;
     row.quality = lf.lfQuality;

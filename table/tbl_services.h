@@ -8,6 +8,8 @@
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
 
+extern int g_tbl_played_cards_shown;    // 1: played cards keep their ordinary colours
+extern int g_tbl_lead_in_progress;      // 1 while the opening lead is completed, dummy not laid out
 extern HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
 extern int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
     g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,

@@ -239,6 +239,45 @@ TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
     EXPECT_NE(std::string::npos, log.find("Movie sample.lin: 1 boards")) << log;
 }
 
+// The bundled sample deal opens from the command line and the table shows
+// its four hands as card pictures; the window is saved for a person to see.
+TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
+{
+    CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),
+                          (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE));
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_first_deal.lin");
+    ASSERT_NE(nullptr, window);
+    // Card faces are white: four rows of 13 overlapping cards show thousands
+    // of white pixels where an empty table shows none. Other tests' windows
+    // share the display, so the count is taken again until it shows.
+    int white = 0;
+    for (int attempt = 0; attempt < 20 && white <= 4 * 239 * 40 / 4; attempt++) {
+        Sleep(250);
+        RECT client;
+        GetClientRect(window, &client);
+        HDC screen = GetDC(window);
+        HDC copy = CreateCompatibleDC(screen);
+        HBITMAP bmp = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        HGDIOBJ old = SelectObject(copy, bmp);
+        BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+        ReleaseDC(window, screen);
+        white = 0;
+        for (int y = 0; y < client.bottom; y += 2)
+            for (int x = 0; x < client.right; x += 2)
+                white += GetPixel(copy, x, y) == RGB(255, 255, 255);
+        SelectObject(copy, old);
+        DeleteObject(bmp);
+        DeleteDC(copy);
+    }
+    EXPECT_GT(white, 4 * 239 * 40 / 4);
+    std::string shots = bin_folder() + "\\screenshots";
+    CreateDirectoryA(shots.c_str(), nullptr);
+    EXPECT_TRUE(capture_png(window, shots + "\\sample_deal.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
 // The program's resources: the icons, every start-up bitmap at its layout
 // size, and the two accelerator tables with their entries.
 TEST(CorvaneResources, IconsBitmapsAndAccelerators)
@@ -260,7 +299,7 @@ TEST(CorvaneResources, IconsBitmapsAndAccelerators)
         {"TOVO", 0, 0},       {"DIZORADIZEZ", 0, 0}, {"ITALLOGO", 0, 0},
         {"CONN_GOOD", 0, 0},  {"CONN_BAD", 0, 0},    {"CONN_MID", 0, 0},
         {"SMALLTOVO", 0, 0},  {"SMALLTOVO1", 0, 0},  {"RESTRICT", 0, 0},
-        {"SMALLNEWS", 0, 0}};
+        {"SMALLNEWS", 0, 0},  {"WDECK", 956, 489},   {"DECK2", 956, 393}};
     for (char c : std::string("123456789TJQKA"))
         pictures.push_back({std::string("STAR") + c, 25, 22});
     for (const Picture &p : pictures) {

@@ -25,10 +25,17 @@ static void chunk(std::vector<unsigned char> &png, const char *type, const std::
 // The screen area of rect as a 24-bit PNG file.
 bool test_capture_png(RECT r, const std::string &path)
 {
+    HDC screen = GetDC(nullptr);
+    bool saved = test_save_dc_png(screen, r, path);
+    ReleaseDC(nullptr, screen);
+    return saved;
+}
+
+bool test_save_dc_png(HDC screen, RECT r, const std::string &path)
+{
     int w = r.right - r.left, h = r.bottom - r.top;
     if (w <= 0 || h <= 0)
         return false;
-    HDC screen = GetDC(nullptr);
     HDC mem = CreateCompatibleDC(screen);
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
@@ -53,7 +60,6 @@ bool test_capture_png(RECT r, const std::string &path)
     SelectObject(mem, old);
     DeleteObject(dib);
     DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
     uLongf size = compressBound((uLong)raw.size());
     std::vector<unsigned char> packed(size);
     if (compress2(packed.data(), &size, raw.data(), (uLong)raw.size(), 6) != Z_OK)

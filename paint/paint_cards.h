@@ -1,0 +1,40 @@
+// Card pictures: the two decks (plain, yellow and grey copies, each with its
+// mask), the decks' palette, the server's card backs, and paint_card, the one
+// routine that draws a card or back through its mask.
+#pragma once
+
+#include <windows.h>
+
+#include "paint/paint_card_cells.h"
+
+// [0] WDECK, [1] DECK2, [2] the server's lying back (null when absent).
+extern HBITMAP g_paint_decks[3], g_paint_deck_masks[3];
+extern HBITMAP g_paint_decks_yellow[2], g_paint_deck_masks_yellow[2];
+extern HBITMAP g_paint_decks_grey[2], g_paint_deck_masks_grey[2];
+extern HPALETTE g_paint_deck_palette;
+// The server's upright back and its mask; the lying back's mask. Both
+// server backs are present, or neither.
+extern HBITMAP g_paint_back_picture, g_paint_back_mask, g_paint_lying_back_mask;
+
+// The transparent colour around the card corners.
+const COLORREF PAINT_CARD_KEY = RGB(49, 156, 0);
+
+// (Re)loads both decks, their copies, masks and the palette.
+void paint_load_card_decks();
+// Deletes every deck picture, mask and the palette.
+void paint_free_card_decks();
+// The server's card backs "temp\\98_98.bmp" and "temp\\99_99.bmp".
+void paint_load_custom_pictures();
+void paint_free_custom_pictures();
+// New monochrome mask of a picture (key pixels white); the picture's key
+// pixels become black. The screen form works against the display's format.
+HBITMAP paint_make_mask(HBITMAP picture, COLORREF key);
+HBITMAP paint_make_mask_screen(HBITMAP picture, COLORREF key);
+// Turns every pixel of colour index 118 into index; ignores pictures
+// without accessible 8-bit pixels.
+void paint_recolour_deck(HBITMAP deck, char index);
+// Draws the cell (src_x, src_y) of deck at (x, y); big 1 allows big cards.
+void paint_card(HDC dc, HBITMAP deck, HBITMAP mask, int x, int y, int cx, int cy, int src_x,
+                int src_y, int big);
+// Called when the board or the room changes; nothing to do.
+void paint_board_change_stub();

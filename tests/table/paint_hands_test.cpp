@@ -1,0 +1,367 @@
+// The hands on the real "New Deal Window" under Wine, with our sample deal
+// opened from disk: card rectangles of a row at 800 and 1024 wide and with big
+// cards, a raised card, the dummy's columns, hidden hands as a centred row of
+// backs at an online table, double-dummy numbers, and the text style's "10".
+// The table with its four hands is saved as a PNG for a person to look at.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "bidding/robot_services.h"
+#include "core/app_main.h"
+#include "core/app_state.h"
+#include "lobby/lobby_state.h"
+#include "movie/deal_files.h"
+#include "movie/deal_opener.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
+#include "paint/paint_cards.h"
+#include "paint/paint_frame.h"
+#include "paint/paint_hand_layout.h"
+#include "paint/paint_hands.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "tests/support/screenshot.h"
+#include "tourney/res_state.h"
+#include "trainer/prob_play.h"
+
+namespace {
+
+const COLORREF k_navy = RGB(16, 32, 104); // the frame of WDECK's backs
+
+// The one write of a seat's hand view (seat 1-4; -1 face up, 1 hidden).
+void set_hand_visible(int seat, int value)
+{
+    g_tbl_hand_visible[seat - 1] = value;
+}
+
+std::string bin_folder()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string p = path;
+    return p.substr(0, p.find_last_of('\\'));
+}
+
+class TableHands : public ::testing::Test {
+protected:
+    HWND window = nullptr;
+    void SetUp() override
+    {
+        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
+        if (!g_cfg_brush_deal)
+            g_cfg_brush_deal = CreateSolidBrush(RGB(0, 96, 32));
+        g_cfg_felt_table = 0;
+        ASSERT_EQ(1, tbl_create_main_window());
+        window = g_tbl_main_window; // never shown: painted into a memory DC
+        snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s",
+                 CORVANE_SOURCE_DIR "/samples/corvane_first_deal.lin");
+        movie_open_file();
+        for (int &visible : g_tbl_hand_visible)
+            visible = -1;
+        paint_reset_suit_orders();
+    }
+    void TearDown() override
+    {
+        g_net_online = 0;
+        g_lobby_view = 0;
+        g_cfg_big_deal = -1;
+        g_cfg_big_cards_active = 0;
+        g_cfg_wide_client = 0;
+        g_cfg_pictures_of_cards = 1;
+        g_tbl_window_width = 800;
+        g_robot_advice_mode = 0;
+        g_lin_free_play = 0;
+        g_tbl_card_suit = 0;
+        g_tbl_card_rank = 15;
+        deal_set_card_size();
+        if (g_tbl_main_window)
+            DestroyWindow(g_tbl_main_window);
+    }
+    // One whole paint of the table into the frame's off-screen picture.
+    void paint()
+    {
+        HDC dc = CreateCompatibleDC(nullptr);
+        paint_table_to_dc(window, dc);
+        DeleteDC(dc);
+    }
+    COLORREF pixel(int x, int y)
+    {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
+        COLORREF c = GetPixel(dc, x, y);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        return c;
+    }
+    // The painted table (the off-screen picture) as a PNG in bin\screenshots.
+    bool save_table(const char *name)
+    {
+        std::string shots = bin_folder() + "\\screenshots";
+        CreateDirectoryA(shots.c_str(), nullptr);
+        BITMAP info = {};
+        GetObjectA(g_tbl_offscreen_bitmap, sizeof info, &info);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
+        RECT all = {0, 0, info.bmWidth, info.bmHeight};
+        bool saved = test_save_dc_png(dc, all, shots + "\\" + name);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        return saved;
+    }
+    // South's cards in the order they lie in the row: hearts, spades,
+    // diamonds, clubs (alternating colours, red first).
+    struct Card {
+        int suit, rank;
+    };
+    static constexpr Card k_south[13] = {{2, 14}, {2, 5}, {1, 14}, {1, 13}, {1, 7}, {1, 4}, {3, 13},
+                                          {3, 12}, {3, 11}, {3, 3}, {4, 8}, {4, 6}, {4, 2}};
+    void expect_row(int step, int width, int visible)
+    {
+        int x0 = g_paint_card_rects[2][14].left;
+        int top = g_paint_card_rects[2][14].top;
+        for (int i = 0; i < 13; i++) {
+            SCOPED_TRACE(i);
+            const RECT &r = g_paint_card_rects[k_south[i].suit][k_south[i].rank];
+            EXPECT_EQ(x0 + i * step, r.left);
+            EXPECT_EQ(top, r.top);
+            EXPECT_EQ(top + visible, r.bottom);
+            // Each card's rectangle ends where the next one begins.
+            EXPECT_EQ(i < 12 ? x0 + (i + 1) * step : x0 + i * step + width, r.right);
+        }
+    }
+};
+
+constexpr TableHands::Card TableHands::k_south[13];
+
+TEST_F(TableHands, FourHandsOfTheSampleDealAndTheirScreenshot)
+{
+    paint();
+    EXPECT_EQ(2, g_paint_suit_order[1][1]); // South: hearts first
+    EXPECT_EQ(1, g_paint_suit_order[1][2]);
+    expect_row(14, 71, 74);
+    // South's row is centred on the bottom position; 13 cards take 239 pixels.
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ((client.right - 239) / 2, g_paint_card_rects[2][14].left);
+    // Every seat's cards were drawn where the layout puts the hand.
+    for (int seat = 1; seat <= 4; seat++) {
+        SCOPED_TRACE(seat);
+        int slot = tbl_seat_to_slot(seat);
+        int first = g_paint_suit_order[seat][1], best = 14;
+        while (best > 1 && g_prob_card_owners[first][best] != seat)
+            best--;
+        EXPECT_EQ(tbl_hand_pos(slot, 0, 0), g_paint_card_rects[first][best].left);
+        EXPECT_EQ(tbl_hand_pos(slot, 1, 0), g_paint_card_rects[first][best].top);
+        // The face of the first card is white and its corner keeps the table.
+        const RECT &r = g_paint_card_rects[first][best];
+        EXPECT_EQ(RGB(255, 255, 255), pixel(r.left + 12, r.top + 40));
+        EXPECT_NE(RGB(255, 255, 255), pixel(r.left, r.top));
+    }
+    // Name bands lie over the lower part of each hand.
+    EXPECT_EQ(g_paint_card_rects[2][14].top + 74, g_paint_name_rects[1].top);
+
+    EXPECT_TRUE(save_table("table_hands.png"));
+}
+
+TEST_F(TableHands, RowsAt1024AndWithBigCards)
+{
+    g_tbl_window_width = 1024;
+    g_cfg_wide_client = 1;
+    g_app_bubble_prompt = 0; // else the wide window shows the lobby beside the table
+    paint();
+    expect_row(17, 71, 74);
+    g_cfg_big_cards_active = 1;
+    deal_set_card_size();
+    paint_load_card_decks();
+    paint();
+    expect_row(20, 87, 91);
+    EXPECT_TRUE(save_table("table_big_cards.png"));
+}
+
+TEST_F(TableHands, TheCardUnderTheMouseIsRaisedTenPixels)
+{
+    g_deal_phase = 3;
+    g_lin_free_play = 1;
+    paint();
+    RECT before = g_paint_card_rects[1][13];
+    g_tbl_card_suit = 1;
+    g_tbl_card_rank = 13;
+    paint();
+    RECT raised = g_paint_card_rects[1][13];
+    EXPECT_EQ(before.top - 10, raised.top);
+    EXPECT_EQ(before.bottom, raised.bottom);
+    EXPECT_EQ(before.left, raised.left);
+    EXPECT_EQ(before.top, g_paint_card_rects[1][14].top); // its neighbours stay
+    // Not raised when the play is not live.
+    g_lin_free_play = 0;
+    paint();
+    EXPECT_EQ(before.top, g_paint_card_rects[1][13].top);
+}
+
+TEST_F(TableHands, DummyInColumnsDuringThePlay)
+{
+    // South plays 3NT; West leads the spade queen; North is dummy.
+    g_deal_phase = 3;
+    g_deal_contract_tricks = 9;
+    g_res_contract_strain = 0;
+    g_res_declarer = 1;
+    g_prob_dummy_seat = 3;
+    g_prob_card_owners[1][12] = -2;
+    g_deal_play_record[1][1] = {2, 12, 1, 0, 0, 0, 0};
+    g_prob_trick_number = 1;
+    g_prob_trick_position = 2;
+    paint();
+    ASSERT_EQ(3, tbl_seat_to_slot(3));
+    // North: S J652, H Q84, D AT7, C AK5 in four columns, hearts first.
+    int gap = 71 / 20;
+    RECT client;
+    GetClientRect(window, &client);
+    int left = (client.right - 4 * 71 - 3 * gap) / 2;
+    EXPECT_EQ(left, g_paint_dummy_left);
+    const int column_suit[4] = {2, 1, 3, 4};
+    const int top_rank[4] = {12, 11, 14, 14};
+    for (int col = 0; col < 4; col++) {
+        SCOPED_TRACE(col);
+        int suit = column_suit[col];
+        EXPECT_EQ(left + col * (71 + gap), g_paint_dummy_column_x[suit]);
+        EXPECT_EQ(left + col * (71 + gap), g_paint_card_rects[suit][top_rank[col]].left);
+    }
+    // Cards of a column run down from the ace, 96 / 5 apart; the last in full.
+    int top = g_paint_card_rects[1][11].top;
+    EXPECT_EQ(top + 19, g_paint_card_rects[1][6].top);
+    EXPECT_EQ(top + 19, g_paint_card_rects[1][11].bottom);
+    EXPECT_EQ(top + 3 * 19 + 96, g_paint_card_rects[1][2].bottom);
+    EXPECT_EQ(top + 3 * 19 + 96, g_paint_dummy_column_bottom[1]);
+    // The band of the top position lies at its upper edge.
+    EXPECT_EQ(g_paint_name_rects[3].top + 96 - 74, g_paint_name_rects[3].bottom);
+    // The dummy's card under the mouse moves 10 pixels left while play is live.
+    g_lin_free_play = 1;
+    g_tbl_card_suit = 3;
+    g_tbl_card_rank = 14;
+    paint();
+    EXPECT_EQ(left + 2 * (71 + gap) - 10, g_paint_card_rects[3][14].left);
+    EXPECT_EQ(left + 2 * (71 + gap), g_paint_card_rects[3][10].left);
+}
+
+TEST_F(TableHands, PlayedCardsStayGreyWhileShown)
+{
+    // South has played the spade ace to the first trick; trick 2 is under way.
+    g_cfg_show_played_cards = 1;
+    g_prob_card_owners[1][14] = -1;
+    g_prob_trick_number = 2;
+    g_prob_trick_position = 1;
+    paint();
+    const RECT &played = g_paint_card_rects[1][14], &held = g_paint_card_rects[1][13];
+    EXPECT_EQ(played.left + 14, held.left); // it keeps its place in the row
+    EXPECT_EQ(RGB(192, 192, 192), pixel(played.left + 5, played.top + 45));
+    EXPECT_EQ(RGB(255, 255, 255), pixel(held.left + 5, held.top + 45));
+    g_cfg_show_played_cards = 0;
+    paint();
+    EXPECT_EQ(g_paint_card_rects[2][5].right, g_paint_card_rects[1][13].left); // gone from the row
+}
+
+TEST_F(TableHands, HiddenHandsAtATableAreACentredRowOfBacks)
+{
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    g_cfg_big_deal = 1;
+    g_deal_phase = 3;
+    g_prob_trick_number = 3;
+    g_prob_trick_position = 1;
+    // West's hand is hidden and the client does not know its cards.
+    set_hand_visible(2, 1);
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            if (g_prob_card_owners[suit][rank] == 2)
+                g_prob_card_owners[suit][rank] = 0;
+    paint();
+    int slot = tbl_seat_to_slot(2);
+    int block = tbl_hand_pos(slot, 3, 0), y = tbl_hand_pos(slot, 4, 0);
+    int n = paint_hidden_back_count(3, 0);
+    ASSERT_EQ(11, n);
+    int left = paint_hidden_backs_left(block, 14, 71, n);
+    EXPECT_EQ(block + 14, left);
+    EXPECT_NE(k_navy, pixel(left - 2, y + 40));
+    for (int i = 0; i < n; i++) // each back's dark frame shows in its strip
+        EXPECT_EQ(k_navy, pixel(left + i * 14 + 4, y + 40)) << i;
+    int right = left + 14 * (n - 1) + 71;
+    EXPECT_EQ(k_navy, pixel(right - 5, y + 40));
+    EXPECT_NE(k_navy, pixel(right + 1, y + 40));
+}
+
+TEST_F(TableHands, DoubleDummyNumbersOnTheCards)
+{
+    g_deal_contract_tricks = 9;
+    g_res_declarer = 1;
+    g_robot_advice_mode = 1;
+    g_robot_card_values[1][14] = 9; // makes exactly: "=" on green
+    g_robot_card_values[1][13] = 7; // two short: red
+    paint();
+    const RECT &ace = g_paint_card_rects[1][14], &king = g_paint_card_rects[1][13];
+    EXPECT_EQ(RGB(64, 255, 64), pixel(ace.left + 1, ace.top + 96 * 3 / 5 + 1));
+    EXPECT_EQ(RGB(255, 64, 64), pixel(king.left + 1, king.top + 96 * 3 / 5 + 1));
+    EXPECT_NE(RGB(64, 255, 64), pixel(g_paint_card_rects[1][7].left + 1, g_paint_card_rects[1][7].top + 60));
+    g_robot_card_values[1][14] = g_robot_card_values[1][13] = -1;
+}
+
+TEST_F(TableHands, DangerBesideTheMarkedSeatSafeBesideTheOther)
+{
+    g_lin_marked_seat = 2; // West
+    paint();
+    const RECT &west = g_paint_name_rects[tbl_seat_to_slot(2)], &east = g_paint_name_rects[tbl_seat_to_slot(4)];
+    EXPECT_EQ(RGB(200, 30, 30), pixel(west.left + 5 + 2, west.top - 35 - 74 + 2));
+    EXPECT_EQ(RGB(30, 140, 60), pixel(east.right - 105 + 2, east.top - 35 - 74 + 2));
+    g_lin_marked_seat = 0;
+    paint();
+    EXPECT_NE(RGB(200, 30, 30), pixel(west.left + 5 + 2, west.top - 35 - 74 + 2));
+}
+
+TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
+{
+    // Light hand blocks and a trick colour of their own, as a colour scheme has.
+    HBRUSH players = g_cfg_brush_players, trick_brush = g_cfg_brush_current_trick;
+    g_cfg_brush_players = CreateSolidBrush(RGB(224, 224, 224));
+    g_cfg_brush_current_trick = CreateSolidBrush(RGB(250, 200, 100));
+    g_cfg_pictures_of_cards = 0;
+    paint();
+    // West holds S QT8: the ten's letters are twice as wide as the eight's.
+    const RECT &ten = g_paint_card_rects[1][10], &eight = g_paint_card_rects[1][8];
+    int w10 = ten.right - ten.left - 2, w8 = eight.right - eight.left - 2;
+    EXPECT_GT(w8, 0);
+    EXPECT_GE(w10, 2 * w8 - 1);
+    EXPECT_EQ(ten.top, eight.top);
+    EXPECT_EQ(ten.right, eight.left + 2); // the eight follows the ten
+
+    // West has led the spade queen: in text style the card of the trick in
+    // progress stands in a box on the table side of West's hand.
+    g_prob_card_owners[1][12] = -2;
+    g_deal_play_record[1][1] = {2, 12, 1, 0, 0, 0, 0};
+    g_prob_trick_number = 1;
+    g_prob_trick_position = 2;
+    paint();
+    EXPECT_TRUE(save_table("table_text_style.png"));
+    int slot = tbl_seat_to_slot(2);
+    int right = tbl_hand_pos(slot, 0, 0) + tbl_hand_pos(slot, 2, 0);
+    RECT client;
+    GetClientRect(window, &client);
+    int block = ((client.bottom - g_tbl_toolbar_height) * 4 - 80) / 10 - 30; // compact layout
+    block = block / 5 * 5;
+    int y = tbl_hand_pos(slot, 1, 0) + block / 2;
+    const COLORREF box = RGB(250, 200, 100);
+    EXPECT_EQ(box, pixel(right + 5 + 4, y));
+    EXPECT_EQ(box, pixel(right + 5 + 76, y));
+    EXPECT_NE(box, pixel(right + 5 + 84, y));
+    DeleteObject(g_cfg_brush_players);
+    DeleteObject(g_cfg_brush_current_trick);
+    g_cfg_brush_players = players;
+    g_cfg_brush_current_trick = trick_brush;
+}
+
+} // namespace
