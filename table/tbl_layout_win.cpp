@@ -13,7 +13,6 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
-#include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
