@@ -29,8 +29,9 @@ TEST(DeckCells, ColumnsAreUnevenAndRowsFollowTheSuits)
         SCOPED_TRACE(suit);
         EXPECT_EQ(tops[suit], paint_card_y(suit, 7));
         EXPECT_EQ(tops[suit], paint_card_y(suit, 14)); // the rank plays no part
-        if (suit)
+        if (suit) {
             EXPECT_EQ(suit, paint_cell_suit(tops[suit]));
+        }
     }
     EXPECT_LE(paint_card_y(2, 2) + PAINT_DECK_CELL_HEIGHT, PAINT_DECK2_HEIGHT);
     EXPECT_LE(paint_card_y(0, 2) + PAINT_DECK_CELL_HEIGHT, PAINT_WDECK_HEIGHT);

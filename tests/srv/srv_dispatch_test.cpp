@@ -361,7 +361,7 @@ TEST_F(Dispatch, InitialLoadStoresListsAndTableFilesInTheCache)
     EXPECT_EQ((Names{"6a", "6b"}), names());
     EXPECT_EQ(3, g_cache_count_d);
     // Composed messages (source 2) are never stored.
-    strcpy(g_srv_compose_buffer, "\x17composed");
+    strcpy(g_srv_compose_buffer, "\x17" "composed");
     g_srv_message_source = 2;
     srv_dispatch_message();
     g_srv_message_source = 0;
