@@ -741,43 +741,52 @@ TEST_F(TblWindow, BothLayoutsOnScreen)
                 g_tbl_suit_length[seat][suit] = suit == seat ? 4 : 3;
         HWND w = create();
         ShowWindow(w, SW_SHOWNORMAL);
-        UpdateWindow(w);
-        pump_messages(300);
-        // The geometry drawn over the board: the four hands as card fans,
-        // the trick square with its four cards and the auction grid box.
-        HDC dc = GetDC(w);
-        HGDIOBJ old_brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
-        for (int slot = 1; slot <= 4; slot++) {
-            int x = tbl_hand_pos(slot, 0, 0), y = tbl_hand_pos(slot, 1, 0);
-            int step = (tbl_hand_pos(slot, 2, 0) - g_deal_card_width) / 12;
-            for (int card = 0; card < 13; card++)
-                Rectangle(dc, x + card * step, y, x + card * step + g_deal_card_width,
-                          y + g_deal_card_height);
+        // Tests in other processes show windows on the same display: this one
+        // is raised above them and drawn and read again until it shows.
+        SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        int width = 0, height = 0, stride = 0;
+        std::vector<unsigned char> pixels;
+        const unsigned char *mid = nullptr;
+        for (int attempt = 0; attempt < 10; attempt++) {
+            RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            pump_messages(300);
+            // The geometry drawn over the board: the four hands as card fans,
+            // the trick square with its four cards and the auction grid box.
+            HDC dc = GetDC(w);
+            HGDIOBJ old_brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+            for (int slot = 1; slot <= 4; slot++) {
+                int x = tbl_hand_pos(slot, 0, 0), y = tbl_hand_pos(slot, 1, 0);
+                int step = (tbl_hand_pos(slot, 2, 0) - g_deal_card_width) / 12;
+                for (int card = 0; card < 13; card++)
+                    Rectangle(dc, x + card * step, y, x + card * step + g_deal_card_width,
+                              y + g_deal_card_height);
+            }
+            SelectObject(dc, GetStockObject(NULL_BRUSH));
+            HPEN yellow = CreatePen(PS_SOLID, 2, RGB(255, 255, 0));
+            HGDIOBJ old_pen = SelectObject(dc, yellow);
+            Rectangle(dc, g_tbl_trick_rect.left, g_tbl_trick_rect.top, g_tbl_trick_rect.right,
+                      g_tbl_trick_rect.bottom);
+            tbl_layout_auction_grid();
+            Rectangle(dc, g_tbl_auction_grid.left, g_tbl_auction_grid.top, g_tbl_auction_grid.right,
+                      g_tbl_auction_grid.bottom);
+            SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+            for (int slot = 1; slot <= 4; slot++) {
+                int x = tbl_trick_card_pos(slot, 0), y = tbl_trick_card_pos(slot, 1);
+                Rectangle(dc, x, y, x + 71, y + 96);
+            }
+            SelectObject(dc, old_pen);
+            SelectObject(dc, old_brush);
+            DeleteObject(yellow);
+            ReleaseDC(w, dc);
+            pump_messages(300); // lets the window surface reach the screen
+            pixels = capture(w, &width, &height, c.file);
+            EXPECT_EQ(c.wide ? 1024 : 800, width);
+            // The middle of the board is painted (not the black of an empty screen).
+            stride = (width * 3 + 3) & ~3;
+            mid = &pixels[(height / 2) * stride + (width / 2) * 3];
+            if (mid[0] + mid[1] + mid[2] != 0)
+                break;
         }
-        SelectObject(dc, GetStockObject(NULL_BRUSH));
-        HPEN yellow = CreatePen(PS_SOLID, 2, RGB(255, 255, 0));
-        HGDIOBJ old_pen = SelectObject(dc, yellow);
-        Rectangle(dc, g_tbl_trick_rect.left, g_tbl_trick_rect.top, g_tbl_trick_rect.right,
-                  g_tbl_trick_rect.bottom);
-        tbl_layout_auction_grid();
-        Rectangle(dc, g_tbl_auction_grid.left, g_tbl_auction_grid.top, g_tbl_auction_grid.right,
-                  g_tbl_auction_grid.bottom);
-        SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
-        for (int slot = 1; slot <= 4; slot++) {
-            int x = tbl_trick_card_pos(slot, 0), y = tbl_trick_card_pos(slot, 1);
-            Rectangle(dc, x, y, x + 71, y + 96);
-        }
-        SelectObject(dc, old_pen);
-        SelectObject(dc, old_brush);
-        DeleteObject(yellow);
-        ReleaseDC(w, dc);
-        pump_messages(300); // lets the window surface reach the screen
-        int width, height;
-        std::vector<unsigned char> pixels = capture(w, &width, &height, c.file);
-        EXPECT_EQ(c.wide ? 1024 : 800, width);
-        // The middle of the board is painted (not the black of an empty screen).
-        int stride = (width * 3 + 3) & ~3;
-        const unsigned char *mid = &pixels[(height / 2) * stride + (width / 2) * 3];
         EXPECT_NE(0, mid[0] + mid[1] + mid[2]);
         DestroyWindow(w);
         g_app_shutdown_done = 0;
