@@ -225,12 +225,22 @@ int highlight_kind(HBITMAP deck)
 
 } // namespace
 
+namespace {
+
+// An empty monochrome bitmap of the picture's size; null for no picture.
+HBITMAP new_mask_for(HBITMAP picture, BITMAP &info)
+{
+    if (!picture || !GetObjectA(picture, sizeof info, &info))
+        return nullptr;
+    return CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, nullptr);
+}
+
+} // namespace
+
 HBITMAP paint_make_mask(HBITMAP picture, COLORREF key)
 {
     BITMAP info;
-    if (!picture || !GetObjectA(picture, sizeof info, &info))
-        return nullptr;
-    HBITMAP mask = CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, nullptr);
+    HBITMAP mask = new_mask_for(picture, info);
     if (!mask)
         return nullptr;
     SelectedDc src(nullptr, picture), dst(nullptr, mask);
@@ -253,9 +263,7 @@ HBITMAP paint_make_mask(HBITMAP picture, COLORREF key)
 HBITMAP paint_make_mask_screen(HBITMAP picture, COLORREF key)
 {
     BITMAP info;
-    if (!picture || !GetObjectA(picture, sizeof info, &info))
-        return nullptr;
-    HBITMAP mask = CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, nullptr);
+    HBITMAP mask = new_mask_for(picture, info);
     if (!mask)
         return nullptr;
     HDC screen = GetDC(g_tbl_main_window);

@@ -29,6 +29,11 @@ static HFONT *const k_paint_font_slots[PAINT_FONT_SLOT_COUNT] = {
     &g_paint_font_table_narrow, &g_paint_font_table_suits,
 };
 
+HFONT *paint_font_slot(int slot)
+{
+    return slot >= 0 && slot < PAINT_FONT_SLOT_COUNT ? k_paint_font_slots[slot] : nullptr;
+}
+
 void paint_fill_logfont(const PaintFontRow &row)
 {
     LOGFONTA &lf = g_paint_logfont;

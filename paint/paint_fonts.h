@@ -14,6 +14,8 @@ void paint_update_table_fonts();  // table text, narrow and suit fonts, on size 
 void paint_fill_logfont(const PaintFontRow &row);
 // Deletes the slot's font and makes the row's font in its place.
 void paint_make_font(HFONT *slot, const PaintFontRow &row);
+// The handle slot of a PaintFontSlot value; null outside the table.
+HFONT *paint_font_slot(int slot);
 extern HFONT g_paint_font_japanese, g_paint_font_text, g_paint_font_small,
     g_paint_font_small_underline, g_paint_font_small_italic, g_paint_font_small_bold,
     g_paint_font_heading, g_paint_font_heading_small, g_paint_font_italic_bold,

@@ -51,16 +51,6 @@ static LRESULT CALLBACK owner_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp)
     return DefWindowProcA(w, msg, wp, lp);
 }
 
-static std::string hex(const Bytes &b)
-{
-    std::string s;
-    char x[3];
-    for (uint8_t c : b) {
-        snprintf(x, sizeof x, "%02x", c);
-        s += x;
-    }
-    return s;
-}
 
 static std::string read_text(const char *path)
 {
@@ -167,7 +157,7 @@ TEST_F(NetLink, ClientMessagesArriveFramedWithTheirNul)
     Bytes expected;
     for (const char *t : texts) {
         Bytes m(t, t + strlen(t) + 1);
-        script += "expect " + hex(m) + "\n";
+        script += "expect " + hex_of(m) + "\n";
         Bytes f = frame_of(m);
         expected.insert(expected.end(), f.begin(), f.end());
     }
@@ -202,10 +192,10 @@ TEST_F(NetLink, ServerFramesReachTheQueueInOrderAndCloseIsSeenOnce)
     bad_pack_raw.insert(bad_pack_raw.end(), {1, 2, 7, 7});
     Bytes bad_pack = frame_of(compressed_message('z', bad_pack_raw));
     Bytes too_big = frame_of(compressed_message('r', Bytes(NET_BUFFER_SIZE + 1, 'a')));
-    std::string script = "listen " + std::to_string(port_) + "\naccept\n" + "send " + hex(plain) + "\n" +
-                         "raw " + hex(bad_r) + "\n" + "send_r " + hex(single) + "\n" + "raw " + hex(bad_pack) +
-                         "\n" + "send_z " + hex(pack[0]) + " " + hex(pack[1]) + " " + hex(pack[2]) + "\n" +
-                         "raw " + hex(too_big) + "\n" + "send_q 010203\n" + "close\n";
+    std::string script = "listen " + std::to_string(port_) + "\naccept\n" + "send " + hex_of(plain) + "\n" +
+                         "raw " + hex_of(bad_r) + "\n" + "send_r " + hex_of(single) + "\n" + "raw " + hex_of(bad_pack) +
+                         "\n" + "send_z " + hex_of(pack[0]) + " " + hex_of(pack[1]) + " " + hex_of(pack[2]) + "\n" +
+                         "raw " + hex_of(too_big) + "\n" + "send_q 010203\n" + "close\n";
     WireServer server("srv");
     ASSERT_TRUE(server.start(script));
     s_auto_receive = true;

@@ -11,6 +11,18 @@
 
 using Bytes = std::vector<uint8_t>;
 
+// The bytes as lower-case hex, the way the server's scripts write them.
+inline std::string hex_of(const Bytes &b)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    for (uint8_t c : b) {
+        s += digits[c >> 4];
+        s += digits[c & 15];
+    }
+    return s;
+}
+
 inline Bytes frame_of(const Bytes &message)
 {
     Bytes f(2);

@@ -14,15 +14,6 @@
 
 namespace {
 
-HFONT *const k_slots[PAINT_FONT_SLOT_COUNT] = {
-    &g_paint_font_japanese,     &g_paint_font_text,          &g_paint_font_small,
-    &g_paint_font_small_underline, &g_paint_font_small_italic, &g_paint_font_small_bold,
-    &g_paint_font_heading,      &g_paint_font_heading_small, &g_paint_font_italic_bold,
-    &g_paint_font_italic_heavy, &g_paint_font_bold,          &g_paint_font_large,
-    &g_paint_font_suits,        &g_paint_font_table,         &g_paint_font_table_underline,
-    &g_paint_font_table_narrow, &g_paint_font_table_suits,
-};
-
 class PaintFonts : public ::testing::Test {
 protected:
     HWND window = nullptr;
@@ -76,7 +67,7 @@ protected:
         for (int i = 0; i < n; i++) {
             const PaintFontRow &r = rows[i];
             SCOPED_TRACE(r.slot);
-            HFONT font = *k_slots[r.slot];
+            HFONT font = *paint_font_slot(r.slot);
             ASSERT_NE(nullptr, font);
             LOGFONTA lf;
             ASSERT_EQ((int)sizeof lf, GetObjectA(font, sizeof lf, &lf));
@@ -168,8 +159,8 @@ TEST_F(PaintFonts, JapaneseUiFontMadeOnceOthersReplaced)
     paint_init_table_fonts();
     paint_update_table_fonts();
     paint_delete_fonts();
-    for (HFONT *slot : k_slots)
-        EXPECT_EQ(nullptr, *slot);
+    for (int i = 0; i < PAINT_FONT_SLOT_COUNT; i++)
+        EXPECT_EQ(nullptr, *paint_font_slot(i));
     EXPECT_EQ(0, GetObjectA(japanese, sizeof lf, &lf));
 }
 

@@ -77,3 +77,13 @@ bool test_save_dc_png(HDC screen, RECT r, const std::string &path)
     out.write((const char *)png.data(), (std::streamsize)png.size());
     return (bool)out;
 }
+
+COLORREF test_bitmap_pixel(HBITMAP bitmap, int x, int y)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    COLORREF c = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return c;
+}

@@ -21,6 +21,7 @@
 #include "tourney/trn_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
+#include "tests/support/screenshot.h"
 
 namespace {
 
@@ -75,15 +76,7 @@ protected:
         fclose(f);
         return code;
     }
-    COLORREF pixel(int x, int y)
-    {
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
-        COLORREF c = GetPixel(dc, x, y);
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        return c;
-    }
+    COLORREF pixel(int x, int y) { return test_bitmap_pixel(g_tbl_offscreen_bitmap, x, y); }
 };
 
 TEST_F(PaintFrame, EachViewTakesItsWayOut)

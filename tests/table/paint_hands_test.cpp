@@ -90,15 +90,7 @@ protected:
         paint_table_to_dc(window, dc);
         DeleteDC(dc);
     }
-    COLORREF pixel(int x, int y)
-    {
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
-        COLORREF c = GetPixel(dc, x, y);
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        return c;
-    }
+    COLORREF pixel(int x, int y) { return test_bitmap_pixel(g_tbl_offscreen_bitmap, x, y); }
     // The painted table (the off-screen picture) as a PNG in bin\screenshots.
     bool save_table(const char *name)
     {

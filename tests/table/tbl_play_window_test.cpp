@@ -362,17 +362,6 @@ TEST_F(TblPlay, ScrollButtonsMoveTheAuctionRowsWhenReleasedOverThem)
 
 namespace {
 
-std::string hex_of(const Bytes &b)
-{
-    std::string s;
-    char x[3];
-    for (uint8_t c : b) {
-        snprintf(x, sizeof x, "%02x", c);
-        s += x;
-    }
-    return s;
-}
-
 Bytes bytes_of(std::initializer_list<int> head, const char *text = "")
 {
     Bytes b;
