@@ -296,15 +296,21 @@ void paint_recolour_deck(HBITMAP deck, char index)
     }
 }
 
+// Deletes the three copies of deck d and their masks.
+static void drop_deck(int d)
+{
+    drop(g_paint_decks[d]);
+    drop(g_paint_deck_masks[d]);
+    drop(g_paint_decks_yellow[d]);
+    drop(g_paint_deck_masks_yellow[d]);
+    drop(g_paint_decks_grey[d]);
+    drop(g_paint_deck_masks_grey[d]);
+}
+
 void paint_free_card_decks()
 {
     for (int d = 0; d < 2; d++) {
-        drop(g_paint_decks[d]);
-        drop(g_paint_deck_masks[d]);
-        drop(g_paint_decks_yellow[d]);
-        drop(g_paint_deck_masks_yellow[d]);
-        drop(g_paint_decks_grey[d]);
-        drop(g_paint_deck_masks_grey[d]);
+        drop_deck(d);
     }
     if (g_paint_deck_palette)
         DeleteObject(g_paint_deck_palette);
@@ -318,12 +324,7 @@ void paint_load_card_decks()
         return compat ? paint_make_mask_screen(b, PAINT_CARD_KEY) : paint_make_mask(b, PAINT_CARD_KEY);
     };
     for (int d = 1; d >= 0; d--) {
-        drop(g_paint_decks[d]);
-        drop(g_paint_deck_masks[d]);
-        drop(g_paint_decks_yellow[d]);
-        drop(g_paint_deck_masks_yellow[d]);
-        drop(g_paint_decks_grey[d]);
-        drop(g_paint_deck_masks_grey[d]);
+        drop_deck(d);
         g_paint_decks[d] = load_deck(d);
         g_paint_deck_masks[d] = mask_of(g_paint_decks[d]);
         if (d == 1)
