@@ -12,33 +12,6 @@
 #include "tests/support/screenshot.h"
 #include "tests/app/app_test_util.h"
 
-static std::string bin_folder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string p = path;
-    return p.substr(0, p.find_last_of('\\'));
-}
-
-struct Found {
-    DWORD pid;
-    HWND window;
-};
-
-static BOOL CALLBACK find_main(HWND window, LPARAM lp)
-{
-    Found *f = (Found *)lp;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    char cls[64];
-    GetClassNameA(window, cls, sizeof cls);
-    if (pid == f->pid && !strcmp(cls, "New Deal Window") && IsWindowVisible(window)) {
-        f->window = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Copies the window's screen area into a 24-bit PNG file.
 static bool capture_png(HWND window, const std::string &path)
 {
@@ -83,13 +56,8 @@ protected:
         if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
                             folder_.path().c_str(), &si, &process_))
             return nullptr;
-        Found f = {process_.dwProcessId, nullptr};
-        for (int i = 0; i < 300 && !f.window; i++) {
-            if (WaitForSingleObject(process_.hProcess, 100) == WAIT_OBJECT_0)
-                break;
-            EnumWindows(find_main, (LPARAM)&f);
-        }
-        return f.window;
+        return wait_for_process_window(process_.hProcess, process_.dwProcessId, "New Deal Window",
+                                       nullptr, 300);
     }
     DWORD close_and_wait(HWND window)
     {
@@ -116,8 +84,7 @@ TEST_F(CorvaneExe, StartsShowsTheMainWindowAndEndsInOrder)
     EXPECT_STREQ("Movola", title);
 
     Sleep(500); // let it paint
-    std::string shots = bin_folder() + "\\screenshots";
-    CreateDirectoryA(shots.c_str(), nullptr);
+    std::string shots = screenshot_folder();
     EXPECT_TRUE(capture_png(window, shots + "\\main_window.png"));
 
     EXPECT_EQ(0u, close_and_wait(window));
@@ -230,8 +197,7 @@ TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
     FreeLibrary(exe);
     EXPECT_EQ("", mismatches);
 
-    std::string shots = bin_folder() + "\\screenshots";
-    CreateDirectoryA(shots.c_str(), nullptr);
+    std::string shots = screenshot_folder();
     EXPECT_TRUE(capture_png(window, shots + "\\opened_movie.png"));
 
     EXPECT_EQ(0u, close_and_wait(window));
@@ -272,8 +238,7 @@ TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
         DeleteDC(copy);
     }
     EXPECT_GT(white, 4 * 239 * 40 / 4);
-    std::string shots = bin_folder() + "\\screenshots";
-    CreateDirectoryA(shots.c_str(), nullptr);
+    std::string shots = screenshot_folder();
     EXPECT_TRUE(capture_png(window, shots + "\\sample_deal.png"));
     EXPECT_EQ(0u, close_and_wait(window));
 }

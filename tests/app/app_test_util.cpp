@@ -2,6 +2,7 @@
 #include "tests/app/app_test_util.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -32,27 +33,14 @@ TempFolder::~TempFolder()
     remove_tree(path_);
 }
 
-ServerStubLock::ServerStubLock() : mutex_(CreateMutexA(nullptr, FALSE, "CorvaneServerStubTests"))
+TestProcessLock::TestProcessLock(const char *name, DWORD wait_ms)
+    : mutex_(CreateMutexA(nullptr, FALSE, name))
 {
     if (mutex_)
-        WaitForSingleObject(mutex_, 100000);
+        WaitForSingleObject(mutex_, wait_ms);
 }
 
-ServerStubLock::~ServerStubLock()
-{
-    if (mutex_) {
-        ReleaseMutex(mutex_);
-        CloseHandle(mutex_);
-    }
-}
-
-ScreenLock::ScreenLock() : mutex_(CreateMutexA(nullptr, FALSE, "CorvaneScreenTests"))
-{
-    if (mutex_)
-        WaitForSingleObject(mutex_, 60000);
-}
-
-ScreenLock::~ScreenLock()
+TestProcessLock::~TestProcessLock()
 {
     if (mutex_) {
         ReleaseMutex(mutex_);
@@ -146,4 +134,58 @@ void pump_messages(int ms)
         }
         Sleep(10);
     }
+}
+
+std::string bin_folder()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string p = path;
+    return p.substr(0, p.find_last_of('\\'));
+}
+
+std::string screenshot_folder()
+{
+    std::string shots = bin_folder() + "\\screenshots";
+    CreateDirectoryA(shots.c_str(), nullptr);
+    return shots;
+}
+
+namespace {
+
+struct WindowSearch {
+    DWORD pid;
+    const char *cls;
+    const char *title; // null: any
+    HWND found;
+};
+
+BOOL CALLBACK find_process_window(HWND window, LPARAM param)
+{
+    WindowSearch *s = (WindowSearch *)param;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    char cls[64], title[128];
+    GetClassNameA(window, cls, sizeof cls);
+    GetWindowTextA(window, title, sizeof title);
+    if (pid == s->pid && !strcmp(cls, s->cls) && IsWindowVisible(window) &&
+        (!s->title || !strcmp(title, s->title))) {
+        s->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+HWND wait_for_process_window(HANDLE process, DWORD pid, const char *cls, const char *title,
+                             int tries)
+{
+    WindowSearch s = {pid, cls, title, nullptr};
+    for (int i = 0; i < tries && !s.found; i++) {
+        if (WaitForSingleObject(process, 100) == WAIT_OBJECT_0)
+            break;
+        EnumWindows(find_process_window, (LPARAM)&s);
+    }
+    return s.found;
 }

@@ -21,32 +21,33 @@ private:
     std::string path_;
 };
 
-// Held by every test that makes a "VRX_Server_Stub" window or relies on none
-// existing: the window class is seen by every process on the desktop, so
-// such tests must not overlap when CTest runs them side by side.
-class ServerStubLock {
+// A named mutex shared by the test programs that CTest runs side by side,
+// held for the object's life; the wait for it is bounded.
+class TestProcessLock {
 public:
-    ServerStubLock();
-    ~ServerStubLock();
-    ServerStubLock(const ServerStubLock &) = delete;
-    ServerStubLock &operator=(const ServerStubLock &) = delete;
+    TestProcessLock(const char *name, DWORD wait_ms);
+    ~TestProcessLock();
+    TestProcessLock(const TestProcessLock &) = delete;
+    TestProcessLock &operator=(const TestProcessLock &) = delete;
 
 private:
     HANDLE mutex_;
 };
 
+// Held by every test that makes a "VRX_Server_Stub" window or relies on none
+// existing: the window class is seen by every process on the desktop, so
+// such tests must not overlap when CTest runs them side by side.
+class ServerStubLock : public TestProcessLock {
+public:
+    ServerStubLock() : TestProcessLock("CorvaneServerStubTests", 100000) {}
+};
+
 // Held by every test that reads its window back from the screen: CTest runs
 // tests side by side on one display, and a window shown by one test must not
-// cover the window another test is reading. The wait is bounded.
-class ScreenLock {
+// cover the window another test is reading.
+class ScreenLock : public TestProcessLock {
 public:
-    ScreenLock();
-    ~ScreenLock();
-    ScreenLock(const ScreenLock &) = delete;
-    ScreenLock &operator=(const ScreenLock &) = delete;
-
-private:
-    HANDLE mutex_;
+    ScreenLock() : TestProcessLock("CorvaneScreenTests", 60000) {}
 };
 
 void write_file(const std::string &path, const std::string &text);
@@ -60,3 +61,13 @@ void remove_tree(const std::string &path);
 std::string source_languages_folder();
 // Pumps this thread's messages for about ms milliseconds (bounded).
 void pump_messages(int ms);
+// The folder of the running test program (where Corvane.exe is built).
+std::string bin_folder();
+// bin_folder()'s "screenshots", made when missing: where the tests leave
+// pictures for a person to look at.
+std::string screenshot_folder();
+// The first visible window of class cls (and of that title unless title is
+// null) owned by the process pid, looked for every 100 ms at most tries
+// times while the process runs; null when none comes.
+HWND wait_for_process_window(HANDLE process, DWORD pid, const char *cls, const char *title,
+                             int tries);

@@ -16,53 +16,6 @@
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 
-namespace {
-
-std::string bin_folder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string p = path;
-    return p.substr(0, p.find_last_of('\\'));
-}
-
-struct Search {
-    DWORD pid;
-    const char *cls;
-    const char *title; // null: any
-    HWND found;
-};
-
-BOOL CALLBACK find_window(HWND window, LPARAM param)
-{
-    Search *s = (Search *)param;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    char cls[64], title[128];
-    GetClassNameA(window, cls, sizeof cls);
-    GetWindowTextA(window, title, sizeof title);
-    if (pid == s->pid && !strcmp(cls, s->cls) && IsWindowVisible(window) &&
-        (!s->title || !strcmp(title, s->title))) {
-        s->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND wait_for(DWORD pid, const char *cls, const char *title, HANDLE process)
-{
-    Search s = {pid, cls, title, nullptr};
-    for (int i = 0; i < 200 && !s.found; i++) {
-        if (WaitForSingleObject(process, 100) == WAIT_OBJECT_0)
-            break;
-        EnumWindows(find_window, (LPARAM)&s);
-    }
-    return s.found;
-}
-
-
-} // namespace
-
 TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
 {
     TempFolder folder;
@@ -71,8 +24,7 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
     int port = free_loopback_port();
     write_file(folder / "vrxver.ini", "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" +
                                           std::to_string(port) + "\r\n");
-    std::string shots = bin_folder() + "\\screenshots";
-    CreateDirectoryA(shots.c_str(), nullptr);
+    std::string shots = screenshot_folder();
 
     std::string here(MAX_PATH, 0);
     here.resize(GetCurrentDirectoryA(MAX_PATH, &here[0]));
@@ -91,7 +43,8 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
     cmd.push_back(0);
     ASSERT_TRUE(CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                folder.path().c_str(), &si, &pi));
-    HWND dialog = wait_for(pi.dwProcessId, "#32770", "Log in to Corvane", pi.hProcess);
+    HWND dialog =
+        wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Log in to Corvane", 200);
     EXPECT_TRUE(dialog) << "no LOGIN dialog";
     if (dialog) {
         Sleep(300);
@@ -101,9 +54,10 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
         SendDlgItemMessageA(dialog, 1135, WM_SETTEXT, 0, (LPARAM) "  alice");
         SendDlgItemMessageA(dialog, 1128, WM_SETTEXT, 0, (LPARAM) "secret");
         PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-        HWND main = wait_for(pi.dwProcessId, "New Deal Window", nullptr, pi.hProcess);
+        HWND main =
+            wait_for_process_window(pi.hProcess, pi.dwProcessId, "New Deal Window", nullptr, 200);
         EXPECT_TRUE(main);
-        HWND waiting = wait_for(pi.dwProcessId, "#32770", "", pi.hProcess);
+        HWND waiting = wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "", 200);
         EXPECT_TRUE(waiting) << "no waiting window";
         if (main && waiting) {
             Sleep(500);

@@ -17,6 +17,7 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_test_util.h"
+#include "tests/support/screenshot.h"
 
 namespace {
 
@@ -58,12 +59,7 @@ private:
 
 COLORREF deck_pixel(HBITMAP deck, int x, int y)
 {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, deck);
-    COLORREF c = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return c;
+    return test_bitmap_pixel(deck, x, y);
 }
 
 // An 8-bit bitmap file of w x h whose every pixel has colour index 7 = colour.

@@ -26,6 +26,7 @@
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
 #include "tourney/res_state.h"
 #include "trainer/prob_play.h"
@@ -38,14 +39,6 @@ const COLORREF k_navy = RGB(16, 32, 104); // the frame of WDECK's backs
 void set_hand_visible(int seat, int value)
 {
     g_tbl_hand_visible[seat - 1] = value;
-}
-
-std::string bin_folder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string p = path;
-    return p.substr(0, p.find_last_of('\\'));
 }
 
 class TableHands : public ::testing::Test {
@@ -94,8 +87,7 @@ protected:
     // The painted table (the off-screen picture) as a PNG in bin\screenshots.
     bool save_table(const char *name)
     {
-        std::string shots = bin_folder() + "\\screenshots";
-        CreateDirectoryA(shots.c_str(), nullptr);
+        std::string shots = screenshot_folder();
         BITMAP info = {};
         GetObjectA(g_tbl_offscreen_bitmap, sizeof info, &info);
         HDC dc = CreateCompatibleDC(nullptr);

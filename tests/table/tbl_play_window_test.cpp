@@ -411,11 +411,7 @@ TEST_F(TblPlay, OnlineCallsExplanationsAndCardReachTheServer)
         bytes_of({15, 6, 2, 1, 2}),
         bytes_of({7, 2, 3, 3}),
     };
-    Bytes all;
-    for (const Bytes &m : expected) {
-        Bytes f = frame_of(m);
-        all.insert(all.end(), f.begin(), f.end());
-    }
+    Bytes all = pack_of(expected);
     CreateDirectoryA("tbl_play_wire", nullptr);
     ASSERT_TRUE(SetCurrentDirectoryA("tbl_play_wire"));
     std::ofstream("vrxver.ini") << "[NETWORK]\r\nServerHostName1=127.0.0.1\r\n";
@@ -514,11 +510,7 @@ TEST_F(TblPlay, PassedOutBoardReportsTheHandDoneAndARequestIsAlwaysAnswered)
         bytes_of({15, 2}),   // MSG_HAND_DONE after the fourth pass
         bytes_of({15, 5, 1, 2, 1, 4, 1}, "an|No information available.|"),
     };
-    Bytes all;
-    for (const Bytes &m : expected) {
-        Bytes f = frame_of(m);
-        all.insert(all.end(), f.begin(), f.end());
-    }
+    Bytes all = pack_of(expected);
     CreateDirectoryA("tbl_play_passed_out", nullptr);
     ASSERT_TRUE(SetCurrentDirectoryA("tbl_play_passed_out"));
     std::ofstream("vrxver.ini") << "[NETWORK]\r\nServerHostName1=127.0.0.1\r\n";
