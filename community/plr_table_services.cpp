@@ -7,6 +7,7 @@
 
 #include "community/chat_services.h"
 #include "core/net_link.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_state.h"
 #include "tourney/trn_services.h"
 
@@ -55,9 +56,9 @@ void chat_prompt_text()
     if (!answer)
         return;
     g_match_prompt_cancelled = 0;
-    int max = g_deal_input_max < (int)sizeof g_deal_input_text - 1 ? g_deal_input_max
-                                                                   : (int)sizeof g_deal_input_text - 1;
-    size_t n = strnlen(answer, max < 0 ? 0 : (size_t)max);
-    memcpy(g_deal_input_text, answer, n);
-    g_deal_input_text[n] = 0;
+    // At most g_deal_input_max characters, and never past the field.
+    size_t keep = g_deal_input_max < 0 ? 0 : (size_t)g_deal_input_max;
+    if (keep > sizeof g_deal_input_text - 1)
+        keep = sizeof g_deal_input_text - 1;
+    util_copy_text(g_deal_input_text, keep + 1, answer);
 }

@@ -164,11 +164,8 @@ void app_take_command_line(const char *command_line)
         // The quoted part only; anything after the closing quote is dropped.
         const char *start = text + 1;
         const char *end = strchr(start, '"');
-        size_t len = end ? (size_t)(end - start) : strlen(start);
-        if (len >= sizeof file)
-            len = sizeof file - 1;
-        memcpy(file, start, len);
-        file[len] = 0;
+        size_t len = end ? (size_t)(end - start) : sizeof file - 1;
+        util_copy_text(file, len < sizeof file ? len + 1 : sizeof file, start);
     } else {
         util_copy_text(file, sizeof file, text);
     }

@@ -1,7 +1,5 @@
 // The one way a link from outside reaches the shell: checked first, refused
 // links logged and dropped.
-#include <cstdio>
-
 #include "core/app_main.h"
 #include "core/app_platform.h"
 #include "core/dbg_log.h"
@@ -12,7 +10,7 @@ bool app_shell_open_url(HWND owner, const char *text)
     char url[2048];
     if (!util_check_url(text, url, sizeof url)) {
         char shown[120];
-        snprintf(shown, sizeof shown, "%s", text ? text : "");
+        util_copy_text(shown, sizeof shown, text);
         DBG_WRITE(-1, "GEN", "Refused to open link: %s", shown);
         return false;
     }

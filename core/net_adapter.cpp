@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/dbg_log.h"
 #include "core/net_socket.h"
 
 HWND g_net_adapter_window;
@@ -24,21 +25,13 @@ static ConnectionSlot *slot_of(int slot)
     return &g_net_slots[slot];
 }
 
+// The status file names only the socket errors WSAEWOULDBLOCK..WSAEREMOTE;
+// their names come from the debug log's table.
 const char *net_error_name(int code)
 {
-    static const char *const names[] = {
-        "WSAEWOULDBLOCK", "WSAEINPROGRESS", "WSAEALREADY", "WSAENOTSOCK", "WSAEDESTADDRREQ",
-        "WSAEMSGSIZE", "WSAEPROTOTYPE", "WSAENOPROTOOPT", "WSAEPROTONOSUPPORT",
-        "WSAESOCKTNOSUPPORT", "WSAEOPNOTSUPP", "WSAEPFNOSUPPORT", "WSAEAFNOSUPPORT",
-        "WSAEADDRINUSE", "WSAEADDRNOTAVAIL", "WSAENETDOWN", "WSAENETUNREACH", "WSAENETRESET",
-        "WSAECONNABORTED", "WSAECONNRESET", "WSAENOBUFS", "WSAEISCONN", "WSAENOTCONN",
-        "WSAESHUTDOWN", "WSAETOOMANYREFS", "WSAETIMEDOUT", "WSAECONNREFUSED", "WSAELOOP",
-        "WSAENAMETOOLONG", "WSAEHOSTDOWN", "WSAEHOSTUNREACH", "WSAENOTEMPTY", "WSAEPROCLIM",
-        "WSAEUSERS", "WSAEDQUOT", "WSAESTALE", "WSAEREMOTE",
-    };
     if (code < 10035 || code > 10071)
         return "Unknown";
-    return names[code - 10035];
+    return dbg_code_name(code);
 }
 
 static const char *operation_text(int operation)

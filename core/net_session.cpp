@@ -19,6 +19,7 @@
 #include "core/net_link.h"
 #include "core/net_login_message.h"
 #include "core/upg_version.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "settings/cfg_settings.h"
@@ -165,7 +166,7 @@ void net_machine_id(char *text)
              (int)version.dwMinorVersion, (int)version.dwBuildNumber, (int)version.dwPlatformId,
              (int)memory.dwTotalPhys, (int)memory.dwTotalPageFile);
     std::string id = drives + middle + installation_number();
-    snprintf(text, NET_MACHINE_ID_SIZE, "%s", id.c_str());
+    util_copy_text(text, NET_MACHINE_ID_SIZE, id.c_str());
 }
 
 int net_login_dialog()

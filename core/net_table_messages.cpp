@@ -5,12 +5,9 @@
 #include <cstring>
 
 #include "core/net_link.h"
+#include "core/net_wire.h"
 #include "movie/lin_deal_state.h"
-
-static int bidder_of(int position)
-{
-    return position == 4 ? 1 : position + 1;
-}
+#include "table/tbl_bidbox.h"
 
 static bool entry_ok(int round, int position)
 {
@@ -31,7 +28,8 @@ void net_request_call_explanation(int round, int position)
 {
     if (!entry_ok(round, position))
         return;
-    const char message[] = {15, 6, (char)round, (char)position, (char)bidder_of(position), 0};
+    const char message[] = {15, 6, (char)round, (char)position,
+                            (char)tbl_grid_column_seat(position), 0};
     net_send(g_net_connection, message, (int)sizeof message, 0);
 }
 
@@ -45,10 +43,12 @@ void net_send_call_explanation(int round, int position)
         return;
     static int number;
     number = number % 60000 + 1;
+    uint8_t serial[2];
+    net_player_bytes_encode(number, serial);
     char message[16 + DEAL_EXPLAIN_SIZE];
-    int n = snprintf(message, sizeof message, "%c%c%c%c%c%c%can|%.*s|", 15, 5, number / 253 + 1,
-                     number % 253 + 1, round, position, bidder_of(position), DEAL_EXPLAIN_SIZE - 1,
-                     g_tbl_call_explanations[round][position]);
+    int n = snprintf(message, sizeof message, "%c%c%c%c%c%c%can|%.*s|", 15, 5, serial[0],
+                     serial[1], round, position, tbl_grid_column_seat(position),
+                     DEAL_EXPLAIN_SIZE - 1, g_tbl_call_explanations[round][position]);
     if (n > 0 && n < (int)sizeof message)
         net_send(g_net_connection, message, n + 1, 0);
 }

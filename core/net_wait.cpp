@@ -4,7 +4,6 @@
 // nothing else closes it.
 #include "core/net_wait.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "community/chat_services.h"
@@ -13,6 +12,7 @@
 #include "core/lang_table.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "table/tbl_main.h"
@@ -30,6 +30,12 @@ int g_net_permission_host = -1, g_net_permission_seat = -1;
 namespace {
 
 const char kSizingText[] = "Waiting for response from server...";
+
+// The chat font sizes and draws the text; before it exists, the GUI font.
+HFONT wait_font()
+{
+    return g_tbl_font_chat ? g_tbl_font_chat : (HFONT)GetStockObject(DEFAULT_GUI_FONT);
+}
 
 bool no_button()
 {
@@ -51,7 +57,7 @@ void net_wait_status_text(char *out, int size)
     int kind = g_net_wait_kind;
     const char *key = "AE200";
     if (g_net_wait_override[0]) {
-        snprintf(out, (size_t)size, "%s", g_net_wait_override);
+        util_copy_text(out, (size_t)size, g_net_wait_override);
         return;
     }
     if (g_net_reconnect_state == 1 || g_net_reconnect_state == -1)
@@ -59,7 +65,7 @@ void net_wait_status_text(char *out, int size)
     else if (g_net_reconnect_state == 2)
         key = "AE202";
     else if (kind == 32) {
-        snprintf(out, (size_t)size, "%s", "Updating Convention Cards...");
+        util_copy_text(out, (size_t)size, "Updating Convention Cards...");
         return;
     } else if (kind == 31)
         key = g_srv_initial_load == 0 ? "AE210" : g_srv_initial_load == 1 ? "AE211" : "AE212";
@@ -152,9 +158,8 @@ INT_PTR CALLBACK net_wait_dlgproc(HWND window, UINT message, WPARAM wparam, LPAR
     switch (message) {
     case WM_INITDIALOG: {
         g_net_wait_ticks = 1;
-        HFONT chat = g_tbl_font_chat ? g_tbl_font_chat : (HFONT)GetStockObject(DEFAULT_GUI_FONT);
         HDC dc = GetDC(window);
-        HGDIOBJ old = SelectObject(dc, chat);
+        HGDIOBJ old = SelectObject(dc, wait_font());
         SIZE text_size = {};
         GetTextExtentPoint32A(dc, kSizingText, (int)strlen(kSizingText), &text_size);
         SelectObject(dc, old);
@@ -205,8 +210,7 @@ INT_PTR CALLBACK net_wait_dlgproc(HWND window, UINT message, WPARAM wparam, LPAR
         OffsetRect(&r, -1, -1);
         if (!(no_button() && g_net_wait_override[0]))
             r.bottom -= 15;
-        HGDIOBJ old = SelectObject(dc, g_tbl_font_chat ? g_tbl_font_chat
-                                                       : (HFONT)GetStockObject(DEFAULT_GUI_FONT));
+        HGDIOBJ old = SelectObject(dc, wait_font());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(0, 0, 128));
         SIZE size = {};

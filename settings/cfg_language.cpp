@@ -131,19 +131,25 @@ void fill_labels(char (&slots)[N][S], const Label (&labels)[M], int size, bool f
     }
 }
 
+// Every label group with a built-in text, from the catalogue or built in.
+void fill_label_groups(bool from_catalogue)
+{
+    fill_labels(g_cfg_lobby_captions, k_lobby_captions, 50, from_catalogue);
+    fill_labels(g_cfg_level_names, k_level_names, 19, from_catalogue);
+    fill_labels(g_cfg_scoring_names, k_scoring_names, 40, from_catalogue);
+    fill_labels(g_cfg_event_form_names, k_event_form_names, 20, from_catalogue);
+    fill_labels(g_cfg_table_type_names, k_table_type_names, 30, from_catalogue, 1);
+    fill_labels(g_cfg_side_names, k_side_names, 19, from_catalogue);
+    fill_labels(g_cfg_sound_event_names, k_sound_event_names, 99, from_catalogue);
+}
+
 void set_builtin_labels()
 {
-    fill_labels(g_cfg_lobby_captions, k_lobby_captions, 50, false);
-    fill_labels(g_cfg_level_names, k_level_names, 19, false);
-    fill_labels(g_cfg_scoring_names, k_scoring_names, 40, false);
-    fill_labels(g_cfg_event_form_names, k_event_form_names, 20, false);
+    fill_label_groups(false);
     util_copy_text(g_cfg_table_type_names[0], 30, "Lobby");
-    fill_labels(g_cfg_table_type_names, k_table_type_names, 30, false, 1);
     util_copy_text(g_cfg_table_type_names[9], 30, "Team Match");
-    fill_labels(g_cfg_side_names, k_side_names, 19, false);
     util_copy_text(g_cfg_caption_message, sizeof g_cfg_caption_message, "Message");
     util_copy_text(g_cfg_caption_error, sizeof g_cfg_caption_error, "Error");
-    fill_labels(g_cfg_sound_event_names, k_sound_event_names, 99, false);
 }
 
 // The built-in texts are in the slots before any code can read them.
@@ -232,18 +238,14 @@ int cfg_read_language_list(const char *path, const char *system_code)
         int entry = g_cfg_language_count++;
         size_t end = strcspn(line, "|\r\n");
         char *name = g_cfg_language_names[entry];
-        size_t keep = end < CFG_LANGUAGE_NAME_SIZE - 1 ? end : CFG_LANGUAGE_NAME_SIZE - 1;
-        memcpy(name, line, keep);
-        name[keep] = '\0';
+        const size_t name_size = sizeof g_cfg_language_names[entry];
+        util_copy_text(name, end < name_size ? end + 1 : name_size, line);
         char *code = g_cfg_language_codes[entry];
         code[0] = '\0';
         if (line[end] != '\0') {
             const char *c = line + end + 1;
             size_t n = strcspn(c, "\r\n");
-            if (n > 2)
-                n = 2;
-            memcpy(code, c, n);
-            code[n] = '\0';
+            util_copy_text(code, n < 2 ? n + 1 : 3, c);
         }
         if (g_cfg_language_choice == -1 && system_code && same_ignoring_case(code, system_code))
             g_cfg_language_choice = entry;
@@ -307,17 +309,11 @@ int cfg_load_languages_from(const char *folder, const char *system_code)
 
 void cfg_set_language_labels()
 {
-    fill_labels(g_cfg_lobby_captions, k_lobby_captions, 50, true);
-    fill_labels(g_cfg_level_names, k_level_names, 19, true);
-    fill_labels(g_cfg_scoring_names, k_scoring_names, 40, true);
-    fill_labels(g_cfg_event_form_names, k_event_form_names, 20, true);
-    fill_labels(g_cfg_table_type_names, k_table_type_names, 30, true, 1);
-    fill_labels(g_cfg_side_names, k_side_names, 19, true);
+    fill_label_groups(true);
     lang_text("AE000", g_cfg_caption_message, 30);
     lang_text("AE001", g_cfg_caption_error, 30);
     for (int i = 0; i < 16; i++)
         lang_text(k_voice_event_keys[i], g_cfg_voice_event_names[i], 99);
-    fill_labels(g_cfg_sound_event_names, k_sound_event_names, 99, true);
 
     g_cfg_ui_language = strcmp(g_cfg_language, "11") == 0 ? CFG_UI_JAPANESE : CFG_UI_ENGLISH;
     cfg_make_language_fonts();
