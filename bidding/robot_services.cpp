@@ -1,6 +1,8 @@
 // Table set-up and bidding aids: state the core reads until the subsystem is built.
 #include "bidding/robot_services.h"
 
+#include "core/util_safety.h"
+
 int g_robot_plugin_state;
 HANDLE g_robot_engine_process;
 HWND g_conv_card_window;
@@ -65,7 +67,7 @@ void conv_post_editor_command(int slot, int command, const char *text)
     CardEditorLink &link = g_conv_editor_links[slot];
     if (link.commands_queued == 0) {
         link.view[0] = (char)command;
-        lstrcpynA(link.view + 1, text ? text : "", CONV_EDITOR_MEMORY_SIZE - 1);
+        util_copy_text(link.view + 1, CONV_EDITOR_MEMORY_SIZE - 1, text);
     }
     link.commands_queued++;
 }

@@ -38,34 +38,27 @@ int tbl_bid_offered(int level, int strain)
     return level == g_tbl_last_bid_level && strain < g_tbl_last_bid_strain;
 }
 
-static int partner_of(int seat)
+// Who made the last bid, seen from the seat on turn: 1 its own side, 2 the
+// opponents, 0 no double or redouble at all (no bid, a seat outside 1-4, or
+// an online table of kind 6).
+static int last_bidder_side()
 {
-    return (seat + 1) % 4 + 1;
-}
-
-static bool table_kind_6()
-{
-    return g_net_online == 1 && g_net_table_kind == 6;
+    if (g_net_online == 1 && g_net_table_kind == 6)
+        return 0;
+    int bidder = g_deal_last_bidder, turn = g_prob_seat_on_turn;
+    if (bidder < 1 || bidder > 4 || turn < 1 || turn > 4)
+        return 0;
+    return (bidder == turn || bidder == tbl_partner_seat(turn)) ? 1 : 2;
 }
 
 int tbl_can_double()
 {
-    if (table_kind_6())
-        return 0;
-    int bidder = g_deal_last_bidder, turn = g_prob_seat_on_turn;
-    if (bidder < 1 || bidder > 4 || turn < 1 || turn > 4)
-        return 0;
-    return bidder != turn && bidder != partner_of(turn) && g_res_contract_doubling == 0;
+    return last_bidder_side() == 2 && g_res_contract_doubling == 0;
 }
 
 int tbl_can_redouble()
 {
-    if (table_kind_6())
-        return 0;
-    int bidder = g_deal_last_bidder, turn = g_prob_seat_on_turn;
-    if (bidder < 1 || bidder > 4 || turn < 1 || turn > 4)
-        return 0;
-    return g_res_contract_doubling == 2 && (bidder == turn || bidder == partner_of(turn));
+    return last_bidder_side() == 1 && g_res_contract_doubling == 2;
 }
 
 void tbl_clean_explanation(char *text)
@@ -92,10 +85,8 @@ int tbl_format_call_message(char *out, int size, int level, int strain, int aler
     if (n > (size_t)size - 5)
         n = (size_t)size - 5;
     memcpy(out + 4, explanation ? explanation : "", n);
-    for (size_t i = 0; i < n; i++)
-        if (out[4 + i] == '|')
-            out[4 + i] = ' ';
     out[4 + n] = 0;
+    tbl_clean_explanation(out + 4);
     return (int)n + 5;
 }
 
@@ -123,12 +114,6 @@ TblRect g_tbl_bidbox_pass_rect, g_tbl_bidbox_double_rect, g_tbl_bidbox_alert_rec
 TblRect g_tbl_bidbox_level_rects[8];
 TblRect g_tbl_bidbox_strain_rects[5];
 TblRect g_tbl_bidbox_strain_row_rect;
-
-static bool inside(const TblRect &r, int x, int y)
-{
-    return r.right > r.left && r.bottom > r.top && x >= r.left && x < r.right && y >= r.top
-           && y < r.bottom;
-}
 
 void tbl_layout_bidding_box(int left, int top, int w, int h)
 {
@@ -182,20 +167,20 @@ int tbl_bidbox_track(int x, int y, int tracking, int held)
     if (!tracking)
         g_tbl_bidbox_hover = 0;
     g_tbl_bidbox_pressed = 0;
-    if (inside(g_tbl_bidbox_pass_rect, x, y)) {
+    if (tbl_rect_contains(g_tbl_bidbox_pass_rect, x, y)) {
         if (tracking && held && g_lesson_call_level == 0 && g_lesson_call_strain == 1)
             return 1;
         take_cell(1, tracking);
         return 0;
     }
-    if (inside(g_tbl_bidbox_alert_rect, x, y)) {
+    if (tbl_rect_contains(g_tbl_bidbox_alert_rect, x, y)) {
         if (tracking && held)
             return 1;
         take_cell(3, tracking);
         return 0;
     }
     int dbl = tbl_can_double(), rdbl = tbl_can_redouble();
-    if ((dbl || rdbl) && inside(g_tbl_bidbox_double_rect, x, y)) {
+    if ((dbl || rdbl) && tbl_rect_contains(g_tbl_bidbox_double_rect, x, y)) {
         int call = dbl ? 2 : 3;
         if (tracking && held && g_lesson_call_level == 0 && g_lesson_call_strain == call)
             return 1;
@@ -204,7 +189,7 @@ int tbl_bidbox_track(int x, int y, int tracking, int held)
     }
     int lowest = tbl_lowest_offered_level();
     for (int level = lowest; level <= 7; level++)
-        if (inside(g_tbl_bidbox_level_rects[level], x, y)) {
+        if (tbl_rect_contains(g_tbl_bidbox_level_rects[level], x, y)) {
             if (tracking && held && g_lesson_call_level == lowest) {
                 g_lesson_call_strain = -1;
                 return 1;
@@ -214,7 +199,8 @@ int tbl_bidbox_track(int x, int y, int tracking, int held)
         }
     if (g_lesson_call_level >= 1)
         for (int strain = highest_strain(); strain >= 0; strain--)
-            if (strain != g_lesson_call_strain && inside(g_tbl_bidbox_strain_rects[strain], x, y)) {
+            if (strain != g_lesson_call_strain &&
+                tbl_rect_contains(g_tbl_bidbox_strain_rects[strain], x, y)) {
                 take_cell(20 + strain, tracking);
                 return 0;
             }
@@ -225,19 +211,21 @@ int tbl_bidding_box_click(int x, int y)
 {
     int old_level = g_lesson_call_level, old_strain = g_lesson_call_strain;
     int armed = g_tbl_bidbox_hover;
-    if (armed == 1 && inside(g_tbl_bidbox_pass_rect, x, y)) {
+    if (armed == 1 && tbl_rect_contains(g_tbl_bidbox_pass_rect, x, y)) {
         g_lesson_call_level = g_tbl_bidbox_click_level = 0;
         g_lesson_call_strain = g_tbl_bidbox_click_strain = 1;
-    } else if (armed == 2 && inside(g_tbl_bidbox_double_rect, x, y)) {
+    } else if (armed == 2 && tbl_rect_contains(g_tbl_bidbox_double_rect, x, y)) {
         g_lesson_call_level = g_tbl_bidbox_click_level = 0;
         g_lesson_call_strain = g_tbl_bidbox_click_strain = tbl_can_double() ? 2 : 3;
-    } else if (armed == 3 && inside(g_tbl_bidbox_alert_rect, x, y)) {
+    } else if (armed == 3 && tbl_rect_contains(g_tbl_bidbox_alert_rect, x, y)) {
         g_tbl_call_alert = !g_tbl_call_alert;
         g_tbl_bidbox_hover = g_tbl_bidbox_pressed = 0;
         return 1;
-    } else if (armed >= 20 && armed <= 24 && inside(g_tbl_bidbox_strain_rects[armed - 20], x, y)) {
+    } else if (armed >= 20 && armed <= 24 &&
+               tbl_rect_contains(g_tbl_bidbox_strain_rects[armed - 20], x, y)) {
         g_lesson_call_strain = g_tbl_bidbox_click_strain = armed - 20;
-    } else if (armed >= 11 && armed <= 17 && inside(g_tbl_bidbox_level_rects[armed - 10], x, y)) {
+    } else if (armed >= 11 && armed <= 17 &&
+               tbl_rect_contains(g_tbl_bidbox_level_rects[armed - 10], x, y)) {
         g_lesson_call_level = g_tbl_bidbox_click_level = armed - 10;
         g_lesson_call_strain = -1;
     }

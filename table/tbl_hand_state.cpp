@@ -8,6 +8,7 @@
 #include "movie/lin_host.h"
 #include "paint/paint_suit_order.h"
 #include "settings/cfg_settings.h"
+#include "table/tbl_layout.h"
 #include "tourney/res_state.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"
@@ -16,11 +17,6 @@ int g_tbl_auction_entry_on;
 int g_deal_hand_result_replay;
 int g_tbl_text_pane_on;
 int g_tbl_text_pane_line = -1;
-
-static bool valid_seat(int seat)
-{
-    return seat >= 1 && seat <= 4;
-}
 
 void tbl_reset_auction_and_cards()
 {
@@ -66,7 +62,7 @@ void tbl_toggle_hand_view(int seat)
             g_tbl_hand_visible[i] = -1;
     }
     g_tbl_followed_seat = seat == followed ? 0 : seat;
-    if (g_cfg_pictures_of_cards == 1 && valid_seat(g_prob_dummy_seat))
+    if (g_cfg_pictures_of_cards == 1 && tbl_valid_seat(g_prob_dummy_seat))
         tbl_hands_shown_hook(1);
     tbl_status_hint_hook(g_tbl_followed_seat);
     lin_host_repaint(0);
@@ -113,7 +109,7 @@ void tbl_apply_page_display()
             // A page from a file may name any byte: only seats 1-4 (or their
             // negation for a played card) are taken, the rest is undealt.
             int owner = page.card_owners[suit - 1][rank - 2];
-            g_prob_card_owners[suit][rank] = valid_seat(owner < 0 ? -owner : owner) ? owner : 0;
+            g_prob_card_owners[suit][rank] = tbl_valid_seat(owner < 0 ? -owner : owner) ? owner : 0;
         }
     tbl_arrange_hand_cards(1, 4, 1, 4);
 }
@@ -121,7 +117,7 @@ void tbl_apply_page_display()
 void tbl_cycle_entry_suit(int direction)
 {
     const int player = g_prob_current_player;
-    if (!valid_seat(player))
+    if (!tbl_valid_seat(player))
         return;
     const int *order = g_paint_suit_order[player];
     int pos = 0;
@@ -144,7 +140,7 @@ void tbl_cycle_entry_suit(int direction)
 
 int tbl_count_cards_held(int seat)
 {
-    if (!valid_seat(seat))
+    if (!tbl_valid_seat(seat))
         return 0;
     const int *row = g_tbl_suit_length[seat];
     return row[1] + row[2] + row[3] + row[4];

@@ -5,9 +5,15 @@
 
 #include <algorithm>
 
-static int valid_seat(int seat)
+bool tbl_valid_seat(int seat)
 {
     return seat >= 1 && seat <= 4;
+}
+
+bool tbl_rect_contains(const TblRect &r, int x, int y)
+{
+    return r.right > r.left && r.bottom > r.top && x >= r.left && x < r.right && y >= r.top &&
+           y < r.bottom;
 }
 
 int tbl_partner_seat(int seat)
@@ -91,28 +97,28 @@ static int top_seat(const TblLayoutState &s)
 {
     int m = tbl_rotation_mode(s);
     int own = 1;
-    if (s.lobby_view == -4 && s.table_kind != 100 && valid_seat(s.own_seat))
+    if (s.lobby_view == -4 && s.table_kind != 100 && tbl_valid_seat(s.own_seat))
         own = s.own_seat;
     int top;
     if (s.player_at_bottom == 2 || m == -1)
         top = tbl_partner_seat(own);
     else if (m == 1)
         top = s.dummy_seat;
-    else if (m == 0 && s.contract_tricks >= 7 && valid_seat(s.declarer))
+    else if (m == 0 && s.contract_tricks >= 7 && tbl_valid_seat(s.declarer))
         top = tbl_partner_seat(s.declarer);
-    else if (valid_seat(s.followed_seat))
+    else if (tbl_valid_seat(s.followed_seat))
         top = tbl_partner_seat(s.followed_seat);
     else
         top = 3;
     if (s.table_kind == 100)
         top = s.own_seat == 3 ? 1 : 3;
     // A seat outside 1..4 (an unknown dummy) falls back to North at the top.
-    return valid_seat(top) ? top : 3;
+    return tbl_valid_seat(top) ? top : 3;
 }
 
 int tbl_seat_to_slot(const TblLayoutState &s, int seat)
 {
-    if (!valid_seat(seat))
+    if (!tbl_valid_seat(seat))
         return -1;
     if (no_turning(s))
         return seat;
@@ -156,7 +162,7 @@ static bool compact_board(const TblLayoutState &s)
 
 static int count_cards(const TblLayoutState &s, int seat)
 {
-    if (!valid_seat(seat))
+    if (!tbl_valid_seat(seat))
         return 0;
     bool dealt = s.hand_dealt_view == 1 || (s.show_played_cards == 1 && s.hand_visible[seat] == -1);
     const int *row = dealt ? s.suit_counts[seat] : s.suit_length[seat];

@@ -65,6 +65,9 @@ struct TblWindowMetrics {
     int cy_maximized, cy_caption, cy_dlgframe, cy_border;
 };
 
+bool tbl_valid_seat(int seat); // 1-4
+// True when (x, y) lies in r; an empty rectangle holds no point.
+bool tbl_rect_contains(const TblRect &r, int x, int y);
 int tbl_partner_seat(int seat);
 int tbl_board_height(const TblLayoutState &s);
 // Fills window_width, the table height, right_pane_x and, offline, board_bottom.

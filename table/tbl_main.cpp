@@ -16,6 +16,7 @@
 #include "core/lang_table.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_cards.h"
@@ -103,17 +104,10 @@ static HBITMAP *marker_mask(int i)
     return k_tbl_markers[i].mask ? k_tbl_markers[i].mask : &s_tbl_marker_pairs[i][1];
 }
 
-static void delete_object(HGDIOBJ *handle)
-{
-    if (*handle)
-        DeleteObject(*handle);
-    *handle = nullptr;
-}
-
 template <typename T> static void delete_handle(T &handle)
 {
-    HGDIOBJ h = handle;
-    delete_object(&h);
+    if (handle)
+        DeleteObject(handle);
     handle = nullptr;
 }
 
@@ -208,17 +202,12 @@ static void create_toolbar(HWND window)
         SendMessageA(g_tbl_toolbar_window, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
 }
 
-static LRESULT CALLBACK tbl_default_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
-{
-    return DefWindowProcA(window, message, wp, lp);
-}
-
 int tbl_register_popup_classes(HINSTANCE instance)
 {
     static const char *const names[] = {"VRXTooltip", "VRXProfile"};
     for (const char *name : names) {
         WNDCLASSA wc = {};
-        wc.lpfnWndProc = tbl_default_wndproc;
+        wc.lpfnWndProc = DefWindowProcA;
         wc.hInstance = instance;
         wc.hIcon = g_app_main_icon[0];
         wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
@@ -229,13 +218,20 @@ int tbl_register_popup_classes(HINSTANCE instance)
     return 1;
 }
 
+// The bidding box, the hand's end state, the pause and the end text are
+// cleared when the window is set up again and when it goes.
+static void clear_hand_display()
+{
+    g_tbl_bidbox_open = 0;
+    g_tbl_hand_end_state = 0;
+    g_app_pause_timer_on = 0;
+    g_lin_end_text[0] = 0;
+}
+
 int tbl_create_main_window()
 {
     if (g_tbl_main_window) {
-        g_tbl_bidbox_open = 0;
-        g_tbl_hand_end_state = 0;
-        g_app_pause_timer_on = 0;
-        g_lin_end_text[0] = 0;
+        clear_hand_display();
         tbl_request_repaint(0);
     } else {
         create_window_resources();
@@ -384,7 +380,7 @@ static void editor_announced(int slot, HWND editor)
     if (link.pending) {
         link.pending = 0;
         char text[sizeof link.pending_text];
-        lstrcpynA(text, link.pending_text, sizeof text);
+        util_copy_text(text, sizeof text, link.pending_text);
         conv_post_editor_command(slot, 3, text);
     }
     if (g_lobby_view == -4)
@@ -595,22 +591,24 @@ static LRESULT on_close(HWND window)
     return 1;
 }
 
+// The window's place on the screen goes to the settings.
+static void remember_window_place(HWND window)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    g_cfg_window_left = r.left;
+    g_cfg_window_top = r.top;
+}
+
 void tbl_teardown_window(HWND window)
 {
-    if (!IsIconic(window)) {
-        RECT r;
-        GetWindowRect(window, &r);
-        g_cfg_window_left = r.left;
-        g_cfg_window_top = r.top;
-    }
+    if (!IsIconic(window))
+        remember_window_place(window);
     g_lobby_list_scrollbar = nullptr;
     g_lobby_text_scrollbar = nullptr;
     g_tbl_explanation_edit = nullptr;
     tbl_clear_hover_hint();
-    g_tbl_bidbox_open = 0;
-    g_tbl_hand_end_state = 0;
-    g_app_pause_timer_on = 0;
-    g_lin_end_text[0] = 0;
+    clear_hand_display();
     g_tbl_main_window = nullptr;
     delete_window_resources();
     if (g_tbl_user_id_edit) {
@@ -676,12 +674,8 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
         }
         break;
     case WM_SYSCOMMAND:
-        if ((wp & 0xFFF0) == SC_MINIMIZE && g_tbl_maximized != 1) {
-            RECT r;
-            GetWindowRect(window, &r);
-            g_cfg_window_left = r.left;
-            g_cfg_window_top = r.top;
-        }
+        if ((wp & 0xFFF0) == SC_MINIMIZE && g_tbl_maximized != 1)
+            remember_window_place(window);
         break;
     case TBL_MSG_OPEN_WIDGET: lobby_show_widget((int)wp); return 1;
     case WM_KEYUP:

@@ -8,14 +8,13 @@
 
 #include <windowsx.h>
 
-#include <cstring>
-
 #include "bidding/robot_services.h"
 #include "community/plr_table_services.h"
 #include "core/app_state.h"
 #include "core/app_utils.h"
 #include "core/lang_table.h"
 #include "core/net_table_messages.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
@@ -47,16 +46,6 @@ int g_tbl_pointer_outside;
 
 namespace {
 
-bool valid_seat(int seat)
-{
-    return seat >= 1 && seat <= 4;
-}
-
-int partner_of(int seat)
-{
-    return seat > 2 ? seat - 2 : seat + 2;
-}
-
 bool at_online_table()
 {
     return g_net_online == 1 && g_lobby_view == -4;
@@ -73,7 +62,7 @@ TblTurnFacts turn_facts()
     f.rotation_mode = tbl_rotation_mode();
     f.teaching_host = lobby_am_host_of_teaching_table();
     f.host_seated_on_turn = f.teaching_host && g_net_own_seat == g_prob_seat_on_turn;
-    f.declarer_held_by_other = valid_seat(g_res_declarer) && g_res_declarer != g_net_own_seat;
+    f.declarer_held_by_other = tbl_valid_seat(g_res_declarer) && g_res_declarer != g_net_own_seat;
     f.play_done = trn_tourney_play_done();
     for (int seat = 1; seat <= 4; seat++)
         f.robot[seat] = plr_seat_is_robot(seat);
@@ -158,7 +147,7 @@ bool press_auction_call(HWND window, int x, int y, bool real)
     const int entry = round * 10 + p;
     bool pressable =
         (g_deal_phase < 3 && entry < g_deal_auction_round * 10 + g_deal_auction_seat) ||
-        plr_seat_is_robot(b) || plr_seat_is_robot(partner_of(b)) ||
+        plr_seat_is_robot(b) || plr_seat_is_robot(tbl_partner_seat(b)) ||
         (g_deal_phase == 3 && entry < g_lin_auction_style * 10 + g_deal_auction_seat &&
          g_deal_contract_tricks >= 7 && g_prob_trick_number + g_prob_trick_position < 3);
     if (!pressable)
@@ -181,7 +170,7 @@ void release_auction_call(int x, int y)
     // Every index below is checked: rounds 0-20, positions 1-4.
     if (h.usable) {
         const int b = h.bidder;
-        bool robot_call = plr_seat_is_robot(b) || plr_seat_is_robot(partner_of(b));
+        bool robot_call = plr_seat_is_robot(b) || plr_seat_is_robot(tbl_partner_seat(b));
         bool practice_opponent = g_net_table_kind == 100 && (b == 2 || b == 4) &&
                                  (!lobby_is_table_host(0) || g_setup_opps_bidding == 3);
         if (robot_call || practice_opponent) {
@@ -519,7 +508,7 @@ void tbl_commit_card_play(int robot)
         g_robot_engine_busy = 1;
     if (g_srv_deal_running)
         match_send_call_or_card(2, g_tbl_card_suit, g_tbl_card_rank, robot);
-    if ((valid_seat(g_net_own_seat) && g_prob_seat_on_turn == g_net_own_seat) ||
+    if ((tbl_valid_seat(g_net_own_seat) && g_prob_seat_on_turn == g_net_own_seat) ||
         (lobby_am_host_of_teaching_table() && g_net_own_seat == g_prob_seat_on_turn))
         g_tbl_user_acted = 1;
     chat_play_sound(SOUND_CARDPLAY);
@@ -649,9 +638,9 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
 // holds no call.
 static int bidder_at(int round, int position)
 {
-    if (round < 1 || position < 1 || position > 4 || (round == 1 && position < g_deal_auction_start_seat))
+    if (round < 1 || (round == 1 && position < g_deal_auction_start_seat))
         return 0;
-    return position == 4 ? 1 : position + 1;
+    return tbl_grid_column_seat(position);
 }
 
 int tbl_user_bids_next(int round, int position)
@@ -669,7 +658,7 @@ int tbl_partner_bids_next(int round, int position)
     int b = bidder_at(round, position);
     if (!b || plr_seat_is_robot(b) || lobby_am_host_of_teaching_table())
         return 0;
-    return at_online_table() && g_net_own_seat >= 1 && b == partner_of(g_net_own_seat);
+    return at_online_table() && g_net_own_seat >= 1 && b == tbl_partner_seat(g_net_own_seat);
 }
 
 int tbl_opponent_bids_next(int round, int position)
@@ -678,7 +667,7 @@ int tbl_opponent_bids_next(int round, int position)
     if (!b)
         return 0;
     const int own = g_net_own_seat;
-    if (at_online_table() && own >= 1 && b != own && b != partner_of(own))
+    if (at_online_table() && own >= 1 && b != own && b != tbl_partner_seat(own))
         return 1;
     return lobby_am_host_of_teaching_table() && b != own;
 }
@@ -695,9 +684,7 @@ void tbl_ask_call_explanation(int round, int position)
     }
     lang_text("AE501", g_match_prompt_label, sizeof g_match_prompt_label);
     char *stored = g_tbl_call_explanations[round][position];
-    size_t n = strnlen(stored, sizeof g_lobby_input_text - 1);
-    memcpy(g_lobby_input_text, stored, n);
-    g_lobby_input_text[n] = 0;
+    util_copy_text(g_lobby_input_text, sizeof g_lobby_input_text, stored);
     g_lobby_input_box_x = g_tbl_auction_grid.left;
     g_match_prompt_top = g_tbl_auction_grid.bottom;
     g_tbl_call_being_explained = id;
@@ -709,21 +696,13 @@ void tbl_ask_call_explanation(int round, int position)
     g_tbl_explanation_requested = 0;
     chat_prompt_text();
     g_tbl_call_being_explained = 0;
-    char text[DEAL_EXPLAIN_SIZE];
-    size_t len = strnlen(g_deal_input_text, sizeof g_deal_input_text);
-    if (g_match_prompt_cancelled || len == 0) {
-        if (!requested)
-            return;
-        // Another player asked: an answer is always sent.
-        strcpy(text, "No information available.");
-    } else {
-        if (len > sizeof text - 1)
-            len = sizeof text - 1;
-        memcpy(text, g_deal_input_text, len);
-        text[len] = 0;
-    }
-    tbl_clean_explanation(text);
-    memcpy(stored, text, strlen(text) + 1);
+    const bool answered = !g_match_prompt_cancelled && g_deal_input_text[0] != 0;
+    if (!answered && !requested)
+        return;
+    // When another player asked, an answer is always sent.
+    util_copy_text(stored, sizeof g_tbl_call_explanations[round][position],
+                   answered ? g_deal_input_text : "No information available.");
+    tbl_clean_explanation(stored);
     if (g_net_table_kind == 100)
         g_tbl_call_explanation_shown[round][position] = 1;
     tbl_request_table_repaint(0);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "table/tbl_bidbox.h"
@@ -18,12 +19,10 @@ static void enter_call(int round, int col, int level, int kind)
 {
     g_deal_auction_grid[round][col] = AuctionCell{level, kind};
     g_deal_alerts[round][col] = g_tbl_call_alert ? 1 : 0;
-    if (round < DEAL_EXPLAIN_ROUNDS) {
-        char *text = g_tbl_call_explanations[round][col];
-        size_t n = strnlen(g_net_call_explanation, sizeof g_net_call_explanation - 1);
-        memcpy(text, g_net_call_explanation, n);
-        text[n] = 0;
-    }
+    // Bounded by the smaller source field, which need not end in a NUL.
+    if (round < DEAL_EXPLAIN_ROUNDS)
+        util_copy_text(g_tbl_call_explanations[round][col], sizeof g_net_call_explanation,
+                       g_net_call_explanation);
     // Keep the new round on screen: it becomes the last shown row.
     int shown = g_tbl_auction_rows_shown;
     if (shown > 0 && round - shown + 1 > g_tbl_auction_first_row)

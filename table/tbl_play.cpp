@@ -10,21 +10,11 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"
+#include "table/tbl_bidbox.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 
 int g_tbl_undo_state, g_tbl_claim_state, g_tbl_redeal_state;
-
-static bool valid_seat(int seat)
-{
-    return seat >= 1 && seat <= 4;
-}
-
-static bool inside(const TblRect &r, int x, int y)
-{
-    return r.right > r.left && r.bottom > r.top && x >= r.left && x < r.right && y >= r.top &&
-           y < r.bottom;
-}
 
 static int led_suit()
 {
@@ -40,7 +30,7 @@ void tbl_playable_suits(int *from, int *to)
     *from = 1;
     *to = 4;
     int pos = g_prob_trick_position, turn = g_prob_seat_on_turn, led = led_suit();
-    if (pos >= 2 && pos <= 4 && valid_seat(turn) && led && g_tbl_suit_length[turn][led] > 0)
+    if (pos >= 2 && pos <= 4 && tbl_valid_seat(turn) && led && g_tbl_suit_length[turn][led] > 0)
         *from = *to = led;   // the seat must follow suit
 }
 
@@ -54,7 +44,7 @@ int tbl_card_allowed(const TblTurnFacts &f, int suit, int rank)
     if (suit < 1 || suit > 4 || rank < 2 || rank > 14)
         return 0;
     const int turn = g_prob_seat_on_turn;
-    if (!valid_seat(turn) || g_prob_card_owners[suit][rank] != turn || f.rotation_mode < 0 ||
+    if (!tbl_valid_seat(turn) || g_prob_card_owners[suit][rank] != turn || f.rotation_mode < 0 ||
         g_tbl_hand_visible[turn] != -1)
         return 0;
     if (f.teaching_host && turn == g_prob_dummy_seat && f.declarer_held_by_other)
@@ -72,9 +62,10 @@ int tbl_card_allowed(const TblTurnFacts &f, int suit, int rank)
         return 1;
     if (online_deal()) {
         const int own = g_net_own_seat;
-        if (valid_seat(own) && own == g_prob_dummy_seat)
+        if (tbl_valid_seat(own) && own == g_prob_dummy_seat)
             return 0;   // dummy's player never plays
-        return own == turn || (own == g_res_declarer && turn == g_prob_dummy_seat && valid_seat(own));
+        return own == turn ||
+               (own == g_res_declarer && turn == g_prob_dummy_seat && tbl_valid_seat(own));
     }
     return 1;
 }
@@ -93,7 +84,7 @@ TblCardSearch tbl_search_card_at(const TblTurnFacts &f, const TblRect (*rects)[1
             if (g_prob_card_owners[suit][rank] <= 0)
                 continue;
             const TblRect &r = rects[suit][rank];
-            if (inside(r, x, y)) {
+            if (tbl_rect_contains(r, x, y)) {
                 if (!tbl_card_allowed(f, suit, rank))
                     continue;
                 // A later suit's allowed hit replaces an earlier one.
@@ -115,7 +106,7 @@ TblCardSearch tbl_search_card_at(const TblTurnFacts &f, const TblRect (*rects)[1
 int tbl_forced_card(int *suit, int *rank)
 {
     const int seat = g_prob_seat_on_turn, trick = g_prob_trick_number, pos = g_prob_trick_position;
-    if (!valid_seat(seat))
+    if (!tbl_valid_seat(seat))
         return 0;
     int from, to;
     if (trick == 13 && pos >= 1 && pos <= 4) {
@@ -142,11 +133,11 @@ int tbl_forced_card(int *suit, int *rank)
 int tbl_autoplay_wanted(const TblTurnFacts &f)
 {
     const int turn = g_prob_seat_on_turn, dummy = g_prob_dummy_seat, own = g_net_own_seat;
-    if (!valid_seat(turn))
+    if (!tbl_valid_seat(turn))
         return 0;
     if (turn != dummy && f.robot[turn])
         return 0;
-    if (turn == dummy && valid_seat(g_res_declarer) && f.robot[g_res_declarer])
+    if (turn == dummy && tbl_valid_seat(g_res_declarer) && f.robot[g_res_declarer])
         return 0;
     bool at_table = g_net_online == 1 && g_lobby_view == -4;
     bool own_turn = at_table && own != dummy && g_tbl_replay_mode != 2 &&
@@ -173,9 +164,9 @@ int tbl_format_card_message(char *out, int size, int suit, int rank, const char 
     out[2] = (char)(suit + 1);
     out[3] = (char)(rank + 1);
     size_t n = explanation ? strnlen(explanation, (size_t)size - 5) : 0;
-    for (size_t i = 0; i < n; i++)
-        out[4 + i] = explanation[i] == '|' ? ' ' : explanation[i];
+    memcpy(out + 4, explanation ? explanation : "", n);
     out[4 + n] = 0;
+    tbl_clean_explanation(out + 4);
     return (int)n + 5;
 }
 

@@ -10,6 +10,7 @@
 #include "core/lang_table.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
@@ -54,6 +55,16 @@ static int child_client_height(HWND child)
     return r.bottom;
 }
 
+// A scroll bar or edit paints itself once after it appears; later requests
+// leave its rectangle valid. True when the first paint has been had.
+static bool painted_before(int &flag)
+{
+    if (flag)
+        return true;
+    flag = 1;
+    return false;
+}
+
 static void apply_update_rule(int update_now, bool preloading_counts)
 {
     if (!update_now || g_tbl_replay_mode == 2 || g_tbl_update_suppressed || g_tbl_update_deferred)
@@ -63,18 +74,16 @@ static void apply_update_rule(int update_now, bool preloading_counts)
     UpdateWindow(g_tbl_main_window);
 }
 
-// The explanation edit repaints itself once after it appears; later
-// requests leave its rectangle valid.
+// The explanation edit repaints itself at its first paint.
 static void explanation_edit()
 {
     HWND edit = g_tbl_explanation_edit;
     if (!edit || !IsWindowVisible(edit))
         return;
-    if (g_tbl_edit_painted) {
+    if (painted_before(g_tbl_edit_painted)) {
         RECT r = child_rect(edit);
         ValidateRect(g_tbl_main_window, &r);
     } else {
-        g_tbl_edit_painted = 1;
         InvalidateRect(edit, nullptr, TRUE);
         UpdateWindow(edit);
     }
@@ -162,32 +171,21 @@ void tbl_request_repaint(int update_now)
         return;
     }
     InvalidateRect(g_tbl_main_window, &r, FALSE);
-    if (g_lobby_list_scrollbar) {
-        if (!g_tbl_list_bar_painted)
-            g_tbl_list_bar_painted = 1;
-        else if (!(g_lobby_view == -4 && g_lobby_options_popup_open)) {
-            RECT b = child_rect(g_lobby_list_scrollbar);
-            ValidateRect(g_tbl_main_window, &b);
-        }
+    if (g_lobby_list_scrollbar && painted_before(g_tbl_list_bar_painted) &&
+        !(g_lobby_view == -4 && g_lobby_options_popup_open)) {
+        RECT b = child_rect(g_lobby_list_scrollbar);
+        ValidateRect(g_tbl_main_window, &b);
     }
-    if (g_tbl_list_scrollbar) {
-        if (!g_tbl_user_bar_painted) {
-            g_tbl_user_bar_painted = 1;
-        } else {
-            RECT b = child_rect(g_tbl_list_scrollbar);
-            ValidateRect(g_tbl_main_window, &b);
-        }
+    if (g_tbl_list_scrollbar && painted_before(g_tbl_user_bar_painted)) {
+        RECT b = child_rect(g_tbl_list_scrollbar);
+        ValidateRect(g_tbl_main_window, &b);
     }
-    if (g_lobby_text_scrollbar) {
-        if (!g_tbl_text_bar_painted) {
-            g_tbl_text_bar_painted = 1;
-        } else {
-            int x = r.right - vscroll;
-            if (g_lobby_view == -4)
-                x -= lobby_right_panel_kind() ? 180 : 83;
-            validate(x, pane_top + 1, x + vscroll + 2,
-                     pane_top + child_client_height(g_lobby_text_scrollbar));
-        }
+    if (g_lobby_text_scrollbar && painted_before(g_tbl_text_bar_painted)) {
+        int x = r.right - vscroll;
+        if (g_lobby_view == -4)
+            x -= lobby_right_panel_kind() ? 180 : 83;
+        validate(x, pane_top + 1, x + vscroll + 2,
+                 pane_top + child_client_height(g_lobby_text_scrollbar));
     }
     apply_update_rule(update_now, false);
 }
@@ -208,18 +206,10 @@ void tbl_request_table_repaint(int update_now)
     int w = app_system_metrics(SM_CXVSCROLL) + 2 * app_system_metrics(SM_CYBORDER);
     int x = client.right - w - (g_lobby_view == -4 ? 80 : 0);
     int pane_top = lobby_lower_pane_top();
-    if (g_lobby_list_scrollbar) {
-        if (g_tbl_list_bar_painted)
-            validate(x, 81, x + w, 81 + child_client_height(g_lobby_list_scrollbar));
-        else
-            g_tbl_list_bar_painted = 1;
-    }
-    if (g_lobby_text_scrollbar) {
-        if (g_tbl_text_bar_painted)
-            validate(x, pane_top, x + w, pane_top + child_client_height(g_lobby_text_scrollbar) + 2);
-        else
-            g_tbl_text_bar_painted = 1;
-    }
+    if (g_lobby_list_scrollbar && painted_before(g_tbl_list_bar_painted))
+        validate(x, 81, x + w, 81 + child_client_height(g_lobby_list_scrollbar));
+    if (g_lobby_text_scrollbar && painted_before(g_tbl_text_bar_painted))
+        validate(x, pane_top, x + w, pane_top + child_client_height(g_lobby_text_scrollbar) + 2);
     apply_update_rule(update_now, true);
 }
 
@@ -263,7 +253,7 @@ static void make_font(HFONT *font, const LOGFONTA &lf, const char *face, int wei
     row.out_precision = lf.lfOutPrecision;
     row.clip_precision = lf.lfClipPrecision;
     row.quality = lf.lfQuality;
-    lstrcpynA(row.face, face, sizeof row.face);
+    util_copy_text(row.face, sizeof row.face, face);
     paint_make_font(font, row);
 }
 
@@ -273,7 +263,8 @@ void tbl_create_table_fonts()
     // The base description; each font is then made through g_paint_logfont.
     LOGFONTA lf;
     memset(&lf, 0, sizeof lf);
-    lstrcpynA(lf.lfFaceName, g_cfg_ui_language == 12 ? g_lang_japanese_face : "Arial", LF_FACESIZE);
+    util_copy_text(lf.lfFaceName, sizeof lf.lfFaceName,
+                   g_cfg_ui_language == 12 ? g_lang_japanese_face : "Arial");
     // lang_charset puts the Japanese or Chinese face into the shared description.
     char *saved_face = g_lang_face_name;
     g_lang_face_name = lf.lfFaceName;
@@ -284,7 +275,7 @@ void tbl_create_table_fonts()
     lf.lfQuality = PROOF_QUALITY;
     lf.lfWidth = 0;
     char face[LF_FACESIZE];
-    lstrcpynA(face, lf.lfFaceName, sizeof face);
+    util_copy_text(face, sizeof face, lf.lfFaceName);
 
     const int size1 = TBL_TEXT_SIZE_1, size2 = TBL_TEXT_SIZE_2, size3 = TBL_TEXT_SIZE_3,
               size4 = TBL_TEXT_SIZE_4, size5 = TBL_TEXT_SIZE_5;

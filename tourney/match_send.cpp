@@ -21,10 +21,10 @@ int trn_tourney_play_done()
 
 void match_send_call_or_card(int kind, int a, int b, int robot)
 {
-    if (kind == 2 && !tbl_append_card_tag(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, a, b)) {
-        // The movie text is full: the card still goes to the server, only
-        // the local record misses its tag.
-    }
+    // With the movie text full the card still goes to the server; only the
+    // local record misses its tag.
+    if (kind == 2)
+        tbl_append_card_tag(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, a, b);
     char message[16 + sizeof g_net_call_explanation];
     int n = kind == 1 ? tbl_format_call_message(message, (int)sizeof message, a, b, g_tbl_call_alert,
                                                 g_net_call_explanation)

@@ -3,12 +3,13 @@
 
 #include "movie/lin_deal_state.h"
 #include "table/tbl_bidbox.h"
+#include "table/tbl_layout.h"
 
 int res_find_declarer(int seat, int strain)
 {
     if (seat < 1 || seat > 4)
         return 0;
-    int partner = (seat + 1) % 4 + 1;
+    int partner = tbl_partner_seat(seat);
     int last = g_deal_auction_round < DEAL_AUCTION_ROUNDS ? g_deal_auction_round : DEAL_AUCTION_ROUNDS - 1;
     for (int round = 1; round <= last; round++)
         for (int col = 1; col <= 4; col++) {

@@ -65,7 +65,7 @@ void prob_play_card()
     g_deal_phase = 3;
     if (pos < 4) {
         g_prob_trick_position = pos + 1;
-        g_prob_seat_on_turn = seat % 4 + 1;
+        g_prob_seat_on_turn = tbl_next_seat(seat);
     } else {
         int winner = card.win_seat;
         if (winner == 1 || winner == 3)
