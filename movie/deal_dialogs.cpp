@@ -74,15 +74,8 @@ void build_upload(const char *path)
 {
     deal_close_file();
     g_deal_file = fopen(path, "rb");
-    std::vector<unsigned char> bytes;
-    if (g_deal_file) {
-        unsigned char chunk[4096];
-        size_t n;
-        // Nothing past the message's limit can be sent: read no further.
-        while (bytes.size() < DEAL_UPLOAD_MAX && (n = fread(chunk, 1, sizeof chunk, g_deal_file)) > 0)
-            bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    deal_close_file();
+    // Nothing past the message's limit can be sent: read no further.
+    std::vector<unsigned char> bytes = deal_read_scratch_file(DEAL_UPLOAD_MAX);
     int n = deal_build_movie_upload(bytes.data(), bytes.size(), g_tbl_send_buffer,
                                     sizeof g_tbl_send_buffer);
     g_deal_upload_length = n < 0 ? 0 : n + 1; // the NUL is sent too
@@ -123,13 +116,11 @@ int deal_open_file_dialog(int command)
         g_lobby_problem_active = 0;
         tbl_recreate_toolbar();
     }
+    deal_find_archive_member();
     // An archive's DATA file is chosen through its members, never opened
     // as a document itself (Windows names: any case).
-    if (lstrcmpiA(s_title, "DATA") == 0) {
-        deal_find_archive_member();
+    if (lstrcmpiA(s_title, "DATA") == 0)
         return 0;
-    }
-    deal_find_archive_member();
     g_deal_match_building[0] = 0;
     movie_open_file();
     return 0;

@@ -64,15 +64,12 @@ int not_available(const char *what)
 bool open_document()
 {
     deal_close_file();
-    if (g_deal_archive_member_pos >= 0) {
-        // The archive's DATA file is built by the archive code; until then a
-        // member is read from the path itself at its offset.
-        g_deal_file = fopen(g_tbl_current_file, "rb");
-        if (g_deal_file && fseek(g_deal_file, g_deal_archive_member_pos, SEEK_SET) != 0)
-            deal_close_file();
-    } else {
-        g_deal_file = fopen(g_tbl_current_file, "rb");
-    }
+    g_deal_file = fopen(g_tbl_current_file, "rb");
+    // The archive's DATA file is built by the archive code; until then a
+    // member is read from the path itself at its offset.
+    if (g_deal_archive_member_pos >= 0 && g_deal_file &&
+        fseek(g_deal_file, g_deal_archive_member_pos, SEEK_SET) != 0)
+        deal_close_file();
     return g_deal_file != nullptr;
 }
 
@@ -95,16 +92,14 @@ void reset_document()
     lin_reset_movie();
     g_tbl_auction_empty = 0;
     g_lin_link_follows = 0;
-    g_lin_step_calls = g_lin_step_cards = g_lin_unmarked_undos = 0;
+    g_lin_unmarked_undos = 0; // the step counts went with the movie reset
     g_prob_number = 0;
     g_tbl_chapter = 0;
     g_res_contract_doubling = 0;
     g_prob_deal_list_open = 0;
     g_tbl_question_shown = 0;
     g_lin_board_count = 0;
-    for (int suit = 1; suit <= 4; suit++)
-        for (int rank = 2; rank <= 14; rank++)
-            g_lin_card_step_marks[suit][rank] = 0;
+    memset(g_lin_card_step_marks, 0, sizeof g_lin_card_step_marks);
     // Every hand face up, no suit or card marks, suit orders made anew.
     for (int &visible : g_tbl_hand_visible)
         visible = -1;
@@ -235,18 +230,24 @@ int deal_import_rec_session() { return not_available("game log"); }
 int deal_import_dup() { return not_available("DUP"); }
 int deal_import_dge() { return not_available("DGE"); }
 
-int deal_read_binary_hand()
+std::vector<unsigned char> deal_read_scratch_file(size_t limit)
 {
     std::vector<unsigned char> bytes;
     if (g_deal_file) {
         unsigned char chunk[4096];
         size_t n;
-        // A deal sits near the start; a hand file of any size is read in
-        // full only up to a bound.
-        while (bytes.size() < (1u << 20) && (n = fread(chunk, 1, sizeof chunk, g_deal_file)) > 0)
+        while (bytes.size() < limit && (n = fread(chunk, 1, sizeof chunk, g_deal_file)) > 0)
             bytes.insert(bytes.end(), chunk, chunk + n);
     }
     deal_close_file();
+    return bytes;
+}
+
+int deal_read_binary_hand()
+{
+    // A deal sits near the start; a hand file of any size is read in full
+    // only up to a bound.
+    std::vector<unsigned char> bytes = deal_read_scratch_file(1u << 20);
     return deal_parse_binary_hand(bytes.data(), bytes.size(), g_prob_card_owners);
 }
 

@@ -5,6 +5,8 @@
 
 #include <stdio.h>
 
+#include <vector>
+
 #include "movie/deal_open.h"
 
 extern int g_lin_text_in_memory;        // 1: the caller put the record in g_lin_movie_text
@@ -27,6 +29,10 @@ extern const char *g_deal_open_result;
 int movie_open_file();
 // Closes g_deal_file when open.
 void deal_close_file();
+// Reads the open g_deal_file from where it stands and closes it; reading
+// stops once limit bytes are in (the last chunk may pass it). Empty when no
+// file is open.
+std::vector<unsigned char> deal_read_scratch_file(size_t limit);
 // Reads one deal from the open g_deal_file into g_prob_card_owners and closes
 // it; 0 when the file holds no whole deal (the owners are then unchanged).
 int deal_read_binary_hand();

@@ -70,14 +70,12 @@ void lin_reset_deal_state(int dealer)
 {
     if (dealer < 1 || dealer > 4)
         dealer = 1;
-    // 1.
     g_res_ns_tricks = g_prob_ew_tricks = 0;
     g_prob_trick_number = 1;
     g_prob_trick_position = 1;
     g_tbl_auction_first_row = 1;
     g_tbl_play_first_row = 1;
     g_lin_end_text[0] = 0;
-    // 2.
     if (g_prob_dummy_seat >= 1 && g_prob_dummy_seat <= 4 && g_tbl_shown_seat >= 1
         && g_tbl_shown_seat != g_prob_dummy_seat)
         g_tbl_hand_visible[g_prob_dummy_seat] = 1;
@@ -88,13 +86,11 @@ void lin_reset_deal_state(int dealer)
     g_tbl_last_bid_level = g_tbl_last_bid_strain = 0;
     g_deal_last_bidder = 0;
     g_res_contract_doubling = 0;
-    // 3.
     if (MatchBoardStore *store = lin_current_store()) {
         store->claim = -1;
         store->card_count = 0;
         store->call_count = 0;
     }
-    // 4.
     g_deal_dealer = g_prob_seat_on_turn = g_lin_shown_dealer = dealer;
     g_tbl_hand_end_state = 0;
     g_tbl_caption_text[0] = 0;
@@ -102,21 +98,17 @@ void lin_reset_deal_state(int dealer)
     g_deal_phase = -1;
     g_deal_vul_ns = g_deal_vul_ew = 0;
     g_tbl_calls_done = g_tbl_calls_total = 0;
-    // 5.
     g_deal_auction_seat = g_deal_auction_start_seat = tbl_seat_grid_column(dealer);
     g_lin_other_round = 1;
     g_lin_other_seat = g_deal_auction_seat;
     g_lin_auction_style = g_lin_pending_auction_style = 1;
     g_lin_remark_counts[0] = g_lin_remark_counts[1] = 0;
-    // 6.
     g_deal_auction_grid[1][g_deal_auction_seat] = AuctionCell{0, 0};
     g_deal_alerts[1][g_deal_auction_seat] = 0;
-    // 7.
     g_deal_claim_tricks = -1;
     g_deal_contract_tricks = 0;
     g_res_contract_strain = 0;
     g_lin_question_mark = 0;
-    // 8.
     for (int seat = 1; seat <= 4; seat++) {
         if (!g_srv_deal_running)
             g_lin_seat_bubbles[seat - 1][0] = 0;

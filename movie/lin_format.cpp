@@ -27,7 +27,7 @@ void lin_fill_tag_table()
     }
 }
 
-static char upper(char c)
+char lin_upper(char c)
 {
     return (c >= 'a' && c <= 'z') ? (char)(c - 32) : c;
 }
@@ -38,7 +38,7 @@ int lin_tag_number(const char *tag, size_t len)
         return -1;
     if (g_lin_tag_table[0][0] == 0)
         lin_fill_tag_table();
-    char a = upper(tag[0]), b = upper(tag[1]);
+    char a = lin_upper(tag[0]), b = lin_upper(tag[1]);
     for (int i = 0; i < LIN_TAG_COUNT; i++)
         if (g_lin_tag_table[i][0] == a && g_lin_tag_table[i][1] == b)
             return i;
@@ -123,7 +123,7 @@ void lin_copy_arg(const char *text, const LinItem &item, char *out, size_t out_s
 
 int lin_seat_of(char c)
 {
-    switch (upper(c)) {
+    switch (lin_upper(c)) {
     case 'S': return 1;
     case 'W': return 2;
     case 'N': return 3;
@@ -134,7 +134,7 @@ int lin_seat_of(char c)
 
 int lin_suit_of(char c)
 {
-    switch (upper(c)) {
+    switch (lin_upper(c)) {
     case 'S': return 1;
     case 'H': return 2;
     case 'D': return 3;
@@ -147,7 +147,7 @@ int lin_rank_of(char c)
 {
     if (c >= '2' && c <= '9')
         return c - '0';
-    switch (upper(c)) {
+    switch (lin_upper(c)) {
     case 'T': return 10;
     case 'J': return 11;
     case 'Q': return 12;
@@ -159,7 +159,7 @@ int lin_rank_of(char c)
 
 int lin_strain_of(char c)
 {
-    const char *p = strchr("NSHDC", upper(c));
+    const char *p = strchr("NSHDC", lin_upper(c));
     return (p && c) ? (int)(p - "NSHDC") : -1;
 }
 

@@ -61,6 +61,9 @@ int lin_suit_of(char c);          // S H D C -> 1..4
 int lin_rank_of(char c);          // 2-9 T J Q K A -> 2..14
 int lin_strain_of(char c);        // N S H D C -> 0..4, -1 when none
 
+// ASCII upper case of a format letter, whatever the locale.
+char lin_upper(char c);
+
 // Decimal number at the start of s (leading spaces and a sign allowed);
 // no digits gives 0; clamped to +-1,000,000 so that no text overflows it.
 int lin_number(const char *s);

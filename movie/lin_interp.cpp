@@ -44,11 +44,6 @@ int g_lin_diagram_colour;
 int g_lin_deal_index;
 char g_lin_link_name[30];
 
-static char upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? (char)(c - 32) : c;
-}
-
 static bool is_step_end(int tag)
 {
     return tag == LIN_PG || tag == LIN_AQ || tag == LIN_LB || tag == LIN_PA;
@@ -78,25 +73,19 @@ static void page_bounds(int page, size_t *start, size_t *end)
 
 void lin_reset_movie()
 {
-    // 1.
     g_lin_diagram_colour = g_lobby_problem_active ? g_lin_deal_index % 10 : rand() % 10;
     if (g_lin_diagram_colour < 0)
         g_lin_diagram_colour = -g_lin_diagram_colour;
-    // 2.
     g_app_bubble_prompt = 0;
     g_lin_free_play = 0;
     lin_fill_tag_table();
-    // 3.
     g_lin_tb_switch = g_lin_sr_switch = g_lin_frame_style = g_lin_fa_switch = 0;
-    // 5.
     g_lin_picture_name[0] = 0;
     g_lin_movie_title[0] = 0;
-    // 6.
     g_lin_vul_hidden = 0;
     g_lin_header_count = 0;
     g_lin_hide_auction = -1;
     g_lin_nl_switch = 0;
-    // 7.
     g_lin_step_item[0] = 0;
     g_lin_expected_answer[0] = 0;
     g_lin_question_mark = 0;
@@ -119,9 +108,7 @@ void lin_reset_movie()
     g_tbl_replay_mode = 0;
     g_lin_marked_seat = 0;
     g_lin_outcome = -1;
-    // 8.
     memset(g_lin_page_steps, 0, sizeof g_lin_page_steps);
-    // 10.
     if (!g_prob_deal_list_open)
         lin_reset_deal_state(1);
 }
@@ -209,7 +196,6 @@ void lin_run_movie(int step)
     const char *text = g_lin_movie_text;
     const bool double_byte = g_cfg_ui_language == 12;
 
-    // 1.
     g_lin_hidden_seat = 0;
     if (g_lin_resume_pos == 0)
         g_lin_layout_hq = 26;
@@ -220,7 +206,7 @@ void lin_run_movie(int step)
     memcpy(old_picture, g_lin_picture_name, sizeof old_picture);
     g_lin_step_item[0] = 0;
 
-    // 2. Decode the argument.
+    // Decode the argument.
     int first, last;
     bool resume = false;
     const bool restart = step < 1;
@@ -269,7 +255,6 @@ void lin_run_movie(int step)
         }
     }
 
-    // 3.
     g_lin_last_page = last;
     g_lin_link_follows = 0;
     if (first == 1 && !resume) {
@@ -292,7 +277,6 @@ void lin_run_movie(int step)
     bool stopped = false, paused = false, stopped_at_step = false;
     g_lin_next_at_end = 0;
     for (int page = first; page <= last && !stopped; page++) {
-        // 4.
         size_t start, end;
         page_bounds(page, &start, &end);
         size_t pos = start;
@@ -313,7 +297,6 @@ void lin_run_movie(int step)
         const int on_last = page == last;
         bool scanning_only = false;
 
-        // 5.
         for (;;) {
             LinItem item = lin_scan_item(text, pos, end, double_byte);
             if (item.kind != LIN_ITEM_TAG)
@@ -413,7 +396,6 @@ void lin_run_movie(int step)
                 }
             }
         }
-        // 6.
         if (on_last && !stopped_at_step) {
             g_lin_resume_pos = 0;
             if (!g_lin_variation_mode)
@@ -438,27 +420,23 @@ void lin_run_movie(int step)
         return;
     }
 
-    // 10a. A new main picture.
+    // A new main picture.
     if (strcmp(old_picture, g_lin_picture_name) != 0 && g_lin_picture_name[0]
         && g_lin_host->open_item)
         g_lin_host->open_item(g_lin_host->ctx, LIN_OPEN_PICTURE, 0, g_lin_picture_name);
-    // 10b.
     if (text_flag == 1 && g_lobby_view != -4)
         g_app_bubble_prompt = 1;
-    // 10c.
     if (old_layout != g_lin_problem_layout)
         lin_host_repaint(0);
-    // 10d.
     if (g_lin_step_item[0] && !g_tbl_replaying && g_lin_host->open_item)
         g_lin_host->open_item(g_lin_host->ctx, LIN_OPEN_STEP_ITEM, 0, g_lin_step_item);
-    // 10e.
     if (outcome == LIN_LB && paused && !g_tbl_replaying && g_lin_question_arg[0]
         && g_lin_host->start_question)
         g_lin_host->start_question(g_lin_host->ctx, g_lin_question_arg);
-    // 10f. The continue button of aq.
+    // The continue button of aq.
     if (outcome == LIN_AQ && g_lin_resume_pos > 0 && paused) {
         g_lin_continue_shown = 1;
-        g_lin_continue_hotkey = upper(g_lin_question_arg[0]);
+        g_lin_continue_hotkey = lin_upper(g_lin_question_arg[0]);
         if (g_lin_host->continue_button)
             g_lin_host->continue_button(g_lin_host->ctx, g_lin_question_arg, g_lin_continue_hotkey);
     } else if (g_lin_continue_shown) {
@@ -466,7 +444,7 @@ void lin_run_movie(int step)
         if (g_lin_host->continue_button)
             g_lin_host->continue_button(g_lin_host->ctx, nullptr, 0);
     }
-    // 10g. A pa pause continues by itself.
+    // A pa pause continues by itself.
     if (outcome == LIN_PA && paused && g_lin_seek_state != 1) {
         if (g_lin_host->set_pause_timer)
             g_lin_host->set_pause_timer(g_lin_host->ctx, 0);
@@ -477,9 +455,8 @@ void lin_run_movie(int step)
         if (g_lin_host->set_pause_timer)
             g_lin_host->set_pause_timer(g_lin_host->ctx, g_lin_pause_ms);
     }
-    // 10h.
     apply_view_seat(step == -1);
-    // 10j. ne: step on by itself.
+    // ne: step on by itself.
     if (g_lin_next_at_end && !g_lin_variation_mode && g_lin_seek_state == 0
         && g_lin_host->post_command) {
         if (g_tbl_replay_mode == 1 && g_lin_last_page > 1) {

@@ -18,11 +18,6 @@
 #include "table/tbl_state.h"
 #include "trainer/prob_play.h"
 
-static char upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? (char)(c - 32) : c;
-}
-
 void lin_append_commentary(const char *text)
 {
     char *com = g_app_text_buffer_b;
@@ -109,7 +104,6 @@ static void tag_deal(char *arg)
     } else {
         g_srv_set_ended = 0;
     }
-    // 3.
     if (g_srv_show_own_hand) {
         g_srv_show_own_hand = 0;
         if (g_net_own_seat >= 1 && g_net_own_seat <= 4)
@@ -117,7 +111,6 @@ static void tag_deal(char *arg)
     }
     g_tbl_own_action = 0;
     lin_apply_pending_view_seat();
-    // 4.
     const char *p = arg;
     if (*p >= '0' && *p <= '4') {
         if (*p != '0')
@@ -126,7 +119,6 @@ static void tag_deal(char *arg)
     } else {
         lin_reset_deal_state(1);
     }
-    // 6.
     int seat = 1, suit = 1;
     for (; *p && seat <= 4; p++) {
         if (*p == ',') {
@@ -143,7 +135,6 @@ static void tag_deal(char *arg)
         if (rank)
             give_card(seat, suit, rank);
     }
-    // 8.
     int full = 0, short_seat = 0;
     for (int s = 1; s <= 4; s++) {
         if (cards_dealt(s) == 13)
@@ -156,7 +147,6 @@ static void tag_deal(char *arg)
             for (int r = 2; r <= 14; r++)
                 if (g_prob_card_owners[su][r] == 0)
                     give_card(short_seat, su, r);
-    // 9.
     if (board_taken) {
         g_deal_board = board_taken;
         rules_set_dealer_vulnerability(board_taken);
@@ -216,7 +206,7 @@ static void tag_calls(const char *arg, bool other_room)
         return;
     }
     for (const char *p = arg; *p; p++) {
-        char c = upper(*p);
+        char c = lin_upper(*p);
         int level = -1, kind = 0;
         if (c == 'D' || c == 'X') {
             level = 0;
@@ -468,11 +458,11 @@ static void tag_board_marker(const char *arg)
     memcpy(name, arg, n);
     name[n] = 0;
     if (g_rules_board_remap_on && name[0]) {
-        g_tbl_closed_room = upper(name[0]) == 'O' ? 0 : 1;
+        g_tbl_closed_room = lin_upper(name[0]) == 'O' ? 0 : 1;
         g_deal_board = lin_number(name + 1);
     }
     for (char *q = name; *q; q++)
-        *q = upper(*q);
+        *q = lin_upper(*q);
     if (!g_tbl_skip_pauses && (!g_tbl_link_target[0] || strcmp(g_tbl_link_target, name) == 0)) {
         g_lin_link_found = 1;
         g_lin_seek_state = 0;
@@ -487,7 +477,7 @@ static void tag_vulnerability(const char *arg)
 {
     g_deal_vul_ns = g_deal_vul_ew = 0;
     g_lin_vul_hidden = arg[0] ? 0 : 1;
-    char c = upper(arg[0]);
+    char c = lin_upper(arg[0]);
     if (c == 'N' || c == 'B')
         g_deal_vul_ns = 1;
     if (c == 'E' || c == 'B')
@@ -497,7 +487,7 @@ static void tag_vulnerability(const char *arg)
 
 static void tag_free_play(const char *arg)
 {
-    if (upper(arg[0]) == 'Y') {
+    if (lin_upper(arg[0]) == 'Y') {
         g_lin_free_play = 1;
         g_lin_free_trick = g_prob_trick_number;
         g_lin_free_position = g_prob_trick_position;
@@ -551,7 +541,7 @@ static void tag_text(int tag, const char *arg)
         else if (tag == LIN_BC)
             snprintf(buf, sizeof buf, "}");
         else
-            snprintf(buf, sizeof buf, " ^%c", upper(arg[0]));
+            snprintf(buf, sizeof buf, " ^%c", lin_upper(arg[0]));
         g_lin_new_text_start = g_lin_step_text_start;
         lin_append_commentary(buf);
         break;
@@ -662,7 +652,7 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
         g_lin_title_given = 0;
         break;
     case LIN_HF: case LIN_HB: case LIN_WB: case LIN_HQ: {
-        int v = upper(arg[0]) - 'A';
+        int v = lin_upper(arg[0]) - 'A';
         if (v < 0 || v > 25)
             v = 0;
         if (tag == LIN_HF) g_lin_layout_hf = v;
@@ -680,13 +670,13 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
         }
         break;
     }
-    case LIN_SC: g_lin_show_played = upper(arg[0]) == 'Y'; break;
+    case LIN_SC: g_lin_show_played = lin_upper(arg[0]) == 'Y'; break;
     case LIN_YW: g_lin_trick_highlight = arg[0] ? 0 : 1; break;
     case LIN_TU: g_lin_tu_switch = arg[0] ? 1 : -1; break;
     case LIN_FA: g_lin_fa_switch = arg[0] ? 1 : 0; break;
     case LIN_SR: g_lin_sr_switch = arg[0] ? 1 : 0; break;
-    case LIN_TB: g_lin_tb_switch = upper(arg[0]) == 'Y'; break;
-    case LIN_NL: g_lin_nl_switch = upper(arg[0]) == 'Y'; break;
+    case LIN_TB: g_lin_tb_switch = lin_upper(arg[0]) == 'Y'; break;
+    case LIN_NL: g_lin_nl_switch = lin_upper(arg[0]) == 'Y'; break;
     case LIN_3D: g_lin_frame_style = lin_number(arg); break;
     case LIN_SA: {
         int style = lin_number(arg);

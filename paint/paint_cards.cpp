@@ -12,6 +12,7 @@
 #include "core/app_main.h"
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
+#include "paint/paint_dc.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
@@ -38,30 +39,6 @@ HINSTANCE instance()
 {
     return g_app_instance ? g_app_instance : GetModuleHandleA(nullptr);
 }
-
-// A memory DC holding one selection, put back before the DC goes.
-class SelectedDc {
-public:
-    SelectedDc(HDC like, HGDIOBJ object) : dc_(CreateCompatibleDC(like))
-    {
-        if (dc_ && object)
-            old_ = SelectObject(dc_, object);
-    }
-    ~SelectedDc()
-    {
-        if (dc_ && old_)
-            SelectObject(dc_, old_);
-        if (dc_)
-            DeleteDC(dc_);
-    }
-    SelectedDc(const SelectedDc &) = delete;
-    SelectedDc &operator=(const SelectedDc &) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ old_ = nullptr;
-};
 
 bool read_small_file(const char *path, std::vector<unsigned char> &bytes)
 {
@@ -187,7 +164,7 @@ void tint_white(HBITMAP picture, COLORREF colour)
     if (!white_mask)
         return;
     // The white pixels are black now; paint the colour through the mask.
-    SelectedDc pic(nullptr, picture), mask(nullptr, white_mask);
+    PaintMemoryDc pic(nullptr, picture), mask(nullptr, white_mask);
     HBRUSH brush = CreateSolidBrush(colour);
     HGDIOBJ old = SelectObject(pic.get(), brush);
     SetBkColor(pic.get(), RGB(255, 255, 255));
@@ -223,10 +200,6 @@ int highlight_kind(HBITMAP deck)
     return 0;
 }
 
-} // namespace
-
-namespace {
-
 // An empty monochrome bitmap of the picture's size; null for no picture.
 HBITMAP new_mask_for(HBITMAP picture, BITMAP &info)
 {
@@ -243,7 +216,7 @@ HBITMAP paint_make_mask(HBITMAP picture, COLORREF key)
     HBITMAP mask = new_mask_for(picture, info);
     if (!mask)
         return nullptr;
-    SelectedDc src(nullptr, picture), dst(nullptr, mask);
+    PaintMemoryDc src(nullptr, picture), dst(nullptr, mask);
     if (!palette_has(src.get(), picture, key)) {
         // A palette picture without the key colour has no transparent pixel;
         // matched to its nearest entry, the key would mask out real colours.
@@ -268,7 +241,7 @@ HBITMAP paint_make_mask_screen(HBITMAP picture, COLORREF key)
         return nullptr;
     HDC screen = GetDC(g_tbl_main_window);
     {
-        SelectedDc src(screen, picture), dst(screen, mask);
+        PaintMemoryDc src(screen, picture), dst(screen, mask);
         SetBkColor(src.get(), key);
         BitBlt(dst.get(), 0, 0, info.bmWidth, info.bmHeight, src.get(), 0, 0, SRCCOPY);
         // White mask pixels become black, black ones white; "and" clears the key.
@@ -375,6 +348,11 @@ void paint_load_custom_pictures()
     g_paint_deck_masks[2] = g_paint_lying_back_mask;
 }
 
+COLORREF paint_suit_ink(int suit)
+{
+    return suit == 2 || suit == 3 ? RGB(255, 0, 0) : RGB(0, 0, 0);
+}
+
 void paint_board_change_stub() {}
 
 namespace {
@@ -424,7 +402,7 @@ void draw_big_corners(HDC dc, int x, int y, int src_x, int src_y)
         first[0] = language == 6 ? g_app_rank_letters_english[rank] : g_app_rank_letters[rank];
     }
     CornerNudge nudge = corner_nudge(rank, language, first[0]);
-    COLORREF old_colour = SetTextColor(dc, suit == 2 || suit == 3 ? RGB(255, 0, 0) : RGB(0, 0, 0));
+    COLORREF old_colour = SetTextColor(dc, paint_suit_ink(suit));
     int old_mode = SetBkMode(dc, TRANSPARENT);
     const int spade = suit == 1 ? 1 : 0, ten = rank == 10 ? 1 : 0;
     char sign[2] = {g_app_suit_signs[suit], 0};
@@ -472,7 +450,7 @@ void paint_card(HDC dc, HBITMAP deck, HBITMAP mask, int x, int y, int cx, int cy
     if (!dc || !deck)
         return;
     const int kind = highlight_kind(deck);
-    SelectedDc pic(dc, deck), msk(dc, mask);
+    PaintMemoryDc pic(dc, deck), msk(dc, mask);
     if (!pic.get() || !msk.get())
         return;
     COLORREF old_text = SetTextColor(dc, RGB(0, 0, 0));
@@ -509,7 +487,7 @@ void paint_card(HDC dc, HBITMAP deck, HBITMAP mask, int x, int y, int cx, int cy
             // The middle of the face comes from WDECK of the same highlight.
             HBITMAP face = kind == 1 ? g_paint_decks_yellow[0] : kind == 2 ? g_paint_decks_grey[0] : g_paint_decks[0];
             if (face) {
-                SelectedDc mid(dc, face);
+                PaintMemoryDc mid(dc, face);
                 int inset = paint_big_inset(src_x);
                 int pw = 71 - 2 * inset, ph = 86;
                 BitBlt(dc, x + (w - pw) / 2, y + (h - ph) / 2, pw, ph, mid.get(), src_x + inset,

@@ -36,5 +36,7 @@ void paint_recolour_deck(HBITMAP deck, char index);
 // Draws the cell (src_x, src_y) of deck at (x, y); big 1 allows big cards.
 void paint_card(HDC dc, HBITMAP deck, HBITMAP mask, int x, int y, int cx, int cy, int src_x,
                 int src_y, int big);
+// Red for hearts and diamonds (suits 2 and 3), black for the others.
+COLORREF paint_suit_ink(int suit);
 // Called when the board or the room changes; nothing to do.
 void paint_board_change_stub();

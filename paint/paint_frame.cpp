@@ -9,6 +9,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "lobby/lobby_services.h"
+#include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
@@ -25,28 +26,6 @@ int g_tbl_layout_log_on;
 time_t g_tbl_last_paint_time;
 
 namespace {
-
-// A memory DC with the frame's bitmap selected; the first bitmap goes back
-// before the DC is deleted.
-class MemoryDc {
-public:
-    explicit MemoryDc(HDC screen) : dc_(CreateCompatibleDC(screen)) {}
-    ~MemoryDc()
-    {
-        if (dc_ && first_)
-            SelectObject(dc_, first_);
-        if (dc_)
-            DeleteDC(dc_);
-    }
-    MemoryDc(const MemoryDc &) = delete;
-    MemoryDc &operator=(const MemoryDc &) = delete;
-    HDC get() const { return dc_; }
-    void select(HBITMAP bitmap) { first_ = SelectObject(dc_, bitmap); }
-
-private:
-    HDC dc_;
-    HGDIOBJ first_ = nullptr;
-};
 
 HBITMAP make_offscreen(HDC screen, int width, int height)
 {
@@ -83,6 +62,12 @@ void fill_felt(HDC dc, const RECT &r)
     SetBrushOrgEx(dc, 0, 0, nullptr);
     FillRect(dc, &r, g_app_felt_brush);
     FrameRect(dc, &r, (HBRUSH)GetStockObject(BLACK_BRUSH));
+}
+
+// The empty space of the views that show no table.
+void fill_space(HDC dc, const RECT &r)
+{
+    FillRect(dc, &r, g_cfg_brush_space ? g_cfg_brush_space : (HBRUSH)GetStockObject(WHITE_BRUSH));
 }
 
 void draw_with_brush(HDC dc, const RECT &r, HBRUSH brush)
@@ -123,14 +108,14 @@ int paint_views(HDC dc, int width, int height)
         split = false;
 
     if (g_tbl_view_mode == 1 || g_tbl_view_mode == 2) {
-        FillRect(dc, &all, g_cfg_brush_space ? g_cfg_brush_space : (HBRUSH)GetStockObject(WHITE_BRUSH));
+        fill_space(dc, all);
         if (!online() || g_lobby_view == -10 || g_lobby_view == -11)
             return 2;
     }
     if (g_match_score_sheet_shown || g_trn_btt_display_on == 1)
         return 3;
     if (online() && g_lobby_view >= 0 && g_lobby_view != 8 && g_tbl_view_mode == 0) {
-        FillRect(dc, &all, g_cfg_brush_space ? g_cfg_brush_space : (HBRUSH)GetStockObject(WHITE_BRUSH));
+        fill_space(dc, all);
         return 4;
     }
     bool beside = g_app_bubble_prompt || (online() && (g_lobby_view == 0 || g_lobby_view == -5)) ||
@@ -161,8 +146,7 @@ void paint_table_to_dc(HWND window, HDC screen)
     rc.bottom -= g_tbl_toolbar_height;
     int width = rc.right, height = rc.bottom;
 
-    MemoryDc scratch(screen);
-    MemoryDc draw(screen);
+    PaintMemoryDc draw(screen);
     if (!g_tbl_offscreen_bitmap)
         g_tbl_offscreen_bitmap = make_offscreen(screen, width, height);
     if (!draw.get() || !g_tbl_offscreen_bitmap) {

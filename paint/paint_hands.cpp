@@ -16,6 +16,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_cards.h"
+#include "paint/paint_dc.h"
 #include "paint/paint_hand_layout.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -55,6 +56,12 @@ bool valid_seat(int seat)
 bool valid_card(int suit, int rank)
 {
     return suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14;
+}
+
+// A table font, or the system font while the table fonts are not made.
+HGDIOBJ font_or_system(HFONT font)
+{
+    return font ? (HGDIOBJ)font : GetStockObject(SYSTEM_FONT);
 }
 
 // Everything one paint of the hands reads, taken once.
@@ -424,11 +431,10 @@ void danger_pictures(const Paint &p, int slot)
     const RECT &band = g_paint_name_rects[slot];
     int x = slot == 2 ? band.left + 5 : band.right - 105 - (german ? 10 : 0);
     int y = band.top - 35 - (p.pictures ? p.visible : 0);
-    HDC mem = CreateCompatibleDC(p.dc);
-    HGDIOBJ old = SelectObject(mem, picture);
-    BitBlt(p.dc, x, y, german ? 110 : 100, 30, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    DeleteDC(mem);
+    {
+        PaintMemoryDc mem(p.dc, picture);
+        BitBlt(p.dc, x, y, german ? 110 : 100, 30, mem.get(), 0, 0, SRCCOPY);
+    }
     DeleteObject(picture);
 }
 
@@ -534,20 +540,20 @@ void text_trick_card(const Paint &p, int slot, int seat)
     SelectObject(p.dc, old_brush);
     char sign[2] = {g_app_suit_signs[suit], 0}, text[3];
     paint_rank_text(rank, g_cfg_ui_language, g_app_rank_letters, text);
-    HFONT sign_font = g_tbl_font_suit_text, text_font = g_tbl_font_text;
-    HGDIOBJ old_font = SelectObject(p.dc, sign_font ? (HGDIOBJ)sign_font : GetStockObject(SYSTEM_FONT));
+    HGDIOBJ sign_font = font_or_system(g_tbl_font_suit_text), text_font = font_or_system(g_tbl_font_text);
+    HGDIOBJ old_font = SelectObject(p.dc, sign_font);
     SIZE a = {}, b = {};
     GetTextExtentPoint32A(p.dc, sign, 1, &a);
-    SelectObject(p.dc, text_font ? (HGDIOBJ)text_font : GetStockObject(SYSTEM_FONT));
+    SelectObject(p.dc, text_font);
     GetTextExtentPoint32A(p.dc, text, (int)strlen(text), &b);
     int start = x + (w - a.cx - b.cx) / 2;
     int old_mode = SetBkMode(p.dc, TRANSPARENT);
-    COLORREF old_colour = SetTextColor(p.dc, suit == 2 || suit == 3 ? RGB(255, 0, 0) : RGB(0, 0, 0));
-    SelectObject(p.dc, sign_font ? (HGDIOBJ)sign_font : GetStockObject(SYSTEM_FONT));
+    COLORREF old_colour = SetTextColor(p.dc, paint_suit_ink(suit));
+    SelectObject(p.dc, sign_font);
     RECT r = {start, y, start + a.cx, y + h};
     DrawTextA(p.dc, sign, 1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
     SetTextColor(p.dc, RGB(0, 0, 0));
-    SelectObject(p.dc, text_font ? (HGDIOBJ)text_font : GetStockObject(SYSTEM_FONT));
+    SelectObject(p.dc, text_font);
     r = {start + a.cx, y, start + a.cx + b.cx, y + h};
     DrawTextA(p.dc, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
     SetTextColor(p.dc, old_colour);
@@ -569,17 +575,17 @@ void text_rows(const Paint &p, int slot, int seat)
     const COLORREF ink = seat == g_prob_dummy_seat ? g_cfg_fg_dummy : g_cfg_fg_players;
     int old_mode = SetBkMode(p.dc, TRANSPARENT);
     COLORREF old_colour = GetTextColor(p.dc);
-    HGDIOBJ old_font = SelectObject(p.dc, g_tbl_font_suit_text ? g_tbl_font_suit_text : GetStockObject(SYSTEM_FONT));
+    HGDIOBJ old_font = SelectObject(p.dc, font_or_system(g_tbl_font_suit_text));
     SIZE spaces = {};
     GetTextExtentPoint32A(p.dc, "   ", 3, &spaces);
     for (int suit = 1; suit <= 4; suit++) {
         int y = top + row * suit;
         RECT sign_box = {left + 3, y, left + 3 + spaces.cx, y + row};
-        SelectObject(p.dc, g_tbl_font_suit_text ? g_tbl_font_suit_text : GetStockObject(SYSTEM_FONT));
-        SetTextColor(p.dc, suit == 2 || suit == 3 ? RGB(255, 0, 0) : RGB(0, 0, 0));
+        SelectObject(p.dc, font_or_system(g_tbl_font_suit_text));
+        SetTextColor(p.dc, paint_suit_ink(suit));
         char sign[2] = {g_app_suit_signs[suit], 0};
         DrawTextA(p.dc, sign, 1, &sign_box, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
-        SelectObject(p.dc, g_tbl_font_text ? g_tbl_font_text : GetStockObject(SYSTEM_FONT));
+        SelectObject(p.dc, font_or_system(g_tbl_font_text));
         int x = sign_box.right;
         for (int rank = 14; rank >= 2; rank--) {
             int owner = g_prob_card_owners[suit][rank];
