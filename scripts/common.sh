@@ -25,4 +25,7 @@ test_arch() {
     fi
 }
 
-log() { printf '== %s\n' "$*"; }
+# Every script logs to standard error: standard output belongs to functions
+# whose output a caller captures, and they print only their result there.
+log() { printf '== %s\n' "$*" >&2; }
+die() { printf '%s\n' "$*" >&2; exit 1; }

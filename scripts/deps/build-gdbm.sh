@@ -101,4 +101,4 @@ install -m 644 "$scratch/build/src/gdbm.h" "$prefix/include/gdbm.h"
 
 printf '%s\n' "$stamp_text" >"$stamp"
 rm -rf "$scratch"
-echo "build-gdbm: installed $prefix/lib/libgdbm.a ($arch)"
+echo "build-gdbm: installed $prefix/lib/libgdbm.a ($arch)" >&2
