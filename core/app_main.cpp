@@ -2,6 +2,7 @@
 // run in a fixed order on the one user-interface thread; every way out of the
 // program ends in app_shutdown, which runs once and posts the quit message.
 #include <winsock2.h>
+#include <objbase.h>
 
 #include "core/app_main.h"
 

@@ -1,6 +1,7 @@
 // The online session: the connect and login with its machine identifier and
 // client facts, the session end, and the session log. The password and the
 // machine facts go to the login message only, never to a log.
+#include <objbase.h>
 #include "core/net_queue.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"

@@ -4,6 +4,7 @@
 // keeps an idle timer, and reports to the adapter (net_adapter.h).
 #pragma once
 
+#include <winsock2.h>
 #include <windows.h>
 
 #include "core/net_adapter.h"
