@@ -120,6 +120,7 @@ void lin_reset_deal_state(int dealer)
         }
     }
     memset(g_prob_card_owners, 0, sizeof g_prob_card_owners);
+    memset(g_prob_trick_winners, 0, sizeof g_prob_trick_winners);
     memset(g_lin_card_step_marks, 0, sizeof g_lin_card_step_marks);
     for (int round = 0; round <= 9; round++)
         for (int col = 0; col <= 4; col++) {

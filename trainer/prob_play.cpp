@@ -22,6 +22,7 @@ int g_prob_seat_on_turn;
 int g_prob_current_player;
 int g_prob_trick_number = 1, g_prob_trick_position = 1;
 int g_prob_ew_tricks;
+int g_prob_trick_winners[13];
 
 static bool beats(int suit, int rank, int win_suit, int win_rank, int trump)
 {
@@ -73,6 +74,7 @@ void prob_play_card()
         else
             g_prob_ew_tricks++;
         card.ns_tricks = g_res_ns_tricks;
+        g_prob_trick_winners[trick - 1] = winner;
         g_prob_trick_number = trick + 1;
         g_prob_trick_position = 1;
         g_prob_seat_on_turn = trick < 13 ? winner : 0;
@@ -101,6 +103,7 @@ void prob_undo_card()
         } else if (g_prob_ew_tricks > 0) {
             g_prob_ew_tricks--;
         }
+        g_prob_trick_winners[trick - 1] = 0;
     }
     g_prob_card_owners[suit][rank] = seat;
     g_tbl_suit_length[seat][suit]++;

@@ -16,14 +16,17 @@ extern int g_prob_current_player;
 extern int g_prob_trick_number;        // 1..13, 14 when all are played
 extern int g_prob_trick_position;      // 1..4, 5 after the fourth card
 extern int g_prob_ew_tricks;           // tricks taken by East-West
+extern int g_prob_trick_winners[13];   // seat that won each trick 1..13 (index 0..12), 0 open
 
 // Plays g_tbl_card_suit / g_tbl_card_rank for the seat on turn (the caller
 // has written the play record entry). Completes the trick after its fourth
-// card: the winner (trump = contract strain 1-4, none for 0) takes it, the
-// trick number grows (14 after the last) and the winner is on turn.
+// card: the winner (trump = contract strain 1-4, none for 0) takes it and is
+// recorded in g_prob_trick_winners, the trick number grows (14 after the
+// last) and the winner is on turn.
 void prob_play_card();
 
-// Takes back the card before the current play position; nothing when no
+// Takes back the card before the current play position (a completed trick
+// reopens: its side loses it and its winner is cleared); nothing when no
 // card has been played.
 void prob_undo_card();
 

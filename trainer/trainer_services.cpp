@@ -55,7 +55,6 @@ void prob_free_play_tree(ProbPlayNode *node)
 
 void book_close(int) {}
 
-int g_prob_trick_winners[13];
 int g_prob_has_text;
 void prob_computer_play() {}
 void prob_reset_play() {}

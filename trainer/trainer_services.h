@@ -24,7 +24,6 @@ void prob_init_stub();
 void prob_free_play_tree(ProbPlayNode *node);
 void book_close(int save);
 
-extern int g_prob_trick_winners[13]; // seat that won each trick 1..13 (index 0..12)
 extern int g_prob_has_text;          // 1 when the problem has its own text
 void prob_computer_play();           // message 1028: the program plays up to the user's turn
 void prob_reset_play();

@@ -234,6 +234,122 @@ TEST_F(AuctionTest, BoardEndWaitsForTheStoredLine)
     g_deal_match_building[0] = 0;
 }
 
+struct EndCase {
+    std::vector<int> calls;
+    int ended;                 // the last call ends the auction
+    int tricks, strain, doubling, declarer;
+};
+
+// Three passes after any call end the auction; four passes from the start
+// pass the board out. Faults: an auction ended by two passes, or not by the
+// third; a pass after a double counted from the bid; a board passed out
+// after a late opening; the doubling of a contract lost or kept after a new
+// bid; the contract's level or strain or declarer taken from another call.
+TEST_F(AuctionTest, AuctionEndsAfterThreePassesFollowingACall)
+{
+    const EndCase cases[] = {
+        {{P, P, P}, 0, 0, 0, 0, 0},
+        {{P, P, P, P}, 1, 0, 0, 0, 0},                         // passed out
+        {{P, P, P, bid(1, 'C'), P, P, P}, 1, 7, 4, 0, 4},      // East opens fourth in hand
+        {{bid(1, 'C'), P, P}, 0, 0, 0, 0, 0},
+        {{bid(1, 'C'), P, P, P}, 1, 7, 4, 0, 1},
+        {{bid(1, 'C'), P, P, bid(1, 'D'), P, P}, 0, 0, 0, 0, 0},
+        {{bid(1, 'C'), P, P, bid(1, 'D'), P, P, P}, 1, 7, 3, 0, 4},
+        {{bid(1, 'C'), X, P, P}, 0, 0, 0, 0, 0},
+        {{bid(1, 'C'), X, P, P, P}, 1, 7, 4, 2, 1},
+        {{bid(1, 'C'), X, XX, P, P, P}, 1, 7, 4, 4, 1},
+        {{bid(1, 'C'), P, P, X, P, P}, 0, 0, 0, 0, 0},        // a late double restarts the count
+        {{bid(1, 'C'), P, P, X, P, P, P}, 1, 7, 4, 2, 1},
+        {{bid(1, 'C'), X, P, P, XX, P, P}, 0, 0, 0, 0, 0},
+        {{bid(1, 'C'), X, P, P, XX, P, P, P}, 1, 7, 4, 4, 1},  // South redoubles late
+        {{bid(1, 'C'), X, bid(1, 'H'), P, P, P}, 1, 7, 2, 0, 3}, // a bid ends the double
+        {{bid(7, 'N'), P, P, P}, 1, 13, 0, 0, 1},
+        {{bid(2, 'S'), P, bid(4, 'S'), X, P, P, P}, 1, 10, 1, 2, 1},
+    };
+    for (const EndCase &c : cases) {
+        std::string trace;
+        for (int call : c.calls)
+            trace += std::to_string(call) + " ";
+        SCOPED_TRACE(trace);
+        lin_reset_deal_state(1);
+        notices = 0;
+        record(c.calls);
+        step((int)c.calls.size());
+        EXPECT_EQ(g_tbl_calls_done, (int)c.calls.size());
+        if (!c.ended) {
+            EXPECT_LT(g_deal_phase, 3);
+            EXPECT_GT(g_prob_seat_on_turn, 0);
+            continue;
+        }
+        EXPECT_EQ(g_deal_phase, 3);
+        EXPECT_EQ(g_deal_contract_tricks, c.tricks);
+        EXPECT_EQ(notices, c.tricks ? 0 : 1);   // the notice of a passed-out board
+        if (!c.tricks) {
+            EXPECT_EQ(g_prob_seat_on_turn, 0);
+            continue;
+        }
+        EXPECT_EQ(g_res_contract_strain, c.strain);
+        EXPECT_EQ(g_res_contract_doubling, c.doubling);
+        EXPECT_EQ(g_res_declarer, c.declarer);
+        EXPECT_EQ(g_deal_opening_leader, c.declarer % 4 + 1);   // declarer's left
+        EXPECT_EQ(g_prob_seat_on_turn, c.declarer % 4 + 1);
+    }
+}
+
+struct BoxCase {
+    int call;                  // entered before the box is read
+    int on_turn, lowest;
+    const char *offered_at_lowest;
+    int can_double, can_redouble;
+};
+
+// The box after each call of one auction, as the engine leaves the state.
+// Faults: the doubling not cleared by a new bid, a redouble offered to the
+// doubler's side, a double of partner's bid, the NT step to the next level
+// lost, a bid at the level of the last one below its strain offered.
+TEST_F(AuctionTest, OfferedCallsFollowTheAuction)
+{
+    const BoxCase steps[] = {
+        {0, 1, 1, "NSHDC", 0, 0},             // South opens: no double of nothing
+        {bid(1, 'H'), 2, 1, "NS", 1, 0},      // West over 1H
+        {X, 3, 1, "NS", 0, 1},                // North: partner's bid doubled
+        {P, 4, 1, "NS", 0, 0},                // East: the doubler's partner
+        {P, 1, 1, "NS", 0, 1},                // South: own bid doubled
+        {XX, 2, 1, "NS", 0, 0},               // West: redoubled, nothing more
+        {bid(1, 'S'), 3, 1, "N", 1, 0},       // North over 1S: the double is gone
+        {bid(1, 'N'), 4, 2, "NSHDC", 1, 0},   // East over 1NT: level two
+        {P, 1, 2, "NSHDC", 0, 0},             // South: partner bid last
+        {bid(7, 'N'), 2, 8, "", 1, 0},        // West over 7NT: nothing higher
+        {X, 3, 8, "", 0, 1},
+    };
+    std::vector<int> calls;
+    for (const BoxCase &c : steps)
+        if (c.call)
+            calls.push_back(c.call);
+    record(calls);
+    for (const BoxCase &c : steps) {
+        SCOPED_TRACE(c.call);
+        if (c.call)
+            step();
+        EXPECT_EQ(g_prob_seat_on_turn, c.on_turn);
+        EXPECT_EQ(tbl_lowest_offered_level(), c.lowest);
+        std::string got;
+        for (int s = 0; s <= 4; s++)
+            if (tbl_bid_offered(c.lowest, s))
+                got += "NSHDC"[s];
+        EXPECT_EQ(got, c.offered_at_lowest);
+        EXPECT_EQ(tbl_can_double(), c.can_double);
+        EXPECT_EQ(tbl_can_redouble(), c.can_redouble);
+    }
+    calls.insert(calls.end(), {P, P, P});
+    record(calls);
+    step(3);
+    EXPECT_EQ(g_deal_phase, 3);
+    EXPECT_EQ(g_deal_contract_tricks, 13);
+    EXPECT_EQ(g_res_contract_doubling, 2);
+    EXPECT_EQ(g_res_declarer, 3);   // North named notrump first for the side
+}
+
 TEST(SeatColumn, OneMappingBothWays)
 {
     const int column_of[5] = {0, 4, 1, 2, 3};   // South West North East
@@ -266,6 +382,18 @@ TEST(BiddingBox, OfferedCalls)
         {2, 4, 1, 4, 1, -1, 2, "NSHD", 0, 0},    // redoubled: nothing more
         {1, 3, 2, 0, 3, 6, 1, "NSH", 0, 0},      // table kind 6: neither
         {1, 3, 2, 2, 4, 6, 1, "NSH", 0, 0},
+        // Higher means level first, then C < D < H < S < NT.
+        {1, 4, 1, 0, 2, -1, 1, "NSHD", 1, 0},    // after 1C: 1D to 1NT
+        {1, 1, 1, 0, 2, -1, 1, "N", 1, 0},       // after 1S: only 1NT
+        {7, 4, 2, 0, 3, -1, 7, "NSHD", 1, 0},    // after 7C: 7D to 7NT
+        {6, 0, 2, 0, 3, -1, 7, "NSHDC", 1, 0},   // after 6NT: the whole seven level
+        // Double only an opponent's undoubled bid, redouble only a double of
+        // the own side's bid.
+        {2, 2, 3, 0, 1, -1, 2, "NS", 0, 0},      // partner's bid: no double
+        {2, 2, 2, 2, 2, -1, 2, "NS", 0, 1},      // the bidder redoubles a double
+        {2, 2, 2, 2, 1, -1, 2, "NS", 0, 0},      // doubled already: no second double
+        {2, 2, 2, 4, 4, -1, 2, "NS", 0, 0},      // redoubled: neither, for either side
+        {2, 2, 2, 4, 3, -1, 2, "NS", 0, 0},
     };
     for (const LegalCase &c : cases) {
         SCOPED_TRACE(std::to_string(c.last_level) + "/" + std::to_string(c.last_strain) + " turn "
