@@ -59,7 +59,8 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
     // for this test to look at the waiting window.
     ASSERT_TRUE(server.start("listen " + std::to_string(port) +
                              "\naccept 20000\nexpect 0f740431323334370909504e00 10000\n"
-                             "wait_file exe_login.shot 10000\nclose\n"));
+                             "wait_file exe_login.shot 40000\nclose\n",
+                             60));
 
     std::string line = "\"" + (folder / "Corvane.exe") + "\"";
     STARTUPINFOA si = {};
@@ -73,7 +74,7 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
         wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Log in to Corvane", 200);
     EXPECT_TRUE(dialog) << "no LOGIN dialog";
     if (dialog) {
-        EXPECT_TRUE(wait_until_painted(dialog, 10000)) << "the LOGIN dialog was not painted";
+        EXPECT_TRUE(wait_until_painted(dialog, 5000)) << "the LOGIN dialog was not painted";
         RECT r;
         GetWindowRect(dialog, &r);
         EXPECT_TRUE(test_capture_png(r, shots + "\\login_dialog.png"));
@@ -86,10 +87,10 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
         HWND waiting = wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "", 200);
         EXPECT_TRUE(waiting) << "no waiting window";
         if (main && waiting) {
-            EXPECT_TRUE(pump_until([&] { return !IsWindowEnabled(main); }, 10000))
+            EXPECT_TRUE(pump_until([&] { return !IsWindowEnabled(main); }, 5000))
                 << "the waiting window disables the main window";
-            EXPECT_TRUE(wait_until_painted(main, 10000)) << "the main window was not painted";
-            EXPECT_TRUE(wait_until_painted(waiting, 10000)) << "the waiting window was not painted";
+            EXPECT_TRUE(wait_until_painted(main, 5000)) << "the main window was not painted";
+            EXPECT_TRUE(wait_until_painted(waiting, 5000)) << "the waiting window was not painted";
             RECT r2;
             GetWindowRect(main, &r2);
             EXPECT_TRUE(test_capture_png(r2, shots + "\\login_waiting.png"));
