@@ -20,7 +20,6 @@ int g_net_timer_period = 3000;
 const char *const g_net_builtin_host = CORVANE_SERVER_HOST;
 
 static const char SOCKET_CLASS[] = "VRX_Server_Stub";
-static const UINT_PTR IDLE_TIMER = 66;
 static HINSTANCE s_instance;
 static bool s_registered;
 
@@ -60,7 +59,7 @@ static void ask_notifications(HWND w, SocketRecord *r)
 
 static void close_socket(HWND w, SocketRecord *r)
 {
-    KillTimer(w, IDLE_TIMER);
+    KillTimer(w, NET_SOCKET_IDLE_TIMER);
     if (r->socket) {
         shutdown(r->socket, SD_SEND);
         closesocket(r->socket);
@@ -235,13 +234,13 @@ static int on_connect(HWND w, SocketRecord *r, int port, const char *address)
         r->interest |= NET_WANT_CONNECT;
     }
     ask_notifications(w, r);
-    SetTimer(w, IDLE_TIMER, (UINT)r->timer_period, nullptr);
+    SetTimer(w, NET_SOCKET_IDLE_TIMER, (UINT)r->timer_period, nullptr);
     return 0;
 }
 
 static void on_timer(HWND w, SocketRecord *r)
 {
-    KillTimer(w, IDLE_TIMER);
+    KillTimer(w, NET_SOCKET_IDLE_TIMER);
     if (r->send.count > 0) {
         r->interest |= NET_WANT_WRITE;
         if (g_app_wine_mode)
@@ -253,7 +252,7 @@ static void on_timer(HWND w, SocketRecord *r)
     if (!record_of(w) || !r->socket)
         return;
     ask_notifications(w, r);
-    SetTimer(w, IDLE_TIMER, (UINT)r->timer_period, nullptr);
+    SetTimer(w, NET_SOCKET_IDLE_TIMER, (UINT)r->timer_period, nullptr);
 }
 
 static void on_send_request(HWND w, SocketRecord *r, WPARAM more, LPARAM queued)
@@ -281,12 +280,12 @@ static void on_select(HWND w, SocketRecord *r, WPARAM sock, LPARAM lp)
 {
     if (!r->socket || (SOCKET)sock != r->socket)
         return;
-    KillTimer(w, IDLE_TIMER);
+    KillTimer(w, NET_SOCKET_IDLE_TIMER);
     handle_event(w, r, WSAGETSELECTEVENT(lp), WSAGETSELECTERROR(lp));
     if (!record_of(w) || !r->socket)
         return;
     ask_notifications(w, r);
-    SetTimer(w, IDLE_TIMER, (UINT)r->timer_period, nullptr);
+    SetTimer(w, NET_SOCKET_IDLE_TIMER, (UINT)r->timer_period, nullptr);
 }
 
 static LRESULT CALLBACK socket_wndproc(HWND w, UINT msg, WPARAM wp, LPARAM lp)
@@ -322,7 +321,7 @@ static LRESULT CALLBACK socket_wndproc(HWND w, UINT msg, WPARAM wp, LPARAM lp)
         DestroyWindow(w);
         return 0;
     case WM_TIMER:
-        if (wp == IDLE_TIMER)
+        if (wp == NET_SOCKET_IDLE_TIMER)
             on_timer(w, r);
         return 0;
     case NET_SOCKET_SLOT: r->slot = (int)wp; return 0;

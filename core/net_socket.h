@@ -21,6 +21,10 @@ enum NetSocketMessage {
 
 enum { NET_WANT_READ = 1, NET_WANT_WRITE = 2, NET_WANT_CONNECT = 16 };
 
+// The idle timer's id: restarted after every socket event, so each of its
+// WM_TIMER ticks is a period without one.
+constexpr UINT_PTR NET_SOCKET_IDLE_TIMER = 66;
+
 struct SocketRecord {
     SOCKET socket;            // 0 when closed
     int interest;             // NET_WANT_* asked of Winsock

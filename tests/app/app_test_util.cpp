@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 TempFolder::TempFolder()
 {
@@ -36,8 +37,20 @@ TempFolder::~TempFolder()
 TestProcessLock::TestProcessLock(const char *name, DWORD wait_ms)
     : mutex_(CreateMutexA(nullptr, FALSE, name))
 {
+    // A holder that died without releasing (WAIT_ABANDONED) handed it on.
+    DWORD got = mutex_ ? WaitForSingleObject(mutex_, wait_ms) : WAIT_FAILED;
+    if (got == WAIT_OBJECT_0 || got == WAIT_ABANDONED)
+        return;
     if (mutex_)
-        WaitForSingleObject(mutex_, wait_ms);
+        CloseHandle(mutex_);
+    char text[160];
+    snprintf(text, sizeof text, "could not take the test lock %s within %lu s", name,
+             (unsigned long)(wait_ms / 1000));
+    fprintf(stderr, "%s\n", text);
+    fflush(stderr);
+    // Not owned: the test must not go on as if it were alone. GoogleTest
+    // reports the text as this test's failure and runs the next one.
+    throw std::runtime_error(text);
 }
 
 TestProcessLock::~TestProcessLock()

@@ -22,7 +22,10 @@ private:
 };
 
 // A named mutex shared by the test programs that CTest runs side by side,
-// held for the object's life; the wait for it is bounded.
+// held for the object's life. The wait for it is bounded: when the time runs
+// out the constructor prints "could not take the test lock NAME within N s"
+// and throws, which fails the test (GoogleTest reports the text) before it
+// runs unguarded.
 class TestProcessLock {
 public:
     TestProcessLock(const char *name, DWORD wait_ms);

@@ -60,19 +60,25 @@ static std::string read_text(const char *path)
     return ss.str();
 }
 
-static int pending_notifications(HWND owner)
+// Messages of one kind waiting in a window's queue, counted without running
+// them.
+static int queued(HWND window, UINT message)
 {
-    // Notifications wait in the queue; count them without running them.
     int n = 0;
     MSG m;
     std::vector<MSG> kept;
-    while (PeekMessageA(&m, owner, NOTIFY, NOTIFY, PM_REMOVE)) {
+    while (PeekMessageA(&m, window, message, message, PM_REMOVE)) {
         n++;
         kept.push_back(m);
     }
     for (MSG &k : kept)
         PostMessageA(k.hwnd, k.message, k.wParam, k.lParam);
     return n;
+}
+
+static int pending_notifications(HWND owner)
+{
+    return queued(owner, NOTIFY);
 }
 
 class NetLink : public ::testing::Test {
@@ -116,7 +122,8 @@ protected:
             if (g_net_slots[i].taken)
                 net_close_connection(i);
         g_net_connection = 0;
-        pump_for(20);
+        // Timer and Event messages posted before the close find no slot.
+        pump_pending();
         DestroyWindow(owner_);
         net_queue_clear();
         SetCurrentDirectoryA(base_.c_str());
@@ -174,7 +181,8 @@ TEST_F(NetLink, ClientMessagesArriveFramedWithTheirNul)
     EXPECT_EQ(server.recorded(), expected);
     EXPECT_EQ(s_end_sessions, 0);
     // Once the link is down a send ends the session and queues nothing.
-    pump_until([] { return net_connection_status(g_net_connection) != 0; }, 3000);
+    EXPECT_TRUE(pump_until([] { return net_connection_status(g_net_connection) != 0; }, 5000))
+        << "the server's close was not seen";
     net_send(g_net_connection, texts[0], 5, 0);
     EXPECT_EQ(s_end_sessions, 1);
 }
@@ -200,8 +208,9 @@ TEST_F(NetLink, ServerFramesReachTheQueueInOrderAndCloseIsSeenOnce)
     ASSERT_TRUE(server.start(script));
     s_auto_receive = true;
     ASSERT_GT(connect_slot(), 0);
+    // The reconnect comes with the read that finds the link down, after the
+    // last frame was queued.
     EXPECT_TRUE(pump_until([] { return s_reconnects > 0; }, 10000));
-    pump_for(200);
     EXPECT_EQ(server.result(), "ok");
     EXPECT_EQ(s_reconnects, 1);
     EXPECT_EQ(s_reconnect_error, 0);
@@ -251,7 +260,10 @@ TEST_F(NetLink, RefusedConnectRetriesOnTheFallbackPort)
 {
     int fallback = free_loopback_port();
     g_net_fallback_port = fallback;
-    // Nothing listens on port_: the first connect is refused.
+    // The first connect goes to a port this test holds closed.
+    RefusedPort refused;
+    ASSERT_GT(refused.port(), 0);
+    port_ = refused.port();
     std::string script = "listen " + std::to_string(fallback) + "\naccept\nexpect 190700\nclose\n";
     WireServer server("srv");
     ASSERT_TRUE(server.start(script));
@@ -296,6 +308,156 @@ TEST_F(NetLink, IdleTicksSendKeepAlives)
         EXPECT_EQ(Bytes(rec.begin() + (long)i, rec.begin() + (long)i + 5),
                   (Bytes{1, 6, 25, (uint8_t)(i / 5 % 20 + 1), 0}));
     }
+}
+
+// The server end of one connection, held by the test itself, so what the
+// client sends can be read the moment it arrives.
+class LoopbackPeer {
+public:
+    LoopbackPeer()
+    {
+        WSADATA wsa;
+        WSAStartup(MAKEWORD(2, 0), &wsa);
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int len = sizeof a;
+        if (listener_ != INVALID_SOCKET && bind(listener_, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+            listen(listener_, 1) == 0 && getsockname(listener_, reinterpret_cast<sockaddr *>(&a), &len) == 0)
+            port_ = ntohs(a.sin_port);
+    }
+    ~LoopbackPeer()
+    {
+        if (peer_ != INVALID_SOCKET)
+            closesocket(peer_);
+        if (listener_ != INVALID_SOCKET)
+            closesocket(listener_);
+        WSACleanup();
+    }
+    LoopbackPeer(const LoopbackPeer &) = delete;
+    LoopbackPeer &operator=(const LoopbackPeer &) = delete;
+    int port() const { return port_; }
+    // Takes the client's connection (its connect already completed against
+    // the backlog); false when none comes within ms.
+    bool accept_client(int ms)
+    {
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(listener_, &ready);
+        timeval bound = {ms / 1000, (ms % 1000) * 1000};
+        if (select(0, &ready, nullptr, nullptr, &bound) != 1)
+            return false;
+        peer_ = accept(listener_, nullptr, nullptr);
+        u_long nonblocking = 1;
+        return peer_ != INVALID_SOCKET && ioctlsocket(peer_, FIONBIO, &nonblocking) == 0;
+    }
+    // The bytes that have arrived and were not taken yet.
+    Bytes take()
+    {
+        Bytes got;
+        char buf[4096];
+        int n;
+        while ((n = recv(peer_, buf, sizeof buf, 0)) > 0)
+            got.insert(got.end(), buf, buf + n);
+        return got;
+    }
+    // Runs this thread's messages until n bytes have arrived or ms passed;
+    // everything that arrived.
+    Bytes wait_for(size_t n, DWORD ms)
+    {
+        Bytes got;
+        pump_until(
+            [&] {
+                Bytes more = take();
+                got.insert(got.end(), more.begin(), more.end());
+                return got.size() >= n;
+            },
+            ms);
+        Bytes more = take();
+        got.insert(got.end(), more.begin(), more.end());
+        return got;
+    }
+
+private:
+    SOCKET listener_ = INVALID_SOCKET;
+    SOCKET peer_ = INVALID_SOCKET;
+    int port_ = 0;
+};
+
+static Bytes keepalive_frame(int n)
+{
+    return Bytes{1, 6, 25, (uint8_t)n, 0};
+}
+
+// The idle timer's rule one tick at a time, the ticks being the socket
+// window's own timer message: four idle ticks make one keep-alive, a byte
+// sent starts the count again, and a tick that finds nothing sent since the
+// fourth asks for another. Catches a keep-alive on every tick or on the
+// wrong one, a count that the send does not reset, or one reset by the
+// keep-alive's request instead of by the send; and the keep-alive's number
+// wrapping other than 20, 1.
+TEST_F(NetLink, FourthIdleTickSendsKeepAlive)
+{
+    LoopbackPeer peer;
+    ASSERT_GT(peer.port(), 0);
+    port_ = peer.port();
+    ASSERT_GT(connect_slot(), 0);
+    ASSERT_TRUE(peer.accept_client(5000)) << "the client's connection did not reach the test's listener";
+    const int slot = g_net_connection;
+    HWND socket_window = g_net_slots[slot].socket_window;
+    // One idle tick; the Timer messages now waiting for the adapter.
+    auto tick = [&] {
+        SendMessageA(socket_window, WM_TIMER, NET_SOCKET_IDLE_TIMER, 0);
+        return queued(g_net_adapter_window, NET_ADAPTER_TIMER);
+    };
+    // Ticks that must send nothing.
+    auto quiet_ticks = [&](int count, const char *when) {
+        for (int i = 1; i <= count; i++) {
+            SCOPED_TRACE(std::string(when) + ", idle tick " + std::to_string(i));
+            EXPECT_EQ(tick(), 0);
+            EXPECT_TRUE(peer.take().empty());
+        }
+    };
+    int sent = 0; // keep-alives so far
+
+    // From the connect: ticks 1-3 nothing, tick 4 one keep-alive; the
+    // keep-alive's own send starts the count again for ticks 5-8.
+    for (int round = 1; round <= 2; round++) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        quiet_ticks(3, "after the connect or the last keep-alive");
+        ASSERT_EQ(tick(), 1) << "the fourth idle tick asks for a keep-alive";
+        EXPECT_EQ(peer.wait_for(5, 5000), keepalive_frame(++sent));
+        EXPECT_EQ(g_net_slots[slot].keepalive_count, sent);
+    }
+
+    // A message sent after three idle ticks: four more are needed.
+    quiet_ticks(3, "before the message");
+    const Bytes message = {7, 2, 15, 5, 0};
+    ASSERT_EQ(net_write_message(slot, message.data(), (int)message.size()), (int)message.size());
+    EXPECT_EQ(peer.wait_for(7, 5000), frame_of(message));
+    quiet_ticks(3, "after the message");
+    ASSERT_EQ(tick(), 1);
+    EXPECT_EQ(peer.wait_for(5, 5000), keepalive_frame(++sent));
+
+    // The fifth tick comes before the fourth's keep-alive went out: it asks
+    // again, and both go.
+    quiet_ticks(3, "before the unsent keep-alive");
+    ASSERT_EQ(tick(), 1);
+    ASSERT_EQ(tick(), 2) << "an idle tick after the fourth asks again while nothing went out";
+    Bytes two = keepalive_frame(sent + 1), second = keepalive_frame(sent + 2);
+    two.insert(two.end(), second.begin(), second.end());
+    sent += 2;
+    EXPECT_EQ(peer.wait_for(10, 5000), two);
+    quiet_ticks(3, "after both went out");
+
+    // The number runs 1..20 and starts again at 1.
+    g_net_slots[slot].keepalive_count = 19;
+    net_send_keepalive(slot);
+    net_send_keepalive(slot);
+    Bytes wrap = keepalive_frame(20), one = keepalive_frame(1);
+    wrap.insert(wrap.end(), one.begin(), one.end());
+    EXPECT_EQ(peer.wait_for(10, 5000), wrap);
 }
 
 // A burst larger than the socket takes at once: sends come back partial and
@@ -501,7 +663,8 @@ TEST_F(NetAdapterKeepAlive, HundredFiftiethDataEventSendsKeepAlive)
     EXPECT_EQ(g_net_slots[slot].keepalive_count, 1);
     data({});
     EXPECT_EQ(g_net_slots[slot].keepalive_count, 2);
-    pump_for(300);
+    // Both must be on the wire before the close.
+    EXPECT_TRUE(pump_until([&] { return server_.recorded().size() >= 10; }, 5000)) << "keep-alives not sent";
     net_close_connection(slot);
     g_net_connection = 0;
     EXPECT_EQ(server_.result(), "ok");

@@ -48,16 +48,51 @@ TEST(NetWire, Number100Bytes)
     EXPECT_EQ(net_small_decode(255), 254);
 }
 
+// Header bytes written out by hand for the edges of each header form: the
+// low byte's wrap at 250, the high byte's steps, the largest frame. Catches
+// swapped header bytes, a 256 or 255 base, a missing + 1 on either byte, and
+// a reader that does not undo exactly what the writer did.
+struct FrameHeaderCase {
+    int length;
+    uint8_t b0, b1;
+};
+static const FrameHeaderCase kFrameHeaders[] = {
+    {0, 1, 1},        {1, 1, 2},        {2, 1, 3},     {3, 1, 4},       {5, 1, 6},
+    {249, 1, 250},    {250, 2, 1},      {251, 2, 2},   {499, 2, 250},   {500, 3, 1},
+    {1000, 5, 1},     {63499, 254, 250}, {63500, 255, 1}, {63749, 255, 250},
+};
+
 TEST(NetWire, FrameHeader)
 {
-    struct { int len; uint8_t b0, b1; } cases[] = {{5, 1, 6}, {250, 2, 1}, {249, 1, 250}, {63749, 255, 250}};
-    for (auto &c : cases) {
-        SCOPED_TRACE(c.len);
-        uint8_t h[2];
-        net_frame_header(c.len, h);
+    for (const FrameHeaderCase &c : kFrameHeaders) {
+        SCOPED_TRACE(c.length);
+        uint8_t h[2] = {0, 0};
+        net_frame_header(c.length, h);
         EXPECT_EQ(h[0], c.b0);
         EXPECT_EQ(h[1], c.b1);
-        EXPECT_EQ(net_frame_length(h), c.len);
+        const uint8_t given[2] = {c.b0, c.b1};
+        EXPECT_EQ(net_frame_length(given), c.length);
+    }
+}
+
+// The send chain frames a message of L - 2 bytes behind the same header: a
+// framing path that writes its own header (or the message length in place
+// of the frame length) fails here.
+TEST(NetWire, SendChainFramesMessages)
+{
+    for (const FrameHeaderCase &c : kFrameHeaders) {
+        if (c.length < 3)
+            continue; // no message is empty
+        SCOPED_TRACE(c.length);
+        FrameChunk *chain = net_chunk_take(NET_CHUNK_SEND);
+        ASSERT_TRUE(chain);
+        Bytes m = message_of_size(c.length - 2, 6, c.length);
+        ASSERT_EQ(net_chain_write_frame(chain, m.data(), (int)m.size()), 0);
+        ASSERT_EQ(chain->fill, c.length);
+        EXPECT_EQ(chain->data[0], c.b0);
+        EXPECT_EQ(chain->data[1], c.b1);
+        EXPECT_TRUE(Bytes(chain->data + 2, chain->data + c.length) == m);
+        net_chain_release(chain);
     }
     // The keep-alive {25, 7, 0} as it goes on the wire.
     FrameChunk *chain = net_chunk_take(NET_CHUNK_SEND);
@@ -65,10 +100,11 @@ TEST(NetWire, FrameHeader)
     ASSERT_EQ(net_chain_write_frame(chain, keepalive, 3), 0);
     ASSERT_EQ(chain->fill, 5);
     EXPECT_EQ(Bytes(chain->data, chain->data + 5), (Bytes{1, 6, 25, 7, 0}));
+    // Nothing to frame, or more than the header can state: refused.
     EXPECT_EQ(net_chain_write_frame(chain, keepalive, 0), -1);
     Bytes big(NET_MAX_MESSAGE + 1, 'x');
     EXPECT_EQ(net_chain_write_frame(chain, big.data(), (int)big.size()), -1);
-    EXPECT_EQ(net_chain_write_frame(chain, big.data(), NET_MAX_MESSAGE), 0);
+    EXPECT_EQ(chain->fill, 5);
     net_chain_release(chain);
 }
 

@@ -48,9 +48,35 @@ int free_loopback_port()
     return ntohs(a.sin_port);
 }
 
-void pump_for(DWORD ms)
+RefusedPort::RefusedPort()
 {
-    pump_until([] { return false; }, ms);
+    WSADATA wsa;
+    WSAStartup(MAKEWORD(2, 0), &wsa);
+    SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int len = sizeof a;
+    if (s != INVALID_SOCKET && bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr *>(&a), &len) == 0)
+        port_ = ntohs(a.sin_port);
+    socket_ = (uintptr_t)s;
+}
+
+RefusedPort::~RefusedPort()
+{
+    if ((SOCKET)socket_ != INVALID_SOCKET)
+        closesocket((SOCKET)socket_);
+    WSACleanup();
+}
+
+void pump_pending()
+{
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
 }
 
 static bool exists(const std::string &path)

@@ -14,6 +14,22 @@
 std::string host_path(const std::string &windows_path);
 // A free loopback port (bound and released at once).
 int free_loopback_port();
+
+// A loopback port this test holds closed: a socket bound to 127.0.0.1 that
+// never listens, so every connect to it is refused and no other program can
+// take the port while the object lives.
+class RefusedPort {
+public:
+    RefusedPort();
+    ~RefusedPort();
+    RefusedPort(const RefusedPort &) = delete;
+    RefusedPort &operator=(const RefusedPort &) = delete;
+    int port() const { return port_; }
+
+private:
+    uintptr_t socket_;
+    int port_ = 0;
+};
 // Runs queued window messages until done() or the time is over.
 template <typename F>
 bool pump_until(F done, DWORD ms)
@@ -35,7 +51,8 @@ bool pump_until(F done, DWORD ms)
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
 }
-void pump_for(DWORD ms);
+// Runs the window messages already queued, and returns when none is left.
+void pump_pending();
 
 class WireServer {
 public:

@@ -23,10 +23,13 @@ inline std::string hex_of(const Bytes &b)
     return s;
 }
 
+// A message in its frame as the server writes it: L = size + 2 (the header
+// included), then L / 250 + 1 and L % 250 + 1. Built here, not with the
+// client's own header writer, so a fault there shows in every comparison.
 inline Bytes frame_of(const Bytes &message)
 {
-    Bytes f(2);
-    net_frame_header((int)message.size() + 2, f.data());
+    size_t length = message.size() + 2;
+    Bytes f = {(uint8_t)(length / 250 + 1), (uint8_t)(length % 250 + 1)};
     f.insert(f.end(), message.begin(), message.end());
     return f;
 }

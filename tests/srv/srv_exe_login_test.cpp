@@ -16,6 +16,32 @@
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 
+namespace {
+
+BOOL CALLBACK child_needs_paint(HWND child, LPARAM found)
+{
+    if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE))
+        *reinterpret_cast<bool *>(found) = true;
+    return TRUE;
+}
+
+// True once the other process has painted the window and its controls: no
+// visible part waits for WM_PAINT any more, and a message sent afterwards
+// came back (so the last paint handler has returned). False after ms.
+bool wait_until_painted(HWND window, DWORD ms)
+{
+    return pump_until(
+        [&] {
+            bool pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+            EnumChildWindows(window, child_needs_paint, reinterpret_cast<LPARAM>(&pending));
+            DWORD_PTR ignored;
+            return !pending && SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &ignored);
+        },
+        ms);
+}
+
+} // namespace
+
 TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
 {
     TempFolder folder;
@@ -33,7 +59,8 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
     // for this test to look at the waiting window.
     ASSERT_TRUE(server.start("listen " + std::to_string(port) +
                              "\naccept 20000\nexpect 0f740431323334370909504e00 10000\n"
-                             "wait_file exe_login.shot 10000\nclose\n"));
+                             "wait_file exe_login.shot 40000\nclose\n",
+                             60));
 
     std::string line = "\"" + (folder / "Corvane.exe") + "\"";
     STARTUPINFOA si = {};
@@ -47,7 +74,7 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
         wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Log in to Corvane", 200);
     EXPECT_TRUE(dialog) << "no LOGIN dialog";
     if (dialog) {
-        Sleep(300);
+        EXPECT_TRUE(wait_until_painted(dialog, 5000)) << "the LOGIN dialog was not painted";
         RECT r;
         GetWindowRect(dialog, &r);
         EXPECT_TRUE(test_capture_png(r, shots + "\\login_dialog.png"));
@@ -60,8 +87,10 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
         HWND waiting = wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "", 200);
         EXPECT_TRUE(waiting) << "no waiting window";
         if (main && waiting) {
-            Sleep(500);
-            EXPECT_FALSE(IsWindowEnabled(main)) << "the waiting window disables the main window";
+            EXPECT_TRUE(pump_until([&] { return !IsWindowEnabled(main); }, 5000))
+                << "the waiting window disables the main window";
+            EXPECT_TRUE(wait_until_painted(main, 5000)) << "the main window was not painted";
+            EXPECT_TRUE(wait_until_painted(waiting, 5000)) << "the waiting window was not painted";
             RECT r2;
             GetWindowRect(main, &r2);
             EXPECT_TRUE(test_capture_png(r2, shots + "\\login_waiting.png"));
@@ -74,7 +103,7 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
     EXPECT_NE(std::string::npos, text.find(std::string("\x03" "alice\t"))) << "login message";
     EXPECT_NE(std::string::npos, text.find("1121111\x01secret")) << "password as the protocol sends it";
     TerminateProcess(pi.hProcess, 0);
-    WaitForSingleObject(pi.hProcess, 5000);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, 10000)) << "Corvane.exe did not end";
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
     DeleteFileA((here + "\\exe_login.shot").c_str());

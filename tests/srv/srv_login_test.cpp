@@ -106,7 +106,7 @@ protected:
     {
         g_fake.dialog_answer = nullptr;
         net_end_session();
-        pump_for(20);
+        pump_pending();
         if (g_net_wait_window)
             DestroyWindow(g_net_wait_window);
         DestroyWindow(g_tbl_main_window);
@@ -114,9 +114,9 @@ protected:
         net_queue_clear();
         SetCurrentDirectoryA(base_.c_str());
     }
-    void write_ini(const std::string &port_line)
+    void write_ini(const std::string &port_line, const std::string &host = "127.0.0.1")
     {
-        std::ofstream("vrxver.ini") << "[NETWORK]\r\nServerHostName1=127.0.0.1\r\n" << port_line;
+        std::ofstream("vrxver.ini") << "[NETWORK]\r\nServerHostName1=" << host << "\r\n" << port_line;
     }
     std::string base_;
     int port_ = 0;
@@ -224,19 +224,39 @@ TEST_F(Login, InstallationNumberIsMadeOnceAndReused)
     EXPECT_EQ(a, stored);
 }
 
+// The port rule (a port below 1 or none means 9999) and the failure box,
+// with connects that fail whatever else runs on this machine: for the
+// default port a host name that no resolver accepts, for a configured port
+// loopback ports this test holds closed (the fallback port too). Catches a
+// wrong default, a port of 0 or below passed on, and a failed connect that
+// leaves the session half open or shows no box.
 TEST_F(Login, PortRuleAndConnectFailureBox)
 {
-    for (const char *line : {"ServerPort1=0\r\n", "ServerPort1=-4\r\n", ""}) {
-        write_ini(line);
+    std::string unresolvable;
+    for (int i = 0; i < 150; i++)
+        unresolvable += "a.";
+    unresolvable += "zz";
+    RefusedPort refused, refused_fallback;
+    ASSERT_GT(refused.port(), 0);
+    ASSERT_GT(refused_fallback.port(), 0);
+    g_net_fallback_port = refused_fallback.port();
+    struct {
+        std::string line, host;
+        int port;
+    } cases[] = {
+        {"ServerPort1=0\r\n", unresolvable, 9999},
+        {"ServerPort1=-4\r\n", unresolvable, 9999},
+        {"", unresolvable, 9999},
+        {"ServerPort1=" + std::to_string(refused.port()) + "\r\n", "127.0.0.1", refused.port()},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.line + " " + c.host.substr(0, 12));
+        write_ini(c.line, c.host);
         g_fake.boxes.clear();
         g_net_reconnect_state = -1; // no dialog: a reconnect
         net_connect_and_login();
-        EXPECT_EQ(9999, g_net_port) << line;
-        if (g_net_online == 1) {
-            net_end_session(); // something listens on 9999 here: not this test's case
-            continue;
-        }
-        ASSERT_EQ(1u, g_fake.boxes.size()) << line;
+        EXPECT_EQ(c.port, g_net_port);
+        ASSERT_EQ(1u, g_fake.boxes.size());
         EXPECT_EQ("Cannot Connect", g_fake.boxes[0].caption);
         EXPECT_EQ(0u, g_fake.boxes[0].text.find("Corvane could not connect to the server.\n\n"));
         EXPECT_EQ((UINT)(MB_YESNO | MB_ICONQUESTION), g_fake.boxes[0].type);
