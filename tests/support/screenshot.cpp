@@ -164,7 +164,7 @@ TestPixels test_load_deck(HMODULE module, const char *name)
 int test_face_mismatches(const TestPixels &painted, int x, int y, const TestPixels &deck, POINT cell,
                          int w, int h, COLORREF white)
 {
-    int wrong = 0;
+    int wrong = 0, compared = 0;
     for (int v = 0; v < h; v++)
         for (int u = 0; u < w; u++) {
             COLORREF want = deck.at(cell.x + u, cell.y + v);
@@ -173,6 +173,7 @@ int test_face_mismatches(const TestPixels &painted, int x, int y, const TestPixe
             if (want == RGB(255, 255, 255))
                 want = white;
             wrong += want == CLR_INVALID || painted.at(x + u, y + v) != want;
+            compared++;
         }
-    return wrong;
+    return compared ? wrong : -1;
 }

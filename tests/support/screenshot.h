@@ -44,6 +44,7 @@ TestPixels test_load_deck(HMODULE module, const char *name);
 // Pixels of the w x h top left part of the card's cell that the painter got
 // wrong at (x, y) of painted: the deck's colour expected wherever the deck
 // is not TEST_DECK_KEY, the card's white as white. Pixels outside painted
-// count as wrong.
+// count as wrong; -1 when the area holds no pixel of the face (an empty
+// rectangle: nothing was painted there).
 int test_face_mismatches(const TestPixels &painted, int x, int y, const TestPixels &deck, POINT cell,
                          int w, int h, COLORREF white = RGB(255, 255, 255));

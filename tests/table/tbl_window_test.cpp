@@ -750,8 +750,11 @@ std::string table_faults(const TestPixels &shot, const TestPixels &felt, const T
             int wrong = test_face_mismatches(shot, r.left, r.top, deck, test_deck_cell(suit, rank),
                                              r.right - r.left, r.bottom - r.top);
             if (wrong && wrong_cards++ < 4) {
-                snprintf(line, sizeof line, "card %d/%d at %ld,%ld: %d pixels not its face; ", suit, rank,
-                         (long)r.left, (long)r.top, wrong);
+                if (wrong < 0)
+                    snprintf(line, sizeof line, "card %d/%d not painted; ", suit, rank);
+                else
+                    snprintf(line, sizeof line, "card %d/%d at %ld,%ld: %d pixels not its face; ", suit, rank,
+                             (long)r.left, (long)r.top, wrong);
                 faults += line;
             }
         }
