@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <zlib.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,113 @@ static bool capture_png(HWND window, const std::string &path)
     RECT r;
     GetWindowRect(window, &r);
     return test_capture_png(r, path);
+}
+
+// The window's client area as it is on the screen now.
+static TestPixels client_pixels(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    RECT r = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    HDC screen = GetDC(nullptr);
+    TestPixels p = TestPixels::of_dc(screen, r);
+    ReleaseDC(nullptr, screen);
+    return p;
+}
+
+// Waits until the window is visible and check, given its client area read
+// from the screen, finds nothing wrong (returns ""). Other tests show windows
+// on the same display: the window is raised above them and repainted before
+// each read. Reads every 50 ms for 8 seconds at most; returns the last faults.
+template <class Check>
+static std::string wait_until_shown(HWND window, Check check)
+{
+    std::string faults;
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (!IsWindow(window)) {
+            return "the window is gone";
+        } else if (!IsWindowVisible(window)) {
+            faults = "the window is not visible";
+        } else {
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            faults = check(client_pixels(window));
+            if (faults.empty())
+                return faults;
+        }
+        if (GetTickCount() - start > 8000)
+            return faults + " (after 8 seconds)";
+        Sleep(50); // the poll interval
+    }
+}
+
+// A picture of the program's own resources (FELT, WDECK, DECK2).
+class ExeArt {
+public:
+    explicit ExeArt(const std::string &exe)
+        : module_(LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE))
+    {
+    }
+    ~ExeArt()
+    {
+        if (module_)
+            FreeLibrary(module_);
+    }
+    ExeArt(const ExeArt &) = delete;
+    ExeArt &operator=(const ExeArt &) = delete;
+    TestPixels picture(const char *name) const { return module_ ? test_load_deck(module_, name) : TestPixels(); }
+
+private:
+    HMODULE module_;
+};
+
+// "" when the client area shows the felt pattern (laid from the client's
+// origin) at every point, else the points that do not.
+static std::string felt_faults(const TestPixels &shot, const TestPixels &felt,
+                               std::initializer_list<POINT> points)
+{
+    std::string faults;
+    for (POINT p : points) {
+        COLORREF want = felt.at(p.x % felt.width(), p.y % felt.height()), got = shot.at(p.x, p.y);
+        if (want != got) {
+            char line[80];
+            snprintf(line, sizeof line, "client %ld,%ld: %06lx not the felt's %06lx; ", (long)p.x, (long)p.y,
+                     (unsigned long)got, (unsigned long)want);
+            faults += line;
+        }
+    }
+    return faults;
+}
+
+// Where the w x h top left of the card's deck cell shows in shot, as the
+// deck has it (its corners transparent); {-1, -1} when nowhere.
+static POINT find_card(const TestPixels &shot, const TestPixels &deck, POINT cell, int w, int h)
+{
+    struct Pixel {
+        int u, v;
+        COLORREF colour;
+    };
+    std::vector<Pixel> face;
+    for (int v = 0; v < h; v++)
+        for (int u = 0; u < w; u++) {
+            COLORREF c = deck.at(cell.x + u, cell.y + v);
+            if (c != TEST_DECK_KEY && c != CLR_INVALID)
+                face.push_back({u, v, c});
+        }
+    if (face.empty())
+        return {-1, -1};
+    for (int y = 0; y + h <= shot.height(); y++)
+        for (int x = 0; x + w <= shot.width(); x++) {
+            size_t i = 0;
+            while (i < face.size() && shot.at(x + face[i].u, y + face[i].v) == face[i].colour)
+                i++;
+            if (i == face.size())
+                return {x, y};
+        }
+    return {-1, -1};
 }
 
 static int count_of(const std::string &text, const std::string &what)
@@ -83,7 +191,14 @@ TEST_F(CorvaneExe, StartsShowsTheMainWindowAndEndsInOrder)
     GetWindowTextA(window, title, sizeof title);
     EXPECT_STREQ("Movola", title);
 
-    Sleep(500); // let it paint
+    // Fault: the empty table not painted. Before any deal the client area
+    // is the felt, from its origin.
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels felt = art.picture("FELT");
+    ASSERT_LT(0, felt.width());
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  return felt_faults(shot, felt, {{5, 5}, {37, 61}, {200, 150}, {420, 260}, {613, 97}});
+              }));
     std::string shots = screenshot_folder();
     EXPECT_TRUE(capture_png(window, shots + "\\main_window.png"));
 
@@ -156,46 +271,14 @@ TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
     ScreenLock screen_lock;
     HWND window = start("sample.lin");
     ASSERT_NE(nullptr, window) << "no visible New Deal Window";
-    // The client area shows the felt pattern from its origin. Other tests
-    // run side by side on the same display: the window is raised above them
-    // and read again until it shows the felt or the time is over.
-    HMODULE exe = LoadLibraryExA((folder_ / "Corvane.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(nullptr, exe);
-    HBITMAP felt = (HBITMAP)LoadImageA(exe, "FELT", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-    ASSERT_NE(nullptr, felt);
-    BITMAP info;
-    GetObjectA(felt, sizeof info, &info);
-    HDC mem = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(mem, felt);
-    const POINT points[] = {{5, 5}, {37, 61}, {200, 150}, {420, 260}, {613, 97}};
-    std::string mismatches;
-    for (int attempt = 0; attempt < 20; attempt++) {
-        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        Sleep(500);
-        mismatches.clear();
-        HDC screen = GetDC(nullptr);
-        for (POINT p : points) {
-            POINT at = p;
-            ClientToScreen(window, &at);
-            COLORREF want = GetPixel(mem, p.x % info.bmWidth, p.y % info.bmHeight);
-            COLORREF got = GetPixel(screen, at.x, at.y);
-            if (want != got) {
-                char line[80];
-                snprintf(line, sizeof line, "client %ld,%ld: %06lx not %06lx; ", (long)p.x, (long)p.y,
-                         (unsigned long)got, (unsigned long)want);
-                mismatches += line;
-            }
-        }
-        ReleaseDC(nullptr, screen);
-        if (mismatches.empty())
-            break;
-    }
-    SelectObject(mem, old);
-    DeleteDC(mem);
-    DeleteObject(felt);
-    FreeLibrary(exe);
-    EXPECT_EQ("", mismatches);
+    // Fault: the table not painted after the movie opens. The client area
+    // shows the felt pattern from its origin.
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels felt = art.picture("FELT");
+    ASSERT_LT(0, felt.width());
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  return felt_faults(shot, felt, {{5, 5}, {37, 61}, {200, 150}, {420, 260}, {613, 97}});
+              }));
 
     std::string shots = screenshot_folder();
     EXPECT_TRUE(capture_png(window, shots + "\\opened_movie.png"));
@@ -215,29 +298,44 @@ TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
     ScreenLock screen_lock;
     HWND window = start("samples\\corvane_first_deal.lin");
     ASSERT_NE(nullptr, window);
-    // Card faces are white: four rows of 13 overlapping cards show thousands
-    // of white pixels where an empty table shows none. Other tests' windows
-    // share the display, so the count is taken again until it shows.
-    int white = 0;
-    for (int attempt = 0; attempt < 20 && white <= 4 * 239 * 40 / 4; attempt++) {
-        Sleep(250);
-        RECT client;
-        GetClientRect(window, &client);
-        HDC screen = GetDC(window);
-        HDC copy = CreateCompatibleDC(screen);
-        HBITMAP bmp = CreateCompatibleBitmap(screen, client.right, client.bottom);
-        HGDIOBJ old = SelectObject(copy, bmp);
-        BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-        ReleaseDC(window, screen);
-        white = 0;
-        for (int y = 0; y < client.bottom; y += 2)
-            for (int x = 0; x < client.right; x += 2)
-                white += GetPixel(copy, x, y) == RGB(255, 255, 255);
-        SelectObject(copy, old);
-        DeleteObject(bmp);
-        DeleteDC(copy);
-    }
-    EXPECT_GT(white, 4 * 239 * 40 / 4);
+    // Faults: the hands not painted, every face painted as the same card,
+    // South's cards out of order. South holds S AK74 H A5 D KQJ3 C 862: each
+    // card's corner (rank and suit, from the deck's own cell) shows in one
+    // row, 14 pixels apart, hearts, spades, diamonds, clubs (red and black
+    // alternate), the last card whole. The felt shows around the hands.
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels felt = art.picture("FELT"), deck = art.picture("DECK2");
+    ASSERT_LT(0, felt.width());
+    ASSERT_EQ(956, deck.width());
+    struct Card {
+        int suit, rank;
+    };
+    const Card south[13] = {{2, 14}, {2, 5}, {1, 14}, {1, 13}, {1, 7}, {1, 4}, {3, 13},
+                            {3, 12}, {3, 11}, {3, 3}, {4, 8}, {4, 6}, {4, 2}};
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  std::string faults = felt_faults(shot, felt, {{5, 5}, {37, 61}});
+                  POINT first = find_card(shot, deck, test_deck_cell(2, 14), 14, 74);
+                  if (first.x < 0)
+                      return faults + "South's heart ace not found";
+                  for (int i = 0; i < 13; i++) {
+                      int x = first.x + 14 * i, w = i < 12 ? 14 : 71;
+                      int wrong = test_face_mismatches(shot, x, first.y, deck,
+                                                       test_deck_cell(south[i].suit, south[i].rank), w, 74);
+                      if (wrong) {
+                          char line[80];
+                          snprintf(line, sizeof line, "South's card %d (%d/%d): %d pixels wrong; ", i,
+                                   south[i].suit, south[i].rank, wrong);
+                          faults += line;
+                      }
+                  }
+                  // A card of each other hand shows its corner too: West's
+                  // spade queen, North's spade jack, East's heart ten.
+                  for (Card c : {Card{1, 12}, Card{1, 11}, Card{2, 10}})
+                      if (find_card(shot, deck, test_deck_cell(c.suit, c.rank), 14, 74).x < 0)
+                          faults += "card " + std::to_string(c.suit) + "/" + std::to_string(c.rank) +
+                                    " not shown; ";
+                  return faults;
+              }));
     std::string shots = screenshot_folder();
     EXPECT_TRUE(capture_png(window, shots + "\\sample_deal.png"));
     EXPECT_EQ(0u, close_and_wait(window));

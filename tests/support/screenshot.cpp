@@ -87,3 +87,93 @@ COLORREF test_bitmap_pixel(HBITMAP bitmap, int x, int y)
     DeleteDC(dc);
     return c;
 }
+
+TestPixels TestPixels::of_dc(HDC dc, RECT r)
+{
+    TestPixels p;
+    int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return p;
+    HDC mem = CreateCompatibleDC(dc);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void *bits = nullptr;
+    HBITMAP dib = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (dib && bits) {
+        HGDIOBJ old = SelectObject(mem, dib);
+        BitBlt(mem, 0, 0, w, h, dc, r.left, r.top, SRCCOPY);
+        GdiFlush();
+        const unsigned char *px = (const unsigned char *)bits;
+        p.pixels_.resize((size_t)w * h);
+        for (size_t i = 0; i < p.pixels_.size(); i++)
+            p.pixels_[i] = RGB(px[4 * i + 2], px[4 * i + 1], px[4 * i]);
+        p.width_ = w;
+        p.height_ = h;
+        SelectObject(mem, old);
+    }
+    if (dib)
+        DeleteObject(dib);
+    DeleteDC(mem);
+    return p;
+}
+
+TestPixels TestPixels::of_bitmap(HBITMAP bitmap)
+{
+    BITMAP info = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
+        return TestPixels();
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all = {0, 0, info.bmWidth, info.bmHeight};
+    TestPixels p = of_dc(dc, all);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return p;
+}
+
+COLORREF TestPixels::at(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return CLR_INVALID;
+    return pixels_[(size_t)y * width_ + x];
+}
+
+POINT test_deck_cell(int suit, int rank)
+{
+    // Column lefts of the ranks 2..ace; rows clubs, diamonds, spades, hearts, backs.
+    static const int column[15] = {0, 0, 1, 74, 148, 222, 295, 369, 444, 517, 590, 663, 736, 809, 882};
+    static const int row_of_suit[5] = {393, 197, 295, 99, 1};
+    if (suit < 0 || suit > 4 || rank < 2 || rank > 14)
+        return POINT{-1000, -1000};
+    return POINT{column[rank], row_of_suit[suit]};
+}
+
+TestPixels test_load_deck(HMODULE module, const char *name)
+{
+    HBITMAP deck = (HBITMAP)LoadImageA(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    TestPixels p = TestPixels::of_bitmap(deck);
+    if (deck)
+        DeleteObject(deck);
+    return p;
+}
+
+int test_face_mismatches(const TestPixels &painted, int x, int y, const TestPixels &deck, POINT cell,
+                         int w, int h, COLORREF white)
+{
+    int wrong = 0, compared = 0;
+    for (int v = 0; v < h; v++)
+        for (int u = 0; u < w; u++) {
+            COLORREF want = deck.at(cell.x + u, cell.y + v);
+            if (want == TEST_DECK_KEY)
+                continue;
+            if (want == RGB(255, 255, 255))
+                want = white;
+            wrong += want == CLR_INVALID || painted.at(x + u, y + v) != want;
+            compared++;
+        }
+    return compared ? wrong : -1;
+}

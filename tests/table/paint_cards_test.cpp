@@ -212,6 +212,54 @@ TEST_F(CardDecks, CardsKeepTheTableAroundTheirCorners)
     EXPECT_EQ(RGB(16, 32, 104), d.at(4, 30)); // the back's dark frame
 }
 
+// Faults: a card drawn from another card's cell (every face the ace of
+// spades, a wrong column or row of the deck grid), the marked and played
+// copies not recoloured. Each card's face must equal its cell in the deck art
+// pixel for pixel, and differ from every other card's cell.
+TEST_F(CardDecks, EachCardShowsItsOwnFace)
+{
+    struct Card {
+        int suit, rank;
+    } cards[] = {{1, 14}, {2, 13}, {3, 10}, {4, 2}, {1, 12}, {2, 7}, {4, 14}};
+    const int n = sizeof cards / sizeof cards[0];
+    for (int d = 0; d < 2; d++) {
+        SCOPED_TRACE(d);
+        TestPixels deck = test_load_deck(GetModuleHandleA(nullptr), d ? "DECK2" : "WDECK");
+        ASSERT_EQ(956, deck.width());
+        struct Copy {
+            HBITMAP deck, mask;
+            COLORREF white;
+        } copies[] = {
+            {g_paint_decks[d], g_paint_deck_masks[d], RGB(255, 255, 255)},
+            {g_paint_decks_yellow[d], g_paint_deck_masks_yellow[d], RGB(255, 255, 49)},
+            {g_paint_decks_grey[d], g_paint_deck_masks_grey[d], RGB(192, 192, 192)},
+        };
+        for (const Copy &copy : copies) {
+            SCOPED_TRACE((int)copy.white);
+            Canvas c(80 * n, 100);
+            for (int i = 0; i < n; i++)
+                paint_card(c.dc(), copy.deck, copy.mask, 80 * i, 2, 71, 96,
+                           paint_card_x(cards[i].suit, cards[i].rank),
+                           paint_card_y(cards[i].suit, cards[i].rank), 1);
+            TestPixels painted = TestPixels::of_dc(c.dc(), RECT{0, 0, 80 * n, 100});
+            for (int i = 0; i < n; i++) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(0, test_face_mismatches(painted, 80 * i, 2, deck,
+                                                  test_deck_cell(cards[i].suit, cards[i].rank), 71, 96,
+                                                  copy.white));
+                for (int j = 0; j < n; j++) {
+                    if (j == i)
+                        continue;
+                    EXPECT_LT(200, test_face_mismatches(painted, 80 * i, 2, deck,
+                                                        test_deck_cell(cards[j].suit, cards[j].rank), 71,
+                                                        96, copy.white))
+                        << "card " << i << " looks like card " << j;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CardDecks, BigCardFaces)
 {
     g_cfg_big_cards_active = 1;

@@ -84,6 +84,16 @@ protected:
         DeleteDC(dc);
     }
     COLORREF pixel(int x, int y) { return test_bitmap_pixel(g_tbl_offscreen_bitmap, x, y); }
+    // The deck the table paints from, fresh from the resources.
+    TestPixels deck() { return test_load_deck(GetModuleHandleA(nullptr), g_cfg_deck == 0 ? "WDECK" : "DECK2"); }
+    // Wrong pixels of the visible part of the card at r (a strip of a row,
+    // the whole upper card of a column) against the cell of (suit, rank).
+    static int face_mismatches(const TestPixels &table, const TestPixels &deck, const RECT &r, int suit,
+                               int rank, COLORREF white = RGB(255, 255, 255))
+    {
+        return test_face_mismatches(table, r.left, r.top, deck, test_deck_cell(suit, rank), r.right - r.left,
+                                    r.bottom - r.top, white);
+    }
     // The painted table (the off-screen picture) as a PNG in bin\screenshots.
     bool save_table(const char *name)
     {
@@ -150,22 +160,92 @@ TEST_F(TableHands, FourHandsOfTheSampleDealAndTheirScreenshot)
     // Name bands lie over the lower part of each hand.
     EXPECT_EQ(g_paint_card_rects[2][14].top + 74, g_paint_name_rects[1].top);
 
+    // Faults: every face painted as the same card, a card drawn from a
+    // neighbour's cell, suits swapped. Each of the 52 cards shows its own
+    // corner (its rank and suit) where it lies, and not the next rank's or
+    // the same rank of a suit of the other colour.
+    TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap), cards = deck();
+    ASSERT_EQ(956, cards.width());
+    int checked = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++) {
+            SCOPED_TRACE(suit * 100 + rank);
+            ASSERT_GE(g_prob_card_owners[suit][rank], 1);
+            const RECT &r = g_paint_card_rects[suit][rank];
+            EXPECT_EQ(0, face_mismatches(table, cards, r, suit, rank));
+            EXPECT_LT(0, face_mismatches(table, cards, r, suit, rank == 14 ? 13 : rank + 1));
+            EXPECT_LT(0, face_mismatches(table, cards, r, suit % 2 ? suit + 1 : suit - 1, rank));
+            checked++;
+        }
+    EXPECT_EQ(52, checked);
+    // What a player sees of South's row: red and black suits alternate,
+    // hearts first; a card shows the deck's red exactly when its suit is red.
+    for (int i = 0; i < 13; i++) {
+        const RECT &r = g_paint_card_rects[k_south[i].suit][k_south[i].rank];
+        int red = 0;
+        for (int y = r.top; y < r.bottom; y++)
+            for (int x = r.left; x < r.right; x++)
+                red += table.at(x, y) == RGB(208, 0, 0);
+        bool red_suit = k_south[i].suit == 2 || k_south[i].suit == 3;
+        EXPECT_EQ(red_suit, red > 20) << i << ": " << red << " red pixels";
+    }
+
     EXPECT_TRUE(save_table("table_hands.png"));
 }
 
 TEST_F(TableHands, RowsAt1024AndWithBigCards)
 {
+    // The window as the wide layout makes it: 1024 wide, the board 693 high.
+    RECT outer;
+    GetWindowRect(window, &outer);
+    SetWindowPos(window, nullptr, 0, 0, 1024, outer.bottom - outer.top + 693 - 525,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     g_tbl_window_width = 1024;
     g_cfg_wide_client = 1;
     g_app_bubble_prompt = 0; // else the wide window shows the lobby beside the table
     paint();
     expect_row(17, 71, 74);
+    // Fault: a face drawn from another card's cell in the wide rows.
+    {
+        TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap), cards = deck();
+        for (const Card &c : k_south)
+            EXPECT_EQ(0, face_mismatches(table, cards, g_paint_card_rects[c.suit][c.rank], c.suit, c.rank))
+                << c.suit << "/" << c.rank;
+    }
     g_cfg_big_cards_active = 1;
     deal_set_card_size();
     paint_load_card_decks();
     paint();
     expect_row(20, 87, 91);
     EXPECT_TRUE(save_table("table_big_cards.png"));
+    // Faults: big faces all drawn as one card, or their corners in the wrong
+    // ink. A big card's corner is written, not copied: hearts and diamonds in
+    // red, spades and clubs in black; cards of different rank differ.
+    TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+    auto count = [&](const RECT &r, COLORREF colour) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; y++)
+            for (int x = r.left; x < r.right; x++)
+                n += table.at(x, y) == colour;
+        return n;
+    };
+    for (const Card &c : k_south) {
+        SCOPED_TRACE(c.suit * 100 + c.rank);
+        const RECT &r = g_paint_card_rects[c.suit][c.rank];
+        bool red = c.suit == 2 || c.suit == 3;
+        int red_pixels = count(r, RGB(255, 0, 0));
+        EXPECT_EQ(red, red_pixels > 10) << red_pixels << " red pixels";
+    }
+    auto same_strip = [&](const RECT &a, const RECT &b) {
+        for (int y = 0; y < a.bottom - a.top; y++)
+            for (int x = 0; x < 20; x++)
+                if (table.at(a.left + x, a.top + y) != table.at(b.left + x, b.top + y))
+                    return false;
+        return true;
+    };
+    EXPECT_FALSE(same_strip(g_paint_card_rects[1][14], g_paint_card_rects[1][13])); // spade ace, king
+    EXPECT_FALSE(same_strip(g_paint_card_rects[3][13], g_paint_card_rects[3][12])); // diamond king, queen
+    EXPECT_FALSE(same_strip(g_paint_card_rects[4][8], g_paint_card_rects[4][6]));   // club eight, six
 }
 
 TEST_F(TableHands, TheCardUnderTheMouseIsRaisedTenPixels)
@@ -245,9 +325,43 @@ TEST_F(TableHands, PlayedCardsStayGreyWhileShown)
     EXPECT_EQ(played.left + 14, held.left); // it keeps its place in the row
     EXPECT_EQ(RGB(192, 192, 192), pixel(played.left + 5, played.top + 45));
     EXPECT_EQ(RGB(255, 255, 255), pixel(held.left + 5, held.top + 45));
+    // Faults: the played card drawn white, or as another card. It is the
+    // spade ace in grey; the king beside it is white.
+    TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap), cards = deck();
+    EXPECT_EQ(0, face_mismatches(table, cards, played, 1, 14, RGB(192, 192, 192)));
+    EXPECT_LT(0, face_mismatches(table, cards, played, 1, 14));
+    EXPECT_EQ(0, face_mismatches(table, cards, held, 1, 13));
     g_cfg_show_played_cards = 0;
     paint();
     EXPECT_EQ(g_paint_card_rects[2][5].right, g_paint_card_rects[1][13].left); // gone from the row
+}
+
+// Faults: a hidden hand painted face up, or its backs drawn from a face
+// cell. Offline, West's hidden hand keeps its row, each card a back; East's
+// open hand beside it shows its faces.
+TEST_F(TableHands, AHiddenHandShowsBacksWhereItsCardsLie)
+{
+    set_hand_visible(2, 1);
+    paint();
+    TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+    TestPixels wdeck = test_load_deck(GetModuleHandleA(nullptr), "WDECK"), cards = deck();
+    int backs = 0, faces = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++) {
+            SCOPED_TRACE(suit * 100 + rank);
+            const RECT &r = g_paint_card_rects[suit][rank];
+            if (g_prob_card_owners[suit][rank] == 2) {
+                EXPECT_EQ(0, test_face_mismatches(table, r.left, r.top, wdeck, test_deck_cell(0, 2),
+                                                  r.right - r.left, r.bottom - r.top));
+                EXPECT_LT(0, face_mismatches(table, cards, r, suit, rank));
+                backs++;
+            } else if (g_prob_card_owners[suit][rank] == 4) {
+                EXPECT_EQ(0, face_mismatches(table, cards, r, suit, rank));
+                faces++;
+            }
+        }
+    EXPECT_EQ(13, backs);
+    EXPECT_EQ(13, faces);
 }
 
 TEST_F(TableHands, HiddenHandsAtATableAreACentredRowOfBacks)
@@ -275,6 +389,14 @@ TEST_F(TableHands, HiddenHandsAtATableAreACentredRowOfBacks)
     EXPECT_NE(k_navy, pixel(left - 2, y + 40));
     for (int i = 0; i < n; i++) // each back's dark frame shows in its strip
         EXPECT_EQ(k_navy, pixel(left + i * 14 + 4, y + 40)) << i;
+    // Fault: backs drawn as faces, or as another cell. Every strip is the
+    // left of WDECK's upright back, the last back is whole.
+    TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+    TestPixels wdeck = test_load_deck(GetModuleHandleA(nullptr), "WDECK");
+    for (int i = 0; i < n; i++)
+        EXPECT_EQ(0, test_face_mismatches(table, left + i * 14, y, wdeck, test_deck_cell(0, 2),
+                                          i < n - 1 ? 14 : 71, 74))
+            << i;
     int right = left + 14 * (n - 1) + 71;
     EXPECT_EQ(k_navy, pixel(right - 5, y + 40));
     EXPECT_NE(k_navy, pixel(right + 1, y + 40));
@@ -314,7 +436,10 @@ TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
     g_cfg_brush_players = CreateSolidBrush(RGB(224, 224, 224));
     g_cfg_brush_current_trick = CreateSolidBrush(RGB(250, 200, 100));
     g_cfg_pictures_of_cards = 0;
+    const COLORREF ink = g_cfg_fg_players;
+    g_cfg_fg_players = RGB(0, 0, 160); // the players' ink of the scheme
     paint();
+    g_cfg_fg_players = ink;
     // West holds S QT8: the ten's letters are twice as wide as the eight's.
     const RECT &ten = g_paint_card_rects[1][10], &eight = g_paint_card_rects[1][8];
     int w10 = ten.right - ten.left - 2, w8 = eight.right - eight.left - 2;
@@ -322,6 +447,36 @@ TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
     EXPECT_GE(w10, 2 * w8 - 1);
     EXPECT_EQ(ten.top, eight.top);
     EXPECT_EQ(ten.right, eight.left + 2); // the eight follows the ten
+    // Faults: rank letters or suit signs in the wrong ink. The letters are
+    // in the players' ink; the suit signs at the start of the rows are red
+    // for hearts and diamonds, black for spades and clubs.
+    {
+        TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+        auto count = [&](int left, int top, int right, int bottom, COLORREF colour) {
+            int n = 0;
+            for (int y = top; y < bottom; y++)
+                for (int x = left; x < right; x++)
+                    n += table.at(x, y) == colour;
+            return n;
+        };
+        EXPECT_LT(3, count(ten.left, ten.top, ten.right, ten.bottom, RGB(0, 0, 160)));
+        EXPECT_EQ(0, count(ten.left, ten.top, ten.right, ten.bottom, RGB(255, 0, 0)));
+        int hand_left = tbl_hand_pos(tbl_seat_to_slot(2), 0, 0);
+        // West: S QT8 H KJ973 D 95 C QT4; each row's sign lies left of its highest card.
+        const int highest[5] = {0, 12, 13, 9, 12};
+        for (int suit = 1; suit <= 4; suit++) {
+            SCOPED_TRACE(suit);
+            const RECT &first = g_paint_card_rects[suit][highest[suit]];
+            int red = count(hand_left, first.top, first.left, first.bottom, RGB(255, 0, 0));
+            int black = count(hand_left, first.top, first.left, first.bottom, RGB(0, 0, 0));
+            if (suit == 2 || suit == 3) {
+                EXPECT_LT(3, red);
+            } else {
+                EXPECT_EQ(0, red);
+                EXPECT_LT(3, black);
+            }
+        }
+    }
 
     // West has led the spade queen: in text style the card of the trick in
     // progress stands in a box on the table side of West's hand.

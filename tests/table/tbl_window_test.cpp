@@ -18,6 +18,8 @@
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "movie/deal_opener.h"
+#include "paint/paint_hands.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_settings.h"
@@ -29,6 +31,7 @@
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
+#include "tests/support/screenshot.h"
 
 namespace {
 
@@ -677,120 +680,157 @@ TEST(TblFonts, HeightsByLanguageAndOneLiveSet)
 
 namespace {
 
-// The window as it is on the screen, 24 bits; written as a .bmp file when
-// CORVANE_SHOT_DIR names a folder (to look at the layouts by eye).
-std::vector<unsigned char> capture(HWND w, int *width, int *height, const char *file)
+// The layout's geometry drawn over a copy of the captured window, for a person
+// to look at: the four hands as card fans, the trick square with its four
+// cards and the auction grid box. Saved as a PNG in bin\screenshots, and as a
+// .bmp when CORVANE_SHOT_DIR names a folder.
+void save_geometry_picture(HDC screen, RECT client_on_screen, const char *name)
 {
-    RECT r;
-    GetWindowRect(w, &r);
-    *width = r.right - r.left;
-    *height = r.bottom - r.top;
-    HDC screen = GetDC(nullptr), mem = CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = *width;
-    bi.bmiHeader.biHeight = *height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    void *bits = nullptr;
-    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, dib);
-    BitBlt(mem, 0, 0, *width, *height, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    int stride = (*width * 3 + 3) & ~3;
-    std::vector<unsigned char> pixels((unsigned char *)bits, (unsigned char *)bits + stride * *height);
-    SelectObject(mem, old);
-    DeleteObject(dib);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
+    int width = client_on_screen.right - client_on_screen.left;
+    int height = client_on_screen.bottom - client_on_screen.top;
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP copy = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old_bitmap = SelectObject(dc, copy);
+    BitBlt(dc, 0, 0, width, height, screen, client_on_screen.left, client_on_screen.top, SRCCOPY);
+    HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    HPEN yellow = CreatePen(PS_SOLID, 2, RGB(255, 255, 0));
+    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    HGDIOBJ old_pen = SelectObject(dc, white);
+    for (int slot = 1; slot <= 4; slot++) {
+        int x = tbl_hand_pos(slot, 0, 0), y = tbl_hand_pos(slot, 1, 0);
+        int step = (tbl_hand_pos(slot, 2, 0) - g_deal_card_width) / 12;
+        for (int card = 0; card < 13; card++)
+            Rectangle(dc, x + card * step, y, x + card * step + g_deal_card_width, y + g_deal_card_height);
+    }
+    SelectObject(dc, yellow);
+    Rectangle(dc, g_tbl_trick_rect.left, g_tbl_trick_rect.top, g_tbl_trick_rect.right, g_tbl_trick_rect.bottom);
+    tbl_layout_auction_grid();
+    Rectangle(dc, g_tbl_auction_grid.left, g_tbl_auction_grid.top, g_tbl_auction_grid.right,
+              g_tbl_auction_grid.bottom);
+    for (int slot = 1; slot <= 4; slot++) {
+        int x = tbl_trick_card_pos(slot, 0), y = tbl_trick_card_pos(slot, 1);
+        Rectangle(dc, x, y, x + 71, y + 96);
+    }
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+    DeleteObject(white);
+    DeleteObject(yellow);
+    RECT all = {0, 0, width, height};
+    test_save_dc_png(dc, all, screenshot_folder() + "\\" + name + ".png");
     char folder[MAX_PATH];
-    if (GetEnvironmentVariableA("CORVANE_SHOT_DIR", folder, sizeof folder)) {
-        std::string path = std::string(folder) + "\\" + file;
-        BITMAPFILEHEADER fh = {};
-        fh.bfType = 0x4D42;
-        fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
-        fh.bfSize = fh.bfOffBits + (DWORD)pixels.size();
-        FILE *f = fopen(path.c_str(), "wb");
-        if (f) {
-            fwrite(&fh, sizeof fh, 1, f);
-            fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
-            fwrite(pixels.data(), 1, pixels.size(), f);
-            fclose(f);
+    DWORD n = GetEnvironmentVariableA("CORVANE_SHOT_DIR", folder, sizeof folder);
+    if (n && n < sizeof folder)
+        test_save_dc_png(dc, all, std::string(folder) + "\\" + name + ".png");
+    SelectObject(dc, old_bitmap);
+    DeleteObject(copy);
+    DeleteDC(dc);
+}
+
+// What is wrong with the table on the screen ("" nothing): the felt must
+// show around the middle of the board, and every card of the four hands its
+// own face (rank and suit from the deck's cell) where it was painted.
+std::string table_faults(const TestPixels &shot, const TestPixels &felt, const TestPixels &deck)
+{
+    std::string faults;
+    char line[120];
+    int board = tbl_board_height();
+    for (POINT d : {POINT{0, 0}, POINT{-30, -20}, POINT{25, 15}}) {
+        int x = shot.width() / 2 + d.x, y = board / 2 + d.y;
+        COLORREF want = felt.at(x % felt.width(), y % felt.height()), got = shot.at(x, y);
+        if (got != want) {
+            snprintf(line, sizeof line, "board %d,%d: %06lx, not the felt's %06lx; ", x, y, (unsigned long)got,
+                     (unsigned long)want);
+            faults += line;
         }
     }
-    return pixels;
+    int wrong_cards = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++) {
+            const RECT &r = g_paint_card_rects[suit][rank];
+            int wrong = test_face_mismatches(shot, r.left, r.top, deck, test_deck_cell(suit, rank),
+                                             r.right - r.left, r.bottom - r.top);
+            if (wrong && wrong_cards++ < 4) {
+                if (wrong < 0)
+                    snprintf(line, sizeof line, "card %d/%d not painted; ", suit, rank);
+                else
+                    snprintf(line, sizeof line, "card %d/%d at %ld,%ld: %d pixels not its face; ", suit, rank,
+                             (long)r.left, (long)r.top, wrong);
+                faults += line;
+            }
+        }
+    if (wrong_cards) {
+        snprintf(line, sizeof line, "%d of 52 cards wrong", wrong_cards);
+        faults += line;
+    }
+    return faults;
 }
 
 } // namespace
 
+// Faults: the table's paint left out or its hands skipped, every card face
+// painted as the same card, a layout that moves the cards away from where
+// the painter says it drew them. The window on the screen, narrow and wide,
+// with the sample deal open and the four hands face up, read back as the
+// program painted it.
 TEST_F(TblWindow, BothLayoutsOnScreen)
 {
     ScreenLock screen_lock;
+    HMODULE self = GetModuleHandleA(nullptr);
+    HBITMAP felt = LoadBitmapA(self, "FELT");
+    ASSERT_NE(nullptr, felt);
+    TestPixels felt_pixels = TestPixels::of_bitmap(felt);
+    TestPixels deck = test_load_deck(self, g_cfg_deck == 0 ? "WDECK" : "DECK2");
+    ASSERT_EQ(956, deck.width());
     struct Case {
         int wide;
-        const char *file;
-    } cases[] = {{0, "table_narrow.bmp"}, {1, "table_wide.bmp"}};
+        const char *name;
+    } cases[] = {{0, "table_narrow"}, {1, "table_wide"}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.name);
         g_cfg_wide_client = c.wide;
         g_fake.screen_height = 1024;
         g_cfg_window_left = 10;
         g_cfg_window_top = 10;
-        for (int seat = 1; seat <= 4; seat++)
-            for (int suit = 1; suit <= 4; suit++)
-                g_tbl_suit_length[seat][suit] = suit == seat ? 4 : 3;
+        // The program makes the felt brush at start-up and deletes it when
+        // its last window goes.
+        if (!g_app_felt_brush)
+            g_app_felt_brush = CreatePatternBrush(felt);
+        g_cfg_felt_table = 1;
         HWND w = create();
+        ASSERT_NE(nullptr, w);
+        snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s",
+                 CORVANE_SOURCE_DIR "/samples/corvane_first_deal.lin");
+        movie_open_file();
+        for (int &visible : g_tbl_hand_visible)
+            visible = -1;
+        paint_reset_suit_orders();
         ShowWindow(w, SW_SHOWNORMAL);
+        EXPECT_EQ(c.wide ? 1024 : 800, window_width(w));
         // Tests in other processes show windows on the same display: this one
-        // is raised above them and drawn and read again until it shows.
+        // is raised above them, painted and read again until it shows the
+        // table (every 100 ms, 5 seconds at most).
         SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-        int width = 0, height = 0, stride = 0;
-        std::vector<unsigned char> pixels;
-        const unsigned char *mid = nullptr;
-        for (int attempt = 0; attempt < 10; attempt++) {
+        RECT client;
+        GetClientRect(w, &client);
+        POINT origin = {0, 0};
+        ClientToScreen(w, &origin);
+        RECT on_screen = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+        std::string faults = "not read";
+        for (int attempt = 0; attempt < 50 && !faults.empty(); attempt++) {
             RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-            pump_messages(300);
-            // The geometry drawn over the board: the four hands as card fans,
-            // the trick square with its four cards and the auction grid box.
-            HDC dc = GetDC(w);
-            HGDIOBJ old_brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
-            for (int slot = 1; slot <= 4; slot++) {
-                int x = tbl_hand_pos(slot, 0, 0), y = tbl_hand_pos(slot, 1, 0);
-                int step = (tbl_hand_pos(slot, 2, 0) - g_deal_card_width) / 12;
-                for (int card = 0; card < 13; card++)
-                    Rectangle(dc, x + card * step, y, x + card * step + g_deal_card_width,
-                              y + g_deal_card_height);
-            }
-            SelectObject(dc, GetStockObject(NULL_BRUSH));
-            HPEN yellow = CreatePen(PS_SOLID, 2, RGB(255, 255, 0));
-            HGDIOBJ old_pen = SelectObject(dc, yellow);
-            Rectangle(dc, g_tbl_trick_rect.left, g_tbl_trick_rect.top, g_tbl_trick_rect.right,
-                      g_tbl_trick_rect.bottom);
-            tbl_layout_auction_grid();
-            Rectangle(dc, g_tbl_auction_grid.left, g_tbl_auction_grid.top, g_tbl_auction_grid.right,
-                      g_tbl_auction_grid.bottom);
-            SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
-            for (int slot = 1; slot <= 4; slot++) {
-                int x = tbl_trick_card_pos(slot, 0), y = tbl_trick_card_pos(slot, 1);
-                Rectangle(dc, x, y, x + 71, y + 96);
-            }
-            SelectObject(dc, old_pen);
-            SelectObject(dc, old_brush);
-            DeleteObject(yellow);
-            ReleaseDC(w, dc);
-            pump_messages(300); // lets the window surface reach the screen
-            pixels = capture(w, &width, &height, c.file);
-            EXPECT_EQ(c.wide ? 1024 : 800, width);
-            // The middle of the board is painted (not the black of an empty screen).
-            stride = (width * 3 + 3) & ~3;
-            mid = &pixels[(height / 2) * stride + (width / 2) * 3];
-            if (mid[0] + mid[1] + mid[2] != 0)
-                break;
+            pump_messages(100);
+            HDC screen = GetDC(nullptr);
+            faults = table_faults(TestPixels::of_dc(screen, on_screen), felt_pixels, deck);
+            ReleaseDC(nullptr, screen);
         }
-        EXPECT_NE(0, mid[0] + mid[1] + mid[2]);
+        EXPECT_EQ("", faults);
+        HDC screen = GetDC(nullptr);
+        save_geometry_picture(screen, on_screen, c.name);
+        ReleaseDC(nullptr, screen);
         DestroyWindow(w);
         g_app_shutdown_done = 0;
     }
+    DeleteObject(felt);
 }
 
 // The bidding box takes real presses and releases: level 2, then level 3,
