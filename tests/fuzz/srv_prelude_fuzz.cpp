@@ -36,7 +36,7 @@ void on_echo(const unsigned char *message, int length)
 {
     // The whole echo up to and with its NUL, never more than the message.
     if (length < 1 || length > s_frame->length + 1 || !inside_frame(message, length) ||
-        message[length - 1] != 0 || message[2] != 3)
+        strnlen((const char *)message, (size_t)length) != (size_t)length - 1 || message[2] != 3)
         abort();
 }
 
