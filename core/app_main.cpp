@@ -13,6 +13,7 @@
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
+#include "core/app_command_line.h"
 #include "core/app_platform.h"
 #include "core/app_utils.h"
 #include "core/dbg_log.h"
@@ -159,24 +160,8 @@ void app_read_system_section()
 
 void app_take_command_line(const char *command_line)
 {
-    const char *text = command_line ? command_line : "";
-    char file[APP_COMMAND_FILE_SIZE];
-    if (text[0] == '"') {
-        // The quoted part only; anything after the closing quote is dropped.
-        const char *start = text + 1;
-        const char *end = strchr(start, '"');
-        size_t len = end ? (size_t)(end - start) : sizeof file - 1;
-        util_copy_text(file, len < sizeof file ? len + 1 : sizeof file, start);
-    } else {
-        util_copy_text(file, sizeof file, text);
-    }
-    g_app_command_link[0] = 0;
-    char *bar = strchr(file, '|');
-    if (bar) {
-        *bar = 0;
-        util_copy_text(g_app_command_link, sizeof g_app_command_link, bar + 1);
-    }
-    util_copy_text(g_app_command_file, sizeof g_app_command_file, file);
+    app_split_command_line(command_line, g_app_command_file, sizeof g_app_command_file,
+                           g_app_command_link, sizeof g_app_command_link);
 }
 
 void app_load_plugin()

@@ -12,6 +12,7 @@
 
 DebugSettings g_dbg_settings;
 DbgClock g_dbg_clock = dbg_utc_time;
+DbgOpener g_dbg_open = fopen;
 
 namespace {
 
@@ -75,7 +76,7 @@ bool apply_line(DebugSettings *settings, char *line)
         // One log file at a time: a later LOGFILE line replaces the earlier.
         if (settings->log_file)
             fclose(settings->log_file);
-        settings->log_file = fopen(settings->log_file_path, "a");
+        settings->log_file = g_dbg_open ? g_dbg_open(settings->log_file_path, "a") : nullptr;
         if (!settings->log_file)
             return false;
     } else if (strcmp(key, "USER") == 0) {

@@ -45,6 +45,11 @@ typedef void (*DbgClock)(char *out, size_t size);
 extern DbgClock g_dbg_clock;
 void dbg_utc_time(char *out, size_t size);
 
+// How the LOGFILE value is opened (for appending): fopen, unless a test or
+// fuzzer points it elsewhere so that no file named by its input is made.
+typedef FILE *(*DbgOpener)(const char *path, const char *mode);
+extern DbgOpener g_dbg_open;
+
 // One entry of the program's log, naming the call site.
 #define DBG_WRITE(code, category, ...) \
     dbg_write(&g_dbg_settings, __FILE__, __LINE__, (code), (category), __VA_ARGS__)

@@ -107,12 +107,24 @@ int lang_load_table(const char *code, LanguageTable *table, const char *prefix,
         return LANG_NO_FILE;   // a cut path would name another file
     if (lang_read_file(&file) == 0)
         return LANG_NO_FILE;
+    int result = lang_load_table_text(code, table, file.text);
+    lang_free_file(&file);
+    return result;
+}
 
+int lang_load_table_text(const char *code, LanguageTable *table, const char *text)
+{
+    if (!code)
+        return LANG_NULL_CODE;
+    if (strlen(code) >= 3)
+        return LANG_LONG_CODE;
+    if (!table)
+        return LANG_NULL_TABLE;
     lang_free_table(table);
     util_copy_text(table->code, sizeof table->code, code);
     table->count = 0;
     int result = 0;
-    for (char *line = lang_next_line(file.text); line; line = lang_next_line(nullptr)) {
+    for (char *line = lang_next_line(text ? text : ""); line; line = lang_next_line(nullptr)) {
         if (line_is_kept(line)) {
             char *copy = strdup(line);
             if (!copy)
@@ -124,7 +136,6 @@ int lang_load_table(const char *code, LanguageTable *table, const char *prefix,
             break;
         }
     }
-    lang_free_file(&file);
     return result;
 }
 

@@ -59,6 +59,10 @@ enum {
 // above. On -104 the table is left as it was.
 int lang_load_table(const char *code, LanguageTable *table, const char *prefix,
                     const char *suffix);
+// The same from a catalogue's text in memory, read up to its first NUL (the
+// loader's own body): 0, or LANG_NULL_CODE, LANG_LONG_CODE, LANG_NULL_TABLE,
+// LANG_TABLE_FULL.
+int lang_load_table_text(const char *code, LanguageTable *table, const char *text);
 // Frees every line and zeroes the table; a null table is ignored.
 void lang_free_table(LanguageTable *table);
 

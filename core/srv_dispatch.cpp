@@ -30,13 +30,7 @@ int g_srv_dispatch_deferred;
 int g_srv_initial_load;
 int g_srv_message_source;
 char g_srv_compose_buffer[SRV_COMPOSE_BUFFER_SIZE];
-int g_srv_block_count;
-int g_srv_block_slot = -1;
-char g_srv_block_text[SRV_BLOCK_TEXT_SIZE];
-int g_srv_record_pieces;
-int g_srv_capture_on;
 int g_srv_capture_flag2;
-int g_srv_teaching_view_pending;
 int g_srv_ask_explanation;
 int g_net_rejoin_host, g_net_rejoin_seat, g_net_rejoin_room, g_net_rejoin_table_type;
 char g_net_rejoin_host_name[NET_REJOIN_NAME_SIZE];
@@ -46,10 +40,6 @@ namespace {
 
 int s_dispatch_depth; // calls of srv_dispatch_message now running
 
-// Room after the message copy, so a NUL at its length and short reads of
-// fixed header bytes stay inside the copy.
-constexpr size_t kPadding = 16;
-
 void reset_box(DeferredMessageBox &box)
 {
     box.text[0] = 0;
@@ -58,53 +48,42 @@ void reset_box(DeferredMessageBox &box)
     box.kind = -1;
 }
 
-// Appends the NUL-terminated piece; on overflow nothing is written and the
-// caller ends the collection.
-bool append_bounded(char *buffer, size_t size, const char *piece, size_t piece_length)
+void hook_upgrade(const char *text, int length)
 {
-    size_t used = strnlen(buffer, size);
-    if (used >= size || piece_length >= size - used)
-        return false;
-    memcpy(buffer + used, piece, piece_length);
-    buffer[used + piece_length] = 0;
-    return true;
+    upg_handle_message(text, length);
 }
 
-size_t piece_length(const SrvFrame &frame, int from)
+void hook_echo(const unsigned char *message, int length)
 {
-    if (from >= frame.length)
-        return 0;
-    return strnlen((const char *)frame.message.data() + from, (size_t)(frame.length - from));
+    net_send(g_net_connection, message, length, 0);
 }
 
-void end_record_on_overflow()
+void hook_record_begun()
 {
-    DBG_WRITE(-3, "NET", "%s", "Long deal record too large: collection ended");
-    g_srv_record_pieces = 0;
-    net_release_wait(11);
+    if (g_net_wait_kind == 0)
+        net_wait_for_reply(11);
 }
 
-void end_block_on_overflow()
+void hook_record_refused()
 {
-    DBG_WRITE(-3, "NET", "%s", "Text block too large: collection ended");
-    g_srv_block_count = 0;
-    g_srv_block_slot = -1;
-    net_release_wait(22);
+    if (g_net_wait_kind == 11) {
+        net_release_wait(11);
+        char text[SRV_BOX_TEXT_SIZE] = "";
+        lang_text("AE103", text, sizeof text);
+        srv_defer_message_box(g_tbl_main_window, text, "Message", 0);
+    }
 }
 
-void append_to_record(const SrvFrame &frame, int from)
+void hook_clear_card_mark()
 {
-    if (!append_bounded(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE,
-                        (const char *)frame.message.data() + from, piece_length(frame, from)))
-        end_record_on_overflow();
+    g_paint_last_card_mark = 0;
 }
 
-void append_to_block(const SrvFrame &frame, int from)
-{
-    if (!append_bounded(g_srv_block_text, SRV_BLOCK_TEXT_SIZE,
-                        (const char *)frame.message.data() + from, piece_length(frame, from)))
-        end_block_on_overflow();
-}
+// The prelude's and the collectors' requests, met by the client.
+const SrvPreludeHooks k_prelude_hooks = {
+    hook_upgrade, hook_echo, net_release_wait, hook_record_begun,
+    hook_record_refused, hook_clear_card_mark, srv_hand_over_block,
+};
 
 bool take_message(SrvFrame &frame)
 {
@@ -129,93 +108,8 @@ bool take_message(SrvFrame &frame)
         net_log_line("ERROR! sm->data=NULL");
         return false;
     }
-    frame.message.assign(data, data + length);
-    frame.message.resize((size_t)length + kPadding, 0);
-    frame.length = length;
+    srv_frame_take(frame, data, length);
     net_queue_free_entry(entry);
-    return true;
-}
-
-// Step 4: the prelude. Returns false when the dispatch ends here.
-bool run_prelude(SrvFrame &f)
-{
-    unsigned char *m = f.message.data();
-    int type = f.byte(0);
-    if (type == 15 && f.byte(1) == 'o') {
-        if (f.length >= 3)
-            upg_handle_message((const char *)m + 2, f.length - 3);
-        return false;
-    }
-    if (type == 15 && f.byte(1) == 'p' && f.byte(2) == 2) {
-        m[2] = 3;
-        net_send(g_net_connection, m, (int)strnlen((const char *)m, (size_t)f.length) + 1, 0);
-        return false;
-    }
-    if (g_srv_block_count == 0 && type == 22 && f.byte(1) != 0) {
-        g_srv_block_text[0] = 0;
-        g_srv_block_count = 1;
-        g_srv_block_slot = f.byte(1) - 1;
-        f.header_length = 2;
-        m[f.length] = 0;
-        return true;
-    }
-    if (g_srv_record_pieces == 0 && g_srv_capture_on == 0 && g_srv_block_count == 0 &&
-        type == '|') {
-        net_release_wait(17);
-        f.kind = SRV_KIND_MOVIE_APPEND;
-        f.header_length = 1;
-        if (f.byte(1) == '|') {
-            f.kind = SRV_KIND_MOVIE_REPLACE;
-            f.header_length = 2;
-            g_srv_teaching_view_pending = 0;
-        } else if (f.byte(1) == '~' && f.byte(2) != 0) {
-            f.kind = SRV_KIND_MOVIE_RECORD;
-            f.header_length = 2;
-            g_srv_record_pieces = 1;
-            g_lin_movie_text[0] = 0;
-            m[f.length - 1] = 0;
-            g_app_text_length = 0;
-            if (g_net_wait_kind == 0)
-                net_wait_for_reply(11);
-        } else if (f.byte(1) == '~') {
-            if (g_net_wait_kind == 11) {
-                net_release_wait(11);
-                char text[SRV_BOX_TEXT_SIZE] = "";
-                lang_text("AE103", text, sizeof text);
-                srv_defer_message_box(g_tbl_main_window, text, "Message", 0);
-            }
-        } else {
-            g_paint_last_card_mark = 0;
-        }
-        return true;
-    }
-    if (g_srv_record_pieces == 0 && g_srv_block_count == 0) {
-        f.kind = type;
-        return true;
-    }
-    if (type == 11 && f.byte(1) == 0) {
-        g_srv_record_pieces = 0;
-        f.kind = SRV_KIND_MOVIE_RECORD;
-        m[0] = 0;
-        net_release_wait(11);
-    } else if (type == 22 && f.byte(1) == 0 && g_srv_block_count != 0) {
-        g_srv_block_count = 0;
-        f.kind = 0;
-        m[0] = 0;
-        srv_hand_over_block(g_srv_block_slot, g_srv_block_text);
-        g_srv_block_slot = -1;
-        net_release_wait(22);
-    } else if (g_srv_record_pieces != 0) {
-        m[f.length] = 0;
-        append_to_record(f, 0);
-        if (g_srv_record_pieces != 0)
-            g_srv_record_pieces++;
-    } else {
-        m[f.length] = 0;
-        append_to_block(f, 0);
-        if (g_srv_block_count != 0)
-            g_srv_block_count++;
-    }
     return true;
 }
 
@@ -318,16 +212,7 @@ SrvStep prepare_lists_and_strip(SrvFrame &f)
         f.kind = 0;
         f.header_length = 0;
     }
-    if (f.header_length > 0) {
-        int strip = f.header_length < f.length ? f.header_length : f.length;
-        memmove(f.message.data(), f.message.data() + strip, f.message.size() - (size_t)strip);
-        f.length -= strip;
-        f.header_length = 0;
-    }
-    if (g_srv_record_pieces == 1)
-        append_to_record(f, 0);
-    else if (g_srv_block_count == 1)
-        append_to_block(f, 0);
+    srv_strip_and_collect(f, k_prelude_hooks);
     return SRV_NEXT;
 }
 
@@ -556,7 +441,7 @@ int dispatch_one()
         return 0;
     if (g_net_online != 1)
         return finish_dispatch(f);
-    if (!run_prelude(f))
+    if (!srv_run_prelude(f, k_prelude_hooks))
         return 0;
     for (int i = 0; i < g_srv_chain_length; i++) {
         SrvChainEntry &entry = g_srv_chain[i];

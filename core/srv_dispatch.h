@@ -11,18 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "core/srv_prelude.h"
+
 extern int g_srv_dispatch_hold;     // above 0: receive notifications are deferred
 extern int g_srv_dispatch_deferred; // 1 when a notification waits for the hold to end
 extern int g_srv_initial_load;      // 1..3 while the initial load after login runs
 
 enum {
-    SRV_BLOCK_TEXT_SIZE = 5500,
     SRV_COMPOSE_BUFFER_SIZE = 5500,
     SRV_BOX_TEXT_SIZE = 1001,
     SRV_BOX_CAPTION_SIZE = 256,
-    SRV_KIND_MOVIE_APPEND = 999,
-    SRV_KIND_MOVIE_REPLACE = 1000,
-    SRV_KIND_MOVIE_RECORD = 1001,
 };
 
 // Where the next message comes from: 0 the receive queue, 1 the cached
@@ -30,16 +28,8 @@ enum {
 extern int g_srv_message_source;
 extern char g_srv_compose_buffer[SRV_COMPOSE_BUFFER_SIZE];
 
-// The type-22 block collector and the long deal-record collector (its text
-// is g_lin_movie_text).
-extern int g_srv_block_count;
-extern int g_srv_block_slot;
-extern char g_srv_block_text[SRV_BLOCK_TEXT_SIZE];
-extern int g_srv_record_pieces;
-// Raw capture of messages into the open deal file.
-extern int g_srv_capture_on;
+// The collectors and the capture switch are in srv_prelude.h.
 extern int g_srv_capture_flag2;
-extern int g_srv_teaching_view_pending;
 extern int g_srv_ask_explanation;
 
 // A seat reserved for the user at another table, joined after the login.
@@ -55,28 +45,6 @@ struct DeferredMessageBox {
     int kind; // message-box style; -1 none
 };
 extern DeferredMessageBox g_srv_deferred_box;
-
-// The values of one dispatch: the message copy and what the preparation
-// found in it. Lives in the dispatching call's frame.
-struct SrvFrame {
-    std::vector<unsigned char> message; // length bytes plus zero padding
-    int length = 0;
-    int kind = 0;                       // type byte, 999..1001, or 0 when consumed
-    int header_length = 0;
-    int subject = 0;
-    int partner = -1;
-    int sub_code = 0;
-    int list_changed = 0;
-    int deal_offer_sender = -1;
-    int permission_reply = -1;
-    std::string mail_name;
-    std::string reply_prefix;
-    int login_completed = 0;
-
-    // Byte i of the message, 0 past its length.
-    int byte(int i) const { return i >= 0 && i < length ? message[(size_t)i] : 0; }
-    char *text() { return (char *)message.data(); }
-};
 
 // What a chain block tells the dispatcher to do next.
 enum SrvStep { SRV_NEXT, SRV_RETURN_0, SRV_RETURN_1, SRV_TO_END };
