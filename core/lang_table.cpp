@@ -91,8 +91,8 @@ static bool line_is_kept(const char *line)
     return line[0] != '%' && line[0] != '#' && strlen(line) > 6 && line[5] == '\t';
 }
 
-int lang_load_table(const char *code, LanguageTable *table, const char *prefix,
-                    const char *suffix)
+// The argument checks of both loaders: 0, or the error code.
+static int check_load_arguments(const char *code, const LanguageTable *table)
 {
     if (!code)
         return LANG_NULL_CODE;
@@ -100,6 +100,14 @@ int lang_load_table(const char *code, LanguageTable *table, const char *prefix,
         return LANG_LONG_CODE;
     if (!table)
         return LANG_NULL_TABLE;
+    return 0;
+}
+
+int lang_load_table(const char *code, LanguageTable *table, const char *prefix,
+                    const char *suffix)
+{
+    if (int error = check_load_arguments(code, table))
+        return error;
     TextFileBuffer file = {};
     int n = snprintf(file.path, sizeof file.path, "%s%s%s", prefix ? prefix : "", code,
                      suffix ? suffix : "");
@@ -114,12 +122,8 @@ int lang_load_table(const char *code, LanguageTable *table, const char *prefix,
 
 int lang_load_table_text(const char *code, LanguageTable *table, const char *text)
 {
-    if (!code)
-        return LANG_NULL_CODE;
-    if (strlen(code) >= 3)
-        return LANG_LONG_CODE;
-    if (!table)
-        return LANG_NULL_TABLE;
+    if (int error = check_load_arguments(code, table))
+        return error;
     lang_free_table(table);
     util_copy_text(table->code, sizeof table->code, code);
     table->count = 0;

@@ -32,26 +32,13 @@ std::string host_path(const std::string &windows_path)
     return s;
 }
 
-int free_loopback_port()
+// A TCP socket bound to a port the system picks on 127.0.0.1 (Winsock
+// started for it); *port is 0 when none could be had.
+static SOCKET bind_loopback_port(int *port)
 {
     WSADATA wsa;
     WSAStartup(MAKEWORD(2, 0), &wsa);
-    SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
-    int len = sizeof a;
-    getsockname(s, reinterpret_cast<sockaddr *>(&a), &len);
-    closesocket(s);
-    WSACleanup();
-    return ntohs(a.sin_port);
-}
-
-RefusedPort::RefusedPort()
-{
-    WSADATA wsa;
-    WSAStartup(MAKEWORD(2, 0), &wsa);
+    *port = 0;
     SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a = {};
     a.sin_family = AF_INET;
@@ -59,8 +46,23 @@ RefusedPort::RefusedPort()
     int len = sizeof a;
     if (s != INVALID_SOCKET && bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
         getsockname(s, reinterpret_cast<sockaddr *>(&a), &len) == 0)
-        port_ = ntohs(a.sin_port);
-    socket_ = (uintptr_t)s;
+        *port = ntohs(a.sin_port);
+    return s;
+}
+
+int free_loopback_port()
+{
+    int port;
+    SOCKET s = bind_loopback_port(&port);
+    if (s != INVALID_SOCKET)
+        closesocket(s);
+    WSACleanup();
+    return port;
+}
+
+RefusedPort::RefusedPort()
+{
+    socket_ = (uintptr_t)bind_loopback_port(&port_);
 }
 
 RefusedPort::~RefusedPort()

@@ -33,33 +33,19 @@ bool test_capture_png(RECT r, const std::string &path)
 
 bool test_save_dc_png(HDC screen, RECT r, const std::string &path)
 {
-    int w = r.right - r.left, h = r.bottom - r.top;
+    TestPixels pixels = TestPixels::of_dc(screen, r);
+    int w = pixels.width(), h = pixels.height();
     if (w <= 0 || h <= 0)
         return false;
-    HDC mem = CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void *bits = nullptr;
-    HBITMAP dib = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, dib);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
     std::vector<unsigned char> raw;
-    const unsigned char *px = (const unsigned char *)bits;
+    raw.reserve((size_t)h * (1 + (size_t)w * 3));
     for (int y = 0; y < h; y++) {
-        raw.push_back(0);
+        raw.push_back(0); // filter: none
         for (int x = 0; x < w; x++) {
-            const unsigned char *p = px + ((size_t)y * w + x) * 4;
-            raw.insert(raw.end(), {p[2], p[1], p[0]});
+            COLORREF c = pixels.at(x, y);
+            raw.insert(raw.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
         }
     }
-    SelectObject(mem, old);
-    DeleteObject(dib);
-    DeleteDC(mem);
     uLongf size = compressBound((uLong)raw.size());
     std::vector<unsigned char> packed(size);
     if (compress2(packed.data(), &size, raw.data(), (uLong)raw.size(), 6) != Z_OK)

@@ -28,6 +28,7 @@
 #include "table/tbl_services.h"
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
+#include "tests/table/table_fixture.h"
 #include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 
@@ -52,12 +53,7 @@ protected:
         g_cfg_felt_table = 0;
         ASSERT_EQ(1, tbl_create_main_window());
         window = g_tbl_main_window; // never shown: painted into a memory DC
-        snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s",
-                 CORVANE_SOURCE_DIR "/samples/corvane_first_deal.lin");
-        movie_open_file();
-        for (int &visible : g_tbl_hand_visible)
-            visible = -1;
-        paint_reset_suit_orders();
+        open_sample_deal_face_up();
     }
     void TearDown() override
     {

@@ -32,6 +32,7 @@
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
+#include "tests/table/table_fixture.h"
 
 namespace {
 
@@ -798,12 +799,7 @@ TEST_F(TblWindow, BothLayoutsOnScreen)
         g_cfg_felt_table = 1;
         HWND w = create();
         ASSERT_NE(nullptr, w);
-        snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s",
-                 CORVANE_SOURCE_DIR "/samples/corvane_first_deal.lin");
-        movie_open_file();
-        for (int &visible : g_tbl_hand_visible)
-            visible = -1;
-        paint_reset_suit_orders();
+        open_sample_deal_face_up();
         ShowWindow(w, SW_SHOWNORMAL);
         EXPECT_EQ(c.wide ? 1024 : 800, window_width(w));
         // Tests in other processes show windows on the same display: this one
