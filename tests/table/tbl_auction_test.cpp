@@ -25,6 +25,16 @@ int bid(int level, char strain)
     return level * 10 + (int)(strchr(order, strain) - order);
 }
 
+// The strains the bidding box offers at level, as letters in code order.
+std::string offered_strains(int level)
+{
+    std::string got;
+    for (int s = 0; s <= 4; s++)
+        if (tbl_bid_offered(level, s))
+            got += "NSHDC"[s];
+    return got;
+}
+
 class AuctionTest : public ::testing::Test {
 protected:
     LinHost host{};
@@ -333,11 +343,7 @@ TEST_F(AuctionTest, OfferedCallsFollowTheAuction)
             step();
         EXPECT_EQ(g_prob_seat_on_turn, c.on_turn);
         EXPECT_EQ(tbl_lowest_offered_level(), c.lowest);
-        std::string got;
-        for (int s = 0; s <= 4; s++)
-            if (tbl_bid_offered(c.lowest, s))
-                got += "NSHDC"[s];
-        EXPECT_EQ(got, c.offered_at_lowest);
+        EXPECT_EQ(offered_strains(c.lowest), c.offered_at_lowest);
         EXPECT_EQ(tbl_can_double(), c.can_double);
         EXPECT_EQ(tbl_can_redouble(), c.can_redouble);
     }
@@ -406,11 +412,7 @@ TEST(BiddingBox, OfferedCalls)
         g_net_online = c.kind >= 0;
         g_net_table_kind = c.kind;
         EXPECT_EQ(tbl_lowest_offered_level(), c.lowest);
-        std::string got;
-        for (int s = 0; s <= 4; s++)
-            if (tbl_bid_offered(c.lowest, s))
-                got += "NSHDC"[s];
-        EXPECT_EQ(got, c.offered_at_lowest);
+        EXPECT_EQ(offered_strains(c.lowest), c.offered_at_lowest);
         for (int level = c.lowest + 1; level <= 7; level++)
             for (int s = 0; s <= 4; s++)
                 EXPECT_TRUE(tbl_bid_offered(level, s));
