@@ -146,6 +146,38 @@ int deal_count_boards(const char *text)
     return count;
 }
 
+int deal_count_deals(const char *text)
+{
+    // Items are "name|argument|"; line breaks between them are passed over.
+    int count = 0;
+    size_t i = 0;
+    for (;;) {
+        char name[2] = {0, 0};
+        size_t n = 0; // the name's length, line breaks left out
+        for (; text[i] && text[i] != '|'; i++)
+            if (text[i] != '\r' && text[i] != '\n') {
+                if (n < 2)
+                    name[n] = (char)toupper((unsigned char)text[i]);
+                n++;
+            }
+        if (!text[i])
+            return count;
+        if (n == 2 && name[0] == 'M' && name[1] == 'D')
+            count++;
+        i++;
+        while (text[i] && text[i] != '|')
+            i++;
+        if (!text[i])
+            return count;
+        i++;
+    }
+}
+
+int deal_boards_shown(int markers, int deals)
+{
+    return markers > 0 ? markers : deals;
+}
+
 std::string deal_last_file_match_bytes(const char *path, int first_board, int current_board)
 {
     std::string out(path, strnlen(path, DEAL_LAST_NAME_MAX - 1));

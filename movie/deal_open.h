@@ -47,6 +47,10 @@ void deal_parse_file_name(const char *path, int kestrum_mode, int name_from_star
 int deal_read_movie_text(FILE *file, char *buf, int buf_size, long end_offset);
 // Every '|' after "QX" in any case counts a board.
 int deal_count_boards(const char *text);
+// The "md" items (any case) of a movie: the deals it shows.
+int deal_count_deals(const char *text);
+// The boards a movie shows: its board markers, or without any, its deals.
+int deal_boards_shown(int markers, int deals);
 
 // The "lastfile" record.
 enum { DEAL_LAST_NAME_MAX = 101 };

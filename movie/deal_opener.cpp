@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "core/app_main.h"
+#include "core/app_platform.h"
 #include "core/app_state.h"
 #include "core/app_utils.h"
 #include "core/dbg_log.h"
+#include "core/lang_table.h"
 #include "core/rules_board.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
@@ -52,12 +54,52 @@ void deal_close_file()
 
 namespace {
 
+// Why the last document showed nothing, for the user's message: one of the
+// texts below (catalogue key, built-in English) and the kind's name.
+struct OpenFailure {
+    const char *key, *text;
+};
+const OpenFailure k_cannot_open = {"AV001", "The file {1} could not be opened."};
+const OpenFailure k_empty = {"AV002", "The file {1} is empty."};
+const OpenFailure k_no_deal = {"AV003", "The file {1} holds no deal to show."};
+const OpenFailure k_kind_unread = {"AV004", "The file {1} is a {2} file, which this version of Corvane cannot read."};
+const OpenFailure k_not_a_deal = {"AV005", "The file {1} is not a deal file that this version of Corvane can read."};
+
+const OpenFailure *s_failure;
+const char *s_failed_kind = "";
+
+void fail(const OpenFailure &why, const char *result)
+{
+    s_failure = &why;
+    g_deal_open_result = result;
+}
+
 int not_available(const char *what)
 {
     deal_close_file();
-    g_deal_open_result = "not available";
-    dbg_write(&g_dbg_settings, __FILE__, __LINE__, 1, "OPEN", "%s: not available", what);
+    // Problem files are every file of no other kind: to the user a file of
+    // an unknown kind.
+    fail(strcmp(what, "problem file") == 0 ? k_not_a_deal : k_kind_unread, "not available");
+    s_failed_kind = what;
+    DBG_WRITE(-1, "OPEN", "%s: not available", what);
     return 0;
+}
+
+// The user asked for a file and it shows nothing: say why in a box.
+void tell_user(const char *path)
+{
+    if (!s_failure)
+        return;
+    DBG_WRITE(-1, "OPEN", "%s: %s", path, g_deal_open_result);
+    char text[700];
+    util_copy_text(text, sizeof text, s_failure->text);
+    lang_text(s_failure->key, text, sizeof text);
+    char message[1200];
+    lang_format2(text, message, sizeof message, path, s_failed_kind);
+    char caption[100];
+    util_copy_text(caption, sizeof caption, "Corvane");
+    lang_text("A0000", caption, sizeof caption);
+    app_message_box(g_tbl_main_window, message, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // Opens the document on g_deal_file: the archive member or the path.
@@ -135,7 +177,7 @@ int open_movie()
         g_tbl_current_file[0] = 0;
     } else {
         if (!open_document()) {
-            g_deal_open_result = "cannot open";
+            fail(k_cannot_open, "cannot open");
             return 0;
         }
         length = deal_read_movie_text(g_deal_file, g_lin_movie_text, LIN_MOVIE_TEXT_SIZE,
@@ -144,12 +186,17 @@ int open_movie()
         g_app_text_length = length;
     }
     g_lin_board_count = deal_count_boards(g_lin_movie_text);
+    const int deals = deal_count_deals(g_lin_movie_text);
     char boards[16];
-    snprintf(boards, sizeof boards, "%d", g_lin_board_count);
-    DBG_WRITE(1, "OPEN", "Movie %s: %s boards", g_tbl_current_file[0] ? g_tbl_current_file : "(in memory)",
+    snprintf(boards, sizeof boards, "%d", deal_boards_shown(g_lin_board_count, deals));
+    DBG_WRITE(0, "OPEN", "Movie %s: %s boards", g_tbl_current_file[0] ? g_tbl_current_file : "(in memory)",
               boards);
     g_trainer_document_mode = 2;
     g_deal_open_result = "movie";
+    if (length == 0)
+        fail(k_empty, "empty");
+    else if (deals == 0)
+        fail(k_no_deal, "no deal");
     lin_run_movie(1);
     if (!(g_lobby_problem_active == 1 || g_trainer_document_mode == 1 || g_lobby_view == -4))
         tbl_recreate_toolbar();
@@ -186,13 +233,13 @@ int open_hand_record()
     g_prob_deal_list_open = 1;
     g_deal_open_result = "hand record";
     if (!g_deal_board_reload && !deal_read_binary_hand())
-        g_deal_open_result = "bad hand record";
+        fail(k_no_deal, "bad hand record");
     return 0;
 }
 
 int open_book() { return not_available("book"); }
 int open_problem() { return not_available("problem file"); }
-int open_contest() { return not_available("contest problems"); }
+int open_contest() { return not_available("contest problem"); }
 
 // One row per kind: by the name's ending, then by the first byte.
 const struct {
@@ -254,6 +301,11 @@ int deal_read_binary_hand()
 int movie_open_file()
 {
     g_deal_open_result = "";
+    s_failure = nullptr;
+    s_failed_kind = "";
+    // Only a file the user named gets a message: not a record held in
+    // memory or a board reload.
+    const bool named_file = !g_lin_text_in_memory && !g_deal_board_reload;
     reset_document();
     read_name();
     int kind = deal_kind_from_name(g_tbl_current_file, g_lin_text_in_memory);
@@ -264,7 +316,7 @@ int movie_open_file()
         result = open_movie();
     } else {
         if (!g_deal_board_reload && !open_document()) {
-            g_deal_open_result = "cannot open";
+            fail(k_cannot_open, "cannot open");
         } else {
             bool imported = false;
             if (!g_deal_board_reload)
@@ -291,5 +343,7 @@ int movie_open_file()
     g_deal_archive_member_pos = -1;
     if (g_tbl_main_window)
         InvalidateRect(g_tbl_main_window, nullptr, FALSE);
+    if (named_file)
+        tell_user(g_tbl_current_file);
     return result;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/dbg_log.h"
 #include "core/rules_board.h"
 #include "core/util_safety.h"
 #include "movie/lin_match.h"
@@ -63,6 +64,49 @@ static int cards_dealt(int seat)
     return n;
 }
 
+// Whether the hands of an md argument (after its dealer digit) make a
+// possible deal: no card named twice and no seat left with more than 13
+// cards. A dealer digit 0 adds the hands to the deal in progress: a card
+// already held moves to its new seat, a played card stays where it is, and
+// a seat's played cards count towards its 13.
+static bool deal_possible(const char *p, bool keep_deal)
+{
+    int owners[5][15];
+    memset(owners, 0, sizeof owners);
+    if (keep_deal)
+        memcpy(owners, g_prob_card_owners, sizeof owners);
+    bool named[5][15] = {};
+    int seat = 1, suit = 1;
+    for (; *p && seat <= 4; p++) {
+        if (*p == ',') {
+            seat++;
+            suit = 1;
+            continue;
+        }
+        int s = lin_suit_of(*p);
+        if (s) {
+            suit = s;
+            continue;
+        }
+        int rank = lin_rank_of(*p);
+        if (!rank)
+            continue;
+        if (named[suit][rank])
+            return false;
+        named[suit][rank] = true;
+        if (owners[suit][rank] >= 0)
+            owners[suit][rank] = seat;
+    }
+    int held[5] = {};
+    for (int su = 1; su <= 4; su++)
+        for (int r = 2; r <= 14; r++) {
+            int o = owners[su][r] < 0 ? -owners[su][r] : owners[su][r];
+            if (o >= 1 && o <= 4 && ++held[o] > 13)
+                return false;
+        }
+    return true;
+}
+
 static void tag_deal(char *arg)
 {
     int board_taken = 0;
@@ -103,6 +147,12 @@ static void tag_deal(char *arg)
         }
     } else {
         g_srv_set_ended = 0;
+    }
+    // An impossible deal (a card twice, a hand of more than 13) is refused
+    // whole: the deal on the table stays as it was.
+    if (!deal_possible(arg[0] >= '0' && arg[0] <= '4' ? arg + 1 : arg, arg[0] == '0')) {
+        DBG_WRITE(-1, "MOVIE", "md refused, not a possible deal: %s", arg);
+        return;
     }
     if (g_srv_show_own_hand) {
         g_srv_show_own_hand = 0;
@@ -289,6 +339,12 @@ static void tag_cards(const char *arg)
 {
     if (g_lobby_view == -4 && g_deal_phase != 3)
         return;
+    // Cards are played once the auction is over; a card before that would
+    // leave its hand with no trick to go to.
+    if (g_deal_phase != 3) {
+        DBG_WRITE(-1, "MOVIE", "pc refused before the auction is over: %s", arg);
+        return;
+    }
     lin_apply_pending_view_seat();
     const bool online = g_lobby_view == -4;
     const char *p = arg;

@@ -289,12 +289,35 @@ void tbl_step_forward()
 }
 void tbl_step_back() {}
 
+// The offline choice of the LOGIN dialog ("Open"): the open-file dialog;
+// cancelled, the LOGIN dialog comes again.
+static void open_offline(HWND window)
+{
+    // Offline the window has no maximize box.
+    const LONG_PTR visible = GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE;
+    SetWindowLongPtrA(window, GWL_STYLE,
+                      WS_POPUP | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | visible);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    const int chosen = deal_open_file_dialog(DEAL_CMD_OPEN_MOVIE);
+    g_tbl_start_choice = 113;
+    if (chosen == -1)
+        PostMessageA(window, WM_COMMAND, CMD_STARTUP, 0);
+    else if (IsWindow(window))
+        ShowWindow(window, SW_SHOW);   // a file that showed nothing leaves the table
+}
+
 void tbl_on_command(HWND window, int command, HWND, int)
 {
     switch (command) {
     case CMD_STARTUP:
-        if (g_lobby_view != -1 || g_net_online == 1)
+        // Offline only, from the start (view -1) or the home view the LOGIN
+        // dialog's cancel or "Open" left.
+        if ((g_lobby_view != -1 && g_lobby_view != 0) || g_net_online == 1)
             return;
+        if (g_tbl_start_choice == 107) {
+            open_offline(window);
+            return;
+        }
         net_connect_and_login();
         if (g_net_exit_requested == 1)
             DestroyWindow(window);
@@ -495,10 +518,15 @@ static void on_size(HWND window, WPARAM type)
     tbl_place_explanation_edit();
 }
 
+// The screen height less the frame; never taller than the work area (a full
+// screen's client height and its caption), which some systems' maximised
+// height exceeds by the frame of a sizable window.
 static int maximized_height()
 {
-    return app_system_metrics(SM_CYMAXIMIZED) - 2 * app_system_metrics(SM_CYDLGFRAME) -
-           2 * app_system_metrics(SM_CYBORDER);
+    const int height = app_system_metrics(SM_CYMAXIMIZED) - 2 * app_system_metrics(SM_CYDLGFRAME) -
+                       2 * app_system_metrics(SM_CYBORDER);
+    const int work_area = app_system_metrics(SM_CYFULLSCREEN) + app_system_metrics(SM_CYCAPTION);
+    return work_area > 0 && work_area < height ? work_area : height;
 }
 
 void tbl_on_get_min_max_info(HWND window, MINMAXINFO *info)

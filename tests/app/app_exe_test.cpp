@@ -40,7 +40,7 @@ static TestPixels client_pixels(HWND window)
 // on the same display: the window is raised above them and repainted before
 // each read. Reads every 50 ms for 8 seconds at most; returns the last faults.
 template <class Check>
-static std::string wait_until_shown(HWND window, Check check)
+static std::string wait_until_shown(HWND window, Check check, DWORD timeout_ms = 8000)
 {
     std::string faults;
     DWORD start = GetTickCount();
@@ -56,8 +56,8 @@ static std::string wait_until_shown(HWND window, Check check)
             if (faults.empty())
                 return faults;
         }
-        if (GetTickCount() - start > 8000)
-            return faults + " (after 8 seconds)";
+        if (GetTickCount() - start > timeout_ms)
+            return faults + " (after " + std::to_string(timeout_ms / 1000) + " seconds)";
         Sleep(50); // the poll interval
     }
 }
@@ -128,6 +128,26 @@ static POINT find_card(const TestPixels &shot, const TestPixels &deck, POINT cel
     return {-1, -1};
 }
 
+// Whether the w x h top left of the card's deck cell shows somewhere along
+// the row of cards whose top is y.
+static bool row_shows_card(const TestPixels &shot, const TestPixels &deck, POINT cell, int y)
+{
+    for (int x = 0; x + 14 <= shot.width(); x++)
+        if (test_face_mismatches(shot, x, y, deck, cell, 14, 74) == 0)
+            return true;
+    return false;
+}
+
+// The texts of a message box's static controls.
+static BOOL CALLBACK collect_static_text(HWND child, LPARAM out)
+{
+    char cls[16] = {}, text[600] = {};
+    GetClassNameA(child, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") == 0 && GetWindowTextA(child, text, sizeof text) > 0)
+        *reinterpret_cast<std::string *>(out) += text;
+    return TRUE;
+}
+
 static int count_of(const std::string &text, const std::string &what)
 {
     int n = 0;
@@ -154,15 +174,33 @@ protected:
             CloseHandle(process_.hThread);
         }
     }
-    HWND start(const std::string &arguments)
+    // Starts the program and answers the one message box it shows first
+    // (its text in box_text), then waits for the main window.
+    HWND start_through_box(const std::string &arguments, std::string *box_text)
+    {
+        if (!launch(arguments))
+            return nullptr;
+        HWND box = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770", nullptr, 300);
+        if (!box)
+            return nullptr;
+        EnumChildWindows(box, collect_static_text, reinterpret_cast<LPARAM>(box_text));
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        return wait_for_process_window(process_.hProcess, process_.dwProcessId, "New Deal Window",
+                                       nullptr, 300);
+    }
+    bool launch(const std::string &arguments)
     {
         std::string line = "\"" + (folder_ / "Corvane.exe") + "\" " + arguments;
         STARTUPINFOA si = {};
         si.cb = sizeof si;
         std::vector<char> cmd(line.begin(), line.end());
         cmd.push_back(0);
-        if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            folder_.path().c_str(), &si, &process_))
+        return CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              folder_.path().c_str(), &si, &process_) != FALSE;
+    }
+    HWND start(const std::string &arguments)
+    {
+        if (!launch(arguments))
             return nullptr;
         return wait_for_process_window(process_.hProcess, process_.dwProcessId, "New Deal Window",
                                        nullptr, 300);
@@ -248,8 +286,13 @@ TEST_F(CorvaneExe, CommandLineForms)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments);
         DeleteFileA((folder_ / "debug.log").c_str());
-        HWND window = start(c.arguments);
+        // Fault: a file that cannot be read shows nothing at all. None of
+        // these files exists: the user is told so, naming the file.
+        std::string box;
+        HWND window = start_through_box(c.arguments, &box);
         ASSERT_NE(nullptr, window);
+        EXPECT_NE(std::string::npos, box.find("could not be opened")) << box;
+        EXPECT_NE(std::string::npos, box.find("deal")) << box;
         EXPECT_EQ(0u, close_and_wait(window));
         CloseHandle(process_.hProcess);
         CloseHandle(process_.hThread);
@@ -286,6 +329,56 @@ TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
     EXPECT_EQ(0u, close_and_wait(window));
     std::string log = read_file(folder_ / "debug.log");
     EXPECT_NE(std::string::npos, log.find("Movie sample.lin: 1 boards")) << log;
+}
+
+// A deal whose auction is over with South on lead and free play on: a click
+// on South's heart ace, where the table painted it, plays it.
+TEST_F(CorvaneExe, AClickOnACardOfTheHandOnLeadPlaysIt)
+{
+    std::string deal = read_file("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/south_leads.lin");
+    ASSERT_FALSE(deal.empty());
+    write_file(folder_ / "south_leads.lin", deal);
+    ScreenLock screen_lock;
+    HWND window = start("south_leads.lin");
+    ASSERT_NE(nullptr, window);
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels deck = art.picture("DECK2");
+    ASSERT_EQ(956, deck.width());
+    const POINT ace_cell = test_deck_cell(2, 14), five_cell = test_deck_cell(2, 5);
+    POINT ace = {-1, -1};
+    ASSERT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  ace = find_card(shot, deck, ace_cell, 14, 74);
+                  return ace.x < 0 ? std::string("South's heart ace not shown") : std::string();
+              }));
+    // Faults: the press or release never reaching the card (the movie, the
+    // seat on turn or the card rectangles blocking it); the card played but
+    // still drawn in the hand. The pointer rests on the card as a user's
+    // would (a hover raises it; without one the first click raises it and
+    // the second plays it). Once the ace is played West is on turn: a
+    // further click on South's hand plays nothing.
+    const LPARAM at = MAKELPARAM(ace.x + 7, ace.y + 37);
+    std::string faults = "not tried";
+    for (int attempt = 0; attempt < 3 && !faults.empty(); attempt++) {
+        POINT screen = {ace.x + 7, ace.y + 37};
+        ClientToScreen(window, &screen);
+        SetCursorPos(screen.x, screen.y);
+        PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageA(window, WM_LBUTTONUP, 0, at);
+        faults = wait_until_shown(
+            window,
+            [&](const TestPixels &shot) {
+                if (row_shows_card(shot, deck, ace_cell, ace.y) || row_shows_card(shot, deck, ace_cell, ace.y - 10))
+                    return std::string("the heart ace is still in South's hand");
+                if (!row_shows_card(shot, deck, five_cell, ace.y))
+                    return std::string("South's heart five is not in the hand");
+                return std::string();
+            },
+            1500);
+    }
+    EXPECT_EQ("", faults);
+    std::string shots = screenshot_folder();
+    EXPECT_TRUE(capture_png(window, shots + "\\card_played.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
 }
 
 // The bundled sample deal opens from the command line and the table shows
@@ -339,6 +432,16 @@ TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
     std::string shots = screenshot_folder();
     EXPECT_TRUE(capture_png(window, shots + "\\sample_deal.png"));
     EXPECT_EQ(0u, close_and_wait(window));
+    // Fault: a movie without board markers logged as "0 boards" with an
+    // unknown result code. It shows one board, and opened well.
+    std::string log = read_file(folder_ / "debug.log");
+    size_t at = log.find("corvane_first_deal.lin: ");
+    ASSERT_NE(std::string::npos, at) << log;
+    size_t start = log.rfind('\n', at), end = log.find('\n', at);
+    std::string line = log.substr(start == std::string::npos ? 0 : start + 1, end - start);
+    EXPECT_NE(std::string::npos, line.find("corvane_first_deal.lin: 1 boards")) << line;
+    EXPECT_NE(std::string::npos, line.find("SUCCESS")) << line;
+    EXPECT_EQ(std::string::npos, line.find("UNKNOWN_ERR_CODE")) << line;
 }
 
 // The program's resources: the icons, every start-up bitmap at its layout

@@ -23,6 +23,7 @@
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tourney/trn_services.h"
+#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 #include "tests/app/app_test_util.h"
 
@@ -271,6 +272,47 @@ TEST_F(AppInstance, Screen800By600StartsAndPostsTheStartupCommand)
     EXPECT_EQ(0, g_lin_movie_text[0]) << "the movie record is emptied";
     EXPECT_EQ(0, g_app_text_length);
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// Fault: the LOGIN dialog's "Open" leaving an empty table with no file
+// dialog. "Open" leads to the open-file dialog; cancelled there, the LOGIN
+// dialog comes again; a chosen file opens.
+TEST_F(AppInstance, LoginOpenLeadsToTheFileDialog)
+{
+    write_file(folder_ / "deal.lin", "md|1SA,HA,DA,CA|pg||");
+    ASSERT_EQ(1, app_init_instance(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+    g_fake.dialog_answer = [](const char *) -> INT_PTR {
+        g_tbl_start_choice = 107;
+        return IDCANCEL;
+    };
+    auto run_startup = [] {
+        MSG msg;
+        if (!PeekMessageA(&msg, g_tbl_main_window, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+            return false;
+        EXPECT_EQ((WPARAM)CMD_STARTUP, msg.wParam);
+        DispatchMessageA(&msg);
+        return true;
+    };
+    ASSERT_TRUE(run_startup());   // LOGIN, answered "Open"
+    EXPECT_EQ(1u, g_fake.dialogs.size());
+    EXPECT_TRUE(g_fake.file_dialogs.empty());
+    ASSERT_TRUE(run_startup());   // the file dialog, cancelled
+    ASSERT_EQ(1u, g_fake.file_dialogs.size());
+    EXPECT_EQ("Open Bridge Movie", g_fake.file_dialogs[0].title);
+    EXPECT_EQ(0, GetWindowLongPtrA(g_tbl_main_window, GWL_STYLE) & WS_MAXIMIZEBOX) << "offline";
+    ASSERT_TRUE(run_startup());   // LOGIN again, "Open" again
+    EXPECT_EQ(2u, g_fake.dialogs.size());
+    g_fake.file_answer = folder_ / "deal.lin";
+    ASSERT_TRUE(run_startup());   // the file dialog: the deal opens
+    g_fake.dialog_answer = nullptr;
+    EXPECT_EQ(2u, g_fake.file_dialogs.size());
+    EXPECT_EQ(2, g_trainer_document_mode);
+    EXPECT_EQ(1, g_prob_card_owners[1][14]);
+    EXPECT_EQ(4, g_prob_card_owners[4][14]);
+    EXPECT_TRUE(IsWindowVisible(g_tbl_main_window));
+    EXPECT_FALSE(run_startup()) << "nothing more to start";
+    EXPECT_EQ(2u, g_fake.dialogs.size());
+    DestroyWindow(g_tbl_main_window);
 }
 
 TEST_F(AppInstance, CommandLineFileShowsTheWindowAtOnce)

@@ -114,6 +114,20 @@ TEST(DealOpen, BoardCount)
     EXPECT_EQ(0, deal_count_boards("x"));
 }
 
+// Fault: a movie without board markers logged as showing no board; an md
+// inside another item's argument counted as a deal.
+TEST(DealOpen, DealsCountTheMdItems)
+{
+    EXPECT_EQ(1, deal_count_deals("pn|a,b|md|1SA,,,|rh||"));
+    EXPECT_EQ(2, deal_count_deals("md|1|pg||\r\nMd|2|"));
+    EXPECT_EQ(0, deal_count_deals("nt|md|at|md|"));
+    EXPECT_EQ(0, deal_count_deals("md"));
+    EXPECT_EQ(0, deal_count_deals(""));
+    EXPECT_EQ(0, deal_count_deals("xmd|1|"));
+    EXPECT_EQ(1, deal_boards_shown(0, 1));
+    EXPECT_EQ(3, deal_boards_shown(3, 1));
+}
+
 TEST(DealOpen, LastFileRoundTrips)
 {
     std::string match = deal_last_file_match_bytes("matches\\m.lin", 9, 17);

@@ -90,24 +90,49 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
     open("bad.li");
     EXPECT_STREQ("bad hand record", g_deal_open_result);
 
+    // Fault: a file that shows nothing tells the user nothing. Each one
+    // brings one box naming the file and why.
     struct Case {
-        const char *name, *content, *result;
+        const char *name, *content, *result, *told;
     } cases[] = {
-        {"deal.pbn", "[Board \"1\"]", "not available"}, {"x.DRK", "", "not available"},
-        {"xdrk", "", "not available"},                 {"a.dup", "x", "not available"},
-        {"a.dge", "x", "not available"},               {"a.rec", "x", "not available"},
-        {"a.log", "x", "not available"},               {"b.bok", "\xde", "not available"},
-        {"p.SA3", "prob", "not available"},            {"missing.pbn", nullptr, "cannot open"},
-        {"missing.lin", nullptr, "cannot open"},
+        {"deal.pbn", "[Board \"1\"]", "not available", "is a PBN file, which this version"},
+        {"x.DRK", "", "not available", "is a contest problem file"},
+        {"xdrk", "", "not available", "is a contest problem file"},
+        {"a.dup", "x", "not available", "is a DUP file"},
+        {"a.dge", "x", "not available", "is a DGE file"},
+        {"a.rec", "x", "not available", "is a game log file"},
+        {"a.log", "x", "not available", "is a game log file"},
+        {"b.bok", "\xde", "not available", "is a book file"},
+        {"p.SA3", "prob", "not available", "is not a deal file"},
+        {"notes.txt", "\x01\x02garbage", "not available", "is not a deal file"},
+        {"missing.pbn", nullptr, "cannot open", "could not be opened"},
+        {"missing.lin", nullptr, "cannot open", "could not be opened"},
+        {"empty.lin", "", "empty", "is empty"},
+        {"noise.lin", "\x7f\x03garbage|x|", "no deal", "holds no deal to show"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.content)
             write_file(folder / c.name, c.content);
+        g_fake.boxes.clear();
         EXPECT_EQ(0, open(c.name));
         EXPECT_STREQ(c.result, g_deal_open_result);
-        EXPECT_EQ(0, g_trainer_document_mode);
+        if (strcmp(c.result, "empty") != 0 && strcmp(c.result, "no deal") != 0) {
+            EXPECT_EQ(0, g_trainer_document_mode);
+        }
+        ASSERT_EQ(1u, g_fake.boxes.size());
+        EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find(c.name)) << g_fake.boxes[0].text;
+        EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find(c.told)) << g_fake.boxes[0].text;
+        EXPECT_EQ((UINT)MB_ICONEXCLAMATION, g_fake.boxes[0].type & MB_ICONMASK);
     }
+    // A movie with a deal, a record from memory: no box.
+    g_fake.boxes.clear();
+    open("board.LIN");
+    strcpy(g_lin_movie_text, "xx|");
+    g_lin_text_in_memory = 1;
+    movie_open_file();
+    g_lin_text_in_memory = 0;
+    EXPECT_TRUE(g_fake.boxes.empty());
     open("p.SA3");
     EXPECT_EQ(103, g_prob_number);
     EXPECT_EQ('S', g_lobby_problem_set_letter);

@@ -15,18 +15,62 @@ TEST_F(MovieTest, DealerDigitAndThreeFullHands)
     EXPECT_EQ(owner(4, 2), 4);
     EXPECT_EQ(g_lobby_suit_counts[4][4], 13);
 
-    // No digit: South deals, state reset. A card given twice moves.
-    open("mb|1S|md|SA,SA|");
+    // No digit: South deals, state reset.
+    open("mb|1S|md|SA,HA|");
     EXPECT_EQ(g_deal_dealer, 1);
     EXPECT_EQ(g_tbl_calls_done, 0);
-    EXPECT_EQ(owner(1, 14), 2);
-    EXPECT_EQ(held(1), 0);
-    EXPECT_EQ(held(2), 1);
+    EXPECT_EQ(owner(1, 14), 1);
+    EXPECT_EQ(owner(2, 14), 2);
 
     // Dealer 0 keeps the auction and play in progress.
     open(std::string(k_mixed_deal) + "mb|1S|md|0,,,C2|");
     EXPECT_EQ(g_tbl_calls_done, 1);
     EXPECT_EQ(g_deal_auction_grid[1][4].level, 1);
+}
+
+// Fault: an impossible deal reaching the table (a 15-card South beside an
+// empty West, a card in two hands). Such an md is refused whole: the deal,
+// dealer and auction before it stay.
+TEST_F(MovieTest, ImpossibleDealsAreRefused)
+{
+    const std::string before = std::string(k_mixed_deal) + "mb|1S|";
+    const char *refused[] = {
+        "md|3SAKQJT98765432H2D2,,,|",    // South 15 cards
+        "md|1SA,SA,,|",                   // the spade ace twice
+        "md|2SAA,,,|",                    // twice in one hand
+        "md|0,,,SAKQJT98765432|",        // a 14th card added to East's 13 (dealer 0 keeps the deal)
+    };
+    for (const char *md : refused) {
+        SCOPED_TRACE(md);
+        open(before + md);
+        EXPECT_EQ(g_deal_dealer, 1);
+        EXPECT_EQ(g_tbl_calls_done, 1);
+        EXPECT_EQ(owner(1, 14), 1);
+        EXPECT_EQ(owner(4, 2), 4);
+        for (int seat = 1; seat <= 4; seat++)
+            EXPECT_EQ(held(seat), 13) << seat;
+    }
+    // Dealer 0 may still swap cards between hands of the deal in progress.
+    open(std::string(k_mixed_deal) + "md|0S3,,,SA|");
+    EXPECT_EQ(owner(1, 3), 1);
+    EXPECT_EQ(owner(1, 14), 4);
+    EXPECT_EQ(held(1), 13);
+    EXPECT_EQ(held(4), 13);
+}
+
+// Fault: a card taken out of its hand before the auction is over, with no
+// trick to show it in. The card stays; once the auction ends it plays.
+TEST_F(MovieTest, CardsBeforeTheAuctionEndsAreRefused)
+{
+    for (const char *auction : {"", "mb|1N|", "mb|1NPP|"}) {
+        SCOPED_TRACE(auction);
+        open(std::string(k_mixed_deal) + auction + "pc|SA|");
+        EXPECT_EQ(owner(1, 14), 1);
+        EXPECT_EQ(held(1), 13);
+        EXPECT_NE(g_deal_phase, 3);
+    }
+    open(std::string(k_mixed_deal) + "mb|1NPPP|pc|SJ|");
+    EXPECT_EQ(owner(1, 11), -2);
 }
 
 TEST_F(MovieTest, CallsFillTheGridFromTheDealersColumn)

@@ -122,6 +122,40 @@ TEST_F(TblWindow, ClassStyleAndSizeByLayoutAndScreen)
     }
 }
 
+// Fault: maximising makes the window taller than the screen where the
+// system's maximised height counts the frame of a sizable window (a 1024
+// screen reporting 1062). The window never grows past the work area: the
+// full screen's client height and a caption.
+TEST_F(TblWindow, MaximisedWindowFitsTheWorkArea)
+{
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    const int frame = 2 * GetSystemMetrics(SM_CYDLGFRAME) + 2 * GetSystemMetrics(SM_CYBORDER);
+    struct Case {
+        int cy_maximized, cy_fullscreen, height;
+    } cases[] = {
+        {1062, 1024 - caption, 1024},    // the work area is lower
+        {700, 1024 - caption, 700 - frame}, // the maximised height is lower
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cy_maximized);
+        g_fake.screen_height = 1024;
+        g_fake.cy_maximized = c.cy_maximized;
+        g_fake.cy_fullscreen = c.cy_fullscreen;
+        g_app_command_file[0] = 0;
+        HWND w = create();
+        ASSERT_NE(nullptr, w);
+        ShowWindow(w, SW_SHOWMAXIMIZED);
+        EXPECT_EQ(c.height, window_height(w));
+        EXPECT_EQ(800, window_width(w));
+        RECT r;
+        GetWindowRect(w, &r);
+        EXPECT_EQ(0, r.top);
+        DestroyWindow(w);
+        g_app_shutdown_done = 0;
+    }
+    g_fake.cy_maximized = g_fake.cy_fullscreen = 0;
+}
+
 TEST_F(TblWindow, NegativePositionIsRaisedToZero)
 {
     g_cfg_window_left = -40;
