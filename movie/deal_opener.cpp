@@ -68,10 +68,13 @@ const OpenFailure k_not_a_deal = {"AV005", "The file {1} is not a deal file that
 const OpenFailure *s_failure;
 const char *s_failed_kind = "";
 
+// result: what g_deal_open_result says; null leaves it (a movie that shows
+// nothing still opened as a movie).
 void fail(const OpenFailure &why, const char *result)
 {
     s_failure = &why;
-    g_deal_open_result = result;
+    if (result)
+        g_deal_open_result = result;
 }
 
 int not_available(const char *what)
@@ -90,12 +93,12 @@ void tell_user(const char *path)
 {
     if (!s_failure)
         return;
-    DBG_WRITE(-1, "OPEN", "%s: %s", path, g_deal_open_result);
     char text[700];
     util_copy_text(text, sizeof text, s_failure->text);
     lang_text(s_failure->key, text, sizeof text);
     char message[1200];
     lang_format2(text, message, sizeof message, path, s_failed_kind);
+    DBG_WRITE(-1, "OPEN", "%s", message);
     char caption[100];
     util_copy_text(caption, sizeof caption, "Corvane");
     lang_text("A0000", caption, sizeof caption);
@@ -194,9 +197,9 @@ int open_movie()
     g_trainer_document_mode = 2;
     g_deal_open_result = "movie";
     if (length == 0)
-        fail(k_empty, "empty");
+        fail(k_empty, nullptr);
     else if (deals == 0)
-        fail(k_no_deal, "no deal");
+        fail(k_no_deal, nullptr);
     lin_run_movie(1);
     if (!(g_lobby_problem_active == 1 || g_trainer_document_mode == 1 || g_lobby_view == -4))
         tbl_recreate_toolbar();

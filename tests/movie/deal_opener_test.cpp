@@ -107,8 +107,8 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
         {"notes.txt", "\x01\x02garbage", "not available", "is not a deal file"},
         {"missing.pbn", nullptr, "cannot open", "could not be opened"},
         {"missing.lin", nullptr, "cannot open", "could not be opened"},
-        {"empty.lin", "", "empty", "is empty"},
-        {"noise.lin", "\x7f\x03garbage|x|", "no deal", "holds no deal to show"},
+        {"empty.lin", "", "movie", "is empty"},
+        {"noise.lin", "\x7f\x03garbage|x|", "movie", "holds no deal to show"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,9 +117,7 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
         g_fake.boxes.clear();
         EXPECT_EQ(0, open(c.name));
         EXPECT_STREQ(c.result, g_deal_open_result);
-        if (strcmp(c.result, "empty") != 0 && strcmp(c.result, "no deal") != 0) {
-            EXPECT_EQ(0, g_trainer_document_mode);
-        }
+        EXPECT_EQ(strcmp(c.result, "movie") == 0 ? 2 : 0, g_trainer_document_mode);
         ASSERT_EQ(1u, g_fake.boxes.size());
         EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find(c.name)) << g_fake.boxes[0].text;
         EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find(c.told)) << g_fake.boxes[0].text;
