@@ -21,3 +21,15 @@ void lin_host_announce_trick_end()
     if (g_lin_host->announce_trick_end)
         g_lin_host->announce_trick_end(g_lin_host->ctx);
 }
+
+void lin_host_kill_timer(int timer)
+{
+    if (g_lin_host->kill_timer)
+        g_lin_host->kill_timer(g_lin_host->ctx, timer);
+}
+
+void lin_host_autoplay_forced_card()
+{
+    if (g_lin_host->autoplay_forced_card)
+        g_lin_host->autoplay_forced_card(g_lin_host->ctx);
+}

@@ -25,6 +25,10 @@ struct LinHost {
     void (*announce_trick_end)(void *ctx);
     // Timer 2 of the main window for a pa pause: ms > 0 sets, 0 kills.
     void (*set_pause_timer)(void *ctx, int ms);
+    // Kills the main window's timer of that id (a claim stops timer 3).
+    void (*kill_timer)(void *ctx, int timer);
+    // Plays the seat on turn's forced card when the option allows (free play).
+    void (*autoplay_forced_card)(void *ctx);
     // Continue button: caption (without '&') and hot key; caption null destroys.
     void (*continue_button)(void *ctx, const char *caption, char hotkey);
     // Opens a linked deal-record file named in the record (already checked
@@ -50,3 +54,5 @@ void lin_set_host(LinHost *host);   // null restores the do-nothing host
 
 void lin_host_repaint(int update_now);
 void lin_host_announce_trick_end();
+void lin_host_kill_timer(int timer);
+void lin_host_autoplay_forced_card();

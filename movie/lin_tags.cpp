@@ -16,6 +16,7 @@
 #include "movie/lin_format.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
+#include "paint/paint_suit_order.h"
 #include "table/tbl_state.h"
 #include "trainer/prob_play.h"
 
@@ -169,6 +170,9 @@ static void tag_deal(char *arg)
     } else {
         lin_reset_deal_state(1);
     }
+    // Offline the painter lays out every hand's suit rows anew.
+    if (g_net_online != 1)
+        memset(g_paint_suit_order, 0, sizeof g_paint_suit_order);
     int seat = 1, suit = 1;
     for (; *p && seat <= 4; p++) {
         if (*p == ',') {
@@ -448,6 +452,7 @@ static void tag_claim(const char *arg)
 {
     int tricks = lin_number(arg);
     g_deal_claim_tricks = tricks;
+    lin_host_kill_timer(3);   // the analysis plug-in's poll
     if (MatchBoardStore *store = lin_current_store())
         store->claim = tricks;
     g_prob_seat_on_turn = 0;
@@ -547,6 +552,8 @@ static void tag_free_play(const char *arg)
         g_lin_free_play = 1;
         g_lin_free_trick = g_prob_trick_number;
         g_lin_free_position = g_prob_trick_position;
+        prob_choose_entry_suit();
+        lin_host_autoplay_forced_card();
     } else if (g_lin_free_play) {
         g_lin_free_play = 0;
         if (g_tbl_replay_mode == 2)

@@ -19,6 +19,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "movie/lin_host.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
@@ -228,6 +229,19 @@ static void clear_hand_display()
     g_lin_end_text[0] = 0;
 }
 
+// What the movie asks of the table window: a claim stops the main window's
+// timer, free play plays a forced card.
+static LinHost s_tbl_movie_host;
+
+void tbl_fill_movie_host(LinHost &host)
+{
+    host.kill_timer = [](void *, int timer) {
+        if (g_tbl_main_window)
+            KillTimer(g_tbl_main_window, (UINT_PTR)timer);
+    };
+    host.autoplay_forced_card = [](void *) { tbl_autoplay_forced_card(); };
+}
+
 int tbl_create_main_window()
 {
     if (g_tbl_main_window) {
@@ -250,6 +264,8 @@ int tbl_create_main_window()
                                             g_app_instance, nullptr);
         if (!g_tbl_main_window)
             return 0;
+        tbl_fill_movie_host(s_tbl_movie_host);
+        lin_set_host(&s_tbl_movie_host);
         paint_load_card_decks();
         tbl_load_marker_bitmaps();
         create_toolbar(g_tbl_main_window);
@@ -638,6 +654,8 @@ void tbl_teardown_window(HWND window)
     tbl_clear_hover_hint();
     clear_hand_display();
     g_tbl_main_window = nullptr;
+    if (g_lin_host == &s_tbl_movie_host)
+        lin_set_host(nullptr);
     delete_window_resources();
     if (g_tbl_user_id_edit) {
         char id[11] = "";

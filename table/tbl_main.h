@@ -80,6 +80,10 @@ int tbl_register_popup_classes(HINSTANCE instance);
 // Creates "New Deal Window" into g_tbl_main_window (not shown), or resets an
 // existing one for a new document; then the window-level layout. 1 when it exists.
 int tbl_create_main_window();
+// Fills the movie host's table-window slots (timer kill, forced-card play);
+// the window installs such a host while it exists.
+struct LinHost;
+void tbl_fill_movie_host(LinHost &host);
 void tbl_create_table_fonts();
 void tbl_delete_table_fonts();
 void tbl_load_marker_bitmaps();

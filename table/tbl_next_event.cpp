@@ -59,7 +59,9 @@ static int end_auction()
     g_res_ns_tricks = g_prob_ew_tricks = 0;
     if (g_deal_contract_tricks == 0) {
         g_prob_seat_on_turn = 0;
-        g_tbl_hand_end_state = -1;
+        // A passed-out board of a match set in the quiz is over for scoring.
+        if (g_deal_match_building[0] == 1 && g_srv_deal_state == 2)
+            g_tbl_hand_end_state = -1;
         lin_host_announce_trick_end();
         return 0;
     }
@@ -124,6 +126,8 @@ void tbl_play_next_event()
         // recorded after it, and the play that went with it, is dropped.
         if (!calls_left || g_tbl_auction_record[index] != code) {
             g_tbl_auction_record[index] = code;
+            if (index + 1 < DEAL_MAX_CALLS)
+                g_tbl_auction_record[index + 1] = 0;
             g_tbl_calls_total = index + 1;
             g_deal_claim_tricks = -1;
             g_deal_played_count = 0;
@@ -140,6 +144,8 @@ void tbl_play_next_event()
         return;
     }
     enter_call(round, col, level, kind);
+    // The entered call is no longer the selection.
+    g_lesson_call_level = g_lesson_call_strain = -1;
     if (g_deal_phase >= 3) {
         if (!end_auction()) {           // passed out: the board ends here
             g_tbl_user_entry_pending = 0;
@@ -160,7 +166,8 @@ void tbl_play_next_event()
     if (round < DEAL_AUCTION_ROUNDS)
         g_deal_auction_grid[round][col] = AuctionCell{0, 0};
     if (g_deal_phase < 3) {
-        g_prob_seat_on_turn = g_prob_seat_on_turn % 4 + 1;
+        // The seat that calls in the new cursor column acts next.
+        g_prob_seat_on_turn = tbl_grid_column_seat(col);
     } else {
         g_prob_seat_on_turn = g_deal_opening_leader;
         g_prob_current_player = g_prob_seat_on_turn;

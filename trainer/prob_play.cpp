@@ -23,6 +23,7 @@ int g_prob_current_player;
 int g_prob_trick_number = 1, g_prob_trick_position = 1;
 int g_prob_ew_tricks;
 int g_prob_trick_winners[13];
+int g_prob_last_entry_suit[5];
 
 static bool beats(int suit, int rank, int win_suit, int win_rank, int trump)
 {
@@ -41,6 +42,7 @@ void prob_play_card()
     if (seat < 1 || seat > 4)
         return;
     g_prob_card_owners[suit][rank] = -seat;
+    g_prob_last_entry_suit[seat] = suit;
     if (g_tbl_suit_length[seat][suit] > 0)
         g_tbl_suit_length[seat][suit]--;
     PlayedCard &card = g_deal_play_record[trick][pos];
@@ -80,6 +82,32 @@ void prob_play_card()
         g_prob_seat_on_turn = trick < 13 ? winner : 0;
     }
     g_prob_current_player = g_prob_seat_on_turn;
+}
+
+void prob_choose_entry_suit()
+{
+    const int player = g_prob_current_player, trick = g_prob_trick_number, pos = g_prob_trick_position;
+    g_tbl_card_rank = 15;
+    if (player < 1 || player > 4) {
+        g_tbl_card_suit = 0;
+        return;
+    }
+    int led = 0;
+    if (trick >= 1 && trick <= 13 && pos >= 2 && pos <= 4)
+        led = g_deal_play_record[trick][1].suit;
+    if (led >= 1 && led <= 4 && g_tbl_suit_length[player][led] > 0) {
+        g_tbl_card_suit = led;
+        return;
+    }
+    int suit = g_prob_last_entry_suit[player];
+    if (suit < 1 || suit > 4)
+        suit = 1;
+    for (int tries = 0; tries < 4; tries++, suit = suit % 4 + 1)
+        if (g_tbl_suit_length[player][suit] > 0) {
+            g_tbl_card_suit = suit;
+            return;
+        }
+    g_tbl_card_suit = 0;
 }
 
 void prob_undo_card()

@@ -25,6 +25,13 @@ extern int g_prob_trick_winners[13];   // seat that won each trick 1..13 (index 
 // last) and the winner is on turn.
 void prob_play_card();
 
+// The keyboard entry suit for the current player: the suit led when the
+// player can follow; else (or when leading) the first suit the player holds,
+// tried cyclically from the suit of the player's last card; 0 when the hand
+// is empty. The entry rank becomes 15 (none).
+void prob_choose_entry_suit();
+extern int g_prob_last_entry_suit[5];  // per seat the suit of its last card, 0 none
+
 // Takes back the card before the current play position (a completed trick
 // reopens: its side loses it and its winner is cleared); nothing when no
 // card has been played.

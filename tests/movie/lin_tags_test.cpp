@@ -3,6 +3,8 @@
 // record), an, ub, pc (lowest card rule, tricks), up, mc, seats and marks.
 #include "movie_fixture.h"
 
+#include "paint/paint_suit_order.h"
+
 namespace {
 
 TEST_F(MovieTest, DealerDigitAndThreeFullHands)
@@ -71,6 +73,27 @@ TEST_F(MovieTest, CardsBeforeTheAuctionEndsAreRefused)
     }
     open(std::string(k_mixed_deal) + "mb|1NPPP|pc|SJ|");
     EXPECT_EQ(owner(1, 11), -2);
+}
+
+// Fault: md keeping the suit rows of the last deal offline, so a hand of
+// fewer than 13 cards is laid out in another hand's order.
+TEST_F(MovieTest, DealClearsTheSuitRowsOffline)
+{
+    struct Case {
+        int online;
+        int kept;
+    } cases[] = {{0, 0}, {1, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.online);
+        for (int seat = 1; seat <= 4; seat++)
+            for (int row = 1; row <= 4; row++)
+                g_paint_suit_order[seat][row] = row % 4 + 1;
+        g_net_online = c.online;
+        open("md|1SA,HA,DA,CA|");
+        EXPECT_EQ(g_paint_suit_order[1][1], c.kept);
+        EXPECT_EQ(g_paint_suit_order[4][4], c.online ? 1 : 0);
+    }
+    g_net_online = 0;
 }
 
 TEST_F(MovieTest, CallsFillTheGridFromTheDealersColumn)
@@ -221,11 +244,50 @@ TEST_F(MovieTest, TakeBackCardsAndClaims)
     EXPECT_EQ(g_lin_card_step_marks[1][6], 0);
     EXPECT_EQ(g_lin_unmarked_undos, unmarked + 1);
 
+    // Fault: a claim that leaves the analysis plug-in's poll (timer 3) running.
     rec.events.clear();
     open(k_play + "pc|SJ|mc|9|");
     EXPECT_EQ(g_deal_claim_tricks, 9);
     EXPECT_EQ(g_prob_seat_on_turn, 0);
+    EXPECT_EQ(rec.count_prefix("kill:3"), 1);
     EXPECT_EQ(rec.events.back(), "end-notice");
+}
+
+// Faults: pf|Y| that leaves the keyboard entry suit as it was (the last
+// played card's suit, or none) and never asks for the forced card; a pf that
+// ends free play asking for it.
+TEST_F(MovieTest, FreePlayChoosesTheEntrySuitAndAsksForTheForcedCard)
+{
+    // South declares; West leads, then North follows.
+    const std::string suits_play = std::string(k_suits_deal) + "mb|1NPPP|";
+    struct Case {
+        const char *name;
+        std::string movie;
+        int suit;
+    } cases[] = {
+        // Leading: the first suit West holds, from spades on.
+        {"west leads", suits_play + "pf|Y|", 2},
+        // North can follow the heart lead: the suit led.
+        {"north follows", k_play + "pc|SJ|pf|y|", 1},
+        // North holds no heart: the first suit North holds.
+        {"north is void", suits_play + "pc|HA|pf|Y|", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_tbl_card_suit = 4;      // clubs selected before
+        g_tbl_card_rank = 9;
+        rec.events.clear();
+        open(c.movie);
+        EXPECT_EQ(g_lin_free_play, 1);
+        EXPECT_EQ(g_tbl_card_suit, c.suit);
+        EXPECT_EQ(g_tbl_card_rank, 15);
+        EXPECT_EQ(rec.count_prefix("autoplay"), 1);
+    }
+    rec.events.clear();
+    open(k_play + "pf|Y|pf|N|");
+    EXPECT_EQ(g_lin_free_play, 0);
+    EXPECT_EQ(g_tbl_card_suit, 0);
+    EXPECT_EQ(rec.count_prefix("autoplay"), 1);
 }
 
 TEST_F(MovieTest, VulnerabilitySeatsAndBubbles)

@@ -32,6 +32,8 @@ struct RecordingHost {
             if (ms)
                 self(c)->events.push_back("timer:" + std::to_string(ms));
         };
+        host.kill_timer = [](void *c, int id) { self(c)->events.push_back("kill:" + std::to_string(id)); };
+        host.autoplay_forced_card = [](void *c) { self(c)->events.push_back("autoplay"); };
         host.continue_button = [](void *c, const char *caption, char key) {
             self(c)->events.push_back(caption ? "button:" + std::string(caption) + ":" + key : "button-off");
         };

@@ -100,6 +100,49 @@ TEST_F(AuctionTest, FourPassesPassTheBoardOut)
     EXPECT_EQ(g_tbl_calls_done, 4);
 }
 
+// Fault: the hand-end state -1 set by every passed-out board, not only by
+// one of a match set in the quiz.
+TEST_F(AuctionTest, PassedOutEndsTheHandOnlyForAMatchSetInTheQuiz)
+{
+    struct Case {
+        int building, deal_state, want;
+    } cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {1, 2, -1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.building * 10 + c.deal_state);
+        lin_reset_deal_state(1);
+        g_deal_match_building[0] = c.building;
+        g_srv_deal_state = c.deal_state;
+        record({P, P, P, P});
+        step(4);
+        EXPECT_EQ(g_deal_contract_tricks, 0);
+        EXPECT_EQ(g_tbl_hand_end_state, c.want);
+    }
+    g_deal_match_building[0] = 0;
+    g_srv_deal_state = 0;
+}
+
+// Faults: the selection left in place once its call is entered (or once a
+// recorded call is); the next seat counted on from a seat on turn that
+// another item changed instead of from the grid's cursor.
+TEST_F(AuctionTest, AfterACallTheSelectionClearsAndTheCursorsSeatActs)
+{
+    record({bid(1, 'S'), P, P});
+    user_call(1, 1);             // South's 1S, as recorded
+    EXPECT_EQ(g_lesson_call_level, -1);
+    EXPECT_EQ(g_lesson_call_strain, -1);
+    EXPECT_EQ(g_prob_seat_on_turn, 2);
+    g_lesson_call_level = 2;     // a selection in the box while West's pass is stepped
+    g_lesson_call_strain = 2;
+    g_prob_seat_on_turn = 0;     // nobody shown on turn (a wt item)
+    step();
+    EXPECT_EQ(g_lesson_call_level, -1);
+    EXPECT_EQ(g_lesson_call_strain, -1);
+    EXPECT_EQ(g_prob_seat_on_turn, 3);   // North calls next
+    g_prob_seat_on_turn = 1;
+    step();
+    EXPECT_EQ(g_prob_seat_on_turn, 4);
+}
+
 TEST_F(AuctionTest, DoubledContractGivesDeclarerAndLeader)
 {
     record({bid(1, 'H'), X, P, P, P});   // South 1H, West X
@@ -154,6 +197,7 @@ TEST_F(AuctionTest, DifferentUserCallTruncatesRecordAndLine)
     user_call(1, 4);   // 1C instead of 1NT
     EXPECT_EQ(g_tbl_calls_total, 1);
     EXPECT_EQ(g_tbl_auction_record[0], 14);
+    EXPECT_EQ(g_tbl_auction_record[1], 0);   // the cut record ends there
     EXPECT_EQ(g_deal_played_count, 0);
     EXPECT_EQ(g_prob_play_count, 1);
     EXPECT_EQ(g_deal_claim_tricks, -1);

@@ -19,6 +19,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
+#include "movie/lin_interp.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
@@ -26,6 +27,7 @@
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
+#include "table/tbl_mouse.h"
 #include "table/tbl_state.h"
 #include "trainer/trainer_services.h"
 #include "table/tbl_services.h"
@@ -967,4 +969,53 @@ TEST_F(TblWindow, ExplanationEditOnlyOnlineAndLimited)
     g_net_online = 0;
     g_lobby_view = 0;
     g_net_table_kind = -1;
+}
+
+namespace {
+
+// Opens a movie file through the program's opener, as the Open command does.
+void open_movie_file(const TempFolder &folder, const std::string &movie)
+{
+    const std::string path = folder / "movie.lin";
+    write_file(path, movie);
+    snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s", path.c_str());
+    movie_open_file();
+}
+
+} // namespace
+
+// Fault: a claim that leaves the analysis plug-in's poll, timer 3 of the
+// main window, running.
+TEST_F(TblWindow, MovieClaimStopsTheAnalysisPoll)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    TempFolder folder;
+    ASSERT_NE(0u, SetTimer(w, 3, 60000, nullptr));   // the plug-in's retry poll
+    open_movie_file(folder, "md|1SAKQ2HAKQ2DAK2CAK,SJT9HJT9DQJT9CQJT,S876H876D876C9876,|"
+                            "mb|1NPPP|pc|SJ|mc|9|");
+    EXPECT_EQ(9, g_deal_claim_tricks);
+    EXPECT_FALSE(KillTimer(w, 3)) << "timer 3 still runs after the claim";
+}
+
+// Fault: free play from a movie that never plays the forced card. West
+// leads a diamond, North follows; East's only diamond then plays itself,
+// South's three do not.
+TEST_F(TblWindow, MovieFreePlayPlaysTheForcedCard)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    TempFolder folder;
+    g_cfg_autoplay_singletons = 1;
+    g_tbl_autoplayed_suit = g_tbl_autoplayed_rank = 0;
+    open_movie_file(folder, "md|1SAKQJHAKQJDAKQCAK,ST98HT98DJT98CQJT,S765H765D76543C98,"
+                            "S432H432D2C765432|mb|1NPPP|pc|DJ|pc|D3|pf|Y|");
+    g_cfg_autoplay_singletons = 0;
+    EXPECT_EQ(1, g_lin_free_play);
+    EXPECT_EQ(-4, g_prob_card_owners[3][2]) << "East's diamond two not played";
+    EXPECT_EQ(3, g_tbl_autoplayed_suit);
+    EXPECT_EQ(2, g_tbl_autoplayed_rank);
+    EXPECT_EQ(4, g_prob_trick_position);
+    EXPECT_EQ(1, g_prob_seat_on_turn);
+    EXPECT_EQ(1, g_prob_card_owners[3][12]) << "South's diamonds are not forced";
 }
