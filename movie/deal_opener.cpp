@@ -187,6 +187,7 @@ int open_movie()
                                       g_deal_archive_member_pos >= 0 ? g_deal_archive_member_end : -1);
         deal_close_file();
         g_app_text_length = length;
+        g_lin_text_source = LIN_SOURCE_LOCAL;   // a file the user opened
     }
     g_lin_board_count = deal_count_boards(g_lin_movie_text);
     const int deals = deal_count_deals(g_lin_movie_text);

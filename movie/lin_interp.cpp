@@ -296,6 +296,7 @@ void lin_run_movie(int step)
             g_lin_title_given = 0;
         const int on_last = page == last;
         bool scanning_only = false;
+        bool cut_short = false;     // lm, rf or a seek's lf ended the page early
 
         for (;;) {
             LinItem item = lin_scan_item(text, pos, end, double_byte);
@@ -334,12 +335,12 @@ void lin_run_movie(int step)
             if (tag == LIN_LM && !network && !g_tbl_replaying && g_lin_seek_state == 0
                 && !(g_tbl_replay_mode == 1 && g_lin_step_count < g_lin_target_step - 1)) {
                 outcome = LIN_LM;
-                stopped = true;
+                stopped = cut_short = true;
                 break;
             }
             if (tag == LIN_RF) {
                 outcome = LIN_RF;
-                stopped = true;
+                stopped = cut_short = true;
                 break;
             }
             // h.
@@ -354,7 +355,7 @@ void lin_run_movie(int step)
             // i.
             if (tag == LIN_LF && g_lin_seek_state == 1) {
                 g_lin_seek_state = 2;
-                stopped = true;
+                stopped = cut_short = true;
                 break;
             }
             // j.
@@ -396,7 +397,8 @@ void lin_run_movie(int step)
                 }
             }
         }
-        if (on_last && !stopped_at_step) {
+        // Only a page read to its end passes its last step.
+        if (on_last && !stopped_at_step && !cut_short) {
             g_lin_resume_pos = 0;
             if (!g_lin_variation_mode)
                 g_lin_step_count++;

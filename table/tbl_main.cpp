@@ -20,6 +20,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_host.h"
+#include "movie/lin_host_win.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
@@ -231,8 +232,6 @@ static void clear_hand_display()
 
 // What the movie asks of the table window: a claim stops the main window's
 // timer, free play plays a forced card.
-static LinHost s_tbl_movie_host;
-
 void tbl_fill_movie_host(LinHost &host)
 {
     host.kill_timer = [](void *, int timer) {
@@ -264,8 +263,7 @@ int tbl_create_main_window()
                                             g_app_instance, nullptr);
         if (!g_tbl_main_window)
             return 0;
-        tbl_fill_movie_host(s_tbl_movie_host);
-        lin_set_host(&s_tbl_movie_host);
+        movie_install_window_host();
         paint_load_card_decks();
         tbl_load_marker_bitmaps();
         create_toolbar(g_tbl_main_window);
@@ -300,7 +298,13 @@ void tbl_document_changed_hook() {}
 void tbl_language_changed_hook() {}
 void tbl_step_forward()
 {
-    // Nothing is loaded to step through: a forward run ends here.
+    tbl_end_trick_pause();
+    // A movie paused mid-page goes on to its next stop.
+    if (g_lin_resume_pos > 0) {
+        movie_continue_and_update();
+        return;
+    }
+    // Nothing else is loaded to step through: a forward run ends here.
     g_lin_stop_request = 1;
 }
 void tbl_step_back() {}
@@ -343,6 +347,10 @@ void tbl_on_command(HWND window, int command, HWND, int)
     case DEAL_CMD_OPEN_MOVIE:
     case DEAL_CMD_OPEN_PROBLEM_RULES:
     case DEAL_CMD_KESTRUM: deal_open_command(command); return;
+    case CMD_CONTINUE_MOVIE: movie_continue_and_update(); return;
+    case CMD_STEP_FORWARD:
+    case CMD_STEP_FORWARD_MOVIE:
+    case CMD_STEP_FORWARD_KEY: tbl_step_forward(); return;
     }
 }
 
@@ -445,6 +453,10 @@ void tbl_on_editor_link(WPARAM code, LPARAM value)
 
 void tbl_on_timer(HWND window, UINT_PTR timer)
 {
+    if (timer == MOVIE_PAUSE_TIMER) {
+        movie_on_pause_timer(window);
+        return;
+    }
     if (timer != TBL_TIMER_CONNECTION)
         return;
     if (++s_tbl_timer36_ticks >= 12) {
@@ -460,15 +472,22 @@ void tbl_on_timer(HWND window, UINT_PTR timer)
     }
 }
 
-void tbl_on_char(HWND, WPARAM)
+void tbl_on_char(HWND, WPARAM ch)
 {
     if (g_app_accel_taken == 1) {
         g_app_accel_taken = 0; // the character of an accelerator key
         return;
     }
+    if (g_movie_continue_button)
+        movie_handle_hotkey((int)ch);
 }
 
-void tbl_on_keydown(HWND, int, int, int, int) {}
+// Keys of a movie document go to the movie (not at an online table).
+void tbl_on_keydown(HWND, int key, int, int, int)
+{
+    if (g_trainer_document_mode == 2 && g_lobby_view != -4)
+        movie_handle_char(key);
+}
 
 static void tbl_on_paint(HWND window)
 {
@@ -654,8 +673,8 @@ void tbl_teardown_window(HWND window)
     tbl_clear_hover_hint();
     clear_hand_display();
     g_tbl_main_window = nullptr;
-    if (g_lin_host == &s_tbl_movie_host)
-        lin_set_host(nullptr);
+    g_movie_continue_button = nullptr; // a child: it goes with the window
+    g_lin_continue_shown = 0;
     delete_window_resources();
     if (g_tbl_user_id_edit) {
         char id[11] = "";

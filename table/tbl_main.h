@@ -19,6 +19,9 @@ enum {
     TBL_MSG_EDITOR_LINK = WM_USER + 139,   // 1163 bidding-editor link
     TBL_TIMER_CONNECTION = 36,             // 500 ms connection and deferral timer
     CMD_STARTUP = 1146,                    // start-up command (also the back command)
+    CMD_STEP_FORWARD = 1064,               // the toolbar's forward button
+    CMD_STEP_FORWARD_MOVIE = 105,          // posted by the movie's Right key
+    CMD_STEP_FORWARD_KEY = 1145,           // posted by the keyboard handler
     CMD_LEAVE_TABLE = 40122,
     CMD_WIDE_LAYOUT = 40153,
 };

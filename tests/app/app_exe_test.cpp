@@ -494,3 +494,112 @@ TEST(CorvaneResources, IconsBitmapsAndAccelerators)
     EXPECT_EQ(FVIRTKEY | FCONTROL | FNOINVERT, entries[0].fVirt & ~0x80);
     FreeLibrary(exe);
 }
+
+// Every place the top left w x h of the card's deck cell shows in shot.
+static std::vector<POINT> find_cards(const TestPixels &shot, const TestPixels &deck, int suit, int rank)
+{
+    const int w = 14, h = 74;
+    POINT cell = test_deck_cell(suit, rank);
+    std::vector<POINT> found;
+    for (int y = 0; y + h <= shot.height(); y++)
+        for (int x = 0; x + w <= shot.width(); x++)
+            if (test_face_mismatches(shot, x, y, deck, cell, w, h) == 0)
+                found.push_back({x, y});
+    return found;
+}
+
+// The visible continue button of the movie (a "Button" child of the main
+// window with the caption "&" + the aq argument); null when none shows.
+static HWND continue_button(HWND main, const char *caption)
+{
+    HWND b = FindWindowExA(main, nullptr, "Button", caption);
+    return b && IsWindowVisible(b) ? b : nullptr;
+}
+
+// Waits (bounded: 10 s, polled every 50 ms) for the continue button.
+static HWND wait_for_button(HWND main, const char *caption)
+{
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(50))
+        if (HWND b = continue_button(main, caption))
+            return b;
+    return nullptr;
+}
+
+// A movie with pg, aq and pa stops steps to its end in the program, and its
+// last lf opens the next file of the same folder. Faults caught: the
+// continue button never made (aq stops for good), its click, Enter or its
+// hot key not continuing, the pa pause never ending (timer 2 not set or
+// not handled), the forward command not stepping over pg, the table not
+// showing the steps (a played card still in its hand), the linked file not
+// opened from the document's folder.
+TEST_F(CorvaneExe, MovieStepsThroughPausesByButtonKeysAndTimer)
+{
+    CreateDirectoryA((folder_ / "movies").c_str(), nullptr);
+    for (const char *name : {"host_steps.lin", "host_link.lin"})
+        write_file(folder_ / (std::string("movies\\") + name),
+                   read_file(std::string("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/") + name));
+    ScreenLock screen_lock;
+    HWND window = start("movies\\host_steps.lin");
+    ASSERT_NE(nullptr, window);
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels deck = art.picture("DECK2");
+    ASSERT_EQ(956, deck.width());
+
+    // Stop 1, pg in the auction: no continue button. East's club jack and
+    // South's spade king are in their hands.
+    std::vector<POINT> jack, king;
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  jack = find_cards(shot, deck, 4, 11);
+                  king = find_cards(shot, deck, 1, 13);
+                  return jack.size() == 1 && king.size() == 1 ? "" : "club jack or spade king not in a hand";
+              }));
+    EXPECT_EQ(nullptr, FindWindowExA(window, nullptr, "Button", nullptr)) << "no button at a pg stop";
+
+    // The toolbar's forward command steps over pg to the aq stop.
+    SendMessageA(window, WM_COMMAND, 1064, 0);
+    HWND next = wait_for_button(window, "&Next");
+    ASSERT_NE(nullptr, next) << "aq|Next| shows no continue button";
+    EXPECT_EQ(1087, GetDlgCtrlID(next));
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\movie_continue_button.png"));
+
+    // A click runs to the pa pause (the lead): the button goes; the pause
+    // ends by itself and the movie stops at the next aq.
+    SendMessageA(next, BM_CLICK, 0, 0);
+    EXPECT_EQ(nullptr, continue_button(window, "&Next"));
+    ASSERT_NE(nullptr, wait_for_button(window, "&Go on")) << "the pa pause never ended";
+    // The club jack left East's hand (played to the first trick).
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  std::vector<POINT> now = find_cards(shot, deck, 4, 11);
+                  for (POINT p : now)
+                      if (p.x == jack[0].x && p.y == jack[0].y)
+                        return "the club jack is still in East's hand";
+                  return "";
+              }));
+
+    // Enter continues while the button shows; the next stop's hot key (L,
+    // either case) continues too.
+    SendMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
+    ASSERT_NE(nullptr, wait_for_button(window, "&Last")) << "Enter did not continue";
+    EXPECT_EQ(nullptr, continue_button(window, "&Go on"));
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  std::vector<POINT> now = find_cards(shot, deck, 1, 13);
+                  for (POINT p : now)
+                      if (p.x == king[0].x && p.y == king[0].y)
+                        return "the spade king is still in South's hand";
+                  return "";
+              }));
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\movie_second_trick.png"));
+    SendMessageA(window, WM_CHAR, 'l', 0);
+
+    // The lf at the end opens the linked file from the same folder, which
+    // stops at its own aq; Enter runs it to its end, where no button stays.
+    ASSERT_NE(nullptr, wait_for_button(window, "&Done")) << "the linked file was not opened";
+    SendMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(nullptr, continue_button(window, "&Done"));
+    SendMessageA(window, WM_KEYDOWN, VK_RETURN, 0);   // nothing to continue: no effect
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_EQ(0u, close_and_wait(window));
+    std::string log = read_file(folder_ / "debug.log");
+    EXPECT_NE(std::string::npos, log.find("Movie movies\\host_link.lin: ")) << log;
+}

@@ -215,6 +215,34 @@ TEST_F(MovieTest, LinkedFileOpensAfterTheRunAndStopsASeek)
     g_lin_seek_state = 0;
 }
 
+// Fault: a page cut short by lm, or by lf while seeking forward, counted as
+// a step passed, as if the page had been read to its end: the navigation
+// then offers one step more than the page has.
+TEST_F(MovieTest, LinksThatCutThePageShortPassNoStep)
+{
+    open("nt|a|pg||nt|b|lm|more.lin|nt|c|");
+    ASSERT_EQ(g_lin_step_count, 1);
+    movie_continue();
+    EXPECT_EQ(rec.events.back(), "link:more.lin");
+    EXPECT_EQ(g_lin_step_count, 1);
+    EXPECT_EQ(g_lin_page_steps[1], 1);
+
+    const char seek[] = "nt|a|lf|next.lin|nt|b|";
+    lin_load_movie(seek, sizeof seek - 1, LIN_SOURCE_LOCAL);
+    lin_reset_movie();
+    g_lin_seek_state = 1;
+    lin_run_movie(-1);
+    EXPECT_EQ(g_lin_seek_state, 2);
+    EXPECT_EQ(g_lin_step_count, 0);
+    EXPECT_EQ(g_lin_page_steps[1], 0);
+    g_lin_seek_state = 0;
+
+    // A page read to its end still passes its last step.
+    open("nt|a|pg||nt|b|");
+    movie_continue();
+    EXPECT_EQ(g_lin_step_count, 2);
+}
+
 TEST_F(MovieTest, DiagramColourIsAPresetAndFollowsAProblemsDealIndex)
 {
     for (int i = 0; i < 20; i++) {

@@ -20,6 +20,7 @@
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_interp.h"
+#include "movie/lin_format.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
@@ -1018,4 +1019,51 @@ TEST_F(TblWindow, MovieFreePlayPlaysTheForcedCard)
     EXPECT_EQ(4, g_prob_trick_position);
     EXPECT_EQ(1, g_prob_seat_on_turn);
     EXPECT_EQ(1, g_prob_card_owners[3][12]) << "South's diamonds are not forced";
+}
+
+// The movie's window side in the real window: the aq button's place and
+// caption, its hot key, timer 2 for pa, and the button going when the movie
+// goes on. Faults caught: no host installed with the window (no button, no
+// timer), the button placed off the spec's strip or without its id, the hot
+// key not continuing, timer 2 not set for pa or not continuing the movie.
+TEST_F(TblWindow, MovieContinueButtonHotKeyAndPauseTimer)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    g_lobby_view = -1;
+    static const char text[] = "nt|a|aq|Next|nt|b|pa|3|nt|c|";
+    lin_load_movie(text, sizeof text - 1, LIN_SOURCE_LOCAL);
+    lin_reset_movie();
+    lin_run_movie(-1);
+
+    HWND button = FindWindowExA(w, nullptr, "Button", "&Next");
+    ASSERT_NE(nullptr, button);
+    // The main window is hidden here: the button's own style says it is shown.
+    EXPECT_TRUE(GetWindowLongA(button, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_EQ(1087, GetDlgCtrlID(button));
+    RECT client, r;
+    GetClientRect(w, &client);
+    GetWindowRect(button, &r);
+    MapWindowPoints(nullptr, w, (POINT *)&r, 2);
+    const int width = client.right, height = client.bottom - g_tbl_toolbar_height;
+    EXPECT_EQ(width * 2 / 5, r.left);
+    EXPECT_EQ(width / 5, r.right - r.left);
+    EXPECT_EQ(33, r.bottom - r.top);                       // 1.5 lines of 22
+    EXPECT_EQ(height - 5 - 33, r.top);                      // hq 26: the bottom strip
+    EXPECT_EQ(FALSE, KillTimer(w, 2)) << "no pause timer at an aq stop";
+
+    // Another letter does nothing; n continues to the pa stop.
+    SendMessageA(button, WM_CHAR, 'x', 0);
+    EXPECT_EQ(LIN_AQ, g_lin_outcome);
+    SendMessageA(button, WM_CHAR, 'n', 0);
+    EXPECT_EQ(LIN_PA, g_lin_outcome);
+    EXPECT_EQ(3000, g_lin_pause_ms);
+    EXPECT_EQ(nullptr, g_movie_continue_button);
+    EXPECT_FALSE(GetWindowLongA(button, GWL_STYLE) & WS_VISIBLE);
+
+    // Timer 2 is running; its tick runs the movie to its end.
+    EXPECT_EQ(TRUE, KillTimer(w, 2)) << "pa set no timer 2";
+    SendMessageA(w, WM_TIMER, 2, 0);
+    EXPECT_EQ(std::string("c"), std::string(g_app_text_buffer_b, (size_t)g_lin_text_length));
+    EXPECT_EQ(0, g_lin_resume_pos);
 }

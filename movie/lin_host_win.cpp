@@ -1,0 +1,275 @@
+// The movie interpreter's window side: what a run asks of the main window
+// (repaints, the hand view, timer 2, the continue button, linked files, the
+// frame's stepping commands) and the ways a paused movie goes on (the
+// button, its hot key, Enter, the pause timer). See lin_host_win.h.
+#include "movie/lin_host_win.h"
+
+#include <commctrl.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/app_main.h"
+#include "core/app_state.h"
+#include "core/dbg_log.h"
+#include "core/util_safety.h"
+#include "lobby/lobby_state.h"
+#include "movie/deal_files.h"
+#include "movie/deal_opener.h"
+#include "movie/lin_host.h"
+#include "movie/lin_interp.h"
+#include "paint/paint_fonts.h"
+#include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "table/tbl_state.h"
+
+static WNDPROC s_button_proc;   // the button's own procedure while subclassed
+
+static HWND command_target()
+{
+    return g_app_frame_window ? g_app_frame_window : g_tbl_main_window;
+}
+
+// The button's procedure: the hot key continues; the rest is the button's.
+static LRESULT CALLBACK movie_continue_button_proc(HWND button, UINT message, WPARAM wp, LPARAM lp)
+{
+    WNDPROC own = s_button_proc;
+    if (message == WM_CHAR && g_lin_continue_hotkey
+        && (char)toupper((int)(wp & 0xFF)) == g_lin_continue_hotkey) {
+        movie_continue_and_update();
+        return 0;
+    }
+    return own ? CallWindowProcA(own, button, message, wp, lp) : DefWindowProcA(button, message, wp, lp);
+}
+
+void movie_show_continue_button()
+{
+    HWND main = g_tbl_main_window;
+    if (!main)
+        return;
+    RECT client;
+    GetClientRect(main, &client);
+    const int w = client.right, h = client.bottom - g_tbl_toolbar_height;
+    const int line = g_paint_line_height > 0 ? g_paint_line_height : 22;
+    const int height = line * 3 / 2;
+    int top = h - 5 - height;
+    const int by_hq = h / 26 * g_lin_layout_hq;
+    if (by_hq < top)
+        top = by_hq;
+    if (top < 0)
+        top = 0;
+    const int left = w * 2 / 5, width = w / 5;
+    HWND button = g_movie_continue_button;
+    if (button && IsWindow(button)) {
+        MoveWindow(button, left, top, width, height, TRUE);
+    } else {
+        button = CreateWindowExA(0, "button", "", WS_CHILD | BS_PUSHBUTTON, left, top, width, height, main,
+                                 (HMENU)(INT_PTR)CMD_CONTINUE_MOVIE, g_app_instance, nullptr);
+        if (!button)
+            return;
+        s_button_proc = (WNDPROC)SetWindowLongPtrA(button, GWLP_WNDPROC, (LONG_PTR)movie_continue_button_proc);
+        g_movie_continue_button = button;
+    }
+    if (g_paint_font_text)
+        SendMessageA(button, WM_SETFONT, (WPARAM)g_paint_font_text, FALSE);
+}
+
+void movie_destroy_continue_button()
+{
+    HWND button = g_movie_continue_button;
+    g_movie_continue_button = nullptr;
+    g_movie_continue_letter = 0;
+    if (!button || !IsWindow(button))
+        return;
+    bool had_focus = GetFocus() == button;
+    ShowWindow(button, SW_HIDE);
+    if (s_button_proc)
+        SetWindowLongPtrA(button, GWLP_WNDPROC, (LONG_PTR)s_button_proc);
+    s_button_proc = nullptr;
+    if (had_focus && g_tbl_main_window)
+        SetFocus(g_tbl_main_window);
+    // The button may be inside its own click or key handling (it notified
+    // the main window, which continued the movie): it closes itself once
+    // that handling is over.
+    PostMessageA(button, WM_CLOSE, 0, 0);
+}
+
+// The aq button: caption "&" + the argument, so its first letter is
+// underlined and is the hot key; a null caption takes the button away.
+static void host_continue_button(void *, const char *caption, char hotkey)
+{
+    if (!caption) {
+        movie_destroy_continue_button();
+        return;
+    }
+    movie_show_continue_button();
+    HWND button = g_movie_continue_button;
+    if (!button)
+        return;
+    char text[120];
+    snprintf(text, sizeof text, "&%s", caption);
+    SetWindowTextA(button, text);
+    g_movie_continue_letter = hotkey;
+    if (g_tbl_main_window)
+        UpdateWindow(g_tbl_main_window);
+    ShowWindow(button, SW_SHOW);
+}
+
+static void host_set_pause_timer(void *, int ms)
+{
+    HWND main = g_tbl_main_window;
+    if (!main)
+        return;
+    KillTimer(main, MOVIE_PAUSE_TIMER);
+    if (ms > 0)
+        SetTimer(main, MOVIE_PAUSE_TIMER, (UINT)ms, nullptr);
+}
+
+static void host_repaint(void *, int update_now)
+{
+    if (g_tbl_main_window)
+        tbl_request_repaint(update_now);
+}
+
+static void host_toggle_hand_view(void *, int seat)
+{
+    tbl_toggle_hand_view(seat);
+}
+
+static int host_open_linked_file(void *, const char *)
+{
+    return lin_open_linked_file(0);
+}
+
+static void host_post_command(void *, int command)
+{
+    if (HWND target = command_target())
+        PostMessageA(target, WM_COMMAND, (WPARAM)command, 0);
+}
+
+static void host_quit(void *)
+{
+    if (g_tbl_main_window)
+        PostMessageA(g_tbl_main_window, WM_CLOSE, 0, 0);
+}
+
+void movie_install_window_host()
+{
+    static LinHost host = {};
+    host.ctx = nullptr;
+    host.repaint = host_repaint;
+    host.toggle_hand_view = host_toggle_hand_view;
+    host.set_pause_timer = host_set_pause_timer;
+    host.continue_button = host_continue_button;
+    host.open_linked_file = host_open_linked_file;
+    host.post_command = host_post_command;
+    host.quit = host_quit;
+    tbl_fill_movie_host(host);
+    lin_set_host(&host);
+}
+
+void movie_continue_and_update()
+{
+    if (g_tbl_main_window)
+        KillTimer(g_tbl_main_window, MOVIE_PAUSE_TIMER);
+    g_lin_pause_ms = 0;
+    movie_continue();
+    tbl_update_nav_buttons();
+    tbl_request_repaint(0);
+}
+
+void movie_on_pause_timer(HWND window)
+{
+    KillTimer(window, MOVIE_PAUSE_TIMER);
+    // At a table a stray tick only ends itself.
+    if (g_lobby_view == -4)
+        return;
+    tbl_end_trick_pause();
+    movie_continue_and_update();
+}
+
+void movie_handle_char(int key)
+{
+    switch (key) {
+    case VK_RETURN:
+        if (g_movie_continue_button)
+            movie_continue_and_update();
+        return;
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_RIGHT: {
+        static const struct {
+            int key, button, command;
+        } k_steps[] = {{VK_END, 1065, 106}, {VK_HOME, 1031, 102}, {VK_LEFT, 1030, 103}, {VK_RIGHT, 1064, 105}};
+        for (const auto &s : k_steps)
+            if (s.key == key && g_tbl_toolbar_window && g_tbl_main_window
+                && SendMessageA(g_tbl_toolbar_window, TB_ISBUTTONENABLED, (WPARAM)s.button, 0))
+                PostMessageA(g_tbl_main_window, WM_COMMAND, (WPARAM)s.command, 0);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void movie_handle_hotkey(int character)
+{
+    if (g_movie_continue_button && g_lin_continue_hotkey
+        && (char)toupper(character & 0xFF) == g_lin_continue_hotkey)
+        movie_continue_and_update();
+}
+
+// True when path names a file that can be read.
+static bool readable(const char *path)
+{
+    FILE *f = fopen(path, "rb");
+    if (f)
+        fclose(f);
+    return f != nullptr;
+}
+
+int lin_open_linked_file(int use_link_target)
+{
+    // The name from the record was checked to be a plain name when the tag
+    // ran; the link target comes from the table's own deal links and is
+    // checked here the same way.
+    char name[30];
+    if (use_link_target) {
+        util_copy_text(name, sizeof name, g_tbl_link_target);
+        g_tbl_link_target[0] = 0;
+    } else {
+        util_copy_text(name, sizeof name, g_lin_link_name);
+    }
+    if (!util_is_plain_file_name(name, sizeof name - 1))
+        return 0;
+
+    // Offline, the name takes the place of the document's own file name, so
+    // it stays in the document's folder; online, linked files live in "temp".
+    char path[sizeof g_tbl_current_file];
+    if (g_net_online != 1 || g_lobby_view == -10 || g_lobby_view == -11) {
+        const char *slash = strrchr(g_tbl_current_file, '\\');
+        if (!slash)
+            return 0;
+        char folder[sizeof g_tbl_current_file];
+        size_t n = (size_t)(slash - g_tbl_current_file);
+        memcpy(folder, g_tbl_current_file, n);
+        folder[n] = 0;
+        if (!util_join_file_name(path, sizeof path, folder, name))
+            return 0;
+        util_copy_text(g_deal_archive_item, sizeof g_deal_archive_item, name);
+        deal_find_archive_member();
+        if (g_deal_archive_member_pos < 0 && !readable(path)) {
+            DBG_WRITE(1, "OPEN", "Linked file %s not found", path);
+            return 0;
+        }
+    } else {
+        if (!util_join_file_name(path, sizeof path, "temp", name) || !readable(path))
+            return 0;
+    }
+    util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path);
+    tbl_reset_auction_and_cards();
+    movie_open_file();
+    return 1;
+}
