@@ -12,6 +12,7 @@ int g_net_online;
 int g_net_own_seat = -1;
 int g_net_table_kind = -1;
 int g_srv_deal_running;
+int g_srv_deal_state;
 int g_srv_set_ended;
 int g_srv_show_own_hand;
 int g_srv_own_item_pos;
