@@ -1,6 +1,8 @@
 // Table set-up and bidding aids: state the core reads until the subsystem is built.
 #include "bidding/robot_services.h"
 
+#include <cstdlib>
+
 #include "core/util_safety.h"
 
 int g_robot_plugin_state;
@@ -10,6 +12,17 @@ int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_robot_fe
     g_robot_reset_request, g_robot_bid_lookup;
 int g_robot_engine_busy;
 int g_robot_skip_count;
+int g_robot_lookup_level, g_robot_lookup_strain;
+char *g_conv_extra_explanations[CONV_EXTRA_LEVELS][CONV_EXTRA_STRAINS];
+
+void conv_free_extra_explanations()
+{
+    for (auto &row : g_conv_extra_explanations)
+        for (char *&text : row) {
+            free(text);
+            text = nullptr;
+        }
+}
 
 void robot_append_call(int, int, int) {}
 int g_robot_card_values[5][15] = {

@@ -11,6 +11,14 @@ extern int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_r
     g_robot_reset_request, g_robot_bid_lookup;
 extern int g_robot_engine_busy;
 extern int g_robot_skip_count;         // robot answers to skip after the user's call
+// The call whose meaning the robot engine looks up (level, strain as the
+// bidding box codes them), set before command 1156 starts the look-up.
+extern int g_robot_lookup_level, g_robot_lookup_strain;
+// Meanings of the calls the bidding box offers: heap texts (first byte a
+// marker, 1 plain text) by level 0-7 and strain 0-5, null when none.
+enum { CONV_EXTRA_LEVELS = 8, CONV_EXTRA_STRAINS = 6 };
+extern char *g_conv_extra_explanations[CONV_EXTRA_LEVELS][CONV_EXTRA_STRAINS];
+void conv_free_extra_explanations();
 // Appends the user's call to the local robot engine's input and sets the
 // seat it answers for; the engine link is not built yet.
 void robot_append_call(int level, int strain, int seat);        // the robot engine is working for the user's last action

@@ -18,7 +18,10 @@ extern int g_net_table_kind;        // kind of the current table, -1 none
 // Explanation sent with the user's next call (the edit holds 49 bytes).
 extern char g_net_call_explanation[50];
 extern int g_srv_deal_running;      // a server deal is running at the table
-extern int g_srv_deal_state;        // 2 the movie quiz runs, 4333 an online deal is bid or played
+// 4333 while an online deal is bid or played, the document mode while the
+// practice quiz runs on a deal, 0 otherwise: positive while a call may be
+// entered into the loaded deal.
+extern int g_srv_deal_state;
 extern int g_srv_set_ended;         // the table's deal set ran out
 extern int g_srv_show_own_hand;     // next deal shows the own hand
 extern int g_srv_own_item_pos;      // text position of the own seat's next mb/pc

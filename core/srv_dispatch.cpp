@@ -24,6 +24,8 @@
 #include "movie/lin_deal_state.h"
 #include "paint/paint_fonts.h"
 #include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "table/tbl_state.h"
 
 int g_srv_dispatch_hold;
 int g_srv_dispatch_deferred;
@@ -223,6 +225,24 @@ SrvStep prepare_tourney_director(SrvFrame &f)
     return SRV_NEXT;
 }
 
+// MSG_NEW_DEAL (type 6), least form until the table's seat and deal
+// handling lands: the acknowledgement, the running deal and, when the
+// user is to call first, the bidding box. The sounds, buttons, hand view
+// and the host's practice deal are still to come.
+SrvStep new_deal(SrvFrame &f)
+{
+    if (g_net_own_seat >= 1 && g_net_own_seat <= 4)
+        net_send(g_net_connection, f.message.data(), f.length, 0);   // sent back unchanged
+    g_srv_deal_state = 4333;
+    g_srv_deal_running = 1;
+    g_tbl_auction_entry_on = 1;
+    g_net_call_explanation[0] = 0;
+    const bool own_turn = g_net_own_seat >= 1 && g_prob_seat_on_turn == g_net_own_seat;
+    if (g_deal_phase < 3 && own_turn)
+        tbl_open_bidding_box();
+    return SRV_NEXT;
+}
+
 SrvStep login_welcome_gate(SrvFrame &f)
 {
     return f.kind == 1 && g_lobby_view != -1 ? SRV_RETURN_0 : SRV_NEXT;
@@ -262,7 +282,7 @@ SrvChainEntry g_srv_chain[] = {
      },
      pass},
     {"5", KIND(5), pass},
-    {"6a", KIND(6), pass},
+    {"6a", KIND(6), new_deal},
     {"6b", KIND(6), pass},
     {"prepare_lists_and_strip", any, prepare_lists_and_strip},
     {"25", KIND(25), pass},

@@ -54,6 +54,16 @@ int lobby_is_table_host(int)
     return 0;
 }
 
+int lobby_current_room_is_money()
+{
+    return 0;
+}
+
+int lobby_current_tourney_flagged()
+{
+    return 0;
+}
+
 void lobby_on_button_down(int, int) {}
 void lobby_on_click(int, int) {}
 void lobby_on_right_click(int, int, int) {}

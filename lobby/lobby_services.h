@@ -56,6 +56,10 @@ void lobby_on_list_scroll(HWND window, HWND bar, int request, int position);
 // them; least forms until the lobby views land (nothing is hit).
 int lobby_am_host_of_teaching_table();
 int lobby_is_table_host(int seat);
+// The current room takes money stakes; the current tournament is flagged
+// (its players may not explain their calls). No rooms or tournaments yet: 0.
+int lobby_current_room_is_money();
+int lobby_current_tourney_flagged();
 void lobby_on_button_down(int x, int y);
 void lobby_on_click(int x, int y);
 void lobby_on_right_click(int x, int y, int flag);

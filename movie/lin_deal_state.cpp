@@ -33,6 +33,7 @@ int g_deal_contract_tricks, g_deal_claim_tricks = -1;
 int g_deal_dealer = 1, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
 int g_deal_played_count;
 int g_deal_match_building[2];
+int g_deal_set_deal_pending;
 int g_deal_board, g_deal_first_board = 1, g_deal_last_board = 64;
 char g_lin_header_lines[3][30];
 int g_lin_header_count;

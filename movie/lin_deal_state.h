@@ -75,6 +75,9 @@ extern int g_deal_dealer, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
 extern int g_deal_board, g_deal_first_board, g_deal_last_board;
 extern int g_deal_played_count;         // cards in the stored play line
 extern int g_deal_match_building[2];    // first entry 1 while a match set is being built
+// 1 while a deal the record started from a loaded deal set waits for the
+// server's new deal at the user's online table: no call is asked for meanwhile.
+extern int g_deal_set_deal_pending;
 extern char g_lin_header_lines[3][30];
 extern int g_lin_header_count;
 extern char g_lin_end_text[52];

@@ -13,6 +13,7 @@
 #include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
+#include "movie/lin_deal_state.h"
 #include "table/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
@@ -130,7 +131,11 @@ int paint_views(HDC dc, int width, int height)
         return 6;
     }
     paint_table_background(dc, width, height, split);
+    // The auction grid's geometry, read by the passes and the mouse code.
+    tbl_layout_auction_grid();
     paint_hands(dc, width, height);
+    if (g_tbl_bidbox_open == 1 && g_srv_deal_state > 0 && !g_deal_match_building[0])
+        tbl_place_bidding_box(width, height);
     return 7;
 }
 

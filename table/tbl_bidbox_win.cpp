@@ -21,14 +21,73 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
+#include "settings/cfg_settings.h"
+#include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
+#include "core/app_utils.h"
+#include "core/util_safety.h"
+
+namespace {
+
+bool at_table()
+{
+    return g_net_online == 1 && g_lobby_view == -4;
+}
+
+// Another hot item of the window is hovered or pressed: the box's cells
+// then take nothing.
+bool other_item_active()
+{
+    return g_tbl_pressed_call != -1 || g_lobby_options_popup_open;
+}
+
+int cards_held(int seat)
+{
+    if (seat < 1 || seat > 4)
+        return 0;
+    int n = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        n += g_tbl_suit_length[seat][suit];
+    return n;
+}
+
+int partner_is_robot(int seat)
+{
+    return seat >= 1 && seat <= 4 && plr_seat_is_robot(tbl_partner_seat(seat));
+}
+
+} // namespace
 
 int tbl_bidding_box_hover(HWND window, int x, int y)
 {
-    int old_pressed = g_tbl_bidbox_pressed, old_armed = g_tbl_bidbox_hover;
-    int absorbed = tbl_bidbox_track(x, y, g_tbl_bidbox_from_move, g_tbl_button_down);
-    if (window && (old_pressed != g_tbl_bidbox_pressed || old_armed != g_tbl_bidbox_hover))
-        InvalidateRect(window, nullptr, FALSE);
+    if (g_lesson_answer_locked[0] == 1)
+        return 0;   // the lesson has its answer: no call is formed any more
+    const int tracking = g_tbl_bidbox_from_move;
+    const int old_pressed = g_tbl_bidbox_pressed, old_armed = g_tbl_bidbox_hover;
+    int absorbed = 0;
+    if (other_item_active()) {
+        if (!tracking)
+            g_tbl_bidbox_hover = 0;
+        g_tbl_bidbox_pressed = 0;
+    } else {
+        absorbed = tbl_bidbox_track(x, y, tracking, g_tbl_button_down);
+        if (!absorbed && g_tbl_bidbox_pressed != 0) {
+            if (!tracking)
+                chat_play_sound(SOUND_BUTTON);
+            else if (g_tbl_bidbox_pressed != old_pressed)
+                chat_play_sound(SOUND_MOUSEOVER);
+        }
+    }
+    if (old_pressed != g_tbl_bidbox_pressed || old_armed != g_tbl_bidbox_hover) {
+        if (old_pressed != 0 && g_tbl_bidbox_hover == 0)
+            app_empty_hook();
+        if (window) {
+            InvalidateRect(window, nullptr, FALSE);
+            UpdateWindow(window);
+        }
+        if (at_table())
+            tbl_request_repaint(0);
+    }
     return absorbed;
 }
 
@@ -43,30 +102,122 @@ static RECT edit_place()
 
 static bool explanation_edit_wanted()
 {
-    if (g_net_online != 1 || g_lobby_view != -4 || g_net_table_kind == 5)
+    if (!at_table() || g_net_table_kind == 5)
         return false;
-    if (g_tbl_explanation_edit || !g_srv_deal_running)
+    if (lobby_current_room_is_money() || lobby_current_tourney_flagged())
         return false;
-    return g_net_table_kind != 100 || g_prob_seat_on_turn % 2 == 1;
+    if (g_tbl_explanation_edit || g_srv_deal_state <= 0)
+        return false;
+    if (g_net_table_kind == 100 && g_prob_seat_on_turn % 2 != 1)
+        return false;
+    // With a robot partner the robot's meaning goes with the call instead.
+    return g_net_own_seat < 1 || !partner_is_robot(g_net_own_seat);
+}
+
+// Cell units: "NT" in the call font, and the first table text size x 1.2.
+static void measure_cells(HWND main)
+{
+    int width = 0;
+    if (main) {
+        HDC dc = GetDC(main);
+        if (dc) {
+            HGDIOBJ old = g_tbl_font_call ? SelectObject(dc, g_tbl_font_call) : nullptr;
+            SIZE size = {};
+            if (GetTextExtentPoint32A(dc, "NT", 2, &size))
+                width = size.cx;
+            if (old)
+                SelectObject(dc, old);
+            ReleaseDC(main, dc);
+        }
+    }
+    g_tbl_bidbox_cell_width = width + 1;
+    g_tbl_bidbox_cell_height = (int)(TBL_TEXT_SIZE_1 * 1.2);
+}
+
+void tbl_request_bid_meaning_lookup()
+{
+    int level = g_tbl_last_bid_level, strain = g_tbl_last_bid_strain - 1;
+    if (level < 1 || strain < 0) {
+        level++;
+        strain = 4;   // clubs of the next level; 1 club with no bid yet
+    }
+    if (level >= 8) {
+        level = 0;
+        if (g_deal_phase != 2)
+            strain = 1;
+        else if (tbl_can_double())
+            strain = 2;
+        else if (tbl_can_redouble())
+            strain = 3;
+        else
+            return;   // nothing left to look up
+    }
+    g_robot_lookup_level = level;
+    g_robot_lookup_strain = strain;
+    g_robot_bid_lookup = 1;
+    if (g_tbl_main_window)
+        PostMessageA(g_tbl_main_window, WM_COMMAND, 1156, 0);
 }
 
 void tbl_open_bidding_box()
 {
     if (g_deal_auction_round > 20)
         return;
-    tbl_reset_bidding_box();
+    const int turn = g_prob_seat_on_turn;
+    if (at_table() && g_deal_set_deal_pending)
+        return;   // the server's deal is still to come
+    if (at_table() && g_net_table_kind != 100 && cards_held(turn) != 13)
+        return;   // the hand on turn is not all there yet
     HWND main = g_tbl_main_window;
-    if (!main || !explanation_edit_wanted())
-        return;
-    RECT r = edit_place();
-    g_tbl_explanation_edit = CreateWindowExA(
-        0, "edit", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | ES_AUTOHSCROLL, r.left,
-        r.top, r.right - r.left, r.bottom - r.top, main, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (!g_tbl_explanation_edit)
-        return;   // the box works without an edit
-    SendMessageA(g_tbl_explanation_edit, EM_LIMITTEXT, 40, 0);
-    if (g_tbl_font_text)
-        SendMessageA(g_tbl_explanation_edit, WM_SETFONT, (WPARAM)g_tbl_font_text, 0);
+    tbl_reset_bidding_box();
+    measure_cells(main);
+    if (!g_robot_bid_lookup) {
+        conv_free_extra_explanations();
+        if (at_table() && turn == g_net_own_seat && g_deal_phase < 3 && g_net_own_seat >= 1 &&
+            partner_is_robot(g_net_own_seat) && !lobby_is_table_host(0))
+            tbl_request_bid_meaning_lookup();
+    }
+    if (at_table())
+        g_lesson_answer_locked[0] = 0;
+    if (main && explanation_edit_wanted()) {
+        // Painted first, so the edit is placed beside the cells just laid out.
+        tbl_request_repaint(1);
+        RECT r = edit_place();
+        g_tbl_explanation_edit = CreateWindowExA(
+            0, "edit", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | ES_AUTOHSCROLL,
+            r.left, r.top, r.right - r.left, r.bottom - r.top, main, nullptr,
+            GetModuleHandleA(nullptr), nullptr);
+        if (g_tbl_explanation_edit) {   // else the box works without an edit
+            SendMessageA(g_tbl_explanation_edit, EM_LIMITTEXT, 40, 0);
+            if (g_tbl_font_text)
+                SendMessageA(g_tbl_explanation_edit, WM_SETFONT, (WPARAM)g_tbl_font_text, 0);
+            g_tbl_edit_painted = 0;
+            InvalidateRect(g_tbl_explanation_edit, nullptr, TRUE);
+            UpdateWindow(g_tbl_explanation_edit);
+        }
+    }
+    // The hover highlight follows the pointer at once.
+    POINT pt;
+    if (main && GetCursorPos(&pt) && ScreenToClient(main, &pt))
+        tbl_on_mouse_move(main, pt.x, pt.y, 0);
+}
+
+void tbl_place_bidding_box(int width, int height)
+{
+    const int w = g_tbl_bidbox_cell_width, h = g_tbl_bidbox_cell_height;
+    const bool big = g_cfg_big_deal == 1;
+    const int base = big && !g_tbl_text_pane_on ? height : g_tbl_board_bottom;
+    int x0 = 2 * width / 3, y0 = base - 5 - 3 * h;
+    if (!big) {
+        RECT client = {};
+        if (g_tbl_main_window)
+            GetClientRect(g_tbl_main_window, &client);
+        x0 = client.right + 6 - 7 * w;
+        y0 = base + 1 - 3 * h;
+    }
+    if (g_lobby_view == -4)
+        y0 += 2;
+    tbl_layout_bidding_box(x0, y0, w, h);
 }
 
 void tbl_place_explanation_edit()
@@ -96,6 +247,15 @@ void tbl_commit_call(HWND window, int x, int y)
             plr_send_report_text(report);
         }
     }
+    // With a robot partner and nothing typed, the robot's plain-text
+    // meaning of the call goes with it (cut to what the explanation holds).
+    const char *meaning = level >= 0 && level < CONV_EXTRA_LEVELS && strain >= 0 &&
+                                  strain < CONV_EXTRA_STRAINS
+                              ? g_conv_extra_explanations[level][strain]
+                              : nullptr;
+    if (meaning && meaning[0] == 1 && g_net_own_seat >= 1 && partner_is_robot(g_net_own_seat) &&
+        !lobby_is_table_host(0) && g_net_call_explanation[0] == 0)
+        util_copy_text(g_net_call_explanation, sizeof g_net_call_explanation, meaning + 1);
     const int seat_on_turn = g_prob_seat_on_turn;
     // The typed explanation is taken before the call is entered, so the
     // call keeps in the grid the text that goes to the server with it.
@@ -107,11 +267,11 @@ void tbl_commit_call(HWND window, int x, int y)
     }
     tbl_play_next_event();
     g_tbl_bidbox_click_level = g_tbl_bidbox_click_strain = -1;
-    if (g_srv_deal_running)
+    if (g_srv_deal_state == 4333)
         match_send_call_or_card(1, level, strain, 0);
     g_tbl_call_alert = 0;
-    const bool at_table = g_net_online == 1 && g_lobby_view == -4;
-    if (at_table && g_deal_phase == 3 && g_srv_deal_running && g_deal_contract_tricks < 7 &&
+    const bool seated_table = at_table();
+    if (seated_table && g_deal_phase == 3 && g_srv_deal_state == 4333 && g_deal_contract_tricks < 7 &&
         g_net_table_kind != 100) {
         // Passed out: the end-of-board pause may run out when the next deal
         // comes, and the server hears that the hand is done.
@@ -122,7 +282,7 @@ void tbl_commit_call(HWND window, int x, int y)
             net_send_table_command(2);
     }
     robot_append_call(level, strain, seat_on_turn);
-    if (at_table && g_deal_phase == 3)
+    if (seated_table && g_deal_phase == 3)
         g_prob_seat_on_turn = 0;
     g_robot_skip_count = 1;
     if (window)

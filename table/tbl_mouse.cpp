@@ -455,7 +455,9 @@ void tbl_on_left_button_up(HWND window, int x, int y, int keys)
         tbl_bidding_box_click(x, y);
         if (armed == 3 && g_tbl_call_alert && g_tbl_explanation_edit)
             SetFocus(g_tbl_explanation_edit);   // the alerted call wants its explanation
-        if (tbl_bidbox_call_formed()) {
+        // A call is entered only into a loaded deal; never while the
+        // lesson holds its answer.
+        if (tbl_bidbox_call_formed() && g_srv_deal_state > 0 && g_lesson_answer_locked[0] != 1) {
             tbl_commit_call(window, x, y);
             return;
         }

@@ -49,7 +49,14 @@ int tbl_is_robot_name(int list, int index);
 void tbl_on_mouse_move(HWND window, int x, int y, int keys);
 extern int g_tbl_skip_mouse_move;   // the next move is ignored (set after lobby dialogs)
 extern int g_tbl_pointer_outside;   // 1 once the pointer left and every hover was cleared
+// Opens the bidding box for the seat on turn (not past round 20; at an
+// online table only when that hand holds its 13 cards).
 void tbl_open_bidding_box();
+// Starts the robot engine's look-up of the lowest call above the last bid.
+void tbl_request_bid_meaning_lookup();
+// The table paint's bidding-box pass: lays the open box's cells out in the
+// paint rectangle (width x height) from the cell units measured at opening.
+void tbl_place_bidding_box(int width, int height);
 void tbl_place_explanation_edit();
 void tbl_recreate_toolbar();
 int tbl_replay_book_step(int kind);

@@ -107,8 +107,10 @@ protected:
         g_net_online = 0;
         g_lobby_view = -1;
         g_srv_deal_running = 0;
+        g_srv_deal_state = 0;
         g_lin_free_play = 0;
         g_cfg_autoplay_singletons = 0;
+        g_tbl_bidbox_open = 0;
     }
 
     // 4 spades by South, West to lead, every hand face up.
@@ -321,6 +323,16 @@ TEST_F(TblPlay, OnlyCallsAlreadyMadeLightUpAndLeavingClearsThem)
 
 TEST_F(TblPlay, ScrollButtonsMoveTheAuctionRowsWhenReleasedOverThem)
 {
+    // An auction of 18 rounds (a bid and a pass in turn), more than the
+    // grid shows: the paint keeps the first row inside it.
+    lin_reset_deal_state(1);
+    g_tbl_calls_total = 70;
+    for (int i = 0; i < 70; i++)
+        g_tbl_auction_record[i] = i % 2 ? 1 : (i / 10 + 1) * 10 + 4 - (i / 2) % 5;
+    for (int i = 0; i < 70; i++)
+        tbl_play_next_event();
+    repaint();
+    ASSERT_GE(g_tbl_auction_rows - g_tbl_auction_rows_shown, 4) << "the grid scrolls";
     g_tbl_scroll_button_rects[0] = RECT{700, 10, 720, 30};
     g_tbl_scroll_button_rects[1] = RECT{700, 40, 720, 60};
     g_tbl_scroll_button_rects[2] = RECT{700, 70, 720, 90};
@@ -433,6 +445,7 @@ TEST_F(TblPlay, OnlineCallsExplanationsAndCardReachTheServer)
     g_net_table_kind = 1;
     g_net_own_seat = 1;
     g_srv_deal_running = 1;
+    g_srv_deal_state = 4333;
     g_deal_claim_tricks = -1;
     tbl_layout_bidding_box(300, 200, 30, 20);
 
@@ -530,6 +543,7 @@ TEST_F(TblPlay, PassedOutBoardReportsTheHandDoneAndARequestIsAlwaysAnswered)
     g_net_table_kind = 1;
     g_net_own_seat = 1;
     g_srv_deal_running = 1;
+    g_srv_deal_state = 4333;
     g_tbl_passed_out = 0;
     tbl_layout_bidding_box(300, 200, 30, 20);
     for (int i = 0; i < 4; i++) {
@@ -564,4 +578,158 @@ TEST_F(TblPlay, PassedOutBoardReportsTheHandDoneAndARequestIsAlwaysAnswered)
     net_close_connection(g_net_connection);
     g_net_connection = 0;
     SetCurrentDirectoryA("..");
+}
+
+// Pumps the test thread's messages until done() holds, for at most 20 s.
+template <class Done>
+bool pump_until(Done done)
+{
+    for (DWORD start = GetTickCount(); !done();) {
+        if (GetTickCount() - start > 20000)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+    }
+    return true;
+}
+
+// The server's new deal with South (the user) on turn: the box opens,
+// the paint lays its cells out where the table shows them, the explanation
+// edit sits right of the Alert cell, and a click on Pass sends the call.
+// Catches: the box never opened by a new deal, or never laid out by the
+// paint (the click then hits no cell and nothing is sent).
+TEST_F(TblPlay, NewDealAtTheUsersTurnOpensTheBoxAndAClickSendsTheCall)
+{
+    const Bytes new_deal = bytes_of({6}, "deal");
+    const std::vector<Bytes> expected = {new_deal, bytes_of({7, 1, 1, 2})};
+    CreateDirectoryA("tbl_play_new_deal", nullptr);
+    ASSERT_TRUE(SetCurrentDirectoryA("tbl_play_new_deal"));
+    std::ofstream("vrxver.ini") << "[NETWORK]\r\nServerHostName1=127.0.0.1\r\n";
+    ASSERT_EQ(1, net_start_adapter(GetModuleHandleA(nullptr)));
+    int port = free_loopback_port();
+    WireServer server("new_deal");
+    ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\nsend " +
+                             hex_of(new_deal) + "\nexpect " + hex_of(expected.back()) +
+                             " 20000\nclose\n"));
+
+    lin_reset_deal_state(1);   // South deals
+    g_tbl_calls_total = g_tbl_calls_done = 0;
+    deal(skewed);              // South holds the 13 spades
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    g_net_own_seat = 1;
+    g_srv_deal_state = 0;
+    g_tbl_bidbox_open = 0;
+    g_tbl_bidbox_pass_rect = g_tbl_bidbox_alert_rect = TblRect{};
+    g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port);
+    ASSERT_GT(g_net_connection, 0);
+
+    EXPECT_TRUE(pump_until([] { return g_tbl_bidbox_open == 1; })) << "the new deal opens the box";
+    EXPECT_EQ(4333, g_srv_deal_state);
+    EXPECT_EQ(31, g_tbl_bidbox_cell_height) << "1.2 x the first table text size";
+    EXPECT_GT(g_tbl_bidbox_cell_width, 1);
+    repaint();
+    const TblRect &pass = g_tbl_bidbox_pass_rect, &alert = g_tbl_bidbox_alert_rect;
+    RECT client;
+    GetClientRect(w, &client);
+    ASSERT_LT(pass.left, pass.right) << "the paint lays the cells out";
+    EXPECT_GE(pass.left, 0);
+    EXPECT_LE(g_tbl_bidbox_level_rects[7].right, client.right + 6);
+    EXPECT_LT(pass.bottom, client.bottom);
+    ASSERT_NE(nullptr, g_tbl_explanation_edit);
+    RECT edit;
+    GetWindowRect(g_tbl_explanation_edit, &edit);
+    MapWindowPoints(nullptr, w, (POINT *)&edit, 2);
+    EXPECT_EQ(alert.right + 10, edit.left) << "the edit stands right of the Alert cell";
+    EXPECT_EQ(alert.top + 5, edit.top);
+
+    click(centre(pass));
+    EXPECT_EQ(1, g_tbl_calls_done);
+    EXPECT_EQ(0, g_tbl_bidbox_open);
+    EXPECT_EQ("ok", server.result(20000));
+    EXPECT_EQ(hex_of(pack_of(expected)), hex_of(without_keepalives(server.recorded())));
+    net_close_connection(g_net_connection);
+    g_net_connection = 0;
+    SetCurrentDirectoryA("..");
+}
+
+// The opening's own checks, each through the real window: past round 20,
+// a deal from a loaded set still waiting for the server, and, at an online
+// table, a hand on turn without its 13 cards (a practice table of kind 100
+// excepted) leave the box closed. Catches: a box opened on a partial deal.
+TEST_F(TblPlay, TheBoxOpensOnlyForAWholeHandOnTurn)
+{
+    struct Case {
+        const char *what;
+        int table_kind, round, pending, drop_card, opens;
+    } cases[] = {
+        {"whole hand", 1, 1, 0, 0, 1},
+        {"12 cards on turn", 1, 1, 0, 1, 0},
+        {"12 cards at a practice table", 100, 1, 0, 1, 1},
+        {"deal from a set waits for the server", 1, 1, 1, 0, 0},
+        {"past round 20", 1, 21, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        lin_reset_deal_state(1);
+        deal(skewed);
+        if (c.drop_card) {
+            g_prob_card_owners[1][14] = 2;   // South's spade ace goes to West
+            tbl_arrange_hand_cards(1, 4, 1, 4);
+        }
+        g_net_online = 1;
+        g_lobby_view = -4;
+        g_net_table_kind = c.table_kind;
+        g_net_own_seat = 1;
+        g_deal_auction_round = c.round;
+        g_deal_set_deal_pending = c.pending;
+        g_tbl_bidbox_open = 0;
+        tbl_open_bidding_box();
+        EXPECT_EQ(c.opens, g_tbl_bidbox_open);
+        if (g_tbl_explanation_edit)
+            DestroyWindow(g_tbl_explanation_edit);
+        g_tbl_explanation_edit = nullptr;
+    }
+    g_deal_set_deal_pending = 0;
+}
+
+// The paint lays the auction grid out: a move over South's 1NT lights it,
+// and a press and release on a robot's pass opens that call's explanation.
+// Catches: a grid never laid out in the program (no call is ever hit).
+TEST_F(TblPlay, PaintLaysTheAuctionGridOutForPressAndHover)
+{
+    lin_reset_deal_state(1);
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    g_net_own_seat = 1;
+    g_tbl_calls_total = 2;
+    g_tbl_auction_record[0] = 10;   // 1NT by South
+    g_tbl_auction_record[1] = 1;    // pass by West
+    tbl_play_next_event();
+    tbl_play_next_event();
+    g_tbl_auction_grid = TblRect{};
+    g_tbl_auction_row_height = g_tbl_auction_col_width = 0;
+    g_tbl_call_explanation_shown[2][1] = 0;
+    repaint();
+    const TblRect &g = g_tbl_auction_grid;
+    const int rh = g_tbl_auction_row_height, cw = g_tbl_auction_col_width;
+    ASSERT_GT(rh, 0) << "the paint lays the grid out";
+    ASSERT_GT(cw, 0);
+    auto cell = [&](int row, int col) {
+        return MAKELPARAM(g.left + (col - 1) * cw + cw / 2, g.top + row * rh + rh / 2);
+    };
+    SendMessageA(w, WM_MOUSEMOVE, 0, cell(1, 4));
+    EXPECT_EQ(1 * 20 + 4, g_tbl_hovered_call);
+    g_plr_robot_seats[2] = 1;
+    click(cell(2, 1));
+    g_plr_robot_seats[2] = 0;
+    EXPECT_EQ(1, g_tbl_call_explanation_shown[2][1]) << "the robot's pass explained";
+    EXPECT_EQ(-1, g_tbl_pressed_call);
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(-10, -10));
 }

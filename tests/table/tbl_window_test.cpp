@@ -30,6 +30,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_state.h"
+#include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
@@ -873,6 +874,7 @@ TEST_F(TblWindow, BiddingBoxClicksEnterTheCall)
     HWND w = create();
     ASSERT_NE(nullptr, w);
     g_srv_deal_running = 0;   // offline: nothing goes to the server
+    g_srv_deal_state = 2;     // the practice quiz on a movie deal
     lin_reset_deal_state(1);
     g_tbl_calls_total = 0;
     tbl_reset_bidding_box();
@@ -900,6 +902,43 @@ TEST_F(TblWindow, BiddingBoxClicksEnterTheCall)
     EXPECT_EQ(w, GetCapture());
     SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
     EXPECT_EQ(nullptr, GetCapture());
+    g_srv_deal_state = 0;
+}
+
+// A whole call formed by clicks is entered only into a loaded deal (deal
+// state positive), and nothing is formed while the lesson holds its
+// answer. Catches: a commit with no deal, or past the answer lock.
+TEST_F(TblWindow, ACallIsEnteredOnlyIntoALoadedDealAndNotPastTheLessonLock)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    g_srv_deal_running = 0;
+    const struct {
+        const char *what;
+        int deal_state, locked, entered;
+    } cases[] = {
+        {"practice deal", 2, 0, 1},
+        {"no deal loaded", 0, 0, 0},
+        {"lesson answered", 2, 1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        lin_reset_deal_state(1);
+        g_tbl_calls_total = g_tbl_calls_done = 0;
+        g_srv_deal_state = c.deal_state;
+        g_lesson_answer_locked[0] = c.locked;
+        tbl_reset_bidding_box();
+        tbl_layout_bidding_box(300, 200, 30, 20);
+        const TblRect &pass = g_tbl_bidbox_pass_rect;
+        LPARAM on_pass = MAKELPARAM((pass.left + pass.right) / 2, (pass.top + pass.bottom) / 2);
+        SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, on_pass);
+        SendMessageA(w, WM_LBUTTONUP, 0, on_pass);
+        EXPECT_EQ(c.entered, g_tbl_calls_done);
+    }
+    g_srv_deal_state = 0;
+    g_lesson_answer_locked[0] = 0;
+    g_tbl_bidbox_open = 0;
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
 }
 
 // Hover: a move over a cell lights it and takes the capture; leaving the
@@ -943,13 +982,15 @@ TEST_F(TblWindow, ExplanationEditOnlyOnlineAndLimited)
     HWND w = create();
     ASSERT_NE(nullptr, w);
     lin_reset_deal_state(1);
+    for (int suit = 1; suit <= 4; suit++)
+        g_tbl_suit_length[1][suit] = suit == 1 ? 13 : 0;   // South, on turn, holds 13 cards
     tbl_layout_bidding_box(300, 200, 30, 20);
     g_net_online = 0;
     tbl_open_bidding_box();
     EXPECT_EQ(nullptr, g_tbl_explanation_edit);   // offline
     g_net_online = 1;
     g_lobby_view = -4;
-    g_srv_deal_running = 1;
+    g_srv_deal_state = 4333;
     g_net_table_kind = 5;
     tbl_open_bidding_box();
     EXPECT_EQ(nullptr, g_tbl_explanation_edit);   // kind 5
@@ -958,7 +999,7 @@ TEST_F(TblWindow, ExplanationEditOnlyOnlineAndLimited)
     ASSERT_NE(nullptr, g_tbl_explanation_edit);
     EXPECT_EQ(40, (int)SendMessageA(g_tbl_explanation_edit, EM_GETLIMITTEXT, 0, 0));
     SetWindowTextA(g_tbl_explanation_edit, "weak|5+");
-    g_srv_deal_running = 0;   // keep the call off the wire in this test
+    g_srv_deal_state = 2;     // keep the call off the wire in this test
     const TblRect &pass = g_tbl_bidbox_pass_rect;
     LPARAM on_pass = MAKELPARAM((pass.left + pass.right) / 2, (pass.top + pass.bottom) / 2);
     SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, on_pass);
@@ -967,6 +1008,7 @@ TEST_F(TblWindow, ExplanationEditOnlyOnlineAndLimited)
     EXPECT_EQ(nullptr, g_tbl_explanation_edit);
     EXPECT_STREQ("weak 5+", g_net_call_explanation);
     g_net_call_explanation[0] = 0;
+    g_srv_deal_state = 0;
     g_net_online = 0;
     g_lobby_view = 0;
     g_net_table_kind = -1;
