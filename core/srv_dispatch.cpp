@@ -23,6 +23,8 @@
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_fonts.h"
+#include "settings/cfg_settings.h"
+#include "table/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
@@ -81,10 +83,28 @@ void hook_clear_card_mark()
     g_paint_last_card_mark = 0;
 }
 
+// A replaced deal record: after a claim the user's own hand is shown alone
+// again, and a kibitzer who follows one seat sees that hand alone.
+void hook_reapply_hand_view()
+{
+    const bool host = lobby_am_host_of_teaching_table() != 0;
+    const int own = g_net_own_seat;
+    if (g_srv_teaching_view_pending == 1 && tbl_valid_seat(own) && own != g_tbl_kibitz_seat && !host) {
+        tbl_toggle_hand_view(own);
+        g_tbl_hand_view_changed = 0;
+    }
+    if (own < 1 && tbl_valid_seat(g_cfg_kibitz_player) && !host) {
+        g_tbl_kibitz_seat = g_cfg_kibitz_player;
+        tbl_set_all_hands_visible(1);
+        tbl_set_hand_visible(g_cfg_kibitz_player, -1);
+        g_tbl_hand_view_changed = 0;
+    }
+}
+
 // The prelude's and the collectors' requests, met by the client.
 const SrvPreludeHooks k_prelude_hooks = {
     hook_upgrade, hook_echo, net_release_wait, hook_record_begun,
-    hook_record_refused, hook_clear_card_mark, srv_hand_over_block,
+    hook_record_refused, hook_clear_card_mark, srv_hand_over_block, hook_reapply_hand_view,
 };
 
 bool take_message(SrvFrame &frame)

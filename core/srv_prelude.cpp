@@ -105,6 +105,8 @@ bool srv_run_prelude(SrvFrame &f, const SrvPreludeHooks &hooks)
         if (f.byte(1) == '|') {
             f.kind = SRV_KIND_MOVIE_REPLACE;
             f.header_length = 2;
+            if (hooks.reapply_hand_view)
+                hooks.reapply_hand_view();
             g_srv_teaching_view_pending = 0;
         } else if (f.byte(1) == '~' && f.byte(2) != 0) {
             f.kind = SRV_KIND_MOVIE_RECORD;

@@ -74,6 +74,9 @@ struct SrvPreludeHooks {
     void (*clear_card_mark)();
     // The closed type-22 block.
     void (*hand_over_block)(int slot, const char *text);
+    // "||": the table's deal record is replaced; the hand view is put back
+    // (g_srv_teaching_view_pending is still set during the call).
+    void (*reapply_hand_view)();
 };
 
 // The prelude of one message. Returns false when the dispatch ends here

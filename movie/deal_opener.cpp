@@ -146,8 +146,7 @@ void reset_document()
     g_lin_board_count = 0;
     memset(g_lin_card_step_marks, 0, sizeof g_lin_card_step_marks);
     // Every hand face up, no suit or card marks, suit orders made anew.
-    for (int &visible : g_tbl_hand_visible)
-        visible = -1;
+    tbl_set_all_hands_visible(-1);
     memset(g_prob_suit_marks, 0, sizeof g_prob_suit_marks);
     memset(g_prob_card_marks, 0, sizeof g_prob_card_marks);
     paint_reset_suit_orders();
@@ -216,8 +215,9 @@ void after_read()
     if (g_trainer_document_mode == 2)
         app_variation_reset();
     if (hand_record) {
+        // Every hand face up, or only the viewpoint seat's when one is set.
         for (int seat = 1; seat <= 4; seat++)
-            g_tbl_hand_visible[seat - 1] = g_tbl_shown_seat == seat || g_tbl_shown_seat == 0 ? 1 : -1;
+            tbl_set_hand_visible(seat, g_tbl_shown_seat == seat || g_tbl_shown_seat == 0 ? -1 : 1);
         g_deal_played_count = 0;
         prob_reset_play();
         tbl_update_nav_buttons();

@@ -79,7 +79,7 @@ void lin_reset_deal_state(int dealer)
     g_lin_end_text[0] = 0;
     if (g_prob_dummy_seat >= 1 && g_prob_dummy_seat <= 4 && g_tbl_shown_seat >= 1
         && g_tbl_shown_seat != g_prob_dummy_seat)
-        g_tbl_hand_visible[g_prob_dummy_seat] = 1;
+        tbl_set_hand_visible(g_prob_dummy_seat, 1);
     g_prob_dummy_seat = -1;
     g_res_declarer = 0;
     g_tbl_card_suit = 0;

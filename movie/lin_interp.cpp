@@ -113,8 +113,9 @@ void lin_reset_movie()
         lin_reset_deal_state(1);
 }
 
-// The view seat noted by sk becomes the hand view (as after a run). The
-// window's hand view is a toggle: asking for the seat already shown hides it.
+// The view seat noted by sk becomes the hand view (as after a run) and its
+// hidden seat's hand is turned face down. The window's hand view is a
+// toggle: asking for the seat already shown hides it.
 static void apply_view_seat(bool restart)
 {
     if (g_lin_view_seat == g_tbl_shown_seat && !restart)
@@ -130,7 +131,7 @@ static void apply_view_seat(bool restart)
             g_lin_host->toggle_hand_view(g_lin_host->ctx, seat);
     }
     if (g_lin_hidden_seat >= 1 && g_lin_hidden_seat <= 4)
-        g_tbl_hand_visible[g_lin_hidden_seat] = -1;
+        tbl_set_hand_visible(g_lin_hidden_seat, 1);
 }
 
 void lin_apply_pending_view_seat()

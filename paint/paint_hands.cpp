@@ -42,12 +42,6 @@ void paint_reset_suit_orders()
 
 namespace {
 
-// The one read of the hand visibility: -1 face up, 1 hidden.
-int hand_visible(int seat)
-{
-    return seat >= 1 && seat <= 4 ? g_tbl_hand_visible[seat - 1] : 1;
-}
-
 bool valid_seat(int seat)
 {
     return seat >= 1 && seat <= 4;
@@ -172,7 +166,7 @@ void make_order(const Paint &p, int seat)
     memcpy(kept.order, g_paint_suit_order[seat], sizeof kept.order);
     kept.colour_start = g_paint_suit_colour_start[seat];
     kept.suit_count = g_paint_suit_count[seat];
-    if (p.pictures && (hand_visible(seat) == -1 || p.at_table)) {
+    if (p.pictures && (tbl_hand_visible(seat) == -1 || p.at_table)) {
         PaintSuitOrderInput in = {};
         for (int suit = 1; suit <= 4; suit++) {
             in.dealt[suit] = dealt_in_suit(seat, suit);
@@ -292,7 +286,7 @@ int text_block(const Paint &p)
 bool dummy_in_columns(const Paint &p)
 {
     int dummy = g_prob_dummy_seat;
-    if (!p.pictures || !valid_seat(dummy) || hand_visible(dummy) != -1)
+    if (!p.pictures || !valid_seat(dummy) || tbl_hand_visible(dummy) != -1)
         return false;
     if (g_deal_phase != 3 || tbl_rotation_mode(p.s) <= 0 || tbl_seat_to_slot(p.s, dummy) != 3)
         return false;
@@ -438,18 +432,20 @@ void danger_pictures(const Paint &p, int slot)
     DeleteObject(picture);
 }
 
+// At an online table a hand the user may not see is a row of backs in every
+// phase of the deal, the auction included.
 bool backs_at_table(const Paint &p, int seat)
 {
-    if (!p.at_table || g_net_table_kind == 100 || g_deal_phase < 1)
+    if (!p.at_table || g_net_table_kind == 100)
         return false;
     bool partner_before_lead = valid_seat(g_res_declarer) && g_net_own_seat == tbl_partner_seat(g_res_declarer) &&
                                g_prob_trick_number == 1 && g_prob_trick_position == 1;
-    return hand_visible(seat) == 1 || partner_before_lead;
+    return tbl_hand_visible(seat) == 1 || partner_before_lead;
 }
 
 void picture_row(const Paint &p, int slot, int seat)
 {
-    const bool face_up = hand_visible(seat) == -1;
+    const bool face_up = tbl_hand_visible(seat) == -1;
     if (backs_at_table(p, seat)) {
         int n = paint_hidden_back_count(g_prob_trick_number, p.played_to_trick[seat]);
         if (n != held_cards(seat)) {
@@ -567,7 +563,7 @@ void text_trick_card(const Paint &p, int slot, int seat)
 
 void text_rows(const Paint &p, int slot, int seat)
 {
-    if (hand_visible(seat) != -1)
+    if (tbl_hand_visible(seat) != -1)
         return;
     const int block = text_block(p);
     const int row = block / 5;

@@ -14,6 +14,7 @@ int g_cfg_big_cards_active;
 int g_cfg_pictures_of_cards = 1;
 int g_cfg_player_at_bottom = 2;
 int g_cfg_show_played_cards;
+int g_cfg_kibitz_player;
 int g_cfg_autoplay_singletons;
 int g_cfg_deck = 1;
 int g_cfg_dd_tricks = 1, g_cfg_dd_current = 1;

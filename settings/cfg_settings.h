@@ -24,6 +24,9 @@ extern int g_cfg_big_cards_active;   // big cards in use now
 extern int g_cfg_pictures_of_cards;  // 1 pictures, else hands written as text
 extern int g_cfg_player_at_bottom;   // 0, 1 or 2
 extern int g_cfg_show_played_cards;
+// PROFILE KIBITZ_PLAYER: the seat whose hand a kibitzer follows (1 South,
+// 2 West, 3 North, 4 East), 0 all hands.
+extern int g_cfg_kibitz_player;
 extern int g_cfg_autoplay_singletons;  // AUTOPLAY_SINGLETONS: 1 forced cards play themselves
 extern int g_cfg_deck;               // DECK: 0 WDECK, 1 DECK2 (default)
 extern int g_cfg_dd_tricks, g_cfg_dd_current; // DD_TRICKS, DD_CURRENT (default 1)

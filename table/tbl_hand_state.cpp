@@ -56,10 +56,10 @@ void tbl_toggle_hand_view(int seat)
     for (int i = 1; i <= 4; i++) {
         if (i == g_prob_dummy_seat)
             continue;
-        if (g_tbl_hand_visible[i] != 1 && i != seat && seat != followed)
-            g_tbl_hand_visible[i] = 1;
-        else if (g_tbl_hand_visible[i] == 1 && (seat == followed || i == seat))
-            g_tbl_hand_visible[i] = -1;
+        if (tbl_hand_visible(i) != 1 && i != seat && seat != followed)
+            tbl_set_hand_visible(i, 1);
+        else if (tbl_hand_visible(i) == 1 && (seat == followed || i == seat))
+            tbl_set_hand_visible(i, -1);
     }
     g_tbl_followed_seat = seat == followed ? 0 : seat;
     if (g_cfg_pictures_of_cards == 1 && tbl_valid_seat(g_prob_dummy_seat))
@@ -85,7 +85,7 @@ void tbl_arrange_hand_cards(int seat_from, int seat_to, int suit_from, int suit_
                 if (g_prob_card_owners[suit][rank] == seat)
                     n++;
             g_tbl_suit_length[seat][suit] = n;
-            if (g_cfg_pictures_of_cards != 1 && g_tbl_hand_visible[seat] == -1)
+            if (g_cfg_pictures_of_cards != 1 && tbl_hand_visible(seat) == -1)
                 tbl_card_slot_hook(seat, suit, 0);
         }
 }
@@ -98,7 +98,7 @@ void tbl_apply_page_display()
     const ProblemPage &page = *g_prob_pages[line];
     for (int seat = 1; seat <= 4; seat++) {
         int kind = page.seat_kinds[seat];
-        g_tbl_hand_visible[seat] = kind == 1 ? 1 : kind == 4 ? -99 : kind == 2 ? -2 : -1;
+        tbl_set_hand_visible(seat, kind == 1 ? 1 : kind == 4 ? -99 : kind == 2 ? -2 : -1);
     }
     for (int seat = 1; seat <= 4; seat++)
         for (int suit = 1; suit <= 4; suit++)

@@ -82,7 +82,7 @@ TblLayoutState tbl_layout_state()
     s.card_step = g_deal_card_step;
     s.hand_dealt_view = g_tbl_hand_dealt_view;
     for (int seat = 1; seat <= 4; seat++) {
-        s.hand_visible[seat] = g_tbl_hand_visible[seat];
+        s.hand_visible[seat] = tbl_hand_visible(seat);
         for (int suit = 1; suit <= 4; suit++) {
             s.suit_length[seat][suit] = g_tbl_suit_length[seat][suit];
             s.suit_counts[seat][suit] = g_lobby_suit_counts[seat][suit];

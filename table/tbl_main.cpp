@@ -693,8 +693,8 @@ void tbl_teardown_window(HWND window)
 // 1027: a problem deal starts again from its first card.
 static void on_restart_problem(HWND window)
 {
-    g_tbl_hand_visible[1] = -1;   // South face up, the others hidden
-    g_tbl_hand_visible[2] = g_tbl_hand_visible[3] = g_tbl_hand_visible[4] = 1;
+    tbl_set_all_hands_visible(1); // South face up, the others hidden
+    tbl_set_hand_visible(1, -1);
     tbl_update_claim_button();
     prob_reset_play();
     if (g_lobby_kestrum_mode && g_app_text_buffer_b) {

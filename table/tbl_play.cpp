@@ -45,7 +45,7 @@ int tbl_card_allowed(const TblTurnFacts &f, int suit, int rank)
         return 0;
     const int turn = g_prob_seat_on_turn;
     if (!tbl_valid_seat(turn) || g_prob_card_owners[suit][rank] != turn || f.rotation_mode < 0 ||
-        g_tbl_hand_visible[turn] != -1)
+        tbl_hand_visible(turn) != -1)
         return 0;
     if (f.teaching_host && turn == g_prob_dummy_seat && f.declarer_held_by_other)
         return 0;
@@ -148,7 +148,7 @@ int tbl_autoplay_wanted(const TblTurnFacts &f)
         return 0;
     if (!own_turn) {
         bool problem = g_trainer_document_mode == 1 && !g_prob_line_solved && !g_prob_line_failed &&
-                       !g_tbl_text_pane_on && g_tbl_hand_visible[turn] != 1;
+                       !g_tbl_text_pane_on && tbl_hand_visible(turn) != 1;
         if (!g_lin_free_play && !problem)
             return 0;
     }

@@ -11,8 +11,8 @@ HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
 int g_tbl_played_cards_shown, g_tbl_lead_in_progress;
 int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
     g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
-    g_tbl_kibitz_seat, g_tbl_lobby_page_title, g_tbl_saved_list_top,
-    g_tbl_tourney_view_letter;
+    g_tbl_lobby_page_title, g_tbl_saved_list_top, g_tbl_tourney_view_letter;
+int &g_tbl_kibitz_seat = g_tbl_followed_seat;
 int g_tbl_call_index[21][5];
 HWND g_tbl_claim_dialog;
 int g_tbl_claim_tricks = -1;

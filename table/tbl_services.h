@@ -13,8 +13,10 @@ extern int g_tbl_lead_in_progress;      // 1 while the opening lead is completed
 extern HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
 extern int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
     g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
-    g_tbl_kibitz_seat, g_tbl_lobby_page_title, g_tbl_saved_list_top,
-    g_tbl_tourney_view_letter;
+    g_tbl_lobby_page_title, g_tbl_saved_list_top, g_tbl_tourney_view_letter;
+// The seat whose hand is shown alone at a table: the followed seat that
+// tbl_toggle_hand_view keeps, under the name the server-message code uses.
+extern int &g_tbl_kibitz_seat;
 extern int g_tbl_call_index[21][5];              // call number per round and seat, 0 none
 extern HWND g_tbl_claim_dialog;
 extern int g_tbl_claim_tricks; // -1 none

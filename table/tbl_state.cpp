@@ -3,7 +3,6 @@
 
 int g_tbl_auction_first_row = 1, g_tbl_play_first_row = 1;
 int g_tbl_shown_seat;
-int g_tbl_hand_visible[5] = {0, -1, 1, 1, 1};
 int g_tbl_card_suit, g_tbl_card_rank = 15;
 int g_tbl_auction_counter;
 int g_tbl_hand_end_state;
@@ -30,3 +29,24 @@ int g_tbl_user_entry_pending;
 int g_tbl_board_end_steps;
 int g_tbl_goto_end_countdown;
 int g_deal_pairs_scoring;
+
+namespace {
+int g_tbl_hand_visible[5] = {0, -1, 1, 1, 1}; // by seat; index 0 unused
+}
+
+int tbl_hand_visible(int seat)
+{
+    return seat >= 1 && seat <= 4 ? g_tbl_hand_visible[seat] : 1;
+}
+
+void tbl_set_hand_visible(int seat, int value)
+{
+    if (seat >= 1 && seat <= 4)
+        g_tbl_hand_visible[seat] = value;
+}
+
+void tbl_set_all_hands_visible(int value)
+{
+    for (int seat = 1; seat <= 4; seat++)
+        g_tbl_hand_visible[seat] = value;
+}

@@ -6,10 +6,13 @@
 
 extern int g_tbl_auction_first_row, g_tbl_play_first_row;
 extern int g_tbl_shown_seat;          // seat whose hand alone is shown, 0 none
-// Indexed by seat 1 South, 2 West, 3 North, 4 East (index 0 unused): -1 the
-// hand is shown face up, 1 hidden; problem pages also set -2 and -99, which
-// count as neither.
-extern int g_tbl_hand_visible[5];
+// What each hand shows, by seat 1 South, 2 West, 3 North, 4 East: -1 the
+// hand is face up, 1 hidden; problem pages also set -2 and -99, which count
+// as neither. The only way to the per-seat values: a seat outside 1..4 reads
+// as hidden and is never written.
+int tbl_hand_visible(int seat);
+void tbl_set_hand_visible(int seat, int value);
+void tbl_set_all_hands_visible(int value);
 extern int g_tbl_card_suit, g_tbl_card_rank;   // entry card (rank 15 none)
 extern int g_tbl_auction_counter;
 extern int g_tbl_hand_end_state;      // 99 during start-up, -1 suppressed

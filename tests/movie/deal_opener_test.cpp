@@ -75,16 +75,16 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
     // Not a movie by name: its first byte decides.
     write_file(folder / "board.li", binary_hand(1));
     memset(g_prob_card_owners, 0, sizeof g_prob_card_owners);
-    for (int &v : g_tbl_hand_visible)
-        v = -1;
+    tbl_set_all_hands_visible(1);
     open("board.li");
     EXPECT_STREQ("hand record", g_deal_open_result);
     EXPECT_EQ(2, g_trainer_document_mode);
     EXPECT_EQ(1, g_prob_deal_list_open);
     EXPECT_EQ(1, g_prob_card_owners[1][14]);
-    // A hand record opens with every hand hidden until a seat is chosen.
+    // Fault: a hand record opening with its hands hidden. Without a
+    // viewpoint seat every hand is face up.
     for (int seat = 1; seat <= 4; seat++)
-        EXPECT_EQ(1, g_tbl_hand_visible[seat - 1]) << seat;
+        EXPECT_EQ(-1, tbl_hand_visible(seat)) << seat;
 
     write_file(folder / "bad.li", binary_hand(7)); // an owner outside 0-4
     open("bad.li");

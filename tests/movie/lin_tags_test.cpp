@@ -308,8 +308,9 @@ TEST_F(MovieTest, VulnerabilitySeatsAndBubbles)
 
     open("sk|NE|");
     EXPECT_EQ(g_tbl_shown_seat, 3);
-    EXPECT_EQ(g_tbl_hand_visible[4], -1);   // East
-    g_tbl_hand_visible[4] = 0;
+    // Fault: the hidden seat written face up (-1). East is hidden.
+    EXPECT_EQ(1, tbl_hand_visible(4));
+    tbl_set_hand_visible(4, -1);
     // Within one movie: another seat moves the view, an empty sk hides it.
     open("sk|N|pg||sk|W|pg||sk||pg||");
     EXPECT_EQ(g_tbl_shown_seat, 3);

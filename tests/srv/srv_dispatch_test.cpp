@@ -17,7 +17,11 @@
 #include "movie/deal_opener.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
+#include "settings/cfg_settings.h"
+#include "table/tbl_services.h"
+#include "table/tbl_state.h"
 #include "tests/app/app_platform_fake.h"
+#include "trainer/prob_play.h"
 
 namespace {
 
@@ -219,6 +223,60 @@ TEST_F(Dispatch, LongRecordCollectsUntilElevenZero)
     g_seen.clear();
     feed(Bytes{11, 0});
     EXPECT_EQ(Names{"11"}, names());
+}
+
+// Each seat's view as a player sees it: 'F' face up, 'H' hidden, South first.
+std::string hands_shown()
+{
+    std::string s;
+    for (int seat = 1; seat <= 4; seat++)
+        s += tbl_hand_visible(seat) == -1 ? 'F' : tbl_hand_visible(seat) == 1 ? 'H' : '?';
+    return s;
+}
+
+// Faults: a replaced deal record ("||") that leaves the hand view as it was
+// (after a claim the user's own hand is shown alone again; a kibitzer who
+// follows a seat sees that hand alone), one that flips the user's view back
+// when it is already shown alone, a view changed by other movie lines ("|"),
+// and the pending mark kept after "||".
+TEST_F(Dispatch, ReplacedDealRecordPutsTheHandViewBack)
+{
+    const struct {
+        const char *name;
+        const char *message;
+        int pending, own_seat, kibitz_player, followed_before;
+        const char *shown;
+        int followed, pending_after;
+    } cases[] = {
+        {"seated West after a claim", "||pn|a|", 1, 2, 0, 0, "HFHH", 2, 0},
+        {"own hand already shown alone", "||pn|a|", 1, 2, 0, 2, "FFFF", 2, 0},
+        {"seated, nothing pending", "||pn|a|", 0, 2, 3, 0, "FFFF", 0, 0},
+        {"kibitzer following North", "||pn|a|", 0, -1, 3, 0, "HHFH", 3, 0},
+        {"kibitzer watching all hands", "||pn|a|", 1, -1, 0, 0, "FFFF", 0, 0},
+        {"a kibitz seat that is no seat", "||pn|a|", 0, -1, 9, 0, "FFFF", 0, 0},
+        {"a movie line that adds to the record", "|pn|a|", 1, 2, 3, 0, "FFFF", 0, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        tbl_set_all_hands_visible(-1);
+        g_prob_dummy_seat = -1;
+        g_tbl_followed_seat = c.followed_before;
+        g_tbl_hand_view_changed = 1;
+        g_srv_teaching_view_pending = c.pending;
+        g_net_own_seat = c.own_seat;
+        g_cfg_kibitz_player = c.kibitz_player;
+        feed(text(c.message));
+        EXPECT_EQ(c.shown, hands_shown());
+        EXPECT_EQ(c.followed, g_tbl_kibitz_seat);
+        EXPECT_EQ(c.pending_after, g_srv_teaching_view_pending);
+        bool changed = strcmp(c.shown, "FFFF") != 0;
+        EXPECT_EQ(changed ? 0 : 1, g_tbl_hand_view_changed);
+    }
+    g_net_own_seat = -1;
+    g_cfg_kibitz_player = 0;
+    g_srv_teaching_view_pending = 0;
+    g_tbl_followed_seat = 0;
+    tbl_set_all_hands_visible(-1);
 }
 
 TEST_F(Dispatch, EmptyRecordReleasesTheWaitWithABox)

@@ -36,10 +36,22 @@ namespace {
 
 const COLORREF k_navy = RGB(16, 32, 104); // the frame of WDECK's backs
 
-// The one write of a seat's hand view (seat 1-4; -1 face up, 1 hidden).
-void set_hand_visible(int seat, int value)
+// A hand-record file (first byte 201) dealing the 52 cards, spades from the
+// ace down first, in turn to South, West, North and East.
+std::string binary_hand_record()
 {
-    g_tbl_hand_visible[seat - 1] = value;
+    std::string file("\xc9\x05\x80\x01\x02", 5);
+    for (int i = 0; i < 52; i++)
+        file += (char)(i % 4 + 1);
+    return file + "abc";
+}
+
+void write_file(const std::string &path, const std::string &bytes)
+{
+    FILE *f = fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, f) << path;
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
 }
 
 class TableHands : public ::testing::Test {
@@ -53,12 +65,18 @@ protected:
         g_cfg_felt_table = 0;
         ASSERT_EQ(1, tbl_create_main_window());
         window = g_tbl_main_window; // never shown: painted into a memory DC
+        g_tbl_followed_seat = 0;
+        g_tbl_shown_seat = 0;
         open_sample_deal_face_up();
     }
     void TearDown() override
     {
         g_net_online = 0;
         g_lobby_view = 0;
+        g_net_table_kind = 0;
+        g_deal_phase = -1;
+        g_tbl_followed_seat = 0;
+        g_tbl_shown_seat = 0;
         g_cfg_big_deal = -1;
         g_cfg_big_cards_active = 0;
         g_cfg_wide_client = 0;
@@ -103,6 +121,41 @@ protected:
         SelectObject(dc, old);
         DeleteDC(dc);
         return saved;
+    }
+    // What a player sees of each hand, South, West, North, East: 'F' when
+    // every card the seat holds shows its own face where it lies, 'B' when
+    // every one shows WDECK's upright back, '?' otherwise.
+    std::string hands_seen()
+    {
+        TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap), cards = deck();
+        TestPixels wdeck = test_load_deck(GetModuleHandleA(nullptr), "WDECK");
+        std::string seen;
+        for (int seat = 1; seat <= 4; seat++) {
+            int held = 0, faces = 0, backs = 0;
+            for (int suit = 1; suit <= 4; suit++)
+                for (int rank = 2; rank <= 14; rank++) {
+                    if (g_prob_card_owners[suit][rank] != seat)
+                        continue;
+                    held++;
+                    const RECT &r = g_paint_card_rects[suit][rank];
+                    if (face_mismatches(table, cards, r, suit, rank) == 0)
+                        faces++;
+                    else if (test_face_mismatches(table, r.left, r.top, wdeck, test_deck_cell(0, 2),
+                                                  r.right - r.left, r.bottom - r.top) == 0)
+                        backs++;
+                }
+            seen += held && faces == held ? 'F' : held && backs == held ? 'B' : '?';
+        }
+        return seen;
+    }
+    // A left click on the seat's name plate, as a user makes it, then a paint.
+    void click_name_plate(int seat)
+    {
+        const RECT &band = g_paint_name_rects[tbl_seat_to_slot(seat)];
+        LPARAM at = MAKELPARAM((band.left + band.right) / 2, (band.top + band.bottom) / 2);
+        SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(window, WM_LBUTTONUP, 0, at);
+        paint();
     }
     // South's cards in the order they lie in the row: hearts, spades,
     // diamonds, clubs (alternating colours, red first).
@@ -337,7 +390,7 @@ TEST_F(TableHands, PlayedCardsStayGreyWhileShown)
 // open hand beside it shows its faces.
 TEST_F(TableHands, AHiddenHandShowsBacksWhereItsCardsLie)
 {
-    set_hand_visible(2, 1);
+    tbl_set_hand_visible(2, 1);
     paint();
     TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
     TestPixels wdeck = test_load_deck(GetModuleHandleA(nullptr), "WDECK"), cards = deck();
@@ -360,42 +413,122 @@ TEST_F(TableHands, AHiddenHandShowsBacksWhereItsCardsLie)
     EXPECT_EQ(13, faces);
 }
 
+// Fault: the view toggle and the painter taking a seat's view from
+// different entries (West's plate then showed South and North face up and
+// hid West and East). A click on a name plate shows that hand alone; a
+// click on another moves the view there; the same plate again shows all.
+TEST_F(TableHands, ANamePlateClickShowsThatHandAloneAndAgainAllFour)
+{
+    paint();
+    ASSERT_EQ("FFFF", hands_seen());
+    click_name_plate(2);
+    EXPECT_EQ("BFBB", hands_seen()) << "West alone";
+    EXPECT_TRUE(save_table("table_west_alone.png"));
+    click_name_plate(4);
+    EXPECT_EQ("BBBF", hands_seen()) << "East alone";
+    click_name_plate(4);
+    EXPECT_EQ("FFFF", hands_seen()) << "all four again";
+    click_name_plate(1);
+    EXPECT_EQ("FBBB", hands_seen()) << "South alone";
+}
+
+// Fault: a problem started again (message 1027) showing another seat's
+// hand: South is face up, the three others are backs.
+TEST_F(TableHands, AProblemStartedAgainShowsSouthAlone)
+{
+    SendMessageA(window, 1027, 0, 0);
+    paint();
+    EXPECT_EQ("FBBB", hands_seen());
+}
+
+// Fault: a hand record opening with every hand hidden. Opened from a file
+// (no viewpoint seat), all four hands are face up.
+TEST_F(TableHands, AHandRecordShowsEveryHand)
+{
+    TempFolder folder;
+    write_file(folder / "board.bin", binary_hand_record());
+    tbl_set_all_hands_visible(1);
+    snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s", (folder / "board.bin").c_str());
+    movie_open_file();
+    ASSERT_EQ(1, g_prob_deal_list_open);
+    ASSERT_EQ(2, g_prob_card_owners[1][13]); // the file's deal is on the table (spade king West's)
+    paint();
+    // East's row runs past the right edge of the 800-wide window in this
+    // view (the whole table is drawn further right), so its cards cannot
+    // all be compared; the three others are.
+    EXPECT_EQ("FFF", hands_seen().substr(0, 3));
+    EXPECT_EQ(-1, tbl_hand_visible(4));
+    save_table("table_hand_record.png");
+}
+
+// Fault: the movie's "sk" writing its hidden seat face up. "sk|NE|" makes
+// North the view seat and hides East: East shows backs, North its faces.
+TEST_F(TableHands, TheHiddenSeatOfSkShowsBacks)
+{
+    TempFolder folder;
+    write_file(folder / "sk.lin",
+               "pn|Ada,Bruno,Clara,Dev|md|1SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,"
+               "SJ652HQ84DAT7CAK5,S93HT62D8642CJ973|sk|NE|pg||");
+    snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s", (folder / "sk.lin").c_str());
+    movie_open_file();
+    paint();
+    std::string seen = hands_seen();
+    EXPECT_EQ('F', seen[2]) << seen;
+    EXPECT_EQ('B', seen[3]) << seen;
+}
+
+// Faults: backs drawn as faces or as another cell, and (the phase cases) a
+// hidden hand that vanishes while the auction runs and comes back as backs
+// after a pass. At an online table West's hand, whose cards the client does
+// not know, is a centred row of backs in every phase of the deal.
 TEST_F(TableHands, HiddenHandsAtATableAreACentredRowOfBacks)
 {
     g_net_online = 1;
     g_lobby_view = -4;
     g_net_table_kind = 1;
     g_cfg_big_deal = 1;
-    g_deal_phase = 3;
-    g_prob_trick_number = 3;
     g_prob_trick_position = 1;
     // West's hand is hidden and the client does not know its cards.
-    set_hand_visible(2, 1);
+    tbl_set_hand_visible(2, 1);
     for (int suit = 1; suit <= 4; suit++)
         for (int rank = 2; rank <= 14; rank++)
             if (g_prob_card_owners[suit][rank] == 2)
                 g_prob_card_owners[suit][rank] = 0;
-    paint();
-    int slot = tbl_seat_to_slot(2);
-    int block = tbl_hand_pos(slot, 3, 0), y = tbl_hand_pos(slot, 4, 0);
-    int n = paint_hidden_back_count(3, 0);
-    ASSERT_EQ(11, n);
-    int left = paint_hidden_backs_left(block, 14, 71, n);
-    EXPECT_EQ(block + 14, left);
-    EXPECT_NE(k_navy, pixel(left - 2, y + 40));
-    for (int i = 0; i < n; i++) // each back's dark frame shows in its strip
-        EXPECT_EQ(k_navy, pixel(left + i * 14 + 4, y + 40)) << i;
-    // Fault: backs drawn as faces, or as another cell. Every strip is the
-    // left of WDECK's upright back, the last back is whole.
-    TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+    const struct {
+        const char *name;
+        int phase, trick, backs;
+    } cases[] = {
+        {"before the first call", -1, 1, 13},
+        {"after a bid", 0, 1, 13},
+        {"one pass after it", 1, 1, 13},
+        {"two passes after it", 2, 1, 13},
+        {"third trick of the play", 3, 3, 11},
+    };
     TestPixels wdeck = test_load_deck(GetModuleHandleA(nullptr), "WDECK");
-    for (int i = 0; i < n; i++)
-        EXPECT_EQ(0, test_face_mismatches(table, left + i * 14, y, wdeck, test_deck_cell(0, 2),
-                                          i < n - 1 ? 14 : 71, 74))
-            << i;
-    int right = left + 14 * (n - 1) + 71;
-    EXPECT_EQ(k_navy, pixel(right - 5, y + 40));
-    EXPECT_NE(k_navy, pixel(right + 1, y + 40));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_deal_phase = c.phase;
+        g_prob_trick_number = c.trick;
+        paint();
+        int slot = tbl_seat_to_slot(2);
+        int block = tbl_hand_pos(slot, 3, 0), y = tbl_hand_pos(slot, 4, 0);
+        int n = paint_hidden_back_count(c.trick, 0);
+        ASSERT_EQ(c.backs, n);
+        int left = paint_hidden_backs_left(block, 14, 71, n);
+        EXPECT_EQ(block + 14 * (13 - n) / 2, left);
+        EXPECT_NE(k_navy, pixel(left - 2, y + 40));
+        for (int i = 0; i < n; i++) // each back's dark frame shows in its strip
+            EXPECT_EQ(k_navy, pixel(left + i * 14 + 4, y + 40)) << i;
+        // Every strip is the left of WDECK's upright back, the last back is whole.
+        TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+        for (int i = 0; i < n; i++)
+            EXPECT_EQ(0, test_face_mismatches(table, left + i * 14, y, wdeck, test_deck_cell(0, 2),
+                                              i < n - 1 ? 14 : 71, 74))
+                << i;
+        int right = left + 14 * (n - 1) + 71;
+        EXPECT_EQ(k_navy, pixel(right - 5, y + 40));
+        EXPECT_NE(k_navy, pixel(right + 1, y + 40));
+    }
 }
 
 TEST_F(TableHands, DoubleDummyNumbersOnTheCards)

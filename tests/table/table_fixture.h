@@ -15,7 +15,6 @@ inline void open_sample_deal_face_up()
     snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s",
              CORVANE_SOURCE_DIR "/samples/corvane_first_deal.lin");
     movie_open_file();
-    for (int &visible : g_tbl_hand_visible)
-        visible = -1;
+    tbl_set_all_hands_visible(-1);
     paint_reset_suit_orders();
 }

@@ -15,7 +15,7 @@ namespace {
 void show_all()
 {
     for (int seat = 1; seat <= 4; seat++)
-        g_tbl_hand_visible[seat] = -1;
+        tbl_set_hand_visible(seat, -1);
     g_tbl_followed_seat = 0;
 }
 
@@ -58,32 +58,47 @@ TEST(TblHandState, ToggleFollowsOneHandAndBackLeavingDummyAlone)
     g_prob_dummy_seat = 3;   // North
     show_all();
     tbl_toggle_hand_view(2); // West alone
-    EXPECT_EQ(1, g_tbl_hand_visible[1]);
-    EXPECT_EQ(-1, g_tbl_hand_visible[2]);
-    EXPECT_EQ(-1, g_tbl_hand_visible[3]) << "dummy is never hidden";
-    EXPECT_EQ(1, g_tbl_hand_visible[4]);
+    EXPECT_EQ(1, tbl_hand_visible(1));
+    EXPECT_EQ(-1, tbl_hand_visible(2));
+    EXPECT_EQ(-1, tbl_hand_visible(3)) << "dummy is never hidden";
+    EXPECT_EQ(1, tbl_hand_visible(4));
     EXPECT_EQ(2, g_tbl_followed_seat);
-    EXPECT_EQ(0, g_tbl_hand_visible[0]) << "index 0 is never written";
 
     tbl_toggle_hand_view(4); // East while West is followed
-    EXPECT_EQ(1, g_tbl_hand_visible[2]);
-    EXPECT_EQ(-1, g_tbl_hand_visible[4]);
+    EXPECT_EQ(1, tbl_hand_visible(2));
+    EXPECT_EQ(-1, tbl_hand_visible(4));
     EXPECT_EQ(4, g_tbl_followed_seat);
 
     tbl_toggle_hand_view(4); // again: every hand shown
     for (int seat = 1; seat <= 4; seat++)
-        EXPECT_EQ(-1, g_tbl_hand_visible[seat]) << seat;
+        EXPECT_EQ(-1, tbl_hand_visible(seat)) << seat;
     EXPECT_EQ(0, g_tbl_followed_seat);
 
     // No dummy known: West alone hides the other three.
     g_prob_dummy_seat = -1;
     tbl_toggle_hand_view(2);
-    EXPECT_EQ(1, g_tbl_hand_visible[1]);
-    EXPECT_EQ(1, g_tbl_hand_visible[3]);
-    EXPECT_EQ(1, g_tbl_hand_visible[4]);
+    EXPECT_EQ(1, tbl_hand_visible(1));
+    EXPECT_EQ(1, tbl_hand_visible(3));
+    EXPECT_EQ(1, tbl_hand_visible(4));
     tbl_toggle_hand_view(2);
-    EXPECT_EQ(-4, g_tbl_hand_visible[1] + g_tbl_hand_visible[2] + g_tbl_hand_visible[3] +
-                      g_tbl_hand_visible[4]);
+    EXPECT_EQ(-4, tbl_hand_visible(1) + tbl_hand_visible(2) + tbl_hand_visible(3) +
+                      tbl_hand_visible(4));
+}
+
+// Faults: a seat outside 1..4 read as face up or written past the table
+// (a seat byte from a file or the server), a write landing on a neighbour.
+TEST(TblHandState, OneEntryPerSeatAndNoneOutsideTheSeats)
+{
+    tbl_set_all_hands_visible(-1);
+    for (int seat : {0, 5, -1, 1000}) {
+        tbl_set_hand_visible(seat, -1);
+        EXPECT_EQ(1, tbl_hand_visible(seat)) << seat;
+    }
+    tbl_set_hand_visible(2, 1);
+    EXPECT_EQ(-1, tbl_hand_visible(1));
+    EXPECT_EQ(1, tbl_hand_visible(2));
+    EXPECT_EQ(-1, tbl_hand_visible(3));
+    EXPECT_EQ(-1, tbl_hand_visible(4));
 }
 
 TEST(TblHandState, RecountSkipsPlayedCardsAndCountsPerSeat)
@@ -130,10 +145,10 @@ TEST(TblHandState, PageDisplayTakesKindsMarksAndOnlySeatOwners)
     g_prob_page_last = 0;
     g_tbl_text_pane_line = 0;
     tbl_apply_page_display();
-    EXPECT_EQ(1, g_tbl_hand_visible[1]);
-    EXPECT_EQ(-2, g_tbl_hand_visible[2]);
-    EXPECT_EQ(-99, g_tbl_hand_visible[3]);
-    EXPECT_EQ(-1, g_tbl_hand_visible[4]);
+    EXPECT_EQ(1, tbl_hand_visible(1));
+    EXPECT_EQ(-2, tbl_hand_visible(2));
+    EXPECT_EQ(-99, tbl_hand_visible(3));
+    EXPECT_EQ(-1, tbl_hand_visible(4));
     EXPECT_EQ(5, g_prob_suit_marks[1][4]);
     EXPECT_EQ(2, g_prob_card_marks[1][14]);
     EXPECT_EQ(3, g_prob_card_owners[1][14]);
@@ -144,9 +159,9 @@ TEST(TblHandState, PageDisplayTakesKindsMarksAndOnlySeatOwners)
     EXPECT_EQ(0, g_tbl_suit_length[2][2]);
     // A line without a page changes nothing.
     g_tbl_text_pane_line = 5;
-    g_tbl_hand_visible[1] = -1;
+    tbl_set_hand_visible(1, -1);
     tbl_apply_page_display();
-    EXPECT_EQ(-1, g_tbl_hand_visible[1]);
+    EXPECT_EQ(-1, tbl_hand_visible(1));
     g_prob_pages[0] = nullptr;
     g_prob_page_last = -1;
     g_tbl_text_pane_line = -1;

@@ -34,7 +34,7 @@ protected:
         give(1, 2, 2);
         give(2, 1, 2);
         for (int seat = 1; seat <= 4; seat++)
-            g_tbl_hand_visible[seat] = -1;
+            tbl_set_hand_visible(seat, -1);
         g_prob_seat_on_turn = 1;
         g_prob_trick_number = 1;
         g_prob_trick_position = 1;
@@ -112,8 +112,8 @@ TEST_F(PlayRules, WhoMayChooseACard)
     } cases[] = {
         {"offline, own card", [] {}, 1, 1, 14, 1},
         {"not the seat on turn's card", [] {}, 1, 1, 2, 0},
-        {"hand hidden", [] { g_tbl_hand_visible[1] = 1; }, 1, 1, 14, 0},
-        {"page kind -2 is not face up", [] { g_tbl_hand_visible[1] = -2; }, 1, 1, 14, 0},
+        {"hand hidden", [] { tbl_set_hand_visible(1, 1); }, 1, 1, 14, 0},
+        {"page kind -2 is not face up", [] { tbl_set_hand_visible(1, -2); }, 1, 1, 14, 0},
         {"claim pending", [] { g_tbl_claim_state = 2; }, 1, 1, 14, 0},
         {"claim state 3 is no question", [] { g_tbl_claim_state = 3; }, 1, 1, 14, 1},
         {"undo pending", [] { g_tbl_undo_state = 1; }, 1, 1, 14, 0},

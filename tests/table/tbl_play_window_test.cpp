@@ -127,7 +127,7 @@ protected:
         g_prob_trick_number = g_prob_trick_position = 1;
         g_deal_claim_tricks = -1;
         for (int seat = 1; seat <= 4; seat++)
-            g_tbl_hand_visible[seat] = -1;
+            tbl_set_hand_visible(seat, -1);
         g_tbl_card_suit = 0;
         g_tbl_card_rank = 15;
         repaint();
@@ -211,7 +211,7 @@ TEST_F(TblPlay, NothingIsChosenFromHiddenHandsOrWhileAQuestionIsPending)
         const char *what;
         void (*setup)();
     } cases[] = {
-        {"West's hand hidden", [] { g_tbl_hand_visible[2] = 1; }},
+        {"West's hand hidden", [] { tbl_set_hand_visible(2, 1); }},
         {"claim question pending", [] { g_tbl_claim_state = 1; }},
         {"undo question pending", [] { g_tbl_undo_state = 2; }},
         {"claim result recorded at the table", [] { g_lobby_view = -4; g_deal_claim_tricks = 8; }},
@@ -439,7 +439,7 @@ TEST_F(TblPlay, OnlineCallsExplanationsAndCardReachTheServer)
     g_tbl_calls_total = g_tbl_calls_done = 0;
     deal(skewed);
     for (int seat = 1; seat <= 4; seat++)
-        g_tbl_hand_visible[seat] = -1;
+        tbl_set_hand_visible(seat, -1);
     g_net_online = 1;
     g_lobby_view = -4;
     g_net_table_kind = 1;

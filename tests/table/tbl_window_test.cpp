@@ -237,12 +237,12 @@ TEST_F(TblWindow, MessagesReachTheirHandlers)
     EXPECT_EQ(0, g_tbl_list_bar_painted + g_tbl_text_bar_painted + g_tbl_edit_painted);
 
     // 1027: South face up, the others hidden; an empty first round.
-    g_tbl_hand_visible[1] = 1;
-    g_tbl_hand_visible[3] = -1;
+    tbl_set_hand_visible(1, 1);
+    tbl_set_hand_visible(3, -1);
     g_deal_contract_tricks = 10;
     SendMessageA(w, 1027, 0, 0);
-    EXPECT_EQ(-1, g_tbl_hand_visible[1]);
-    EXPECT_EQ(1, g_tbl_hand_visible[3]);
+    EXPECT_EQ(-1, tbl_hand_visible(1));
+    EXPECT_EQ(1, tbl_hand_visible(3));
     EXPECT_EQ(1, g_tbl_auction_empty);
     EXPECT_EQ(4, g_tbl_last_bid_level);
 
