@@ -298,6 +298,8 @@ void tbl_on_command(HWND window, int command, HWND, int)
         net_connect_and_login();
         if (g_net_exit_requested == 1)
             DestroyWindow(window);
+        else if (g_net_online != 1 && g_tbl_start_choice == 107)
+            g_lobby_view = 0; // the dialog was left to work offline: the home view
         else if (g_net_online != 1)
             PostMessageA(window, WM_COMMAND, CMD_STARTUP, 0);
         return;
