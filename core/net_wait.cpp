@@ -41,6 +41,17 @@ const char kSizingText[] = "Waiting for response from server...";
 // releases enable only the main window.
 HWND s_disabled[2];
 
+// Before the window goes, so that the system activates its owner and not
+// some other window.
+void enable_disabled_windows()
+{
+    for (HWND &disabled : s_disabled) {
+        if (disabled && IsWindow(disabled))
+            EnableWindow(disabled, TRUE);
+        disabled = nullptr;
+    }
+}
+
 // The chat font sizes and draws the text; before it exists, the GUI font.
 HFONT wait_font()
 {
@@ -151,6 +162,7 @@ void net_release_wait(int kind)
         return;
     if (g_tbl_main_window)
         EnableWindow(g_tbl_main_window, TRUE);
+    enable_disabled_windows();
     if (g_net_wait_window)
         DestroyWindow(g_net_wait_window); // its destruction ends the wait
     g_net_wait_window = nullptr;
@@ -172,6 +184,7 @@ void net_wait_cancel(HWND window, int control)
     g_net_wait_kind = 1001;
     if (g_tbl_main_window)
         EnableWindow(g_tbl_main_window, TRUE);
+    enable_disabled_windows();
     if (window)
         DestroyWindow(window);
     if (seat_request) {
@@ -266,11 +279,7 @@ INT_PTR CALLBACK net_wait_dlgproc(HWND window, UINT message, WPARAM wparam, LPAR
             app_play_sound(nullptr, nullptr, 0); // ends the looping WAITING sound
         tbl_request_repaint(0);
         g_net_wait_override[0] = 0;
-        for (HWND &disabled : s_disabled) {
-            if (disabled && IsWindow(disabled))
-                EnableWindow(disabled, TRUE);
-            disabled = nullptr;
-        }
+        enable_disabled_windows();
         int kind = g_net_wait_kind;
         if ((g_srv_wait_from_chat || kind == 90) && g_chat_dialog && kind != 1001) {
             SetFocus(GetDlgItem(g_chat_dialog, 1066));

@@ -262,7 +262,7 @@ TEST_F(NetLink, ResetByServerEndsTheLinkOnce)
 // may report them when both arrived before the window ran. The drain must read
 // on past reads that the adapter empties at once, up to the read of 0
 // bytes. Catches a drain that stops when the buffer count does not grow
-// (the close is lost: no reconnect, the link hangs up).
+// (the close is lost unless another notification comes).
 TEST_F(NetLink, FramesAndCloseInOneNotificationAreAllSeen)
 {
     std::vector<Bytes> sent = {message_of_size(9, 1), message_of_size(300, 2),
@@ -293,6 +293,8 @@ TEST_F(NetLink, FramesAndCloseInOneNotificationAreAllSeen)
     auto *record = reinterpret_cast<SocketRecord *>(GetWindowLongPtrA(window, GWLP_USERDATA));
     ASSERT_TRUE(record && record->socket);
     SendMessageA(window, NET_SOCKET_SELECT, record->socket, WSAMAKESELECTREPLY(FD_CLOSE, 0));
+    // Read within this one notification, not rescued by a later one.
+    EXPECT_EQ(1, g_net_slots[slot].down) << "the close was not read with the frames";
 
     EXPECT_TRUE(pump_until([] { return s_reconnects > 0; }, 5000)) << "the close was lost";
     EXPECT_EQ(s_reconnects, 1);
