@@ -37,6 +37,8 @@ int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on, g_setup_
 int g_setup_opps_options[5][30];
 HWND g_setup_options_dialog;
 int g_conv_web_cards_on;
+int g_conv_card_received[2];
+char g_conv_web_card_texts[2][CONV_WEB_CARD_TEXT_SIZE];
 
 CardEditorLink g_conv_editor_links[CONV_EDITOR_SLOTS];
 

@@ -30,6 +30,11 @@ extern int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on,
 extern int g_setup_opps_options[5][30];
 extern HWND g_setup_options_dialog;
 extern int g_conv_web_cards_on;
+// The sides' convention cards received this session (0 N-S, 1 E-W) and the
+// two web cards the server offers.
+enum { CONV_WEB_CARD_TEXT_SIZE = 255 };
+extern int g_conv_card_received[2];
+extern char g_conv_web_card_texts[2][CONV_WEB_CARD_TEXT_SIZE];
 
 // The bidding-editor link, one record per card slot (0 N-S card, 1 E-W card,
 // 2 the work card). Commands go through the slot's 10,000-byte shared block.

@@ -9,6 +9,7 @@ int g_chat_table_bubble_sender = -1;
 int g_plr_friend_count, g_plr_enemy_count;
 int g_plr_login_invisible;
 HWND g_plr_payment_dialog;
+HWND g_plr_vrxdollars_dialog;
 int g_plr_robot_replaces_leavers;
 int g_plr_robot_seats[5];
 

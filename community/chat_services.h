@@ -11,6 +11,7 @@ extern int g_chat_clear_pending, g_chat_last_private_player, g_chat_lobby_bubble
 extern int g_plr_friend_count, g_plr_enemy_count;
 extern int g_plr_login_invisible;      // "Log in as invisible", 0 or 1
 extern HWND g_plr_payment_dialog;      // "CREDITCARD" while open
+extern HWND g_plr_vrxdollars_dialog;   // "VRXDOLLARS" while open
 extern int g_plr_robot_replaces_leavers;
 extern int g_plr_robot_seats[5];       // robot flag per seat 1..4
 

@@ -1,14 +1,23 @@
 // Players and chat at the table: least forms until the subsystem lands.
-// Robots are the seats the server marked; sounds are counted, not played;
-// the report goes out as its message.
+// Robots are the seats the server marked; sounds play from the "netsounds"
+// folder and are counted for the session log; the report goes out as its
+// message.
 #include "community/plr_table_services.h"
 
+#include <windows.h>
+
+#include <mmsystem.h>
+
+#include <cstdio>
 #include <cstring>
 
 #include "community/chat_services.h"
+#include "core/app_platform.h"
 #include "core/net_link.h"
+#include "core/net_wait.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_state.h"
+#include "settings/cfg_settings.h"
 #include "tourney/trn_services.h"
 
 char g_match_prompt_label[200];
@@ -28,8 +37,26 @@ int plr_seat_is_robot(int seat)
 
 void chat_play_sound(int event)
 {
-    if (event >= 0 && event < 20)
-        g_chat_sounds_played[event]++;
+    static const char *const files[20] = {
+        "WELCOME",   "WAITING", "MOUSEOVER", "BUTTON",  "CHAT",      "CHAT",   "KILLCHAT",
+        "PERMISSION", "ENTERROOM", "EXITROOM", "SITDOWN", "GAMESTART", "SHUFFLE", "MYTURN",
+        "ALERT",     "EXPLAINCALL", "CARDPLAY", "UNDO",  "FRIEND",    "MESSAGE",
+    };
+    if (event < 0 || event >= 20)
+        return;
+    g_chat_sounds_played[event]++;
+    if (g_cfg_sound != 1 || !g_cfg_sound_effect[event])
+        return;
+    if (event == 8 && g_net_wait_kind != 0)
+        return;
+    const DWORD flags = SND_FILENAME | SND_ASYNC | SND_NODEFAULT;
+    char path[64];
+    snprintf(path, sizeof path, "netsounds\\%s.wav", files[event]);
+    app_play_sound(path, nullptr, event == SOUND_WAITING ? flags | SND_LOOP : flags);
+    // An asynchronous sound replaces the one playing: a running wait's loop
+    // starts again at once.
+    if (event != SOUND_WAITING && g_net_wait_kind > 0 && g_cfg_sound_effect[SOUND_WAITING])
+        app_play_sound("netsounds\\WAITING.wav", nullptr, flags | SND_LOOP);
 }
 
 void plr_send_report_text(const char *text)

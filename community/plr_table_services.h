@@ -4,6 +4,7 @@
 #pragma once
 
 enum {
+    SOUND_WAITING = 1,
     SOUND_MOUSEOVER = 2,
     SOUND_BUTTON = 3,
     SOUND_EXPLAINCALL = 15,
@@ -12,6 +13,8 @@ enum {
 
 // 1 at a table (lobby view -4) when the seat's player is a robot.
 int plr_seat_is_robot(int seat);
+// Plays the event's sound file asynchronously when sounds and the event are
+// on; SOUND_WAITING loops until the waiting window stops it.
 void chat_play_sound(int event);
 // Sends the text report 15, 122, 14, 1, text (at most the frame's room).
 void plr_send_report_text(const char *text);

@@ -19,14 +19,21 @@
 #include "core/net_adapter.h"
 #include "core/net_link.h"
 #include "core/net_login_message.h"
+#include "core/rules_board.h"
+#include "core/srv_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
+#include "bidding/robot_services.h"
 #include "lobby/lobby_state.h"
+#include "movie/deal_files.h"
+#include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "table/tbl_state.h"
+#include "tourney/trn_services.h"
 
 int g_net_exit_requested;
 int g_net_reconnect_state;
@@ -47,9 +54,11 @@ void wipe(void *data, size_t size)
 
 std::string installation_number()
 {
+    // The installer makes the key; without it the number is "0" and
+    // nothing is stored.
     HKEY key;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kInstallKey, 0, nullptr, 0,
-                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kInstallKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                      &key) != ERROR_SUCCESS)
         return "0";
     char stored[256] = "";
     DWORD size = sizeof stored - 1, type = 0;
@@ -83,30 +92,122 @@ void send_text(const std::string &message)
     net_send(g_net_connection, message.data(), (int)message.size(), 0);
 }
 
+// The per-session state of the whole client back at its session start,
+// so that nothing of the last session carries over.
 void reset_session_state()
 {
-    srv_reset_collectors();
+    lobby_init_content_lists();
+    movie_clear_results(0, 64);
+    res_clear_board_records();
+    deal_free_board_texts();
+    lobby_reset_hover();
+    srv_reset_collectors(); // with g_srv_record_pieces
     srv_clear_rejoin();
-    g_app_robot_stop = 0;
-    g_srv_deal_running = 0;
-    g_srv_dispatch_deferred = 0;
-    g_srv_dispatch_hold = 0;
-    g_srv_initial_load = 0;
-    g_srv_message_source = 0;
-    g_srv_teaching_view_pending = 0;
-    g_net_machine_id[0] = 0;
-    g_cache_count_a = g_cache_count_c = g_cache_count_d = g_cache_count_f = 0;
-    g_cache_current = 0;
-    g_net_wait_override[0] = 0;
-    g_net_wait_ticks = 0;
-    g_lobby_shown_user_count = 0;
-    g_lobby_problem_active = 0;
-    g_tbl_button_down = 0;
-    g_tbl_view_mode = 0;
-    g_tbl_kibitz_seat = 0;
-    g_net_own_seat = -1;
-    g_net_permission_host = -1;
-    g_net_permission_seat = -1;
+
+    int *const zero[] = {
+        &g_app_robot_stop, &g_cache_count_a, &g_cache_count_c, &g_cache_count_d,
+        &g_cache_count_f, &g_cache_current, &g_chat_clear_pending, &g_chat_last_private_player,
+        &g_chat_lobby_bubble, &g_chat_recipient, &g_conv_card_received[0],
+        &g_conv_card_received[1], &g_conv_web_cards_on, &g_deal_bam_scoring,
+        &g_lin_skip_new_deal, &g_lobby_back_to_club_list, &g_lobby_broadcast_table_count,
+        &g_lobby_club_count[0], &g_lobby_club_count[1], &g_lobby_club_sync_pending,
+        &g_lobby_first_user_shown, &g_lobby_hover_tip_item, &g_lobby_hover_tip_pending,
+        &g_lobby_in_audience, &g_lobby_item_record_pending, &g_lobby_join_flag,
+        &g_lobby_join_stage, &g_lobby_kestrum_mode, &g_lobby_lecturer_present,
+        &g_lobby_money_bridge_enabled, &g_lobby_options_popup_open, &g_lobby_own_club_member,
+        &g_lobby_problem_active, &g_lobby_service_club_count, &g_lobby_shown_user_count,
+        &g_lobby_sort_by_free_seats, &g_lobby_tables_first, &g_lobby_text_top_line,
+        &g_net_broadcast_operator, &g_net_claim_dialog_ended, &g_net_own_player,
+        &g_net_pending_seat, &g_net_tagged_join_count, &g_net_wait_ticks, &g_plr_enemy_count,
+        &g_plr_friend_count, &g_robot_bid_lookup, &g_robot_feed_skip, &g_rules_board_remap_on,
+        &g_setup_entry_fee_on, &g_setup_opps_bidding, &g_srv_claim_accepted,
+        &g_srv_deal_running, &g_srv_dispatch_deferred, &g_srv_dispatch_hold,
+        &g_srv_initial_load, &g_srv_invisible_shown_count, &g_srv_max_player,
+        &g_srv_message_source, &g_srv_version_received, &g_srv_profiles_awaited,
+        &g_srv_robots_enabled, &g_srv_teaching_view_pending,
+        &g_tbl_button_down, // the press being tracked ("button held")
+        &g_tbl_card_pressed, &g_tbl_followed_player, &g_tbl_hover_chat_name_pending,
+        &g_tbl_hover_player_pending, &g_tbl_hover_table_pending, &g_tbl_inline_chat_state,
+        &g_tbl_kibitz_seat, &g_tbl_lobby_page_title, &g_tbl_saved_list_top,
+        &g_tbl_text_pane_on, &g_tbl_tourney_view_letter, &g_tbl_view_mode,
+        &g_trn_btt_available, &g_trn_btt_display_on, &g_trn_create_option_on,
+        &g_trn_host_rights, &g_trn_pending_request, &g_trn_team_matches_running,
+        &g_trn_team_matches_waiting, &g_trn_tourneys_running, &g_trn_tourneys_waiting,
+    };
+    for (int *value : zero)
+        *value = 0;
+    g_srv_current_tourney = nullptr;
+    g_trn_first = g_trn_last = nullptr;
+    char *const texts[] = {g_conv_web_card_texts[0], g_conv_web_card_texts[1],
+                           g_lobby_tourney_list_filter, g_lobby_tourney_list_title,
+                           g_net_machine_id, g_net_wait_override, g_srv_news_url,
+                           g_srv_operator_extra_text};
+    for (char *text : texts)
+        text[0] = 0;
+    memset(g_srv_recent_partners, 0, sizeof g_srv_recent_partners);
+
+    int *const minus_one[] = {
+        &g_chat_table_bubble_sender, &g_deal_claim_tricks, &g_lobby_current_room,
+        &g_lobby_news_play_state, &g_lobby_own_club, &g_lobby_selected_entry, &g_net_join_host,
+        &g_net_own_seat, &g_net_pending_view, &g_net_permission_host, &g_net_permission_seat,
+        &g_srv_broadcast_segment,
+    };
+    for (int *value : minus_one)
+        *value = -1;
+    g_srv_sorted_player_count = g_srv_user_count = 1;
+    g_lobby_play_page_option = g_lobby_saved_page = 1;
+    g_srv_lowest_player = SRV_PLAYER_COUNT;
+
+    int *const players[] = {g_srv_sorted_players,   g_srv_player_friend, g_srv_player_enemy,
+                            g_srv_player_status,    g_srv_player_invisible, g_srv_player_brb,
+                            g_srv_player_seeking,   g_srv_player_in_lecture};
+    for (int *table : players)
+        memset(table, 0, SRV_PLAYER_COUNT * sizeof(int));
+    for (int seat = 1; seat <= 4; seat++)
+        g_srv_table_seats[seat] = g_srv_seat_link_state[seat] = 0;
+
+    // The opponents' bidding: every position of row 1 and "Pass" of every
+    // other row on.
+    for (int row = 0; row < 5; row++)
+        for (int line = 0; line < 30; line++)
+            g_setup_opps_options[row][line] = row == 1 || line == 0 ? 1 : 0;
+}
+
+// A popup with caption, system menu and minimize box; a maximize box only
+// when the screen is taller than the layout's maximum.
+void set_main_window_style()
+{
+    if (!g_tbl_main_window)
+        return;
+    LONG state = GetWindowLongA(g_tbl_main_window, GWL_STYLE) &
+                 (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
+    LONG style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
+    if (app_system_metrics(SM_CYSCREEN) > g_cfg_wide_client * 168 + 600)
+        style |= WS_MAXIMIZEBOX;
+    SetWindowLongA(g_tbl_main_window, GWL_STYLE, style | state);
+    SetWindowPos(g_tbl_main_window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+// The user's settings: the layout width stays until the wide-layout command
+// switches it, the window goes to the saved place.
+void apply_user_settings()
+{
+    int wide = g_cfg_wide_client;
+    cfg_load_settings();
+    if (g_cfg_wide_client != wide) {
+        g_cfg_wide_client = wide;
+        if (g_tbl_main_window)
+            SendMessageA(g_tbl_main_window, WM_COMMAND, NET_CMD_WIDE_LAYOUT, 0);
+    }
+    if (g_tbl_main_window)
+        SetWindowPos(g_tbl_main_window, nullptr, g_cfg_window_left, g_cfg_window_top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!g_cfg_client_maximized && !g_cfg_wide_client) {
+        g_cfg_big_deal = -1;
+        g_cfg_big_cards_active = 0;
+        deal_set_card_size();
+    }
 }
 
 void connect_failed()
@@ -193,13 +294,13 @@ void net_connect_and_login()
         }
     }
     reset_session_state();
+    set_main_window_style();
     // The LOGIN dialog (no owner) stands over the main window.
     if (g_tbl_main_window)
         ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
-    if (g_net_reconnect_state == 0 && !net_login_dialog()) {
-        g_lobby_view = 0; // offline home
+    if (g_net_reconnect_state == 0 && !net_login_dialog())
         return;
-    }
+    apply_user_settings();
     net_wait_for_reply(31);
     net_log_line("Attempting to connect.");
     std::string ini = version_ini_path();
@@ -219,6 +320,7 @@ void net_connect_and_login()
     g_net_online = 1;
     g_net_login_time = app_clock_seconds();
     net_machine_id(g_net_machine_id);
+    g_srv_invisible_count = g_srv_invisible_shown_count = g_plr_login_invisible ? 1 : 0;
 
     LoginFacts facts;
     facts.name = g_cfg_login_name;

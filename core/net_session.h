@@ -15,6 +15,7 @@ enum { NET_MACHINE_ID_SIZE = 5000 };
 extern char g_net_machine_id[NET_MACHINE_ID_SIZE]; // sent in the login only, never logged
 extern int g_net_port;
 extern time_t g_net_login_time;
+enum { NET_CMD_WIDE_LAYOUT = 40153 }; // main-window command: switch the wide layout
 
 // Writes the machine identifier (drives^version^memory^installation number).
 void net_machine_id(char *text);

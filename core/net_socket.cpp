@@ -77,27 +77,34 @@ static void read_local_address(SocketRecord *r)
     }
 }
 
-static void receive(SocketRecord *r)
+// One read. The result is the recv's: bytes read, 0 when the server closed
+// the link, SOCKET_ERROR on an error; -2 when the buffer was full. With
+// quiet_block, a read that would block is no error (the drain's end).
+static int receive(SocketRecord *r, bool quiet_block = false)
 {
     if (r->receive.count >= NET_BUFFER_SIZE) {
         r->interest &= ~NET_WANT_READ;
-        return;
+        return -2;
     }
     int n = recv(r->socket, reinterpret_cast<char *>(r->receive.bytes + r->receive.count),
                  NET_BUFFER_SIZE - r->receive.count, 0);
     if (n == SOCKET_ERROR) {
-        r->last_error = WSAGetLastError();
+        int error = WSAGetLastError();
+        if (quiet_block && error == WSAEWOULDBLOCK)
+            return n;
+        r->last_error = error;
         report_post(r, 5, NET_OP_READ);
-        return;
+        return n;
     }
     if (n > 0) {
         r->receive.count += n;
         report_send(r, 2, reinterpret_cast<LPARAM>(&r->receive));
-        return;
+        return n;
     }
     // The server closed the link.
     r->interest &= ~NET_WANT_READ;
     report_send(r, 1, 0);
+    return 0;
 }
 
 static void send_buffer(SocketRecord *r)
@@ -133,11 +140,11 @@ static void handle_event(HWND w, SocketRecord *r, int event, int error)
     switch (event) {
     case FD_READ: receive(r); break;
     case FD_CLOSE:
-        // Drain what is left; the read that finds the close reports Down.
-        while (r->socket && (r->interest & NET_WANT_READ) && r->receive.count < NET_BUFFER_SIZE) {
-            int before = r->receive.count;
-            receive(r);
-            if (!record_of(w) || r->receive.count == before)
+        // Drain what is left up to the read that finds the close (it
+        // reports Down) or that would block. The adapter takes the frames
+        // out of the buffer at each read, so the count tells nothing.
+        while (r->socket && (r->interest & NET_WANT_READ)) {
+            if (receive(r, true) <= 0 || !record_of(w))
                 break;
         }
         // A reset arrives as the close's error: it is the read's error.

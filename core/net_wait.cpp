@@ -1,12 +1,15 @@
 // The wait for a server reply. The window is the modeless "WAITING" dialog
-// over the main window, which it disables; the dispatcher releases the wait
-// when a message of the awaited kind arrives, the user may cancel, and
-// nothing else closes it.
+// over the main window (or the payment dialog, or the window that asked),
+// which it disables, with the WAITING sound looping; the dispatcher
+// releases the wait when a message of the awaited kind arrives, the user
+// may cancel, and nothing else closes it.
 #include "core/net_wait.h"
 
 #include <cstring>
 
 #include "community/chat_services.h"
+#include "community/plr_table_services.h"
+#include "core/app_platform.h"
 #include "core/app_main.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
@@ -15,6 +18,8 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
+#include "movie/deal_files.h"
+#include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
@@ -30,6 +35,22 @@ int g_net_permission_host = -1, g_net_permission_seat = -1;
 namespace {
 
 const char kSizingText[] = "Waiting for response from server...";
+
+// Windows besides the main window that the wait disabled (the payment
+// dialog, the window that asked): enabled again when the wait ends, as the
+// releases enable only the main window.
+HWND s_disabled[2];
+
+// Before the window goes, so that the system activates its owner and not
+// some other window.
+void enable_disabled_windows()
+{
+    for (HWND &disabled : s_disabled) {
+        if (disabled && IsWindow(disabled))
+            EnableWindow(disabled, TRUE);
+        disabled = nullptr;
+    }
+}
 
 // The chat font sizes and draws the text; before it exists, the GUI font.
 HFONT wait_font()
@@ -90,6 +111,8 @@ void net_wait_status_text(char *out, int size)
 void net_wait_for_reply(int kind)
 {
     app_cancel_main_mode();
+    if (kind == 5)
+        lobby_close_web_widgets();
     if (g_lobby_news_window)
         SendMessageA(g_lobby_news_window, WM_COMMAND, IDCANCEL, 0);
     g_srv_wait_from_chat = g_chat_dialog && GetActiveWindow() == g_chat_dialog ? 1 : 0;
@@ -99,16 +122,33 @@ void net_wait_for_reply(int kind)
     g_net_wait_kind = kind;
     if (g_tbl_main_window && GetCapture() == g_tbl_main_window)
         ReleaseCapture();
-    HWND owner = g_tbl_main_window;
-    if (kind == 90 && g_chat_dialog)
-        owner = g_chat_dialog;
-    else if (kind == 117 && g_trn_pending_request == 111 && g_trn_tourneyreg_hwnd)
-        owner = g_trn_tourneyreg_hwnd;
+    chat_play_sound(SOUND_WAITING);
+    // The payment dialog, when open, stands in for the main window; the
+    // window that asked is disabled with it and owns the waiting window.
+    HWND owner = g_plr_payment_dialog ? g_plr_payment_dialog : g_tbl_main_window;
     if (owner)
         EnableWindow(owner, FALSE);
-    if (!g_net_wait_window)
+    HWND asker = nullptr;
+    if (kind == 64)
+        asker = g_movie_window;
+    else if (kind == 90)
+        asker = g_chat_dialog;
+    else if (kind == 117 && g_trn_pending_request == 111)
+        asker = g_trn_tourneyreg_hwnd;
+    s_disabled[0] = owner != g_tbl_main_window ? owner : nullptr;
+    s_disabled[1] = asker;
+    if (asker) {
+        EnableWindow(asker, FALSE);
+        owner = asker;
+    }
+    if (!g_net_wait_window) {
+        if (g_trn_tourney_dialog_hwnd && !g_trn_tourneyman_hwnd) {
+            DestroyWindow(g_trn_tourney_dialog_hwnd);
+            g_trn_tourney_dialog_hwnd = nullptr;
+        }
         g_net_wait_window = CreateDialogParamA(GetModuleHandleA(nullptr), "WAITING", owner,
                                                net_wait_dlgproc, 0);
+    }
     if (g_net_wait_window) {
         ShowWindow(g_net_wait_window, SW_SHOWNORMAL);
         InvalidateRect(g_net_wait_window, nullptr, TRUE);
@@ -122,6 +162,7 @@ void net_release_wait(int kind)
         return;
     if (g_tbl_main_window)
         EnableWindow(g_tbl_main_window, TRUE);
+    enable_disabled_windows();
     if (g_net_wait_window)
         DestroyWindow(g_net_wait_window); // its destruction ends the wait
     g_net_wait_window = nullptr;
@@ -143,6 +184,7 @@ void net_wait_cancel(HWND window, int control)
     g_net_wait_kind = 1001;
     if (g_tbl_main_window)
         EnableWindow(g_tbl_main_window, TRUE);
+    enable_disabled_windows();
     if (window)
         DestroyWindow(window);
     if (seat_request) {
@@ -233,15 +275,22 @@ INT_PTR CALLBACK net_wait_dlgproc(HWND window, UINT message, WPARAM wparam, LPAR
         if (g_net_wait_window == window)
             g_net_wait_window = nullptr;
         g_net_wait_ticks = 0;
-        g_net_wait_override[0] = 0;
+        if (g_cfg_sound == 1)
+            app_play_sound(nullptr, nullptr, 0); // ends the looping WAITING sound
         tbl_request_repaint(0);
+        g_net_wait_override[0] = 0;
+        enable_disabled_windows();
         int kind = g_net_wait_kind;
         if ((g_srv_wait_from_chat || kind == 90) && g_chat_dialog && kind != 1001) {
             SetFocus(GetDlgItem(g_chat_dialog, 1066));
+        } else if (kind == 64 && g_movie_window) {
+            SetActiveWindow(g_movie_window);
+            SetFocus(g_movie_window);
         } else if (kind == 117 && g_trn_pending_request == 111 && g_trn_tourneyreg_hwnd) {
             SetActiveWindow(g_trn_tourneyreg_hwnd);
             SetFocus(g_trn_tourneyreg_hwnd);
-        } else if (kind != 1001 && g_tbl_main_window) {
+        } else if (kind != 1001 && !g_plr_payment_dialog && !g_plr_vrxdollars_dialog &&
+                   g_tbl_main_window) {
             BringWindowToTop(g_tbl_main_window);
             SetFocus(g_tbl_main_window);
         }

@@ -4,6 +4,7 @@
 // chain runs in its fixed order; the end steps show the one deferred box.
 // Frame values live in the call, so cache replay and modal boxes may nest.
 #include "core/srv_dispatch.h"
+#include "core/srv_state.h"
 
 #include <cstring>
 
@@ -440,7 +441,7 @@ namespace {
 int finish_dispatch(SrvFrame &f)
 {
     if (g_srv_initial_load == 1) {
-        if (g_lobby_shown_user_count % 200 == 0)
+        if (g_srv_user_count % 200 == 0)
             tbl_request_repaint(1);
     } else if (g_lobby_view != 2 && g_lobby_view != 3 && g_lobby_view != 9) {
         tbl_request_repaint(0);

@@ -8,6 +8,33 @@ HWND g_lobby_news_host;
 HWND g_lobby_news_window;
 HWND g_lobby_news_browser;
 HWND g_lobby_viewlist_dialog;
+int g_lobby_back_to_club_list, g_lobby_broadcast_table_count, g_lobby_club_count[2],
+    g_lobby_club_sync_pending, g_lobby_first_user_shown, g_lobby_hover_tip_pending,
+    g_lobby_in_audience, g_lobby_item_record_pending, g_lobby_lecturer_present,
+    g_lobby_own_club_member, g_lobby_service_club_count, g_lobby_sort_by_free_seats,
+    g_lobby_tables_first;
+int g_lobby_hover_tip_item, g_lobby_join_flag, g_lobby_join_stage, g_lobby_money_bridge_enabled;
+int g_lobby_current_room = -1, g_lobby_news_play_state = -1, g_lobby_own_club = -1,
+    g_lobby_selected_entry = -1;
+int g_lobby_play_page_option = 1, g_lobby_saved_page = 1;
+char g_lobby_tourney_list_filter[LOBBY_TOURNEY_FILTER_SIZE];
+char g_lobby_tourney_list_title[LOBBY_TOURNEY_TITLE_SIZE];
+
+// The content lists and the hover indices are least forms until the lobby
+// views land: nothing is requested or hovered yet.
+void lobby_init_content_lists() {}
+void lobby_reset_hover() {}
+
+void lobby_close_web_widgets()
+{
+    for (WidgetRecord *w = g_lobby_widgets_first; w; w = w->next)
+        if (w->type == 7 && w->dialog) {
+            HWND dialog = w->dialog;
+            w->dialog = nullptr;
+            w->browser_child = nullptr;
+            DestroyWindow(dialog);
+        }
+}
 int g_lobby_deal_index, g_lobby_deal_count;
 int g_lobby_shown_user_count;
 

@@ -10,9 +10,13 @@ struct WidgetRecord {
     HWND dialog;        // its dialog window, null when none
     HWND browser_child; // its embedded browser, null when none
     WidgetRecord *next;
+    int type;           // 1 player message, 3 pick list, 4/5 input, 6 web page,
+                        // 7 money-bridge web page, 8 input about a player
 };
 
 extern WidgetRecord *g_lobby_widgets_first;
+// Closes the money-bridge web widgets (type 7).
+void lobby_close_web_widgets();
 extern HWND g_lobby_web_page_window;   // embedded web page, null when none
 extern HWND g_lobby_news_host;         // own OLE browser host of the news dialog
 extern HWND g_lobby_news_window;       // lobby news dialog
@@ -20,6 +24,29 @@ extern HWND g_lobby_news_browser;      // its "AtlAxWin" child
 extern HWND g_lobby_viewlist_dialog;   // "VIEWLIST"
 extern int g_lobby_deal_index, g_lobby_deal_count;
 extern int g_lobby_shown_user_count;
+
+// Per-session lobby state, reset by the login.
+enum { LOBBY_TOURNEY_FILTER_SIZE = 1000, LOBBY_TOURNEY_TITLE_SIZE = 200 };
+extern int g_lobby_back_to_club_list, g_lobby_broadcast_table_count, g_lobby_club_count[2],
+    g_lobby_club_sync_pending, g_lobby_first_user_shown, g_lobby_hover_tip_pending,
+    g_lobby_in_audience, g_lobby_item_record_pending, g_lobby_lecturer_present,
+    g_lobby_own_club_member, g_lobby_service_club_count, g_lobby_sort_by_free_seats,
+    g_lobby_tables_first;
+extern int g_lobby_hover_tip_item;         // entry the hover-tip delay runs for, 0 none
+extern int g_lobby_join_flag;              // a join from a tournament or lobby page is pending
+extern int g_lobby_join_stage;             // 4 while joining from the lobby, 0 none
+extern int g_lobby_money_bridge_enabled;   // the server offers money bridge
+extern int g_lobby_current_room;           // -1 none, 0-99 rooms, 100-199 clubs
+extern int g_lobby_news_play_state;        // 1 while the news movie plays, -1 none
+extern int g_lobby_own_club;               // club named after the user, -1 none
+extern int g_lobby_selected_entry;         // open entry of the server list, -1 none
+extern int g_lobby_play_page_option, g_lobby_saved_page;
+extern char g_lobby_tourney_list_filter[LOBBY_TOURNEY_FILTER_SIZE];
+extern char g_lobby_tourney_list_title[LOBBY_TOURNEY_TITLE_SIZE];
+// Resets the content lists for a new session (next request number 100).
+void lobby_init_content_lists();
+// Sets the lobby's hover indices to -1.
+void lobby_reset_hover();
 
 // Offers a keyboard message to the browser control hosted in window; 1 when taken.
 int lobby_browser_translate_accelerator(HWND window, MSG *message);

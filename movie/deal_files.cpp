@@ -137,3 +137,8 @@ void deal_set_card_size()
 
 void deal_write_vugraph_status() {}
 void deal_flush_board_log(int) {}
+
+// The result rows and the boards' attached texts are kept by the match
+// records, which are not built yet: there is nothing to clear.
+void movie_clear_results(int, int) {}
+void deal_free_board_texts() {}

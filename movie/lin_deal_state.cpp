@@ -29,6 +29,7 @@ int g_deal_opening_leader;
 PlayedCard g_deal_play_record[14][5];
 int g_deal_phase = -1;
 int g_deal_contract_tricks, g_deal_claim_tricks = -1;
+int g_deal_bam_scoring, g_lin_skip_new_deal;
 
 int g_deal_dealer = 1, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
 int g_deal_played_count;

@@ -69,6 +69,8 @@ extern int g_deal_opening_leader;
 extern PlayedCard g_deal_play_record[14][5];
 extern int g_deal_phase;
 extern int g_deal_contract_tricks, g_deal_claim_tricks;
+extern int g_deal_bam_scoring;   // 1 when the team match is scored board-a-match, 0 IMPs
+extern int g_lin_skip_new_deal;  // the record started the next deal: ignore one new-deal message
 
 // Board.
 extern int g_deal_dealer, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;

@@ -6,6 +6,8 @@ int g_cfg_font = -1;
 int g_cfg_ui_language = 3;
 int g_cfg_fatal_error;
 
+int g_cfg_sound = 1;
+int g_cfg_sound_effect[20] = {1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 int g_cfg_wide_client;
 int g_cfg_felt_table = 1;
 int g_cfg_big_deal = -1;

@@ -8,6 +8,7 @@
 char g_cfg_login_name[11];
 char g_cfg_login_password[11];
 int g_cfg_window_left, g_cfg_window_top;
+int g_cfg_client_maximized;
 int g_cfg_animate_speed;
 HWND g_cfg_options_sheet;
 HWND g_cfg_options_dialog;
@@ -41,6 +42,8 @@ void cfg_load_login() {}
 void cfg_load_countries() {}
 void cfg_free_country_pictures() {}
 void cfg_reload_settings() {}
+// The profile file is not read yet: the settings keep their values.
+void cfg_load_settings() {}
 void cfg_import_legacy_colors() {}
 void cfg_save_settings() {}
 

@@ -9,6 +9,7 @@
 extern char g_cfg_login_name[11];
 extern char g_cfg_login_password[11]; // wiped when the session ends
 extern int g_cfg_window_left, g_cfg_window_top;
+extern int g_cfg_client_maximized; // the main window was maximized
 extern int g_cfg_animate_speed;
 extern HWND g_cfg_options_sheet;  // the options property sheet while open
 extern HWND g_cfg_options_dialog; // the OPTIONS dialog while open
@@ -34,6 +35,8 @@ void cfg_load_login();
 void cfg_load_countries();
 void cfg_free_country_pictures();
 void cfg_reload_settings();
+// Loads the settings of the login name's profile.
+void cfg_load_settings();
 void cfg_import_legacy_colors();
 void cfg_save_settings();
 // Makes the first solid brushes (start-up), deleting any made before.

@@ -341,8 +341,13 @@ void tbl_on_command(HWND window, int command, HWND, int)
         net_connect_and_login();
         if (g_net_exit_requested == 1)
             DestroyWindow(window);
-        else if (g_net_online != 1)
+        else if (g_net_online != 1) {
+            // Cancel or "Open": the dialog was left to work offline, from the
+            // home view; "Open" then shows the open-file dialog.
+            if (g_tbl_start_choice == 107)
+                g_lobby_view = 0;
             PostMessageA(window, WM_COMMAND, CMD_STARTUP, 0);
+        }
         return;
     case DEAL_CMD_OPEN_MOVIE:
     case DEAL_CMD_OPEN_PROBLEM_RULES:

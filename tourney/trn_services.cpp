@@ -6,6 +6,13 @@ HWND g_trn_tourney_dialog_hwnd;
 HBRUSH g_res_panel_brush;
 HWND g_trn_tourneyreg_hwnd;
 int g_trn_btt_display_on, g_trn_create_option_on, g_trn_host_rights, g_trn_pending_request;
+int g_trn_btt_available;
+TourneyRecord *g_trn_first, *g_trn_last;
+int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_running,
+    g_trn_team_matches_waiting;
+
+// The board records arrive with the result messages, not built yet.
+void res_clear_board_records() {}
 int g_match_prompt_cancelled, g_match_score_sheet_shown;
 int g_res_boards_scored;
 int g_res_result_row_count;

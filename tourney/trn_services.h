@@ -10,6 +10,14 @@ extern HWND g_trn_tourney_dialog_hwnd; // TOURNAMENT / TEAMMATCH dialog
 extern HBRUSH g_res_panel_brush;       // white panel brush of the result windows
 extern HWND g_trn_tourneyreg_hwnd;     // tournament registration dialog
 extern int g_trn_btt_display_on, g_trn_create_option_on, g_trn_host_rights, g_trn_pending_request;
+extern int g_trn_btt_available; // the server announced the large team-tournament display
+// The tournament list, first to last, and its counts by kind and state.
+struct TourneyRecord;
+extern TourneyRecord *g_trn_first, *g_trn_last;
+extern int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_running,
+    g_trn_team_matches_waiting;
+// Clears the per-board comments and, outside a tournament, the board records.
+void res_clear_board_records();
 extern int g_match_prompt_cancelled, g_match_score_sheet_shown;
 extern int g_res_boards_scored;
 extern int g_res_result_row_count;   // at most 16

@@ -67,8 +67,9 @@ BOOL app_win_help(HWND, const char *, UINT command, ULONG_PTR)
     return TRUE;
 }
 
-BOOL app_play_sound(const char *, HMODULE, DWORD)
+BOOL app_play_sound(const char *sound, HMODULE, DWORD flags)
 {
+    g_fake.sounds.push_back({sound ? sound : "", flags});
     return TRUE;
 }
 

@@ -36,6 +36,12 @@ struct FakePlatform {
     std::vector<std::string> shell_files;
     std::vector<std::string> dialogs;
     std::vector<UINT> help_commands;
+    // app_play_sound calls: the file ("" for a stop) and the flags.
+    struct Sound {
+        std::string file;
+        DWORD flags;
+    };
+    std::vector<Sound> sounds;
     // The path a file dialog answers with (empty: cancelled).
     std::string file_answer;
     std::vector<FakeFileDialog> file_dialogs;

@@ -513,8 +513,8 @@ TEST_F(AppRouting, ServerWidgetDialogsTakeTheirKeys)
 {
     HWND dialog = make_dialog(main_);
     ASSERT_NE(nullptr, dialog);
-    WidgetRecord second = {dialog, nullptr, nullptr};
-    WidgetRecord first = {nullptr, nullptr, &second};
+    WidgetRecord second = {dialog, nullptr, nullptr, 6};
+    WidgetRecord first = {nullptr, nullptr, &second, 6};
     g_lobby_widgets_first = &first;
     MSG m = key(GetDlgItem(dialog, 100), WM_KEYDOWN, VK_TAB);
     EXPECT_TRUE(app_route_message(&m));

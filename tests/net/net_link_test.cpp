@@ -256,6 +256,53 @@ TEST_F(NetLink, ResetByServerEndsTheLinkOnce)
     EXPECT_EQ(got[0], (Bytes{3, 4}));
 }
 
+// Frames and the server's close handled in one notification: Winsock's
+// read notifications for the socket are taken out of the queue once both
+// are here, and the close alone is handed to the socket window, as Winsock
+// may report them when both arrived before the window ran. The drain must read
+// on past reads that the adapter empties at once, up to the read of 0
+// bytes. Catches a drain that stops when the buffer count does not grow
+// (the close is lost unless another notification comes).
+TEST_F(NetLink, FramesAndCloseInOneNotificationAreAllSeen)
+{
+    std::vector<Bytes> sent = {message_of_size(9, 1), message_of_size(300, 2),
+                               message_of_size(40, 3)};
+    std::string script = "listen " + std::to_string(port_) + "\naccept\nwait_file srv.go 10000\nsend " +
+                         hex_of(sent[0]) + " " + hex_of(sent[1]) + " " + hex_of(sent[2]) +
+                         "\nclose\n";
+    WireServer server("srv");
+    ASSERT_TRUE(server.start(script));
+    s_auto_receive = true;
+    int slot = connect_slot();
+    ASSERT_GT(slot, 0);
+    ASSERT_TRUE(pump_until([&] { return g_net_slots[slot].up == 1; }, 10000));
+    HWND window = g_net_slots[slot].socket_window;
+    ASSERT_TRUE(window);
+    std::ofstream("srv.go") << "go";
+
+    // Without running the socket window: wait until the server has sent
+    // everything and closed (on loopback the close is then at this end),
+    // take Winsock's notifications out, and hand over the close alone.
+    DWORD start = GetTickCount();
+    while (GetFileAttributesA("srv.done") == INVALID_FILE_ATTRIBUTES && GetTickCount() - start < 10000)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, 0);
+    ASSERT_NE(GetFileAttributesA("srv.done"), INVALID_FILE_ATTRIBUTES) << "the server did not finish";
+    MSG m;
+    while (PeekMessageA(&m, window, NET_SOCKET_SELECT, NET_SOCKET_SELECT, PM_REMOVE)) {
+    }
+    auto *record = reinterpret_cast<SocketRecord *>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    ASSERT_TRUE(record && record->socket);
+    SendMessageA(window, NET_SOCKET_SELECT, record->socket, WSAMAKESELECTREPLY(FD_CLOSE, 0));
+    // Read within this one notification, not rescued by a later one.
+    EXPECT_EQ(1, g_net_slots[slot].down) << "the close was not read with the frames";
+
+    EXPECT_TRUE(pump_until([] { return s_reconnects > 0; }, 5000)) << "the close was lost";
+    EXPECT_EQ(s_reconnects, 1);
+    EXPECT_EQ(s_reconnect_error, 0);
+    EXPECT_EQ(server.result(), "ok");
+    EXPECT_EQ(drain_queue(), sent);
+}
+
 TEST_F(NetLink, RefusedConnectRetriesOnTheFallbackPort)
 {
     int fallback = free_loopback_port();

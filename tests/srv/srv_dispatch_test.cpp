@@ -14,10 +14,13 @@
 #include "core/net_queue.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
+#include "core/srv_state.h"
 #include "movie/deal_opener.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
+#include "lobby/lobby_services.h"
 #include "settings/cfg_settings.h"
+#include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "tests/app/app_platform_fake.h"
@@ -439,6 +442,56 @@ TEST_F(Dispatch, OfflineEmptiesTheQueue)
     EXPECT_EQ(0, srv_dispatch_message());
     EXPECT_FALSE(net_queue_not_empty());
     EXPECT_TRUE(g_seen.empty());
+}
+
+int g_paints;
+LRESULT CALLBACK counting_proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
+{
+    if (m == WM_PAINT)
+        g_paints++;
+    return DefWindowProcA(w, m, wp, lp);
+}
+
+// During the initial load the main window is painted at once only when the
+// user count is a multiple of 200, and not invalidated otherwise; after it,
+// every dispatch invalidates (lobby view 1). Catches the repaint rule
+// counting the shown users, which the user list does not raise.
+TEST_F(Dispatch, InitialLoadPaintsAtEveryTwoHundredthUser)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = counting_proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "DispatchPaintMain";
+    RegisterClassA(&wc);
+    g_tbl_main_window = CreateWindowA(wc.lpszClassName, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                      0, 0, 600, 400, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_TRUE(g_tbl_main_window);
+    const struct {
+        int load, users, shown, paints;
+        bool invalid;
+    } cases[] = {
+        {1, 400, 7, 1, false},
+        {1, 401, 0, 0, false},
+        {0, 401, 0, 0, true},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.users);
+        UpdateWindow(g_tbl_main_window);
+        ValidateRect(g_tbl_main_window, nullptr);
+        g_paints = 0;
+        g_srv_initial_load = c.load;
+        g_srv_user_count = c.users;
+        g_lobby_shown_user_count = c.shown;
+        g_lobby_view = 1;
+        feed(with({7, 2, 3}, ""));
+        EXPECT_EQ(c.paints, g_paints);
+        EXPECT_EQ(c.invalid, GetUpdateRect(g_tbl_main_window, nullptr, FALSE) != FALSE);
+    }
+    g_srv_initial_load = 0;
+    g_srv_user_count = 1;
+    g_lobby_shown_user_count = 0;
+    DestroyWindow(g_tbl_main_window);
+    g_tbl_main_window = nullptr;
 }
 
 } // namespace

@@ -11,21 +11,29 @@
 #include <string>
 #include <vector>
 
+#include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "community/plr_login.h"
 #include "core/app_main.h"
 #include "core/app_state.h"
+#include "core/cache_store.h"
 #include "core/lang_table.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
 #include "core/net_socket.h"
+#include "core/rules_board.h"
+#include "core/srv_state.h"
 #include "core/srv_dispatch.h"
+#include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
+#include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "table/tbl_state.h"
+#include "tourney/trn_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
@@ -205,23 +213,35 @@ TEST_F(Login, DialogThenLoginBurstInItsLayout)
     EXPECT_EQ(0, g_cfg_login_password[0]);
 }
 
+// The installation number: without the key it is "0" and nothing is
+// created (catches a key made by the login); with the key, the first login
+// stores a number and the next ones reuse it (catches a number made anew).
 TEST_F(Login, InstallationNumberIsMadeOnceAndReused)
 {
-    RegDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Velmora\\NetMovola");
+    const char *path = "SOFTWARE\\Velmora\\NetMovola";
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, path);
     char first[NET_MACHINE_ID_SIZE], second[NET_MACHINE_ID_SIZE];
+    net_machine_id(first);
+    EXPECT_STREQ("0", strrchr(first, '^') + 1);
+    HKEY key;
+    EXPECT_NE(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_QUERY_VALUE, &key))
+        << "the login made the key";
+
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0,
+                                             KEY_ALL_ACCESS, nullptr, &key, nullptr));
+    RegCloseKey(key);
     net_machine_id(first);
     net_machine_id(second);
     std::string a = strrchr(first, '^') + 1, b = strrchr(second, '^') + 1;
     EXPECT_NE("0", a);
     EXPECT_EQ(a, b);
-    HKEY key;
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Velmora\\NetMovola", 0,
-                                           KEY_QUERY_VALUE, &key));
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_QUERY_VALUE, &key));
     char stored[256] = "";
     DWORD size = sizeof stored;
     EXPECT_EQ(ERROR_SUCCESS, RegQueryValueExA(key, "pcidx", nullptr, nullptr, (BYTE *)stored, &size));
     RegCloseKey(key);
     EXPECT_EQ(a, stored);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, path);
 }
 
 // The port rule (a port below 1 or none means 9999) and the failure box,
@@ -321,6 +341,196 @@ TEST_F(Login, DialogRules)
     GetWindowTextA(dialog, caption, sizeof caption);
     EXPECT_STREQ("Log in to Corvane", caption);
     DestroyWindow(dialog);
+}
+
+// The per-session values the login resets, with their start values.
+struct SessionValue {
+    const char *name;
+    int *value;
+    int start;
+};
+#define SESSION(name, start) {#name, &name, start}
+const SessionValue kSessionValues[] = {
+    SESSION(g_app_robot_stop, 0), SESSION(g_cache_count_a, 0), SESSION(g_cache_count_c, 0),
+    SESSION(g_cache_count_d, 0), SESSION(g_cache_count_f, 0), SESSION(g_cache_current, 0),
+    SESSION(g_chat_clear_pending, 0), SESSION(g_chat_last_private_player, 0),
+    SESSION(g_chat_lobby_bubble, 0), SESSION(g_chat_recipient, 0),
+    SESSION(g_conv_card_received[0], 0), SESSION(g_conv_card_received[1], 0),
+    SESSION(g_conv_web_cards_on, 0), SESSION(g_deal_bam_scoring, 0),
+    SESSION(g_lin_skip_new_deal, 0), SESSION(g_lobby_back_to_club_list, 0),
+    SESSION(g_lobby_broadcast_table_count, 0), SESSION(g_lobby_club_count[0], 0),
+    SESSION(g_lobby_club_count[1], 0), SESSION(g_lobby_club_sync_pending, 0),
+    SESSION(g_lobby_first_user_shown, 0), SESSION(g_lobby_hover_tip_item, 0),
+    SESSION(g_lobby_hover_tip_pending, 0), SESSION(g_lobby_in_audience, 0),
+    SESSION(g_lobby_item_record_pending, 0), SESSION(g_lobby_join_flag, 0),
+    SESSION(g_lobby_join_stage, 0), SESSION(g_lobby_kestrum_mode, 0),
+    SESSION(g_lobby_lecturer_present, 0), SESSION(g_lobby_money_bridge_enabled, 0),
+    SESSION(g_lobby_options_popup_open, 0), SESSION(g_lobby_own_club_member, 0),
+    SESSION(g_lobby_problem_active, 0), SESSION(g_lobby_service_club_count, 0),
+    SESSION(g_lobby_shown_user_count, 0), SESSION(g_lobby_sort_by_free_seats, 0),
+    SESSION(g_lobby_tables_first, 0), SESSION(g_lobby_text_top_line, 0),
+    SESSION(g_net_broadcast_operator, 0), SESSION(g_net_claim_dialog_ended, 0),
+    SESSION(g_net_own_player, 0), SESSION(g_net_pending_seat, 0),
+    SESSION(g_net_rejoin_host, 0), SESSION(g_net_rejoin_room, 0), SESSION(g_net_rejoin_seat, 0),
+    SESSION(g_net_rejoin_table_type, 0), SESSION(g_net_tagged_join_count, 0),
+    SESSION(g_plr_enemy_count, 0), SESSION(g_plr_friend_count, 0),
+    SESSION(g_robot_bid_lookup, 0), SESSION(g_robot_feed_skip, 0),
+    SESSION(g_rules_board_remap_on, 0), SESSION(g_setup_entry_fee_on, 0),
+    SESSION(g_setup_opps_bidding, 0), SESSION(g_srv_claim_accepted, 0),
+    SESSION(g_srv_deal_running, 0), SESSION(g_srv_dispatch_deferred, 0),
+    SESSION(g_srv_dispatch_hold, 0), SESSION(g_srv_initial_load, 0),
+    SESSION(g_srv_max_player, 0), SESSION(g_srv_message_source, 0),
+    SESSION(g_srv_version_received, 0), SESSION(g_srv_profiles_awaited, 0),
+    SESSION(g_srv_record_pieces, 0), SESSION(g_srv_robots_enabled, 0),
+    SESSION(g_srv_teaching_view_pending, 0), SESSION(g_tbl_button_down, 0),
+    SESSION(g_tbl_card_pressed, 0), SESSION(g_tbl_followed_player, 0),
+    SESSION(g_tbl_hover_chat_name_pending, 0), SESSION(g_tbl_hover_player_pending, 0),
+    SESSION(g_tbl_hover_table_pending, 0), SESSION(g_tbl_inline_chat_state, 0),
+    SESSION(g_tbl_kibitz_seat, 0), SESSION(g_tbl_lobby_page_title, 0),
+    SESSION(g_tbl_saved_list_top, 0), SESSION(g_tbl_text_pane_on, 0),
+    SESSION(g_tbl_tourney_view_letter, 0), SESSION(g_tbl_view_mode, 0),
+    SESSION(g_trn_btt_available, 0), SESSION(g_trn_btt_display_on, 0),
+    SESSION(g_trn_create_option_on, 0), SESSION(g_trn_host_rights, 0),
+    SESSION(g_trn_pending_request, 0), SESSION(g_trn_team_matches_running, 0),
+    SESSION(g_trn_team_matches_waiting, 0), SESSION(g_trn_tourneys_running, 0),
+    SESSION(g_trn_tourneys_waiting, 0),
+    SESSION(g_chat_table_bubble_sender, -1), SESSION(g_deal_claim_tricks, -1),
+    SESSION(g_lobby_current_room, -1), SESSION(g_lobby_news_play_state, -1),
+    SESSION(g_lobby_own_club, -1), SESSION(g_lobby_selected_entry, -1),
+    SESSION(g_net_join_host, -1), SESSION(g_net_own_seat, -1), SESSION(g_net_pending_view, -1),
+    SESSION(g_net_permission_host, -1), SESSION(g_net_permission_seat, -1),
+    SESSION(g_srv_broadcast_segment, -1),
+    SESSION(g_srv_sorted_player_count, 1), SESSION(g_srv_user_count, 1),
+    SESSION(g_lobby_play_page_option, 1), SESSION(g_lobby_saved_page, 1),
+    SESSION(g_srv_lowest_player, 65535),
+};
+#undef SESSION
+
+// What a session leaves behind: every per-session value off its start.
+void dirty_session()
+{
+    for (auto &v : kSessionValues)
+        *v.value = 77;
+    for (int *table : {g_srv_sorted_players, g_srv_player_friend, g_srv_player_enemy,
+                       g_srv_player_status, g_srv_player_invisible, g_srv_player_brb,
+                       g_srv_player_seeking, g_srv_player_in_lecture})
+        table[1] = table[65534] = 1;
+    g_srv_table_seats[1] = g_srv_table_seats[4] = 9;
+    g_srv_seat_link_state[2] = 3;
+    g_srv_recent_partners[9] = 12;
+    for (char *text : {g_conv_web_card_texts[1], g_lobby_tourney_list_filter,
+                       g_lobby_tourney_list_title, g_srv_news_url, g_srv_operator_extra_text,
+                       g_net_rejoin_host_name})
+        strcpy(text, "old");
+    g_srv_current_tourney = (TourneyRecord *)&g_srv_user_count;
+    g_trn_first = g_trn_last = (TourneyRecord *)&g_srv_user_count;
+    for (auto &row : g_setup_opps_options)
+        for (int &line : row)
+            line = 7;
+}
+
+void expect_clean_session()
+{
+    for (auto &v : kSessionValues)
+        EXPECT_EQ(v.start, *v.value) << v.name;
+    for (int *table : {g_srv_sorted_players, g_srv_player_friend, g_srv_player_enemy,
+                       g_srv_player_status, g_srv_player_invisible, g_srv_player_brb,
+                       g_srv_player_seeking, g_srv_player_in_lecture})
+        EXPECT_EQ(0, table[1] + table[65534]);
+    EXPECT_EQ(0, g_srv_table_seats[1] + g_srv_table_seats[4] + g_srv_seat_link_state[2]);
+    EXPECT_EQ(0, g_srv_recent_partners[9]);
+    for (const char *text : {g_conv_web_card_texts[1], g_lobby_tourney_list_filter,
+                             g_lobby_tourney_list_title, g_srv_news_url,
+                             g_srv_operator_extra_text, g_net_rejoin_host_name})
+        EXPECT_STREQ("", text);
+    EXPECT_FALSE(g_srv_current_tourney);
+    EXPECT_FALSE(g_trn_first);
+    EXPECT_FALSE(g_trn_last);
+    // Opponents' bidding: the positions (row 1) and "Pass" of every row on.
+    for (int row = 0; row < 5; row++)
+        for (int line = 0; line < 30; line++)
+            EXPECT_EQ(row == 1 || line == 0 ? 1 : 0, g_setup_opps_options[row][line])
+                << row << "/" << line;
+}
+
+// A second login after a session: nothing of the first session carries
+// over (each value the session changed is back at its start), the main
+// window is the login's popup (a maximize box only while the screen is
+// taller than the layout) at the saved place, and the big deal is off for
+// the narrow layout. Catches values missing from the reset, a reset to the
+// wrong start value, a window left in its old style or place.
+TEST_F(Login, SecondLoginStartsFromACleanSession)
+{
+    write_ini("ServerPort1=" + std::to_string(port_) + "\r\n");
+    const std::string notes = hex(std::string("\x0f" "t\x04" "12347\t\tPN", 12) + '\0');
+    WireServer server("srv");
+    ASSERT_TRUE(server.start("listen " + std::to_string(port_) + "\naccept\nexpect " + notes +
+                             "\nclose\naccept\nexpect " + notes + "\nclose\n"));
+    DialogScript script;
+    script.result = IDOK;
+    g_script = &script;
+    g_fake.dialog_answer = run_login_dialog;
+    const struct {
+        int wide, max_box, big_deal, big_cards;
+    } logins[] = {{1, 0, 1, 1}, {0, WS_MAXIMIZEBOX, -1, 0}};
+    for (auto &l : logins) {
+        SCOPED_TRACE(l.wide);
+        dirty_session();
+        g_cfg_wide_client = l.wide;
+        g_cfg_big_deal = g_cfg_big_cards_active = 1;
+        g_cfg_window_left = 37 + l.wide;
+        g_cfg_window_top = 21;
+        net_connect_and_login();
+        EXPECT_EQ(1, g_net_online);
+        expect_clean_session();
+        LONG style = GetWindowLongA(g_tbl_main_window, GWL_STYLE);
+        EXPECT_EQ(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS | l.max_box,
+                  style & ~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE));
+        RECT r;
+        GetWindowRect(g_tbl_main_window, &r);
+        EXPECT_EQ(37 + l.wide, r.left);
+        EXPECT_EQ(21, r.top);
+        EXPECT_EQ(l.big_deal, g_cfg_big_deal);
+        EXPECT_EQ(l.big_cards, g_cfg_big_cards_active);
+        // The session ends as the connection is lost.
+        net_end_session();
+        net_release_wait(31);
+    }
+    EXPECT_EQ("ok", server.result());
+    g_cfg_wide_client = 0;
+}
+
+// Cancelling the LOGIN dialog: the session state is reset (before the
+// dialog), and nothing else happens: no settings, no window move, no wait,
+// no connect, the lobby view as it was. Catches a cancel that moves on to
+// the settings or the connect, or changes the view.
+TEST_F(Login, CancelledDialogChangesNothingElse)
+{
+    for (int button : {(int)IDCANCEL, (int)PLR_LOGIN_OPEN}) {
+        SCOPED_TRACE(button);
+        DialogScript script;
+        script.button = button;
+        script.result = IDCANCEL;
+        g_script = &script;
+        g_fake.dialog_answer = run_login_dialog;
+        dirty_session();
+        SetWindowPos(g_tbl_main_window, nullptr, 5, 6, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        g_cfg_window_left = 37;
+        g_cfg_big_deal = g_cfg_big_cards_active = 1;
+        g_lobby_view = -1;
+        net_connect_and_login();
+        expect_clean_session();
+        EXPECT_EQ(button == IDCANCEL ? 1 : 0, g_net_exit_requested);
+        RECT r;
+        GetWindowRect(g_tbl_main_window, &r);
+        EXPECT_EQ(5, r.left);
+        EXPECT_EQ(1, g_cfg_big_deal);
+        EXPECT_EQ(-1, g_lobby_view);
+        EXPECT_EQ(0, g_net_online);
+        EXPECT_EQ(0, g_net_wait_kind);
+        EXPECT_FALSE(g_net_wait_window);
+        EXPECT_TRUE(g_fake.boxes.empty());
+    }
 }
 
 } // namespace

@@ -6,14 +6,22 @@
 #include <string>
 #include <vector>
 
+#include <mmsystem.h>
+
+#include "community/chat_services.h"
+#include "community/plr_table_services.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/net_queue.h"
 #include "core/net_session.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
+#include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
+#include "movie/deal_files.h"
+#include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "tests/app/app_platform_fake.h"
 #include "tourney/trn_services.h"
 
 namespace {
@@ -173,6 +181,105 @@ TEST_F(Wait, CancelOfOtherRequestsGoesBackToTheLobby)
     EXPECT_EQ(-1, g_lobby_view);
     EXPECT_EQ(0, g_net_rejoin_host);
     EXPECT_EQ(std::vector<WPARAM>{NET_CMD_BACK_TO_LOBBY}, g_commands);
+}
+
+HWND plain_window(const char *title)
+{
+    return CreateWindowA("STATIC", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                         nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+// A seat request (kind 5) closes the money-bridge web widgets first, even
+// before the offline check; other widgets and other kinds leave them.
+// Catches a wait that closes no widget, or every widget.
+TEST_F(Wait, SeatRequestClosesTheMoneyBridgeWebWidgets)
+{
+    HWND web7 = plain_window("money"), web6 = plain_window("page");
+    WidgetRecord page = {web6, nullptr, nullptr, 6};
+    WidgetRecord money = {web7, nullptr, &page, 7};
+    g_lobby_widgets_first = &money;
+    net_wait_for_reply(9);
+    EXPECT_TRUE(IsWindow(web7));
+    net_release_wait(9);
+    g_net_online = 0;
+    net_wait_for_reply(5);
+    EXPECT_FALSE(IsWindow(web7));
+    EXPECT_FALSE(money.dialog);
+    EXPECT_TRUE(IsWindow(web6));
+    EXPECT_EQ(web6, page.dialog);
+    g_lobby_widgets_first = nullptr;
+    DestroyWindow(web6);
+}
+
+// The WAITING sound loops while the window is up and stops when it goes;
+// another sound during the wait starts the loop again. Nothing plays with
+// the WAITING switch off, and no stop is sent with sounds off. Catches a
+// wait that never plays, never stops, or plays once instead of looping.
+TEST_F(Wait, WaitingSoundLoopsAndStops)
+{
+    const DWORD play = SND_FILENAME | SND_ASYNC | SND_NODEFAULT;
+    const FakePlatform::Sound loop = {"netsounds\\WAITING.wav", play | SND_LOOP},
+                              button = {"netsounds\\BUTTON.wav", play}, stop = {"", 0};
+    const struct {
+        int master, waiting_switch;
+        std::vector<FakePlatform::Sound> want;
+    } cases[] = {
+        {1, 1, {loop, button, loop, stop}},
+        {1, 0, {button, stop}},
+        {0, 1, {}},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.master * 10 + c.waiting_switch);
+        g_cfg_sound = c.master;
+        g_cfg_sound_effect[SOUND_WAITING] = c.waiting_switch;
+        g_fake.sounds.clear();
+        net_wait_for_reply(9);
+        chat_play_sound(SOUND_BUTTON);
+        net_release_wait(9);
+        EXPECT_FALSE(g_net_wait_window);
+        ASSERT_EQ(c.want.size(), g_fake.sounds.size());
+        for (size_t i = 0; i < c.want.size(); i++) {
+            EXPECT_EQ(c.want[i].file, g_fake.sounds[i].file) << i;
+            EXPECT_EQ(c.want[i].flags, g_fake.sounds[i].flags) << i;
+        }
+    }
+    g_cfg_sound = 1;
+    g_cfg_sound_effect[SOUND_WAITING] = 0;
+}
+
+// Owners and focus: the open payment dialog stands in for the main window
+// and keeps the focus off the main window; a movie request (64) is owned
+// by the movie window, which gets the focus back. Both come back enabled.
+// Catches the main window as owner in both cases, windows left disabled,
+// and the focus going to the main window.
+TEST_F(Wait, PaymentDialogAndMovieWindowOwnTheirWaits)
+{
+    ShowWindow(g_tbl_main_window, SW_SHOW);
+    g_plr_payment_dialog = plain_window("payment");
+    net_wait_for_reply(121);
+    ASSERT_TRUE(g_net_wait_window);
+    EXPECT_EQ(g_plr_payment_dialog, GetWindow(g_net_wait_window, GW_OWNER));
+    EXPECT_FALSE(IsWindowEnabled(g_plr_payment_dialog));
+    EXPECT_TRUE(IsWindowEnabled(g_tbl_main_window));
+    SetFocus(g_plr_payment_dialog);
+    net_release_wait(121);
+    EXPECT_TRUE(IsWindowEnabled(g_plr_payment_dialog));
+    EXPECT_NE(g_tbl_main_window, GetFocus());
+    DestroyWindow(g_plr_payment_dialog);
+    g_plr_payment_dialog = nullptr;
+
+    g_movie_window = plain_window("movie");
+    net_wait_for_reply(64);
+    ASSERT_TRUE(g_net_wait_window);
+    EXPECT_EQ(g_movie_window, GetWindow(g_net_wait_window, GW_OWNER));
+    EXPECT_FALSE(IsWindowEnabled(g_movie_window));
+    EXPECT_FALSE(IsWindowEnabled(g_tbl_main_window));
+    SetFocus(g_tbl_main_window);
+    net_release_wait(64);
+    EXPECT_TRUE(IsWindowEnabled(g_movie_window));
+    EXPECT_EQ(g_movie_window, GetFocus());
+    DestroyWindow(g_movie_window);
+    g_movie_window = nullptr;
 }
 
 } // namespace
