@@ -65,18 +65,12 @@ static int cards_dealt(int seat)
     return n;
 }
 
-// Whether the hands of an md argument (after its dealer digit) make a
-// possible deal: no card named twice and no seat left with more than 13
-// cards. A dealer digit 0 adds the hands to the deal in progress: a card
-// already held moves to its new seat, a played card stays where it is, and
-// a seat's played cards count towards its 13.
-static bool deal_possible(const char *p, bool keep_deal)
+// Calls visit(seat, suit, rank) for each card of md's hand list (seats 1-4
+// separated by commas, a suit letter before its ranks) until visit returns
+// false; false when it stopped early.
+template <typename Visit>
+static bool walk_deal_hands(const char *p, Visit visit)
 {
-    int owners[5][15];
-    memset(owners, 0, sizeof owners);
-    if (keep_deal)
-        memcpy(owners, g_prob_card_owners, sizeof owners);
-    bool named[5][15] = {};
     int seat = 1, suit = 1;
     for (; *p && seat <= 4; p++) {
         if (*p == ',') {
@@ -90,14 +84,34 @@ static bool deal_possible(const char *p, bool keep_deal)
             continue;
         }
         int rank = lin_rank_of(*p);
-        if (!rank)
-            continue;
+        if (rank && !visit(seat, suit, rank))
+            return false;
+    }
+    return true;
+}
+
+// Whether the hands of an md argument (after its dealer digit) make a
+// possible deal: no card named twice and no seat left with more than 13
+// cards. A dealer digit 0 adds the hands to the deal in progress: a card
+// already held moves to its new seat, a played card stays where it is, and
+// a seat's played cards count towards its 13.
+static bool deal_possible(const char *p, bool keep_deal)
+{
+    int owners[5][15];
+    memset(owners, 0, sizeof owners);
+    if (keep_deal)
+        memcpy(owners, g_prob_card_owners, sizeof owners);
+    bool named[5][15] = {};
+    bool once = walk_deal_hands(p, [&](int seat, int suit, int rank) {
         if (named[suit][rank])
             return false;
         named[suit][rank] = true;
         if (owners[suit][rank] >= 0)
             owners[suit][rank] = seat;
-    }
+        return true;
+    });
+    if (!once)
+        return false;
     int held[5] = {};
     for (int su = 1; su <= 4; su++)
         for (int r = 2; r <= 14; r++) {
@@ -173,22 +187,10 @@ static void tag_deal(char *arg)
     // Offline the painter lays out every hand's suit rows anew.
     if (g_net_online != 1)
         memset(g_paint_suit_order, 0, sizeof g_paint_suit_order);
-    int seat = 1, suit = 1;
-    for (; *p && seat <= 4; p++) {
-        if (*p == ',') {
-            seat++;
-            suit = 1;
-            continue;
-        }
-        int s = lin_suit_of(*p);
-        if (s) {
-            suit = s;
-            continue;
-        }
-        int rank = lin_rank_of(*p);
-        if (rank)
-            give_card(seat, suit, rank);
-    }
+    walk_deal_hands(p, [](int seat, int suit, int rank) {
+        give_card(seat, suit, rank);
+        return true;
+    });
     int full = 0, short_seat = 0;
     for (int s = 1; s <= 4; s++) {
         if (cards_dealt(s) == 13)

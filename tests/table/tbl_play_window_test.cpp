@@ -133,6 +133,20 @@ protected:
         repaint();
     }
     // The paint records the card rectangles; clicks are taken from them.
+    // An online table, the user South: South's 1NT and West's pass are in.
+    void sit_south_after_1nt_pass()
+    {
+        lin_reset_deal_state(1);
+        g_net_online = 1;
+        g_lobby_view = -4;
+        g_net_table_kind = 1;
+        g_net_own_seat = 1;
+        g_tbl_calls_total = 2;
+        g_tbl_auction_record[0] = 10;   // 1NT by South
+        g_tbl_auction_record[1] = 1;    // pass by West
+        tbl_play_next_event();
+        tbl_play_next_event();
+    }
     void repaint()
     {
         InvalidateRect(w, nullptr, FALSE);
@@ -285,16 +299,7 @@ TEST_F(TblPlay, DoubleClickAfterAPlayIsSwallowedWithItsRelease)
 
 TEST_F(TblPlay, OnlyCallsAlreadyMadeLightUpAndLeavingClearsThem)
 {
-    lin_reset_deal_state(1);
-    g_net_online = 1;
-    g_lobby_view = -4;
-    g_net_table_kind = 1;
-    g_net_own_seat = 1;
-    g_tbl_calls_total = 2;
-    g_tbl_auction_record[0] = 10;   // 1NT by South
-    g_tbl_auction_record[1] = 1;    // pass by West
-    tbl_play_next_event();
-    tbl_play_next_event();
+    sit_south_after_1nt_pass();
     tbl_layout_auction_grid();
     const TblRect &g = g_tbl_auction_grid;
     const int rh = g_tbl_auction_row_height, cw = g_tbl_auction_col_width;
@@ -703,16 +708,7 @@ TEST_F(TblPlay, TheBoxOpensOnlyForAWholeHandOnTurn)
 // Catches: a grid never laid out in the program (no call is ever hit).
 TEST_F(TblPlay, PaintLaysTheAuctionGridOutForPressAndHover)
 {
-    lin_reset_deal_state(1);
-    g_net_online = 1;
-    g_lobby_view = -4;
-    g_net_table_kind = 1;
-    g_net_own_seat = 1;
-    g_tbl_calls_total = 2;
-    g_tbl_auction_record[0] = 10;   // 1NT by South
-    g_tbl_auction_record[1] = 1;    // pass by West
-    tbl_play_next_event();
-    tbl_play_next_event();
+    sit_south_after_1nt_pass();
     g_tbl_auction_grid = TblRect{};
     g_tbl_auction_row_height = g_tbl_auction_col_width = 0;
     g_tbl_call_explanation_shown[2][1] = 0;
