@@ -198,6 +198,14 @@ protected:
         return CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
                               folder_.path().c_str(), &si, &process_) != FALSE;
     }
+    // Copies the test deal file name from tests/fixtures into the program's
+    // folder (under as, a path there); false when the fixture is empty.
+    bool copy_fixture(const std::string &name, const std::string &as = "")
+    {
+        std::string text = read_file("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/" + name);
+        write_file(folder_ / (as.empty() ? name : as), text);
+        return !text.empty();
+    }
     HWND start(const std::string &arguments)
     {
         if (!launch(arguments))
@@ -308,9 +316,7 @@ TEST_F(CorvaneExe, CommandLineForms)
 // table frame (the felt, copied from the FELT picture of the program itself).
 TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
 {
-    std::string sample = read_file("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/sample.lin");
-    ASSERT_FALSE(sample.empty());
-    write_file(folder_ / "sample.lin", sample);
+    ASSERT_TRUE(copy_fixture("sample.lin"));
     ScreenLock screen_lock;
     HWND window = start("sample.lin");
     ASSERT_NE(nullptr, window) << "no visible New Deal Window";
@@ -335,9 +341,7 @@ TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
 // on South's heart ace, where the table painted it, plays it.
 TEST_F(CorvaneExe, AClickOnACardOfTheHandOnLeadPlaysIt)
 {
-    std::string deal = read_file("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/south_leads.lin");
-    ASSERT_FALSE(deal.empty());
-    write_file(folder_ / "south_leads.lin", deal);
+    ASSERT_TRUE(copy_fixture("south_leads.lin"));
     ScreenLock screen_lock;
     HWND window = start("south_leads.lin");
     ASSERT_NE(nullptr, window);
@@ -536,8 +540,7 @@ TEST_F(CorvaneExe, MovieStepsThroughPausesByButtonKeysAndTimer)
 {
     CreateDirectoryA((folder_ / "movies").c_str(), nullptr);
     for (const char *name : {"host_steps.lin", "host_link.lin"})
-        write_file(folder_ / (std::string("movies\\") + name),
-                   read_file(std::string("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/") + name));
+        copy_fixture(name, std::string("movies\\") + name);
     ScreenLock screen_lock;
     HWND window = start("movies\\host_steps.lin");
     ASSERT_NE(nullptr, window);

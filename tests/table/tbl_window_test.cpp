@@ -1066,7 +1066,7 @@ TEST_F(TblWindow, MovieFreePlayPlaysTheForcedCard)
 // The movie's window side in the real window: the aq button's place and
 // caption, its hot key, timer 2 for pa, and the button going when the movie
 // goes on. Faults caught: no host installed with the window (no button, no
-// timer), the button placed off the spec's strip or without its id, the hot
+// timer), the button placed off its strip above the toolbar or without its id, the hot
 // key not continuing, timer 2 not set for pa or not continuing the movie.
 TEST_F(TblWindow, MovieContinueButtonHotKeyAndPauseTimer)
 {
