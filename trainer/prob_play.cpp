@@ -2,6 +2,7 @@
 // prob_play.h. A trick is complete after its fourth card; the winner leads.
 #include "trainer/prob_play.h"
 
+#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_state.h"
 #include "tourney/res_state.h"
@@ -24,6 +25,39 @@ int g_prob_trick_number = 1, g_prob_trick_position = 1;
 int g_prob_ew_tricks;
 int g_prob_trick_winners[13];
 int g_prob_last_entry_suit[5];
+
+// Least form of the play reset: the trick, the seat to play and every card
+// back in its hand with the held counts recounted. The play tree's cursor,
+// the defence state and the plan lists come with the play engine.
+void prob_reset_play()
+{
+    g_prob_trick_number = 1;
+    g_prob_trick_position = 1;
+    g_prob_ew_tricks = 0;
+    for (int &winner : g_prob_trick_winners)
+        winner = 0;
+    for (int seat = 1; seat <= 4; seat++) {
+        g_prob_last_entry_suit[seat] = 1;
+        for (int suit = 1; suit <= 4; suit++)
+            g_prob_suit_marks[seat][suit] = 0;
+    }
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++) {
+            if (g_prob_card_owners[suit][rank] < 0)
+                g_prob_card_owners[suit][rank] = -g_prob_card_owners[suit][rank];
+            g_prob_card_marks[suit][rank] = 0;
+        }
+    for (int seat = 1; seat <= 4; seat++)
+        for (int suit = 1; suit <= 4; suit++) {
+            int n = 0;
+            for (int rank = 2; rank <= 14; rank++)
+                n += g_prob_card_owners[suit][rank] == seat;
+            g_lobby_suit_counts[seat][suit] = n;
+        }
+    tbl_arrange_hand_cards(1, 4, 1, 4);
+    // Outside hand-record play West leads.
+    g_prob_current_player = g_prob_deal_list_open ? 0 : 2;
+}
 
 static bool beats(int suit, int rank, int win_suit, int win_rank, int trump)
 {

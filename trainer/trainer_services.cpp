@@ -57,7 +57,6 @@ void book_close(int) {}
 
 int g_prob_has_text;
 void prob_computer_play() {}
-void prob_reset_play() {}
 
 void lesson_answer_mouse_down(HWND, int, int, int, int) {}
 void lesson_answer_mouse_up(HWND, int, int, int) {}

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -453,11 +454,20 @@ TEST_F(TableHands, AHandRecordShowsEveryHand)
     ASSERT_EQ(1, g_prob_deal_list_open);
     ASSERT_EQ(2, g_prob_card_owners[1][13]); // the file's deal is on the table (spade king West's)
     paint();
-    // East's row runs past the right edge of the 800-wide window in this
-    // view (the whole table is drawn further right), so its cards cannot
-    // all be compared; the three others are.
-    EXPECT_EQ("FFF", hands_seen().substr(0, 3));
-    EXPECT_EQ(-1, tbl_hand_visible(4));
+    // Each row is centred on the cards its seat holds: a reader that leaves
+    // the held counts at zero places every row half a hand too far right,
+    // and East's runs off the window.
+    EXPECT_EQ("FFFF", hands_seen());
+    int left = 10000, right = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            if (g_prob_card_owners[suit][rank] == 3) {
+                left = std::min<int>(left, g_paint_card_rects[suit][rank].left);
+                right = std::max<int>(right, g_paint_card_rects[suit][rank].right);
+            }
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_NEAR(client.right - right, left, 8) << "North's row is not centred";
     save_table("table_hand_record.png");
 }
 
