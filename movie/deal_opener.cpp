@@ -200,7 +200,9 @@ int open_movie()
         fail(k_empty, nullptr);
     else if (deals == 0)
         fail(k_no_deal, nullptr);
+    g_lin_language_allowed = 1;
     lin_run_movie(1);
+    g_lin_language_allowed = 0;
     if (!(g_lobby_problem_active == 1 || g_trainer_document_mode == 1 || g_lobby_view == -4))
         tbl_recreate_toolbar();
     tbl_update_nav_buttons();

@@ -20,6 +20,7 @@
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_fonts.h"
+#include "settings/cfg_language.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
@@ -154,6 +155,13 @@ static void host_quit(void *)
         PostMessageA(g_tbl_main_window, WM_CLOSE, 0, 0);
 }
 
+static void host_select_language(void *, const char *name)
+{
+    char upper[32];
+    util_copy_text(upper, sizeof upper, name);
+    cfg_select_language_by_name(upper);
+}
+
 void movie_install_window_host()
 {
     static LinHost host = {};
@@ -165,6 +173,7 @@ void movie_install_window_host()
     host.open_linked_file = host_open_linked_file;
     host.post_command = host_post_command;
     host.quit = host_quit;
+    host.select_language = host_select_language;
     tbl_fill_movie_host(host);
     lin_set_host(&host);
 }
@@ -261,7 +270,6 @@ int lin_open_linked_file(int use_link_target)
         util_copy_text(g_deal_archive_item, sizeof g_deal_archive_item, name);
         deal_find_archive_member();
         if (g_deal_archive_member_pos < 0 && !readable(path)) {
-            DBG_WRITE(1, "OPEN", "Linked file %s not found", path);
             return 0;
         }
     } else {

@@ -19,6 +19,7 @@
 #include "trainer/prob_play.h"
 
 int g_lin_text_source = LIN_SOURCE_NETWORK;
+int g_lin_language_allowed;
 
 int g_lin_last_page = -1, g_lin_paused_page, g_lin_resume_pos;
 int g_lin_step_count, g_lin_page_steps[3000];

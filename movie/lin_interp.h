@@ -14,6 +14,9 @@ enum LinTextSource {
     LIN_SOURCE_NETWORK = 1,
 };
 extern int g_lin_text_source;
+// 1 while the next tag may choose the interface language (sl): the opener
+// grants it to a file the user opened; every tag withdraws it.
+extern int g_lin_language_allowed;
 
 // Interpreter state.
 extern int g_lin_last_page, g_lin_paused_page, g_lin_resume_pos;

@@ -625,6 +625,9 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
     (void)text_flag;
     char *arg = g_lin_tag_arg;
     const bool local = g_lin_text_source == LIN_SOURCE_LOCAL;
+    // The opener's leave to choose the language holds for the first tag only.
+    const bool may_select_language = g_lin_language_allowed != 0;
+    g_lin_language_allowed = 0;
     switch (tag) {
     case LIN_MD: tag_deal(arg); break;
     case LIN_MB: tag_calls(arg, false); break;
@@ -800,7 +803,7 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
             g_lin_host->quit(g_lin_host->ctx);
         break;
     case LIN_SL:
-        if (local && g_lin_host->select_language)
+        if (local && may_select_language && g_lin_host->select_language)
             g_lin_host->select_language(g_lin_host->ctx, arg);
         break;
     case LIN_VG: lin_read_match_header(); break;

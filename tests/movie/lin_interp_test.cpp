@@ -176,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, MovieSource, ::testing::Values(
     SourceCase{"lb_item", "lb|lesson2.lin|", "open:6:0:lesson2.lin"},
     SourceCase{"lf", "lf|next.lin|", "link:next.lin"},
     SourceCase{"lm", "lm|more.lin|", "link:more.lin"},
-    SourceCase{"ep", "ep||", "quit"},
-    SourceCase{"sl", "sl|Deutsch|", "language:Deutsch"}),
+    SourceCase{"ep", "ep||", "quit"}),
     [](const ::testing::TestParamInfo<SourceCase> &param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MovieTest, LocalNamesThatLeaveTheirFolderAreRefused)

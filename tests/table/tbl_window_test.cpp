@@ -24,6 +24,8 @@
 #include "paint/paint_hands.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
+#include "core/util_safety.h"
+#include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
@@ -1026,6 +1028,45 @@ void open_movie_file(const TempFolder &folder, const std::string &movie)
 }
 
 } // namespace
+
+// Faults: the window's movie host without the language step (sl does
+// nothing in the program), a language chosen by a tag other than the file's
+// first, or by text that came from the server. What lasts of the movie's
+// language is its rank letters (German: Z for the ten, B, D, K, A).
+TEST_F(TblWindow, MovieFirstTagChoosesTheLanguage)
+{
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    TempFolder folder;
+    const std::string english = " 123456789TJQKA", german = " 123456789ZBDKA";
+    auto english_again = [] {
+        g_cfg_ui_language = 3;
+        cfg_set_language_seat_names();
+    };
+    struct Case {
+        const char *movie;
+        const std::string &ranks;
+    } cases[] = {
+        {"sl|deutsch|md|1SAKQ2HAKQ2DAK2CAK,SJT9HJT9DQJT9CQJT,S876H876D876C9876,|", german},
+        {"md|1SAKQ2HAKQ2DAK2CAK,SJT9HJT9DQJT9CQJT,S876H876D876C9876,|sl|Deutsch|", english},
+        {"sl|Klingon|", english},
+    };
+    for (const Case &c : cases) {
+        english_again();
+        open_movie_file(folder, c.movie);
+        EXPECT_EQ(c.ranks, g_app_rank_letters) << c.movie;
+    }
+    // The same tag in text from the server changes nothing.
+    english_again();
+    util_copy_text(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, "sl|Deutsch|");
+    g_app_text_length = (int)strlen(g_lin_movie_text);
+    g_lin_text_source = LIN_SOURCE_NETWORK;
+    g_lin_language_allowed = 1;
+    lin_run_movie(1);
+    EXPECT_EQ(english, g_app_rank_letters);
+    g_lin_language_allowed = 0;
+    english_again();
+}
 
 // Fault: a claim that leaves the analysis plug-in's poll, timer 3 of the
 // main window, running.
