@@ -70,10 +70,3 @@ int tbl_bidding_box_click(int x, int y);
 // 1 when the clicked call is whole and may be committed.
 int tbl_bidbox_call_formed();
 
-#ifdef _WIN32
-#include <windows.h>
-// The window side (tbl_bidbox_win.cpp): hover at a press or a move, and the
-// commit of a formed call at the release (x, y).
-int tbl_bidding_box_hover(HWND window, int x, int y);
-void tbl_commit_call(HWND window, int x, int y);
-#endif

@@ -2,7 +2,7 @@
 // it, the release forms the call and, once whole, commits it: the call is
 // entered by the auction step and, while a server deal runs, sent as
 // MSG_CALL with its explanation. The cell rules are in tbl_bidbox.cpp.
-#include "table/tbl_bidbox.h"
+#include "table/tbl_bidbox_win.h"
 
 #include <windows.h>
 
@@ -18,6 +18,7 @@
 #include "table/tbl_mouse.h"
 #include "tourney/match_send.h"
 #include "lobby/lobby_state.h"
+#include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"

@@ -20,6 +20,7 @@
 #include "movie/lin_interp.h"
 #include "paint/paint_hands.h"
 #include "table/tbl_bidbox.h"
+#include "table/tbl_bidbox_win.h"
 #include "table/tbl_main.h"
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
@@ -27,6 +28,7 @@
 #include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
+#include "trainer/trainer_services_win.h"
 
 int g_tbl_left_button_held, g_tbl_swallow_release, g_tbl_card_just_played, g_tbl_press_toggled_hand;
 int g_tbl_card_play_armed, g_tbl_card_under_pointer, g_tbl_press_off_card;

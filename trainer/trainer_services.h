@@ -28,13 +28,5 @@ extern int g_prob_has_text;          // 1 when the problem has its own text
 void prob_computer_play();           // message 1028: the program plays up to the user's turn
 void prob_reset_play();
 
-#ifdef _WIN32
-#include <windows.h>
-// The lesson's answer areas as the table's mouse handlers pass presses,
-// releases and moves on; nothing is hit until the question panel is drawn.
-void lesson_answer_mouse_down(HWND window, int double_click, int x, int y, int keys);
-void lesson_answer_mouse_up(HWND window, int x, int y, int keys);
-void lesson_answer_mouse_move(HWND window, int x, int y, int keys);
-#endif
 // Enters the training-product mode; 1 when a deal file was chosen to open.
 int trainer_enter_kestrum_mode();
