@@ -291,7 +291,9 @@ int tbl_create_main_window()
     return 1;
 }
 
+// CORVANE_LEAST_FORM: the deal commands of menu and toolbar are not greyed yet
 void tbl_menu_state_no_deal() {}
+// CORVANE_LEAST_FORM: the deal commands of menu and toolbar are not enabled yet
 void tbl_menu_state_deal_open() {}
 void tbl_startup_hook() {}
 void tbl_document_changed_hook() {}
@@ -307,6 +309,7 @@ void tbl_step_forward()
     // Nothing else is loaded to step through: a forward run ends here.
     g_lin_stop_request = 1;
 }
+// CORVANE_LEAST_FORM: stepping back through a deal or movie is not built
 void tbl_step_back() {}
 
 // The offline choice of the LOGIN dialog ("Open"): the open-file dialog;
@@ -795,13 +798,3 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
     }
     return DefWindowProcA(window, message, wp, lp);
 }
-
-LRESULT CALLBACK tbl_sub_window_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-LRESULT CALLBACK tbl_auct_dialog_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-LRESULT CALLBACK tbl_badge_window_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-LRESULT CALLBACK tbl_count_window_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-LRESULT CALLBACK tbl_movi_name_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-LRESULT CALLBACK tbl_annotation_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-LRESULT CALLBACK tbl_rate_window_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-LRESULT CALLBACK tbl_auct_call_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-LRESULT CALLBACK tbl_quest_innr_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }

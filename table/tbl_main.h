@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "table/tbl_layout.h"
+#include "table/tbl_small_windows.h"
 #include "table/tbl_state.h"
 
 // Window messages and commands the window relies on.
@@ -132,15 +133,6 @@ void tbl_on_char(HWND window, WPARAM ch);
 void tbl_on_keydown(HWND window, int key, int repeat, int count, int flags);
 
 LRESULT CALLBACK tbl_main_wndproc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK tbl_sub_window_wndproc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK tbl_auct_dialog_wndproc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK tbl_badge_window_wndproc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK tbl_count_window_wndproc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK tbl_movi_name_wndproc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK tbl_annotation_wndproc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK tbl_rate_window_wndproc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK tbl_auct_call_wndproc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK tbl_quest_innr_wndproc(HWND, UINT, WPARAM, LPARAM);
 
 // The "Annotation" window while it exists.
 extern HWND g_tbl_annotation_window;
