@@ -24,6 +24,7 @@ void conv_free_extra_explanations()
         }
 }
 
+// CORVANE_LEAST_FORM: the robot engine link is not built; the call is not passed on
 void robot_append_call(int, int, int) {}
 int g_robot_card_values[5][15] = {
     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
@@ -42,10 +43,15 @@ char g_conv_web_card_texts[2][CONV_WEB_CARD_TEXT_SIZE];
 
 CardEditorLink g_conv_editor_links[CONV_EDITOR_SLOTS];
 
+// CORVANE_LEAST_FORM: the convention-card editor link is not built; nothing is published
 void conv_publish_saved_card(int) {}
+// CORVANE_LEAST_FORM: the convention-card editor link is not built; nothing is read back
 void conv_read_editor_output(int, int) {}
+// CORVANE_LEAST_FORM: the convention-card folders are not sent yet
 void conv_send_card_folders(int) {}
+// CORVANE_LEAST_FORM: the convention-card editor link is not built; no command is sent
 void conv_send_work_card_command() {}
+// CORVANE_LEAST_FORM: the auction explanations are not requested yet
 void conv_request_auction_explanations() {}
 
 void conv_create_editor_memory(int slot)

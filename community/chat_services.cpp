@@ -13,9 +13,11 @@ HWND g_plr_vrxdollars_dialog;
 int g_plr_robot_replaces_leavers;
 int g_plr_robot_seats[5];
 
+// CORVANE_LEAST_FORM: no speech voice is made yet; the client stays silent
 void chat_init_speech()
 {
     g_chat_voice_ready = 0;
 }
 
+// CORVANE_LEAST_FORM: no speech voice is made yet; nothing to release
 void chat_release_speech() {}

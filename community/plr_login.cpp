@@ -76,6 +76,7 @@ void init_dialog(HWND dialog)
 }
 
 // Takes the fields over; false when the dialog must stay open.
+// CORVANE_LEAST_FORM: the member profile dialog is not built; Register keeps the dialog open
 bool take_fields(HWND dialog, int command)
 {
     char typed[16] = "";

@@ -1,4 +1,4 @@
-// Players and chat at the table: least forms until the subsystem lands.
+// Players and chat at the table.
 // Robots are the seats the server marked; sounds play from the "netsounds"
 // folder and are counted for the session log; the report goes out as its
 // message.
@@ -72,7 +72,9 @@ void plr_send_report_text(const char *text)
     net_send(g_net_connection, message, (int)n + 5, 0);
 }
 
+// CORVANE_LEAST_FORM: the robot engine link is not built; the card is not passed on
 void plr_pass_card_to_robot_engine(int, int) {}
+// CORVANE_LEAST_FORM: the local robot engine is not built; no robot turn is started
 void plr_trigger_robot_turn() {}
 
 void chat_prompt_text()

@@ -371,6 +371,7 @@ void net_end_session()
     srv_clear_rejoin();
 }
 
+// CORVANE_LEAST_FORM: the connection status is not checked yet
 void net_check_connection() {}
 
 void net_reconnect(int)

@@ -22,6 +22,7 @@ void net_send_table_command(int code)
     net_send(g_net_connection, message, (int)sizeof message, 0);
 }
 
+// CORVANE_LEAST_FORM: team-match results are not sent yet
 void net_send_board_result() {}
 
 void net_request_call_explanation(int round, int position)

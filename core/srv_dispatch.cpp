@@ -246,10 +246,9 @@ SrvStep prepare_tourney_director(SrvFrame &f)
     return SRV_NEXT;
 }
 
-// MSG_NEW_DEAL (type 6), least form until the table's seat and deal
-// handling lands: the acknowledgement, the running deal and, when the
-// user is to call first, the bidding box. The sounds, buttons, hand view
-// and the host's practice deal are still to come.
+// MSG_NEW_DEAL (type 6): the acknowledgement, the running deal and, when
+// the user is to call first, the bidding box.
+// CORVANE_LEAST_FORM: the sounds, buttons, hand view and the host's practice deal are not built
 SrvStep new_deal(SrvFrame &f)
 {
     if (g_net_own_seat >= 1 && g_net_own_seat <= 4)
@@ -417,6 +416,7 @@ void srv_defer_message_box(HWND parent, const char *text, const char *caption, i
     box.kind = kind;
 }
 
+// CORVANE_LEAST_FORM: the table's text handling is not built; the closed block is dropped
 void srv_hand_over_block(int, const char *) {}
 
 void srv_clear_rejoin()

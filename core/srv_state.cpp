@@ -1,6 +1,5 @@
 // The session state the server's messages keep (srv_state.h), and the
-// server pictures by view: the least the table window reads until the
-// picture messages are handled (no pictures).
+// server pictures by view.
 #include "core/srv_state.h"
 
 #include "core/srv_dispatch.h"
@@ -37,6 +36,7 @@ int g_net_tagged_join_count;
 int g_net_pending_seat;
 int g_net_pending_view = -1;
 
+// CORVANE_LEAST_FORM: the picture messages are not handled yet; no view has a picture
 int srv_picture_slot(int)
 {
     return -1;

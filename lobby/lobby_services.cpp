@@ -20,9 +20,9 @@ int g_lobby_play_page_option = 1, g_lobby_saved_page = 1;
 char g_lobby_tourney_list_filter[LOBBY_TOURNEY_FILTER_SIZE];
 char g_lobby_tourney_list_title[LOBBY_TOURNEY_TITLE_SIZE];
 
-// The content lists and the hover indices are least forms until the lobby
-// views land: nothing is requested or hovered yet.
+// CORVANE_LEAST_FORM: the lobby views are not built; no content list is requested
 void lobby_init_content_lists() {}
+// CORVANE_LEAST_FORM: the lobby views are not built; nothing is hovered
 void lobby_reset_hover() {}
 
 void lobby_close_web_widgets()
@@ -38,12 +38,15 @@ void lobby_close_web_widgets()
 int g_lobby_deal_index, g_lobby_deal_count;
 int g_lobby_shown_user_count;
 
+// CORVANE_LEAST_FORM: no browser is hosted yet; no key is taken
 int lobby_browser_translate_accelerator(HWND, MSG *)
 {
     return 0;
 }
 
+// CORVANE_LEAST_FORM: the table list is not built; nothing to sort
 void lobby_sort_tables() {}
+// CORVANE_LEAST_FORM: the lobby's scroll bars are not built
 void lobby_update_scrollbars() {}
 
 HWND g_lobby_list_scrollbar, g_lobby_text_scrollbar, g_lobby_banner_window, g_lobby_banner_browser;
@@ -53,45 +56,68 @@ int g_lobby_text_top_line, g_lobby_text_at_end, g_lobby_skip_text_relayout;
 int g_lobby_kestrum_mode;
 int g_lobby_problem_layout;
 
-// Fixed edges until the lobby lays itself out.
+// CORVANE_LEAST_FORM: the lobby does not lay itself out yet; a fixed edge
 int lobby_user_grid_top() { return 80; }
+// CORVANE_LEAST_FORM: the lobby does not lay itself out yet; a fixed edge
 int lobby_user_grid_left() { return 560; }
+// CORVANE_LEAST_FORM: the lobby does not lay itself out yet; a fixed edge
 int lobby_user_grid_bottom() { return 300; }
+// CORVANE_LEAST_FORM: the lobby does not lay itself out yet; a fixed edge
 int lobby_list_right_edge(int) { return 540; }
+// CORVANE_LEAST_FORM: the lobby does not lay itself out yet; a fixed edge
 int lobby_lower_pane_top() { return 424; }
+// CORVANE_LEAST_FORM: the lobby's right panel is not built; always the first kind
 int lobby_right_panel_kind() { return 0; }
+// CORVANE_LEAST_FORM: the lobby's pages are not built; never on the root page
 int lobby_is_root_page_current() { return 0; }
+// CORVANE_LEAST_FORM: the lobby's items are not built; no item is a problem
 int lobby_item_is_problem() { return 0; }
+// CORVANE_LEAST_FORM: the user list's scroll bar is not built
 void lobby_update_user_scrollbar() {}
+// CORVANE_LEAST_FORM: the lobby's web widgets are not built; nothing to show
 void lobby_show_widget(int) {}
+// CORVANE_LEAST_FORM: the lobby's web page is not built; nothing to lay out
 void lobby_layout_web_page() {}
+// CORVANE_LEAST_FORM: the lobby's banner is not built; nothing to show
 void lobby_show_banner() {}
+// CORVANE_LEAST_FORM: the lobby's banner is not built; nothing to close
 void lobby_close_banner() {}
+// CORVANE_LEAST_FORM: the lobby's text scroll bar is not built
 void lobby_layout_text_scrollbar() {}
+// CORVANE_LEAST_FORM: the user list's scroll bar is not built; scrolling does nothing
 void lobby_on_user_scroll(HWND, HWND, int, int) {}
+// CORVANE_LEAST_FORM: the lobby list's scroll bar is not built; scrolling does nothing
 void lobby_on_list_scroll(HWND, HWND, int, int) {}
 
+// CORVANE_LEAST_FORM: teaching tables are not built; the user hosts none
 int lobby_am_host_of_teaching_table()
 {
     return 0;
 }
 
+// CORVANE_LEAST_FORM: the lobby's table list is not built; nobody hosts a table
 int lobby_is_table_host(int)
 {
     return 0;
 }
 
+// CORVANE_LEAST_FORM: the lobby's rooms are not built; no room is a money room
 int lobby_current_room_is_money()
 {
     return 0;
 }
 
+// CORVANE_LEAST_FORM: the lobby's tournament list is not built; none is flagged
 int lobby_current_tourney_flagged()
 {
     return 0;
 }
 
+// CORVANE_LEAST_FORM: the lobby views are not built; a press does nothing
 void lobby_on_button_down(int, int) {}
+// CORVANE_LEAST_FORM: the lobby views are not built; a click does nothing
 void lobby_on_click(int, int) {}
+// CORVANE_LEAST_FORM: the lobby views are not built; a right click does nothing
 void lobby_on_right_click(int, int, int) {}
+// CORVANE_LEAST_FORM: the lobby views are not built; a move does nothing
 void lobby_on_mouse_move(int, int) {}

@@ -80,7 +80,7 @@ void lobby_on_user_scroll(HWND window, HWND bar, int request, int position);
 void lobby_on_list_scroll(HWND window, HWND bar, int request, int position);
 
 // The table's host and the lobby's mouse handling as the table window calls
-// them; least forms until the lobby views land (nothing is hit).
+// them.
 int lobby_am_host_of_teaching_table();
 int lobby_is_table_host(int seat);
 // The current room takes money stakes; the current tournament is flagged

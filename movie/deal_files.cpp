@@ -21,6 +21,7 @@ int g_movie_tab_mode;
 HWND g_movie_continue_button;
 char g_movie_continue_letter;
 
+// CORVANE_LEAST_FORM: the hand types are not read yet
 void deal_read_hand_types() {}
 char g_lin_match_path[500];
 
@@ -121,6 +122,7 @@ void deal_save_settings_on_exit()
         cfg_save_settings();
 }
 
+// CORVANE_LEAST_FORM: the movie's page texts are not kept yet; nothing to free
 void lin_free_page_texts() {}
 
 int g_deal_card_width = 71, g_deal_card_height = 96, g_deal_card_step = 74;
@@ -135,10 +137,12 @@ void deal_set_card_size()
     g_deal_card_step = big ? 91 : 74;
 }
 
+// CORVANE_LEAST_FORM: the vugraph status file is not written yet
 void deal_write_vugraph_status() {}
+// CORVANE_LEAST_FORM: the board log is not written yet; nothing to flush
 void deal_flush_board_log(int) {}
 
-// The result rows and the boards' attached texts are kept by the match
-// records, which are not built yet: there is nothing to clear.
+// CORVANE_LEAST_FORM: the match records are not built; no result row to clear
 void movie_clear_results(int, int) {}
+// CORVANE_LEAST_FORM: the match records are not built; no board text to free
 void deal_free_board_texts() {}

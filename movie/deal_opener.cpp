@@ -1,8 +1,8 @@
 // The file opener: resets the previous document, reads what the path says,
 // then hands the document to its reader through one dispatch table. Movies
 // are read here (bounded by the text buffer) and started in the interpreter;
-// the other kinds' readers are built by later work and answer "not
-// available" until then. The scratch file is closed on every path.
+// the other kinds' readers answer "not available" for now. The scratch
+// file is closed on every path.
 #include "movie/deal_opener.h"
 
 #include <windows.h>
@@ -106,6 +106,7 @@ void tell_user(const char *path)
 }
 
 // Opens the document on g_deal_file: the archive member or the path.
+// CORVANE_LEAST_FORM: the archive's DATA file is not built; a member is read from the path at its offset
 bool open_document()
 {
     deal_close_file();
@@ -243,8 +244,11 @@ int open_hand_record()
     return 0;
 }
 
+// CORVANE_LEAST_FORM: books are not read yet; the user is told the kind is not available
 int open_book() { return not_available("book"); }
+// CORVANE_LEAST_FORM: problem files are not read yet; the user is told the kind is not available
 int open_problem() { return not_available("problem file"); }
+// CORVANE_LEAST_FORM: contest problems are not read yet; the user is told the kind is not available
 int open_contest() { return not_available("contest problem"); }
 
 // One row per kind: by the name's ending, then by the first byte.
@@ -269,18 +273,22 @@ const struct {
 
 char g_deal_archive_item[100];
 
-// Archives are read by later work: until then no folder has one, and every
-// document is a loose file.
+// CORVANE_LEAST_FORM: archives are not read yet; every document is a loose file
 void deal_find_archive_member()
 {
     g_deal_archive_member_pos = -1;
     g_deal_archive_member_end = -1;
 }
 
+// CORVANE_LEAST_FORM: game logs are not imported yet; the user is told the kind is not available
 int deal_import_log_session() { return not_available("game log"); }
+// CORVANE_LEAST_FORM: PBN files are not imported yet; the user is told the kind is not available
 int deal_import_pbn() { return not_available("PBN"); }
+// CORVANE_LEAST_FORM: game logs are not imported yet; the user is told the kind is not available
 int deal_import_rec_session() { return not_available("game log"); }
+// CORVANE_LEAST_FORM: DUP files are not imported yet; the user is told the kind is not available
 int deal_import_dup() { return not_available("DUP"); }
+// CORVANE_LEAST_FORM: DGE files are not imported yet; the user is told the kind is not available
 int deal_import_dge() { return not_available("DGE"); }
 
 std::vector<unsigned char> deal_read_scratch_file(size_t limit)

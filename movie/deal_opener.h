@@ -43,8 +43,8 @@ extern char g_deal_archive_item[100];
 // the member's offsets go to g_deal_archive_member_pos and _end (-1 none).
 void deal_find_archive_member();
 
-// Importers that later work builds; until then each answers "not available"
-// and closes the file it was handed.
+// Importers of the other kinds: each answers "not available" for now and
+// closes the file it was handed.
 int deal_import_log_session();
 int deal_import_pbn();
 int deal_import_rec_session();

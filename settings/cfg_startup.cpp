@@ -37,14 +37,21 @@ void cfg_set_default_settings()
     g_cfg_bg_team2 = RGB(255, 224, 224);
 }
 
+// CORVANE_LEAST_FORM: the colour sets are not built; the built-in colours stay
 void cfg_reset_colors(int) {}
+// CORVANE_LEAST_FORM: the profile is not read yet; the login fields stay empty
 void cfg_load_login() {}
+// CORVANE_LEAST_FORM: the country list is not built; nothing is loaded
 void cfg_load_countries() {}
+// CORVANE_LEAST_FORM: the country list is not built; no picture to free
 void cfg_free_country_pictures() {}
+// CORVANE_LEAST_FORM: the profile is not read yet; nothing to reload
 void cfg_reload_settings() {}
-// The profile file is not read yet: the settings keep their values.
+// CORVANE_LEAST_FORM: the profile is not read yet; the settings keep their values
 void cfg_load_settings() {}
+// CORVANE_LEAST_FORM: older colour files are not read yet
 void cfg_import_legacy_colors() {}
+// CORVANE_LEAST_FORM: the profile is not written yet; nothing is saved
 void cfg_save_settings() {}
 
 static void cfg_replace_brush(HBRUSH &brush, COLORREF colour)

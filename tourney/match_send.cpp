@@ -14,6 +14,7 @@
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
 
+// CORVANE_LEAST_FORM: tournament rounds are not built; the round's play is never done
 int trn_tourney_play_done()
 {
     return 0;

@@ -11,7 +11,7 @@ TourneyRecord *g_trn_first, *g_trn_last;
 int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_running,
     g_trn_team_matches_waiting;
 
-// The board records arrive with the result messages, not built yet.
+// CORVANE_LEAST_FORM: the result messages are not handled yet; no board record to clear
 void res_clear_board_records() {}
 int g_match_prompt_cancelled, g_match_score_sheet_shown;
 int g_res_boards_scored;
@@ -25,11 +25,15 @@ int res_partner_seat(int seat)
     return (seat + 1) % 4 + 1;
 }
 
+// CORVANE_LEAST_FORM: the score window is not built; the class answers with the default procedure
 LRESULT CALLBACK match_score_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
 {
     return DefWindowProcA(window, message, wp, lp);
 }
 
+// CORVANE_LEAST_FORM: the score sheet is not built; a press does nothing
 void match_score_sheet_press(HWND, int, int, int, int) {}
+// CORVANE_LEAST_FORM: the score sheet is not built; a click does nothing
 void match_score_sheet_click(HWND, int, int, int) {}
+// CORVANE_LEAST_FORM: the score sheet is not built; a move does nothing
 void match_score_sheet_hover(HWND, int, int, int) {}

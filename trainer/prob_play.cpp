@@ -26,9 +26,9 @@ int g_prob_ew_tricks;
 int g_prob_trick_winners[13];
 int g_prob_last_entry_suit[5];
 
-// Least form of the play reset: the trick, the seat to play and every card
-// back in its hand with the held counts recounted. The play tree's cursor,
-// the defence state and the plan lists come with the play engine.
+// The play reset: the trick, the seat to play and every card back in its
+// hand with the held counts recounted.
+// CORVANE_LEAST_FORM: the play tree's cursor, the defence state and the plan lists are not reset; the play engine is not built
 void prob_reset_play()
 {
     g_prob_trick_number = 1;

@@ -1,6 +1,7 @@
 // Offline trainer: the least start-up and shutdown need. The lesson windows
-// are registered so that later work only fills in their procedures.
+// are registered; building them only fills in their procedures.
 #include "trainer/trainer_services.h"
+#include "trainer/trainer_services_win.h"
 
 #include <windows.h>
 
@@ -18,6 +19,7 @@ ProbPlayNode *g_prob_play_tree;
 char g_lesson_item_path[260];
 int g_prob_tricks_remaining = 13;
 
+// CORVANE_LEAST_FORM: the lesson windows are not built; the classes answer with the default procedure
 static LRESULT CALLBACK lesson_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
 {
     return DefWindowProcA(window, message, wp, lp);
@@ -53,16 +55,20 @@ void prob_free_play_tree(ProbPlayNode *node)
     }
 }
 
+// CORVANE_LEAST_FORM: books are not built; nothing to close
 void book_close(int) {}
 
 int g_prob_has_text;
+// CORVANE_LEAST_FORM: the problem play engine is not built; the program plays no card
 void prob_computer_play() {}
 
+// CORVANE_LEAST_FORM: the lesson answer windows are not built; a press does nothing
 void lesson_answer_mouse_down(HWND, int, int, int, int) {}
+// CORVANE_LEAST_FORM: the lesson answer windows are not built; a release does nothing
 void lesson_answer_mouse_up(HWND, int, int, int) {}
+// CORVANE_LEAST_FORM: the lesson answer windows are not built; a move does nothing
 void lesson_answer_mouse_move(HWND, int, int, int) {}
-// The training-product mode is built with the trainer; until then no deal
-// file is chosen through it.
+// CORVANE_LEAST_FORM: the training-product mode is not built; no deal file is chosen through it
 int trainer_enter_kestrum_mode()
 {
     return 0;
