@@ -582,9 +582,6 @@ void app_shutdown(HWND window)
     DeleteFileA("care1.a1");
     DeleteFileA("a1.lin");
 
-    if (g_cfg_brush_space)
-        DeleteObject(g_cfg_brush_space);
-    g_cfg_brush_space = nullptr;
     app_delete_late_bitmaps();
     cfg_free_country_pictures();
     if (g_app_plugin_library)
