@@ -27,6 +27,7 @@
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
+#include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
@@ -613,8 +614,8 @@ void app_shutdown(HWND window)
     app_question_close_hook();
 
     app_delete_early_bitmaps();
-    tbl_delete_table_fonts();
     paint_delete_fonts();
+    cfg_delete_language_fonts();
     paint_free_custom_pictures();
     cfg_delete_brushes();
     app_free_buffers();
