@@ -259,8 +259,10 @@ int tbl_create_main_window()
                                             g_cfg_window_top, g_tbl_window_width,
                                             window_outer_height(), nullptr, nullptr,
                                             g_app_instance, nullptr);
-        if (!g_tbl_main_window)
+        if (!g_tbl_main_window) {
+            delete_window_resources(); // no destroy will come to free them
             return 0;
+        }
         movie_install_window_host();
         paint_load_card_decks();
         tbl_load_marker_bitmaps();
