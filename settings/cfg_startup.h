@@ -40,7 +40,9 @@ void cfg_load_settings();
 void cfg_import_legacy_colors();
 void cfg_save_settings();
 // Makes the colour brushes in the current colours, deleting any made before:
-// at start-up (app_register_classes) and whenever the colours change.
+// at start-up (app_register_classes) and whenever the colours change. The
+// "Rate Window" class was registered with the auction brush: a remake after
+// start-up must hand the class the new one.
 void cfg_create_start_brushes();
 // Makes the wide border pen anew (the main window's creation).
 void cfg_create_border_pen();
