@@ -13,6 +13,7 @@
 #include "core/upg_version.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
+#include "paint/paint_dc.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
@@ -129,11 +130,8 @@ static void paint_logo(HWND dialog)
     GetClientRect(dialog, &client);
     int left = (client.right - 428) / 2;
     if (g_app_bmp_loginlogo) {
-        HDC mem = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(mem, g_app_bmp_loginlogo);
-        BitBlt(dc, left, 5, 428, 164, mem, 0, 0, SRCCOPY);
-        SelectObject(mem, old);
-        DeleteDC(mem);
+        PaintMemoryDc logo(dc, g_app_bmp_loginlogo);
+        BitBlt(dc, left, 5, 428, 164, logo.get(), 0, 0, SRCCOPY);
     }
     char format[31] = "", text[51] = "";
     lang_text("AA000", format, sizeof format);

@@ -27,6 +27,7 @@
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
+#include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
@@ -582,9 +583,6 @@ void app_shutdown(HWND window)
     DeleteFileA("care1.a1");
     DeleteFileA("a1.lin");
 
-    if (g_cfg_brush_space)
-        DeleteObject(g_cfg_brush_space);
-    g_cfg_brush_space = nullptr;
     app_delete_late_bitmaps();
     cfg_free_country_pictures();
     if (g_app_plugin_library)
@@ -616,8 +614,8 @@ void app_shutdown(HWND window)
     app_question_close_hook();
 
     app_delete_early_bitmaps();
-    tbl_delete_table_fonts();
     paint_delete_fonts();
+    cfg_delete_language_fonts();
     paint_free_custom_pictures();
     cfg_delete_brushes();
     app_free_buffers();

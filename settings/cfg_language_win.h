@@ -1,4 +1,6 @@
-// Fonts of the chosen language, made by the language code (Win32 side).
+// Fonts of the chosen language, made by the language code (Win32 side):
+// cfg_make_language_fonts remakes them, cfg_delete_language_fonts deletes
+// them; no other file does either.
 #pragma once
 
 #include <windows.h>

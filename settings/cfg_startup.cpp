@@ -1,6 +1,7 @@
 // Settings: the least start-up needs until the profile code is built. The
 // defaults are the built-in colours; nothing is read from or written to a
-// profile yet.
+// profile yet. The colour brushes and the border pen are this file's: it
+// alone makes, remakes and deletes them.
 #include "settings/cfg_startup.h"
 
 #include "tourney/trn_services.h"
@@ -54,10 +55,16 @@ void cfg_import_legacy_colors() {}
 // CORVANE_LEAST_FORM: the profile is not written yet; nothing is saved
 void cfg_save_settings() {}
 
+template <typename T> static void cfg_delete_handle(T &handle)
+{
+    if (handle)
+        DeleteObject(handle);
+    handle = nullptr;
+}
+
 static void cfg_replace_brush(HBRUSH &brush, COLORREF colour)
 {
-    if (brush)
-        DeleteObject(brush);
+    cfg_delete_handle(brush);
     brush = CreateSolidBrush(colour);
 }
 
@@ -87,9 +94,19 @@ void cfg_delete_brushes()
                      &g_cfg_brush_names, &g_cfg_brush_current_trick, &g_cfg_brush_deal,
                      &g_cfg_brush_frame, &g_cfg_brush_players, &g_cfg_brush_dummy,
                      &g_cfg_brush_whose_turn, &g_res_panel_brush, &g_cfg_brush_team2};
-    for (HBRUSH *b : all) {
-        if (*b)
-            DeleteObject(*b);
-        *b = nullptr;
-    }
+    for (HBRUSH *b : all)
+        cfg_delete_handle(*b);
+    cfg_delete_handle(g_cfg_pen_border_wide);
+}
+
+void cfg_create_border_pen()
+{
+    cfg_delete_handle(g_cfg_pen_border_wide);
+    g_cfg_pen_border_wide = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
+}
+
+void cfg_delete_window_brushes()
+{
+    cfg_delete_handle(g_cfg_pen_border_wide);
+    cfg_delete_handle(g_cfg_brush_team2);
 }

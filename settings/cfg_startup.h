@@ -14,8 +14,8 @@ extern int g_cfg_animate_speed;
 extern HWND g_cfg_options_sheet;  // the options property sheet while open
 extern HWND g_cfg_options_dialog; // the OPTIONS dialog while open
 
-// Colours (COLORREF) and their brushes; made by app_register_classes and
-// again by the colour code whenever colours change.
+// Colours (COLORREF) and their brushes. The brushes and the border pen are
+// this module's: only the functions below make, remake or delete them.
 extern COLORREF g_cfg_bg_frame, g_cfg_bg_auction, g_cfg_bg_names, g_cfg_bg_current_trick,
     g_cfg_bg_deal, g_cfg_bg_players, g_cfg_bg_dummy, g_cfg_bg_whose_turn, g_cfg_bg_team2;
 // Text colours of the dummy's and the players' cards written as text, and
@@ -25,8 +25,8 @@ extern HBRUSH g_cfg_brush_space, g_cfg_brush_auction, g_cfg_brush_names,
     g_cfg_brush_current_trick, g_cfg_brush_deal, g_cfg_brush_frame, g_cfg_brush_players,
     g_cfg_brush_dummy, g_cfg_brush_whose_turn, g_cfg_brush_team2;
 
-// Wide black border pen: made by the main window's creation, rebuilt in the
-// BORDER colour by the colour code.
+// Wide black border pen: made with the main window, rebuilt in the BORDER
+// colour by the colour code.
 extern HPEN g_cfg_pen_border_wide;
 
 void cfg_set_default_settings();
@@ -39,7 +39,15 @@ void cfg_reload_settings();
 void cfg_load_settings();
 void cfg_import_legacy_colors();
 void cfg_save_settings();
-// Makes the first solid brushes (start-up), deleting any made before.
+// Makes the colour brushes in the current colours, deleting any made before:
+// at start-up (app_register_classes) and whenever the colours change. The
+// "Rate Window" class was registered with the auction brush: a remake after
+// start-up must hand the class the new one.
 void cfg_create_start_brushes();
-// Deletes every colour brush.
+// Makes the wide border pen anew (the main window's creation).
+void cfg_create_border_pen();
+// Deletes the wide border pen and the second team's brush: they end with the
+// main window.
+void cfg_delete_window_brushes();
+// Deletes every colour brush and the border pen (shutdown).
 void cfg_delete_brushes();

@@ -150,9 +150,8 @@ static void create_window_resources()
     g_tbl_blue_brush = s_tbl_brushes[2];
     g_tbl_green_brush = s_tbl_brushes[3];
     g_tbl_light_grey_brush = s_tbl_brushes[8];
-    delete_handle(g_cfg_pen_border_wide);
+    cfg_create_border_pen();
     delete_handle(s_tbl_pen_grey);
-    g_cfg_pen_border_wide = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
     s_tbl_pen_grey = CreatePen(PS_SOLID, 1, RGB(191, 191, 191));
     s_tbl_toolbar_bitmaps[0] = load_bitmap("NETTOOLBAR");
     s_tbl_toolbar_bitmaps[1] = load_bitmap("TOOLBAR");
@@ -167,7 +166,6 @@ static void delete_window_resources()
     for (HBRUSH &b : s_tbl_brushes)
         delete_handle(b);
     g_tbl_red_brush = g_tbl_blue_brush = g_tbl_green_brush = g_tbl_light_grey_brush = nullptr;
-    delete_handle(g_cfg_pen_border_wide);
     delete_handle(s_tbl_pen_grey);
     for (int i = 0; i < TBL_MARKERS; i++) {
         delete_handle(*marker_picture(i));
@@ -175,7 +173,7 @@ static void delete_window_resources()
     }
     tbl_delete_table_fonts();
     delete_handle(g_tbl_offscreen_bitmap);
-    delete_handle(g_cfg_brush_team2);
+    cfg_delete_window_brushes();
 }
 
 // WS_MAXIMIZEBOX only when the screen is taller than the layout needs and no
@@ -261,8 +259,10 @@ int tbl_create_main_window()
                                             g_cfg_window_top, g_tbl_window_width,
                                             window_outer_height(), nullptr, nullptr,
                                             g_app_instance, nullptr);
-        if (!g_tbl_main_window)
+        if (!g_tbl_main_window) {
+            delete_window_resources(); // no destroy will come to free them
             return 0;
+        }
         movie_install_window_host();
         paint_load_card_decks();
         tbl_load_marker_bitmaps();

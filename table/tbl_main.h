@@ -71,7 +71,9 @@ extern int g_tbl_repaint_suspended, g_tbl_update_suppressed, g_tbl_update_deferr
 extern int g_tbl_list_bar_painted, g_tbl_text_bar_painted, g_tbl_user_bar_painted,
     g_tbl_edit_painted;
 
-// Table fonts (tbl_create_table_fonts).
+// Table fonts: made with the main window by tbl_create_table_fonts and
+// deleted with it by tbl_delete_table_fonts (tbl_repaint.cpp); no other file
+// makes or deletes them.
 extern HFONT g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g_tbl_font_large,
     g_tbl_font_title, g_tbl_font_chat, g_tbl_font_chat_small, g_tbl_font_list,
     g_tbl_font_list_small, g_tbl_font_list_5, g_tbl_font_text, g_paint_font_chat_small,

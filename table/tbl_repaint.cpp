@@ -214,6 +214,9 @@ void tbl_request_table_repaint(int update_now)
 }
 
 // --- table fonts -------------------------------------------------------------
+// The window's own fonts: tbl_create_table_fonts makes them when the window is
+// created, tbl_delete_table_fonts deletes them when it goes (or its creation
+// fails).
 
 static HFONT *const k_tbl_fonts[] = {
     &g_tbl_font_call, &g_tbl_font_card_rank, &g_tbl_font_card_rank_flip, &g_tbl_font_large,

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
@@ -16,7 +17,9 @@
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
+#include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
@@ -272,6 +275,51 @@ TEST_F(AppInstance, Screen800By600StartsAndPostsTheStartupCommand)
     EXPECT_EQ(0, g_lin_movie_text[0]) << "the movie record is emptied";
     EXPECT_EQ(0, g_app_text_length);
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// Fault: a brush or pen of the colour scheme or a font outliving the orderly
+// exit (the language fonts once did), or its global left naming a dead handle.
+TEST_F(AppInstance, ExitDeletesTheColourBrushesAndEveryFont)
+{
+    g_fake.screen_width = 800;
+    g_fake.screen_height = 600;
+    ASSERT_EQ(1, app_init_instance(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+    struct Object {
+        const char *name;
+        HGDIOBJ (*get)();
+    };
+#define OBJECT(x) Object{#x, [] { return (HGDIOBJ)(x); }}
+    std::vector<Object> objects = {
+        OBJECT(g_cfg_brush_space), OBJECT(g_cfg_brush_auction), OBJECT(g_cfg_brush_names),
+        OBJECT(g_cfg_brush_current_trick), OBJECT(g_cfg_brush_deal), OBJECT(g_cfg_brush_frame),
+        OBJECT(g_cfg_brush_players), OBJECT(g_cfg_brush_dummy), OBJECT(g_cfg_brush_whose_turn),
+        OBJECT(g_cfg_brush_team2), OBJECT(g_res_panel_brush), OBJECT(g_cfg_pen_border_wide),
+        OBJECT(g_cfg_banner_font), OBJECT(g_cfg_title_font), OBJECT(g_cfg_dialog_font),
+        OBJECT(g_paint_font_text), OBJECT(g_paint_font_table), OBJECT(g_tbl_font_call),
+        OBJECT(g_paint_font_chat_small),
+    };
+    std::vector<HGDIOBJ> made;
+    for (const Object &o : objects) {
+        made.push_back(o.get());
+        EXPECT_NE(0u, GetObjectType(made.back())) << o.name << " made by start-up";
+    }
+    // Every font of the painters' set that start-up made.
+    std::vector<HGDIOBJ> painter_fonts;
+    for (int slot = 0; slot < PAINT_FONT_SLOT_COUNT; slot++)
+        if (*paint_font_slot(slot))
+            painter_fonts.push_back(*paint_font_slot(slot));
+
+    DestroyWindow(g_tbl_main_window);
+    ASSERT_EQ(1, g_app_shutdown_done);
+    for (size_t i = 0; i < objects.size(); i++) {
+        EXPECT_EQ(0u, GetObjectType(made[i])) << objects[i].name << " still alive";
+        EXPECT_EQ(nullptr, objects[i].get()) << objects[i].name;
+    }
+#undef OBJECT
+    for (size_t i = 0; i < painter_fonts.size(); i++)
+        EXPECT_EQ(0u, GetObjectType(painter_fonts[i])) << "painter font " << i;
+    for (int slot = 0; slot < PAINT_FONT_SLOT_COUNT; slot++)
+        EXPECT_EQ(nullptr, *paint_font_slot(slot)) << "slot " << slot;
 }
 
 // Fault: the LOGIN dialog's "Open" leaving an empty table with no file

@@ -28,6 +28,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
+#include "paint/paint_dc.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
@@ -531,6 +532,54 @@ TEST_F(Login, CancelledDialogChangesNothingElse)
         EXPECT_FALSE(g_net_wait_window);
         EXPECT_TRUE(g_fake.boxes.empty());
     }
+}
+
+// Fault: the logo blitted from a memory DC that does not hold it (nothing or
+// black drawn), or placed off its centred box at the top. The logo's colour
+// fills the 428 by 164 box centred at y 5; outside the box the dialog's own
+// background shows.
+TEST_F(Login, LogoIsDrawnCentredAtTheTop)
+{
+    const COLORREF colour = RGB(200, 40, 90);
+    HDC screen = GetDC(nullptr);
+    HBITMAP logo = CreateCompatibleBitmap(screen, 428, 164);
+    ReleaseDC(nullptr, screen);
+    ASSERT_TRUE(logo);
+    {
+        PaintMemoryDc picture(nullptr, logo);
+        RECT all = {0, 0, 428, 164};
+        HBRUSH fill = CreateSolidBrush(colour);
+        FillRect(picture.get(), &all, fill);
+        DeleteObject(fill);
+    }
+    HBITMAP saved = g_app_bmp_loginlogo;
+    g_app_bmp_loginlogo = logo;
+    HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), "LOGIN", nullptr,
+                                     plr_login_dlgproc, 0);
+    ASSERT_TRUE(dialog);
+    SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client;
+    GetClientRect(dialog, &client);
+    const int left = (client.right - 428) / 2;
+    HDC dc = GetDC(dialog);
+    // Inside the box, clear of the version text (right-aligned at x 348, y 72)
+    // and of the group box below.
+    const POINT inside[] = {{left + 2, 7}, {left + 425, 7}, {left + 2, 140}, {left + 200, 30},
+                            {left + 425, 140}};
+    for (POINT p : inside)
+        EXPECT_EQ(colour, GetPixel(dc, p.x, p.y)) << p.x << "," << p.y;
+    std::vector<POINT> outside = {{left + 200, 2}};
+    if (left >= 3)
+        outside.push_back({left - 3, 60});
+    if (left + 431 < client.right)
+        outside.push_back({left + 431, 60});
+    for (POINT p : outside)
+        EXPECT_NE(colour, GetPixel(dc, p.x, p.y)) << p.x << "," << p.y;
+    ReleaseDC(dialog, dc);
+    DestroyWindow(dialog);
+    g_app_bmp_loginlogo = saved;
+    DeleteObject(logo);
 }
 
 } // namespace

@@ -40,8 +40,6 @@ protected:
             ASSERT_NE(nullptr, felt);
             g_app_felt_brush = CreatePatternBrush(felt);
         }
-        if (!g_cfg_brush_deal)
-            g_cfg_brush_deal = CreateSolidBrush(RGB(0, 96, 32));
         ASSERT_EQ(1, tbl_create_main_window());
         window = g_tbl_main_window;
         ShowWindow(window, SW_SHOWNORMAL);

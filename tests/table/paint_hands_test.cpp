@@ -61,8 +61,6 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
-        if (!g_cfg_brush_deal)
-            g_cfg_brush_deal = CreateSolidBrush(RGB(0, 96, 32));
         g_cfg_felt_table = 0;
         ASSERT_EQ(1, tbl_create_main_window());
         window = g_tbl_main_window; // never shown: painted into a memory DC
@@ -570,10 +568,12 @@ TEST_F(TableHands, DangerBesideTheMarkedSeatSafeBesideTheOther)
 
 TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
 {
-    // Light hand blocks and a trick colour of their own, as a colour scheme has.
-    HBRUSH players = g_cfg_brush_players, trick_brush = g_cfg_brush_current_trick;
-    g_cfg_brush_players = CreateSolidBrush(RGB(224, 224, 224));
-    g_cfg_brush_current_trick = CreateSolidBrush(RGB(250, 200, 100));
+    // Light hand blocks and a trick colour of their own, as a colour scheme
+    // has: the brushes remade by their owner as a change of colours does.
+    const COLORREF players = g_cfg_bg_players, trick_colour = g_cfg_bg_current_trick;
+    g_cfg_bg_players = RGB(224, 224, 224);
+    g_cfg_bg_current_trick = RGB(250, 200, 100);
+    cfg_create_start_brushes();
     g_cfg_pictures_of_cards = 0;
     const COLORREF ink = g_cfg_fg_players;
     g_cfg_fg_players = RGB(0, 0, 160); // the players' ink of the scheme
@@ -636,10 +636,9 @@ TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
     EXPECT_EQ(box, pixel(right + 5 + 4, y));
     EXPECT_EQ(box, pixel(right + 5 + 76, y));
     EXPECT_NE(box, pixel(right + 5 + 84, y));
-    DeleteObject(g_cfg_brush_players);
-    DeleteObject(g_cfg_brush_current_trick);
-    g_cfg_brush_players = players;
-    g_cfg_brush_current_trick = trick_brush;
+    g_cfg_bg_players = players;
+    g_cfg_bg_current_trick = trick_colour;
+    cfg_create_start_brushes();
 }
 
 } // namespace

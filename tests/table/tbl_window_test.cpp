@@ -432,6 +432,21 @@ TEST_F(TblWindow, DestroyFreesEveryObjectOfTheWindow)
     EXPECT_EQ(nullptr, g_tbl_main_window);
 }
 
+// Fault: a failed creation leaving the fonts, brushes and pen made for the
+// window alive: no destroy comes, and the exit leaves the window's objects
+// to the window.
+TEST_F(TblWindow, FailedCreationFreesWhatWasMadeForTheWindow)
+{
+    ASSERT_TRUE(UnregisterClassA("New Deal Window", GetModuleHandleA(nullptr)));
+    EXPECT_EQ(0, tbl_create_main_window());
+    EXPECT_EQ(nullptr, g_tbl_main_window);
+    const HGDIOBJ left[] = {g_tbl_font_call, g_tbl_font_suit_giant, g_paint_font_chat_small,
+                            g_tbl_red_brush, g_tbl_light_grey_brush, g_cfg_pen_border_wide,
+                            g_cfg_brush_team2};
+    for (size_t i = 0; i < sizeof left / sizeof left[0]; i++)
+        EXPECT_EQ(nullptr, left[i]) << "object " << i;
+}
+
 TEST_F(TblWindow, EditorLinkOnlyFromTheStartedEditorAndItsSlots)
 {
     HWND w = create();
