@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 
 struct ProbPlayNode {
     ProbPlayNode *child;

@@ -4,7 +4,7 @@
 #include <winsock2.h>
 #include <objbase.h>
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 
 #include <cctype>
 #include <cstdio>

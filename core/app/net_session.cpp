@@ -12,7 +12,7 @@
 
 #include "community/chat_services.h"
 #include "community/plr_login.h"
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/cache_store.h"
 #include "core/lang_table.h"
