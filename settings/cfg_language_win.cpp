@@ -9,6 +9,7 @@
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "core/app_globals.h"
+#include "core/app_services.h"
 #include "core/app_platform.h"
 #include "core/app_utils.h"
 #include "core/lang_table.h"

@@ -4,7 +4,7 @@
 #include <winsock2.h>
 #include <objbase.h>
 
-#include "core/app_globals.h"
+#include "core/app/app_main.h"
 
 #include <cctype>
 #include <cstdio>

@@ -13,6 +13,7 @@
 #include "community/chat_services.h"
 #include "community/plr_login.h"
 #include "core/app_globals.h"
+#include "core/app_services.h"
 #include "core/app_platform.h"
 #include "core/cache_store.h"
 #include "core/lang_table.h"

@@ -11,6 +11,7 @@
 #include "community/plr_table_services.h"
 #include "core/app_platform.h"
 #include "core/app_globals.h"
+#include "core/app_services.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/net_session.h"
