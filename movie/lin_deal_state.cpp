@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/rules_board.h"
 #include "table/tbl_state.h"
 #include "table/tbl_bidbox.h"
 
@@ -142,4 +143,14 @@ int lin_set_movie_text(const char *text, int length)
     g_app_text_length = length;
     memset(g_lin_page_pos, 0, sizeof g_lin_page_pos);
     return length;
+}
+
+void rules_set_dealer_vulnerability(int board)
+{
+    if (board < 1)
+        return;
+    g_deal_dealer = rules_dealer_of(board);
+    const int vul = rules_vulnerability_of(board);
+    g_deal_vul_ns = (vul & 1) ? 1 : 0;
+    g_deal_vul_ew = (vul & 2) ? 1 : 0;
 }
