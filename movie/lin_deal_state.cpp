@@ -51,8 +51,8 @@ int g_lin_special_event;
 int g_lin_recording;
 int g_lin_remark_counts[2];
 
-static char s_movie_text[LIN_MOVIE_TEXT_SIZE];
-char *g_lin_movie_text = s_movie_text;
+static_assert((int)LIN_MOVIE_TEXT_SIZE == (int)APP_MOVIE_TEXT_SIZE, "the movie text is the core's buffer");
+char *g_lin_movie_text = g_app_movie_text;
 int g_lin_page_pos[3000];
 char g_lin_tag_arg[12000];
 int g_lin_text_length, g_lin_step_text_start, g_lin_new_text_start;
