@@ -8,7 +8,7 @@
 #include <string>
 
 #include "community/chat_services.h"
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/upg_version.h"
 #include "core/lang_table.h"

@@ -1,6 +1,7 @@
 // The network adapter address for the machine identifier: the first adapter
 // that answers a NetBIOS status query gives its six address bytes.
-#include "core/app_main.h"
+#include "core/app_globals.h"
+#include "core/app_services.h"
 
 #include <nb30.h>
 

@@ -1,6 +1,7 @@
 // The one way a link from outside reaches the shell: checked first, refused
 // links logged and dropped.
-#include "core/app_main.h"
+#include "core/app_globals.h"
+#include "core/app_services.h"
 #include "core/app_platform.h"
 #include "core/dbg_log.h"
 #include "core/util_safety.h"

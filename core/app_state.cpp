@@ -4,6 +4,7 @@
 static char s_text_buffer_b[APP_TEXT_BUFFER_SIZE];
 
 char *g_app_text_buffer_b = s_text_buffer_b;
+char g_app_movie_text[APP_MOVIE_TEXT_SIZE];
 int g_app_text_length;
 int g_app_bubble_prompt;
 int g_app_robot_stop;

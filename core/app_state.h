@@ -3,7 +3,12 @@
 // at start-up, and the flags the movie interpreter sets for the window.
 #pragma once
 
-enum { APP_TEXT_BUFFER_SIZE = 100000 };
+enum { APP_TEXT_BUFFER_SIZE = 100000, APP_MOVIE_TEXT_SIZE = 500000 };
+
+// The movie text (500,000 bytes): a fixed buffer of this file, never null.
+// The movie code knows it as g_lin_movie_text; the server link collects a
+// long deal record into it.
+extern char g_app_movie_text[APP_MOVIE_TEXT_SIZE];
 
 // Movie commentary (100,000 bytes): a fixed buffer of this file, never null,
 // so the movie code works before start-up and in tests.

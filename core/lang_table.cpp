@@ -10,8 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "settings/cfg_settings.h"
 
+char g_lang_code[3];
+int g_lang_ui_language = 3;
 LanguageTable g_lang_current_table;
 LanguageTable g_lang_english_table;
 
@@ -208,7 +209,7 @@ int lang_format(const char *text, char *output, int size, const char *const *arg
     const size_t max_len = sizeof work - 1;
     size_t len = 0;
     int result = 0;
-    bool double_byte = g_cfg_ui_language == 12;
+    bool double_byte = g_lang_ui_language == 12;
     bool after_lead = false;    // the byte before was a lead byte
     bool inside = false;
     long number = 0;
@@ -339,7 +340,7 @@ int lang_charset()
         {"19 02", 204, nullptr},
         {"18 0E 15 05 1A", 238, nullptr},
     };
-    const char *code = g_cfg_language;
+    const char *code = g_lang_code;
     if (strlen(code) != 2)
         return 0;
     for (const Row &row : rows) {

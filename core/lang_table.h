@@ -39,6 +39,13 @@ extern char g_lang_scratch_a[LANG_SCRATCH_SIZE];
 extern char g_lang_scratch_b[LANG_SCRATCH_SIZE];
 extern char g_lang_scratch_c[LANG_SCRATCH_SIZE];
 
+// The language the texts are in, chosen by the settings: the catalogue code
+// (two characters) and the built-in language number (1..14; 3 English, 12
+// Japanese, which switches Shift-JIS handling on in lang_format). The
+// settings know them as g_cfg_language and g_cfg_ui_language.
+extern char g_lang_code[3];
+extern int g_lang_ui_language;
+
 // Face name of the Japanese user-interface font (set at start-up from the
 // Windows platform); lang_charset copies it for the catalogue "11".
 extern char g_lang_japanese_face[LANG_FACE_SIZE];

@@ -49,13 +49,30 @@ extern DeferredMessageBox g_srv_deferred_box;
 // What a chain block tells the dispatcher to do next.
 enum SrvStep { SRV_NEXT, SRV_RETURN_0, SRV_RETURN_1, SRV_TO_END };
 
+// Frame tests for the chain's match functions: a type-15 message with the
+// code byte (and the sub-code byte, and the byte after it).
+inline bool srv_is15(const SrvFrame &f, int code)
+{
+    return f.kind == 15 && f.byte(1) == code;
+}
+inline bool srv_is15(const SrvFrame &f, int code, int sub)
+{
+    return srv_is15(f, code) && f.byte(2) == sub;
+}
+inline bool srv_is15v(const SrvFrame &f, int sub, int sub2)
+{
+    return srv_is15(f, 'v', sub) && f.byte(3) == sub2;
+}
+
+// One entry of the handler chain: when match holds, handler runs and says
+// what comes next. The chain itself is a table of the wiring layer.
 struct SrvChainEntry {
     const char *name;
     bool (*match)(const SrvFrame &frame);
     SrvStep (*handler)(SrvFrame &frame);
 };
 // The handler chain in its fixed order; entries of later features do nothing
-// yet and are replaced in place.
+// yet and are replaced in place (core/app/srv_chain.cpp, one entry a line).
 extern SrvChainEntry g_srv_chain[];
 extern const int g_srv_chain_length;
 SrvChainEntry *srv_chain_entry(const char *name);

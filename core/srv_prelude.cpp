@@ -8,7 +8,6 @@
 
 #include "core/app_state.h"
 #include "core/dbg_log.h"
-#include "movie/lin_deal_state.h"
 
 int g_srv_block_count;
 int g_srv_block_slot = -1;
@@ -46,7 +45,7 @@ void release_wait(const SrvPreludeHooks &hooks, int kind)
 
 void append_to_record(const SrvFrame &frame, int from, const SrvPreludeHooks &hooks)
 {
-    if (append_bounded(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE,
+    if (append_bounded(g_app_movie_text, APP_MOVIE_TEXT_SIZE,
                        (const char *)frame.message.data() + from, piece_length(frame, from)))
         return;
     DBG_WRITE(-3, "NET", "%s", "Long deal record too large: collection ended");
@@ -112,7 +111,7 @@ bool srv_run_prelude(SrvFrame &f, const SrvPreludeHooks &hooks)
             f.kind = SRV_KIND_MOVIE_RECORD;
             f.header_length = 2;
             g_srv_record_pieces = 1;
-            g_lin_movie_text[0] = 0;
+            g_app_movie_text[0] = 0;
             m[f.length - 1] = 0;
             g_app_text_length = 0;
             if (hooks.record_begun)

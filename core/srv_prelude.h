@@ -17,7 +17,7 @@ enum {
 };
 
 // The type-22 block collector and the long deal-record collector (its text
-// is g_lin_movie_text).
+// is the movie text, g_app_movie_text).
 extern int g_srv_block_count;
 extern int g_srv_block_slot;
 extern char g_srv_block_text[SRV_BLOCK_TEXT_SIZE];

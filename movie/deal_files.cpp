@@ -4,7 +4,7 @@
 
 #include <stdio.h>
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/util_safety.h"
 #include "movie/deal_opener.h"
 #include "table/tbl_services.h"

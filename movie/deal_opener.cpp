@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/app_state.h"
 #include "core/app_utils.h"

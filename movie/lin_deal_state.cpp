@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/rules_board.h"
 #include "table/tbl_state.h"
 #include "table/tbl_bidbox.h"
 
@@ -50,8 +51,8 @@ int g_lin_special_event;
 int g_lin_recording;
 int g_lin_remark_counts[2];
 
-static char s_movie_text[LIN_MOVIE_TEXT_SIZE];
-char *g_lin_movie_text = s_movie_text;
+static_assert((int)LIN_MOVIE_TEXT_SIZE == (int)APP_MOVIE_TEXT_SIZE, "the movie text is the core's buffer");
+char *g_lin_movie_text = g_app_movie_text;
 int g_lin_page_pos[3000];
 char g_lin_tag_arg[12000];
 int g_lin_text_length, g_lin_step_text_start, g_lin_new_text_start;
@@ -142,4 +143,14 @@ int lin_set_movie_text(const char *text, int length)
     g_app_text_length = length;
     memset(g_lin_page_pos, 0, sizeof g_lin_page_pos);
     return length;
+}
+
+void rules_set_dealer_vulnerability(int board)
+{
+    if (board < 1)
+        return;
+    g_deal_dealer = rules_dealer_of(board);
+    const int vul = rules_vulnerability_of(board);
+    g_deal_vul_ns = (vul & 1) ? 1 : 0;
+    g_deal_vul_ew = (vul & 2) ? 1 : 0;
 }

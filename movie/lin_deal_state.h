@@ -116,3 +116,8 @@ MatchBoardStore *lin_current_store();
 // Copies text (any length) into the movie text buffer as page 1, cut to the
 // buffer; returns the length kept.
 int lin_set_movie_text(const char *text, int length);
+
+// Sets g_deal_dealer and the vulnerability from the board number in the
+// usual 16-board cycle (board 1: North deals, nobody vulnerable); nothing
+// for a board below 1.
+void rules_set_dealer_vulnerability(int board);

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/dbg_log.h"
 #include "core/util_safety.h"

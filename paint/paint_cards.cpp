@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
 #include "paint/paint_dc.h"

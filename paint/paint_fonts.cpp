@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/lang_table.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"

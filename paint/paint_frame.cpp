@@ -4,7 +4,7 @@
 // cannot be made is a fatal error, reported once.
 #include "paint/paint_frame.h"
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"

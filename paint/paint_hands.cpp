@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "bidding/robot_services.h"
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/app_state.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"

@@ -8,7 +8,8 @@
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
-#include "core/app_main.h"
+#include "core/app_globals.h"
+#include "core/app_services.h"
 #include "core/app_platform.h"
 #include "core/app_utils.h"
 #include "core/lang_table.h"

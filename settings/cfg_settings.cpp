@@ -1,9 +1,9 @@
 // Profile settings that the language code needs, with their initial values.
 #include "settings/cfg_settings.h"
 
-char g_cfg_language[3];
+char (&g_cfg_language)[3] = g_lang_code;
 int g_cfg_font = -1;
-int g_cfg_ui_language = 3;
+int &g_cfg_ui_language = g_lang_ui_language;
 int g_cfg_fatal_error;
 
 int g_cfg_sound = 1;

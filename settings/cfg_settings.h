@@ -3,14 +3,18 @@
 // settings join them here.
 #pragma once
 
-// LANGUAGE: the catalogue code of the chosen language, two characters.
-extern char g_cfg_language[3];
+#include "core/lang_table.h"
+
+// LANGUAGE: the catalogue code of the chosen language, two characters; the
+// language table's own g_lang_code, which reads it.
+extern char (&g_cfg_language)[3];
 // FONT: face of the main fonts (-1 Arial, 1 Times New Roman, 2 Verdana).
 extern int g_cfg_font;
 // Built-in language number (1..14) of the texts held in the program: 3
 // English, 12 Japanese (which switches Shift-JIS handling on); set after
-// each catalogue load and by a movie's choice of language.
-extern int g_cfg_ui_language;
+// each catalogue load and by a movie's choice of language. The language
+// table's own g_lang_ui_language.
+extern int &g_cfg_ui_language;
 // 1 once a fatal error box was shown (English catalogue unusable); start-up
 // then ends.
 extern int g_cfg_fatal_error;

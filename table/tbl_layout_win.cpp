@@ -5,7 +5,7 @@
 
 #include <stdio.h>
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/rules_board.h"
 #include "core/net_session.h"

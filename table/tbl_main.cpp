@@ -11,7 +11,8 @@
 #include <initializer_list>
 
 #include "bidding/robot_services.h"
-#include "core/app_main.h"
+#include "core/app_globals.h"
+#include "core/app_services.h"
 #include "core/app_platform.h"
 #include "core/lang_table.h"
 #include "core/net_session.h"

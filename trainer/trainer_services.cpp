@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 
 struct ProbPlayNode {
     ProbPlayNode *child;

@@ -14,7 +14,7 @@
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "community/plr_login.h"
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/cache_store.h"
 #include "core/lang_table.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app_main.h"
+#include "core/app_globals.h"
 #include "movie/deal_files.h"
 #include "paint/paint_cards.h"
 #include "settings/cfg_settings.h"

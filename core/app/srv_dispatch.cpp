@@ -5,6 +5,7 @@
 // Frame values live in the call, so cache replay and modal boxes may nest.
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "core/app/srv_chain.h"
 
 #include <cstring>
 
@@ -141,21 +142,10 @@ int player_at(const SrvFrame &f, int index)
     return net_player_bytes_decode((uint8_t)f.byte(index), (uint8_t)f.byte(index + 1));
 }
 
-bool is15(const SrvFrame &f, int code)
-{
-    return f.kind == 15 && f.byte(1) == code;
-}
-bool is15(const SrvFrame &f, int code, int sub)
-{
-    return is15(f, code) && f.byte(2) == sub;
-}
-bool is15v(const SrvFrame &f, int sub, int sub2)
-{
-    return is15(f, 'v', sub) && f.byte(3) == sub2;
-}
+} // namespace
 
 // Shared preparation of the chat and player messages.
-SrvStep prepare_players(SrvFrame &f)
+SrvStep srv_prepare_players(SrvFrame &f)
 {
     if ((f.kind == 2 || f.kind == 12 || f.kind == 26) && g_srv_block_count == 0 &&
         g_srv_record_pieces == 0 && f.length >= 3) {
@@ -176,6 +166,8 @@ SrvStep prepare_players(SrvFrame &f)
     }
     return SRV_NEXT;
 }
+
+namespace {
 
 // During the initial load list records and table files go to the record
 // cache; with a current cache they are not acted on (the replayed copy is).
@@ -205,9 +197,11 @@ SrvStep store_in_cache(SrvFrame &f)
     return g_cache_current ? SRV_RETURN_0 : SRV_NEXT;
 }
 
+} // namespace
+
 // Preparation of the lists, table files and lessons, the cache, the file
 // capture and the header strip.
-SrvStep prepare_lists_and_strip(SrvFrame &f)
+SrvStep srv_prepare_lists_and_strip(SrvFrame &f)
 {
     if ((f.kind == 10 && g_srv_block_count == 0 && g_srv_record_pieces == 0 &&
          g_srv_capture_on == 0) ||
@@ -239,9 +233,9 @@ SrvStep prepare_lists_and_strip(SrvFrame &f)
     return SRV_NEXT;
 }
 
-SrvStep prepare_tourney_director(SrvFrame &f)
+SrvStep srv_prepare_tourney_director(SrvFrame &f)
 {
-    if (is15(f, 'q', 1) || is15(f, 'q', 2))
+    if (srv_is15(f, 'q', 1) || srv_is15(f, 'q', 2))
         f.subject = player_at(f, 3);
     return SRV_NEXT;
 }
@@ -249,7 +243,7 @@ SrvStep prepare_tourney_director(SrvFrame &f)
 // MSG_NEW_DEAL (type 6): the acknowledgement, the running deal and, when
 // the user is to call first, the bidding box.
 // CORVANE_LEAST_FORM: the sounds, buttons, hand view and the host's practice deal are not built
-SrvStep new_deal(SrvFrame &f)
+SrvStep srv_new_deal(SrvFrame &f)
 {
     if (g_net_own_seat >= 1 && g_net_own_seat <= 4)
         net_send(g_net_connection, f.message.data(), f.length, 0);   // sent back unchanged
@@ -263,141 +257,15 @@ SrvStep new_deal(SrvFrame &f)
     return SRV_NEXT;
 }
 
-SrvStep login_welcome_gate(SrvFrame &f)
+SrvStep srv_login_welcome_gate(SrvFrame &f)
 {
     return f.kind == 1 && g_lobby_view != -1 ? SRV_RETURN_0 : SRV_NEXT;
 }
 
-SrvStep pass(SrvFrame &)
+SrvStep srv_pass(SrvFrame &)
 {
     return SRV_NEXT;
 }
-
-bool any(const SrvFrame &)
-{
-    return true;
-}
-
-#define KIND(k) [](const SrvFrame &f) { return f.kind == (k); }
-#define K15(c) [](const SrvFrame &f) { return is15(f, (c)); }
-#define K15S(c, s) [](const SrvFrame &f) { return is15(f, (c), (s)); }
-#define K15V(s, s2) [](const SrvFrame &f) { return is15v(f, (s), (s2)); }
-
-} // namespace
-
-SrvChainEntry g_srv_chain[] = {
-    {"login_welcome_gate", any, login_welcome_gate},
-    {"prepare_players", any, prepare_players},
-    {"15x", K15('x'), pass},
-    {"15v1", K15S('v', 1), pass},
-    {"15y8", K15S('y', 8), pass},
-    {"15y2", K15S('y', 2), pass},
-    {"15y9", K15S('y', 9), pass},
-    {"15y10", K15S('y', 10), pass},
-    {"15y12", K15S('y', 12), pass},
-    {"15y_other",
-     [](const SrvFrame &f) {
-         int s = f.byte(2);
-         return is15(f, 'y') && s != 8 && s != 2 && s != 9 && s != 10 && s != 12;
-     },
-     pass},
-    {"5", KIND(5), pass},
-    {"6a", KIND(6), new_deal},
-    {"6b", KIND(6), pass},
-    {"prepare_lists_and_strip", any, prepare_lists_and_strip},
-    {"25", KIND(25), pass},
-    {"24", KIND(24), pass},
-    {"27", KIND(27), pass},
-    {"15v2", K15S('v', 2), pass},
-    {"15u", K15('u'), pass},
-    {"prepare_tourney_director", any, prepare_tourney_director},
-    {"15v3", K15S('v', 3), pass},
-    {"15v4", K15S('v', 4), pass},
-    {"15v5", K15S('v', 5), pass},
-    {"15v6", K15S('v', 6), pass},
-    {"15v8", K15S('v', 8), pass},
-    {"15v9", K15S('v', 9), pass},
-    {"15v10", K15S('v', 10), pass},
-    {"15v11", K15S('v', 11), pass},
-    {"15v12", K15S('v', 12), pass},
-    {"15v13", K15S('v', 13), pass},
-    {"15v14", K15S('v', 14), pass},
-    {"15v15", K15S('v', 15), pass},
-    {"15v16", K15S('v', 16), pass},
-    {"15v17_1", K15V(17, 1), pass},
-    {"15v17_2", K15V(17, 2), pass},
-    {"15v18_1", K15V(18, 1), pass},
-    {"15v18_2", K15V(18, 2), pass},
-    {"15v18_3", K15V(18, 3), pass},
-    {"15v19", K15S('v', 19), pass},
-    {"15v20", K15S('v', 20), pass},
-    {"15v22_3", K15V(22, 3), pass},
-    {"15v22_1", K15V(22, 1), pass},
-    {"chat",
-     [](const SrvFrame &f) {
-         return f.kind == 2 || f.kind == 12 || f.kind == 26 || f.kind == 29 || is15(f, 'q', 1) ||
-                is15(f, 'q', 2);
-     },
-     pass},
-    {"movie",
-     [](const SrvFrame &f) {
-         return f.kind == SRV_KIND_MOVIE_APPEND || f.kind == SRV_KIND_MOVIE_REPLACE ||
-                f.kind == SRV_KIND_MOVIE_RECORD;
-     },
-     pass},
-    {"31", KIND(31), pass},
-    {"28", KIND(28), pass},
-    {"3_30", [](const SrvFrame &f) { return f.kind == 3 || f.kind == 30; }, pass},
-    {"4", KIND(4), pass},
-    {"1", KIND(1), pass},
-    {"8", KIND(8), pass},
-    {"13", KIND(13), pass},
-    {"17", KIND(17), pass},
-    {"9", KIND(9), pass},
-    {"10", KIND(10), pass},
-    {"23", KIND(23), pass},
-    {"15t1", K15S('t', 1), pass},
-    {"15t2", K15S('t', 2), pass},
-    {"15s", K15('s'), pass},
-    {"15v23_1", K15V(23, 1), pass},
-    {"15d", K15('d'), pass},
-    {"15e", K15('e'), pass},
-    {"15p1", K15S('p', 1), pass},
-    {"15F", K15('F'), pass},
-    {"15<E", [](const SrvFrame &f) { return f.kind == 15 && f.byte(1) >= '<' && f.byte(1) <= 'E'; },
-     pass},
-    {"15*>?", [](const SrvFrame &f) { return is15(f, '*') || is15(f, '>') || is15(f, '?'); },
-     pass},
-    {"15Z", K15('Z'), pass},
-    {"15[\\]^",
-     [](const SrvFrame &f) {
-         return is15(f, '[') || is15(f, '\\') || is15(f, ']') || is15(f, '^');
-     },
-     pass},
-    {"15_2_3", [](const SrvFrame &f) { return is15(f, '2') || is15(f, '3'); }, pass},
-    {"15,", K15(','), pass},
-    {"15.", K15('.'), pass},
-    {"15f", K15('f'), pass},
-    {"15(", K15('('), pass},
-    {"15_20", K15(20), pass},
-    {"15_21", K15(21), pass},
-    {"15_9", K15(9), pass},
-    {"11", KIND(11), pass},
-    {"18", KIND(18), pass},
-    {"20", KIND(20), pass},
-    {"21", KIND(21), pass},
-    {"14", KIND(14), pass},
-    {"15_1", K15(1), pass},
-    {"15_3", K15(3), pass},
-    {"15_5", K15(5), pass},
-    {"15_6", K15(6), pass},
-    {"15_7", K15(7), pass},
-    {"15_8<=", [](const SrvFrame &f) { return is15(f, 8) || is15(f, '<') || is15(f, '='); },
-     pass},
-    {"15-", K15('-'), pass},
-    {"16", KIND(16), pass},
-};
-const int g_srv_chain_length = (int)(sizeof g_srv_chain / sizeof g_srv_chain[0]);
 
 SrvChainEntry *srv_chain_entry(const char *name)
 {

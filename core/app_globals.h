@@ -1,15 +1,13 @@
-// The program's entry and exit: start-up in WinMain's order, the one message
-// loop with its keyboard routing, and app_shutdown, the orderly exit every
-// path to the end of the program goes through. WinMain itself only calls
-// app_run, so tests can drive the real steps.
+// The program-wide data that start-up fills and the subsystems read: the
+// system's version flags, the program folder, the command line, the optional
+// plug-in and browser, the accelerators, the start-up pictures and buffers.
+// The services every subsystem calls are in app_services.h; the start-up
+// steps themselves belong to the wiring layer (core/app/app_main.h).
 #pragma once
 
 #include <windows.h>
 
 #include "core/app_state.h"
-
-// The registry key whose value "Location" names the program folder.
-#define APP_REGISTRY_KEY "SOFTWARE\\Velmora\\NetMovola"
 
 enum {
     APP_FOLDER_SIZE = 200,
@@ -54,41 +52,3 @@ extern HBITMAP g_app_bmp_host, g_app_bmp_friend, g_app_bmp_enemy, g_app_bmp_conn
     g_app_bmp_conn_bad, g_app_bmp_conn_mid, g_app_bmp_smalltovo, g_app_bmp_smalltovo1,
     g_app_bmp_restrict, g_app_bmp_dollar, g_app_bmp_smallnews, g_app_bmp_realdollar;
 extern HBITMAP g_app_bmp_star[15]; // "STAR1".."STARA" at 1..14
-
-// The whole of WinMain: start-up, loop, end. The exit code.
-int app_run(HINSTANCE instance, const char *command_line, int show);
-
-// Steps of start-up, each callable alone.
-void app_read_windows_version();
-int app_help_language_of(LANGID lang);
-// Finds the program folder: registry_key's "Location" when the current
-// directory can be changed to it, else the current directory.
-void app_find_program_folder(const char *registry_key);
-void app_read_system_section();
-// Takes the command line into g_app_command_file and g_app_command_link.
-void app_take_command_line(const char *command_line);
-void app_load_plugin();
-void app_start_browser();
-void app_create_work_folders();
-int app_register_classes(HINSTANCE instance);
-int app_init_instance(HINSTANCE instance, int show);
-void app_load_accelerators();
-
-// The message loop: runs until WM_QUIT, returns its wParam.
-int app_message_loop();
-// One message through the routing rules; true when it was consumed (handled
-// by an accelerator, a browser or a dialog) and must not be dispatched.
-bool app_route_message(MSG *msg);
-
-void app_shutdown(HWND window);
-void app_empty_temp_folder();
-void app_cancel_main_mode();
-void app_read_netbios_address();
-void app_update_chapter_buttons();
-
-// The main window's procedure for the frame class "Halvend" (never created).
-LRESULT CALLBACK app_frame_wndproc(HWND, UINT, WPARAM, LPARAM);
-
-// Opens a link from outside with the shell, after util_check_url; a refused
-// link is logged and not opened. True when it was handed to the shell.
-bool app_shell_open_url(HWND owner, const char *text);

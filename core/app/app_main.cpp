@@ -4,7 +4,8 @@
 #include <winsock2.h>
 #include <objbase.h>
 
-#include "core/app_main.h"
+#include "core/app/app_main.h"
+#include "core/app/app_tables.h"
 
 #include <cctype>
 #include <cstdio>
@@ -27,7 +28,6 @@
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
-#include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
@@ -221,39 +221,19 @@ static ATOM app_register(const char *name, UINT style, WNDPROC proc, HBRUSH back
 int app_register_classes(HINSTANCE instance)
 {
     g_app_instance = instance;
-    if (!tbl_register_popup_classes(instance))
-        return 0;
-    g_cfg_bg_frame = 0;
-    cfg_create_start_brushes();
-
     HICON main_icon = g_app_main_icon[0];
-    HICON score_icon = LoadIconA(instance, "ICON_SCORE");
-    HBRUSH black = (HBRUSH)GetStockObject(BLACK_BRUSH);
-    if (!app_register("Halvend", 0, app_frame_wndproc, black, main_icon))
-        return 0;
-    if (!lesson_register_window_classes())
-        return 0;
-    if (!app_register("New Deal Window", CS_DBLCLKS, tbl_main_wndproc, nullptr, main_icon))
-        return 0;
-    struct Class {
-        const char *name;
-        UINT style;
-        WNDPROC proc;
-        HBRUSH background;
-    } const classes[] = {
-        {"New Score Window", CS_DBLCLKS, match_score_wndproc, nullptr},
-        {"Sub Window", CS_HREDRAW | CS_VREDRAW, tbl_sub_window_wndproc, nullptr},
-        {"Auct Dialog", CS_HREDRAW | CS_VREDRAW, tbl_auct_dialog_wndproc, nullptr},
-        {"ACBL Window", CS_HREDRAW | CS_VREDRAW, tbl_badge_window_wndproc, black},
-        {"Count Window", CS_HREDRAW | CS_VREDRAW, tbl_count_window_wndproc, nullptr},
-        {"Movi Name", 0, tbl_movi_name_wndproc, nullptr},
-        {"Annotation", 0, tbl_annotation_wndproc, nullptr},
-        {"Rate Window", 0, tbl_rate_window_wndproc, g_cfg_brush_auction},
-        {"Auct Call", 0, tbl_auct_call_wndproc, nullptr},
-        {"Quest Innr", 0, tbl_quest_innr_wndproc, (HBRUSH)GetStockObject(WHITE_BRUSH)},
-    };
-    for (const Class &c : classes) {
-        if (!app_register(c.name, c.style, c.proc, c.background, score_icon))
+    HICON score_icon = nullptr;
+    for (int i = 0; i < g_app_class_count; i++) {
+        const AppClassEntry &c = g_app_classes[i];
+        if (!c.name) {
+            if (!c.step(instance))
+                return 0;
+            continue;
+        }
+        if (c.score_icon && !score_icon)
+            score_icon = LoadIconA(instance, "ICON_SCORE");
+        HBRUSH background = c.background ? c.background() : nullptr;
+        if (!app_register(c.name, c.style, c.proc, background, c.score_icon ? score_icon : main_icon))
             return 0;
     }
     return 1;
@@ -293,7 +273,7 @@ static void app_delete_bitmap(HBITMAP &bmp)
     bmp = nullptr;
 }
 
-static void app_delete_late_bitmaps()
+void app_delete_late_bitmaps()
 {
     HBITMAP *all[] = {&g_app_bmp_host, &g_app_bmp_friend, &g_app_bmp_enemy,
                       &g_app_bmp_conn_good, &g_app_bmp_conn_bad, &g_app_bmp_conn_mid,
@@ -305,7 +285,7 @@ static void app_delete_late_bitmaps()
         app_delete_bitmap(b);
 }
 
-static void app_delete_early_bitmaps()
+void app_delete_early_bitmaps()
 {
     if (g_app_felt_brush)
         DeleteObject(g_app_felt_brush);
@@ -333,7 +313,7 @@ static void app_empty_movie_buffers()
     g_app_text_length = 0;
 }
 
-static void app_free_buffers()
+void app_free_buffers()
 {
     free(g_app_text_buffer_c);
     free(g_app_chat_text);
@@ -512,18 +492,10 @@ bool app_route_message(MSG *msg)
         }
     }
 
-    HWND dialogs[] = {g_chat_dialog, g_conv_card_window, g_lobby_viewlist_dialog,
-                      g_trn_tourneyman_hwnd, g_trn_tourney_dialog_hwnd,
-                      g_lobby_news_browser ? nullptr : g_lobby_news_window};
-    for (HWND d : dialogs) {
-        if (d && IsDialogMessageA(d, msg))
-            return true;
-    }
-
-    if (g_movie_window) {
-        bool offer = (msg->message != WM_KEYDOWN && msg->message != WM_CHAR) ||
-                     (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && g_movie_tab_mode == 1);
-        if (offer && IsDialogMessageA(g_movie_window, msg))
+    for (int i = 0; i < g_app_dialog_key_count; i++) {
+        const AppDialogKeys &d = g_app_dialog_keys[i];
+        HWND dialog = d.window();
+        if (dialog && (!d.offer || d.offer(*msg)) && IsDialogMessageA(dialog, msg))
             return true;
     }
     return false;
@@ -569,68 +541,8 @@ void app_shutdown(HWND window)
     g_app_shutdown_done = 1;
     DBG_WRITE(-3, "GEN", "%s", "Orderly shutdown");
 
-    lang_free_table(&g_lang_current_table);
-    lang_free_table(&g_lang_english_table);
-    if (g_net_online == 1)
-        net_end_session();
-    if (g_robot_engine_process) {
-        g_app_robot_stop = 1;
-        TerminateProcess(g_robot_engine_process, 0);
-        CloseHandle(g_robot_engine_process);
-        g_robot_engine_process = nullptr;
-    }
-    WSACleanup();
-    DeleteFileA("care1.a1");
-    DeleteFileA("a1.lin");
-
-    app_delete_late_bitmaps();
-    cfg_free_country_pictures();
-    if (g_app_plugin_library)
-        FreeLibrary(g_app_plugin_library);
-    g_app_plugin_library = nullptr;
-    g_app_plugin_entry = nullptr;
-    if (g_tbl_annotation_window && IsWindow(g_tbl_annotation_window))
-        DestroyWindow(g_tbl_annotation_window);
-    g_tbl_annotation_window = nullptr;
-    prob_free_play_tree(g_prob_play_tree);
-    g_prob_play_tree = nullptr;
-    lin_free_page_texts();
-
-    tbl_set_idle_marker();
-    if (window) {
-        static const UINT_PTR timers[] = {22, 4, 3, 2, 1, 36, 77};
-        for (UINT_PTR t : timers)
-            KillTimer(window, t);
-    }
-    if (g_tbl_deal_list_level > 0)
-        g_tbl_deal_list_level = -g_tbl_deal_list_level;
-    if (g_lobby_problem_active == 1)
-        book_close(1);
-    if (g_deal_match_building[0] == 1)
-        deal_write_last_file();
-    if (g_tbl_trainer_user_id[0])
-        deal_save_settings_on_exit();
-    lin_reset_movie();
-    app_question_close_hook();
-
-    app_delete_early_bitmaps();
-    paint_delete_fonts();
-    cfg_delete_language_fonts();
-    paint_free_custom_pictures();
-    cfg_delete_brushes();
-    app_free_buffers();
-
-    app_win_help(g_app_frame_window, "\\WINDOWS\\WINHELP.HLP", HELP_QUIT, 0);
-    DeleteFileA("temp.lin");
-    if (g_tbl_session_log_state != 0 && g_tbl_session_log_file) {
-        net_log_line("Program exit.");
-        fclose(g_tbl_session_log_file);
-        g_tbl_session_log_file = nullptr;
-    }
-    // Another running client holds a connection: its files in "temp" stay.
-    if (!FindWindowA("VRX_Server_Stub", nullptr))
-        app_empty_temp_folder();
-    chat_release_speech();
+    for (int i = 0; i < g_app_shutdown_step_count; i++)
+        g_app_shutdown_steps[i](window);
     PostQuitMessage(0);
 }
 

@@ -1,0 +1,147 @@
+// The handler chain of the server-message dispatcher, one entry a line, in
+// the order the dispatcher runs it: every entry whose match holds runs its
+// handler until one ends the dispatch. A message handled by a subsystem has
+// its handler in that subsystem's folder; wiring it in is its entry's line
+// here (srv_pass marks the messages whose handler is still to come).
+#include "core/app/srv_chain.h"
+
+namespace {
+
+bool any(const SrvFrame &)
+{
+    return true;
+}
+
+bool is15y_other(const SrvFrame &f)
+{
+    int s = f.byte(2);
+    return srv_is15(f, 'y') && s != 8 && s != 2 && s != 9 && s != 10 && s != 12;
+}
+
+bool is_chat(const SrvFrame &f)
+{
+    return f.kind == 2 || f.kind == 12 || f.kind == 26 || f.kind == 29 || srv_is15(f, 'q', 1) ||
+           srv_is15(f, 'q', 2);
+}
+
+bool is_movie(const SrvFrame &f)
+{
+    return f.kind == SRV_KIND_MOVIE_APPEND || f.kind == SRV_KIND_MOVIE_REPLACE ||
+           f.kind == SRV_KIND_MOVIE_RECORD;
+}
+
+bool is15_lt_to_e(const SrvFrame &f)
+{
+    return f.kind == 15 && f.byte(1) >= '<' && f.byte(1) <= 'E';
+}
+
+bool is15_any_of(const SrvFrame &f, const char *codes)
+{
+    for (; *codes; codes++)
+        if (srv_is15(f, (unsigned char)*codes))
+            return true;
+    return false;
+}
+
+#define KIND(k) [](const SrvFrame &f) { return f.kind == (k); }
+#define KINDS(a, b) [](const SrvFrame &f) { return f.kind == (a) || f.kind == (b); }
+#define K15(c) [](const SrvFrame &f) { return srv_is15(f, (c)); }
+#define K15S(c, s) [](const SrvFrame &f) { return srv_is15(f, (c), (s)); }
+#define K15V(s, s2) [](const SrvFrame &f) { return srv_is15v(f, (s), (s2)); }
+#define K15OF(codes) [](const SrvFrame &f) { return is15_any_of(f, (codes)); }
+
+} // namespace
+
+// clang-format off
+SrvChainEntry g_srv_chain[] = {
+    {"login_welcome_gate",       any,                srv_login_welcome_gate},
+    {"prepare_players",          any,                srv_prepare_players},
+    {"15x",                      K15('x'),           srv_pass},
+    {"15v1",                     K15S('v', 1),       srv_pass},
+    {"15y8",                     K15S('y', 8),       srv_pass},
+    {"15y2",                     K15S('y', 2),       srv_pass},
+    {"15y9",                     K15S('y', 9),       srv_pass},
+    {"15y10",                    K15S('y', 10),      srv_pass},
+    {"15y12",                    K15S('y', 12),      srv_pass},
+    {"15y_other",                is15y_other,        srv_pass},
+    {"5",                        KIND(5),            srv_pass},
+    {"6a",                       KIND(6),            srv_new_deal},
+    {"6b",                       KIND(6),            srv_pass},
+    {"prepare_lists_and_strip",  any,                srv_prepare_lists_and_strip},
+    {"25",                       KIND(25),           srv_pass},
+    {"24",                       KIND(24),           srv_pass},
+    {"27",                       KIND(27),           srv_pass},
+    {"15v2",                     K15S('v', 2),       srv_pass},
+    {"15u",                      K15('u'),           srv_pass},
+    {"prepare_tourney_director", any,                srv_prepare_tourney_director},
+    {"15v3",                     K15S('v', 3),       srv_pass},
+    {"15v4",                     K15S('v', 4),       srv_pass},
+    {"15v5",                     K15S('v', 5),       srv_pass},
+    {"15v6",                     K15S('v', 6),       srv_pass},
+    {"15v8",                     K15S('v', 8),       srv_pass},
+    {"15v9",                     K15S('v', 9),       srv_pass},
+    {"15v10",                    K15S('v', 10),      srv_pass},
+    {"15v11",                    K15S('v', 11),      srv_pass},
+    {"15v12",                    K15S('v', 12),      srv_pass},
+    {"15v13",                    K15S('v', 13),      srv_pass},
+    {"15v14",                    K15S('v', 14),      srv_pass},
+    {"15v15",                    K15S('v', 15),      srv_pass},
+    {"15v16",                    K15S('v', 16),      srv_pass},
+    {"15v17_1",                  K15V(17, 1),        srv_pass},
+    {"15v17_2",                  K15V(17, 2),        srv_pass},
+    {"15v18_1",                  K15V(18, 1),        srv_pass},
+    {"15v18_2",                  K15V(18, 2),        srv_pass},
+    {"15v18_3",                  K15V(18, 3),        srv_pass},
+    {"15v19",                    K15S('v', 19),      srv_pass},
+    {"15v20",                    K15S('v', 20),      srv_pass},
+    {"15v22_3",                  K15V(22, 3),        srv_pass},
+    {"15v22_1",                  K15V(22, 1),        srv_pass},
+    {"chat",                     is_chat,            srv_pass},
+    {"movie",                    is_movie,           srv_pass},
+    {"31",                       KIND(31),           srv_pass},
+    {"28",                       KIND(28),           srv_pass},
+    {"3_30",                     KINDS(3, 30),       srv_pass},
+    {"4",                        KIND(4),            srv_pass},
+    {"1",                        KIND(1),            srv_pass},
+    {"8",                        KIND(8),            srv_pass},
+    {"13",                       KIND(13),           srv_pass},
+    {"17",                       KIND(17),           srv_pass},
+    {"9",                        KIND(9),            srv_pass},
+    {"10",                       KIND(10),           srv_pass},
+    {"23",                       KIND(23),           srv_pass},
+    {"15t1",                     K15S('t', 1),       srv_pass},
+    {"15t2",                     K15S('t', 2),       srv_pass},
+    {"15s",                      K15('s'),           srv_pass},
+    {"15v23_1",                  K15V(23, 1),        srv_pass},
+    {"15d",                      K15('d'),           srv_pass},
+    {"15e",                      K15('e'),           srv_pass},
+    {"15p1",                     K15S('p', 1),       srv_pass},
+    {"15F",                      K15('F'),           srv_pass},
+    {"15<E",                     is15_lt_to_e,       srv_pass},
+    {"15*>?",                    K15OF("*>?"),       srv_pass},
+    {"15Z",                      K15('Z'),           srv_pass},
+    {"15[\\]^",                  K15OF("[\\]^"),     srv_pass},
+    {"15_2_3",                   K15OF("23"),        srv_pass},
+    {"15,",                      K15(','),           srv_pass},
+    {"15.",                      K15('.'),           srv_pass},
+    {"15f",                      K15('f'),           srv_pass},
+    {"15(",                      K15('('),           srv_pass},
+    {"15_20",                    K15(20),            srv_pass},
+    {"15_21",                    K15(21),            srv_pass},
+    {"15_9",                     K15(9),             srv_pass},
+    {"11",                       KIND(11),           srv_pass},
+    {"18",                       KIND(18),           srv_pass},
+    {"20",                       KIND(20),           srv_pass},
+    {"21",                       KIND(21),           srv_pass},
+    {"14",                       KIND(14),           srv_pass},
+    {"15_1",                     K15(1),             srv_pass},
+    {"15_3",                     K15(3),             srv_pass},
+    {"15_5",                     K15(5),             srv_pass},
+    {"15_6",                     K15(6),             srv_pass},
+    {"15_7",                     K15(7),             srv_pass},
+    {"15_8<=",                   K15OF("\x08<="),    srv_pass},
+    {"15-",                      K15('-'),           srv_pass},
+    {"16",                       KIND(16),           srv_pass},
+};
+// clang-format on
+const int g_srv_chain_length = (int)(sizeof g_srv_chain / sizeof g_srv_chain[0]);
