@@ -307,7 +307,7 @@ void select_card(HWND window, int x, int y, bool real)
 bool selected_card_in_hand()
 {
     int s = g_tbl_card_suit, r = g_tbl_card_rank;
-    return s >= 1 && s <= 4 && r >= 2 && r <= 14 && g_prob_card_owners[s][r] > 0;
+    return s >= 1 && s <= 4 && r >= 2 && r <= 14 && prob_card_owner(s, r) > 0;
 }
 
 void play_selected_card()

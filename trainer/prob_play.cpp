@@ -2,6 +2,8 @@
 // prob_play.h. A trick is complete after its fourth card; the winner leads.
 #include "trainer/prob_play.h"
 
+#include <cstring>
+
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_state.h"
@@ -24,7 +26,21 @@ int g_prob_current_player;
 int g_prob_trick_number = 1, g_prob_trick_position = 1;
 int g_prob_ew_tricks;
 int g_prob_trick_winners[13];
-int g_prob_last_entry_suit[5];
+
+namespace {
+int g_prob_last_entry_suit[5];  // per seat 1..4 the suit of its last card, 0 none
+}
+
+void prob_clear_card_owners()
+{
+    memset(g_prob_card_owners, 0, sizeof g_prob_card_owners);
+}
+
+void prob_clear_marks()
+{
+    memset(g_prob_suit_marks, 0, sizeof g_prob_suit_marks);
+    memset(g_prob_card_marks, 0, sizeof g_prob_card_marks);
+}
 
 // Least form of the play reset: the trick, the seat to play and every card
 // back in its hand with the held counts recounted. The play tree's cursor,
@@ -52,7 +68,7 @@ void prob_reset_play()
             int n = 0;
             for (int rank = 2; rank <= 14; rank++)
                 n += g_prob_card_owners[suit][rank] == seat;
-            g_lobby_suit_counts[seat][suit] = n;
+            lobby_set_suit_count(seat, suit, n);
         }
     tbl_arrange_hand_cards(1, 4, 1, 4);
     // Outside hand-record play West leads.
@@ -77,8 +93,8 @@ void prob_play_card()
         return;
     g_prob_card_owners[suit][rank] = -seat;
     g_prob_last_entry_suit[seat] = suit;
-    if (g_tbl_suit_length[seat][suit] > 0)
-        g_tbl_suit_length[seat][suit]--;
+    if (tbl_suit_length(seat, suit) > 0)
+        tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) - 1);
     PlayedCard &card = g_deal_play_record[trick][pos];
     card.seat = seat;
     card.suit = suit;
@@ -129,7 +145,7 @@ void prob_choose_entry_suit()
     int led = 0;
     if (trick >= 1 && trick <= 13 && pos >= 2 && pos <= 4)
         led = g_deal_play_record[trick][1].suit;
-    if (led >= 1 && led <= 4 && g_tbl_suit_length[player][led] > 0) {
+    if (led >= 1 && led <= 4 && tbl_suit_length(player, led) > 0) {
         g_tbl_card_suit = led;
         return;
     }
@@ -137,7 +153,7 @@ void prob_choose_entry_suit()
     if (suit < 1 || suit > 4)
         suit = 1;
     for (int tries = 0; tries < 4; tries++, suit = suit % 4 + 1)
-        if (g_tbl_suit_length[player][suit] > 0) {
+        if (tbl_suit_length(player, suit) > 0) {
             g_tbl_card_suit = suit;
             return;
         }
@@ -168,7 +184,7 @@ void prob_undo_card()
         g_prob_trick_winners[trick - 1] = 0;
     }
     g_prob_card_owners[suit][rank] = seat;
-    g_tbl_suit_length[seat][suit]++;
+    tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) + 1);
     g_prob_trick_number = trick;
     g_prob_trick_position = pos;
     g_prob_seat_on_turn = g_prob_current_player = seat;
