@@ -1,0 +1,111 @@
+// The accessors of the seat-, suit- and card-indexed tables that the table,
+// the movie, the painter and the play engine share: each reads and writes
+// the cell it names for seats and suits 1..4 and ranks 2..14, and an index
+// outside those reads as neutral (0) and writes nothing. Window-free.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "lobby/lobby_state.h"
+#include "paint/paint_suit_order.h"
+#include "table/tbl_state.h"
+#include "trainer/prob_play.h"
+
+namespace {
+
+// One family of accessors over an [a][b] table with a valid range for each
+// index. raw/raw_size: the table itself when it is extern (so a write into an
+// unused slot, which no accessor shows, is seen too); null when private.
+struct Family {
+    const char *name;
+    int (*get)(int, int);
+    void (*set)(int, int, int);
+    int a_low, a_high, b_low, b_high;
+    void *raw;
+    size_t raw_size;
+};
+
+const Family kFamilies[] = {
+    {"tbl_suit_length", tbl_suit_length, tbl_set_suit_length, 1, 4, 1, 4, g_tbl_suit_length,
+     sizeof g_tbl_suit_length},
+    {"lobby_suit_count", lobby_suit_count, lobby_set_suit_count, 1, 4, 1, 4, nullptr, 0},
+    {"prob_suit_mark", prob_suit_mark, prob_set_suit_mark, 1, 4, 1, 4, g_prob_suit_marks,
+     sizeof g_prob_suit_marks},
+    {"paint_suit_in_row", paint_suit_in_row, paint_set_suit_in_row, 1, 4, 1, 4, g_paint_suit_order,
+     sizeof g_paint_suit_order},
+    {"prob_card_owner", prob_card_owner, prob_set_card_owner, 1, 4, 2, 14, g_prob_card_owners,
+     sizeof g_prob_card_owners},
+    {"prob_card_mark", prob_card_mark, prob_set_card_mark, 1, 4, 2, 14, g_prob_card_marks,
+     sizeof g_prob_card_marks},
+};
+
+int cell_value(int a, int b)
+{
+    return 100 + a * 20 + b;
+}
+
+} // namespace
+
+// Faults: a guard one too wide or missing its lower bound. Seat 5 (or suit 5
+// of seat 4, rank 15 of suit 4, index -1 of row 0) lands outside the table:
+// an overflow into the next global, which the native ASan build stops at. Seat
+// or suit 0, rank 1, suit 5 of seats 1-3 and rank 15 of suits 1-3 land in
+// the unused slots of the table or in the next row's: the snapshot sees it.
+// A read of such a cell that is not neutral shows a stray value as cards
+// held, a card's owner or a suit row. A setter that writes nothing fails the
+// read-back of the valid corners.
+TEST(SeatTables, OutOfRangeReadsNeutralAndWritesNothing)
+{
+    for (const Family &f : kFamilies) {
+        SCOPED_TRACE(f.name);
+        if (f.raw)
+            memset(f.raw, 0, f.raw_size);
+        for (int a = f.a_low; a <= f.a_high; a++)
+            for (int b = f.b_low; b <= f.b_high; b++)
+                f.set(a, b, cell_value(a, b));
+        std::vector<unsigned char> before;
+        if (f.raw)
+            before.assign((unsigned char *)f.raw, (unsigned char *)f.raw + f.raw_size);
+
+        const struct {
+            int a, b;
+        } bad[] = {
+            {0, f.b_low},          {f.a_high + 1, f.b_low}, {-1, f.b_low},
+            {f.a_low, f.b_low - 1}, {f.a_low, f.b_high + 1}, {f.a_high, f.b_high + 1},
+            {f.a_low, -1},          {f.a_high + 1, f.b_high + 1}, {0, 0},
+        };
+        for (const auto &c : bad) {
+            SCOPED_TRACE(testing::Message() << "[" << c.a << "][" << c.b << "]");
+            EXPECT_EQ(0, f.get(c.a, c.b));
+            f.set(c.a, c.b, -7);
+            EXPECT_EQ(0, f.get(c.a, c.b));
+        }
+
+        for (int a = f.a_low; a <= f.a_high; a++)
+            for (int b = f.b_low; b <= f.b_high; b++)
+                ASSERT_EQ(cell_value(a, b), f.get(a, b)) << "[" << a << "][" << b << "]";
+        if (f.raw)
+            EXPECT_EQ(0, memcmp(before.data(), f.raw, f.raw_size)) << "a write outside the range landed";
+        for (int a = f.a_low; a <= f.a_high; a++)
+            for (int b = f.b_low; b <= f.b_high; b++)
+                f.set(a, b, 0);
+    }
+}
+
+// Fault: a clear that leaves a card undealt-looking but still owned, or one
+// mark table set, shows cards of the last deal in the next one.
+TEST(SeatTables, ClearsEmptyTheCardOwnersTheMarksAndTheSuitRows)
+{
+    prob_set_card_owner(4, 14, -3);
+    prob_set_card_mark(1, 2, 1);
+    prob_set_suit_mark(2, 3, 1);
+    paint_set_suit_in_row(4, 4, 2);
+    prob_clear_card_owners();
+    prob_clear_marks();
+    paint_clear_suit_orders();
+    EXPECT_EQ(0, prob_card_owner(4, 14));
+    EXPECT_EQ(0, prob_card_mark(1, 2));
+    EXPECT_EQ(0, prob_suit_mark(2, 3));
+    EXPECT_EQ(0, paint_suit_in_row(4, 4));
+}
