@@ -48,7 +48,7 @@ void net_send_call_explanation(int round, int position)
     char message[16 + DEAL_EXPLAIN_SIZE];
     int n = snprintf(message, sizeof message, "%c%c%c%c%c%c%can|%.*s|", 15, 5, serial[0],
                      serial[1], round, position, tbl_grid_column_seat(position),
-                     DEAL_EXPLAIN_SIZE - 1, g_tbl_call_explanations[round][position]);
+                     DEAL_EXPLAIN_SIZE - 1, tbl_call_explanation(round, position));
     if (n > 0 && n < (int)sizeof message)
         net_send(g_net_connection, message, n + 1, 0);
 }

@@ -313,7 +313,7 @@ static void tag_explanation(const char *arg)
         slot_round = round - 1;
         slot = 4;
     }
-    util_copy_text(g_tbl_call_explanations[slot_round][slot], DEAL_EXPLAIN_SIZE, arg);
+    tbl_set_call_explanation(slot_round, slot, arg);
     lin_host_repaint(0);
 }
 

@@ -39,12 +39,18 @@ inline void tbl_set_suit_length(int seat, int suit, int n)
 }
 // Recorded calls of the deal, how many of them are entered, the alert of the
 // call being entered, the last bid, and the explanations per round 0-20 and
-// seat 1-4 (each NUL-terminated within 200 bytes).
+// grid column 1-4 (each NUL-terminated within 200 bytes).
 extern int g_tbl_auction_record[100];
 extern int g_tbl_calls_done, g_tbl_calls_total;
 extern int g_tbl_call_alert;
 extern int g_tbl_last_bid_level, g_tbl_last_bid_strain;
 extern char g_tbl_call_explanations[21][5][200];
+// The explanation of a call by round 0-20 and auction grid column 1-4
+// (tbl_grid_column_seat gives the column's seat): code outside table/ goes
+// through these. Outside those ranges it reads "" and nothing is written; a
+// text is cut to 199 characters.
+const char *tbl_call_explanation(int round, int col);
+void tbl_set_call_explanation(int round, int col, const char *text);
 extern int g_tbl_movie_sd_flag;
 // The online table's deal set: its text and each board's offset in it
 // (board index = board - first board, 0-63; -1 no text for the board).

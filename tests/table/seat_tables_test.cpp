@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "lobby/lobby_state.h"
@@ -108,4 +109,33 @@ TEST(SeatTables, ClearsEmptyTheCardOwnersTheMarksAndTheSuitRows)
     EXPECT_EQ(0, prob_card_mark(1, 2));
     EXPECT_EQ(0, prob_suit_mark(2, 3));
     EXPECT_EQ(0, paint_suit_in_row(4, 4));
+}
+
+// Faults: round 21 (or column 5 of round 20) written past the table, round -1
+// before it, column 0 or 5 into the neighbouring slot; a text not cut within
+// its 200 bytes runs into the next explanation.
+TEST(SeatTables, CallExplanationsOutsideTheGridReadEmptyAndWriteNothing)
+{
+    memset(g_tbl_call_explanations, 0, sizeof g_tbl_call_explanations);
+    tbl_set_call_explanation(0, 4, "weak two");
+    tbl_set_call_explanation(20, 1, "asks for aces");
+    std::vector<char> before(&g_tbl_call_explanations[0][0][0],
+                             &g_tbl_call_explanations[0][0][0] + sizeof g_tbl_call_explanations);
+    const struct {
+        int round, col;
+    } bad[] = {{-1, 1}, {21, 1}, {20, 5}, {0, 0}, {1, 5}, {1, -1}};
+    for (const auto &c : bad) {
+        SCOPED_TRACE(testing::Message() << "round " << c.round << " column " << c.col);
+        tbl_set_call_explanation(c.round, c.col, "stray");
+        EXPECT_STREQ("", tbl_call_explanation(c.round, c.col));
+    }
+    EXPECT_EQ(0, memcmp(before.data(), g_tbl_call_explanations, sizeof g_tbl_call_explanations));
+    EXPECT_STREQ("weak two", tbl_call_explanation(0, 4));
+    EXPECT_STREQ("asks for aces", tbl_call_explanation(20, 1));
+
+    std::string longer(300, 'x');
+    tbl_set_call_explanation(3, 2, longer.c_str());
+    EXPECT_EQ(199u, strlen(tbl_call_explanation(3, 2)));
+    EXPECT_STREQ("", tbl_call_explanation(3, 3));
+    memset(g_tbl_call_explanations, 0, sizeof g_tbl_call_explanations);
 }
