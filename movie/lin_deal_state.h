@@ -66,7 +66,19 @@ extern int g_deal_last_bidder;
 extern int g_deal_opening_leader;
 
 // Play.
-extern PlayedCard g_deal_play_record[14][5];
+extern PlayedCard g_deal_play_record[14][5];   // [trick 1..13][position 1..4 in the trick]
+// The card played at a trick 1..13 and position 1..4 (1 the lead): code
+// outside movie/ goes through these. Outside those ranges a read gives an
+// empty card (seat, suit and rank 0) and a write goes nowhere.
+inline PlayedCard deal_played_card(int trick, int pos)
+{
+    return trick >= 1 && trick <= 13 && pos >= 1 && pos <= 4 ? g_deal_play_record[trick][pos] : PlayedCard{};
+}
+inline void deal_set_played_card(int trick, int pos, const PlayedCard &card)
+{
+    if (trick >= 1 && trick <= 13 && pos >= 1 && pos <= 4)
+        g_deal_play_record[trick][pos] = card;
+}
 extern int g_deal_phase;
 extern int g_deal_contract_tricks, g_deal_claim_tricks;
 extern int g_deal_bam_scoring;   // 1 when the team match is scored board-a-match, 0 IMPs

@@ -93,7 +93,7 @@ void read_trick(Paint &p)
     if (trick < 1 || trick > 13)
         return;
     for (int i = 1; i < pos && i <= 4; i++) {
-        const PlayedCard &c = g_deal_play_record[trick][i];
+        const PlayedCard c = deal_played_card(trick, i);
         if (!valid_card(c.suit, c.rank))
             continue;
         p.in_trick[c.suit][c.rank] = true;
@@ -511,7 +511,7 @@ void text_trick_card(const Paint &p, int slot, int seat)
     if (trick < 1 || trick > 13)
         return;
     for (int i = 1; i < g_prob_trick_position && i <= 4; i++) {
-        const PlayedCard &c = g_deal_play_record[trick][i];
+        const PlayedCard c = deal_played_card(trick, i);
         if (c.seat == seat && valid_card(c.suit, c.rank)) {
             suit = c.suit;
             rank = c.rank;

@@ -71,7 +71,9 @@ static int end_auction()
     g_prob_dummy_seat = (g_res_declarer + 1) % 4 + 1;
     g_deal_opening_leader = g_res_declarer % 4 + 1;
     g_prob_current_player = g_deal_opening_leader;
-    g_deal_play_record[1][1].seat = g_deal_opening_leader;
+    PlayedCard lead = deal_played_card(1, 1);
+    lead.seat = g_deal_opening_leader;
+    deal_set_played_card(1, 1, lead);
     return 1;
 }
 

@@ -21,7 +21,7 @@ static int led_suit()
     int trick = g_prob_trick_number;
     if (trick < 1 || trick > 13)
         return 0;
-    int suit = g_deal_play_record[trick][1].suit;
+    int suit = deal_played_card(trick, 1).suit;
     return suit >= 1 && suit <= 4 ? suit : 0;
 }
 

@@ -95,7 +95,7 @@ void prob_play_card()
     g_prob_last_entry_suit[seat] = suit;
     if (tbl_suit_length(seat, suit) > 0)
         tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) - 1);
-    PlayedCard &card = g_deal_play_record[trick][pos];
+    PlayedCard card = {};
     card.seat = seat;
     card.suit = suit;
     card.rank = rank;
@@ -104,7 +104,7 @@ void prob_play_card()
         card.win_suit = suit;
         card.win_rank = rank;
     } else {
-        const PlayedCard &prev = g_deal_play_record[trick][pos - 1];
+        const PlayedCard prev = deal_played_card(trick, pos - 1);
         card.win_seat = prev.win_seat;
         card.win_suit = prev.win_suit;
         card.win_rank = prev.win_rank;
@@ -131,6 +131,7 @@ void prob_play_card()
         g_prob_trick_position = 1;
         g_prob_seat_on_turn = trick < 13 ? winner : 0;
     }
+    deal_set_played_card(trick, pos, card);
     g_prob_current_player = g_prob_seat_on_turn;
 }
 
@@ -144,7 +145,7 @@ void prob_choose_entry_suit()
     }
     int led = 0;
     if (trick >= 1 && trick <= 13 && pos >= 2 && pos <= 4)
-        led = g_deal_play_record[trick][1].suit;
+        led = deal_played_card(trick, 1).suit;
     if (led >= 1 && led <= 4 && tbl_suit_length(player, led) > 0) {
         g_tbl_card_suit = led;
         return;
@@ -169,7 +170,7 @@ void prob_undo_card()
     }
     if (trick < 1 || trick > 13)
         return;
-    PlayedCard &card = g_deal_play_record[trick][pos];
+    const PlayedCard card = deal_played_card(trick, pos);
     int suit = card.suit, rank = card.rank, seat = card.seat;
     if (suit < 1 || suit > 4 || rank < 2 || rank > 14 || seat < 1 || seat > 4
         || g_prob_card_owners[suit][rank] != -seat)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lobby/lobby_state.h"
+#include "movie/lin_deal_state.h"
 #include "paint/paint_suit_order.h"
 #include "table/tbl_state.h"
 #include "trainer/prob_play.h"
@@ -52,7 +53,8 @@ int cell_value(int a, int b)
 // of seat 4, rank 15 of suit 4, index -1 of row 0) lands outside the table:
 // an overflow into the next global, which the native ASan build stops at. Seat
 // or suit 0, rank 1, suit 5 of seats 1-3 and rank 15 of suits 1-3 land in
-// the unused slots of the table or in the next row's: the snapshot sees it.
+// the unused slots of the table or in the next row's: the snapshot sees it,
+// and a getter reading there returns the stray value the slots are filled with.
 // A read of such a cell that is not neutral shows a stray value as cards
 // held, a card's owner or a suit row. A setter that writes nothing fails the
 // read-back of the valid corners.
@@ -61,7 +63,7 @@ TEST(SeatTables, OutOfRangeReadsNeutralAndWritesNothing)
     for (const Family &f : kFamilies) {
         SCOPED_TRACE(f.name);
         if (f.raw)
-            memset(f.raw, 0, f.raw_size);
+            memset(f.raw, 0x5a, f.raw_size);   // the unused slots hold a stray value
         for (int a = f.a_low; a <= f.a_high; a++)
             for (int b = f.b_low; b <= f.b_high; b++)
                 f.set(a, b, cell_value(a, b));
@@ -88,6 +90,8 @@ TEST(SeatTables, OutOfRangeReadsNeutralAndWritesNothing)
                 ASSERT_EQ(cell_value(a, b), f.get(a, b)) << "[" << a << "][" << b << "]";
         if (f.raw)
             EXPECT_EQ(0, memcmp(before.data(), f.raw, f.raw_size)) << "a write outside the range landed";
+        if (f.raw)
+            memset(f.raw, 0, f.raw_size);
         for (int a = f.a_low; a <= f.a_high; a++)
             for (int b = f.b_low; b <= f.b_high; b++)
                 f.set(a, b, 0);
@@ -117,6 +121,8 @@ TEST(SeatTables, ClearsEmptyTheCardOwnersTheMarksAndTheSuitRows)
 TEST(SeatTables, CallExplanationsOutsideTheGridReadEmptyAndWriteNothing)
 {
     memset(g_tbl_call_explanations, 0, sizeof g_tbl_call_explanations);
+    for (auto &round : g_tbl_call_explanations)
+        memcpy(round[0], "unused", 7);   // column 0 holds a stray text
     tbl_set_call_explanation(0, 4, "weak two");
     tbl_set_call_explanation(20, 1, "asks for aces");
     std::vector<char> before(&g_tbl_call_explanations[0][0][0],
@@ -138,4 +144,36 @@ TEST(SeatTables, CallExplanationsOutsideTheGridReadEmptyAndWriteNothing)
     EXPECT_EQ(199u, strlen(tbl_call_explanation(3, 2)));
     EXPECT_STREQ("", tbl_call_explanation(3, 3));
     memset(g_tbl_call_explanations, 0, sizeof g_tbl_call_explanations);
+}
+
+// Faults: trick 14 or position 5 of trick 13 written past the record, trick
+// or position 0 into its unused slots, position 5 into the next trick's; a
+// read there that is not an empty card shows a stray card in the trick.
+TEST(SeatTables, PlayedCardsOutsideTheTricksReadEmptyAndWriteNothing)
+{
+    memset(g_deal_play_record, 0, sizeof g_deal_play_record);
+    for (auto &trick : g_deal_play_record)
+        trick[0] = PlayedCard{4, 9, 3, 4, 9, 3, 0};   // the unused slots hold a stray card
+    for (auto &pos : g_deal_play_record[0])
+        pos = PlayedCard{4, 9, 3, 4, 9, 3, 0};
+    deal_set_played_card(1, 1, PlayedCard{2, 14, 1, 2, 14, 1, 0});    // West leads the spade ace
+    deal_set_played_card(13, 4, PlayedCard{1, 2, 4, 3, 13, 4, 6});    // South's club two ends the play
+    std::vector<unsigned char> before((unsigned char *)g_deal_play_record,
+                                      (unsigned char *)g_deal_play_record + sizeof g_deal_play_record);
+    const struct {
+        int trick, pos;
+    } bad[] = {{0, 1}, {14, 1}, {-1, 1}, {1, 0}, {1, 5}, {13, 5}, {12, -1}};
+    const PlayedCard stray = {3, 12, 2, 3, 12, 2, 1};
+    for (const auto &c : bad) {
+        SCOPED_TRACE(testing::Message() << "trick " << c.trick << " position " << c.pos);
+        deal_set_played_card(c.trick, c.pos, stray);
+        PlayedCard read = deal_played_card(c.trick, c.pos);
+        EXPECT_EQ(0, read.seat);
+        EXPECT_EQ(0, read.suit);
+        EXPECT_EQ(0, read.rank);
+    }
+    EXPECT_EQ(0, memcmp(before.data(), g_deal_play_record, sizeof g_deal_play_record));
+    EXPECT_EQ(14, deal_played_card(1, 1).rank);
+    EXPECT_EQ(4, deal_played_card(13, 4).suit);
+    memset(g_deal_play_record, 0, sizeof g_deal_play_record);
 }
