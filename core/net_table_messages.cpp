@@ -38,7 +38,7 @@ void net_send_call_explanation(int round, int position)
     if (!entry_ok(round, position))
         return;
     // The entry's position is its grid column.
-    const AuctionCell &cell = g_deal_auction_grid[round][position];
+    const AuctionCell cell = deal_auction_cell(round, position);
     if (cell.level == 0 && cell.kind == 0)
         return;
     static int number;

@@ -59,6 +59,32 @@ extern int g_deal_auction_round, g_deal_auction_seat, g_deal_auction_start_seat;
 extern AuctionCell g_deal_auction_grid[DEAL_AUCTION_ROUNDS][5];
 extern int g_deal_alerts[DEAL_AUCTION_ROUNDS][5];
 extern AuctionCell g_deal_other_auction_grid[DEAL_OTHER_ROUNDS][5];
+// A cell of the auction grid and its alert, by round 1..DEAL_AUCTION_ROUNDS-1
+// and grid column 1-4 (tbl_grid_column_seat gives the column's seat): code
+// outside movie/ goes through these. Outside those ranges a read gives an
+// empty cell (no call, no alert) and a write goes nowhere.
+inline bool deal_auction_slot(int round, int col)
+{
+    return round >= 1 && round < DEAL_AUCTION_ROUNDS && col >= 1 && col <= 4;
+}
+inline AuctionCell deal_auction_cell(int round, int col)
+{
+    return deal_auction_slot(round, col) ? g_deal_auction_grid[round][col] : AuctionCell{0, 0};
+}
+inline void deal_set_auction_cell(int round, int col, AuctionCell cell)
+{
+    if (deal_auction_slot(round, col))
+        g_deal_auction_grid[round][col] = cell;
+}
+inline int deal_alert(int round, int col)
+{
+    return deal_auction_slot(round, col) ? g_deal_alerts[round][col] : 0;
+}
+inline void deal_set_alert(int round, int col, int alert)
+{
+    if (deal_auction_slot(round, col))
+        g_deal_alerts[round][col] = alert;
+}
 extern int g_lin_other_round, g_lin_other_seat, g_deal_other_auction_rounds;
 extern int g_lin_question_mark;
 extern int g_lin_auction_style, g_lin_pending_auction_style;

@@ -23,8 +23,8 @@ void tbl_reset_auction_and_cards()
     res_play_state_stub();
     for (int round = 1; round <= 10; round++)
         for (int col = 1; col <= 4; col++) {
-            g_deal_auction_grid[round][col] = AuctionCell{0, 0};
-            g_deal_alerts[round][col] = 0;
+            deal_set_auction_cell(round, col, AuctionCell{0, 0});
+            deal_set_alert(round, col, 0);
             g_tbl_call_explanations[round][col][0] = 0;
         }
     g_lin_auction_style = 0;

@@ -109,7 +109,7 @@ bool call_made(int round, int position)
 {
     if (round < 1 || round >= DEAL_AUCTION_ROUNDS || (round == 1 && position < g_deal_auction_start_seat))
         return false;
-    const AuctionCell &cell = g_deal_auction_grid[round][position];
+    const AuctionCell cell = deal_auction_cell(round, position);
     if (cell.level == 0 && cell.kind == 0)
         return false;
     if (g_deal_auction_round < 0)

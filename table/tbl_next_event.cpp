@@ -17,8 +17,8 @@
 
 static void enter_call(int round, int col, int level, int kind)
 {
-    g_deal_auction_grid[round][col] = AuctionCell{level, kind};
-    g_deal_alerts[round][col] = g_tbl_call_alert ? 1 : 0;
+    deal_set_auction_cell(round, col, AuctionCell{level, kind});
+    deal_set_alert(round, col, g_tbl_call_alert ? 1 : 0);
     // Bounded by the smaller source field, which need not end in a NUL.
     if (round < DEAL_EXPLAIN_ROUNDS)
         util_copy_text(g_tbl_call_explanations[round][col], sizeof g_net_call_explanation,
@@ -165,8 +165,7 @@ void tbl_play_next_event()
     }
     g_deal_auction_seat = col;
     g_deal_auction_round = round;
-    if (round < DEAL_AUCTION_ROUNDS)
-        g_deal_auction_grid[round][col] = AuctionCell{0, 0};
+    deal_set_auction_cell(round, col, AuctionCell{0, 0});
     if (g_deal_phase < 3) {
         // The seat that calls in the new cursor column acts next.
         g_prob_seat_on_turn = tbl_grid_column_seat(col);

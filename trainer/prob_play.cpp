@@ -199,14 +199,14 @@ void prob_undo_call()
         for (int r = DEAL_AUCTION_ROUNDS - 1; r >= 1; r--) {
             bool any = false;
             for (int c = 1; c <= 4; c++)
-                any = any || g_deal_auction_grid[r][c].kind || g_deal_auction_grid[r][c].level;
+                any = any || deal_auction_cell(r, c).kind || deal_auction_cell(r, c).level;
             if (any) {
                 round = r;
                 break;
             }
         }
         col = 4;
-        while (col > 1 && !g_deal_auction_grid[round][col].kind && !g_deal_auction_grid[round][col].level)
+        while (col > 1 && !deal_auction_cell(round, col).kind && !deal_auction_cell(round, col).level)
             col--;
         col++;
         if (col > 4) {
@@ -224,8 +224,8 @@ void prob_undo_call()
         return;
     if (round == 1 && col < g_deal_auction_start_seat)
         return;
-    g_deal_auction_grid[round][col] = AuctionCell{0, 0};
-    g_deal_alerts[round][col] = 0;
+    deal_set_auction_cell(round, col, AuctionCell{0, 0});
+    deal_set_alert(round, col, 0);
     g_deal_auction_round = round;
     g_deal_auction_seat = col;
     if (g_tbl_calls_done > 0)
@@ -239,7 +239,7 @@ void prob_undo_call()
     g_deal_contract_tricks = 0;
     int r = 1, c = g_deal_auction_start_seat;
     while (r < round || (r == round && c < col)) {
-        const AuctionCell &cell = g_deal_auction_grid[r][c];
+        const AuctionCell cell = deal_auction_cell(r, c);
         if (cell.level == 0 && cell.kind == 1) {
             g_deal_phase++;
         } else if (cell.level == 0 && (cell.kind == 2 || cell.kind == 3)) {

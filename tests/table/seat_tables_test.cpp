@@ -177,3 +177,47 @@ TEST(SeatTables, PlayedCardsOutsideTheTricksReadEmptyAndWriteNothing)
     EXPECT_EQ(4, deal_played_card(13, 4).suit);
     memset(g_deal_play_record, 0, sizeof g_deal_play_record);
 }
+
+// Faults: the last round plus one (or column 5 of the last round) written
+// past the grid, round or column 0 into its unused slots, column 5 into the
+// next round's; a read there that is not an empty cell shows a stray call or
+// alert in the auction.
+TEST(SeatTables, AuctionCellsOutsideTheGridReadEmptyAndWriteNothing)
+{
+    const int last = DEAL_AUCTION_ROUNDS - 1;
+    memset(g_deal_auction_grid, 0, sizeof g_deal_auction_grid);
+    memset(g_deal_alerts, 0, sizeof g_deal_alerts);
+    for (int round = 0; round <= last; round++) {   // the unused slots hold a stray call
+        g_deal_auction_grid[round][0] = AuctionCell{7, 4};
+        g_deal_alerts[round][0] = 1;
+    }
+    for (int col = 1; col <= 4; col++) {
+        g_deal_auction_grid[0][col] = AuctionCell{7, 4};
+        g_deal_alerts[0][col] = 1;
+    }
+    deal_set_auction_cell(1, 1, AuctionCell{1, 5});   // 1NT
+    deal_set_alert(1, 1, 1);
+    deal_set_auction_cell(last, 4, AuctionCell{0, 1}); // pass
+    std::vector<unsigned char> grid((unsigned char *)g_deal_auction_grid,
+                                    (unsigned char *)g_deal_auction_grid + sizeof g_deal_auction_grid);
+    std::vector<unsigned char> alerts((unsigned char *)g_deal_alerts,
+                                      (unsigned char *)g_deal_alerts + sizeof g_deal_alerts);
+    const struct {
+        int round, col;
+    } bad[] = {{0, 1}, {last + 1, 1}, {-1, 1}, {1, 0}, {1, 5}, {last, 5}, {2, -1}};
+    for (const auto &c : bad) {
+        SCOPED_TRACE(testing::Message() << "round " << c.round << " column " << c.col);
+        deal_set_auction_cell(c.round, c.col, AuctionCell{2, 2});
+        deal_set_alert(c.round, c.col, 1);
+        EXPECT_EQ(0, deal_auction_cell(c.round, c.col).level);
+        EXPECT_EQ(0, deal_auction_cell(c.round, c.col).kind);
+        EXPECT_EQ(0, deal_alert(c.round, c.col));
+    }
+    EXPECT_EQ(0, memcmp(grid.data(), g_deal_auction_grid, sizeof g_deal_auction_grid));
+    EXPECT_EQ(0, memcmp(alerts.data(), g_deal_alerts, sizeof g_deal_alerts));
+    EXPECT_EQ(5, deal_auction_cell(1, 1).kind);
+    EXPECT_EQ(1, deal_alert(1, 1));
+    EXPECT_EQ(1, deal_auction_cell(last, 4).kind);
+    memset(g_deal_auction_grid, 0, sizeof g_deal_auction_grid);
+    memset(g_deal_alerts, 0, sizeof g_deal_alerts);
+}
