@@ -4,4 +4,9 @@
 
 extern int g_lobby_view;            // -4 at a table, -1 none, 0 home, other lobby pages
 extern int g_lobby_problem_active;  // 1 while a problem or lesson deal is in play
-extern int g_lobby_suit_counts[5][5]; // cards dealt per seat 1..4 and suit 1..4
+// The cards dealt to a seat in a suit (seat 1 South .. 4 East, suit 1
+// spades .. 4 clubs): the deal code keeps the counts, the hand painter reads
+// them. The only way to the table: a seat or suit outside 1..4 reads 0 and
+// is never written.
+int lobby_suit_count(int seat, int suit);
+void lobby_set_suit_count(int seat, int suit, int n);

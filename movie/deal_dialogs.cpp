@@ -167,7 +167,7 @@ int deal_store_board_deal()
         return 0;
     for (int suit = 1; suit <= 4; suit++)
         for (int rank = 2; rank <= 14; rank++) {
-            int owner = g_prob_card_owners[suit][rank];
+            int owner = prob_card_owner(suit, rank);
             if (owner < 0)
                 owner = -owner; // a played card counts for its owner
             for (int room = 0; room < 2; room++)

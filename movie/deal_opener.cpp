@@ -148,8 +148,7 @@ void reset_document()
     memset(g_lin_card_step_marks, 0, sizeof g_lin_card_step_marks);
     // Every hand face up, no suit or card marks, suit orders made anew.
     tbl_set_all_hands_visible(-1);
-    memset(g_prob_suit_marks, 0, sizeof g_prob_suit_marks);
-    memset(g_prob_card_marks, 0, sizeof g_prob_card_marks);
+    prob_clear_marks();
     paint_reset_suit_orders();
 }
 
@@ -309,7 +308,13 @@ int deal_read_binary_hand()
     // A deal sits near the start; a hand file of any size is read in full
     // only up to a bound.
     std::vector<unsigned char> bytes = deal_read_scratch_file(1u << 20);
-    return deal_parse_binary_hand(bytes.data(), bytes.size(), g_prob_card_owners);
+    CardOwnerTable owners = {};
+    if (!deal_parse_binary_hand(bytes.data(), bytes.size(), owners))
+        return 0;   // the deal on the table stays as it was
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            prob_set_card_owner(suit, rank, owners[suit][rank]);
+    return 1;
 }
 
 int movie_open_file()

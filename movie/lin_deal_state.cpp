@@ -118,11 +118,11 @@ void lin_reset_deal_state(int dealer)
         g_lin_seat_bubble_state[seat][0] = 1;
         g_lin_seat_bubble_state[seat][1] = 0;
         for (int suit = 1; suit <= 4; suit++) {
-            g_lobby_suit_counts[seat][suit] = 0;
-            g_tbl_suit_length[seat][suit] = 0;
+            lobby_set_suit_count(seat, suit, 0);
+            tbl_set_suit_length(seat, suit, 0);
         }
     }
-    memset(g_prob_card_owners, 0, sizeof g_prob_card_owners);
+    prob_clear_card_owners();
     memset(g_prob_trick_winners, 0, sizeof g_prob_trick_winners);
     memset(g_lin_card_step_marks, 0, sizeof g_lin_card_step_marks);
     for (int round = 0; round <= 9; round++)

@@ -59,6 +59,32 @@ extern int g_deal_auction_round, g_deal_auction_seat, g_deal_auction_start_seat;
 extern AuctionCell g_deal_auction_grid[DEAL_AUCTION_ROUNDS][5];
 extern int g_deal_alerts[DEAL_AUCTION_ROUNDS][5];
 extern AuctionCell g_deal_other_auction_grid[DEAL_OTHER_ROUNDS][5];
+// A cell of the auction grid and its alert, by round 1..DEAL_AUCTION_ROUNDS-1
+// and grid column 1-4 (tbl_grid_column_seat gives the column's seat): code
+// outside movie/ goes through these. Outside those ranges a read gives an
+// empty cell (no call, no alert) and a write goes nowhere.
+inline bool deal_auction_slot(int round, int col)
+{
+    return round >= 1 && round < DEAL_AUCTION_ROUNDS && col >= 1 && col <= 4;
+}
+inline AuctionCell deal_auction_cell(int round, int col)
+{
+    return deal_auction_slot(round, col) ? g_deal_auction_grid[round][col] : AuctionCell{0, 0};
+}
+inline void deal_set_auction_cell(int round, int col, AuctionCell cell)
+{
+    if (deal_auction_slot(round, col))
+        g_deal_auction_grid[round][col] = cell;
+}
+inline int deal_alert(int round, int col)
+{
+    return deal_auction_slot(round, col) ? g_deal_alerts[round][col] : 0;
+}
+inline void deal_set_alert(int round, int col, int alert)
+{
+    if (deal_auction_slot(round, col))
+        g_deal_alerts[round][col] = alert;
+}
 extern int g_lin_other_round, g_lin_other_seat, g_deal_other_auction_rounds;
 extern int g_lin_question_mark;
 extern int g_lin_auction_style, g_lin_pending_auction_style;
@@ -66,7 +92,19 @@ extern int g_deal_last_bidder;
 extern int g_deal_opening_leader;
 
 // Play.
-extern PlayedCard g_deal_play_record[14][5];
+extern PlayedCard g_deal_play_record[14][5];   // [trick 1..13][position 1..4 in the trick]
+// The card played at a trick 1..13 and position 1..4 (1 the lead): code
+// outside movie/ goes through these. Outside those ranges a read gives an
+// empty card (seat, suit and rank 0) and a write goes nowhere.
+inline PlayedCard deal_played_card(int trick, int pos)
+{
+    return trick >= 1 && trick <= 13 && pos >= 1 && pos <= 4 ? g_deal_play_record[trick][pos] : PlayedCard{};
+}
+inline void deal_set_played_card(int trick, int pos, const PlayedCard &card)
+{
+    if (trick >= 1 && trick <= 13 && pos >= 1 && pos <= 4)
+        g_deal_play_record[trick][pos] = card;
+}
 extern int g_deal_phase;
 extern int g_deal_contract_tricks, g_deal_claim_tricks;
 extern int g_deal_bam_scoring;   // 1 when the team match is scored board-a-match, 0 IMPs

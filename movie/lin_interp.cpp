@@ -260,9 +260,8 @@ void lin_run_movie(int step)
     g_lin_last_page = last;
     g_lin_link_follows = 0;
     if (first == 1 && !resume) {
-        memset(g_prob_suit_marks, 0, sizeof g_prob_suit_marks);
+        prob_clear_marks();
         memset(g_lin_card_colours, 0, sizeof g_lin_card_colours);
-        memset(g_prob_card_marks, 0, sizeof g_prob_card_marks);
     }
     if (first == 1 && (last > 1 || !resume))
         g_lin_picture_name[0] = 0;

@@ -43,16 +43,16 @@ static void note_own_action()
 
 static void give_card(int seat, int suit, int rank)
 {
-    int owner = g_prob_card_owners[suit][rank];
+    int owner = prob_card_owner(suit, rank);
     if (owner < 0 || owner == seat)
         return;                                   // played, or already there
     if (owner >= 1 && owner <= 4) {
-        g_lobby_suit_counts[owner][suit]--;
-        g_tbl_suit_length[owner][suit]--;
+        lobby_set_suit_count(owner, suit, lobby_suit_count(owner, suit) - 1);
+        tbl_set_suit_length(owner, suit, tbl_suit_length(owner, suit) - 1);
     }
-    g_prob_card_owners[suit][rank] = seat;
-    g_lobby_suit_counts[seat][suit]++;
-    g_tbl_suit_length[seat][suit]++;
+    prob_set_card_owner(suit, rank, seat);
+    lobby_set_suit_count(seat, suit, lobby_suit_count(seat, suit) + 1);
+    tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) + 1);
     if (MatchBoardStore *store = lin_current_store())
         store->dealt[suit][rank - 2] = seat;
 }
@@ -61,7 +61,7 @@ static int cards_dealt(int seat)
 {
     int n = 0;
     for (int suit = 1; suit <= 4; suit++)
-        n += g_lobby_suit_counts[seat][suit];
+        n += lobby_suit_count(seat, suit);
     return n;
 }
 
@@ -100,7 +100,9 @@ static bool deal_possible(const char *p, bool keep_deal)
     int owners[5][15];
     memset(owners, 0, sizeof owners);
     if (keep_deal)
-        memcpy(owners, g_prob_card_owners, sizeof owners);
+        for (int suit = 1; suit <= 4; suit++)
+            for (int rank = 2; rank <= 14; rank++)
+                owners[suit][rank] = prob_card_owner(suit, rank);
     bool named[5][15] = {};
     bool once = walk_deal_hands(p, [&](int seat, int suit, int rank) {
         if (named[suit][rank])
@@ -186,7 +188,7 @@ static void tag_deal(char *arg)
     }
     // Offline the painter lays out every hand's suit rows anew.
     if (g_net_online != 1)
-        memset(g_paint_suit_order, 0, sizeof g_paint_suit_order);
+        paint_clear_suit_orders();
     walk_deal_hands(p, [](int seat, int suit, int rank) {
         give_card(seat, suit, rank);
         return true;
@@ -201,7 +203,7 @@ static void tag_deal(char *arg)
     if (full == 3)
         for (int su = 1; su <= 4; su++)
             for (int r = 2; r <= 14; r++)
-                if (g_prob_card_owners[su][r] == 0)
+                if (prob_card_owner(su, r) == 0)
                     give_card(short_seat, su, r);
     if (board_taken) {
         g_deal_board = board_taken;
@@ -311,7 +313,7 @@ static void tag_explanation(const char *arg)
         slot_round = round - 1;
         slot = 4;
     }
-    util_copy_text(g_tbl_call_explanations[slot_round][slot], DEAL_EXPLAIN_SIZE, arg);
+    tbl_set_call_explanation(slot_round, slot, arg);
     lin_host_repaint(0);
 }
 
@@ -336,7 +338,7 @@ static void tag_undo_calls(const char *arg)
 static int lowest_held(int seat, int suit)
 {
     for (int r = 2; r <= 14; r++)
-        if (g_prob_card_owners[suit][r] == seat)
+        if (prob_card_owner(suit, r) == seat)
             return r;
     return 0;
 }
@@ -371,12 +373,12 @@ static void tag_cards(const char *arg)
         }
         p++;
         int rank = lin_rank_of(*p);
-        if (online && rank && g_prob_card_owners[suit][rank] == 0) {
-            g_prob_card_owners[suit][rank] = player;
-            g_lobby_suit_counts[player][suit]++;
-            g_tbl_suit_length[player][suit]++;
+        if (online && rank && prob_card_owner(suit, rank) == 0) {
+            prob_set_card_owner(suit, rank, player);
+            lobby_set_suit_count(player, suit, lobby_suit_count(player, suit) + 1);
+            tbl_set_suit_length(player, suit, tbl_suit_length(player, suit) + 1);
         }
-        if (rank && g_prob_card_owners[suit][rank] == player) {
+        if (rank && prob_card_owner(suit, rank) == player) {
             p++;
         } else if (!online) {
             rank = lowest_held(player, suit);     // the rank character is read again
@@ -480,7 +482,7 @@ static void tag_marks_of_seats(const char *arg, int value, bool colours)
             if (colours)
                 g_lin_card_colours[seat][suit] = value;
             else
-                g_prob_suit_marks[seat][suit] = value;
+                prob_set_suit_mark(seat, suit, value);
             lin_host_repaint(0);
         }
         if (!p[1])
@@ -503,7 +505,7 @@ static void tag_card_marks(const char *arg, int value)
         }
         int rank = lin_rank_of(*p);
         if (suit && rank)
-            g_prob_card_marks[suit][rank] = value;
+            prob_set_card_mark(suit, rank, value);
     }
     if (g_tbl_replay_mode != 1)
         lin_host_repaint(0);

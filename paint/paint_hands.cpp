@@ -93,7 +93,7 @@ void read_trick(Paint &p)
     if (trick < 1 || trick > 13)
         return;
     for (int i = 1; i < pos && i <= 4; i++) {
-        const PlayedCard &c = g_deal_play_record[trick][i];
+        const PlayedCard c = deal_played_card(trick, i);
         if (!valid_card(c.suit, c.rank))
             continue;
         p.in_trick[c.suit][c.rank] = true;
@@ -133,7 +133,7 @@ int held_in_suit(int seat, int suit)
 {
     int n = 0;
     for (int rank = 2; rank <= 14; rank++)
-        n += g_prob_card_owners[suit][rank] == seat;
+        n += prob_card_owner(suit, rank) == seat;
     return n;
 }
 
@@ -141,7 +141,7 @@ int dealt_in_suit(int seat, int suit)
 {
     int n = 0;
     for (int rank = 2; rank <= 14; rank++)
-        n += std::abs(g_prob_card_owners[suit][rank]) == seat;
+        n += std::abs(prob_card_owner(suit, rank)) == seat;
     return n;
 }
 
@@ -190,7 +190,7 @@ struct CardPlace {
 
 CardPlace card_place(const Paint &p, int seat, int suit, int rank)
 {
-    int owner = g_prob_card_owners[suit][rank];
+    int owner = prob_card_owner(suit, rank);
     bool held = owner == seat, played = owner == -seat;
     if (!held && !played)
         return {false, false};
@@ -216,8 +216,8 @@ void draw_back(const Paint &p, int x, int y, int w, int h)
 
 void pick_deck(const Paint &p, int seat, int suit, int rank, bool lifted, HBITMAP &deck, HBITMAP &mask)
 {
-    int owner = g_prob_card_owners[suit][rank];
-    bool marked = g_prob_card_marks[suit][rank] == 1 || g_prob_suit_marks[seat][suit] == 1 ||
+    int owner = prob_card_owner(suit, rank);
+    bool marked = prob_card_mark(suit, rank) == 1 || prob_suit_mark(seat, suit) == 1 ||
                   (lifted && g_tbl_card_pressed);
     if (marked) {
         deck = g_paint_decks_yellow[p.deck];
@@ -346,7 +346,7 @@ void paint_dummy_columns(const Paint &p)
             CardPlace place = card_place(p, dummy, suit, rank);
             if (!place.drawn)
                 continue;
-            bool held = g_prob_card_owners[suit][rank] == dummy;
+            bool held = prob_card_owner(suit, rank) == dummy;
             int cx = x - (is_mouse_card(suit, rank) && held && p.live ? 10 : 0);
             HBITMAP deck, mask;
             pick_deck(p, dummy, suit, rank, false, deck, mask);
@@ -459,7 +459,7 @@ void picture_row(const Paint &p, int slot, int seat)
     int x = tbl_hand_pos(p.s, slot, 0), y = tbl_hand_pos(p.s, slot, 1);
     RECT *previous = nullptr;
     int hidden_drawn = 0, hidden_total = held_cards(seat);
-    bool hidden_gap = !face_up && p.flying_suit && g_prob_card_owners[p.flying_suit][p.flying_rank] == -seat;
+    bool hidden_gap = !face_up && p.flying_suit && prob_card_owner(p.flying_suit, p.flying_rank) == -seat;
     for (int slot_i = 1; slot_i <= 4; slot_i++) {
         int suit = g_paint_suit_order[seat][slot_i];
         if (suit < 1 || suit > 4)
@@ -477,7 +477,7 @@ void picture_row(const Paint &p, int slot, int seat)
                     x += p.row_step;
                 continue;
             }
-            bool held = g_prob_card_owners[suit][rank] == seat;
+            bool held = prob_card_owner(suit, rank) == seat;
             bool lifted = face_up && is_mouse_card(suit, rank) && p.live && held && g_deal_phase == 3;
             int top = y - (lifted ? 10 : 0);
             int h = p.visible + 6 + (lifted ? 5 : 0);
@@ -511,7 +511,7 @@ void text_trick_card(const Paint &p, int slot, int seat)
     if (trick < 1 || trick > 13)
         return;
     for (int i = 1; i < g_prob_trick_position && i <= 4; i++) {
-        const PlayedCard &c = g_deal_play_record[trick][i];
+        const PlayedCard c = deal_played_card(trick, i);
         if (c.seat == seat && valid_card(c.suit, c.rank)) {
             suit = c.suit;
             rank = c.rank;
@@ -584,7 +584,7 @@ void text_rows(const Paint &p, int slot, int seat)
         SelectObject(p.dc, font_or_system(g_tbl_font_text));
         int x = sign_box.right;
         for (int rank = 14; rank >= 2; rank--) {
-            int owner = g_prob_card_owners[suit][rank];
+            int owner = prob_card_owner(suit, rank);
             bool held = owner == seat;
             if (!held && !(owner == -seat && p.show_played))
                 continue;
@@ -597,9 +597,9 @@ void text_rows(const Paint &p, int slot, int seat)
             HBRUSH box = nullptr;
             if (p.in_trick[suit][rank])
                 box = g_cfg_brush_current_trick;
-            else if (g_prob_card_marks[suit][rank] == 1 || (is_mouse_card(suit, rank) && p.live))
-                box = g_prob_card_marks[suit][rank] == 1 || g_tbl_card_pressed ? g_cfg_brush_auction
-                                                                               : g_tbl_light_grey_brush;
+            else if (prob_card_mark(suit, rank) == 1 || (is_mouse_card(suit, rank) && p.live))
+                box = prob_card_mark(suit, rank) == 1 || g_tbl_card_pressed ? g_cfg_brush_auction
+                                                                            : g_tbl_light_grey_brush;
             if (box) {
                 HGDIOBJ old = SelectObject(p.dc, box);
                 RoundRect(p.dc, letter.left - 1, letter.top, letter.right + 1, letter.bottom, corner, corner);

@@ -4,3 +4,18 @@
 #pragma once
 
 extern int g_paint_suit_order[5][5];  // per seat the suit shown in each row
+
+// Code outside paint/ goes through these: the suit (1-4) drawn in a row of a
+// seat's hand, 0 when the row is not laid out yet. A seat or row outside 1..4
+// reads 0 and is never written (row 5 would be the next seat's row 0).
+inline int paint_suit_in_row(int seat, int row)
+{
+    return seat >= 1 && seat <= 4 && row >= 1 && row <= 4 ? g_paint_suit_order[seat][row] : 0;
+}
+inline void paint_set_suit_in_row(int seat, int row, int suit)
+{
+    if (seat >= 1 && seat <= 4 && row >= 1 && row <= 4)
+        g_paint_suit_order[seat][row] = suit;
+}
+// Every hand's rows to be laid out anew.
+void paint_clear_suit_orders();

@@ -23,8 +23,8 @@ void tbl_reset_auction_and_cards()
     res_play_state_stub();
     for (int round = 1; round <= 10; round++)
         for (int col = 1; col <= 4; col++) {
-            g_deal_auction_grid[round][col] = AuctionCell{0, 0};
-            g_deal_alerts[round][col] = 0;
+            deal_set_auction_cell(round, col, AuctionCell{0, 0});
+            deal_set_alert(round, col, 0);
             g_tbl_call_explanations[round][col][0] = 0;
         }
     g_lin_auction_style = 0;
@@ -32,11 +32,11 @@ void tbl_reset_auction_and_cards()
     for (int suit = 1; suit <= 4; suit++) {
         for (int seat = 1; seat <= 4; seat++) {
             g_tbl_suit_length[seat][suit] = 0;
-            g_prob_suit_marks[seat][suit] = 0;
+            prob_set_suit_mark(seat, suit, 0);
         }
         for (int rank = 2; rank <= 14; rank++) {
-            g_prob_card_owners[suit][rank] = 0;
-            g_prob_card_marks[suit][rank] = 0;
+            prob_set_card_owner(suit, rank, 0);
+            prob_set_card_mark(suit, rank, 0);
         }
     }
     g_deal_auction_round = 1;
@@ -82,7 +82,7 @@ void tbl_arrange_hand_cards(int seat_from, int seat_to, int suit_from, int suit_
         for (int suit = suit_from; suit <= suit_to; suit++) {
             int n = 0;
             for (int rank = 2; rank <= 14; rank++)
-                if (g_prob_card_owners[suit][rank] == seat)
+                if (prob_card_owner(suit, rank) == seat)
                     n++;
             g_tbl_suit_length[seat][suit] = n;
             if (g_cfg_pictures_of_cards != 1 && tbl_hand_visible(seat) == -1)
@@ -102,14 +102,14 @@ void tbl_apply_page_display()
     }
     for (int seat = 1; seat <= 4; seat++)
         for (int suit = 1; suit <= 4; suit++)
-            g_prob_suit_marks[seat][suit] = page.suit_marks[seat - 1][suit - 1];
+            prob_set_suit_mark(seat, suit, page.suit_marks[seat - 1][suit - 1]);
     for (int suit = 1; suit <= 4; suit++)
         for (int rank = 2; rank <= 14; rank++) {
-            g_prob_card_marks[suit][rank] = page.card_marks[suit - 1][rank - 2];
+            prob_set_card_mark(suit, rank, page.card_marks[suit - 1][rank - 2]);
             // A page from a file may name any byte: only seats 1-4 (or their
             // negation for a played card) are taken, the rest is undealt.
             int owner = page.card_owners[suit - 1][rank - 2];
-            g_prob_card_owners[suit][rank] = tbl_valid_seat(owner < 0 ? -owner : owner) ? owner : 0;
+            prob_set_card_owner(suit, rank, tbl_valid_seat(owner < 0 ? -owner : owner) ? owner : 0);
         }
     tbl_arrange_hand_cards(1, 4, 1, 4);
 }
@@ -119,21 +119,20 @@ void tbl_cycle_entry_suit(int direction)
     const int player = g_prob_current_player;
     if (!tbl_valid_seat(player))
         return;
-    const int *order = g_paint_suit_order[player];
     int pos = 0;
     for (int row = 1; row <= 4; row++)
-        if (order[row] == g_tbl_card_suit && g_tbl_card_suit >= 1)
+        if (paint_suit_in_row(player, row) == g_tbl_card_suit && g_tbl_card_suit >= 1)
             pos = row;
     for (int steps = 0; steps < 5; steps++) {
         if (direction == 1)
             pos = pos == 4 ? 0 : pos + 1;
         else
             pos = pos <= 1 ? 4 : pos - 1;
-        int suit = pos ? order[pos] : 0;
+        int suit = paint_suit_in_row(player, pos);
         if (suit >= 1 && suit <= 4 && g_tbl_suit_length[player][suit] > 0)
             break;
     }
-    int suit = pos ? order[pos] : 0;
+    int suit = paint_suit_in_row(player, pos);
     g_tbl_card_suit = suit >= 1 && suit <= 4 ? suit : 0;
     g_tbl_card_rank = direction == 1 ? 14 : 2;
 }

@@ -85,7 +85,7 @@ TblLayoutState tbl_layout_state()
         s.hand_visible[seat] = tbl_hand_visible(seat);
         for (int suit = 1; suit <= 4; suit++) {
             s.suit_length[seat][suit] = g_tbl_suit_length[seat][suit];
-            s.suit_counts[seat][suit] = g_lobby_suit_counts[seat][suit];
+            s.suit_counts[seat][suit] = lobby_suit_count(seat, suit);
         }
     }
     s.auction_round = g_deal_auction_round;

@@ -718,7 +718,7 @@ static void on_restart_problem(HWND window)
     }
     g_tbl_auction_empty = 1;
     for (int col = 1; col <= 4; col++)
-        if (g_deal_auction_grid[1][col].level || g_deal_auction_grid[1][col].kind)
+        if (deal_auction_cell(1, col).level || deal_auction_cell(1, col).kind)
             g_tbl_auction_empty = 0;
     if (g_tbl_auction_empty)
         g_tbl_last_bid_level = g_deal_contract_tricks - 6;

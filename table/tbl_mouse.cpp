@@ -111,7 +111,7 @@ bool call_made(int round, int position)
 {
     if (round < 1 || round >= DEAL_AUCTION_ROUNDS || (round == 1 && position < g_deal_auction_start_seat))
         return false;
-    const AuctionCell &cell = g_deal_auction_grid[round][position];
+    const AuctionCell cell = deal_auction_cell(round, position);
     if (cell.level == 0 && cell.kind == 0)
         return false;
     if (g_deal_auction_round < 0)
@@ -309,7 +309,7 @@ void select_card(HWND window, int x, int y, bool real)
 bool selected_card_in_hand()
 {
     int s = g_tbl_card_suit, r = g_tbl_card_rank;
-    return s >= 1 && s <= 4 && r >= 2 && r <= 14 && g_prob_card_owners[s][r] > 0;
+    return s >= 1 && s <= 4 && r >= 2 && r <= 14 && prob_card_owner(s, r) > 0;
 }
 
 void play_selected_card()

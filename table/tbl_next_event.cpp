@@ -17,8 +17,8 @@
 
 static void enter_call(int round, int col, int level, int kind)
 {
-    g_deal_auction_grid[round][col] = AuctionCell{level, kind};
-    g_deal_alerts[round][col] = g_tbl_call_alert ? 1 : 0;
+    deal_set_auction_cell(round, col, AuctionCell{level, kind});
+    deal_set_alert(round, col, g_tbl_call_alert ? 1 : 0);
     // Bounded by the smaller source field, which need not end in a NUL.
     if (round < DEAL_EXPLAIN_ROUNDS)
         util_copy_text(g_tbl_call_explanations[round][col], sizeof g_net_call_explanation,
@@ -71,7 +71,9 @@ static int end_auction()
     g_prob_dummy_seat = (g_res_declarer + 1) % 4 + 1;
     g_deal_opening_leader = g_res_declarer % 4 + 1;
     g_prob_current_player = g_deal_opening_leader;
-    g_deal_play_record[1][1].seat = g_deal_opening_leader;
+    PlayedCard lead = deal_played_card(1, 1);
+    lead.seat = g_deal_opening_leader;
+    deal_set_played_card(1, 1, lead);
     return 1;
 }
 
@@ -163,8 +165,7 @@ void tbl_play_next_event()
     }
     g_deal_auction_seat = col;
     g_deal_auction_round = round;
-    if (round < DEAL_AUCTION_ROUNDS)
-        g_deal_auction_grid[round][col] = AuctionCell{0, 0};
+    deal_set_auction_cell(round, col, AuctionCell{0, 0});
     if (g_deal_phase < 3) {
         // The seat that calls in the new cursor column acts next.
         g_prob_seat_on_turn = tbl_grid_column_seat(col);

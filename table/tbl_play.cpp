@@ -21,7 +21,7 @@ static int led_suit()
     int trick = g_prob_trick_number;
     if (trick < 1 || trick > 13)
         return 0;
-    int suit = g_deal_play_record[trick][1].suit;
+    int suit = deal_played_card(trick, 1).suit;
     return suit >= 1 && suit <= 4 ? suit : 0;
 }
 
@@ -44,7 +44,7 @@ int tbl_card_allowed(const TblTurnFacts &f, int suit, int rank)
     if (suit < 1 || suit > 4 || rank < 2 || rank > 14)
         return 0;
     const int turn = g_prob_seat_on_turn;
-    if (!tbl_valid_seat(turn) || g_prob_card_owners[suit][rank] != turn || f.rotation_mode < 0 ||
+    if (!tbl_valid_seat(turn) || prob_card_owner(suit, rank) != turn || f.rotation_mode < 0 ||
         tbl_hand_visible(turn) != -1)
         return 0;
     if (f.teaching_host && turn == g_prob_dummy_seat && f.declarer_held_by_other)
@@ -81,7 +81,7 @@ TblCardSearch tbl_search_card_at(const TblTurnFacts &f, const TblRect (*rects)[1
     tbl_playable_suits(&from, &to);
     for (int suit = from; suit <= to; suit++) {
         for (int rank = 14; rank >= 2; rank--) {
-            if (g_prob_card_owners[suit][rank] <= 0)
+            if (prob_card_owner(suit, rank) <= 0)
                 continue;
             const TblRect &r = rects[suit][rank];
             if (tbl_rect_contains(r, x, y)) {
@@ -122,7 +122,7 @@ int tbl_forced_card(int *suit, int *rank)
     }
     for (int s = from; s <= to; s++)
         for (int r = 14; r >= 2; r--)
-            if (g_prob_card_owners[s][r] == seat) {
+            if (prob_card_owner(s, r) == seat) {
                 *suit = s;
                 *rank = r;
                 return 1;

@@ -1,6 +1,8 @@
 // Table-window state read by window-free code. See tbl_state.h.
 #include "table/tbl_state.h"
 
+#include "core/util_safety.h"
+
 int g_tbl_auction_first_row = 1, g_tbl_play_first_row = 1;
 int g_tbl_shown_seat;
 int g_tbl_card_suit, g_tbl_card_rank = 15;
@@ -32,6 +34,22 @@ int g_deal_pairs_scoring;
 
 namespace {
 int g_tbl_hand_visible[5] = {0, -1, 1, 1, 1}; // by seat; index 0 unused
+}
+
+static bool explanation_slot(int round, int col)
+{
+    return round >= 0 && round <= 20 && col >= 1 && col <= 4;
+}
+
+const char *tbl_call_explanation(int round, int col)
+{
+    return explanation_slot(round, col) ? g_tbl_call_explanations[round][col] : "";
+}
+
+void tbl_set_call_explanation(int round, int col, const char *text)
+{
+    if (explanation_slot(round, col))
+        util_copy_text(g_tbl_call_explanations[round][col], sizeof g_tbl_call_explanations[round][col], text);
 }
 
 int tbl_hand_visible(int seat)

@@ -24,14 +24,33 @@ extern int g_tbl_replay_mode;         // 0 normal, 1 stepping back, 2 fast repla
 extern char g_tbl_link_target[100];   // deal-link name to seek, upper case
 extern int g_tbl_closed_room;         // 0 open room, 1 closed room shown
 extern int g_tbl_suit_length[5][5];   // cards held per seat 1..4 and suit 1..4
+// The cards a seat holds in a suit (seat 1 South .. 4 East, suit 1 spades ..
+// 4 clubs): code outside table/ goes through these. A seat or suit outside
+// 1..4 reads 0 and is never written (index 0 is unused, and a suit of 5
+// would land in the next seat's row).
+inline int tbl_suit_length(int seat, int suit)
+{
+    return seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4 ? g_tbl_suit_length[seat][suit] : 0;
+}
+inline void tbl_set_suit_length(int seat, int suit, int n)
+{
+    if (seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4)
+        g_tbl_suit_length[seat][suit] = n;
+}
 // Recorded calls of the deal, how many of them are entered, the alert of the
 // call being entered, the last bid, and the explanations per round 0-20 and
-// seat 1-4 (each NUL-terminated within 200 bytes).
+// grid column 1-4 (each NUL-terminated within 200 bytes).
 extern int g_tbl_auction_record[100];
 extern int g_tbl_calls_done, g_tbl_calls_total;
 extern int g_tbl_call_alert;
 extern int g_tbl_last_bid_level, g_tbl_last_bid_strain;
 extern char g_tbl_call_explanations[21][5][200];
+// The explanation of a call by round 0-20 and auction grid column 1-4
+// (tbl_grid_column_seat gives the column's seat): code outside table/ goes
+// through these. Outside those ranges it reads "" and nothing is written; a
+// text is cut to 199 characters.
+const char *tbl_call_explanation(int round, int col);
+void tbl_set_call_explanation(int round, int col, const char *text);
 extern int g_tbl_movie_sd_flag;
 // The online table's deal set: its text and each board's offset in it
 // (board index = board - first board, 0-63; -1 no text for the board).

@@ -13,7 +13,7 @@ int res_find_declarer(int seat, int strain)
     int last = g_deal_auction_round < DEAL_AUCTION_ROUNDS ? g_deal_auction_round : DEAL_AUCTION_ROUNDS - 1;
     for (int round = 1; round <= last; round++)
         for (int col = 1; col <= 4; col++) {
-            const AuctionCell &cell = g_deal_auction_grid[round][col];
+            const AuctionCell cell = deal_auction_cell(round, col);
             int caller = tbl_grid_column_seat(col);
             if (cell.level >= 1 && cell.kind == strain && (caller == seat || caller == partner))
                 return caller;

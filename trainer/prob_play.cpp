@@ -2,6 +2,8 @@
 // prob_play.h. A trick is complete after its fourth card; the winner leads.
 #include "trainer/prob_play.h"
 
+#include <cstring>
+
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_state.h"
@@ -24,7 +26,21 @@ int g_prob_current_player;
 int g_prob_trick_number = 1, g_prob_trick_position = 1;
 int g_prob_ew_tricks;
 int g_prob_trick_winners[13];
-int g_prob_last_entry_suit[5];
+
+namespace {
+int g_prob_last_entry_suit[5];  // per seat 1..4 the suit of its last card, 0 none
+}
+
+void prob_clear_card_owners()
+{
+    memset(g_prob_card_owners, 0, sizeof g_prob_card_owners);
+}
+
+void prob_clear_marks()
+{
+    memset(g_prob_suit_marks, 0, sizeof g_prob_suit_marks);
+    memset(g_prob_card_marks, 0, sizeof g_prob_card_marks);
+}
 
 // The play reset: the trick, the seat to play and every card back in its
 // hand with the held counts recounted.
@@ -52,7 +68,7 @@ void prob_reset_play()
             int n = 0;
             for (int rank = 2; rank <= 14; rank++)
                 n += g_prob_card_owners[suit][rank] == seat;
-            g_lobby_suit_counts[seat][suit] = n;
+            lobby_set_suit_count(seat, suit, n);
         }
     tbl_arrange_hand_cards(1, 4, 1, 4);
     // Outside hand-record play West leads.
@@ -77,9 +93,9 @@ void prob_play_card()
         return;
     g_prob_card_owners[suit][rank] = -seat;
     g_prob_last_entry_suit[seat] = suit;
-    if (g_tbl_suit_length[seat][suit] > 0)
-        g_tbl_suit_length[seat][suit]--;
-    PlayedCard &card = g_deal_play_record[trick][pos];
+    if (tbl_suit_length(seat, suit) > 0)
+        tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) - 1);
+    PlayedCard card = {};
     card.seat = seat;
     card.suit = suit;
     card.rank = rank;
@@ -88,7 +104,7 @@ void prob_play_card()
         card.win_suit = suit;
         card.win_rank = rank;
     } else {
-        const PlayedCard &prev = g_deal_play_record[trick][pos - 1];
+        const PlayedCard prev = deal_played_card(trick, pos - 1);
         card.win_seat = prev.win_seat;
         card.win_suit = prev.win_suit;
         card.win_rank = prev.win_rank;
@@ -115,6 +131,7 @@ void prob_play_card()
         g_prob_trick_position = 1;
         g_prob_seat_on_turn = trick < 13 ? winner : 0;
     }
+    deal_set_played_card(trick, pos, card);
     g_prob_current_player = g_prob_seat_on_turn;
 }
 
@@ -128,8 +145,8 @@ void prob_choose_entry_suit()
     }
     int led = 0;
     if (trick >= 1 && trick <= 13 && pos >= 2 && pos <= 4)
-        led = g_deal_play_record[trick][1].suit;
-    if (led >= 1 && led <= 4 && g_tbl_suit_length[player][led] > 0) {
+        led = deal_played_card(trick, 1).suit;
+    if (led >= 1 && led <= 4 && tbl_suit_length(player, led) > 0) {
         g_tbl_card_suit = led;
         return;
     }
@@ -137,7 +154,7 @@ void prob_choose_entry_suit()
     if (suit < 1 || suit > 4)
         suit = 1;
     for (int tries = 0; tries < 4; tries++, suit = suit % 4 + 1)
-        if (g_tbl_suit_length[player][suit] > 0) {
+        if (tbl_suit_length(player, suit) > 0) {
             g_tbl_card_suit = suit;
             return;
         }
@@ -153,7 +170,7 @@ void prob_undo_card()
     }
     if (trick < 1 || trick > 13)
         return;
-    PlayedCard &card = g_deal_play_record[trick][pos];
+    const PlayedCard card = deal_played_card(trick, pos);
     int suit = card.suit, rank = card.rank, seat = card.seat;
     if (suit < 1 || suit > 4 || rank < 2 || rank > 14 || seat < 1 || seat > 4
         || g_prob_card_owners[suit][rank] != -seat)
@@ -168,7 +185,7 @@ void prob_undo_card()
         g_prob_trick_winners[trick - 1] = 0;
     }
     g_prob_card_owners[suit][rank] = seat;
-    g_tbl_suit_length[seat][suit]++;
+    tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) + 1);
     g_prob_trick_number = trick;
     g_prob_trick_position = pos;
     g_prob_seat_on_turn = g_prob_current_player = seat;
@@ -182,14 +199,14 @@ void prob_undo_call()
         for (int r = DEAL_AUCTION_ROUNDS - 1; r >= 1; r--) {
             bool any = false;
             for (int c = 1; c <= 4; c++)
-                any = any || g_deal_auction_grid[r][c].kind || g_deal_auction_grid[r][c].level;
+                any = any || deal_auction_cell(r, c).kind || deal_auction_cell(r, c).level;
             if (any) {
                 round = r;
                 break;
             }
         }
         col = 4;
-        while (col > 1 && !g_deal_auction_grid[round][col].kind && !g_deal_auction_grid[round][col].level)
+        while (col > 1 && !deal_auction_cell(round, col).kind && !deal_auction_cell(round, col).level)
             col--;
         col++;
         if (col > 4) {
@@ -207,8 +224,8 @@ void prob_undo_call()
         return;
     if (round == 1 && col < g_deal_auction_start_seat)
         return;
-    g_deal_auction_grid[round][col] = AuctionCell{0, 0};
-    g_deal_alerts[round][col] = 0;
+    deal_set_auction_cell(round, col, AuctionCell{0, 0});
+    deal_set_alert(round, col, 0);
     g_deal_auction_round = round;
     g_deal_auction_seat = col;
     if (g_tbl_calls_done > 0)
@@ -222,7 +239,7 @@ void prob_undo_call()
     g_deal_contract_tricks = 0;
     int r = 1, c = g_deal_auction_start_seat;
     while (r < round || (r == round && c < col)) {
-        const AuctionCell &cell = g_deal_auction_grid[r][c];
+        const AuctionCell cell = deal_auction_cell(r, c);
         if (cell.level == 0 && cell.kind == 1) {
             g_deal_phase++;
         } else if (cell.level == 0 && (cell.kind == 2 || cell.kind == 3)) {

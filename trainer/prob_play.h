@@ -6,10 +6,50 @@
 
 extern int g_prob_deal_list_open;     // a problem deal list is open
 // Owner seat of each card [suit 1..4][rank 2..14]: 0 undealt, negated once
-// played (the deal state's CardOwnerTable).
+// played (the deal state's CardOwnerTable). The marks: a card or a seat's
+// suit marked 1 is drawn highlighted.
 extern int g_prob_card_owners[5][15];
-extern int g_prob_card_marks[5][15];
-extern int g_prob_suit_marks[5][5];
+extern int g_prob_card_marks[5][15];    // [suit 1..4][rank 2..14]
+extern int g_prob_suit_marks[5][5];     // [seat 1..4][suit 1..4]
+
+// Code outside trainer/ goes through these (the painter reads them per card,
+// so they are inline). A suit or seat outside 1..4 or a rank outside 2..14
+// reads 0 (undealt, unmarked) and is never written: rank 15 or 1 of one suit
+// would be a card of the next or previous suit.
+inline bool prob_valid_card(int suit, int rank)
+{
+    return suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14;
+}
+inline int prob_card_owner(int suit, int rank)
+{
+    return prob_valid_card(suit, rank) ? g_prob_card_owners[suit][rank] : 0;
+}
+inline void prob_set_card_owner(int suit, int rank, int owner)
+{
+    if (prob_valid_card(suit, rank))
+        g_prob_card_owners[suit][rank] = owner;
+}
+inline int prob_card_mark(int suit, int rank)
+{
+    return prob_valid_card(suit, rank) ? g_prob_card_marks[suit][rank] : 0;
+}
+inline void prob_set_card_mark(int suit, int rank, int mark)
+{
+    if (prob_valid_card(suit, rank))
+        g_prob_card_marks[suit][rank] = mark;
+}
+inline int prob_suit_mark(int seat, int suit)
+{
+    return seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4 ? g_prob_suit_marks[seat][suit] : 0;
+}
+inline void prob_set_suit_mark(int seat, int suit, int mark)
+{
+    if (seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4)
+        g_prob_suit_marks[seat][suit] = mark;
+}
+// Every card undealt; every card and suit mark off.
+void prob_clear_card_owners();
+void prob_clear_marks();
 extern int g_prob_dummy_seat;          // -1 unknown
 extern int g_prob_seat_on_turn;        // 1..4, 0 after the last trick
 extern int g_prob_current_player;
@@ -30,7 +70,6 @@ void prob_play_card();
 // tried cyclically from the suit of the player's last card; 0 when the hand
 // is empty. The entry rank becomes 15 (none).
 void prob_choose_entry_suit();
-extern int g_prob_last_entry_suit[5];  // per seat the suit of its last card, 0 none
 
 // Takes back the card before the current play position (a completed trick
 // reopens: its side loses it and its winner is cleared); nothing when no

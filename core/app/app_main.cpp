@@ -331,8 +331,7 @@ int app_init_instance(HINSTANCE instance, int)
     util_copy_text(g_app_help_file, sizeof g_app_help_file, "movola.hlp");
     for (int room = 0; room < 2; room++)
         for (int seat = 1; seat <= 4; seat++)
-            util_copy_text(g_lin_player_names[room][seat], sizeof g_lin_player_names[room][seat],
-                     g_app_seat_names[seat]);
+            lin_set_player_name(room, seat, g_app_seat_names[seat]);
 
     app_empty_movie_buffers();
     g_app_text_buffer_c = app_alloc_buffer(APP_TEXT_BUFFER_SIZE);

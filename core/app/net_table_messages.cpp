@@ -39,7 +39,7 @@ void net_send_call_explanation(int round, int position)
     if (!entry_ok(round, position))
         return;
     // The entry's position is its grid column.
-    const AuctionCell &cell = g_deal_auction_grid[round][position];
+    const AuctionCell cell = deal_auction_cell(round, position);
     if (cell.level == 0 && cell.kind == 0)
         return;
     static int number;
@@ -49,7 +49,7 @@ void net_send_call_explanation(int round, int position)
     char message[16 + DEAL_EXPLAIN_SIZE];
     int n = snprintf(message, sizeof message, "%c%c%c%c%c%c%can|%.*s|", 15, 5, serial[0],
                      serial[1], round, position, tbl_grid_column_seat(position),
-                     DEAL_EXPLAIN_SIZE - 1, g_tbl_call_explanations[round][position]);
+                     DEAL_EXPLAIN_SIZE - 1, tbl_call_explanation(round, position));
     if (n > 0 && n < (int)sizeof message)
         net_send(g_net_connection, message, n + 1, 0);
 }

@@ -15,7 +15,7 @@ TEST_F(MovieTest, DealerDigitAndThreeFullHands)
     EXPECT_EQ(g_deal_auction_start_seat, 2);
     EXPECT_EQ(held(4), 13);
     EXPECT_EQ(owner(4, 2), 4);
-    EXPECT_EQ(g_lobby_suit_counts[4][4], 13);
+    EXPECT_EQ(lobby_suit_count(4, 4), 13);
 
     // No digit: South deals, state reset.
     open("mb|1S|md|SA,HA|");
@@ -197,7 +197,7 @@ TEST_F(MovieTest, CardsArePlayedAndTricksCompleted)
     EXPECT_EQ(g_prob_seat_on_turn, 1);        // South won with the ace
     EXPECT_EQ(g_deal_play_record[1][4].rank, 14);
     EXPECT_EQ(g_tbl_suit_length[2][1], 2);
-    EXPECT_EQ(g_lobby_suit_counts[2][1], 3);  // as dealt
+    EXPECT_EQ(lobby_suit_count(2, 1), 3);  // as dealt
 
     // Several cards in one item; a '!' marks the card.
     open(k_play + "pc|SJ!S6S3SA|");
