@@ -962,6 +962,9 @@ TEST_F(TblWindow, ACallIsEnteredOnlyIntoALoadedDealAndNotPastTheLessonLock)
 // window clears it and lets the capture go, unless the button is held.
 TEST_F(TblWindow, LeavingClearsHoverAndReleasesCapture)
 {
+    // The pointer and the capture are the desktop's: a test that moves the
+    // real pointer meanwhile would move it over this window.
+    ScreenLock screen_lock;
     SetCursorPos(1270, 1015);   // the real pointer rests off the window
     HWND w = create();
     ASSERT_NE(nullptr, w);
