@@ -1,6 +1,8 @@
 // Lobby state read by window-free code. See lobby_state.h.
 #include "lobby/lobby_state.h"
 
+#include "core/bridge_index.h"
+
 int g_lobby_view = -1;
 int g_lobby_problem_active;
 
@@ -10,11 +12,11 @@ int g_lobby_suit_counts[5][5]; // by seat and suit; index 0 unused
 
 int lobby_suit_count(int seat, int suit)
 {
-    return seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4 ? g_lobby_suit_counts[seat][suit] : 0;
+    return bridge_seat_suit_ok(seat, suit) ? g_lobby_suit_counts[seat][suit] : 0;
 }
 
 void lobby_set_suit_count(int seat, int suit, int n)
 {
-    if (seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4)
+    if (bridge_seat_suit_ok(seat, suit))
         g_lobby_suit_counts[seat][suit] = n;
 }

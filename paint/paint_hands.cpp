@@ -4,6 +4,8 @@
 // pictures are off. Every card drawn leaves its rectangle for the mouse code.
 #include "paint/paint_hands.h"
 
+#include "core/bridge_index.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,15 +44,6 @@ void paint_reset_suit_orders()
 
 namespace {
 
-bool valid_seat(int seat)
-{
-    return seat >= 1 && seat <= 4;
-}
-
-bool valid_card(int suit, int rank)
-{
-    return suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14;
-}
 
 // A table font, or the system font while the table fonts are not made.
 HGDIOBJ font_or_system(HFONT font)
@@ -94,10 +87,10 @@ void read_trick(Paint &p)
         return;
     for (int i = 1; i < pos && i <= 4; i++) {
         const PlayedCard c = deal_played_card(trick, i);
-        if (!valid_card(c.suit, c.rank))
+        if (!bridge_card_ok(c.suit, c.rank))
             continue;
         p.in_trick[c.suit][c.rank] = true;
-        if (valid_seat(c.seat))
+        if (bridge_seat_ok(c.seat))
             p.played_to_trick[c.seat] = 1;
         if (i == pos - 1 && g_tbl_anim_kind == 2) {
             p.flying_suit = c.suit;
@@ -286,7 +279,7 @@ int text_block(const Paint &p)
 bool dummy_in_columns(const Paint &p)
 {
     int dummy = g_prob_dummy_seat;
-    if (!p.pictures || !valid_seat(dummy) || tbl_hand_visible(dummy) != -1)
+    if (!p.pictures || !bridge_seat_ok(dummy) || tbl_hand_visible(dummy) != -1)
         return false;
     if (g_deal_phase != 3 || tbl_rotation_mode(p.s) <= 0 || tbl_seat_to_slot(p.s, dummy) != 3)
         return false;
@@ -404,7 +397,7 @@ void name_band(const Paint &p, int slot, bool dummy_columns)
 void danger_pictures(const Paint &p, int slot)
 {
     int marked = g_lin_marked_seat;
-    if (!valid_seat(marked) || (slot != 2 && slot != 4))
+    if (!bridge_seat_ok(marked) || (slot != 2 && slot != 4))
         return;
     int seat = tbl_slot_to_seat(p.s, slot);
     bool danger = seat == marked || marked == 3;
@@ -438,7 +431,7 @@ bool backs_at_table(const Paint &p, int seat)
 {
     if (!p.at_table || g_net_table_kind == 100)
         return false;
-    bool partner_before_lead = valid_seat(g_res_declarer) && g_net_own_seat == tbl_partner_seat(g_res_declarer) &&
+    bool partner_before_lead = bridge_seat_ok(g_res_declarer) && g_net_own_seat == tbl_partner_seat(g_res_declarer) &&
                                g_prob_trick_number == 1 && g_prob_trick_position == 1;
     return tbl_hand_visible(seat) == 1 || partner_before_lead;
 }
@@ -512,7 +505,7 @@ void text_trick_card(const Paint &p, int slot, int seat)
         return;
     for (int i = 1; i < g_prob_trick_position && i <= 4; i++) {
         const PlayedCard c = deal_played_card(trick, i);
-        if (c.seat == seat && valid_card(c.suit, c.rank)) {
+        if (c.seat == seat && bridge_card_ok(c.suit, c.rank)) {
             suit = c.suit;
             rank = c.rank;
         }
@@ -634,7 +627,7 @@ void paint_hands(HDC dc, int width, int height)
         paint_dummy_columns(p);
     for (int slot = 1; slot <= 4; slot++) {
         int seat = tbl_slot_to_seat(p.s, slot);
-        if (!valid_seat(seat))
+        if (!bridge_seat_ok(seat))
             continue;
         make_order(p, seat);
         name_band(p, slot, columns);

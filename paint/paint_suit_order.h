@@ -3,6 +3,8 @@
 // and the card rectangles of the window-free table code can read it.
 #pragma once
 
+#include "core/bridge_index.h"
+
 extern int g_paint_suit_order[5][5];  // per seat the suit shown in each row
 
 // Code outside paint/ goes through these: the suit (1-4) drawn in a row of a
@@ -10,11 +12,11 @@ extern int g_paint_suit_order[5][5];  // per seat the suit shown in each row
 // reads 0 and is never written (row 5 would be the next seat's row 0).
 inline int paint_suit_in_row(int seat, int row)
 {
-    return seat >= 1 && seat <= 4 && row >= 1 && row <= 4 ? g_paint_suit_order[seat][row] : 0;
+    return bridge_seat_ok(seat) && row >= 1 && row <= 4 ? g_paint_suit_order[seat][row] : 0;
 }
 inline void paint_set_suit_in_row(int seat, int row, int suit)
 {
-    if (seat >= 1 && seat <= 4 && row >= 1 && row <= 4)
+    if (bridge_seat_ok(seat) && row >= 1 && row <= 4)
         g_paint_suit_order[seat][row] = suit;
 }
 // Every hand's rows to be laid out anew.

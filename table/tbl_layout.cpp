@@ -3,11 +3,13 @@
 // 1 bottom, 2 left, 3 top, 4 right. Divisions round toward zero.
 #include "table/tbl_layout.h"
 
+#include "core/bridge_index.h"
+
 #include <algorithm>
 
 bool tbl_valid_seat(int seat)
 {
-    return seat >= 1 && seat <= 4;
+    return bridge_seat_ok(seat);
 }
 
 bool tbl_rect_contains(const TblRect &r, int x, int y)

@@ -4,6 +4,8 @@
 // step that enters a call into the auction grid.
 #pragma once
 
+#include "core/bridge_index.h"
+
 extern int g_tbl_auction_first_row, g_tbl_play_first_row;
 extern int g_tbl_shown_seat;          // seat whose hand alone is shown, 0 none
 // What each hand shows, by seat 1 South, 2 West, 3 North, 4 East: -1 the
@@ -30,11 +32,11 @@ extern int g_tbl_suit_length[5][5];   // cards held per seat 1..4 and suit 1..4
 // would land in the next seat's row).
 inline int tbl_suit_length(int seat, int suit)
 {
-    return seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4 ? g_tbl_suit_length[seat][suit] : 0;
+    return bridge_seat_suit_ok(seat, suit) ? g_tbl_suit_length[seat][suit] : 0;
 }
 inline void tbl_set_suit_length(int seat, int suit, int n)
 {
-    if (seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4)
+    if (bridge_seat_suit_ok(seat, suit))
         g_tbl_suit_length[seat][suit] = n;
 }
 // Recorded calls of the deal, how many of them are entered, the alert of the

@@ -4,6 +4,8 @@
 // card or call. Window-free.
 #pragma once
 
+#include "core/bridge_index.h"
+
 extern int g_prob_deal_list_open;     // a problem deal list is open
 // Owner seat of each card [suit 1..4][rank 2..14]: 0 undealt, negated once
 // played (the deal state's CardOwnerTable). The marks: a card or a seat's
@@ -18,7 +20,7 @@ extern int g_prob_suit_marks[5][5];     // [seat 1..4][suit 1..4]
 // would be a card of the next or previous suit.
 inline bool prob_valid_card(int suit, int rank)
 {
-    return suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14;
+    return bridge_card_ok(suit, rank);
 }
 inline int prob_card_owner(int suit, int rank)
 {
@@ -40,11 +42,11 @@ inline void prob_set_card_mark(int suit, int rank, int mark)
 }
 inline int prob_suit_mark(int seat, int suit)
 {
-    return seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4 ? g_prob_suit_marks[seat][suit] : 0;
+    return bridge_seat_suit_ok(seat, suit) ? g_prob_suit_marks[seat][suit] : 0;
 }
 inline void prob_set_suit_mark(int seat, int suit, int mark)
 {
-    if (seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4)
+    if (bridge_seat_suit_ok(seat, suit))
         g_prob_suit_marks[seat][suit] = mark;
 }
 // Every card undealt; every card and suit mark off.
