@@ -15,16 +15,13 @@
 #include "core/app_utils.h"
 #include "core/lang_table.h"
 #include "core/net_session.h"
-#include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language_win.h"
-#include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
-#include "table/tbl_state.h"
 #include "trainer/trainer_services.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // client facts, the session end, and the session log. The password and the
 // machine facts go to the login message only, never to a log.
 #include <objbase.h>
-#include "core/net_queue.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 #include "core/app/app_tables.h"
@@ -21,21 +20,14 @@
 #include "core/net_adapter.h"
 #include "core/net_link.h"
 #include "core/net_login_message.h"
-#include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_services.h"
-#include "bidding/robot_services.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
-#include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
-#include "tourney/trn_services.h"
 
 int g_net_exit_requested;
 int g_net_reconnect_state;

@@ -10,9 +10,7 @@
 #include <cstring>
 
 #include "core/app_platform.h"
-#include "core/app_state.h"
 #include "core/cache_store.h"
-#include "core/dbg_log.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
@@ -29,7 +27,6 @@
 #include "table/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 
 int g_srv_dispatch_hold;
 int g_srv_dispatch_deferred;
