@@ -33,7 +33,6 @@ int g_lin_hold_repaint;
 HWND g_movie_window;
 int g_movie_tab_mode;
 HWND g_movie_continue_button;
-char g_movie_continue_letter;
 
 // CORVANE_LEAST_FORM: the hand types are not read yet
 void deal_read_hand_types() {}

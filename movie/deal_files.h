@@ -23,7 +23,6 @@ extern int g_deal_match_building[2]; // first entry 1 while a match set is being
 extern HWND g_movie_window;          // "Bridge Movie"
 extern int g_movie_tab_mode;         // its TAB toggle (button 3028)
 extern HWND g_movie_continue_button; // the movie's continue button, null when none
-extern char g_movie_continue_letter; // its hot letter, upper case
 
 // The viewer's file dialogs (deal_dialogs.cpp). Commands of the main window
 // that open files; any other command opens a book.

@@ -77,12 +77,10 @@ void fail(const OpenFailure &why, const char *result)
         g_deal_open_result = result;
 }
 
-int not_available(const char *what)
+int not_available(const char *what, const OpenFailure &why = k_kind_unread)
 {
     deal_close_file();
-    // Problem files are every file of no other kind: to the user a file of
-    // an unknown kind.
-    fail(strcmp(what, "problem file") == 0 ? k_not_a_deal : k_kind_unread, "not available");
+    fail(why, "not available");
     s_failed_kind = what;
     DBG_WRITE(-1, "OPEN", "%s: not available", what);
     return 0;
@@ -245,8 +243,10 @@ int open_hand_record()
 
 // CORVANE_LEAST_FORM: books are not read yet; the user is told the kind is not available
 int open_book() { return not_available("book"); }
+// Problem files are every file of no other kind: to the user a file of an
+// unknown kind.
 // CORVANE_LEAST_FORM: problem files are not read yet; the user is told the kind is not available
-int open_problem() { return not_available("problem file"); }
+int open_problem() { return not_available("problem file", k_not_a_deal); }
 // CORVANE_LEAST_FORM: contest problems are not read yet; the user is told the kind is not available
 int open_contest() { return not_available("contest problem"); }
 

@@ -36,8 +36,7 @@ static HWND command_target()
 static LRESULT CALLBACK movie_continue_button_proc(HWND button, UINT message, WPARAM wp, LPARAM lp)
 {
     WNDPROC own = s_button_proc;
-    if (message == WM_CHAR && g_lin_continue_hotkey
-        && (char)toupper((int)(wp & 0xFF)) == g_lin_continue_hotkey) {
+    if (message == WM_CHAR && movie_is_continue_hotkey((int)wp)) {
         movie_continue_and_update();
         return 0;
     }
@@ -80,7 +79,6 @@ void movie_destroy_continue_button()
 {
     HWND button = g_movie_continue_button;
     g_movie_continue_button = nullptr;
-    g_movie_continue_letter = 0;
     if (!button || !IsWindow(button))
         return;
     bool had_focus = GetFocus() == button;
@@ -98,7 +96,7 @@ void movie_destroy_continue_button()
 
 // The aq button: caption "&" + the argument, so its first letter is
 // underlined and is the hot key; a null caption takes the button away.
-static void host_continue_button(void *, const char *caption, char hotkey)
+static void host_continue_button(void *, const char *caption, char)
 {
     if (!caption) {
         movie_destroy_continue_button();
@@ -111,7 +109,6 @@ static void host_continue_button(void *, const char *caption, char hotkey)
     char text[120];
     snprintf(text, sizeof text, "&%s", caption);
     SetWindowTextA(button, text);
-    g_movie_continue_letter = hotkey;
     if (g_tbl_main_window)
         UpdateWindow(g_tbl_main_window);
     ShowWindow(button, SW_SHOW);
@@ -223,10 +220,15 @@ void movie_handle_char(int key)
     }
 }
 
+bool movie_is_continue_hotkey(int character)
+{
+    return g_movie_continue_button && g_lin_continue_hotkey
+           && (char)toupper(character & 0xFF) == g_lin_continue_hotkey;
+}
+
 void movie_handle_hotkey(int character)
 {
-    if (g_movie_continue_button && g_lin_continue_hotkey
-        && (char)toupper(character & 0xFF) == g_lin_continue_hotkey)
+    if (movie_is_continue_hotkey(character))
         movie_continue_and_update();
 }
 

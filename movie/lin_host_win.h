@@ -27,7 +27,10 @@ void movie_on_pause_timer(HWND window);
 // Main-window keys while a movie runs: Enter continues at a continue
 // button; End, Home, Left and Right post the toolbar's stepping commands.
 void movie_handle_char(int key);
-// Continues when the character, upper-cased, is the continue button's hot key.
+// True while the continue button is shown and the character, upper-cased,
+// is its hot key.
+bool movie_is_continue_hotkey(int character);
+// Continues when the character is the continue button's hot key.
 void movie_handle_hotkey(int character);
 
 // Opens the file named by the last lf/lm (0) or by g_tbl_link_target (1,

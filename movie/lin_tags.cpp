@@ -4,6 +4,7 @@
 // videos, items, linked files, language, program end) do nothing for text
 // from the network, and every name they take passes the file-name check.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/app_state.h"
@@ -117,8 +118,8 @@ static bool deal_possible(const char *p, bool keep_deal)
     int held[5] = {};
     for (int su = 1; su <= 4; su++)
         for (int r = 2; r <= 14; r++) {
-            int o = owners[su][r] < 0 ? -owners[su][r] : owners[su][r];
-            if (o >= 1 && o <= 4 && ++held[o] > 13)
+            int o = std::abs(owners[su][r]);
+            if (bridge_seat_ok(o) && ++held[o] > 13)
                 return false;
         }
     return true;
@@ -345,8 +346,6 @@ static int lowest_held(int seat, int suit)
 
 static void tag_cards(const char *arg)
 {
-    if (g_lobby_view == -4 && g_deal_phase != 3)
-        return;
     // Cards are played once the auction is over; a card before that would
     // leave its hand with no trick to go to.
     if (g_deal_phase != 3) {

@@ -42,16 +42,6 @@ bool other_item_active()
     return g_tbl_pressed_call != -1 || g_lobby_options_popup_open;
 }
 
-int cards_held(int seat)
-{
-    if (seat < 1 || seat > 4)
-        return 0;
-    int n = 0;
-    for (int suit = 1; suit <= 4; suit++)
-        n += g_tbl_suit_length[seat][suit];
-    return n;
-}
-
 int partner_is_robot(int seat)
 {
     return seat >= 1 && seat <= 4 && plr_seat_is_robot(tbl_partner_seat(seat));
@@ -167,7 +157,7 @@ void tbl_open_bidding_box()
     const int turn = g_prob_seat_on_turn;
     if (at_table() && g_deal_set_deal_pending)
         return;   // the server's deal is still to come
-    if (at_table() && g_net_table_kind != 100 && cards_held(turn) != 13)
+    if (at_table() && g_net_table_kind != 100 && tbl_count_cards_held(turn) != 13)
         return;   // the hand on turn is not all there yet
     HWND main = g_tbl_main_window;
     tbl_reset_bidding_box();

@@ -487,8 +487,7 @@ void tbl_on_char(HWND, WPARAM ch)
         g_app_accel_taken = 0; // the character of an accelerator key
         return;
     }
-    if (g_movie_continue_button)
-        movie_handle_hotkey((int)ch);
+    movie_handle_hotkey((int)ch);
 }
 
 // Keys of a movie document go to the movie (not at an online table).

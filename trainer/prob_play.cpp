@@ -2,6 +2,7 @@
 // prob_play.h. A trick is complete after its fourth card; the winner leads.
 #include "trainer/prob_play.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "lobby/lobby_state.h"
@@ -50,27 +51,18 @@ void prob_reset_play()
     g_prob_trick_number = 1;
     g_prob_trick_position = 1;
     g_prob_ew_tricks = 0;
-    for (int &winner : g_prob_trick_winners)
-        winner = 0;
+    memset(g_prob_trick_winners, 0, sizeof g_prob_trick_winners);
+    prob_clear_marks();
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            g_prob_card_owners[suit][rank] = std::abs(g_prob_card_owners[suit][rank]);
+    // With every card back in its hand, what a seat holds is what it was dealt.
+    tbl_arrange_hand_cards(1, 4, 1, 4);
     for (int seat = 1; seat <= 4; seat++) {
         g_prob_last_entry_suit[seat] = 1;
         for (int suit = 1; suit <= 4; suit++)
-            g_prob_suit_marks[seat][suit] = 0;
+            lobby_set_suit_count(seat, suit, tbl_suit_length(seat, suit));
     }
-    for (int suit = 1; suit <= 4; suit++)
-        for (int rank = 2; rank <= 14; rank++) {
-            if (g_prob_card_owners[suit][rank] < 0)
-                g_prob_card_owners[suit][rank] = -g_prob_card_owners[suit][rank];
-            g_prob_card_marks[suit][rank] = 0;
-        }
-    for (int seat = 1; seat <= 4; seat++)
-        for (int suit = 1; suit <= 4; suit++) {
-            int n = 0;
-            for (int rank = 2; rank <= 14; rank++)
-                n += g_prob_card_owners[suit][rank] == seat;
-            lobby_set_suit_count(seat, suit, n);
-        }
-    tbl_arrange_hand_cards(1, 4, 1, 4);
     // Outside hand-record play West leads.
     g_prob_current_player = g_prob_deal_list_open ? 0 : 2;
 }

@@ -25,6 +25,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "movie/lin_host_win.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
@@ -455,8 +456,7 @@ bool app_route_message(MSG *msg)
         translated = true;
     }
 
-    if (!translated && msg->message == WM_SYSKEYDOWN && g_movie_continue_button &&
-        toupper((int)(msg->wParam & 0xFF)) == (unsigned char)g_movie_continue_letter)
+    if (!translated && msg->message == WM_SYSKEYDOWN && movie_is_continue_hotkey((int)msg->wParam))
         msg->message = WM_KEYDOWN;
 
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1)
