@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/gdi_object.h"
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
 #include "paint/paint_dc.h"
@@ -27,13 +28,6 @@ namespace {
 
 const char *const k_deck_names[2] = {"WDECK", "DECK2"};
 const int k_deck_heights[2] = {PAINT_WDECK_HEIGHT, PAINT_DECK2_HEIGHT};
-
-void drop(HBITMAP &b)
-{
-    if (b)
-        DeleteObject(b);
-    b = nullptr;
-}
 
 HINSTANCE instance()
 {
@@ -122,9 +116,7 @@ HBITMAP load_deck(int deck)
 
 void make_palette()
 {
-    if (g_paint_deck_palette)
-        DeleteObject(g_paint_deck_palette);
-    g_paint_deck_palette = nullptr;
+    gdi_delete(g_paint_deck_palette);
     HRSRC found = FindResourceA(instance(), "DECK2", MAKEINTRESOURCEA(2)); // RT_BITMAP
     HGLOBAL loaded = found ? LoadResource(instance(), found) : nullptr;
     const unsigned char *data = loaded ? (const unsigned char *)LockResource(loaded) : nullptr;
@@ -272,12 +264,12 @@ void paint_recolour_deck(HBITMAP deck, char index)
 // Deletes the three copies of deck d and their masks.
 static void drop_deck(int d)
 {
-    drop(g_paint_decks[d]);
-    drop(g_paint_deck_masks[d]);
-    drop(g_paint_decks_yellow[d]);
-    drop(g_paint_deck_masks_yellow[d]);
-    drop(g_paint_decks_grey[d]);
-    drop(g_paint_deck_masks_grey[d]);
+    gdi_delete(g_paint_decks[d]);
+    gdi_delete(g_paint_deck_masks[d]);
+    gdi_delete(g_paint_decks_yellow[d]);
+    gdi_delete(g_paint_deck_masks_yellow[d]);
+    gdi_delete(g_paint_decks_grey[d]);
+    gdi_delete(g_paint_deck_masks_grey[d]);
 }
 
 void paint_free_card_decks()
@@ -285,9 +277,7 @@ void paint_free_card_decks()
     for (int d = 0; d < 2; d++) {
         drop_deck(d);
     }
-    if (g_paint_deck_palette)
-        DeleteObject(g_paint_deck_palette);
-    g_paint_deck_palette = nullptr;
+    gdi_delete(g_paint_deck_palette);
 }
 
 void paint_load_card_decks()
@@ -318,10 +308,10 @@ void paint_load_card_decks()
 
 void paint_free_custom_pictures()
 {
-    drop(g_paint_back_picture);
-    drop(g_paint_back_mask);
-    drop(g_paint_decks[2]);
-    drop(g_paint_lying_back_mask);
+    gdi_delete(g_paint_back_picture);
+    gdi_delete(g_paint_back_mask);
+    gdi_delete(g_paint_decks[2]);
+    gdi_delete(g_paint_lying_back_mask);
     g_paint_deck_masks[2] = nullptr;
 }
 

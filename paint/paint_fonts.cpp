@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/app_globals.h"
+#include "core/gdi_object.h"
 #include "core/lang_table.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
@@ -54,8 +55,7 @@ void paint_fill_logfont(const PaintFontRow &row)
 
 void paint_make_font(HFONT *slot, const PaintFontRow &row)
 {
-    if (*slot)
-        DeleteObject(*slot);
+    gdi_delete(*slot);
     paint_fill_logfont(row);
     // A failure leaves the slot empty: GDI then draws with the DC's font.
     *slot = CreateFontIndirectA(&g_paint_logfont);
@@ -137,11 +137,8 @@ void paint_update_table_fonts()
 
 void paint_delete_fonts()
 {
-    for (HFONT *slot : k_paint_font_slots) {
-        if (*slot)
-            DeleteObject(*slot);
-        *slot = nullptr;
-    }
+    for (HFONT *slot : k_paint_font_slots)
+        gdi_delete(*slot);
 }
 
 LOGFONTA g_paint_logfont;

@@ -12,6 +12,7 @@
 #include "core/app_services.h"
 #include "core/app_platform.h"
 #include "core/app_utils.h"
+#include "core/gdi_object.h"
 #include "core/lang_table.h"
 #include "movie/deal_files.h"
 #include "paint/paint_cards.h"
@@ -51,8 +52,7 @@ void cfg_language_error_box(const char *text)
 
 static void make_font(HFONT *font, int height, int weight)
 {
-    if (*font)
-        DeleteObject(*font);
+    gdi_delete(*font);
     char face[LANG_FACE_SIZE] = "Arial";
     char *saved = g_lang_face_name;
     g_lang_face_name = face;
@@ -78,11 +78,8 @@ void cfg_make_language_fonts()
 
 void cfg_delete_language_fonts()
 {
-    for (HFONT *font : {&g_cfg_banner_font, &g_cfg_title_font, &g_cfg_dialog_font}) {
-        if (*font)
-            DeleteObject(*font);
-        *font = nullptr;
-    }
+    for (HFONT *font : {&g_cfg_banner_font, &g_cfg_title_font, &g_cfg_dialog_font})
+        gdi_delete(*font);
 }
 
 void cfg_language_seat_names_changed()

@@ -4,6 +4,7 @@
 // alone makes, remakes and deletes them.
 #include "settings/cfg_startup.h"
 
+#include "core/gdi_object.h"
 #include "tourney/trn_services.h"
 
 char g_cfg_login_name[11];
@@ -55,16 +56,9 @@ void cfg_import_legacy_colors() {}
 // CORVANE_LEAST_FORM: the profile is not written yet; nothing is saved
 void cfg_save_settings() {}
 
-template <typename T> static void cfg_delete_handle(T &handle)
-{
-    if (handle)
-        DeleteObject(handle);
-    handle = nullptr;
-}
-
 static void cfg_replace_brush(HBRUSH &brush, COLORREF colour)
 {
-    cfg_delete_handle(brush);
+    gdi_delete(brush);
     brush = CreateSolidBrush(colour);
 }
 
@@ -95,18 +89,18 @@ void cfg_delete_brushes()
                      &g_cfg_brush_frame, &g_cfg_brush_players, &g_cfg_brush_dummy,
                      &g_cfg_brush_whose_turn, &g_res_panel_brush, &g_cfg_brush_team2};
     for (HBRUSH *b : all)
-        cfg_delete_handle(*b);
-    cfg_delete_handle(g_cfg_pen_border_wide);
+        gdi_delete(*b);
+    gdi_delete(g_cfg_pen_border_wide);
 }
 
 void cfg_create_border_pen()
 {
-    cfg_delete_handle(g_cfg_pen_border_wide);
+    gdi_delete(g_cfg_pen_border_wide);
     g_cfg_pen_border_wide = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
 }
 
 void cfg_delete_window_brushes()
 {
-    cfg_delete_handle(g_cfg_pen_border_wide);
-    cfg_delete_handle(g_cfg_brush_team2);
+    gdi_delete(g_cfg_pen_border_wide);
+    gdi_delete(g_cfg_brush_team2);
 }

@@ -14,6 +14,7 @@
 #include "core/app_globals.h"
 #include "core/app_services.h"
 #include "core/app_platform.h"
+#include "core/gdi_object.h"
 #include "core/lang_table.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
@@ -107,13 +108,6 @@ static HBITMAP *marker_mask(int i)
     return k_tbl_markers[i].mask ? k_tbl_markers[i].mask : &s_tbl_marker_pairs[i][1];
 }
 
-template <typename T> static void delete_handle(T &handle)
-{
-    if (handle)
-        DeleteObject(handle);
-    handle = nullptr;
-}
-
 static HBITMAP load_bitmap(const char *name)
 {
     return (HBITMAP)LoadImageA(g_app_instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
@@ -122,8 +116,8 @@ static HBITMAP load_bitmap(const char *name)
 void tbl_load_marker_bitmaps()
 {
     for (int i = 0; i < TBL_MARKERS; i++) {
-        delete_handle(*marker_picture(i));
-        delete_handle(*marker_mask(i));
+        gdi_delete(*marker_picture(i));
+        gdi_delete(*marker_mask(i));
         HBITMAP picture = load_bitmap(k_tbl_markers[i].name);
         *marker_picture(i) = picture;
         if (picture)
@@ -144,7 +138,7 @@ static void create_window_resources()
         RGB(224, 224, 224), RGB(102, 204, 204), RGB(64, 64, 128),
     };
     for (int i = 0; i < 11; i++) {
-        delete_handle(s_tbl_brushes[i]);
+        gdi_delete(s_tbl_brushes[i]);
         s_tbl_brushes[i] = CreateSolidBrush(colours[i]);
     }
     g_tbl_red_brush = s_tbl_brushes[1];
@@ -152,7 +146,7 @@ static void create_window_resources()
     g_tbl_green_brush = s_tbl_brushes[3];
     g_tbl_light_grey_brush = s_tbl_brushes[8];
     cfg_create_border_pen();
-    delete_handle(s_tbl_pen_grey);
+    gdi_delete(s_tbl_pen_grey);
     s_tbl_pen_grey = CreatePen(PS_SOLID, 1, RGB(191, 191, 191));
     s_tbl_toolbar_bitmaps[0] = load_bitmap("NETTOOLBAR");
     s_tbl_toolbar_bitmaps[1] = load_bitmap("TOOLBAR");
@@ -161,19 +155,19 @@ static void create_window_resources()
 static void delete_window_resources()
 {
     for (HBITMAP &b : s_tbl_pictures)
-        delete_handle(b);
+        gdi_delete(b);
     for (HBITMAP &b : s_tbl_toolbar_bitmaps)
-        delete_handle(b);
+        gdi_delete(b);
     for (HBRUSH &b : s_tbl_brushes)
-        delete_handle(b);
+        gdi_delete(b);
     g_tbl_red_brush = g_tbl_blue_brush = g_tbl_green_brush = g_tbl_light_grey_brush = nullptr;
-    delete_handle(s_tbl_pen_grey);
+    gdi_delete(s_tbl_pen_grey);
     for (int i = 0; i < TBL_MARKERS; i++) {
-        delete_handle(*marker_picture(i));
-        delete_handle(*marker_mask(i));
+        gdi_delete(*marker_picture(i));
+        gdi_delete(*marker_mask(i));
     }
     tbl_delete_table_fonts();
-    delete_handle(g_tbl_offscreen_bitmap);
+    gdi_delete(g_tbl_offscreen_bitmap);
     cfg_delete_window_brushes();
 }
 
@@ -515,7 +509,7 @@ static void on_size(HWND window, WPARAM type)
         g_tbl_view_mode = view_mode;
     }
     if (type != SIZE_MINIMIZED)
-        delete_handle(g_tbl_offscreen_bitmap);
+        gdi_delete(g_tbl_offscreen_bitmap);
     g_tbl_full_repaint = 1;
     if (type == SIZE_MAXIMIZED) {
         g_tbl_maximized = 1;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/app_platform.h"
+#include "core/gdi_object.h"
 #include "core/lang_table.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
@@ -230,11 +231,8 @@ static HFONT *const k_tbl_fonts[] = {
 
 void tbl_delete_table_fonts()
 {
-    for (HFONT *font : k_tbl_fonts) {
-        if (*font)
-            DeleteObject(*font);
-        *font = nullptr;
-    }
+    for (HFONT *font : k_tbl_fonts)
+        gdi_delete(*font);
 }
 
 // One table font from the base description: the painters' one maker fills

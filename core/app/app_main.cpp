@@ -18,6 +18,7 @@
 #include "core/app_platform.h"
 #include "core/app_utils.h"
 #include "core/dbg_log.h"
+#include "core/gdi_object.h"
 #include "core/lang_table.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
@@ -267,13 +268,6 @@ static void app_load_late_bitmaps()
     g_app_bmp_realdollar = app_load_bitmap("REALDOLLAR");
 }
 
-static void app_delete_bitmap(HBITMAP &bmp)
-{
-    if (bmp)
-        DeleteObject(bmp);
-    bmp = nullptr;
-}
-
 void app_delete_late_bitmaps()
 {
     HBITMAP *all[] = {&g_app_bmp_host, &g_app_bmp_friend, &g_app_bmp_enemy,
@@ -281,21 +275,19 @@ void app_delete_late_bitmaps()
                       &g_app_bmp_smalltovo, &g_app_bmp_smalltovo1, &g_app_bmp_restrict,
                       &g_app_bmp_dollar, &g_app_bmp_smallnews, &g_app_bmp_realdollar};
     for (HBITMAP *b : all)
-        app_delete_bitmap(*b);
+        gdi_delete(*b);
     for (HBITMAP &b : g_app_bmp_star)
-        app_delete_bitmap(b);
+        gdi_delete(b);
 }
 
 void app_delete_early_bitmaps()
 {
-    if (g_app_felt_brush)
-        DeleteObject(g_app_felt_brush);
-    g_app_felt_brush = nullptr;
+    gdi_delete(g_app_felt_brush);
     HBITMAP *all[] = {&g_app_bmp_plugin, &g_app_bmp_tovo, &g_app_bmp_movola,
                       &g_app_bmp_loginlogo, &g_app_bmp_velmora, &g_app_bmp_felt,
                       &g_app_bmp_itallogo};
     for (HBITMAP *b : all)
-        app_delete_bitmap(*b);
+        gdi_delete(*b);
 }
 
 static char *app_alloc_buffer(size_t size)
