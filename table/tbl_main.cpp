@@ -31,6 +31,7 @@
 #include "table/tbl_bidbox.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
+#include "table/tbl_toolbar.h"
 #include "trainer/trainer_services.h"
 
 HWND g_tbl_main_window;
@@ -183,20 +184,6 @@ static int window_outer_height()
     return g_tbl_window_height + app_system_metrics(SM_CYCAPTION) + g_tbl_toolbar_height;
 }
 
-static void create_toolbar(HWND window)
-{
-    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES};
-    InitCommonControlsEx(&icc);
-    RECT client;
-    GetClientRect(window, &client);
-    g_tbl_toolbar_window = CreateWindowExA(
-        0, TOOLBARCLASSNAMEA, "",
-        WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER | TBSTYLE_TOOLTIPS,
-        0, client.bottom - 26, g_tbl_window_width, 26, window, nullptr, g_app_instance, nullptr);
-    if (g_tbl_toolbar_window)
-        SendMessageA(g_tbl_toolbar_window, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-}
-
 int tbl_register_popup_classes(HINSTANCE instance)
 {
     static const char *const names[] = {"VRXTooltip", "VRXProfile"};
@@ -261,7 +248,7 @@ int tbl_create_main_window()
         movie_install_window_host();
         paint_load_card_decks();
         tbl_load_marker_bitmaps();
-        create_toolbar(g_tbl_main_window);
+        g_tbl_toolbar_window = tbl_create_toolbar(g_tbl_main_window);
         tbl_update_back_button();
         RECT bar = {};
         if (g_tbl_toolbar_window)
@@ -293,69 +280,6 @@ void tbl_menu_state_deal_open() {}
 void tbl_startup_hook() {}
 void tbl_document_changed_hook() {}
 void tbl_language_changed_hook() {}
-void tbl_step_forward()
-{
-    tbl_end_trick_pause();
-    // A movie paused mid-page goes on to its next stop.
-    if (g_lin_resume_pos > 0) {
-        movie_continue_and_update();
-        return;
-    }
-    // Nothing else is loaded to step through: a forward run ends here.
-    g_lin_stop_request = 1;
-}
-// CORVANE_LEAST_FORM: stepping back through a deal or movie is not built
-void tbl_step_back() {}
-
-// The offline choice of the LOGIN dialog ("Open"): the open-file dialog;
-// cancelled, the LOGIN dialog comes again.
-static void open_offline(HWND window)
-{
-    // Offline the window has no maximize box.
-    const LONG_PTR visible = GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE;
-    SetWindowLongPtrA(window, GWL_STYLE,
-                      WS_POPUP | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | visible);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    const int chosen = deal_open_file_dialog(DEAL_CMD_OPEN_MOVIE);
-    g_tbl_start_choice = 113;
-    if (chosen == -1)
-        PostMessageA(window, WM_COMMAND, CMD_STARTUP, 0);
-    else if (IsWindow(window))
-        ShowWindow(window, SW_SHOW);   // a file that showed nothing leaves the table
-}
-
-void tbl_on_command(HWND window, int command, HWND, int)
-{
-    switch (command) {
-    case CMD_STARTUP:
-        // Offline only, from the start (view -1) or the home view the LOGIN
-        // dialog's cancel or "Open" left.
-        if ((g_lobby_view != -1 && g_lobby_view != 0) || g_net_online == 1)
-            return;
-        if (g_tbl_start_choice == 107) {
-            open_offline(window);
-            return;
-        }
-        net_connect_and_login();
-        if (g_net_exit_requested == 1)
-            DestroyWindow(window);
-        else if (g_net_online != 1) {
-            // Cancel or "Open": the dialog was left to work offline, from the
-            // home view; "Open" then shows the open-file dialog.
-            if (g_tbl_start_choice == 107)
-                g_lobby_view = 0;
-            PostMessageA(window, WM_COMMAND, CMD_STARTUP, 0);
-        }
-        return;
-    case DEAL_CMD_OPEN_MOVIE:
-    case DEAL_CMD_OPEN_PROBLEM_RULES:
-    case DEAL_CMD_KESTRUM: deal_open_command(command); return;
-    case CMD_CONTINUE_MOVIE: movie_continue_and_update(); return;
-    case CMD_STEP_FORWARD:
-    case CMD_STEP_FORWARD_MOVIE:
-    case CMD_STEP_FORWARD_KEY: tbl_step_forward(); return;
-    }
-}
 
 void tbl_relay_command(HWND, int id, HWND control, int code)
 {

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "table/tbl_commands.h"
 #include "table/tbl_layout.h"
 #include "table/tbl_small_windows.h"
 #include "table/tbl_state.h"
@@ -19,12 +20,6 @@ enum {
     TBL_MSG_OPEN_WIDGET = WM_USER + 129,   // 1153
     TBL_MSG_EDITOR_LINK = WM_USER + 139,   // 1163 bidding-editor link
     TBL_TIMER_CONNECTION = 36,             // 500 ms connection and deferral timer
-    CMD_STARTUP = 1146,                    // start-up command (also the back command)
-    CMD_STEP_FORWARD = 1064,               // the toolbar's forward button
-    CMD_STEP_FORWARD_MOVIE = 105,          // posted by the movie's Right key
-    CMD_STEP_FORWARD_KEY = 1145,           // posted by the keyboard handler
-    CMD_LEAVE_TABLE = 40122,
-    CMD_WIDE_LAYOUT = 40153,
 };
 
 extern HWND g_tbl_main_window;   // "New Deal Window", null while none

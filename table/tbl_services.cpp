@@ -42,8 +42,6 @@ void tbl_clear_hover_hint()
 
 // CORVANE_LEAST_FORM: the table's chat log is not built; nothing to delete
 void tbl_delete_chat_log(HWND) {}
-// CORVANE_LEAST_FORM: the viewer's buttons are not built; nothing to enable
-void tbl_enable_viewer_buttons() {}
 // CORVANE_LEAST_FORM: the end-of-trick pause is not built; nothing to end
 void tbl_end_trick_pause() {}
 
@@ -58,8 +56,6 @@ void tbl_format_claim_text(int, char *out)
 void tbl_format_trick_caption() {}
 // CORVANE_LEAST_FORM: the lobby's home page is not built
 void tbl_go_lobby_home() {}
-// CORVANE_LEAST_FORM: the viewer's buttons are not built; nothing to grey
-void tbl_grey_viewer_buttons() {}
 
 // CORVANE_LEAST_FORM: robot names are not known yet; no name is a robot's
 int tbl_is_robot_name(int, int)
@@ -67,32 +63,4 @@ int tbl_is_robot_name(int, int)
     return 0;
 }
 
-// CORVANE_LEAST_FORM: the toolbar is not rebuilt for a new layout yet
-void tbl_recreate_toolbar() {}
 
-// CORVANE_LEAST_FORM: book replay is not built; no step is taken
-int tbl_replay_book_step(int)
-{
-    return 0;
-}
-
-// CORVANE_LEAST_FORM: the back button's state does not follow the deal yet
-void tbl_update_back_button() {}
-// CORVANE_LEAST_FORM: the card-style button's state does not follow the setting yet
-void tbl_update_card_style_button() {}
-// CORVANE_LEAST_FORM: the claim button's state does not follow the play yet
-void tbl_update_claim_button() {}
-// CORVANE_LEAST_FORM: the leave button's state does not follow the table yet
-void tbl_update_leave_button() {}
-// CORVANE_LEAST_FORM: the navigation buttons' state does not follow the deal yet
-void tbl_update_nav_buttons() {}
-// CORVANE_LEAST_FORM: the redeal button's state does not follow the table yet
-void tbl_update_redeal_button() {}
-// CORVANE_LEAST_FORM: the robot button's state does not follow the seats yet
-void tbl_update_robot_button() {}
-// CORVANE_LEAST_FORM: the robot-finish button's state does not follow the play yet
-void tbl_update_robot_finish_button() {}
-// CORVANE_LEAST_FORM: the table buttons' state does not follow the table yet
-void tbl_update_table_buttons() {}
-// CORVANE_LEAST_FORM: the undo button's state does not follow the play yet
-void tbl_update_undo_button() {}

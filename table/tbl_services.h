@@ -7,6 +7,8 @@
 
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
+#include "table/tbl_stepping.h"
+#include "table/tbl_toolbar.h"
 
 extern int g_tbl_played_cards_shown;    // 1: played cards keep their ordinary colours
 extern int g_tbl_lead_in_progress;      // 1 while the opening lead is completed, dummy not laid out
@@ -41,12 +43,10 @@ void tbl_ask_call_explanation(int round, int seat_index);
 void tbl_clear_chat_input();
 void tbl_clear_hover_hint();
 void tbl_delete_chat_log(HWND owner);
-void tbl_enable_viewer_buttons();
 void tbl_end_trick_pause();
 void tbl_format_claim_text(int result, char *out);
 void tbl_format_trick_caption();
 void tbl_go_lobby_home();
-void tbl_grey_viewer_buttons();
 int tbl_is_robot_name(int list, int index);
 void tbl_on_mouse_move(HWND window, int x, int y, int keys);
 extern int g_tbl_skip_mouse_move;   // the next move is ignored (set after lobby dialogs)
@@ -60,16 +60,4 @@ void tbl_request_bid_meaning_lookup();
 // paint rectangle (width x height) from the cell units measured at opening.
 void tbl_place_bidding_box(int width, int height);
 void tbl_place_explanation_edit();
-void tbl_recreate_toolbar();
-int tbl_replay_book_step(int kind);
-void tbl_update_back_button();
-void tbl_update_card_style_button();
-void tbl_update_claim_button();
-void tbl_update_leave_button();
-void tbl_update_nav_buttons();
-void tbl_update_redeal_button();
-void tbl_update_robot_button();
-void tbl_update_robot_finish_button();
-void tbl_update_table_buttons();
-void tbl_update_undo_button();
 int tbl_user_bids_next(int round, int seat_index);
