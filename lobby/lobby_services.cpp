@@ -121,3 +121,9 @@ void lobby_on_click(int, int) {}
 void lobby_on_right_click(int, int, int) {}
 // CORVANE_LEAST_FORM: the lobby views are not built; a move does nothing
 void lobby_on_mouse_move(int, int) {}
+
+// CORVANE_LEAST_FORM: the lobby's content list is not built; no item or page is ever open
+int lobby_item_or_page_open()
+{
+    return 0;
+}

@@ -23,6 +23,8 @@ extern HWND g_lobby_news_window;       // lobby news dialog
 extern HWND g_lobby_news_browser;      // its "AtlAxWin" child
 extern HWND g_lobby_viewlist_dialog;   // "VIEWLIST"
 extern int g_lobby_deal_index, g_lobby_deal_count;
+// 1 while a content item or page of the lobby's content list is open.
+int lobby_item_or_page_open();
 extern int g_lobby_shown_user_count;
 
 // Per-session lobby state, reset by the login.

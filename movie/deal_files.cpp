@@ -159,3 +159,8 @@ void deal_flush_board_log(int) {}
 void movie_clear_results(int, int) {}
 // CORVANE_LEAST_FORM: the match records are not built; no board text to free
 void deal_free_board_texts() {}
+
+// CORVANE_LEAST_FORM: the trainer's play-line files are not built; nothing is written
+void deal_write_play_line() {}
+// CORVANE_LEAST_FORM: the trainer's play-line files are not built; no line is read
+void deal_read_play_line() {}

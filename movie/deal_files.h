@@ -74,3 +74,7 @@ void movie_clear_results(int first, int end);
 // Frees the attached text of every board of both rooms.
 void deal_free_board_texts();
 void deal_flush_board_log(int flag);
+
+// The trainer's play-line file of the current deal and user.
+void deal_write_play_line();
+void deal_read_play_line();

@@ -203,6 +203,7 @@ int open_movie()
     g_lin_language_allowed = 0;
     if (!(g_lobby_problem_active == 1 || g_trainer_document_mode == 1 || g_lobby_view == -4))
         tbl_recreate_toolbar();
+    tbl_update_board_caption();
     tbl_update_nav_buttons();
     return 0;
 }

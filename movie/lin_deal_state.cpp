@@ -34,6 +34,7 @@ int g_deal_bam_scoring, g_lin_skip_new_deal;
 
 int g_deal_dealer = 1, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
 int g_deal_played_count;
+int g_deal_stored_cards[53];
 int g_deal_match_building[2];
 int g_deal_set_deal_pending;
 int g_deal_board, g_deal_first_board = 1, g_deal_last_board = 64;

@@ -114,6 +114,13 @@ extern int g_lin_skip_new_deal;  // the record started the next deal: ignore one
 extern int g_deal_dealer, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
 extern int g_deal_board, g_deal_first_board, g_deal_last_board;
 extern int g_deal_played_count;         // cards in the stored play line
+// The stored play line's cards in play order, index 1 to 52, each suit x 20 +
+// rank; 0 outside the line.
+extern int g_deal_stored_cards[53];
+inline int deal_stored_card(int index)
+{
+    return index >= 1 && index <= 52 && index <= g_deal_played_count ? g_deal_stored_cards[index] : 0;
+}
 extern int g_deal_match_building[2];    // first entry 1 while a match set is being built
 // 1 while a deal the record started from a loaded deal set waits for the
 // server's new deal at the user's online table: no call is asked for meanwhile.

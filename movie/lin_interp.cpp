@@ -19,6 +19,7 @@
 #include "trainer/prob_play.h"
 
 int g_lin_text_source = LIN_SOURCE_NETWORK;
+int g_lin_card_mode, g_lin_back_step;
 int g_lin_language_allowed;
 
 int g_lin_last_page = -1, g_lin_paused_page, g_lin_resume_pos;
@@ -44,6 +45,8 @@ int g_lin_card_pos[14][5];
 int g_lin_diagram_colour;
 int g_lin_deal_index;
 char g_lin_link_name[30];
+int g_lin_board_index = -1;
+int g_lin_board_first_page[LIN_MAX_BOARDS];
 
 static bool is_step_end(int tag)
 {
@@ -99,6 +102,7 @@ void lin_reset_movie()
     g_tbl_shown_seat = 0;
     g_lin_resume_pos = 0;
     g_lin_step_count = 0;
+    g_lin_board_index = -1;
     g_lin_target_step = -1;
     g_lin_run_to_page_end = 0;
     g_lin_variation_mode = 0;
@@ -253,6 +257,7 @@ void lin_run_movie(int step)
             g_lin_header_count = 0;
             g_lin_trick_highlight = 1;
             g_lin_marker_count = 0;
+            g_lin_board_index = -1;
             lin_reset_deal_state(1);
         }
     }

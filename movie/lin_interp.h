@@ -19,6 +19,8 @@ extern int g_lin_text_source;
 extern int g_lin_language_allowed;
 
 // Interpreter state.
+extern int g_lin_card_mode;   // card display mode of tc (-1, 0, 1)
+extern int g_lin_back_step;   // 1 during a back step outside a rewind
 extern int g_lin_last_page, g_lin_paused_page, g_lin_resume_pos;
 extern int g_lin_step_count, g_lin_page_steps[3000];
 extern int g_lin_target_step, g_lin_seek_state, g_lin_run_to_page_end;
@@ -42,6 +44,16 @@ extern int g_lin_card_pos[14][5];    // text position of each card by trick and 
 extern int g_lin_diagram_colour;     // preset 0-9 of the diagram background
 extern int g_lin_deal_index;         // current deal of a problem list
 extern char g_lin_link_name[30];     // checked file name of the last lf or lm
+// The qx boards of the movie: the current one (-1 before the first marker)
+// and, per board, the step count at its marker (its first stop is one more).
+enum { LIN_MAX_BOARDS = 1000 };
+extern int g_lin_board_index;
+extern int g_lin_board_first_page[LIN_MAX_BOARDS];
+// The step count at which board `board` begins (0 for no board or one past the table).
+inline int lin_board_first_page(int board)
+{
+    return board >= 0 && board < LIN_MAX_BOARDS ? g_lin_board_first_page[board] : 0;
+}
 
 // Loads text as the movie (page 1 = all of it) with its source.
 void lin_load_movie(const char *text, size_t length, int source);

@@ -514,6 +514,9 @@ static void tag_board_marker(const char *arg)
 {
     g_lin_marker_count++;
     g_lin_marker_step = g_lin_step_count;
+    g_lin_board_index = g_lin_marker_count - 1;
+    if (g_lin_board_index < LIN_MAX_BOARDS)
+        g_lin_board_first_page[g_lin_board_index] = g_lin_step_count;
     char name[100];
     const char *comma = strchr(arg, ',');
     size_t n = comma ? (size_t)(comma - arg) : strlen(arg);

@@ -55,6 +55,23 @@ void tbl_on_command(HWND window, int command, HWND, int)
     case CMD_STEP_FORWARD:
     case CMD_STEP_FORWARD_MOVIE:
     case CMD_STEP_FORWARD_KEY: tbl_step_forward(); return;
+    case CMD_GO_TO_START:
+    case CMD_GO_TO_START_MOVIE: tbl_go_to_start(); return;
+    case CMD_GO_TO_MOVIE_START:
+        g_tbl_restart_whole_movie = 1;
+        tbl_go_to_start();
+        g_tbl_restart_whole_movie = 0;
+        return;
+    case CMD_STEP_BACK:
+    case CMD_STEP_BACK_MOVIE:
+    case CMD_STEP_BACK_KEY:
+        g_tbl_replay_mode = 1;
+        tbl_step_back();
+        g_tbl_replay_mode = 0;
+        return;
+    case CMD_GO_TO_END:
+    case CMD_GO_TO_END_MOVIE: tbl_go_to_end(); return;
+    case CMD_STOP_REPLAY: tbl_stop_stepping(); return;
     }
 }
 

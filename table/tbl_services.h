@@ -60,4 +60,12 @@ void tbl_request_bid_meaning_lookup();
 // paint rectangle (width x height) from the cell units measured at opening.
 void tbl_place_bidding_box(int width, int height);
 void tbl_place_explanation_edit();
+// Resets the auction display after the auction changed.
+void tbl_create_auction_window();
+// Creates the "Annotation" child with the current step's text.
+void tbl_open_annotation_window();
+// Opens the trainer's deal at index of the current deal list.
+void tbl_select_trainer_deal(int index);
+// Contents pages: the page shown and the last one (set by the painter).
+extern int g_tbl_contents_page, g_tbl_contents_last_page;
 int tbl_user_bids_next(int round, int seat_index);

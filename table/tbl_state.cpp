@@ -68,3 +68,5 @@ void tbl_set_all_hands_visible(int value)
     for (int seat = 1; seat <= 4; seat++)
         g_tbl_hand_visible[seat] = value;
 }
+
+int g_tbl_entry_suit_typed;

@@ -85,6 +85,7 @@ void tbl_apply_page_display();
 // Steps the entry suit of g_prob_current_player through the rows of its
 // hand: 1 forward, anything else backward.
 void tbl_cycle_entry_suit(int direction);
+extern int g_tbl_entry_suit_typed;   // 1 once the user typed the entry suit
 int tbl_count_cards_held(int seat);    // 0 for a seat outside 1-4
 int tbl_next_seat(int seat);           // clockwise: 4 gives 1
 void tbl_toggle_played_cards();

@@ -7,3 +7,6 @@ int g_res_declarer;
 int g_res_ns_tricks;
 
 void res_play_state_stub() {}
+
+// CORVANE_LEAST_FORM: the result panels' hover marks are not built; nothing to clear
+void res_clear_hover_marks() {}

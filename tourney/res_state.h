@@ -10,3 +10,5 @@ extern int g_res_ns_tricks;          // tricks taken by North-South
 
 // Called before the play changes; empty.
 void res_play_state_stub();
+// Clears the hover marks of the result and score panels.
+void res_clear_hover_marks();

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "core/app_globals.h"
+#include "table/tbl_main.h"
 
 struct ProbPlayNode {
     ProbPlayNode *child;
@@ -73,3 +74,34 @@ int trainer_enter_kestrum_mode()
 {
     return 0;
 }
+
+int g_prob_line_present, g_prob_line_stopped;
+HWND g_lesson_question_hwnd;
+int g_lesson_answer_hover = -1;
+char g_lesson_linked_item_name[100];
+
+// CORVANE_LEAST_FORM: the problem play engine is not built; the program plays no card
+void prob_auto_play_tick() {}
+// CORVANE_LEAST_FORM: the question box and the deal verdicts are not built; nothing is recorded
+void prob_finish_deal_verdict() {}
+
+// CORVANE_LEAST_FORM: the question box has no answer controls yet; the table window gets the focus
+void lesson_focus_answer_control()
+{
+    HWND target = g_lesson_question_hwnd ? g_lesson_question_hwnd : g_tbl_main_window;
+    if (target && IsWindowVisible(target))
+        SetFocus(target);
+}
+
+void lesson_close_question_box()
+{
+    if (g_lesson_question_hwnd) {
+        DestroyWindow(g_lesson_question_hwnd);
+        g_lesson_question_hwnd = nullptr;
+    }
+}
+
+// CORVANE_LEAST_FORM: the lesson questions are not built; no call is asked for
+void lesson_ask_bid_question(int) {}
+// CORVANE_LEAST_FORM: books are not built; there is no previous chapter to open
+void book_previous_chapter() {}

@@ -30,3 +30,20 @@ void prob_reset_play();
 
 // Enters the training-product mode; 1 when a deal file was chosen to open.
 int trainer_enter_kestrum_mode();
+
+// Problem play and lesson state the stepping reads.
+extern int g_prob_line_present;        // a stored play line was read for the deal
+extern int g_prob_line_stopped;        // the stored line may not be replayed further
+extern int g_lesson_answer_hover;      // answer choice under the pointer, -1 none
+extern char g_lesson_linked_item_name[100]; // item last opened through a lesson link
+// Lets the program play for a hidden seat on turn in problem play.
+void prob_auto_play_tick();
+// Closes the question box and records the verdict of the played deal.
+void prob_finish_deal_verdict();
+// Focus to the question box's answer control, else to the table window.
+void lesson_focus_answer_control();
+// Destroys the question box when it is open.
+void lesson_close_question_box();
+// Asks for the next call of the seat.
+void lesson_ask_bid_question(int seat);
+void book_previous_chapter();
