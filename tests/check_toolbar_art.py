@@ -104,21 +104,37 @@ class PE:
         return out
 
 
-def decode_dib4(dib):
-    """(width, height, bits, rows of RGB) of a DIB; rows only for 4 bits."""
-    size, w, h, _, bits = struct.unpack_from("<IiiHH", dib, 0)
-    if bits != 4:
-        return w, h, bits, None
+def dib_header(dib):
+    """(width, height, bits per pixel) of a DIB."""
+    _, w, h, _, bits = struct.unpack_from("<IiiHH", dib, 0)
+    return w, abs(h), bits
+
+
+def dib4_rows(dib):
+    """The rows of RGB of a 4-bit DIB, or None when its pixels run short."""
+    size, w, h = struct.unpack_from("<Iii", dib, 0)
     palette = [tuple(dib[size + 4 * i:size + 4 * i + 3][::-1]) for i in range(16)]
     stride = ((w + 1) // 2 + 3) & ~3
     pixels = size + 64
+    if len(dib) < pixels + stride * abs(h):
+        return None
     rows = []
     for y in range(abs(h)):
         src = y if h < 0 else abs(h) - 1 - y
         line = dib[pixels + src * stride:pixels + (src + 1) * stride]
         rows.append([palette[(line[x // 2] >> 4) if x % 2 == 0 else (line[x // 2] & 15)]
                      for x in range(w)])
-    return w, abs(h), bits, rows
+    return rows
+
+
+def crop(t):
+    """The picture without the face around it: a picture only moved inside
+    its tile is the same picture to the eye."""
+    ys = [y for y, r in enumerate(t) if any(c != FACE_RGB for c in r)]
+    xs = [x for x in range(len(t[0])) if any(r[x] != FACE_RGB for r in t)]
+    if not ys:
+        return ()
+    return tuple(r[xs[0]:xs[-1] + 1] for r in t[ys[0]:ys[-1] + 1])
 
 
 def tile(rows, i):
@@ -172,12 +188,15 @@ def main():
         # buttons have no pictures.
         if not expect(rid in bitmaps, f"bitmap {rid} is in the program"):
             continue
-        w, h, bits, rows = decode_dib4(bitmaps[rid])
+        w, h, bits = dib_header(bitmaps[rid])
         # Fault: wrong tile count, height or colour depth (the toolbar cuts
         # tiles by the declared count and 40 x 15 steps).
         if not expect((w, h, bits) == (widths.get(rid, count * TILE_W), TILE_H, 4),
                       f"bitmap {rid} is {widths.get(rid, count * TILE_W)} x 15 at 4 bits"
                       f" (is {w} x {h} at {bits})"):
+            continue
+        rows = dib4_rows(bitmaps[rid])
+        if not expect(rows is not None, f"bitmap {rid} holds all its pixels"):
             continue
         for i in range(count):
             t = tile(rows, i)
@@ -200,15 +219,17 @@ def main():
             # in every strip, different commands' pictures differ.
             if name in seen:
                 expect(seen[name][1] == t, f"{where} shows the same {name} as {seen[name][0]}")
-            else:
-                for other, (owhere, ot) in seen.items():
-                    differing = sum(p != q for r, s in zip(t, ot) for p, q in zip(r, s))
-                    # Navigation pictures must differ at a glance, not by a pixel.
-                    need = 8 if name in NAVIGATION and other in NAVIGATION else 1
-                    expect(differing >= need,
-                           f"{where} ({name}) differs from {owhere} ({other}) in"
-                           f" {differing} pixels, wants {need}")
-                seen[name] = (where, t)
+                continue
+            for other, (owhere, ot) in seen.items():
+                a, b = crop(t), crop(ot)
+                differing = (TILE_W * TILE_H if len(a) != len(b) or (a and len(a[0]) != len(b[0])) else
+                             sum(p != q for r, s in zip(a, b) for p, q in zip(r, s)))
+                # Navigation pictures must differ at a glance, not by a pixel.
+                need = 8 if name in NAVIGATION and other in NAVIGATION else 1
+                expect(differing >= need,
+                       f"{where} ({name}) differs from {owhere} ({other}) in"
+                       f" {differing} pixels, wants {need}")
+            seen[name] = (where, t)
 
     missing = set(n for names in STRIPS.values() for n in names) - set(seen)
     expect(not missing, f"every picture was seen (missing {sorted(missing)})")
