@@ -2,13 +2,17 @@
 """Draws the client's own start-up pictures (bitmaps and icons) into a folder.
 
 Simple geometric art of our own, at the sizes the windows lay them out at:
-24-bit bitmaps, 32-bit icons. Pure magenta (255, 0, 255) is the key colour of
+24-bit bitmaps, 32-bit icons; the toolbar's 16-colour button strips come
+from toolbar_art.py. Pure magenta (255, 0, 255) is the key colour of
 the marker pictures that are drawn transparently.
 Usage: make_art.py OUTPUT_FOLDER
 """
 import os
 import struct
 import sys
+
+sys.dont_write_bytecode = True  # keep the source folder clean
+import toolbar_art  # noqa: E402
 
 KEY = (255, 0, 255)
 
@@ -102,8 +106,6 @@ def table_pictures(bmp):
     bmp("DANGERGE", 110, 30, vulnerability((200, 30, 30), 7))
     bmp("SAFEGE", 110, 30, vulnerability((30, 140, 60), 7))
     bmp("NESSALY", 246, 103, banner((30, 60, 120), (40, 80, 150)))
-    bmp("NETTOOLBAR", 840, 15, banner((200, 200, 210), (150, 150, 170)))
-    bmp("TOOLBAR", 928, 15, banner((210, 200, 200), (170, 150, 150)))
     markers = [("TRANSFRIEND", 25, 22, green, (60, 180, 60)),
                ("TRANSENEMY", 25, 22, green, (200, 40, 40)),
                ("TRANSOPEN", 25, 25, green, (240, 240, 240)),
@@ -149,6 +151,7 @@ def main():
     bmp("SMALLNEWS", 20, 20, banner((240, 240, 240), (40, 40, 200)))
     bmp("REALDOLLAR", 25, 26, disc((230, 190, 20), 25, 26))
     table_pictures(bmp)
+    toolbar_art.write_strips(out)
 
     def icon(colour):
         def draw(x, y):
