@@ -3,7 +3,10 @@
 
 #include <cstdio>
 
+#include "core/app/app_main.h"
 #include "movie/deal_opener.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_main.h"
 #include "paint/paint_hands.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
@@ -17,4 +20,20 @@ inline void open_sample_deal_face_up()
     movie_open_file();
     tbl_set_all_hands_visible(-1);
     paint_reset_suit_orders();
+}
+
+// Registers the classes and creates the main window low on the screen (the
+// screenshot tests that run beside these look at the upper middle of the
+// display); 1 when it exists. Shown when show is set.
+inline int create_low_main_window(bool show)
+{
+    if (app_register_classes(GetModuleHandleA(nullptr)) != 1)
+        return 0;
+    g_cfg_window_left = 0;
+    g_cfg_window_top = 620;
+    if (tbl_create_main_window() != 1)
+        return 0;
+    if (show)
+        ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
+    return 1;
 }

@@ -36,6 +36,7 @@
 #include "tests/app/app_platform_fake.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
+#include "tests/table/table_fixture.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 
@@ -76,11 +77,6 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
-        // Low on the screen: the screenshot tests that run beside this one
-        // look at the upper middle of the display.
-        g_cfg_window_left = 0;
-        g_cfg_window_top = 620;
         g_net_online = 0;
         g_lobby_view = -1;
         g_net_table_kind = -1;
@@ -95,9 +91,8 @@ protected:
         // The real pointer rests off the window: the hover refresh after a
         // release then finds nothing under it.
         SetCursorPos(1270, 1015);
-        ASSERT_EQ(1, tbl_create_main_window());
+        ASSERT_EQ(1, create_low_main_window(true));
         w = g_tbl_main_window;
-        ShowWindow(w, SW_SHOWNORMAL);
     }
     void TearDown() override
     {

@@ -25,6 +25,7 @@
 #include "table/tbl_state.h"
 #include "table/tbl_stepping.h"
 #include "trainer/prob_play.h"
+#include "tests/table/table_fixture.h"
 #include "trainer/trainer_services.h"
 
 namespace {
@@ -41,17 +42,13 @@ protected:
     HWND w = nullptr;
     void SetUp() override
     {
-        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
-        g_cfg_window_left = 0;
-        g_cfg_window_top = 620;
         g_net_online = 0;
         g_lobby_view = -1;
         g_srv_deal_state = 0;
         g_lobby_problem_active = 0;
         g_deal_match_building[0] = 0;
-        ASSERT_EQ(1, tbl_create_main_window());
+        ASSERT_EQ(1, create_low_main_window(true));
         w = g_tbl_main_window;
-        ShowWindow(w, SW_SHOWNORMAL);
     }
     void TearDown() override
     {
@@ -84,6 +81,31 @@ protected:
         return out;
     }
     int tricks_taken() { return g_res_ns_tricks + g_prob_ew_tricks; }
+    LRESULT state(int id) { return SendMessageA(g_tbl_toolbar_window, TB_GETSTATE, id, 0); }
+    bool enabled(int id) { return state(id) == TBSTATE_ENABLED; }
+    // A real click on the toolbar's button: press and release at its centre.
+    void click_button(int id)
+    {
+        RECT r = {};
+        ASSERT_TRUE(SendMessageA(g_tbl_toolbar_window, TB_GETRECT, id, (LPARAM)&r)) << id;
+        LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        SendMessageA(g_tbl_toolbar_window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(g_tbl_toolbar_window, WM_LBUTTONUP, 0, at);
+        pump();
+    }
+    void pump()
+    {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+    }
+    void key(int vk)
+    {
+        SendMessageA(w, WM_KEYDOWN, vk, 0);
+        pump();
+    }
 };
 
 // Faults caught: forward not reaching the next stop (auction shown call by
@@ -211,6 +233,57 @@ TEST_F(TblStepping, GoToEndOverARecordWithStoredCardsEnds)
     EXPECT_EQ(7, g_deal_contract_tricks);
     // The literal loop's condition still holds: cards remain that no step plays.
     EXPECT_LE(g_prob_play_count, g_deal_played_count);
+}
+
+// The navigation buttons of the viewer's real toolbar follow the position.
+// Faults caught: start, back or restart enabled on the first stop with
+// nothing replayed (or not enabled after a step); forward or end left
+// enabled at the end; a hidden button shown by a state change; the waiting
+// text of a problem not leaving start alone; a greyed button's key still
+// stepping; a click on the button not stepping.
+TEST_F(TblStepping, DISABLED_NavigationButtonsFollowThePositionAndGateTheirKeys)
+{
+    open(k_board);
+    ASSERT_NE(nullptr, g_tbl_toolbar_window);
+    EXPECT_FALSE(enabled(CMD_GO_TO_START));
+    EXPECT_FALSE(enabled(CMD_STEP_BACK));
+    EXPECT_FALSE(enabled(CMD_GO_TO_MOVIE_START));
+    EXPECT_TRUE(enabled(CMD_STEP_FORWARD));
+    EXPECT_TRUE(enabled(CMD_GO_TO_END));
+    EXPECT_TRUE(SendMessageA(g_tbl_toolbar_window, TB_ISBUTTONHIDDEN, CMD_STOP_REPLAY, 0));
+
+    key(VK_LEFT);                    // back is greyed: the key does nothing
+    EXPECT_EQ(1, g_lin_step_count);
+    click_button(CMD_STEP_FORWARD);  // the button itself steps
+    EXPECT_EQ(10, g_tbl_calls_done);
+    EXPECT_TRUE(enabled(CMD_GO_TO_START));
+    EXPECT_TRUE(enabled(CMD_STEP_BACK));
+    EXPECT_TRUE(enabled(CMD_GO_TO_MOVIE_START));
+    key(VK_RIGHT);                   // forward is enabled: trick 1
+    EXPECT_EQ(1, tricks_taken());
+    click_button(CMD_STEP_BACK);
+    EXPECT_EQ(0, tricks_taken());
+    EXPECT_EQ(10, g_tbl_calls_done);
+
+    click_button(CMD_GO_TO_END);
+    EXPECT_EQ(13, tricks_taken());
+    EXPECT_FALSE(enabled(CMD_STEP_FORWARD));
+    EXPECT_FALSE(enabled(CMD_GO_TO_END));
+    EXPECT_TRUE(SendMessageA(g_tbl_toolbar_window, TB_ISBUTTONHIDDEN, CMD_STOP_REPLAY, 0));
+    key(VK_RIGHT);
+    key(VK_END);
+    EXPECT_EQ(13, tricks_taken());
+    click_button(CMD_GO_TO_START);
+    EXPECT_EQ(0, g_tbl_calls_done);
+
+    // A problem's explanation text waits for the user: only start stays.
+    g_prob_has_text = 1;
+    g_app_bubble_prompt = 1;
+    command(CMD_STOP_REPLAY);
+    EXPECT_TRUE(enabled(CMD_GO_TO_START));
+    EXPECT_FALSE(enabled(CMD_STEP_BACK));
+    EXPECT_FALSE(enabled(CMD_STEP_FORWARD));
+    EXPECT_FALSE(enabled(CMD_GO_TO_END));
 }
 
 } // namespace
