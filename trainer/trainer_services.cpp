@@ -73,3 +73,11 @@ int trainer_enter_kestrum_mode()
 {
     return 0;
 }
+
+HWND g_lesson_question_hwnd;
+
+// CORVANE_LEAST_FORM: the practice quiz is not built
+void lesson_start_practice_quiz() {}
+void lesson_annotate_card_stub() {}
+// CORVANE_LEAST_FORM: books are not built; there are no contents to show
+void book_show_contents() {}

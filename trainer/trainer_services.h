@@ -30,3 +30,9 @@ void prob_reset_play();
 
 // Enters the training-product mode; 1 when a deal file was chosen to open.
 int trainer_enter_kestrum_mode();
+// Starts the practice quiz on the current deal.
+void lesson_start_practice_quiz();
+// A card annotation hook that does nothing.
+void lesson_annotate_card_stub();
+// Shows the open book's contents.
+void book_show_contents();

@@ -8,3 +8,5 @@
 void lesson_answer_mouse_down(HWND window, int double_click, int x, int y, int keys);
 void lesson_answer_mouse_up(HWND window, int x, int y, int keys);
 void lesson_answer_mouse_move(HWND window, int x, int y, int keys);
+
+extern HWND g_lesson_question_hwnd; // the "Question box" while open
