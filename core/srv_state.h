@@ -20,7 +20,7 @@ extern int g_srv_player_invisible[SRV_PLAYER_COUNT];  // logged in invisibly
 extern int g_srv_player_brb[SRV_PLAYER_COUNT];        // "Be right back"
 extern int g_srv_player_seeking[SRV_PLAYER_COUNT];    // looking for a game
 extern int g_srv_player_in_lecture[SRV_PLAYER_COUNT]; // in a lecture's audience
-extern int g_srv_player_status_flag[SRV_PLAYER_COUNT]; // the "AG022" status text is shown
+extern int g_srv_player_status_flag[SRV_PLAYER_COUNT]; // the player list shows his status text
 // Name of each player number (10 characters and NUL), "" when unknown.
 enum { SRV_NAME_SIZE = 11 };
 extern char g_srv_player_names[SRV_PLAYER_COUNT][SRV_NAME_SIZE];
