@@ -92,3 +92,6 @@ void conv_post_editor_command(int slot, int command, const char *text)
     }
     link.commands_queued++;
 }
+
+// CORVANE_LEAST_FORM: the convention-card menu is not built
+void conv_run_card_menu() {}

@@ -65,3 +65,5 @@ void conv_post_editor_command(int slot, int command, const char *text);
 void conv_send_card_folders(int slot);
 void conv_send_work_card_command();
 void conv_request_auction_explanations();
+// The convention-card pop-up menu and its actions.
+void conv_run_card_menu();

@@ -4,6 +4,7 @@
 
 HWND g_chat_dialog;
 int g_chat_voice_ready;
+char g_chat_last_private_name[11];
 int g_chat_clear_pending, g_chat_last_private_player, g_chat_lobby_bubble, g_chat_recipient;
 int g_chat_table_bubble_sender = -1;
 int g_plr_friend_count, g_plr_enemy_count;

@@ -6,6 +6,9 @@
 extern HWND g_chat_dialog;     // the modeless "CHAT" dialog
 extern int g_chat_voice_ready; // -1 no COM, 1 voice created, 0 not
 // Per-session values the login resets.
+// The sender of the last private line from another player, as his name
+// read when the line arrived (g_chat_last_private_player is his number).
+extern char g_chat_last_private_name[11];
 extern int g_chat_clear_pending, g_chat_last_private_player, g_chat_lobby_bubble,
     g_chat_recipient, g_chat_table_bubble_sender;
 extern int g_plr_friend_count, g_plr_enemy_count;

@@ -91,3 +91,15 @@ void chat_prompt_text()
         keep = sizeof g_deal_input_text - 1;
     util_copy_text(g_deal_input_text, keep + 1, answer);
 }
+
+HWND g_plr_member_dialog;
+int g_plr_member_dialog_own;
+
+// CORVANE_LEAST_FORM: the member profile dialog is not built; nothing is opened
+int plr_edit_member_profile(int)
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: the player menu is not built; no menu is shown
+void plr_run_player_menu(int, int, int, int) {}

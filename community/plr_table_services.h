@@ -3,6 +3,8 @@
 // robot engine's card hand-over and the modal one-line text prompt.
 #pragma once
 
+#include <windows.h>
+
 enum {
     SOUND_WAITING = 1,
     SOUND_MOUSEOVER = 2,
@@ -20,6 +22,14 @@ void chat_play_sound(int event);
 void plr_send_report_text(const char *text);
 void plr_pass_card_to_robot_engine(int suit, int rank);
 void plr_trigger_robot_turn();
+// The member profile dialog ("NEWUSER" or "MODUSER") while open, and whether
+// it shows the user's own profile.
+extern HWND g_plr_member_dialog;
+extern int g_plr_member_dialog_own;
+// Opens the own profile for editing (1) or registers a new member (0).
+int plr_edit_member_profile(int modify);
+// The pop-up menu of a player name at client point (x, y).
+void plr_run_player_menu(int player, int x, int y, int flag);
 
 // The prompt's buffers: label, default text, answer and its maximum length,
 // the cancel flag, the place and the chat flag.

@@ -11,6 +11,8 @@ int g_srv_player_invisible[SRV_PLAYER_COUNT];
 int g_srv_player_brb[SRV_PLAYER_COUNT];
 int g_srv_player_seeking[SRV_PLAYER_COUNT];
 int g_srv_player_in_lecture[SRV_PLAYER_COUNT];
+int g_srv_player_status_flag[SRV_PLAYER_COUNT];
+char g_srv_player_names[SRV_PLAYER_COUNT][SRV_NAME_SIZE];
 int g_srv_sorted_players[SRV_PLAYER_COUNT];
 int g_srv_sorted_player_count = 1;
 int g_srv_user_count = 1;

@@ -20,6 +20,15 @@ extern int g_srv_player_invisible[SRV_PLAYER_COUNT];  // logged in invisibly
 extern int g_srv_player_brb[SRV_PLAYER_COUNT];        // "Be right back"
 extern int g_srv_player_seeking[SRV_PLAYER_COUNT];    // looking for a game
 extern int g_srv_player_in_lecture[SRV_PLAYER_COUNT]; // in a lecture's audience
+extern int g_srv_player_status_flag[SRV_PLAYER_COUNT]; // the player list shows his status text
+// Name of each player number (10 characters and NUL), "" when unknown.
+enum { SRV_NAME_SIZE = 11 };
+extern char g_srv_player_names[SRV_PLAYER_COUNT][SRV_NAME_SIZE];
+// The name of a player number, "" for a number outside the table.
+inline const char *srv_player_name(int player)
+{
+    return player >= 0 && player < SRV_PLAYER_COUNT ? g_srv_player_names[player] : "";
+}
 // The user list in the lobby's order, its first g_srv_sorted_player_count entries.
 extern int g_srv_sorted_players[SRV_PLAYER_COUNT];
 extern int g_srv_sorted_player_count;

@@ -2,6 +2,11 @@
 // hosted yet, so nothing takes a key.
 #include "lobby/lobby_services.h"
 
+#include <cstring>
+
+#include "core/app_state.h"
+#include "settings/cfg_startup.h"
+
 WidgetRecord *g_lobby_widgets_first;
 HWND g_lobby_web_page_window;
 HWND g_lobby_news_host;
@@ -126,4 +131,19 @@ void lobby_on_mouse_move(int, int) {}
 int lobby_item_or_page_open()
 {
     return 0;
+}
+
+char g_lobby_profile_name[11];
+int g_lobby_kibitzer_count, g_lobby_room_list_kind;
+HWND g_lobby_club_dialog;
+
+int lobby_is_own_profile_shown()
+{
+    return g_net_online == 1 && g_lobby_view == 4 &&
+           strncmp(g_lobby_profile_name, g_cfg_login_name, 11) == 0;
+}
+
+int lobby_is_money_room(int room)
+{
+    return (room >= 89 && room <= 99) || (room >= 220 && room <= 235);
 }

@@ -24,6 +24,7 @@ int g_lin_language_allowed;
 
 int g_lin_last_page = -1, g_lin_paused_page, g_lin_resume_pos;
 int g_lin_step_count, g_lin_page_steps[3000];
+int g_lin_run_count;
 int g_lin_target_step = -1, g_lin_seek_state, g_lin_run_to_page_end;
 int g_lin_pause_ms, g_lin_outcome = -1;
 int g_lin_step_calls, g_lin_step_cards, g_lin_unmarked_undos;
@@ -197,6 +198,7 @@ static void store_pause_seconds(int seconds)
 
 void lin_run_movie(int step)
 {
+    g_lin_run_count++;
     if (g_lin_tag_table[0][0] == 0)
         lin_fill_tag_table();
     const char *text = g_lin_movie_text;

@@ -23,6 +23,9 @@ extern int g_lin_card_mode;   // card display mode of tc (-1, 0, 1)
 extern int g_lin_back_step;   // 1 during a back step outside a rewind
 extern int g_lin_last_page, g_lin_paused_page, g_lin_resume_pos;
 extern int g_lin_step_count, g_lin_page_steps[3000];
+// Runs of the interpreter (lin_run_movie calls), counted so that a caller
+// can tell whether a step ran it.
+extern int g_lin_run_count;
 extern int g_lin_target_step, g_lin_seek_state, g_lin_run_to_page_end;
 extern int g_lin_pause_ms, g_lin_outcome;
 extern int g_lin_step_calls, g_lin_step_cards, g_lin_unmarked_undos;

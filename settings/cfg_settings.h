@@ -38,3 +38,10 @@ extern int g_cfg_classic_view;       // CLASSIC_VIEW, default 0
 extern int g_cfg_sound;              // SOUND: sounds play only when it is 1 (default 1)
 extern int g_cfg_sound_effect[20];   // SOUND_EFFECT_%i: per-event switch, non-zero on
 extern char g_cfg_font_face[32];     // face chosen by FONT
+extern int g_cfg_confirm_trick_end;  // CONFIRM_TRICK_END: 1 on, -1 off (default 1)
+extern int g_cfg_annotate_cards;     // ANNOTATE_CARDS: 1 on, -1 off (default -1)
+extern int g_cfg_small_chat_font;    // SMALL_CHAT_FONT: 1 small (default 1 - WIDE_CLIENT)
+// The service's help web site: scheme, host and path prefix in front of
+// "/help/<language>/<page>".
+enum { CFG_HELP_SITE_SIZE = 200 };
+extern char g_cfg_help_site[CFG_HELP_SITE_SIZE];

@@ -104,3 +104,21 @@ void cfg_delete_window_brushes()
     gdi_delete(g_cfg_pen_border_wide);
     gdi_delete(g_cfg_brush_team2);
 }
+
+int g_cfg_country_count;
+
+// CORVANE_LEAST_FORM: the options property sheet is not built
+void cfg_show_options(int, int) {}
+
+// CORVANE_LEAST_FORM: the offline OPTIONS dialog is not built; it closes at once
+INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM, LPARAM)
+{
+    if (message == WM_INITDIALOG) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// CORVANE_LEAST_FORM: the diagram colours are not chosen yet
+void cfg_choose_diagram_color(HWND, int) {}

@@ -51,3 +51,10 @@ void cfg_create_border_pen();
 void cfg_delete_window_brushes();
 // Deletes every colour brush and the border pen (shutdown).
 void cfg_delete_brushes();
+extern int g_cfg_country_count; // countries in the country list
+// The options property sheet (lobby and profile flags 0 from the table).
+void cfg_show_options(int lobby_flag, int profile_flag);
+// The dialog procedure of the offline "OPTIONS" dialog.
+INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// The colour chooser for one table-diagram colour (1051-1054, 1056-1059).
+void cfg_choose_diagram_color(HWND owner, int id);

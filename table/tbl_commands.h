@@ -11,6 +11,7 @@ enum TblCommand {
     CMD_STEP_FORWARD_MOVIE = 105,
     CMD_GO_TO_END_MOVIE = 106,
     CMD_PRACTICE = 107,
+    CMD_SCORE_SHEET_ALIAS = 111,    // the score sheet as 1047
 
     CMD_SHOW_PROBLEM_TEXT = 1024,
     CMD_STEP_BACK = 1030,
@@ -22,9 +23,11 @@ enum TblCommand {
     CMD_CLAIM = 1048,
     CMD_DIAGRAM_COLOR_FIRST = 1051,   // 1051-1054 and 1056-1059
     CMD_DIAGRAM_COLOR_LAST = 1059,
+    CMD_DOCK_AUCTION_WINDOW = 1060, // no effect: the auction is drawn in the table
     CMD_STEP_FORWARD = 1064,
     CMD_GO_TO_END = 1065,
     CMD_STOP_REPLAY_ALIAS = 1066,
+    CMD_OPEN_ANNOTATION = 1070,
     CMD_HELP = 1071,
     CMD_TOGGLE_CONFIRM_TRICK_END = 1074,
     CMD_CONTENTS = 1076,
@@ -33,6 +36,7 @@ enum TblCommand {
     CMD_CARD_PICTURES = 1081,
     // 1087 is the movie's continue button, CMD_CONTINUE_MOVIE (movie/lin_host_win.h).
     CMD_PRINT = 1095,
+    CMD_OPEN_COUNT_WINDOW = 1099,   // resets the first constraint line of each seat
     CMD_RELOAD_COLORS = 1100,
     CMD_TOGGLE_ANNOTATE_CARDS = 1107,
     CMD_TOGGLE_SOUND = 1109,

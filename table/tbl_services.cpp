@@ -70,7 +70,5 @@ void tbl_create_auction_window()
 {
     tbl_request_repaint(0);
 }
-// CORVANE_LEAST_FORM: step annotations are not built; no window is opened
-void tbl_open_annotation_window() {}
 // CORVANE_LEAST_FORM: the trainer's deal lists are not built; no deal is opened
 void tbl_select_trainer_deal(int) {}

@@ -62,8 +62,6 @@ void tbl_place_bidding_box(int width, int height);
 void tbl_place_explanation_edit();
 // Resets the auction display after the auction changed.
 void tbl_create_auction_window();
-// Creates the "Annotation" child with the current step's text.
-void tbl_open_annotation_window();
 // Opens the trainer's deal at index of the current deal list.
 void tbl_select_trainer_deal(int index);
 // Contents pages: the page shown and the last one (set by the painter).

@@ -26,6 +26,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
+#include "table/tbl_command_handlers.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
@@ -36,7 +37,7 @@
 #include "tourney/trn_services.h"
 
 int g_tbl_restart_whole_movie;
-int g_tbl_stepping_back, g_tbl_restarting, g_tbl_fast_to_end;
+int g_tbl_restarting, g_tbl_fast_to_end;
 int g_tbl_rewinding, g_tbl_rewind_text_hold, g_tbl_rewind_stop, g_tbl_back_step_text;
 int g_tbl_variation_sign = 1;
 int g_tbl_contents_page, g_tbl_contents_last_page;
@@ -239,8 +240,12 @@ void tbl_step_forward()
                 g_lin_target_step = -1;
             }
         }
+        const StepMark before = step_mark();
         tbl_play_next_event();
         g_tbl_variation_sign = 1;
+        // A step that entered nothing ends a forward run: the list is used up.
+        if (step_mark() == before)
+            g_lin_stop_request = 1;
     } else {
         g_lin_run_state = 0;
         // Nothing else is loaded to step through: a forward run ends here.

@@ -37,3 +37,8 @@ void match_score_sheet_press(HWND, int, int, int, int) {}
 void match_score_sheet_click(HWND, int, int, int) {}
 // CORVANE_LEAST_FORM: the score sheet is not built; a move does nothing
 void match_score_sheet_hover(HWND, int, int, int) {}
+
+// CORVANE_LEAST_FORM: the board-result pop-up is not built; there is none to close
+void res_close_result_popup() {}
+// CORVANE_LEAST_FORM: the team match's score sheet is not built
+void match_show_score_sheet() {}

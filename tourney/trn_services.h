@@ -18,6 +18,10 @@ extern int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_ru
     g_trn_team_matches_waiting;
 // Clears the per-board comments and, outside a tournament, the board records.
 void res_clear_board_records();
+// Closes the board-result pop-up when it is open.
+void res_close_result_popup();
+// Shows the team match's score sheet in the main window.
+void match_show_score_sheet();
 extern int g_match_prompt_cancelled, g_match_score_sheet_shown;
 extern int g_res_boards_scored;
 extern int g_res_result_row_count;   // at most 16

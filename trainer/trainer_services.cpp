@@ -105,3 +105,9 @@ void lesson_close_question_box()
 void lesson_ask_bid_question(int) {}
 // CORVANE_LEAST_FORM: books are not built; there is no previous chapter to open
 void book_previous_chapter() {}
+
+// CORVANE_LEAST_FORM: the practice quiz is not built
+void lesson_start_practice_quiz() {}
+void lesson_annotate_card_stub() {}
+// CORVANE_LEAST_FORM: books are not built; there are no contents to show
+void book_show_contents() {}

@@ -47,3 +47,9 @@ void lesson_close_question_box();
 // Asks for the next call of the seat.
 void lesson_ask_bid_question(int seat);
 void book_previous_chapter();
+// Starts the practice quiz on the current deal.
+void lesson_start_practice_quiz();
+// A card annotation hook that does nothing.
+void lesson_annotate_card_stub();
+// Shows the open book's contents.
+void book_show_contents();

@@ -144,10 +144,10 @@ void connect_failed()
     g_net_wait_kind = 0;
     net_log_line("Cannot Connect.");
     if (app_message_box(nullptr, text.c_str(), caption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        char url[256];
-        snprintf(url, sizeof url, "https://help.corvane.example/help/%d/cannotconnect.html",
+        char url[CFG_HELP_SITE_SIZE + 64];
+        snprintf(url, sizeof url, "%s/help/%d/cannotconnect.html", g_cfg_help_site,
                  g_app_help_language);
-        app_shell_execute(nullptr, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+        app_shell_open_url(nullptr, url);
     }
 }
 
@@ -292,10 +292,13 @@ void net_reconnect(int)
     net_end_session();
 }
 
+// The time in ctime form (ending with its own line break), a blank, the
+// text, a blank, CR and LF.
 void net_log_line(const char *text)
 {
-    if (g_tbl_session_log_state != 0 && g_tbl_session_log_file) {
-        fputs(text, g_tbl_session_log_file);
-        fputs("\r\n", g_tbl_session_log_file);
-    }
+    if (g_tbl_session_log_state == 0 || !g_tbl_session_log_file)
+        return;
+    const time_t now = app_clock_seconds();
+    const char *stamp = ctime(&now);
+    fprintf(g_tbl_session_log_file, "%s %s \r\n", stamp ? stamp : "\n", text ? text : "");
 }

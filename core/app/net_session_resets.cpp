@@ -173,9 +173,11 @@ void reset_values()
         g_srv_player_brb,
         g_srv_player_seeking,
         g_srv_player_in_lecture,
+        g_srv_player_status_flag,
     };
     for (int *table : players)
         memset(table, 0, SRV_PLAYER_COUNT * sizeof(int));
+    memset(g_srv_player_names, 0, sizeof g_srv_player_names);
     for (int seat = 1; seat <= 4; seat++)
         g_srv_table_seats[seat] = g_srv_seat_link_state[seat] = 0;
 

@@ -1,0 +1,63 @@
+// The handlers the command dispatcher (tbl_command.cpp) hands its larger
+// commands to: screen capture, the view switches, the back command, the
+// table and robot commands, the lobby and layout commands, and the viewer
+// and training commands. Each is entered with the command as received.
+#pragma once
+
+#include <windows.h>
+
+// Screen capture (40179): the last composed table picture to "capture.bmp".
+void tbl_capture_screen();
+
+// View switches.
+void tbl_send_classic_view_flag();
+// Leaves the training deal for the training contents (1) or for the deal at
+// the list position (0).
+void tbl_leave_training_deal(int to_contents);
+
+// The back command (1146) and leave table (40122).
+void tbl_back_command(HWND window, int command);
+
+// Table and robot commands. The dispatcher has already applied the enabled
+// button test where the command requires it.
+void tbl_redeal_command();
+void tbl_undo_command();
+void tbl_explain_own_call();
+// The claim after the dispatcher's lobby and button tests (1048).
+void tbl_claim_command();
+// 1156 (control: the button that sent it, null for keys and code); finish
+// is set when it came as 40109.
+void tbl_robot_command(HWND window, HWND control, int finish);
+// 1157-1162: the robot engine thread's and the forced-card autoplay's reports.
+void tbl_robot_notification(HWND window, int command);
+void tbl_money_bridge_request();
+
+// Lobby and layout commands.
+extern double g_tbl_last_layout_switch; // seconds of the last classic-view or wide-layout switch
+void tbl_toggle_classic_view();
+void tbl_wide_layout_command();
+void tbl_toggle_view_font();
+// 40181 (+1) and 40182 (-1).
+void tbl_change_lobby_columns(int delta);
+// 40128 after the dispatcher's tournament-chat and button tests.
+void tbl_tournament_command();
+void tbl_toggle_big_deal();
+// 1112, 1113, 1147.
+void tbl_set_font_face(int command);
+
+// Viewer and training commands.
+void tbl_show_problem_text();
+// 1043, 1044, 1140.
+void tbl_match_board_command(int command);
+void tbl_print_command(HWND window);
+void tbl_movie_window_command();
+void tbl_card_pictures_command();
+// 1077, 1078.
+void tbl_chapter_command(HWND window, int command);
+
+// The operations named after the auction, count and annotation windows.
+void tbl_open_score_sheet();
+void tbl_toggle_card_pictures();
+void tbl_open_count_window();
+void tbl_dock_auction_window();
+void tbl_open_annotation_window();
