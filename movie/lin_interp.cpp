@@ -29,6 +29,8 @@ int g_lin_step_calls, g_lin_step_cards, g_lin_unmarked_undos;
 int g_lin_marker_count, g_lin_marker_step, g_lin_link_found, g_lin_link_board = -1;
 int g_lin_link_follows, g_lin_next_at_end;
 int g_lin_free_play, g_lin_free_trick, g_lin_free_position;
+int g_lin_page, g_lin_board_index;
+int g_lin_board_first_page[LIN_MAX_BOARD_PAGES];
 int g_lin_view_seat, g_lin_hidden_seat, g_lin_marked_seat;
 int g_lin_layout_hf = 25, g_lin_layout_hb, g_lin_layout_wb, g_lin_layout_hq = 26;
 int g_lin_problem_layout, g_lin_show_played, g_lin_hide_auction = -1;

@@ -27,6 +27,12 @@ extern int g_lin_step_calls, g_lin_step_cards, g_lin_unmarked_undos;
 extern int g_lin_marker_count, g_lin_marker_step, g_lin_link_found, g_lin_link_board;
 extern int g_lin_link_follows, g_lin_next_at_end;
 extern int g_lin_free_play, g_lin_free_trick, g_lin_free_position;
+// Page counter of the running movie (1 on the first page), the current qx
+// board and the page counter at which each board begins (its first page is
+// that + 1).
+enum { LIN_MAX_BOARD_PAGES = 500 };
+extern int g_lin_page, g_lin_board_index;
+extern int g_lin_board_first_page[LIN_MAX_BOARD_PAGES];
 extern int g_lin_view_seat, g_lin_hidden_seat, g_lin_marked_seat;
 extern int g_lin_layout_hf, g_lin_layout_hb, g_lin_layout_wb, g_lin_layout_hq;
 extern int g_lin_problem_layout, g_lin_show_played, g_lin_hide_auction;

@@ -23,6 +23,7 @@ extern int g_tbl_skip_pauses;         // the program steps the movie itself
 extern int g_tbl_replaying;           // a match or deal is being replayed
 extern int g_tbl_own_action;          // the own seat acted in this step
 extern int g_tbl_replay_mode;         // 0 normal, 1 stepping back, 2 fast replay without painting
+extern int g_tbl_rewind_stop;         // the movie asks a rewind to stop
 extern char g_tbl_link_target[100];   // deal-link name to seek, upper case
 extern int g_tbl_closed_room;         // 0 open room, 1 closed room shown
 extern int g_tbl_suit_length[5][5];   // cards held per seat 1..4 and suit 1..4

@@ -1,0 +1,285 @@
+// The main window's toolbar under Wine, read back from the real control:
+// the button set of each situation with its pictures, initial states and
+// hidden buttons, the records of a shorter build after a longer one, the
+// tool-tip texts the window answers, and the button-state rules.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bidding/robot_services.h"
+#include "community/plr_table_services.h"
+#include "core/app/app_main.h"
+#include "core/app_globals.h"
+#include "core/rules_board.h"
+#include "core/srv_state.h"
+#include "lobby/lobby_services.h"
+#include "movie/deal_files.h"
+#include "movie/lin_deal_state.h"
+#include "settings/cfg_language.h"
+#include "settings/cfg_settings.h"
+#include "table/tbl_main.h"
+#include "table/tbl_mouse.h"
+#include "table/tbl_play.h"
+#include "table/tbl_services.h"
+#include "table/tbl_toolbar.h"
+#include "tests/app/app_platform_fake.h"
+#include "tests/table/table_fixture.h"
+#include "tourney/res_state.h"
+#include "trainer/lesson_state.h"
+#include "trainer/trainer_services.h"
+
+namespace {
+
+// Resets the state every situation below starts from: offline, no view,
+// no document, no match, no table.
+void reset_situation()
+{
+    g_net_online = 0;
+    g_lobby_view = -1;
+    g_lobby_current_room = -1;
+    g_lobby_problem_active = 0;
+    g_lobby_problem_layout = 0;
+    g_lobby_kestrum_mode = 0;
+    g_trainer_document_mode = 0;
+    g_deal_match_building[0] = 0;
+    g_rules_board_remap_on = 0;
+    g_tbl_deal_list_level = 0;
+    g_tbl_view_mode = 0;
+    g_app_command_file[0] = 0;
+    g_movie_problem_movie_loaded = 0;
+    g_robot_plugin_state = 0;
+    g_app_bubble_prompt = 0;
+    g_tbl_text_pane_on = 0;
+    g_net_own_seat = -1;
+    g_net_own_player = 0;
+    g_net_table_kind = -1;
+    g_srv_deal_state = 0;
+    g_srv_deal_running = 0;
+    memset(g_srv_table_seats, 0, sizeof g_srv_table_seats);
+    g_res_declarer = 0;
+    g_prob_dummy_seat = -1;
+    g_prob_trick_number = 1;
+    g_prob_trick_position = 1;
+    g_deal_phase = 0;
+    g_deal_contract_tricks = 0;
+    g_tbl_claim_state = g_tbl_undo_state = g_tbl_redeal_state = 0;
+    g_tbl_user_acted = 0;
+    g_cfg_pictures_of_cards = 1;
+    g_tbl_saved_pictures_of_cards = -99;
+    g_cfg_big_deal = -1;
+}
+
+class TblToolbar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
+        reset_situation();
+    }
+    void TearDown() override
+    {
+        reset_situation();
+        if (g_tbl_main_window)
+            DestroyWindow(g_tbl_main_window);
+        g_app_shutdown_done = 0;
+    }
+    HWND create()
+    {
+        EXPECT_EQ(1, tbl_create_main_window());
+        return g_tbl_main_window;
+    }
+};
+
+// One button as the control reports it; a separator has command 0.
+struct Button {
+    int command, tile, state;
+    bool hidden;
+    bool operator==(const Button &o) const
+    {
+        return command == o.command && (command == 0 || (tile == o.tile && state == o.state && hidden == o.hidden));
+    }
+};
+
+std::string show(const std::vector<Button> &v)
+{
+    std::string s;
+    for (const Button &b : v) {
+        if (b.command == 0) {
+            s += "| ";
+            continue;
+        }
+        s += std::to_string(b.command) + "/" + std::to_string(b.tile) + (b.state == 4 ? "E" : b.state == 0 ? "G" : "?") +
+             (b.hidden ? "h " : " ");
+    }
+    return s;
+}
+
+std::vector<Button> read_toolbar()
+{
+    std::vector<Button> v;
+    HWND bar = g_tbl_toolbar_window;
+    if (!bar)
+        return v;
+    int count = (int)SendMessageA(bar, TB_BUTTONCOUNT, 0, 0);
+    for (int i = 0; i < count; i++) {
+        TBBUTTON b = {};
+        SendMessageA(bar, TB_GETBUTTON, (WPARAM)i, (LPARAM)&b);
+        if (b.fsStyle & BTNS_SEP) {
+            v.push_back({0, 0, 0, false});
+            continue;
+        }
+        bool hidden = SendMessageA(bar, TB_ISBUTTONHIDDEN, (WPARAM)b.idCommand, 0) != 0;
+        v.push_back({b.idCommand, b.iBitmap, b.fsState & ~TBSTATE_HIDDEN, hidden});
+    }
+    return v;
+}
+
+// Spelling of the expected sets: E enabled, G greyed, H hidden.
+const int E = 4, G = 0;
+Button b(int command, int tile, int state, bool hidden = false)
+{
+    return {command, tile, state, hidden};
+}
+const Button SEP = {0, 0, 0, false};
+const bool H = true;
+
+int state_of(int command)
+{
+    return (int)SendMessageA(g_tbl_toolbar_window, TB_GETSTATE, (WPARAM)command, 0);
+}
+
+} // namespace
+
+// Faults: a set that chooses the wrong strip tiles, initial states or
+// present-when rows, a wrong choice of set for the situation, a hiding step
+// that is missing or hides the wrong button, the back-button rule.
+TEST_F(TblToolbar, EachSituationBuildsItsSetOnTheRealControl)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> situation;
+        std::vector<Button> expected;
+    } cases[] = {
+        {"offline viewer set with a movie",
+         [] { open_sample_deal_face_up(); },
+         {b(1146, 0, E), SEP, b(1076, 2, E, H), b(1077, 3, G, H), b(1078, 4, G, H), b(1143, 5, G),
+          b(1031, 6, G), b(1065, 7, G), b(1030, 8, G), b(104, 9, G, H), b(1064, 10, G), SEP, SEP,
+          b(1024, 11, E, H), b(1047, 12, E, H), b(1043, 13, E, H), SEP, b(1142, 16, E), b(1081, 17, E),
+          b(1111, 18, E), b(1032, 19, E), b(1109, 20, E, H), SEP, b(1095, 22, E), SEP, b(1071, 26, E)}},
+        {"viewer set in a deal list: list separators, contents and chapters shown",
+         [] { g_tbl_deal_list_level = 1; },
+         {b(1146, 0, E), SEP, b(1076, 2, E), b(1077, 3, G), b(1078, 4, G), SEP, SEP, b(1143, 5, G),
+          b(1031, 6, G), b(1065, 7, G), SEP, SEP, b(1030, 8, G), b(104, 9, G, H), b(1064, 10, G), SEP,
+          SEP, b(1024, 11, E, H), b(1047, 12, E, H), b(1043, 13, E, H), SEP, b(1142, 16, E),
+          b(1081, 17, E), b(1111, 18, E), b(1032, 19, E), b(1109, 20, E, H), SEP, b(1095, 22, E), SEP,
+          b(1071, 26, E)}},
+        {"single problem: big deal hidden, problem text hidden",
+         [] {
+             g_lobby_problem_active = 1;
+             g_trainer_document_mode = 1;
+             g_movie_problem_movie_loaded = 1;
+         },
+         {b(1146, 0, E), SEP, b(1076, 2, E), b(1077, 3, G), b(1078, 4, G), SEP, SEP, b(1143, 5, G),
+          b(1031, 6, G), b(1065, 7, G), SEP, SEP, b(1030, 8, G), b(104, 9, G, H), b(1064, 10, G), SEP,
+          SEP, b(1024, 11, E, H), b(1047, 12, E, H), b(1043, 13, E, H), SEP, b(1142, 16, E),
+          b(1081, 17, E), b(1111, 18, E, H), b(1032, 19, E), b(1109, 20, E, H), SEP, b(1095, 22, E),
+          SEP, b(1071, 26, E)}},
+        {"problem file in view 9 with its commentary movie: problem text shown",
+         [] {
+             g_lobby_view = 9;
+             g_trainer_document_mode = 1;
+             g_movie_problem_movie_loaded = 1;
+         },
+         {b(1146, 0, E), SEP, b(1076, 2, E, H), b(1077, 3, G, H), b(1078, 4, G, H), b(1143, 5, G),
+          b(1031, 6, G), b(1065, 7, G), b(1030, 8, G), b(104, 9, G, H), b(1064, 10, G), SEP, SEP,
+          b(1024, 11, E), b(1047, 12, E, H), b(1043, 13, E, H), SEP, b(1142, 16, E), b(1081, 17, E),
+          b(1111, 18, E), b(1032, 19, E), b(1109, 20, E, H), SEP, b(1095, 22, E), SEP, b(1071, 26, E)}},
+        {"offline match set, plug-in absent",
+         [] {
+             g_deal_match_building[0] = 1;
+             g_robot_plugin_state = -1;
+         },
+         {b(1146, 0, E), SEP, b(1047, 2, G), b(1043, 3, G), b(1140, 4, G), b(1044, 5, G), SEP,
+          b(1031, 6, G), b(1030, 7, G), b(1064, 8, G), b(1065, 9, G), SEP, b(1142, 12, E), b(1081, 13, G),
+          b(1032, 14, G), b(1111, 15, E), SEP, b(40109, 16, G, H), b(1095, 17, E), SEP, b(1071, 21, E)}},
+        {"offline match set by remapped boards: score sheet and room hidden",
+         [] { g_rules_board_remap_on = 1; },
+         {b(1146, 0, E), SEP, b(1047, 2, G, H), b(1043, 3, G, H), b(1140, 4, G), b(1044, 5, G), SEP,
+          b(1031, 6, G), b(1030, 7, G), b(1064, 8, G), b(1065, 9, G), SEP, b(1142, 12, E), b(1081, 13, G),
+          b(1032, 14, G), b(1111, 15, E), SEP, b(40109, 16, G), b(1095, 17, E), SEP, b(1071, 21, E)}},
+        {"online table set at a table",
+         [] {
+             g_net_online = 1;
+             g_lobby_view = -4;
+         },
+         {b(40122, 0, E), b(1146, 1, E, H), SEP, b(40128, 2, G), b(40111, 3, G), b(40124, 4, E),
+          b(40116, 5, G), b(1048, 6, G), SEP, b(40112, 10, E), b(40114, 11, G), b(40113, 12, G),
+          b(40115, 13, G), SEP, b(1142, 14, E), b(1081, 15, E), b(1111, 16, E), SEP, b(1156, 21, E),
+          b(40134, 18, E), b(1071, 19, E)}},
+        {"money-room set in view 17 outside a money room",
+         [] {
+             g_net_online = 1;
+             g_lobby_view = 17;
+         },
+         {b(40122, 0, E), b(1164, 1, E), SEP, b(1048, 3, G), SEP, b(40112, 4, E), SEP, b(1142, 5, E),
+          b(1081, 6, E), b(1111, 7, E), SEP, b(40134, 8, E), b(1071, 9, E)}},
+        {"money-room set wins at a table in a money room",
+         [] {
+             g_net_online = 1;
+             g_lobby_view = -4;
+             g_lobby_current_room = 90;
+         },
+         {b(40122, 0, E), b(1164, 1, E), SEP, b(1048, 3, G), SEP, b(40112, 4, E), SEP, b(1142, 5, E),
+          b(1081, 6, E), b(1111, 7, E), SEP, b(40134, 8, E), b(1071, 9, E)}},
+        {"training set in view -5",
+         [] {
+             g_net_online = 1;
+             g_lobby_view = -5;
+         },
+         {b(40122, 0, E), SEP, b(1077, 1, G), b(1078, 2, G), b(1031, 4, G), b(1030, 6, G), b(1048, 7, G),
+          b(1024, 8, G), b(1144, 9, G), b(1145, 10, G), SEP, b(40112, 11, E), SEP, b(1142, 15, E),
+          b(1081, 16, E), b(1111, 17, E), SEP, b(1156, 22, E), b(40134, 19, E), b(1071, 20, E)}},
+        {"online viewer set in a lesson view: chat, no movie window",
+         [] {
+             g_net_online = 1;
+             g_lobby_view = -10;
+         },
+         {b(40122, 1, E), SEP, b(1076, 2, E, H), b(1077, 3, G, H), b(1078, 4, G, H), b(1143, 5, G),
+          b(1031, 6, G), b(1065, 7, G), b(1030, 8, G), b(104, 9, G, H), b(1064, 10, G), SEP, SEP,
+          b(1024, 11, E, H), b(1047, 12, E, H), b(1043, 13, E, H), SEP, b(1142, 16, E), b(1081, 17, E),
+          b(1111, 18, E), b(1032, 19, E), b(1109, 20, E, H), SEP, b(1095, 22, E), SEP, b(40112, 23, E),
+          b(1071, 26, E)}},
+        {"started with a file: no separator after the back button, which stays hidden",
+         [] { lstrcpyA(g_app_command_file, "deal.lin"); },
+         {b(1146, 0, E, H), b(1076, 2, E, H), b(1077, 3, G, H), b(1078, 4, G, H), b(1143, 5, G),
+          b(1031, 6, G), b(1065, 7, G), b(1030, 8, G), b(104, 9, G, H), b(1064, 10, G), SEP, SEP,
+          b(1024, 11, E, H), b(1047, 12, E, H), b(1043, 13, E, H), SEP, b(1142, 16, E), b(1081, 17, E),
+          b(1111, 18, E), b(1032, 19, E), b(1109, 20, E, H), SEP, b(1095, 22, E), SEP, b(1071, 26, E)}},
+        {"a problem file played offline has no toolbar",
+         [] { g_trainer_document_mode = 1; },
+         {}},
+    };
+    create();
+    ASSERT_NE(nullptr, g_tbl_main_window);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_situation();
+        c.situation();
+        tbl_recreate_toolbar();
+        std::vector<Button> got = read_toolbar();
+        EXPECT_TRUE(got == c.expected) << "got:      " << show(got) << "\nexpected: " << show(c.expected);
+        if (!c.expected.empty()) {
+            ASSERT_NE(nullptr, g_tbl_toolbar_window);
+            EXPECT_EQ(g_tbl_main_window, GetParent(g_tbl_toolbar_window));
+        } else {
+            EXPECT_EQ(nullptr, g_tbl_toolbar_window);
+        }
+    }
+}
