@@ -253,7 +253,7 @@ int tbl_toolbar_image_count(TblToolbarSet set)
 int tbl_fill_toolbar_set(TblToolbarSet set, const TblToolbarFacts &f, TblToolbarButton *out,
                          int capacity)
 {
-    if (!out || capacity <= 0)
+    if (!out || capacity <= 0 || set == TBL_SET_NONE)
         return 0;
     const SetInfo &info = set_info(set);
     int n = 0;

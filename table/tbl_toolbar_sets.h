@@ -72,6 +72,7 @@ int tbl_toolbar_control_id(TblToolbarSet set);
 int tbl_toolbar_image_count(TblToolbarSet set);
 // Fills out (capacity records) with the buttons of set present in f, then
 // one end record; returns the number of buttons and separators filled.
+// TBL_SET_NONE builds nothing and leaves the records of the last build.
 int tbl_fill_toolbar_set(TblToolbarSet set, const TblToolbarFacts &f, TblToolbarButton *out,
                          int capacity);
 // The commands an offline build (match, viewer or none) hides, in order, at

@@ -32,6 +32,7 @@
 #include "tests/app/app_platform_fake.h"
 #include "tests/table/table_fixture.h"
 #include "tourney/res_state.h"
+#include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 
@@ -281,5 +282,219 @@ TEST_F(TblToolbar, EachSituationBuildsItsSetOnTheRealControl)
         } else {
             EXPECT_EQ(nullptr, g_tbl_toolbar_window);
         }
+    }
+}
+
+// Faults: a shorter build reading the records a longer one left behind (no
+// end record), a picture counted by tile where its place is meant or the
+// reverse, the two extra places of the lesson views, a picture offset for
+// the tile that the text strips lack.
+TEST_F(TblToolbar, PictureOffsetsComeFromTheLastBuildOnly)
+{
+    create();
+    tbl_recreate_toolbar(); // offline viewer set: 29 records
+    EXPECT_EQ(18 * 40, tbl_toolbar_button_x(CMD_PRINT, 0)) << "18 buttons before it, hidden ones counted";
+    g_net_online = 1;
+    g_lobby_view = -4;
+    tbl_recreate_toolbar(); // table set: 21 records
+    EXPECT_EQ(-1, tbl_toolbar_button_x(CMD_PRINT, 0)) << "only the longer viewer set held it";
+    EXPECT_EQ(-1, tbl_toolbar_button_x(CMD_TOGGLE_SOUND, 1));
+    EXPECT_EQ(16 * 40, tbl_toolbar_button_x(CMD_HELP, 0));
+    EXPECT_EQ((19 - 1) * 40, tbl_toolbar_button_x(CMD_HELP, 1)) << "by its tile";
+    EXPECT_EQ(-1, tbl_toolbar_button_x(CMD_LEAVE_TABLE, 1)) << "tile 0 has no picture in the text strips";
+    g_lobby_view = -10;
+    tbl_recreate_toolbar(); // online viewer set
+    EXPECT_EQ(22 * 40, tbl_toolbar_button_x(CMD_HELP, 0)) << "20 buttons before it, two more past the tenth";
+    g_trainer_document_mode = 1;
+    g_net_online = 0;
+    g_lobby_view = -1;
+    tbl_recreate_toolbar(); // no toolbar: the records of the last build answer
+    EXPECT_EQ(nullptr, g_tbl_toolbar_window);
+    EXPECT_EQ(6 * 40, tbl_toolbar_button_x(CMD_GO_TO_END, 0));
+}
+
+namespace {
+
+std::string tip(int command)
+{
+    NMTTDISPINFOA info = {};
+    info.hdr.hwndFrom = g_tbl_toolbar_window;
+    info.hdr.idFrom = (UINT_PTR)command;
+    info.hdr.code = TTN_NEEDTEXTA;
+    lstrcpyA(info.szText, "stale");
+    SendMessageA(g_tbl_main_window, WM_NOTIFY, (WPARAM)command, (LPARAM)&info);
+    if (info.lpszText != info.szText)
+        return "(text not in the record)";
+    return info.szText;
+}
+
+void load_english()
+{
+    char folder[MAX_PATH];
+    GetModuleFileNameA(nullptr, folder, sizeof folder);
+    *strrchr(folder, '\\') = 0;
+    // The catalogues are read by paths relative to the program folder.
+    char previous[MAX_PATH];
+    GetCurrentDirectoryA(sizeof previous, previous);
+    SetCurrentDirectoryA(folder);
+    int loaded = cfg_load_languages_from(folder, "09");
+    SetCurrentDirectoryA(previous);
+    ASSERT_EQ(1, loaded);
+    ASSERT_EQ(0, g_cfg_fatal_error);
+}
+
+} // namespace
+
+// Faults: a tip chosen once instead of at each request (1111 does not
+// follow BIG_DEAL), a stale text left for an id without an entry, the
+// robot's name looked up as a key, the leave button's rule order, the
+// placeholder of the home view left unfilled.
+TEST_F(TblToolbar, TheWindowAnswersEachTipRequestWithTheTextOfTheMoment)
+{
+    load_english();
+    create();
+    struct Case {
+        const char *what;
+        std::function<void()> situation;
+        int command;
+        const char *text;
+    } cases[] = {
+        {"big deal on", [] { g_cfg_big_deal = 1; }, CMD_TOGGLE_BIG_DEAL, "Big deal off"},
+        {"big deal off", [] { g_cfg_big_deal = -1; }, CMD_TOGGLE_BIG_DEAL, "Big deal on"},
+        {"no entry", [] {}, 1025, ""},
+        {"robot", [] {}, CMD_ROBOT, "Tovo"},
+        {"pictures of cards", [] {}, CMD_CARD_PICTURES, "Show hands as text"},
+        {"hands as text", [] { g_cfg_pictures_of_cards = -1; }, CMD_CARD_PICTURES, "Show cards as pictures"},
+        {"go to start in a problem file's match set",
+         [] {
+             g_trainer_document_mode = 1;
+             g_deal_match_building[0] = 1;
+         },
+         CMD_GO_TO_START, ""},
+        {"go to start in a match set", [] { g_deal_match_building[0] = 1; }, CMD_GO_TO_START, "Start of board"},
+        {"leave from the home view", [] { g_lobby_view = 0; }, CMD_LEAVE_TABLE, "Back to Corvane"},
+        {"leave a table",
+         [] {
+             g_lobby_view = -4;
+             g_net_table_kind = 1;
+         },
+         CMD_LEAVE_TABLE, "Leave the table"},
+        {"a practice table falls through to the new look's text",
+         [] {
+             g_lobby_view = -4;
+             g_net_table_kind = 100;
+         },
+         CMD_LEAVE_TABLE, "Lobby"},
+        {"print the score sheet offline",
+         [] { g_match_score_sheet_shown = 1; }, CMD_PRINT, "Print the score sheet"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_situation();
+        g_match_score_sheet_shown = 0;
+        c.situation();
+        EXPECT_EQ(c.text, tip(c.command));
+    }
+    g_match_score_sheet_shown = 0;
+}
+
+namespace {
+
+// A live deal at an online table: the user (player 11) in seat own_seat,
+// South declares, every seat taken by a person.
+void seat_user_at_a_live_deal(int own_seat)
+{
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    g_srv_deal_state = 4333;
+    g_srv_deal_running = 1;
+    for (int s = 1; s <= 4; s++)
+        g_srv_table_seats[s] = 10 + s;
+    g_net_own_seat = own_seat;
+    g_net_own_player = 10 + own_seat;
+    g_res_declarer = 1;
+    g_prob_dummy_seat = 3;
+    g_deal_phase = 3;
+    g_deal_contract_tricks = 10;
+    g_tbl_user_acted = 1;
+}
+
+} // namespace
+
+// Faults: the declarer's partner (the dummy) enabled for a claim once the
+// play began; claim, undo and redeal left on with the thirteenth trick
+// complete (or greyed before its fourth card).
+TEST_F(TblToolbar, ClaimUndoAndRedealFollowTheSeatAndTheLastTrick)
+{
+    create();
+    struct Case {
+        const char *what;
+        int own_seat, trick, position;
+        int claim, undo, redeal;
+    } cases[] = {
+        {"declarer in trick 2", 1, 2, 1, E, E, E},
+        {"defender in trick 2", 2, 2, 1, E, E, E},
+        {"dummy in trick 2: no claim, no undo", 3, 2, 1, G, G, E},
+        {"declarer before the last card of trick 13", 1, 13, 4, E, E, E},
+        {"declarer with trick 13 complete", 1, 13, 5, G, G, G},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_situation();
+        seat_user_at_a_live_deal(c.own_seat);
+        tbl_recreate_toolbar();
+        ASSERT_NE(nullptr, g_tbl_toolbar_window) << "the table set";
+        g_prob_trick_number = c.trick;
+        g_prob_trick_position = c.position;
+        tbl_update_claim_button(); // and the undo rule after it
+        tbl_update_redeal_button();
+        EXPECT_EQ(c.claim, state_of(CMD_CLAIM));
+        EXPECT_EQ(c.undo, state_of(CMD_UNDO));
+        EXPECT_EQ(c.redeal, state_of(CMD_REDEAL));
+    }
+}
+
+// Faults: a later 'Y' or 'N' saving the forced style over the user's own
+// (the restore then brings back a forced style), the code taken with its
+// case, the card-style button left enabled while a style is forced.
+TEST_F(TblToolbar, AForcedCardStyleRestoresTheUsersFirstValue)
+{
+    create();
+    tbl_recreate_toolbar(); // the viewer set holds 1081
+    g_cfg_pictures_of_cards = -1; // the user reads hands as text
+    struct Step {
+        int code, setting, saved, button;
+    } steps[] = {
+        {'Y', 1, -1, G}, {'n', -1, -1, G}, {'Y', 1, -1, G}, {'y', 1, -1, G}, {0, -1, -99, E},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.code);
+        EXPECT_EQ(s.setting, tbl_force_pictures_of_cards(s.code));
+        EXPECT_EQ(s.setting, g_cfg_pictures_of_cards);
+        EXPECT_EQ(s.saved, g_tbl_saved_pictures_of_cards);
+        EXPECT_EQ(s.button, state_of(CMD_CARD_PICTURES));
+    }
+}
+
+// Fault: the lobby's list view (3) leaving the match buttons on, or the
+// content view (2) greying them too.
+TEST_F(TblToolbar, ViewThreeGreysTheMatchButtonsViewTwoLeavesThem)
+{
+    create();
+    g_deal_match_building[0] = 1;
+    tbl_recreate_toolbar(); // the match set
+    const int match_buttons[] = {CMD_SCORE_SHEET, CMD_SWITCH_ROOM, CMD_NEXT_MATCH_BOARD,
+                                 CMD_PREVIOUS_MATCH_BOARD};
+    for (int view : {2, 3}) {
+        SCOPED_TRACE(view);
+        for (int c : match_buttons)
+            SendMessageA(g_tbl_toolbar_window, TB_SETSTATE, (WPARAM)c, MAKELPARAM(TBSTATE_ENABLED, 0));
+        SendMessageA(g_tbl_toolbar_window, TB_SETSTATE, CMD_STEP_FORWARD, MAKELPARAM(TBSTATE_ENABLED, 0));
+        g_lobby_view = view;
+        tbl_grey_viewer_buttons();
+        for (int c : match_buttons)
+            EXPECT_EQ(view == 3 ? G : E, state_of(c)) << c;
+        EXPECT_EQ(G, state_of(CMD_STEP_FORWARD)) << "greyed in both views";
     }
 }
