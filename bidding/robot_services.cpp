@@ -8,6 +8,7 @@
 int g_robot_plugin_state;
 HANDLE g_robot_engine_process;
 HWND g_conv_card_window;
+int g_robot_claim_pending;
 int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_robot_feed_skip,
     g_robot_reset_request, g_robot_bid_lookup;
 int g_robot_engine_busy;

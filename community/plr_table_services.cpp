@@ -35,6 +35,18 @@ int plr_seat_is_robot(int seat)
     return g_plr_robot_seats[seat] ? 1 : 0;
 }
 
+// CORVANE_LEAST_FORM: player names are not kept yet; no player is a robot
+int plr_is_robot(int)
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: claims against robots are not built; none is allowed
+int plr_can_claim_against_robots()
+{
+    return 0;
+}
+
 void chat_play_sound(int event)
 {
     static const char *const files[20] = {

@@ -15,6 +15,11 @@ enum {
 
 // 1 at a table (lobby view -4) when the seat's player is a robot.
 int plr_seat_is_robot(int seat);
+// 1 when the player's name begins with a robot prefix; 0 for numbers <= 0.
+int plr_is_robot(int player);
+// 1 when the user declares at an online table against two robots, declarer
+// or dummy to lead, tricks left and no tournament set active.
+int plr_can_claim_against_robots();
 // Plays the event's sound file asynchronously when sounds and the event are
 // on; SOUND_WAITING loops until the waiting window stops it.
 void chat_play_sound(int event);

@@ -21,6 +21,8 @@ int g_srv_invisible_count, g_srv_invisible_shown_count;
 int g_srv_profiles_awaited;
 int g_srv_recent_partners[SRV_RECENT_PARTNERS];
 int g_srv_table_seats[5];
+int g_srv_seat_flags[6];
+int g_srv_robot_assist;
 int g_srv_seat_link_state[5];
 int g_srv_version_received;
 int g_srv_robots_enabled;

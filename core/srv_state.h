@@ -40,6 +40,10 @@ extern int g_srv_recent_partners[SRV_RECENT_PARTNERS]; // last private-chat part
 // The user's table: the player in each seat 1..4 and the seats' link states.
 extern int g_srv_table_seats[5];
 extern int g_srv_seat_link_state[5];
+// Per-seat flags 1..4 of the table; element 5 is set while a deal-history
+// record is shown (the team-match movie-window button needs it).
+extern int g_srv_seat_flags[6];
+extern int g_srv_robot_assist; // the server switched the robot menu on
 extern int g_srv_version_received; // the server's data version arrived this session
 extern int g_srv_robots_enabled;
 extern int g_srv_claim_accepted;

@@ -118,6 +118,37 @@ int lobby_current_tourney_flagged()
     return 0;
 }
 
+int lobby_is_money_room(int room)
+{
+    return (room >= 89 && room <= 99) || (room >= 220 && room <= 235);
+}
+
+int g_lobby_money_tourney_button, g_lobby_club_news_shown;
+
+// CORVANE_LEAST_FORM: tournament records are not built; no flag digit is read
+int lobby_tourney_flag_bit4(const TourneyRecord *)
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: the lobby's content lists are not built; nothing is open
+int lobby_item_or_page_open()
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: the lobby's content pages are not built; none lies below the root
+int lobby_page_is_root()
+{
+    return 1;
+}
+
+// CORVANE_LEAST_FORM: money-bridge tables are not built; every player may be chatted to
+int lobby_money_player_visible(int)
+{
+    return 1;
+}
+
 // CORVANE_LEAST_FORM: the lobby views are not built; a press does nothing
 void lobby_on_button_down(int, int) {}
 // CORVANE_LEAST_FORM: the lobby views are not built; a click does nothing
@@ -126,12 +157,6 @@ void lobby_on_click(int, int) {}
 void lobby_on_right_click(int, int, int) {}
 // CORVANE_LEAST_FORM: the lobby views are not built; a move does nothing
 void lobby_on_mouse_move(int, int) {}
-
-// CORVANE_LEAST_FORM: the lobby's content list is not built; no item or page is ever open
-int lobby_item_or_page_open()
-{
-    return 0;
-}
 
 char g_lobby_profile_name[11];
 int g_lobby_kibitzer_count, g_lobby_room_list_kind;
@@ -143,7 +168,3 @@ int lobby_is_own_profile_shown()
            strncmp(g_lobby_profile_name, g_cfg_login_name, 11) == 0;
 }
 
-int lobby_is_money_room(int room)
-{
-    return (room >= 89 && room <= 99) || (room >= 220 && room <= 235);
-}

@@ -88,8 +88,6 @@ int lobby_am_host_of_teaching_table();
 extern char g_lobby_profile_name[11];
 // 1 online in view 4 when the profile shown is the user's own.
 int lobby_is_own_profile_shown();
-// 1 for the money-bridge room codes 89-99 and 220-235.
-int lobby_is_money_room(int room);
 extern int g_lobby_kibitzer_count;  // kibitzers at the own table
 extern int g_lobby_room_list_kind;  // room list shown: 0, 1 rooms, 2 private clubs, 3 public clubs
 extern HWND g_lobby_club_dialog;    // the "BRIDGECLUB" dialog while open
@@ -98,6 +96,18 @@ int lobby_is_table_host(int seat);
 // (its players may not explain their calls). No rooms or tournaments yet: 0.
 int lobby_current_room_is_money();
 int lobby_current_tourney_flagged();
+// 1 for the money-bridge room codes 89-99 and 220-235.
+int lobby_is_money_room(int room);
+// 1 when the tournament's flag digit, read as a number, is positive with
+// bit 4 set; 0 for a null record.
+struct TourneyRecord;
+int lobby_tourney_flag_bit4(const TourneyRecord *tourney);
+extern int g_lobby_money_tourney_button; // the money-bridge server offered its tournament button
+extern int g_lobby_club_news_shown;      // the club news movie was requested
+int lobby_page_is_root();                // the open content page is the root page
+// 0 only when the user sits at a money-bridge table where the player sits
+// too and the table hides its players from chat; else 1.
+int lobby_money_player_visible(int player);
 void lobby_on_button_down(int x, int y);
 void lobby_on_click(int x, int y);
 void lobby_on_right_click(int x, int y, int flag);

@@ -31,6 +31,8 @@ int g_lin_run_state;
 int g_lin_stop_request;
 int g_lin_hold_repaint;
 HWND g_movie_window;
+HWND g_tbl_linear_box;
+int g_movie_problem_movie_loaded;
 int g_movie_tab_mode;
 HWND g_movie_continue_button;
 

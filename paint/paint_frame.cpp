@@ -24,6 +24,7 @@ HBITMAP g_tbl_offscreen_bitmap;
 int g_tbl_paint_frozen;
 int g_tbl_paintnot;
 int g_tbl_layout_log_on;
+int g_paint_link_count = -1;
 time_t g_tbl_last_paint_time;
 
 namespace {

@@ -35,6 +35,9 @@ extern int g_cfg_autoplay_singletons;  // AUTOPLAY_SINGLETONS: 1 forced cards pl
 extern int g_cfg_deck;               // DECK: 0 WDECK, 1 DECK2 (default)
 extern int g_cfg_dd_tricks, g_cfg_dd_current; // DD_TRICKS, DD_CURRENT (default 1)
 extern int g_cfg_classic_view;       // CLASSIC_VIEW, default 0
+// OPERATOR_PREFIX: staff accounts whose name begins with it (ignoring case)
+// are operator accounts; seven letters at most.
+extern char g_cfg_operator_prefix[8];
 extern int g_cfg_sound;              // SOUND: sounds play only when it is 1 (default 1)
 extern int g_cfg_sound_effect[20];   // SOUND_EFFECT_%i: per-event switch, non-zero on
 extern char g_cfg_font_face[32];     // face chosen by FONT

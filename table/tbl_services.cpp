@@ -24,7 +24,6 @@ int g_tbl_movie_window_off;
 int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers, g_tbl_opt_invisible;
 char g_tbl_opt_reserved_names[4][11];
 int g_tbl_pause_hold;
-int g_tbl_pictures_override_saved = -99;
 int g_tbl_profile_card_player = -1;
 int g_tbl_question_shown;
 char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];

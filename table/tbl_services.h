@@ -31,7 +31,6 @@ extern int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers
     g_tbl_opt_invisible;
 extern char g_tbl_opt_reserved_names[4][11];
 extern int g_tbl_pause_hold;
-extern int g_tbl_pictures_override_saved; // -99 when no deal forces the card style
 extern int g_tbl_profile_card_player;     // -1 none
 extern int g_tbl_question_shown;
 enum { TBL_SEND_BUFFER_SIZE = 64000 };

@@ -15,6 +15,7 @@ int g_tbl_own_action;
 int g_tbl_replay_mode;
 int g_tbl_saved_replay_mode;
 int g_tbl_stepping_back;
+int g_tbl_rewind_stop;
 char g_tbl_link_target[100];
 int g_tbl_closed_room;
 int g_tbl_suit_length[5][5];

@@ -27,6 +27,7 @@ extern int g_tbl_replay_mode;         // 0 normal, 1 stepping back, 2 fast repla
 // steps it runs (the command itself steps in mode 0).
 extern int g_tbl_saved_replay_mode;
 extern int g_tbl_stepping_back;       // 1 while a step back or a chapter change ends a pause
+extern int g_tbl_rewind_stop;         // the movie asks a rewind to stop
 extern char g_tbl_link_target[100];   // deal-link name to seek, upper case
 extern int g_tbl_closed_room;         // 0 open room, 1 closed room shown
 extern int g_tbl_suit_length[5][5];   // cards held per seat 1..4 and suit 1..4

@@ -38,7 +38,7 @@
 
 int g_tbl_restart_whole_movie;
 int g_tbl_restarting, g_tbl_fast_to_end;
-int g_tbl_rewinding, g_tbl_rewind_text_hold, g_tbl_rewind_stop, g_tbl_back_step_text;
+int g_tbl_rewinding, g_tbl_rewind_text_hold, g_tbl_back_step_text;
 int g_tbl_variation_sign = 1;
 int g_tbl_contents_page, g_tbl_contents_last_page;
 

@@ -19,6 +19,17 @@ int tbl_toolbar_button_x(int command, int by_tile);
 // TB_GETSTATE of the current toolbar's button for command is exactly
 // TBSTATE_ENABLED (4): the test that commands bound to a button obey.
 bool tbl_toolbar_button_enabled(int command);
+// The tool-tip of a toolbar button: the text for what the button does now,
+// at most 79 characters; empty for a command without a text.
+enum { TBL_TIP_TEXT_SIZE = 80 };
+void tbl_toolbar_tip_text(int command, char *text);
+// The main window's answer to its toolbar's tool-tip request (WM_NOTIFY
+// TTN_NEEDTEXTA): fills the request's own text; 0 for any other notice.
+int tbl_answer_tooltip(NMHDR *header);
+
+// The user's card style while a movie forces cards as pictures or as text;
+// -99 while nothing is forced.
+extern int g_tbl_saved_pictures_of_cards;
 
 // Button-state rules: each looks at the state and sets its buttons.
 void tbl_update_claim_button();
@@ -39,5 +50,7 @@ void tbl_enable_viewer_buttons();
 void tbl_update_bigdeal_button();
 void tbl_update_display_buttons();
 void tbl_update_contents_buttons();
+// 'Y' forces cards as pictures, 'N' hands written as text, any other code
+// restores the user's style; returns the style now in force.
 int tbl_force_pictures_of_cards(int code);
 void tbl_select_button_colors(HDC dc, int style);

@@ -29,8 +29,8 @@ void tbl_card_pictures_command()
     paint_reset_suit_orders();
     tbl_toggle_card_pictures();
     // A movie's forced card style, when it ends, gives back the latest choice.
-    if (g_tbl_pictures_override_saved != -99)
-        g_tbl_pictures_override_saved = g_cfg_pictures_of_cards;
+    if (g_tbl_saved_pictures_of_cards != -99)
+        g_tbl_saved_pictures_of_cards = g_cfg_pictures_of_cards;
 }
 
 // CORVANE_LEAST_FORM: training deal lists and book chapters are not built

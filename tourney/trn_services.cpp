@@ -25,6 +25,36 @@ int res_partner_seat(int seat)
     return (seat + 1) % 4 + 1;
 }
 
+// CORVANE_LEAST_FORM: tournament tables are not built; the user sits at none
+int trn_user_tourney_table_role(int)
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: tournament records are not built; undo is not allowed
+int trn_tourney_undo_allowed(const TourneyRecord *)
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: tournament records are not built; the window flag is clear
+int trn_tourney_window_flag(const TourneyRecord *)
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: tournament records are not built; no director is named
+const char *trn_tourney_director(const TourneyRecord *)
+{
+    return "";
+}
+
+// CORVANE_LEAST_FORM: tournament records are not built; no kind is known
+int trn_tourney_kind(const TourneyRecord *)
+{
+    return 0;
+}
+
 // CORVANE_LEAST_FORM: the score window is not built; the class answers with the default procedure
 LRESULT CALLBACK match_score_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
 {

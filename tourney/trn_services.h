@@ -28,6 +28,16 @@ extern int g_res_result_row_count;   // at most 16
 extern int g_res_team_imp_totals[2][2];
 
 int res_partner_seat(int seat);
+// 2 when the player sits in a seat of a tournament table, 1 at one without
+// a seat, 0 otherwise.
+int trn_user_tourney_table_role(int player);
+// Fields of a tournament record (0 or "" for a null record): undo allowed
+// (wire field 11 is 'Y'), the tournament window flag (sub-code 12 came),
+// the director's name (wire field 0) and the kind (2 team match).
+int trn_tourney_undo_allowed(const TourneyRecord *tourney);
+int trn_tourney_window_flag(const TourneyRecord *tourney);
+const char *trn_tourney_director(const TourneyRecord *tourney);
+int trn_tourney_kind(const TourneyRecord *tourney);
 // The team-match score sheet's press, release and hover; they take nothing
 // until the score sheet is drawn in the table window.
 void match_score_sheet_press(HWND window, int double_click, int x, int y, int keys);

@@ -241,7 +241,7 @@ TEST_F(TblStepping, GoToEndOverARecordWithStoredCardsEnds)
 // enabled at the end; a hidden button shown by a state change; the waiting
 // text of a problem not leaving start alone; a greyed button's key still
 // stepping; a click on the button not stepping.
-TEST_F(TblStepping, DISABLED_NavigationButtonsFollowThePositionAndGateTheirKeys)
+TEST_F(TblStepping, NavigationButtonsFollowThePositionAndGateTheirKeys)
 {
     open(k_board);
     ASSERT_NE(nullptr, g_tbl_toolbar_window);
