@@ -692,10 +692,14 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
         return 0;
     case WM_CHAR: tbl_on_char(window, wp); return 0;
     case WM_COMMAND: tbl_relay_command(window, LOWORD(wp), (HWND)lp, HIWORD(wp)); return 0;
-    case WM_NOTIFY:
+    case WM_NOTIFY: {
+        LRESULT drawn = 0;
+        if (tbl_paint_toolbar_face((NMHDR *)lp, &drawn))
+            return drawn;
         if (tbl_answer_tooltip((NMHDR *)lp))
             return 0;
         break;
+    }
     case WM_TIMER: tbl_on_timer(window, wp); return 0;
     case WM_HSCROLL: lobby_on_user_scroll(window, (HWND)lp, LOWORD(wp), (short)HIWORD(wp)); return 0;
     case WM_VSCROLL: lobby_on_list_scroll(window, (HWND)lp, LOWORD(wp), (short)HIWORD(wp)); return 0;

@@ -340,3 +340,21 @@ int tbl_answer_tooltip(NMHDR *header)
     info->lpszText = info->szText;
     return 1;
 }
+
+// The toolbar's class has no background brush and the main window does not
+// erase under its children, so the face colour is laid here, under the
+// buttons, whose pictures are drawn with their grey background transparent.
+int tbl_paint_toolbar_face(NMHDR *header, LRESULT *result)
+{
+    if (!header || !g_tbl_toolbar_window || header->hwndFrom != g_tbl_toolbar_window
+        || header->code != NM_CUSTOMDRAW)
+        return 0;
+    NMCUSTOMDRAW *draw = reinterpret_cast<NMCUSTOMDRAW *>(header);
+    if (draw->dwDrawStage == CDDS_PREPAINT || draw->dwDrawStage == CDDS_PREERASE) {
+        RECT face;
+        GetClientRect(g_tbl_toolbar_window, &face);
+        FillRect(draw->hdc, &face, GetSysColorBrush(COLOR_BTNFACE));
+    }
+    *result = CDRF_DODEFAULT;
+    return 1;
+}

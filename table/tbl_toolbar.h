@@ -26,6 +26,9 @@ void tbl_toolbar_tip_text(int command, char *text);
 // The main window's answer to its toolbar's tool-tip request (WM_NOTIFY
 // TTN_NEEDTEXTA): fills the request's own text; 0 for any other notice.
 int tbl_answer_tooltip(NMHDR *header);
+// The toolbar's custom-draw notification: its face is laid before its
+// buttons are drawn. 1 when header was that notification (result set).
+int tbl_paint_toolbar_face(NMHDR *header, LRESULT *result);
 
 // The user's card style while a movie forces cards as pictures or as text;
 // -99 while nothing is forced.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 #include <zlib.h>
 
 #include <initializer_list>
@@ -605,4 +606,68 @@ TEST_F(CorvaneExe, MovieStepsThroughPausesByButtonKeysAndTimer)
     EXPECT_EQ(0u, close_and_wait(window));
     std::string log = read_file(folder_ / "debug.log");
     EXPECT_NE(std::string::npos, log.find("Movie movies\\host_link.lin: ")) << log;
+}
+
+// The viewer steps through a board in the real program: the toolbar's
+// forward command shows the auction, then trick by trick; back returns one
+// trick; the caption names the file and the board; the toolbar's buttons
+// follow. Faults caught: the toolbar not built for the viewer, forward not
+// stepping in the program, a played card still drawn in its hand, back not
+// returning a trick's cards, the caption not naming the board.
+TEST_F(CorvaneExe, ViewerStepsThroughABoardWithTheToolbar)
+{
+    ASSERT_TRUE(copy_fixture("stepping.lin"));
+    ScreenLock screen_lock;
+    HWND window = start("stepping.lin");
+    ASSERT_NE(nullptr, window);
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels deck = art.picture("DECK2");
+    ASSERT_EQ(956, deck.width());
+    HWND bar = FindWindowExA(window, nullptr, TOOLBARCLASSNAMEA, nullptr);
+    ASSERT_NE(nullptr, bar) << "the viewer has no toolbar";
+    char caption[200] = "";
+    GetWindowTextA(window, caption, sizeof caption);
+    EXPECT_STREQ("Movola - stepping.lin - Board 1", caption);
+    EXPECT_EQ(TBSTATE_ENABLED, SendMessageA(bar, TB_GETSTATE, 1064, 0));
+    EXPECT_NE(TBSTATE_ENABLED, SendMessageA(bar, TB_GETSTATE, 1030, 0));
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  return find_cards(shot, deck, 4, 11).size() == 1 ? "" : "East's club jack not shown";
+              }));
+
+    // The auction, then seven tricks: East's club jack (trick 1) and
+    // North's spade jack (trick 5) are gone; South's spade ace (trick 9)
+    // is still in the hand.
+    for (int step = 0; step < 8; step++)
+        SendMessageA(window, WM_COMMAND, 1064, 0);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  if (!find_cards(shot, deck, 4, 11).empty())
+                      return "the club jack of trick 1 is still drawn";
+                  if (!find_cards(shot, deck, 1, 11).empty())
+                      return "the spade jack of trick 5 is still drawn";
+                  if (find_cards(shot, deck, 1, 14).size() != 1)
+                      return "South's spade ace is not in the hand";
+                  return "";
+              }));
+    EXPECT_EQ(TBSTATE_ENABLED, SendMessageA(bar, TB_GETSTATE, 1030, 0));
+    EXPECT_EQ(TBSTATE_ENABLED, SendMessageA(bar, TB_GETSTATE, 1031, 0));
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // The toolbar shows the face colour beside its last button (fault: an
+    // unerased, black strip under the buttons' transparent backgrounds).
+    RECT face;
+    GetClientRect(bar, &face);
+    POINT spot = {face.right - 4, (face.top + face.bottom) / 2};
+    ClientToScreen(bar, &spot);
+    HDC screen = GetDC(nullptr);
+    COLORREF seen = GetPixel(screen, spot.x, spot.y);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), seen);
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\viewer_mid_play.png"));
+
+    // Back over trick 7 and 6 and 5: the spade jack is in North's hand again.
+    for (int step = 0; step < 3; step++)
+        SendMessageA(window, WM_COMMAND, 1030, 0);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  return find_cards(shot, deck, 1, 11).size() == 1 ? "" : "the spade jack did not come back";
+              }));
+    EXPECT_EQ(0u, close_and_wait(window));
 }
