@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/app/app_main.h"
+#include "core/app_globals.h"
 #include "movie/deal_opener.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
@@ -36,4 +37,13 @@ inline int create_low_main_window(bool show)
     if (show)
         ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
     return 1;
+}
+
+// Destroys the main window when a test left one (its destroy runs the
+// program's orderly exit, which is then allowed to run again).
+inline void destroy_test_main_window()
+{
+    if (g_tbl_main_window)
+        DestroyWindow(g_tbl_main_window);
+    g_app_shutdown_done = 0;
 }

@@ -96,9 +96,7 @@ protected:
     }
     void TearDown() override
     {
-        if (g_tbl_main_window)
-            DestroyWindow(g_tbl_main_window);
-        g_app_shutdown_done = 0;
+        destroy_test_main_window();
         g_net_online = 0;
         g_lobby_view = -1;
         g_srv_deal_running = 0;

@@ -52,9 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        if (g_tbl_main_window)
-            DestroyWindow(g_tbl_main_window);
-        g_app_shutdown_done = 0;
+        destroy_test_main_window();
         g_srv_deal_state = 0;
         g_trainer_document_mode = 0;
         g_prob_has_text = 0;

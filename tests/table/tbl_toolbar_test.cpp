@@ -87,9 +87,7 @@ protected:
     void TearDown() override
     {
         reset_situation();
-        if (g_tbl_main_window)
-            DestroyWindow(g_tbl_main_window);
-        g_app_shutdown_done = 0;
+        destroy_test_main_window();
     }
     HWND create()
     {
