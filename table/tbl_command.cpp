@@ -254,7 +254,7 @@ int help_context()
         return 6;
     if (g_tbl_question_shown > 0)
         return 5;
-    if (g_lin_last_page == 1 && g_lin_board_count > 0)
+    if (g_lin_step_count == 1 && g_lin_board_count > 0)
         return 3;
     return 10;
 }
