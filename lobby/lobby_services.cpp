@@ -19,6 +19,7 @@ int g_lobby_back_to_club_list, g_lobby_broadcast_table_count, g_lobby_club_count
     g_lobby_own_club_member, g_lobby_service_club_count, g_lobby_sort_by_free_seats,
     g_lobby_tables_first;
 int g_lobby_hover_tip_item, g_lobby_join_flag, g_lobby_join_stage, g_lobby_money_bridge_enabled;
+COLORREF g_lobby_content_bg, g_lobby_content_fg;
 int g_lobby_current_room = -1, g_lobby_news_play_state = -1, g_lobby_own_club = -1,
     g_lobby_selected_entry = -1;
 int g_lobby_play_page_option = 1, g_lobby_saved_page = 1;

@@ -38,6 +38,9 @@ extern int g_lobby_hover_tip_item;         // entry the hover-tip delay runs for
 extern int g_lobby_join_flag;              // a join from a tournament or lobby page is pending
 extern int g_lobby_join_stage;             // 4 while joining from the lobby, 0 none
 extern int g_lobby_money_bridge_enabled;   // the server offers money bridge
+// Default background and text colour of a content page: the LOBBY area's
+// colours, copied by the colour save and the settings load.
+extern COLORREF g_lobby_content_bg, g_lobby_content_fg;
 extern int g_lobby_current_room;           // -1 none, 0-99 rooms, 100-199 clubs
 extern int g_lobby_news_play_state;        // 1 while the news movie plays, -1 none
 extern int g_lobby_own_club;               // club named after the user, -1 none

@@ -12,6 +12,7 @@
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_layout.h"

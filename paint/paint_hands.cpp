@@ -22,6 +22,7 @@
 #include "paint/paint_hand_layout.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"

@@ -28,6 +28,7 @@
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_command_handlers.h"
 #include "table/tbl_play.h"

@@ -27,6 +27,7 @@
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_mouse.h"

@@ -5,6 +5,7 @@
 #include "core/app/app_tables.h"
 
 #include "settings/cfg_settings.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "tourney/trn_services.h"

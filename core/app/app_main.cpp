@@ -31,6 +31,7 @@
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "tourney/trn_services.h"

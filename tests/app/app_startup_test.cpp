@@ -21,6 +21,7 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"

@@ -24,6 +24,7 @@
 #include "paint/paint_hand_layout.h"
 #include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
@@ -573,7 +574,7 @@ TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
     const COLORREF players = g_cfg_bg_players, trick_colour = g_cfg_bg_current_trick;
     g_cfg_bg_players = RGB(224, 224, 224);
     g_cfg_bg_current_trick = RGB(250, 200, 100);
-    cfg_create_start_brushes();
+    cfg_rebuild_brushes();
     g_cfg_pictures_of_cards = 0;
     const COLORREF ink = g_cfg_fg_players;
     g_cfg_fg_players = RGB(0, 0, 160); // the players' ink of the scheme
@@ -638,7 +639,7 @@ TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
     EXPECT_NE(box, pixel(right + 5 + 84, y));
     g_cfg_bg_players = players;
     g_cfg_bg_current_trick = trick_colour;
-    cfg_create_start_brushes();
+    cfg_rebuild_brushes();
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "core/util_safety.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
