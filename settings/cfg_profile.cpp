@@ -27,7 +27,7 @@ bool cfg_profile_path(int kind, char *out, size_t size)
     const char *prefix = kind == CFG_KIND_PROFILE ? "VRX_" : kind == CFG_KIND_SECOND ? "VRXB_" : nullptr;
     if (prefix == nullptr)
         return false;
-    char name[sizeof g_cfg_login_name];
+    char name[32]; // a login name, or "Default_Settings"
     util_copy_text(name, sizeof name, cfg_profile_name());
     // The name becomes part of a file name: it must not leave the folder
     // nor name a device.

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "settings/cfg_color_table.h"
+#include "tests/colors/color_lists.h"
 
 namespace {
+
+using namespace color_lists;
 
 std::vector<std::string> names_of(const int *rows, int count)
 {
@@ -24,52 +27,6 @@ const CfgColorRow *row_named(const std::string &name)
         if (name == row.name)
             return &row;
     return nullptr;
-}
-
-// The background keys in writing order: the item table's rows.
-const std::vector<std::string> k_background_order = {
-    "BORDER", "DEAL", "AUCTION", "NAMES", "CURRENT_TRICK", "PLAYED_CARDS", "PLAYERS", "DUMMY",
-    "WHOSE_TURN", "TEAM2", "LOBBY", "BRIDGE_CLUB", "BRIDGE_LIBRARY", "VUGRAPH_THEATRE",
-    "LECTURE_HALL", "TRAINING_ROOMS", "CHAT_ROOM_LIST", "PARTNERSHIP_BIDDING", "CHAT_ROOM",
-    "DOUBLE_DUMMY", "BRIDGE_CLUB_LIST", "TOURNAMENT", "TOURNEY_LIST", "SHOP_BRIDGE", "PLAY_BRIDGE",
-    "EXPLORE_BRIDGE", "VRX_TOOLS", "MONEY_BRIDGE", "FRIEND", "ENEMY", "NEUTRAL", "HOST", "SEEKER",
-    "INVISIBLE", "ME", "RESERVED_NO", "RESERVED_YES", "MOUSE_OVER", "MOUSE_DOWN", "TOOLTIP",
-    "BUTTON", "BUTTON_OUTER", "CHAT", "SPACE", "PROFILE", "WAITING", "VUL", "NOT_VUL",
-    "KIBITZER_LIST", "LIST_HEADING", "LIST_ITEM", "TOURNEY_LIST_HEADING", "TOURNEY_LIST_PLAYING",
-    "TOURNEY_LIST_COMPLETE", "TOURNEY_LIST_SOON", "TOURNEY_LIST_LATER", "DIALOG_BOX"};
-
-// The foreground keys in writing order, as the save's third step lists them.
-const std::vector<std::string> k_foreground_order = {
-    "DEAL", "AUCTION", "NAMES", "CURRENT_TRICK", "PLAYED_CARDS", "PLAYERS", "DUMMY", "WHOSE_TURN",
-    "TEAM2", "LOBBY", "BRIDGE_CLUB", "BRIDGE_LIBRARY", "VUGRAPH_THEATRE", "LECTURE_HALL",
-    "TRAINING_ROOMS", "CHAT_ROOM_LIST", "PARTNERSHIP_BIDDING", "CHAT_ROOM", "DOUBLE_DUMMY",
-    "BRIDGE_CLUB_LIST", "TOURNAMENT", "TOURNEY_LIST", "SHOP_BRIDGE", "PLAY_BRIDGE",
-    "EXPLORE_BRIDGE", "VRX_TOOLS", "MONEY_BRIDGE", "FRIEND", "ENEMY", "NEUTRAL", "HOST", "SEEKER",
-    "INVISIBLE", "ME", "RESERVED_NO", "RESERVED_YES", "MOUSE_OVER", "MOUSE_DOWN", "TOOLTIP",
-    "BUTTON", "CHAT", "SPACE", "PROFILE", "CHAT_MOUSE_OVER", "CHAT_MOUSE_DOWN", "CHAT_FRIEND",
-    "CHAT_PRIVATE", "CHAT_PUBLIC", "CHAT_LOGOFF", "CHAT_URL", "BRB", "WAITING", "VUL", "NOT_VUL",
-    "KIBITZER_LIST", "LIST_HEADING", "LIST_ITEM", "TOURNEY_LIST_HEADING", "TOURNEY_LIST_PLAYING",
-    "TOURNEY_LIST_COMPLETE", "TOURNEY_LIST_SOON", "TOURNEY_LIST_LATER", "DIALOG_BOX"};
-
-// The colour-item list, in the order the list is built.
-const std::vector<std::string> k_list_order = {
-    "LOBBY", "PLAY_BRIDGE", "BRIDGE_CLUB_LIST", "BRIDGE_CLUB", "TOURNEY_LIST", "TOURNAMENT",
-    "EXPLORE_BRIDGE", "BRIDGE_LIBRARY", "VUGRAPH_THEATRE", "LECTURE_HALL", "TRAINING_ROOMS",
-    "CHAT_ROOM_LIST", "CHAT_ROOM", "PARTNERSHIP_BIDDING", "DOUBLE_DUMMY", "VRX_TOOLS",
-    "MONEY_BRIDGE", "SHOP_BRIDGE", "FRIEND", "ENEMY", "NEUTRAL", "HOST", "SEEKER", "INVISIBLE",
-    "ME", "RESERVED_NO", "RESERVED_YES", "MOUSE_OVER", "MOUSE_DOWN", "TOOLTIP", "BUTTON",
-    "BUTTON_OUTER", "SPACE", "PROFILE", "WAITING", "LIST_HEADING", "LIST_ITEM",
-    "TOURNEY_LIST_HEADING", "TOURNEY_LIST_PLAYING", "TOURNEY_LIST_COMPLETE", "TOURNEY_LIST_SOON",
-    "TOURNEY_LIST_LATER", "KIBITZER_LIST", "VUL", "NOT_VUL", "DIALOG_BOX", "BRB", "CHAT",
-    "CHAT_PRIVATE", "CHAT_PUBLIC", "CHAT_FRIEND", "CHAT_MOUSE_OVER", "CHAT_MOUSE_DOWN",
-    "CHAT_LOGOFF", "CHAT_URL"};
-
-std::vector<std::string> without(std::vector<std::string> names, const std::string &name)
-{
-    for (size_t i = 0; i < names.size(); i++)
-        if (names[i] == name)
-            names.erase(names.begin() + (long)i--);
-    return names;
 }
 
 } // namespace
