@@ -295,6 +295,8 @@ TEST_F(AppInstance, ExitDeletesTheColourBrushesAndEveryFont)
         OBJECT(g_cfg_brush_current_trick), OBJECT(g_cfg_brush_deal), OBJECT(g_cfg_brush_frame),
         OBJECT(g_cfg_brush_players), OBJECT(g_cfg_brush_dummy), OBJECT(g_cfg_brush_whose_turn),
         OBJECT(g_cfg_brush_team2), OBJECT(g_res_panel_brush), OBJECT(g_cfg_pen_border_wide),
+        OBJECT(g_cfg_pen_border), OBJECT(g_cfg_brush_button_outer), OBJECT(g_cfg_brush_vul),
+        OBJECT(g_cfg_brush_tourney_list_later),
         OBJECT(g_cfg_banner_font), OBJECT(g_cfg_title_font), OBJECT(g_cfg_dialog_font),
         OBJECT(g_paint_font_text), OBJECT(g_paint_font_table), OBJECT(g_tbl_font_call),
         OBJECT(g_paint_font_chat_small),
