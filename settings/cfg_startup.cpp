@@ -43,10 +43,6 @@ void cfg_set_default_settings()
 void cfg_reset_colors(int) {}
 // CORVANE_LEAST_FORM: the profile is not read yet; the login fields stay empty
 void cfg_load_login() {}
-// CORVANE_LEAST_FORM: the country list is not built; nothing is loaded
-void cfg_load_countries() {}
-// CORVANE_LEAST_FORM: the country list is not built; no picture to free
-void cfg_free_country_pictures() {}
 // CORVANE_LEAST_FORM: the profile is not read yet; nothing to reload
 void cfg_reload_settings() {}
 // CORVANE_LEAST_FORM: the profile is not read yet; the settings keep their values
@@ -104,8 +100,6 @@ void cfg_delete_window_brushes()
     gdi_delete(g_cfg_pen_border_wide);
     gdi_delete(g_cfg_brush_team2);
 }
-
-int g_cfg_country_count;
 
 // CORVANE_LEAST_FORM: the options property sheet is not built
 void cfg_show_options(int, int) {}

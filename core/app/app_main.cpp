@@ -29,6 +29,7 @@
 #include "movie/lin_host_win.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
+#include "settings/cfg_countries.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
