@@ -1,14 +1,20 @@
 // Loading the country list and its flag pictures from the program folder,
-// and freeing the pictures at shutdown.
+// freeing the pictures at shutdown; showing the lobby news text; the
+// settings hooks.
 #include "settings/cfg_countries.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/srv_state.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_services.h"
 #include "movie/deal_pictures.h"
+#include "movie/lin_interp.h"
 #include "table/tbl_main.h"
+#include "table/tbl_stepping.h"
 #include "trainer/trainer_services.h"
 
 namespace {
@@ -50,3 +56,32 @@ void cfg_free_country_pictures()
     for (int n = 0; n < g_cfg_country_count; n++)
         deal_free_picture_slot(DEAL_FLAG_SLOT_FIRST + n);
 }
+
+void cfg_show_lobby_news_text()
+{
+    if (g_srv_news_url[0])
+        return; // the news is a web page, shown elsewhere
+    size_t length = strnlen(g_lobby_news_text, sizeof g_lobby_news_text - 1);
+    // Server text: it may set the deal shown, never act outside it.
+    lin_load_movie(g_lobby_news_text, length, LIN_SOURCE_NETWORK);
+    util_copy_text(g_cfg_lobby_news, sizeof g_cfg_lobby_news, g_lobby_news_text);
+    lin_run_movie(-1);
+    // Back to the page the lobby was on when it left its home view; a step
+    // that no longer moves ends the walk.
+    if (g_lin_step_count == 0)
+        g_lin_step_count = 1;
+    if (g_lobby_saved_page == 0)
+        g_lobby_saved_page = 1;
+    while (g_lin_step_count != g_lobby_saved_page) {
+        int before = g_lin_step_count;
+        tbl_step_forward();
+        if (g_lin_step_count == before)
+            break;
+    }
+}
+
+void cfg_user_folders_hook_stub() {}
+void cfg_user_folders_hook2_stub() {}
+void cfg_disconnect_hook_stub() {}
+void cfg_lobby_return_hook_stub() {}
+void cfg_load_voice_effects_stub() {}
