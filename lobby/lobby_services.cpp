@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_startup.h"
 
 WidgetRecord *g_lobby_widgets_first;

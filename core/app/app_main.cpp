@@ -31,6 +31,7 @@
 #include "paint/paint_fonts.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_language.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"

@@ -25,6 +25,7 @@
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
 #include "settings/cfg_countries.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
