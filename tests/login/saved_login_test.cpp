@@ -2,7 +2,8 @@
 // and back, damaged and foreign blocks, an older file read once and
 // replaced at once, and the file deleted when the login is not remembered.
 // After every test no password of the tests is anywhere in the profiles
-// folder, in clear or in the older reversible form.
+// folder, in clear or in the older reversible form. The server's accepted
+// login result rewrites or deletes the file through the real dispatcher.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,6 +15,10 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/app_state.h"
+#include "core/net_queue.h"
+#include "core/srv_dispatch.h"
+#include "lobby/lobby_state.h"
 #include "settings/cfg_login.h"
 #include "tests/app/app_test_util.h"
 #include "tests/login/login_legacy.h"
@@ -222,6 +227,35 @@ TEST_F(SavedLogin, WrittenUnderTheProgramFolderEvenWithoutProfiles)
     SetCurrentDirectoryA(here);
     EXPECT_TRUE(file_exists(file));
     EXPECT_FALSE(file_exists(elsewhere / "profiles\\oprofile.vrx"));
+}
+
+// Faults: an accepted login not saving the login (the box ticked in the
+// LOGIN dialog lost) or not deleting it when unticked; a refused login
+// (a wrong password) saved.
+TEST_F(SavedLogin, AcceptedLoginResultRewritesOrDeletesTheFile)
+{
+    auto result = [](unsigned char verdict) {
+        const unsigned char message[2] = {31, verdict};
+        g_net_online = 1;
+        g_lobby_view = 0;
+        net_queue_message(2, message);
+        srv_dispatch_message();
+        net_queue_clear();
+        g_net_online = 0;
+        g_lobby_view = -1;
+    };
+    set_login("henry", "pw9", 1);
+    result(2); // refused
+    EXPECT_FALSE(file_exists(file));
+    result(1);
+    ASSERT_TRUE(file_exists(file));
+    load_fresh();
+    EXPECT_STREQ("henry", g_cfg_login_name);
+    EXPECT_STREQ("pw9", g_cfg_login_password);
+
+    g_cfg_remember_login = 0; // unticked at the next login
+    result(1);
+    EXPECT_FALSE(file_exists(file));
 }
 
 } // namespace
