@@ -9,6 +9,7 @@
 #include "core/gdi_object.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_profile.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"

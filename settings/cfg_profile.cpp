@@ -6,7 +6,7 @@
 #include "core/app_globals.h"
 #include "core/dbg_log.h"
 #include "core/util_safety.h"
-#include "settings/cfg_startup.h"
+#include "settings/cfg_login.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,8 +2,6 @@
 // nothing is read from or written to a profile yet.
 #include "settings/cfg_startup.h"
 
-char g_cfg_login_name[11];
-char g_cfg_login_password[11];
 int g_cfg_window_left, g_cfg_window_top;
 int g_cfg_client_maximized;
 int g_cfg_animate_speed;
@@ -13,20 +11,12 @@ HWND g_cfg_options_dialog;
 // CORVANE_LEAST_FORM: the settings catalogue is not built; the settings keep their initial values
 void cfg_set_default_settings() {}
 
-// CORVANE_LEAST_FORM: the profile is not read yet; the login fields stay empty
-void cfg_load_login() {}
-// CORVANE_LEAST_FORM: the country list is not built; nothing is loaded
-void cfg_load_countries() {}
-// CORVANE_LEAST_FORM: the country list is not built; no picture to free
-void cfg_free_country_pictures() {}
 // CORVANE_LEAST_FORM: the profile is not read yet; nothing to reload
 void cfg_reload_settings() {}
 // CORVANE_LEAST_FORM: the profile is not read yet; the settings keep their values
 void cfg_load_settings() {}
 // CORVANE_LEAST_FORM: the profile is not written yet; nothing is saved
 void cfg_save_settings() {}
-
-int g_cfg_country_count;
 
 // CORVANE_LEAST_FORM: the options property sheet is not built
 void cfg_show_options(int, int) {}

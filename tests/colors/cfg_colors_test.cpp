@@ -16,6 +16,7 @@
 #include "lobby/lobby_services.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_colors.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_profile.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
