@@ -12,6 +12,8 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 
+int g_lin_names_on;
+
 namespace {
 char g_lin_player_names[2][5][50]; // by room and seat; seat 0 unused
 }

@@ -15,6 +15,7 @@
 // cut to 49 characters.
 const char *lin_player_name(int room, int seat);
 void lin_set_player_name(int room, int seat, const char *name);
+extern int g_lin_names_on; // 1 while the movie's player names are shown
 extern int g_lin_run_state;    // 1 a forward run goes on, 2 it went one step too far, 0 idle
 extern int g_lin_stop_request; // 1 asks a forward run to stop
 extern int g_lin_hold_repaint;

@@ -9,6 +9,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "lobby/lobby_services.h"
+#include "paint/paint_board_box.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
@@ -134,6 +135,7 @@ int paint_views(HDC dc, int width, int height)
     paint_table_background(dc, width, height, split);
     // The auction grid's geometry, read by the passes and the mouse code.
     tbl_layout_auction_grid();
+    paint_board_box(dc);
     paint_hands(dc, width, height);
     if (g_tbl_bidbox_open == 1 && g_srv_deal_state > 0 && !g_deal_match_building[0])
         tbl_place_bidding_box(width, height);

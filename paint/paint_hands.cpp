@@ -3,6 +3,7 @@
 // (or backs) for every other hand, or text rows of rank letters when card
 // pictures are off. Every card drawn leaves its rectangle for the mouse code.
 #include "paint/paint_hands.h"
+#include "paint/paint_name_blocks.h"
 
 #include "core/bridge_index.h"
 
@@ -632,13 +633,16 @@ void paint_hands(HDC dc, int width, int height)
         make_order(p, seat);
         name_band(p, slot, columns);
         danger_pictures(p, slot);
-        if (columns && slot == 3)
-            continue; // the dummy is already drawn in its columns
+        if (columns && slot == 3) {
+            paint_name_block(dc, slot); // the dummy is already drawn in its columns
+            continue;
+        }
         if (p.pictures) {
             picture_row(p, slot, seat);
         } else {
             text_trick_card(p, slot, seat);
             text_rows(p, slot, seat);
         }
+        paint_name_block(dc, slot);
     }
 }

@@ -20,6 +20,7 @@ int g_cfg_kibitz_player;
 int g_cfg_autoplay_singletons;
 int g_cfg_deck = 1;
 int g_cfg_dd_tricks = 1, g_cfg_dd_current = 1;
+int g_cfg_show_nsew = 1;
 int g_cfg_classic_view;
 char g_cfg_operator_prefix[8] = "RAZAZER";
 char g_cfg_font_face[32] = "Arial";
