@@ -10,6 +10,7 @@
 #include "core/lang_table.h"
 #include "lobby/lobby_services.h"
 #include "paint/paint_board_box.h"
+#include "paint/paint_auction.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
@@ -137,8 +138,9 @@ int paint_views(HDC dc, int width, int height)
     tbl_layout_auction_grid();
     paint_board_box(dc);
     paint_hands(dc, width, height);
-    if (g_tbl_bidbox_open == 1 && g_srv_deal_state > 0 && !g_deal_match_building[0])
-        tbl_place_bidding_box(width, height);
+    paint_bidding_box(dc, width, height);
+    paint_auction_grid(dc);
+    paint_scroll_arrows(dc, 0);
     return 7;
 }
 
