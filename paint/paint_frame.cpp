@@ -11,6 +11,7 @@
 #include "lobby/lobby_services.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_tricks.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "movie/lin_deal_state.h"
@@ -135,6 +136,7 @@ int paint_views(HDC dc, int width, int height)
     // The auction grid's geometry, read by the passes and the mouse code.
     tbl_layout_auction_grid();
     paint_hands(dc, width, height);
+    paint_trick_strip(dc, g_tbl_main_window);
     if (g_tbl_bidbox_open == 1 && g_srv_deal_state > 0 && !g_deal_match_building[0])
         tbl_place_bidding_box(width, height);
     return 7;
