@@ -13,6 +13,7 @@
 #include "paint/paint_auction.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_tricks.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "movie/lin_deal_state.h"
@@ -138,6 +139,7 @@ int paint_views(HDC dc, int width, int height)
     tbl_layout_auction_grid();
     paint_board_box(dc);
     paint_hands(dc, width, height);
+    paint_trick_strip(dc, g_tbl_main_window);
     paint_bidding_box(dc, width, height);
     paint_auction_grid(dc);
     paint_scroll_arrows(dc, 0);

@@ -53,6 +53,8 @@ extern int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows
     g_tbl_auction_rows_shown, g_tbl_auction_other_rows;
 extern int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_followed_seat, g_tbl_play_hold;
 extern int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind;
+extern int g_tbl_anim_cards_in_flight; // played cards still sliding into the trick
+extern int g_tbl_strip_left;           // x of the finished-tricks strip and the trick-count box
 extern int g_tbl_auction_empty, g_tbl_last_bid_level;
 
 // Brushes, pens and pictures made with the window (deleted by its destroy).
