@@ -11,6 +11,7 @@
 #include "lobby/lobby_services.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_score.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "movie/lin_deal_state.h"
@@ -137,6 +138,8 @@ int paint_views(HDC dc, int width, int height)
     paint_hands(dc, width, height);
     if (g_tbl_bidbox_open == 1 && g_srv_deal_state > 0 && !g_deal_match_building[0])
         tbl_place_bidding_box(width, height);
+    // Engine logos, trick-count box and score panel.
+    paint_score_pass(dc, width, height);
     return 7;
 }
 
