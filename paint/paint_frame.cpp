@@ -14,6 +14,7 @@
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_tricks.h"
+#include "paint/paint_score.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "movie/lin_deal_state.h"
@@ -143,6 +144,8 @@ int paint_views(HDC dc, int width, int height)
     paint_bidding_box(dc, width, height);
     paint_auction_grid(dc);
     paint_scroll_arrows(dc, 0);
+    // Engine logos, trick-count box and score panel.
+    paint_score_pass(dc, width, height);
     return 7;
 }
 

@@ -467,7 +467,7 @@ TEST(CorvaneResources, IconsBitmapsAndAccelerators)
         {"MOVOLA", 419, 170}, {"VELMORA", 393, 200}, {"LOGINLOGO", 428, 164},
         {"DOLLAR", 25, 26},   {"REALDOLLAR", 25, 26}, {"HOST", 25, 22},
         {"FRIEND", 25, 22},   {"ENEMY", 25, 22},     {"FELT", 0, 0},
-        {"TOVO", 0, 0},       {"DIZORADIZEZ", 0, 0}, {"ITALLOGO", 0, 0},
+        {"TOVO", 180, 120},   {"DIZORADIZEZ", 180, 120}, {"ITALLOGO", 0, 0},
         {"CONN_GOOD", 0, 0},  {"CONN_BAD", 0, 0},    {"CONN_MID", 0, 0},
         {"SMALLTOVO", 0, 0},  {"SMALLTOVO1", 0, 0},  {"RESTRICT", 0, 0},
         {"SMALLNEWS", 0, 0},  {"WDECK", 956, 489},   {"DECK2", 956, 393}};
