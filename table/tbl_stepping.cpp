@@ -152,11 +152,6 @@ bool prologue(int kind)
     return false;
 }
 
-void focus_answer_control()
-{
-    lesson_focus_answer_control();
-}
-
 // Problem play: the stored card for the current trick and position.
 int stored_card_here()
 {
@@ -346,7 +341,7 @@ void tbl_step_back()
             tbl_update_nav_buttons();
     }
     if (!g_lobby_news_window)
-        focus_answer_control();
+        lesson_focus_answer_control();
     g_tbl_stepping_back = 0;
     g_tbl_back_step_text = 0;
 
@@ -474,7 +469,7 @@ void tbl_go_to_start()
     }
     if (g_tbl_main_window)
         SendMessageA(g_tbl_main_window, TBL_MSG_COMPUTER_PLAY, 0, 0);
-    focus_answer_control();
+    lesson_focus_answer_control();
 }
 
 void tbl_go_to_end()
@@ -532,7 +527,7 @@ void tbl_go_to_end()
         g_tbl_goto_end_countdown = 1;
         tbl_play_next_event();
     }
-    focus_answer_control();
+    lesson_focus_answer_control();
 }
 
 void tbl_stop_stepping()
@@ -547,7 +542,7 @@ void tbl_stop_stepping()
     if (bidding_practice() && g_srv_deal_state == 2 && g_deal_phase < 3)
         lesson_ask_bid_question(g_prob_seat_on_turn);
     g_tbl_goto_end_countdown = 0;
-    focus_answer_control();
+    lesson_focus_answer_control();
 }
 
 // CORVANE_LEAST_FORM: books and content items are not built; no step is replayed by reopening
@@ -561,7 +556,7 @@ void tbl_problem_escape()
     tbl_end_trick_pause();
     prob_auto_play_tick();
     prob_finish_deal_verdict();
-    focus_answer_control();
+    lesson_focus_answer_control();
 }
 
 // ---- navigation buttons ------------------------------------------------------
@@ -658,9 +653,7 @@ void tbl_update_nav_buttons()
         tbl_enable_nav_button(3, 1);
         const bool last_board = (is_movie() || problem_play()) && !remap && !match_building()
                                 && g_lin_board_index >= 0 && g_lin_board_index + 1 >= g_lin_board_count;
-        tbl_enable_nav_button(4, last_board ? 0 : 1);
-        if (last_board)
-            tbl_enable_nav_button(4, paused || below_reached);
+        tbl_enable_nav_button(4, !last_board || paused || below_reached);
     } else {
         tbl_enable_nav_button(3, lesson && (problem_play()
                                             || (is_movie() && g_lobby_deal_index < g_lobby_deal_count - 1
