@@ -12,6 +12,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_auction_layout.h"
+#include "paint/paint_suit_sign.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
@@ -48,6 +49,16 @@ void call_word(const char *key, char *out, int size)
 void draw_text(HDC dc, const char *text, RECT r, UINT format)
 {
     DrawTextA(dc, text, -1, &r, format | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// Width of the suit's sign in font.
+int suit_width(HDC dc, HFONT font, int suit)
+{
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SIZE size = paint_suit_sign_size(dc, suit);
+    if (old)
+        SelectObject(dc, old);
+    return size.cx;
 }
 
 int text_width(HDC dc, HFONT font, const char *text, int length)
@@ -90,6 +101,7 @@ void bidbox_label(HDC dc, const TblBidboxCell &c, RECT r)
     char text[24] = "";
     HFONT font = g_tbl_font_call;
     COLORREF colour = k_black;
+    bool sign = false;
     if (c.code == 1)
         call_word("A0015", text, sizeof text);
     else if (c.code == 2)
@@ -101,8 +113,7 @@ void bidbox_label(HDC dc, const TblBidboxCell &c, RECT r)
     else if (c.strain == 0)
         call_word("A0019", text, sizeof text);
     else {
-        text[0] = g_app_suit_signs[c.strain];
-        text[1] = 0;
+        sign = true;
         font = g_tbl_font_suit_call;
         colour = strain_colour(c.strain);
     }
@@ -110,7 +121,10 @@ void bidbox_label(HDC dc, const TblBidboxCell &c, RECT r)
         OffsetRect(&r, 2, 1);
     HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
     COLORREF old_colour = SetTextColor(dc, colour);
-    draw_text(dc, text, r, DT_CENTER | DT_BOTTOM);
+    if (sign)
+        paint_draw_suit_sign(dc, c.strain, r, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX);
+    else
+        draw_text(dc, text, r, DT_CENTER | DT_BOTTOM);
     SetTextColor(dc, old_colour);
     if (old)
         SelectObject(dc, old);
@@ -188,16 +202,16 @@ void paint_call(const CallPaint &c)
         }
         draw_text(c.dc, text, r, DT_CENTER | DT_VCENTER);
     } else {
-        char level[4], sign[2] = {g_app_suit_signs[c.strain], 0};
+        char level[4];
         snprintf(level, sizeof level, "%i", c.level);
-        const int w1 = text_width(c.dc, nullptr, level, 1), w2 = text_width(c.dc, suit_font, sign, 1);
+        const int w1 = text_width(c.dc, nullptr, level, 1), w2 = suit_width(c.dc, suit_font, c.strain);
         const int left = r.left + (r.right - r.left - w1 - w2) / 2;
         RECT lr = {left, r.top, r.right, r.bottom};
         draw_text(c.dc, level, lr, DT_LEFT | DT_VCENTER);
         HGDIOBJ old_suit = suit_font ? SelectObject(c.dc, suit_font) : nullptr;
         SetTextColor(c.dc, strain_colour(c.strain));
         RECT sr = {left + w1, r.top - (r.bottom - r.top) / 4, r.right, r.bottom};
-        draw_text(c.dc, sign, sr, DT_LEFT | DT_VCENTER);
+        paint_draw_suit_sign(c.dc, c.strain, sr, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         if (old_suit)
             SelectObject(c.dc, old_suit);
     }

@@ -138,6 +138,7 @@ int paint_views(HDC dc, int width, int height)
     paint_table_background(dc, width, height, split);
     // The auction grid's geometry, read by the passes and the mouse code.
     tbl_layout_auction_grid();
+    tbl_update_strip_left();
     paint_board_box(dc);
     paint_hands(dc, width, height);
     paint_trick_strip(dc, g_tbl_main_window);

@@ -16,6 +16,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_score_text.h"
+#include "paint/paint_suit_sign.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
@@ -33,7 +34,6 @@ namespace {
 
 const COLORREF k_red = RGB(255, 0, 0);
 const COLORREF k_black = RGB(0, 0, 0);
-const int k_strip_left = 5; // where the finished-tricks strip starts
 
 bool online_table() { return g_net_online && g_lobby_view == -4; }
 
@@ -99,11 +99,11 @@ void draw_contract_line(HDC dc, int left, int top, int x_counts)
     ContractText text;
     paint_contract_text(in, text);
 
-    char sign[2] = {in.strain >= 1 && in.strain <= 4 ? g_app_suit_signs[in.strain] : (char)0, 0};
+    const bool sign = in.strain >= 1 && in.strain <= 4;
     int sign_width = 0;
-    if (sign[0]) {
+    if (sign) {
         Selected font(dc, g_tbl_font_suit_text);
-        sign_width = text_width(dc, sign);
+        sign_width = paint_suit_sign_size(dc, in.strain).cx;
     }
     int level_width = text_width(dc, text.level), doubling_width = text_width(dc, text.doubling);
     const char *name = text.name;
@@ -116,11 +116,11 @@ void draw_contract_line(HDC dc, int left, int top, int x_counts)
     SetTextColor(dc, k_black);
     TextOutA(dc, x, y, text.level, (int)strlen(text.level));
     x += level_width;
-    if (sign[0]) {
+    if (sign) {
         Selected font(dc, g_tbl_font_suit_text);
         int r = (g_deal_card_height - 74) / 4;
         SetTextColor(dc, in.strain == 2 || in.strain == 3 ? k_red : k_black);
-        TextOutA(dc, x, y - (r - 2), sign, 1);
+        paint_text_out_suit_sign(dc, x, y - (r - 2), in.strain);
         SetTextColor(dc, k_black);
         x += sign_width;
     }
@@ -139,7 +139,7 @@ void paint_trick_count_box(HDC dc, int width, int height)
         top = bottom - (g_deal_card_height - g_deal_card_step);
     if (top >= bottom)
         top = bottom - 22;
-    int left = k_strip_left, right = width;
+    int left = g_tbl_strip_left, right = width;
     bool pictures = g_cfg_pictures_of_cards == 1;
 
     Selected font(dc, g_tbl_font_chat);

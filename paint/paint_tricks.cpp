@@ -12,6 +12,7 @@
 #include "paint/paint_cards.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_narration.h"
+#include "paint/paint_suit_sign.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
@@ -67,9 +68,8 @@ void draw_balloon(HDC dc, int mode, int slot, int x, int y, bool picture, const 
 {
     const int cw = g_deal_card_width, ch = g_deal_card_height;
     int h = TBL_TEXT_SIZE_3 + 3;
-    char sign[2] = {bridge_suit_ok(suit) ? g_app_suit_signs[suit - 1] : ' ', 0};
     HGDIOBJ old_font = SelectObject(dc, font_or_system(g_tbl_font_suit_text));
-    int sign_width = text_width(dc, sign);
+    int sign_width = paint_suit_sign_size(dc, suit).cx;
     SelectObject(dc, font_or_system(g_tbl_font_text));
     const int c = sign_width + text_width(dc, n.rank_text);
     int m = 0;
@@ -120,7 +120,7 @@ void draw_balloon(HDC dc, int mode, int slot, int x, int y, bool picture, const 
         SelectObject(dc, font_or_system(g_tbl_font_suit_text));
         SetTextColor(dc, paint_suit_ink(suit));
         RECT sign_band = {cx, band.top - TBL_TEXT_SIZE_3 / 4, cx + sign_width, band.bottom - TBL_TEXT_SIZE_3 / 4};
-        DrawTextA(dc, sign, 1, &sign_band, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        paint_draw_suit_sign(dc, suit, sign_band, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         SelectObject(dc, font_or_system(g_tbl_font_text));
         SetTextColor(dc, RGB(0, 0, 0));
         RECT rank_band = {cx + sign_width, band.top, box.right + c, band.bottom};

@@ -114,6 +114,8 @@ int tbl_rotation_mode();
 int tbl_seat_to_slot(int seat);
 int tbl_slot_to_seat(int slot);
 int tbl_hand_pos(int slot, int what, int count);
+// Sets g_tbl_strip_left from the layout of the moment.
+void tbl_update_strip_left();
 int tbl_trick_card_pos(int slot, int want_y);
 void tbl_compute_trick_rect();
 void tbl_layout_auction_grid();

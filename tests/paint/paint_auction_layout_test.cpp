@@ -176,8 +176,9 @@ TEST(AuctionScrollButtons, ShownOnlyWhileRoundsAreHiddenOnTheirSide)
         PaintScrollButtons b = paint_layout_scroll_buttons(k_grid, 20, c.first_row, 9, c.rows, c.pictures);
         EXPECT_EQ(c.up, b.shown[0]);
         EXPECT_EQ(c.down, b.shown[1]);
-        if (!c.up)
+        if (!c.up) {
             EXPECT_EQ(b.rect[0].left, b.rect[0].right) << "a hidden button holds no point";
+        }
     }
     PaintScrollButtons pic = paint_layout_scroll_buttons(k_grid, 20, 2, 9, 13, 1);
     EXPECT_EQ((TblRect{580, 119, 600, 139}.top), pic.rect[0].top);

@@ -131,8 +131,9 @@ TEST_F(AuctionPaint, GridDrawsEachCallInItsCellWithRedSuitsAndTheAlert)
     // Nothing is drawn in the cell after the "?".
     TblRect after = {cells[4].rect.left - 3 * g_tbl_auction_col_width, cells[4].rect.top + g_tbl_auction_row_height,
                      cells[4].rect.left - 2 * g_tbl_auction_col_width, cells[4].rect.bottom + g_tbl_auction_row_height};
-    if (after.bottom <= g_tbl_auction_grid.bottom)
+    if (after.bottom <= g_tbl_auction_grid.bottom) {
         EXPECT_EQ(0, count(after, dark));
+    }
 }
 
 // Faults caught: the bidding box drawn away from where its clicks are

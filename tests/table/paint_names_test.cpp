@@ -200,6 +200,7 @@ TEST_F(TableNames, NameBlocksInTheirBandsWithTurnColour)
 TEST_F(TableNames, LongMovieNameStaysInsideItsBlock)
 {
     const RECT &r = g_paint_name_rects_drawn[1];
+    g_lin_names_on = 0; // the seat name alone
     paint();
     int plain = dark_pixels(r.left + 33, r.top + 2, r.right - 4, r.bottom - 2);
     g_lin_names_on = 1;
