@@ -148,10 +148,11 @@ TEST_F(ScoreBox, HeartContractSignIsRed)
     EXPECT_EQ(0, count(p, x + 1, box.top + 1, box.right - 1, box.bottom - 1, red));
 }
 
-// Fault: the box drawn while the auction still runs.
+// Fault: the box drawn while the auction still runs, before any contract
+// (neither the auction's end nor a contract asked for).
 TEST_F(ScoreBox, NoBoxDuringTheAuction)
 {
-    open("md|1SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973|mb|1H|mb|P|");
+    open("md|1SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973|mb|1H|mb|P|mb|4H|mb|P|mb|P|");
     paint();
     EXPECT_EQ(-1, g_tbl_trick_count_rect.top);
     TestPixels p = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
