@@ -73,6 +73,12 @@ protected:
             deal_set_played_card(3, j + 1, played);
             prob_set_card_owner(c.suit, c.rank, -c.seat);
         }
+        // A card taken back stays in the record past the play position.
+        PlayedCard taken_back = {};
+        taken_back.seat = SOUTH;
+        taken_back.suit = SPADES;
+        taken_back.rank = highest(SOUTH, SPADES);
+        deal_set_played_card(3, 4, taken_back);
         g_prob_trick_number = 3;
         g_prob_trick_position = 4;
     }
@@ -143,8 +149,8 @@ int visible_width(const Card *cards, int count, int j)
 
 // Catches: a trick card drawn at another seat's position, the wrong card
 // (suit or rank from the wrong field of the record), a card from the
-// highlighted deck without annotation, one card too many (South has not
-// played yet), the current trick not drawn at all.
+// highlighted deck without annotation, one card too many (South's card was
+// taken back), the current trick not drawn at all.
 TEST_F(TableTricks, CurrentTrickShowsEachCardAtItsSeat)
 {
     paint();
