@@ -34,6 +34,7 @@ extern int g_cfg_kibitz_player;
 extern int g_cfg_autoplay_singletons;  // AUTOPLAY_SINGLETONS: 1 forced cards play themselves
 extern int g_cfg_deck;               // DECK: 0 WDECK, 1 DECK2 (default)
 extern int g_cfg_dd_tricks, g_cfg_dd_current; // DD_TRICKS, DD_CURRENT (default 1)
+extern int g_cfg_show_nsew;          // SHOW_NSEW: compass letter in every name block, default 1
 extern int g_cfg_classic_view;       // CLASSIC_VIEW, default 0
 // OPERATOR_PREFIX: staff accounts whose name begins with it (ignoring case)
 // are operator accounts; seven letters at most.
@@ -48,3 +49,7 @@ extern int g_cfg_small_chat_font;    // SMALL_CHAT_FONT: 1 small (default 1 - WI
 // "/help/<language>/<page>".
 enum { CFG_HELP_SITE_SIZE = 200 };
 extern char g_cfg_help_site[CFG_HELP_SITE_SIZE];
+
+// The auction header's colours of a vulnerable (1) or not-vulnerable (0)
+// side: fill and text, as 0x00BBGGRR.
+void cfg_vulnerability_colours(int vulnerable, unsigned long *fill, unsigned long *text);

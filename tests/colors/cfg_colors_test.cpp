@@ -319,7 +319,7 @@ TEST_F(ColorScheme, ALoadedDealColourIsWhatTheTableIsPaintedWith)
     load_file("[BACKGROUND_COLORS]\r\nDEAL_RED=123\r\nDEAL_GREEN=45\r\nDEAL_BLUE=67\r\n");
     EXPECT_TRUE(waits_for_paint(w)) << "the load asks for a repaint";
     UpdateWindow(w);
-    EXPECT_EQ(RGB(123, 45, 67), test_bitmap_pixel(g_tbl_offscreen_bitmap, 40, 40));
+    EXPECT_EQ(RGB(123, 45, 67), test_bitmap_pixel(g_tbl_offscreen_bitmap, 200, 150));
     g_cfg_felt_table = felt;
     g_cfg_pictures_of_cards = pictures;
 }

@@ -2,13 +2,16 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/app/app_main.h"
 #include "core/app_globals.h"
 #include "movie/deal_opener.h"
+#include "settings/cfg_language.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_name_blocks.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 
@@ -46,4 +49,32 @@ inline void destroy_test_main_window()
     if (g_tbl_main_window)
         DestroyWindow(g_tbl_main_window);
     g_app_shutdown_done = 0;
+}
+
+// The part of a hand's card that the name blocks leave in sight: a block
+// drawn over the lower edge of a hand (its top one row up into the cards)
+// cuts the card there.
+inline RECT card_in_sight(RECT r)
+{
+    for (int slot = 1; slot <= 4; slot++) {
+        const RECT &b = g_paint_name_rects_drawn[slot];
+        if (b.right > r.left && b.left < r.right && b.top > r.top && b.top < r.bottom)
+            r.bottom = b.top;
+    }
+    return r;
+}
+
+// Loads the English catalogue from the program folder, as start-up does
+// (the catalogues are read by paths relative to that folder); 1 when loaded.
+inline int load_english_catalogue()
+{
+    char folder[MAX_PATH];
+    GetModuleFileNameA(nullptr, folder, sizeof folder);
+    *strrchr(folder, '\\') = 0;
+    char previous[MAX_PATH];
+    GetCurrentDirectoryA(sizeof previous, previous);
+    SetCurrentDirectoryA(folder);
+    int loaded = cfg_load_languages_from(folder, "09");
+    SetCurrentDirectoryA(previous);
+    return loaded;
 }
