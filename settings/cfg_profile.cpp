@@ -6,7 +6,7 @@
 #include "core/app_globals.h"
 #include "core/dbg_log.h"
 #include "core/util_safety.h"
-#include "settings/cfg_startup.h"
+#include "settings/cfg_login.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,7 +27,7 @@ bool cfg_profile_path(int kind, char *out, size_t size)
     const char *prefix = kind == CFG_KIND_PROFILE ? "VRX_" : kind == CFG_KIND_SECOND ? "VRXB_" : nullptr;
     if (prefix == nullptr)
         return false;
-    char name[sizeof g_cfg_login_name];
+    char name[32]; // a login name, or "Default_Settings"
     util_copy_text(name, sizeof name, cfg_profile_name());
     // The name becomes part of a file name: it must not leave the folder
     // nor name a device.

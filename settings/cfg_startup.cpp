@@ -1,15 +1,12 @@
-// Settings: the least start-up needs until the profile code is built. The
-// defaults are the built-in colours; nothing is read from or written to a
-// profile yet. The colour brushes and the border pen are this file's: it
-// alone makes, remakes and deletes them.
+// Settings at start-up: the defaults (the profile's through
+// cfg_profile_io.cpp, then the built-in colours), the login fields, the
+// colour brushes and the border pen. The brushes and the pen are this
+// file's: it alone makes, remakes and deletes them.
 #include "settings/cfg_startup.h"
 
 #include "core/gdi_object.h"
 #include "tourney/trn_services.h"
 
-int g_cfg_window_left, g_cfg_window_top;
-int g_cfg_client_maximized;
-int g_cfg_animate_speed;
 HWND g_cfg_options_sheet;
 HWND g_cfg_options_dialog;
 
@@ -27,6 +24,7 @@ static HBRUSH s_cfg_fixed_brushes[4]; // 0x40FF40, 0x4040FF, yellow, 0xFFFF80
 
 void cfg_set_default_settings()
 {
+    cfg_set_profile_defaults();
     g_cfg_bg_auction = RGB(255, 255, 224);
     g_cfg_bg_names = RGB(192, 192, 192);
     g_cfg_bg_current_trick = RGB(0, 96, 0);
@@ -39,14 +37,8 @@ void cfg_set_default_settings()
 
 // CORVANE_LEAST_FORM: the colour sets are not built; the built-in colours stay
 void cfg_reset_colors(int) {}
-// CORVANE_LEAST_FORM: the profile is not read yet; nothing to reload
-void cfg_reload_settings() {}
-// CORVANE_LEAST_FORM: the profile is not read yet; the settings keep their values
-void cfg_load_settings() {}
 // CORVANE_LEAST_FORM: older colour files are not read yet
 void cfg_import_legacy_colors() {}
-// CORVANE_LEAST_FORM: the profile is not written yet; nothing is saved
-void cfg_save_settings() {}
 
 static void cfg_replace_brush(HBRUSH &brush, COLORREF colour)
 {

@@ -4,11 +4,9 @@
 
 #include <windows.h>
 
+#include "settings/cfg_profile_io.h"
 #include "settings/cfg_settings.h"
 
-extern int g_cfg_window_left, g_cfg_window_top;
-extern int g_cfg_client_maximized; // the main window was maximized
-extern int g_cfg_animate_speed;
 extern HWND g_cfg_options_sheet;  // the options property sheet while open
 extern HWND g_cfg_options_dialog; // the OPTIONS dialog while open
 
@@ -29,11 +27,7 @@ extern HPEN g_cfg_pen_border_wide;
 
 void cfg_set_default_settings();
 void cfg_reset_colors(int mode);
-void cfg_reload_settings();
-// Loads the settings of the login name's profile.
-void cfg_load_settings();
 void cfg_import_legacy_colors();
-void cfg_save_settings();
 // Makes the colour brushes in the current colours, deleting any made before:
 // at start-up (app_register_classes) and whenever the colours change. The
 // "Rate Window" class was registered with the auction brush: a remake after

@@ -207,6 +207,16 @@ protected:
         write_file(folder_ / (as.empty() ? name : as), text);
         return !text.empty();
     }
+    // The tests that look at the table know its narrow 800-pixel layout. On
+    // a screen 1024 or more wide the default is the wide layout; a user
+    // keeps the narrow one in the profile. A saved login (its password
+    // block empty) names the profile that start-up loads.
+    void remember_narrow_user()
+    {
+        CreateDirectoryA((folder_ / "profiles").c_str(), nullptr);
+        write_file(folder_ / "profiles\\oprofile.vrx", std::string("CVL1tester\x01"));
+        write_file(folder_ / "profiles\\VRX_tester.ini", "[INTERFACE]\r\nWIDE_CLIENT=0\r\n");
+    }
     HWND start(const std::string &arguments)
     {
         if (!launch(arguments))
@@ -317,6 +327,7 @@ TEST_F(CorvaneExe, CommandLineForms)
 // table frame (the felt, copied from the FELT picture of the program itself).
 TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
 {
+    remember_narrow_user();
     ASSERT_TRUE(copy_fixture("sample.lin"));
     ScreenLock screen_lock;
     HWND window = start("sample.lin");
@@ -342,6 +353,7 @@ TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
 // on South's heart ace, where the table painted it, plays it.
 TEST_F(CorvaneExe, AClickOnACardOfTheHandOnLeadPlaysIt)
 {
+    remember_narrow_user();
     ASSERT_TRUE(copy_fixture("south_leads.lin"));
     ScreenLock screen_lock;
     HWND window = start("south_leads.lin");
@@ -390,6 +402,7 @@ TEST_F(CorvaneExe, AClickOnACardOfTheHandOnLeadPlaysIt)
 // its four hands as card pictures; the window is saved for a person to see.
 TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
 {
+    remember_narrow_user();
     CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
     ASSERT_TRUE(CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),
                           (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE));
@@ -539,6 +552,7 @@ static HWND wait_for_button(HWND main, const char *caption)
 // opened from the document's folder.
 TEST_F(CorvaneExe, MovieStepsThroughPausesByButtonKeysAndTimer)
 {
+    remember_narrow_user();
     CreateDirectoryA((folder_ / "movies").c_str(), nullptr);
     for (const char *name : {"host_steps.lin", "host_link.lin"})
         copy_fixture(name, std::string("movies\\") + name);
@@ -616,6 +630,7 @@ TEST_F(CorvaneExe, MovieStepsThroughPausesByButtonKeysAndTimer)
 // returning a trick's cards, the caption not naming the board.
 TEST_F(CorvaneExe, ViewerStepsThroughABoardWithTheToolbar)
 {
+    remember_narrow_user();
     ASSERT_TRUE(copy_fixture("stepping.lin"));
     ScreenLock screen_lock;
     HWND window = start("stepping.lin");
