@@ -4,6 +4,12 @@
 
 extern int g_lobby_view;            // -4 at a table, -1 none, 0 home, other lobby pages
 extern int g_lobby_problem_active;  // 1 while a problem or lesson deal is in play
+// The people list's seventh filter switch, the one without an ini key; set
+// to 1 whenever the settings reset the filters.
+extern int g_lobby_people_filter_seventh;
+// The largest number of columns the lobby's user grid can show in the
+// current layout and view: the upper bound of LOBBY_COLUMNS at loading.
+int lobby_max_user_columns();
 // The cards dealt to a seat in a suit (seat 1 South .. 4 East, suit 1
 // spades .. 4 clubs): the deal code keeps the counts, the hand painter reads
 // them. The only way to the table: a seat or suit outside 1..4 reads 0 and

@@ -65,7 +65,6 @@ COLORREF g_cfg_bg_frame;
 HBRUSH g_cfg_brush_frame;
 HPEN g_cfg_pen_border, g_cfg_pen_border_wide;
 int g_cfg_colors_changed;
-int g_cfg_shaded_headings = 1;
 ColorItem *g_cfg_color_items;
 static ColorItem *s_cfg_color_items_tail;
 
@@ -186,6 +185,14 @@ bool profile_file_exists()
 }
 
 } // namespace
+
+void cfg_vulnerability_colours(int vulnerable, unsigned long *fill, unsigned long *text)
+{
+    if (fill)
+        *fill = vulnerable ? g_cfg_bg_vul : g_cfg_bg_not_vul;
+    if (text)
+        *text = vulnerable ? g_cfg_fg_vul : g_cfg_fg_not_vul;
+}
 
 void cfg_rebuild_brushes()
 {

@@ -44,9 +44,10 @@ extern HPEN g_cfg_pen_border, g_cfg_pen_border_wide;
 // 1 when a colour changed since the settings were last loaded: the profile
 // save then writes every colour key.
 extern int g_cfg_colors_changed;
-// INTERFACE/SHADED_HEADINGS (0..1, initially 1): shadowed titles; read with
-// the colours.
-extern int g_cfg_shaded_headings;
+
+// The auction header's colours of a vulnerable (1) or not-vulnerable (0)
+// side: the VUL or NOT_VUL item's background and text colour.
+void cfg_vulnerability_colours(int vulnerable, unsigned long *fill, unsigned long *text);
 
 // Reads every colour key and INTERFACE/SHADED_HEADINGS of the profile (or of
 // the file in g_cfg_read_override while it is set), remakes the brushes and

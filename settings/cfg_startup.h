@@ -1,22 +1,17 @@
-// Settings as start-up and shutdown use them: defaults and the profile's
-// load and save. The colours and their brushes are in settings/cfg_colors.h.
+// Settings as start-up and shutdown use them: the defaults. The profile's
+// load and save are in settings/cfg_profile_io.h, the colours and their
+// brushes in settings/cfg_colors.h.
 #pragma once
 
 #include <windows.h>
 
+#include "settings/cfg_profile_io.h"
 #include "settings/cfg_settings.h"
 
-extern int g_cfg_window_left, g_cfg_window_top;
-extern int g_cfg_client_maximized; // the main window was maximized
-extern int g_cfg_animate_speed;
 extern HWND g_cfg_options_sheet;  // the options property sheet while open
 extern HWND g_cfg_options_dialog; // the OPTIONS dialog while open
 
 void cfg_set_default_settings();
-void cfg_reload_settings();
-// Loads the settings of the login name's profile.
-void cfg_load_settings();
-void cfg_save_settings();
 // The options property sheet (lobby and profile flags 0 from the table).
 void cfg_show_options(int lobby_flag, int profile_flag);
 // The dialog procedure of the offline "OPTIONS" dialog.

@@ -345,9 +345,12 @@ int app_init_instance(HINSTANCE instance, int)
     deal_read_hand_types();
     util_copy_text(g_tbl_trainer_user_id, sizeof g_tbl_trainer_user_id, "ZQJ");
 
+    // A profile with a language of its own loads the language files, which
+    // may end the program.
     cfg_reload_settings();
-    if (g_cfg_fatal_error == 1) {
-        app_shutdown(nullptr);
+    if (g_cfg_fatal_error == 1 || g_app_shutdown_done) {
+        if (!g_app_shutdown_done)
+            app_shutdown(nullptr);
         return 0;
     }
 

@@ -296,6 +296,15 @@ void net_check_connection() {}
 void net_reconnect(int)
 {
     net_end_session();
+    // The window's place (unless minimized) and the settings are saved
+    // before the next login.
+    if (g_tbl_main_window && !IsIconic(g_tbl_main_window)) {
+        RECT r;
+        GetWindowRect(g_tbl_main_window, &r);
+        g_cfg_window_left = r.left < 0 ? 0 : r.left;
+        g_cfg_window_top = r.top < 0 ? 0 : r.top;
+    }
+    cfg_save_settings();
 }
 
 // The time in ctime form (ending with its own line break), a blank, the

@@ -224,6 +224,16 @@ protected:
         write_file(folder_ / (as.empty() ? name : as), text);
         return !text.empty();
     }
+    // The tests that look at the table know its narrow 800-pixel layout. On
+    // a screen 1024 or more wide the default is the wide layout; a user
+    // keeps the narrow one in the profile. A saved login (its password
+    // block empty) names the profile that start-up loads.
+    void remember_narrow_user()
+    {
+        CreateDirectoryA((folder_ / "profiles").c_str(), nullptr);
+        write_file(folder_ / "profiles\\oprofile.vrx", std::string("CVL1tester\x01"));
+        write_file(folder_ / "profiles\\VRX_tester.ini", "[INTERFACE]\r\nWIDE_CLIENT=0\r\n");
+    }
     HWND start(const std::string &arguments)
     {
         if (!launch(arguments))
@@ -256,12 +266,13 @@ TEST_F(CorvaneExe, StartsShowsTheMainWindowAndEndsInOrder)
     EXPECT_STREQ("Movola", title);
 
     // Fault: the empty table not painted. Before any deal the client area
-    // is the felt, from its origin.
+    // is the felt, from its origin, around the name blocks and the auction
+    // (points clear of them in both the 800 and the 1024 layout).
     ExeArt art(folder_ / "Corvane.exe");
     TestPixels felt = art.picture("FELT");
     ASSERT_LT(0, felt.width());
     EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
-                  return felt_faults(shot, felt, {{5, 140}, {160, 300}, {200, 150}, {420, 300}, {613, 97}});
+                  return felt_faults(shot, felt, {{5, 140}, {160, 300}, {200, 150}, {420, 300}, {613, 200}});
               }));
     std::string shots = screenshot_folder();
     EXPECT_TRUE(capture_png(window, shots + "\\main_window.png"));
@@ -334,6 +345,7 @@ TEST_F(CorvaneExe, CommandLineForms)
 // table frame (the felt, copied from the FELT picture of the program itself).
 TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
 {
+    remember_narrow_user();
     ASSERT_TRUE(copy_fixture("sample.lin"));
     ScreenLock screen_lock;
     HWND window = start("sample.lin");
@@ -359,6 +371,7 @@ TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
 // on South's heart ace, where the table painted it, plays it.
 TEST_F(CorvaneExe, AClickOnACardOfTheHandOnLeadPlaysIt)
 {
+    remember_narrow_user();
     ASSERT_TRUE(copy_fixture("south_leads.lin"));
     ScreenLock screen_lock;
     HWND window = start("south_leads.lin");
@@ -407,6 +420,7 @@ TEST_F(CorvaneExe, AClickOnACardOfTheHandOnLeadPlaysIt)
 // its four hands as card pictures; the window is saved for a person to see.
 TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
 {
+    remember_narrow_user();
     CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
     ASSERT_TRUE(CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),
                           (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE));
@@ -560,6 +574,7 @@ static HWND wait_for_button(HWND main, const char *caption)
 // opened from the document's folder.
 TEST_F(CorvaneExe, MovieStepsThroughPausesByButtonKeysAndTimer)
 {
+    remember_narrow_user();
     CreateDirectoryA((folder_ / "movies").c_str(), nullptr);
     for (const char *name : {"host_steps.lin", "host_link.lin"})
         copy_fixture(name, std::string("movies\\") + name);
@@ -637,6 +652,7 @@ TEST_F(CorvaneExe, MovieStepsThroughPausesByButtonKeysAndTimer)
 // returning a trick's cards, the caption not naming the board.
 TEST_F(CorvaneExe, ViewerStepsThroughABoardWithTheToolbar)
 {
+    remember_narrow_user();
     ASSERT_TRUE(copy_fixture("stepping.lin"));
     ScreenLock screen_lock;
     HWND window = start("stepping.lin");

@@ -384,6 +384,45 @@ TEST_F(ColorScheme, FirstStartResetLeavesAnExistingDefaultProfile)
     EXPECT_EQ(RGB(0, 162, 0), brush_colour(g_cfg_brush_deal));
 }
 
+// The first start (mode 1, no login name, no "Default_Settings" profile yet)
+// writes that profile with every colour key at its built-in value.
+// Faults: the colour sections missing from a new profile, written in
+// another order or with the old colours; the change flag left set after
+// the profile was written and loaded.
+TEST_F(ColorScheme, FirstStartWritesTheDefaultProfileWithEveryColour)
+{
+    ASSERT_FALSE(file_exists(profile()));
+    g_cfg_bg_deal = RGB(1, 1, 1);
+    cfg_reset_colors(1);
+    std::string text = read_file(profile());
+    EXPECT_EQ(keys_of_items(k_background_order), keys_of_section(text, "BACKGROUND_COLORS"));
+    EXPECT_EQ(keys_of_items(k_foreground_order), keys_of_section(text, "FOREGROUND_COLORS"));
+    char value[32];
+    GetPrivateProfileStringA("BACKGROUND_COLORS", "DEAL_GREEN", "", value, sizeof value, profile().c_str());
+    EXPECT_STREQ("162", value);
+    GetPrivateProfileStringA("FOREGROUND_COLORS", "WHOSE_TURN_RED", "", value, sizeof value, profile().c_str());
+    EXPECT_STREQ("224", value);
+    EXPECT_EQ(0, g_cfg_colors_changed);
+}
+
+// Faults: a profile's colours not loaded with its settings, the change flag
+// not cleared by the load, the lobby content colours not following the
+// LOBBY area.
+TEST_F(ColorScheme, TheProfileLoadTakesItsColours)
+{
+    snprintf(g_cfg_login_name, sizeof g_cfg_login_name, "%s", "tester");
+    write_file(profile("tester"), "[BACKGROUND_COLORS]\r\nLOBBY_RED=7\r\nLOBBY_GREEN=8\r\nLOBBY_BLUE=9\r\n"
+                                  "DEAL_RED=10\r\nDEAL_GREEN=20\r\nDEAL_BLUE=30\r\n"
+                                  "[FOREGROUND_COLORS]\r\nLOBBY_RED=70\r\nLOBBY_GREEN=80\r\nLOBBY_BLUE=90\r\n");
+    g_cfg_colors_changed = 1;
+    ASSERT_EQ(1, cfg_load_settings());
+    EXPECT_EQ(RGB(10, 20, 30), g_cfg_bg_deal);
+    EXPECT_EQ(RGB(10, 20, 30), brush_colour(g_cfg_brush_deal));
+    EXPECT_EQ(RGB(7, 8, 9), g_lobby_content_bg);
+    EXPECT_EQ(RGB(70, 80, 90), g_lobby_content_fg);
+    EXPECT_EQ(0, g_cfg_colors_changed);
+}
+
 // Faults: a legacy colour at the wrong item, the frame colour not taken,
 // TEAM2 not set, a brush of the file's colours not remade, the import
 // marking a change or removing the file; a short or overlong file changing

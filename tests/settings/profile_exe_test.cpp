@@ -1,0 +1,119 @@
+// The profile through the real Corvane.exe: a remembered user's profile is
+// written at exit, and options changed in its ini file (ones the program's
+// pages do not offer yet) shape the next start's window.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/app_test_util.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+class Exe {
+public:
+    Exe(const std::string &folder, const std::string &arguments)
+    {
+        std::string line = "\"" + folder + "\\Corvane.exe\" " + arguments;
+        std::vector<char> cmd(line.begin(), line.end());
+        cmd.push_back(0);
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        started_ = CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  folder.c_str(), &si, &pi_) != FALSE;
+    }
+    ~Exe()
+    {
+        if (!started_)
+            return;
+        if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(pi_.hProcess, 1);
+        CloseHandle(pi_.hProcess);
+        CloseHandle(pi_.hThread);
+    }
+    HWND main_window()
+    {
+        return started_ ? wait_for_process_window(pi_.hProcess, pi_.dwProcessId, "New Deal Window",
+                                                  nullptr, 300)
+                        : nullptr;
+    }
+    // Closes the window as a user would and waits for the orderly exit.
+    DWORD close(HWND window)
+    {
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(pi_.hProcess, 30000) != WAIT_OBJECT_0)
+            return 999;
+        DWORD code = 998;
+        GetExitCodeProcess(pi_.hProcess, &code);
+        return code;
+    }
+
+private:
+    PROCESS_INFORMATION pi_ = {};
+    bool started_ = false;
+};
+
+std::string ini_value(const std::string &path, const char *section, const char *key)
+{
+    char value[64];
+    GetPrivateProfileStringA(section, key, "(none)", value, sizeof value, path.c_str());
+    return value;
+}
+
+} // namespace
+
+// Faults caught: start-up not loading the remembered user's profile, the
+// window's place or layout not taken from it, the exit not saving the
+// profile (or saving it without the keys of every save).
+TEST(ProfileExe, OptionsChangedInTheIniShapeTheNextStart)
+{
+    TempFolder folder;
+    ASSERT_TRUE(CopyFileA((bin_folder() + "\\Corvane.exe").c_str(), (folder / "Corvane.exe").c_str(),
+                          FALSE));
+    copy_folder(source_languages_folder(), folder / "languages");
+    write_file(folder / "sample.lin", read_file("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/sample.lin"));
+    CreateDirectoryA((folder / "profiles").c_str(), nullptr);
+    // A remembered user (the password block empty) whose profile has no file yet.
+    write_file(folder / "profiles\\oprofile.vrx", std::string("CVL1tester\x01"));
+    const std::string profile = folder / "profiles\\VRX_tester.ini";
+    ScreenLock screen_lock;
+
+    // First start: the defaults of this 1280 by 1024 screen, the wide layout.
+    {
+        Exe exe(folder.path(), "sample.lin");
+        HWND window = exe.main_window();
+        ASSERT_NE(nullptr, window);
+        RECT r;
+        GetWindowRect(window, &r);
+        EXPECT_EQ(1024, r.right - r.left);
+        EXPECT_EQ(0, r.left);
+        EXPECT_EQ(0, r.top);
+        EXPECT_EQ(0u, exe.close(window));
+    }
+    ASSERT_TRUE(file_exists(profile)) << "the exit did not save the profile";
+    EXPECT_EQ("1", ini_value(profile, "INTERFACE", "WIDE_CLIENT"));
+    EXPECT_EQ("190", ini_value(profile, "TOVO", "PLAY_SPEED"));
+
+    // The user edits the file: the narrow layout, a window away from the corner.
+    WritePrivateProfileStringA("INTERFACE", "WIDE_CLIENT", "0", profile.c_str());
+    WritePrivateProfileStringA("INTERFACE", "WINDOW_LEFT", "40", profile.c_str());
+    WritePrivateProfileStringA("INTERFACE", "WINDOW_TOP", "30", profile.c_str());
+
+    {
+        Exe exe(folder.path(), "sample.lin");
+        HWND window = exe.main_window();
+        ASSERT_NE(nullptr, window);
+        RECT r;
+        GetWindowRect(window, &r);
+        EXPECT_EQ(800, r.right - r.left);
+        EXPECT_EQ(40, r.left);
+        EXPECT_EQ(30, r.top);
+        RECT screen = {0, 0, 1280, 1024};
+        EXPECT_TRUE(test_capture_png(screen, screenshot_folder() + "\\profile_narrow_window.png"));
+        EXPECT_EQ(0u, exe.close(window));
+    }
+    EXPECT_EQ("40", ini_value(profile, "INTERFACE", "WINDOW_LEFT"));
+    EXPECT_EQ("0", ini_value(profile, "INTERFACE", "WIDE_CLIENT"));
+}
