@@ -14,6 +14,8 @@
 #include "core/app/app_main.h"
 #include "core/app_globals.h"
 #include "lobby/lobby_services.h"
+#include "movie/lin_deal_state.h"
+#include "paint/paint_board_box.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_login.h"
@@ -322,6 +324,39 @@ TEST_F(ColorScheme, ALoadedDealColourIsWhatTheTableIsPaintedWith)
     EXPECT_EQ(RGB(123, 45, 67), test_bitmap_pixel(g_tbl_offscreen_bitmap, 200, 150));
     g_cfg_felt_table = felt;
     g_cfg_pictures_of_cards = pictures;
+}
+
+// Faults: the auction header's cells of a vulnerable or not-vulnerable side
+// painted in fixed colours instead of the VUL and NOT_VUL items. (The board
+// box's edges use the same items; its pixels are left out.)
+TEST_F(ColorScheme, TheAuctionHeaderTakesTheVulnerabilityItems)
+{
+    HWND w = window();
+    ASSERT_NE(nullptr, w);
+    const int felt = g_cfg_felt_table;
+    g_cfg_felt_table = 0;
+    g_deal_vul_ns = 1;
+    g_deal_vul_ew = 0;
+    const COLORREF vul = RGB(250, 10, 200), not_vul = RGB(10, 250, 200);
+    load_file("[BACKGROUND_COLORS]\r\nVUL_RED=250\r\nVUL_GREEN=10\r\nVUL_BLUE=200\r\n"
+              "NOT_VUL_RED=10\r\nNOT_VUL_GREEN=250\r\nNOT_VUL_BLUE=200\r\n");
+    HDC dc = CreateCompatibleDC(nullptr);
+    paint_table_to_dc(w, dc);
+    DeleteDC(dc);
+    TestPixels shot = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+    int counts[2] = {0, 0};
+    for (int y = 0; y < shot.height(); y++)
+        for (int x = 0; x < shot.width(); x++) {
+            POINT p = {x, y};
+            if (PtInRect(&g_paint_board_box, p))
+                continue;
+            counts[0] += shot.at(x, y) == vul;
+            counts[1] += shot.at(x, y) == not_vul;
+        }
+    EXPECT_LT(200, counts[0]) << "North-South's header cells";
+    EXPECT_LT(200, counts[1]) << "East-West's header cells";
+    g_cfg_felt_table = felt;
+    g_deal_vul_ns = 0;
 }
 
 // Faults: a reset leaving a changed colour, touching the frame colour,
