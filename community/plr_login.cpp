@@ -14,12 +14,12 @@
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "paint/paint_dc.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 
 HWND g_plr_login_dialog;
-int g_cfg_remember_password;
 int g_net_login_refusal;
 
 namespace {
@@ -45,7 +45,7 @@ void init_dialog(HWND dialog)
     SetDlgItemTextA(dialog, PLR_LOGIN_NAME, g_cfg_login_name);
     SetDlgItemTextA(dialog, PLR_LOGIN_PASSWORD, g_cfg_login_password);
     CheckDlgButton(dialog, PLR_LOGIN_INVISIBLE, g_plr_login_invisible ? BST_CHECKED : 0);
-    CheckDlgButton(dialog, PLR_LOGIN_REMEMBER, g_cfg_remember_password ? BST_CHECKED : 0);
+    CheckDlgButton(dialog, PLR_LOGIN_REMEMBER, g_cfg_remember_login ? BST_CHECKED : 0);
     RECT area, own;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     GetWindowRect(dialog, &own);
@@ -85,7 +85,7 @@ bool take_fields(HWND dialog, int command)
     plr_trim_login_name(typed, g_cfg_login_name, sizeof g_cfg_login_name);
     GetDlgItemTextA(dialog, PLR_LOGIN_PASSWORD, g_cfg_login_password, 11);
     g_plr_login_invisible = IsDlgButtonChecked(dialog, PLR_LOGIN_INVISIBLE) == BST_CHECKED;
-    g_cfg_remember_password = IsDlgButtonChecked(dialog, PLR_LOGIN_REMEMBER) == BST_CHECKED;
+    g_cfg_remember_login = IsDlgButtonChecked(dialog, PLR_LOGIN_REMEMBER) == BST_CHECKED;
     if (command == PLR_LOGIN_REGISTER)
         return false; // the member profile dialog is not part of this build yet
     if (!g_cfg_login_name[0]) {

@@ -11,7 +11,6 @@ enum {
 };
 
 extern HWND g_plr_login_dialog;       // the dialog while it is open
-extern int g_cfg_remember_password;   // "Remember password"
 extern int g_net_login_refusal;       // refusal code of the last login, 4 registers
 
 INT_PTR CALLBACK plr_login_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

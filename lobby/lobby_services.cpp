@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_startup.h"
 
 WidgetRecord *g_lobby_widgets_first;
@@ -22,6 +23,7 @@ int g_lobby_hover_tip_item, g_lobby_join_flag, g_lobby_join_stage, g_lobby_money
 int g_lobby_current_room = -1, g_lobby_news_play_state = -1, g_lobby_own_club = -1,
     g_lobby_selected_entry = -1;
 int g_lobby_play_page_option = 1, g_lobby_saved_page = 1;
+char g_lobby_news_text[LOBBY_NEWS_TEXT_SIZE];
 char g_lobby_tourney_list_filter[LOBBY_TOURNEY_FILTER_SIZE];
 char g_lobby_tourney_list_title[LOBBY_TOURNEY_TITLE_SIZE];
 

@@ -43,6 +43,10 @@ extern int g_lobby_news_play_state;        // 1 while the news movie plays, -1 n
 extern int g_lobby_own_club;               // club named after the user, -1 none
 extern int g_lobby_selected_entry;         // open entry of the server list, -1 none
 extern int g_lobby_play_page_option, g_lobby_saved_page;
+// The lobby news text received from the server, shown in the movie area on
+// the home page (cfg_show_lobby_news_text); NUL-ended within its size.
+enum { LOBBY_NEWS_TEXT_SIZE = 30000 };
+extern char g_lobby_news_text[LOBBY_NEWS_TEXT_SIZE];
 extern char g_lobby_tourney_list_filter[LOBBY_TOURNEY_FILTER_SIZE];
 extern char g_lobby_tourney_list_title[LOBBY_TOURNEY_TITLE_SIZE];
 // Resets the content lists for a new session (next request number 100).

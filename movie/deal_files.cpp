@@ -9,6 +9,7 @@
 #include "movie/deal_opener.h"
 #include "table/tbl_services.h"
 
+#include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 

@@ -71,10 +71,13 @@ static unsigned read16(const unsigned char *p)
     return (unsigned)p[0] | (unsigned)p[1] << 8;
 }
 
-int paint_check_deck_file(const unsigned char *bytes, size_t size, int width, int height)
+int paint_check_bitmap_file(const unsigned char *bytes, size_t size, int bit_count,
+                            int max_side, int *width, int *height)
 {
     const size_t file_header = 14, info_header = 40;
     if (!bytes || size < file_header + info_header || size > PAINT_DECK_FILE_MAX)
+        return 0;
+    if (bit_count != 1 && bit_count != 4 && bit_count != 8)
         return 0;
     if (bytes[0] != 'B' || bytes[1] != 'M')
         return 0;
@@ -83,19 +86,31 @@ int paint_check_deck_file(const unsigned char *bytes, size_t size, int width, in
     int32_t w = (int32_t)read32(info + 4), h = (int32_t)read32(info + 8);
     if (info_size < info_header || info_size > size - file_header)
         return 0;
-    if (read16(info + 12) != 1 || read16(info + 14) != 8 || read32(info + 16) != 0)
+    if (read16(info + 12) != 1 || read16(info + 14) != (unsigned)bit_count || read32(info + 16) != 0)
         return 0;
-    if (w != width || (h != height && h != -height))
+    int64_t rows = h < 0 ? -(int64_t)h : h;
+    if (w <= 0 || w > max_side || rows == 0 || rows > max_side)
         return 0;
-    uint32_t colours = read32(info + 32);
+    uint32_t most = 1u << bit_count, colours = read32(info + 32);
     if (colours == 0)
-        colours = 256;
-    if (colours > 256)
+        colours = most;
+    if (colours > most)
         return 0;
     uint64_t offset = read32(bytes + 10);
     uint64_t table_end = file_header + (uint64_t)info_size + 4ull * colours;
-    uint64_t stride = ((uint64_t)width + 3) & ~3ull;
-    if (offset < table_end || offset + stride * (uint64_t)height > size)
+    uint64_t stride = ((uint64_t)w * (uint64_t)bit_count + 31) / 32 * 4;
+    if (offset < table_end || offset + stride * (uint64_t)rows > size)
         return 0;
+    if (width)
+        *width = w;
+    if (height)
+        *height = (int)rows;
     return 1;
+}
+
+int paint_check_deck_file(const unsigned char *bytes, size_t size, int width, int height)
+{
+    int w = 0, h = 0;
+    return paint_check_bitmap_file(bytes, size, 8, PAINT_BITMAP_MAX_SIDE, &w, &h) && w == width &&
+           h == height;
 }

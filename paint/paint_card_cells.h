@@ -15,7 +15,8 @@ enum {
     PAINT_DECK_INDEX_WHITE = 118,
     PAINT_DECK_INDEX_YELLOW = 116,
     PAINT_DECK_INDEX_GREY = 121,
-    PAINT_DECK_FILE_MAX = 4 * 1024 * 1024, // larger files are not decks
+    PAINT_DECK_FILE_MAX = 4 * 1024 * 1024, // larger files are not decks (nor other pictures)
+    PAINT_BITMAP_MAX_SIDE = 4096,
 };
 
 // Left of a card's cell (by rank 2-14; "ranks" 2 and 3 of suit 0 are the
@@ -34,6 +35,14 @@ int paint_big_inset(int src_x);
 // the file is to be tried before the resource, 0 when the resource is used.
 int paint_deck_file_name(const char *deck, int ui_language, const char *language_code,
                          char *out, size_t out_size);
+
+// 1 when bytes hold a whole uncompressed bitmap file of bit_count (1, 4 or 8)
+// bits a pixel, with a colour table of at most 2^bit_count entries, a width
+// and height from 1 to max_side (rows bottom-up or top-down) and its pixels
+// inside the file; its size then goes to *width and *height (either may be
+// null). The one header check of the picture files the program reads.
+int paint_check_bitmap_file(const unsigned char *bytes, size_t size, int bit_count,
+                            int max_side, int *width, int *height);
 
 // 1 when bytes hold a whole uncompressed 8-bit bitmap file of exactly
 // width x height pixels with at most 256 colours, its pixels inside the file.

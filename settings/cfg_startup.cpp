@@ -7,8 +7,6 @@
 #include "core/gdi_object.h"
 #include "tourney/trn_services.h"
 
-char g_cfg_login_name[11];
-char g_cfg_login_password[11];
 int g_cfg_window_left, g_cfg_window_top;
 int g_cfg_client_maximized;
 int g_cfg_animate_speed;
@@ -44,12 +42,6 @@ void cfg_set_default_settings()
 
 // CORVANE_LEAST_FORM: the colour sets are not built; the built-in colours stay
 void cfg_reset_colors(int) {}
-// CORVANE_LEAST_FORM: the profile is not read yet; the login fields stay empty
-void cfg_load_login() {}
-// CORVANE_LEAST_FORM: the country list is not built; nothing is loaded
-void cfg_load_countries() {}
-// CORVANE_LEAST_FORM: the country list is not built; no picture to free
-void cfg_free_country_pictures() {}
 // CORVANE_LEAST_FORM: the profile is not read yet; nothing to reload
 void cfg_reload_settings() {}
 // CORVANE_LEAST_FORM: the profile is not read yet; the settings keep their values
@@ -110,8 +102,6 @@ void cfg_delete_window_brushes()
     gdi_delete(g_cfg_pen_border_wide);
     gdi_delete(g_cfg_brush_team2);
 }
-
-int g_cfg_country_count;
 
 // CORVANE_LEAST_FORM: the options property sheet is not built
 void cfg_show_options(int, int) {}

@@ -1,13 +1,11 @@
-// Settings and colours as start-up and shutdown use them: defaults, the saved
-// login, the country list, the colour brushes made before the windows exist.
+// Settings and colours as start-up and shutdown use them: defaults and the
+// colour brushes made before the windows exist.
 #pragma once
 
 #include <windows.h>
 
 #include "settings/cfg_settings.h"
 
-extern char g_cfg_login_name[11];
-extern char g_cfg_login_password[11]; // wiped when the session ends
 extern int g_cfg_window_left, g_cfg_window_top;
 extern int g_cfg_client_maximized; // the main window was maximized
 extern int g_cfg_animate_speed;
@@ -33,9 +31,6 @@ extern HPEN g_cfg_pen_border_wide;
 
 void cfg_set_default_settings();
 void cfg_reset_colors(int mode);
-void cfg_load_login();
-void cfg_load_countries();
-void cfg_free_country_pictures();
 void cfg_reload_settings();
 // Loads the settings of the login name's profile.
 void cfg_load_settings();
@@ -53,7 +48,6 @@ void cfg_create_border_pen();
 void cfg_delete_window_brushes();
 // Deletes every colour brush and the border pen (shutdown).
 void cfg_delete_brushes();
-extern int g_cfg_country_count; // countries in the country list
 // The options property sheet (lobby and profile flags 0 from the table).
 void cfg_show_options(int lobby_flag, int profile_flag);
 // The dialog procedure of the offline "OPTIONS" dialog.

@@ -22,6 +22,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_frame.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"

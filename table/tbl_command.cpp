@@ -27,6 +27,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
+#include "settings/cfg_countries.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_command_handlers.h"

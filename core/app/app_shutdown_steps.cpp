@@ -19,6 +19,7 @@
 #include "movie/lin_interp.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
+#include "settings/cfg_countries.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"

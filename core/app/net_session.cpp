@@ -24,6 +24,8 @@
 #include "core/upg_version.h"
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
+#include "settings/cfg_countries.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
@@ -235,6 +237,8 @@ void net_connect_and_login()
     net_machine_id(g_net_machine_id);
     g_srv_invisible_count = g_srv_invisible_shown_count = g_plr_login_invisible ? 1 : 0;
 
+    cfg_load_voice_effects_stub();
+
     LoginFacts facts;
     facts.name = g_cfg_login_name;
     facts.machine_id = g_net_machine_id;
@@ -275,6 +279,8 @@ void net_connect_and_login()
 
 void net_end_session()
 {
+    if (g_net_online)
+        cfg_disconnect_hook_stub();
     g_net_online = 0;
     if (g_net_connection > 0)
         net_close_connection(g_net_connection);

@@ -98,7 +98,7 @@ SrvChainEntry g_srv_chain[] = {
     {"15v22_1",                  K15V(22, 1),        srv_pass},
     {"chat",                     is_chat,            srv_pass},
     {"movie",                    is_movie,           srv_pass},
-    {"31",                       KIND(31),           srv_pass},
+    {"31",                       KIND(31),           srv_login_result},
     {"28",                       KIND(28),           srv_pass},
     {"3_30",                     KINDS(3, 30),       srv_pass},
     {"4",                        KIND(4),            srv_pass},

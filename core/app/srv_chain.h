@@ -16,5 +16,7 @@ SrvStep srv_prepare_lists_and_strip(SrvFrame &f);
 SrvStep srv_prepare_tourney_director(SrvFrame &f);
 // MSG_NEW_DEAL (type 6).
 SrvStep srv_new_deal(SrvFrame &f);
+// MSG_LOGIN_RESULT (type 31).
+SrvStep srv_login_result(SrvFrame &f);
 // An entry whose handler is still to come: does nothing, the chain goes on.
 SrvStep srv_pass(SrvFrame &f);

@@ -23,6 +23,8 @@
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_fonts.h"
+#include "settings/cfg_countries.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_layout.h"
 #include "table/tbl_main.h"
@@ -251,6 +253,19 @@ SrvStep srv_new_deal(SrvFrame &f)
     const bool own_turn = g_net_own_seat >= 1 && g_prob_seat_on_turn == g_net_own_seat;
     if (g_deal_phase < 3 && own_turn)
         tbl_open_bidding_box();
+    return SRV_NEXT;
+}
+
+// MSG_LOGIN_RESULT (type 31), accepted (result byte 1): the saved login is
+// rewritten, or deleted, as "Remember password" now says, and the lobby
+// news is shown.
+// CORVANE_LEAST_FORM: of the login result only the saved login and the news text of an accepted login are built; the wait's end, the record cache and profiles, the lobby movie, the user folders, the link-ready message, the rejoin and the refusals are not
+SrvStep srv_login_result(SrvFrame &f)
+{
+    if (f.byte(1) != 1)
+        return SRV_NEXT;
+    cfg_save_login();
+    cfg_show_lobby_news_text();
     return SRV_NEXT;
 }
 

@@ -29,6 +29,7 @@
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_dc.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"

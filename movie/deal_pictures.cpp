@@ -1,0 +1,110 @@
+// The picture slots and their loader. Every file is read whole (bounded),
+// its header checked by the one bitmap check of the painting code, and the
+// device-dependent bitmap made from the checked bytes, so a short or lying
+// file never makes the loader read past what it holds.
+#include "movie/deal_pictures.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/gdi_object.h"
+#include "paint/paint_card_cells.h"
+#include "paint/paint_cards.h"
+#include "trainer/trainer_services.h"
+
+int g_deal_picture_slot;
+DealPicture g_deal_flag_pictures[DEAL_FLAG_SLOT_COUNT];
+
+namespace {
+
+DealPicture *slot_record(int slot)
+{
+    if (slot >= DEAL_FLAG_SLOT_FIRST && slot < DEAL_FLAG_SLOT_FIRST + DEAL_FLAG_SLOT_COUNT)
+        return &g_deal_flag_pictures[slot - DEAL_FLAG_SLOT_FIRST];
+    return nullptr;
+}
+
+bool read_picture_file(const char *path, std::vector<unsigned char> &bytes)
+{
+    FILE *f = fopen(path, "rb");
+    if (!f)
+        return false;
+    unsigned char chunk[16384];
+    size_t n;
+    bool fits = true;
+    while (fits && (n = fread(chunk, 1, sizeof chunk, f)) > 0) {
+        fits = bytes.size() + n <= PAINT_DECK_FILE_MAX;
+        if (fits)
+            bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    fclose(f);
+    return fits;
+}
+
+// The bitmap of checked file bytes: the file's own header, colour table and
+// pixels, made device-dependent for the device context.
+HBITMAP bitmap_from_checked_bytes(HDC dc, const std::vector<unsigned char> &bytes)
+{
+    const unsigned char *info = bytes.data() + 14;
+    BITMAPINFOHEADER header;
+    memcpy(&header, info, sizeof header);
+    DWORD info_size;
+    memcpy(&info_size, info, sizeof info_size);
+    DWORD colours = header.biClrUsed ? header.biClrUsed : 1u << header.biBitCount;
+    std::vector<unsigned char> bmi(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD), 0);
+    header.biSize = sizeof header;
+    header.biClrUsed = colours;
+    memcpy(bmi.data(), &header, sizeof header);
+    memcpy(bmi.data() + sizeof header, info + info_size, colours * sizeof(RGBQUAD));
+    DWORD offset;
+    memcpy(&offset, bytes.data() + 10, sizeof offset);
+    return CreateDIBitmap(dc, &header, CBM_INIT, bytes.data() + offset, (BITMAPINFO *)bmi.data(),
+                          DIB_RGB_COLORS);
+}
+
+} // namespace
+
+// CORVANE_LEAST_FORM: only the flag slots (100-999) load; the other slots, the deal archive look-up and the colour-table rules are not built
+void deal_load_bitmap(HWND window)
+{
+    DealPicture *slot = slot_record(g_deal_picture_slot);
+    if (!slot)
+        return;
+    std::vector<unsigned char> bytes;
+    int width = 0, height = 0;
+    // Flags are 16-colour pictures; 256-colour ones are taken as well.
+    if (!read_picture_file(g_lesson_item_path, bytes) ||
+        !(paint_check_bitmap_file(bytes.data(), bytes.size(), 4, PAINT_BITMAP_MAX_SIDE, &width,
+                                  &height) ||
+          paint_check_bitmap_file(bytes.data(), bytes.size(), 8, PAINT_BITMAP_MAX_SIDE, &width,
+                                  &height)))
+        return;
+    HDC dc = GetDC(window);
+    if (!dc)
+        return;
+    HPALETTE old_palette = nullptr;
+    if (g_paint_deck_palette) {
+        old_palette = SelectPalette(dc, g_paint_deck_palette, FALSE);
+        RealizePalette(dc);
+    }
+    HBITMAP made = bitmap_from_checked_bytes(dc, bytes);
+    if (old_palette)
+        SelectPalette(dc, old_palette, FALSE);
+    ReleaseDC(window, dc);
+    if (!made)
+        return;
+    gdi_delete(slot->bitmap);
+    slot->bitmap = made;
+    slot->width = width;
+    slot->height = height;
+}
+
+void deal_free_picture_slot(int slot)
+{
+    DealPicture *p = slot_record(slot);
+    if (!p)
+        return;
+    gdi_delete(p->bitmap);
+    p->width = p->height = 0;
+}

@@ -1,0 +1,29 @@
+// The program's picture slots and their loader: a caller names the file in
+// g_lesson_item_path and the slot in g_deal_picture_slot, then calls
+// deal_load_bitmap. Slot 100 + n holds flag picture n of the country list.
+#pragma once
+
+#include <windows.h>
+
+enum {
+    DEAL_FLAG_SLOT_FIRST = 100, // slots 100-999: the country flag cache
+    DEAL_FLAG_SLOT_COUNT = 900,
+};
+
+struct DealPicture {
+    HBITMAP bitmap; // owned by the slot table: freed only through deal_free_picture_slot
+    int width, height;
+};
+
+extern int g_deal_picture_slot; // the slot the next deal_load_bitmap fills; callers put it back to 0
+// The flag cache: slot 100 + n is entry n (flag n of the country list).
+extern DealPicture g_deal_flag_pictures[DEAL_FLAG_SLOT_COUNT];
+
+// Loads the picture file g_lesson_item_path names into the slot chosen by
+// g_deal_picture_slot as a device-dependent bitmap for window's device
+// context (the screen's when window is null). A missing file or one whose
+// header fails the checks leaves the slot as it was.
+void deal_load_bitmap(HWND window);
+
+// Deletes the picture of a slot and empties it.
+void deal_free_picture_slot(int slot);
