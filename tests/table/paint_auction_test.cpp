@@ -50,12 +50,7 @@ protected:
         if (g_tbl_main_window)
             DestroyWindow(g_tbl_main_window);
     }
-    void paint()
-    {
-        HDC dc = CreateCompatibleDC(nullptr);
-        paint_table_to_dc(window, dc);
-        DeleteDC(dc);
-    }
+    void paint() { paint_offscreen(window); }
     // Pixels of the cell (a 1-pixel margin left out) that pass the test.
     template <class F> int count(const TblRect &r, F is)
     {

@@ -93,12 +93,7 @@ protected:
             DestroyWindow(g_tbl_main_window);
     }
     // One whole paint of the table into the frame's off-screen picture.
-    void paint()
-    {
-        HDC dc = CreateCompatibleDC(nullptr);
-        paint_table_to_dc(window, dc);
-        DeleteDC(dc);
-    }
+    void paint() { paint_offscreen(window); }
     COLORREF pixel(int x, int y) { return test_bitmap_pixel(g_tbl_offscreen_bitmap, x, y); }
     // The deck the table paints from, fresh from the resources.
     TestPixels deck() { return test_load_deck(GetModuleHandleA(nullptr), g_cfg_deck == 0 ? "WDECK" : "DECK2"); }
@@ -118,20 +113,7 @@ protected:
         return test_face_mismatches(table, r.left, r.top, wdeck, test_deck_cell(0, 2), r.right - r.left,
                                     r.bottom - r.top);
     }
-    // The painted table (the off-screen picture) as a PNG in bin\screenshots.
-    bool save_table(const char *name)
-    {
-        std::string shots = screenshot_folder();
-        BITMAP info = {};
-        GetObjectA(g_tbl_offscreen_bitmap, sizeof info, &info);
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
-        RECT all = {0, 0, info.bmWidth, info.bmHeight};
-        bool saved = test_save_dc_png(dc, all, shots + "\\" + name);
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        return saved;
-    }
+    bool save_table(const char *name) { return save_offscreen_png(name); }
     // What a player sees of each hand, South, West, North, East: 'F' when
     // every card the seat holds shows its own face where it lies, 'B' when
     // every one shows WDECK's upright back, '?' otherwise.

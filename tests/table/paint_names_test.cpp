@@ -61,12 +61,7 @@ protected:
         if (g_tbl_main_window)
             DestroyWindow(g_tbl_main_window);
     }
-    void paint()
-    {
-        HDC dc = CreateCompatibleDC(nullptr);
-        paint_table_to_dc(window, dc);
-        DeleteDC(dc);
-    }
+    void paint() { paint_offscreen(window); }
     COLORREF pixel(int x, int y) { return test_bitmap_pixel(g_tbl_offscreen_bitmap, x, y); }
     int h() { return g_deal_card_height - 71; }
     // A point inside the compass edge of screen position slot, away from

@@ -70,12 +70,7 @@ protected:
         snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s", path.c_str());
         movie_open_file();
     }
-    void paint()
-    {
-        HDC dc = CreateCompatibleDC(nullptr);
-        paint_table_to_dc(window, dc);
-        DeleteDC(dc);
-    }
+    void paint() { paint_offscreen(window); }
     // Pixels of the colour in the rectangle.
     static int count(const TestPixels &p, int left, int top, int right, int bottom, COLORREF colour)
     {

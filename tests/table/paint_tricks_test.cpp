@@ -100,12 +100,7 @@ protected:
                 return rank;
         return 0;
     }
-    void paint()
-    {
-        HDC dc = CreateCompatibleDC(nullptr);
-        paint_table_to_dc(window, dc);
-        DeleteDC(dc);
-    }
+    void paint() { paint_offscreen(window); }
     static TestPixels deck(const char *name) { return test_load_deck(GetModuleHandleA(nullptr), name); }
     static POINT trick_pos(int seat)
     {

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "core/app/app_main.h"
+#include "paint/paint_frame.h"
+#include "tests/app/app_test_util.h"
+#include "tests/support/screenshot.h"
 #include "core/app_globals.h"
 #include "movie/deal_opener.h"
 #include "settings/cfg_language.h"
@@ -77,4 +80,26 @@ inline int load_english_catalogue()
     int loaded = cfg_load_languages_from(folder, "09");
     SetCurrentDirectoryA(previous);
     return loaded;
+}
+
+// One whole paint of the table into the frame's off-screen picture.
+inline void paint_offscreen(HWND window)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    paint_table_to_dc(window, dc);
+    DeleteDC(dc);
+}
+
+// The off-screen picture of the last paint as a PNG in bin\screenshots.
+inline bool save_offscreen_png(const char *name)
+{
+    BITMAP info = {};
+    GetObjectA(g_tbl_offscreen_bitmap, sizeof info, &info);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
+    RECT all = {0, 0, info.bmWidth, info.bmHeight};
+    bool saved = test_save_dc_png(dc, all, screenshot_folder() + "\\" + name);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return saved;
 }

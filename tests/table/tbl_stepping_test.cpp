@@ -302,18 +302,6 @@ bool overlap(const RECT &a, const RECT &b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// The off-screen picture of the last paint as a PNG in bin\screenshots.
-void save_offscreen(const char *name)
-{
-    BITMAP info = {};
-    GetObjectA(g_tbl_offscreen_bitmap, sizeof info, &info);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
-    RECT all = {0, 0, info.bmWidth, info.bmHeight};
-    EXPECT_TRUE(test_save_dc_png(dc, all, screenshot_folder() + "\\" + name));
-    SelectObject(dc, old);
-    DeleteDC(dc);
-}
 
 std::string show(const RECT &r)
 {
@@ -361,9 +349,7 @@ TEST_F(TblStepping, MidPlayTableKeepsEveryPartInItsPlace)
             command(CMD_STEP_FORWARD);
         ASSERT_EQ(7, g_prob_trick_number);
         ASSERT_EQ(4, g_prob_trick_position); // three cards played
-        HDC dc = CreateCompatibleDC(nullptr);
-        paint_table_to_dc(w, dc);
-        DeleteDC(dc);
+        paint_offscreen(w);
         TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
         // West led the heart king, North played the eight, East the two.
         struct Played {
@@ -408,7 +394,7 @@ TEST_F(TblStepping, MidPlayTableKeepsEveryPartInItsPlace)
         EXPECT_FALSE(overlap(hand, g_tbl_trick_count_rect)) << show(g_tbl_trick_count_rect);
         for (int i = 0; i < 6; i++)
             EXPECT_FALSE(overlap(hand, g_tbl_trick_strip_rects[i])) << i;
-        save_offscreen(wide ? "table_mid_play_1024.png" : "table_mid_play_800.png");
+        EXPECT_TRUE(save_offscreen_png(wide ? "table_mid_play_1024.png" : "table_mid_play_800.png"));
     }
     g_cfg_wide_client = 0;
     DeleteObject(felt);
