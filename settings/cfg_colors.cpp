@@ -11,8 +11,8 @@
 #include "lobby/lobby_services.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_profile.h"
+#include "settings/cfg_profile_io.h"
 #include "settings/cfg_settings.h"
-#include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "tourney/trn_services.h"
 
