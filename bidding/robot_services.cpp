@@ -6,6 +6,7 @@
 #include "core/util_safety.h"
 
 int g_robot_plugin_state;
+int g_robot_values_shown; // 2 while the engine's card values are on view
 HANDLE g_robot_engine_process;
 HWND g_conv_card_window;
 int g_robot_claim_pending;

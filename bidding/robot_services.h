@@ -5,6 +5,7 @@
 #include <windows.h>
 
 extern int g_robot_plugin_state;      // -1 when "df_main.dll" or its entry is missing
+extern int g_robot_values_shown;       // 2 while the robot engine's card values are on view
 extern HANDLE g_robot_engine_process; // the local robot engine's child process, null when none
 extern HWND g_conv_card_window;       // the modeless "CONVCARD" window
 extern int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_robot_feed_skip,

@@ -13,21 +13,6 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 
-namespace {
-char g_lin_player_names[2][5][50]; // by room and seat; seat 0 unused
-}
-
-const char *lin_player_name(int room, int seat)
-{
-    return room >= 0 && room <= 1 && seat >= 1 && seat <= 4 ? g_lin_player_names[room][seat] : "";
-}
-
-void lin_set_player_name(int room, int seat, const char *name)
-{
-    if (room >= 0 && room <= 1 && seat >= 1 && seat <= 4)
-        util_copy_text(g_lin_player_names[room][seat], sizeof g_lin_player_names[room][seat], name);
-}
-
 int g_lin_run_state;
 int g_lin_stop_request;
 int g_lin_hold_repaint;

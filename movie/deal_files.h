@@ -8,13 +8,8 @@
 
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "movie/lin_match.h"
 
-// The players' names per room (0 open, 1 closed) and seat 1-4, named at
-// start-up; each NUL-terminated within 50 bytes. The only way to the table: a
-// room or seat outside those reads "" and is never written; a longer name is
-// cut to 49 characters.
-const char *lin_player_name(int room, int seat);
-void lin_set_player_name(int room, int seat, const char *name);
 extern int g_lin_run_state;    // 1 a forward run goes on, 2 it went one step too far, 0 idle
 extern int g_lin_stop_request; // 1 asks a forward run to stop
 extern int g_lin_hold_repaint;

@@ -31,6 +31,7 @@ PlayedCard g_deal_play_record[14][5];
 int g_deal_phase = -1;
 int g_deal_contract_tricks, g_deal_claim_tricks = -1;
 int g_deal_bam_scoring, g_lin_skip_new_deal;
+char g_lin_team1_name[21], g_lin_team2_name[21];
 
 int g_deal_dealer = 1, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
 int g_deal_played_count;

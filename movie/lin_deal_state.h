@@ -108,6 +108,7 @@ inline void deal_set_played_card(int trick, int pos, const PlayedCard &card)
 extern int g_deal_phase;
 extern int g_deal_contract_tricks, g_deal_claim_tricks;
 extern int g_deal_bam_scoring;   // 1 when the team match is scored board-a-match, 0 IMPs
+extern char g_lin_team1_name[21], g_lin_team2_name[21]; // the match's two team names
 extern int g_lin_skip_new_deal;  // the record started the next deal: ignore one new-deal message
 
 // Board.

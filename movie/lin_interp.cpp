@@ -14,6 +14,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_host.h"
+#include "movie/lin_match.h"
 #include "settings/cfg_language.h"
 #include "table/tbl_state.h"
 #include "trainer/prob_play.h"
@@ -88,6 +89,9 @@ void lin_reset_movie()
     g_lin_picture_name[0] = 0;
     g_lin_movie_title[0] = 0;
     g_lin_vul_hidden = 0;
+    // A record names its players again with pn: an earlier record's names
+    // never stand at a deal that gives none.
+    g_lin_names_on = 0;
     g_lin_header_count = 0;
     g_lin_hide_auction = -1;
     g_lin_nl_switch = 0;

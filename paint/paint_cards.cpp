@@ -14,6 +14,7 @@
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
 #include "paint/paint_dc.h"
+#include "paint/paint_suit_sign.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
@@ -395,7 +396,6 @@ void draw_big_corners(HDC dc, int x, int y, int src_x, int src_y)
     COLORREF old_colour = SetTextColor(dc, paint_suit_ink(suit));
     int old_mode = SetBkMode(dc, TRANSPARENT);
     const int spade = suit == 1 ? 1 : 0, ten = rank == 10 ? 1 : 0;
-    char sign[2] = {g_app_suit_signs[suit], 0};
 
     RECT r = {x + 2, y - 2, x + w - 2, y + h - 4};
     HGDIOBJ old_font = SelectObject(dc, g_tbl_font_card_rank);
@@ -410,7 +410,7 @@ void draw_big_corners(HDC dc, int x, int y, int src_x, int src_y)
     t = r;
     t.top += 14;
     t.left -= 2 + spade - ten + (ten ? 2 : 0);
-    draw_text_at(dc, sign, 1, t, DT_LEFT | DT_TOP);
+    paint_draw_suit_sign(dc, suit, t, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
 
     RECT b = {x + 2, y - 2, x + w + 12, y + h + 29};
     SelectObject(dc, g_tbl_font_card_rank_flip);
@@ -425,7 +425,7 @@ void draw_big_corners(HDC dc, int x, int y, int src_x, int src_y)
     t = b;
     t.bottom -= 7;
     t.right += 10 + spade;
-    draw_text_at(dc, sign, 1, t, DT_RIGHT | DT_BOTTOM);
+    paint_draw_suit_sign(dc, suit, t, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP);
 
     SelectObject(dc, old_font);
     SetBkMode(dc, old_mode);

@@ -9,8 +9,12 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "lobby/lobby_services.h"
+#include "paint/paint_board_box.h"
+#include "paint/paint_auction.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_tricks.h"
+#include "paint/paint_score.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "movie/lin_deal_state.h"
@@ -134,9 +138,15 @@ int paint_views(HDC dc, int width, int height)
     paint_table_background(dc, width, height, split);
     // The auction grid's geometry, read by the passes and the mouse code.
     tbl_layout_auction_grid();
+    tbl_update_strip_left();
+    paint_board_box(dc);
     paint_hands(dc, width, height);
-    if (g_tbl_bidbox_open == 1 && g_srv_deal_state > 0 && !g_deal_match_building[0])
-        tbl_place_bidding_box(width, height);
+    paint_trick_strip(dc, g_tbl_main_window);
+    paint_bidding_box(dc, width, height);
+    paint_auction_grid(dc);
+    paint_scroll_arrows(dc, 0);
+    // Engine logos, trick-count box and score panel.
+    paint_score_pass(dc, width, height);
     return 7;
 }
 

@@ -20,6 +20,8 @@
 #include "paint/paint_cards.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_hand_layout.h"
+#include "paint/paint_name_blocks.h"
+#include "paint/paint_suit_sign.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
@@ -527,12 +529,11 @@ void text_trick_card(const Paint &p, int slot, int seat)
                                                                       : GetStockObject(LTGRAY_BRUSH));
     RoundRect(p.dc, x, y, x + w, y + h, 8, 8);
     SelectObject(p.dc, old_brush);
-    char sign[2] = {g_app_suit_signs[suit], 0}, text[3];
+    char text[3];
     paint_rank_text(rank, g_cfg_ui_language, g_app_rank_letters, text);
     HGDIOBJ sign_font = font_or_system(g_tbl_font_suit_text), text_font = font_or_system(g_tbl_font_text);
     HGDIOBJ old_font = SelectObject(p.dc, sign_font);
-    SIZE a = {}, b = {};
-    GetTextExtentPoint32A(p.dc, sign, 1, &a);
+    SIZE a = paint_suit_sign_size(p.dc, suit), b = {};
     SelectObject(p.dc, text_font);
     GetTextExtentPoint32A(p.dc, text, (int)strlen(text), &b);
     int start = x + (w - a.cx - b.cx) / 2;
@@ -540,7 +541,7 @@ void text_trick_card(const Paint &p, int slot, int seat)
     COLORREF old_colour = SetTextColor(p.dc, paint_suit_ink(suit));
     SelectObject(p.dc, sign_font);
     RECT r = {start, y, start + a.cx, y + h};
-    DrawTextA(p.dc, sign, 1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    paint_draw_suit_sign(p.dc, suit, r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
     SetTextColor(p.dc, RGB(0, 0, 0));
     SelectObject(p.dc, text_font);
     r = {start + a.cx, y, start + a.cx + b.cx, y + h};
@@ -572,8 +573,7 @@ void text_rows(const Paint &p, int slot, int seat)
         RECT sign_box = {left + 3, y, left + 3 + spaces.cx, y + row};
         SelectObject(p.dc, font_or_system(g_tbl_font_suit_text));
         SetTextColor(p.dc, paint_suit_ink(suit));
-        char sign[2] = {g_app_suit_signs[suit], 0};
-        DrawTextA(p.dc, sign, 1, &sign_box, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
+        paint_draw_suit_sign(p.dc, suit, sign_box, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
         SelectObject(p.dc, font_or_system(g_tbl_font_text));
         int x = sign_box.right;
         for (int rank = 14; rank >= 2; rank--) {
@@ -632,13 +632,16 @@ void paint_hands(HDC dc, int width, int height)
         make_order(p, seat);
         name_band(p, slot, columns);
         danger_pictures(p, slot);
-        if (columns && slot == 3)
-            continue; // the dummy is already drawn in its columns
+        if (columns && slot == 3) {
+            paint_name_block(dc, slot); // the dummy is already drawn in its columns
+            continue;
+        }
         if (p.pictures) {
             picture_row(p, slot, seat);
         } else {
             text_trick_card(p, slot, seat);
             text_rows(p, slot, seat);
         }
+        paint_name_block(dc, slot);
     }
 }

@@ -95,3 +95,12 @@ char g_cfg_help_site[CFG_HELP_SITE_SIZE] = "https://help.corvane.example";
 // Every program that uses a setting links this file, and with it the
 // catalogue's initial values.
 [[maybe_unused]] static const bool s_cfg_initial_values_set = (cfg_set_initial_values(), true);
+
+// CORVANE_LEAST_FORM: the vulnerable and not-vulnerable header colours are not settings items yet; red with white text, and white with black text
+void cfg_vulnerability_colours(int vulnerable, unsigned long *fill, unsigned long *text)
+{
+    if (fill)
+        *fill = vulnerable ? 0x0000FFul : 0xFFFFFFul;
+    if (text)
+        *text = vulnerable ? 0xFFFFFFul : 0x000000ul;
+}

@@ -130,3 +130,7 @@ extern char g_cfg_operator_prefix[8];
 // "/help/<language>/<page>".
 enum { CFG_HELP_SITE_SIZE = 200 };
 extern char g_cfg_help_site[CFG_HELP_SITE_SIZE];
+
+// The auction header's colours of a vulnerable (1) or not-vulnerable (0)
+// side: fill and text, as 0x00BBGGRR.
+void cfg_vulnerability_colours(int vulnerable, unsigned long *fill, unsigned long *text);

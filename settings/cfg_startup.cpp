@@ -13,10 +13,11 @@ HWND g_cfg_options_dialog;
 COLORREF g_cfg_fg_dummy = RGB(0, 0, 0), g_cfg_fg_players = RGB(0, 0, 0),
          g_cfg_bg_played_cards = RGB(128, 128, 128);
 COLORREF g_cfg_bg_frame, g_cfg_bg_auction, g_cfg_bg_names, g_cfg_bg_current_trick,
-    g_cfg_bg_deal, g_cfg_bg_players, g_cfg_bg_dummy, g_cfg_bg_whose_turn, g_cfg_bg_team2;
+    g_cfg_bg_deal, g_cfg_bg_players, g_cfg_bg_dummy, g_cfg_bg_whose_turn, g_cfg_bg_team2,
+    g_cfg_bg_vul, g_cfg_bg_not_vul;
 HBRUSH g_cfg_brush_space, g_cfg_brush_auction, g_cfg_brush_names, g_cfg_brush_current_trick,
     g_cfg_brush_deal, g_cfg_brush_frame, g_cfg_brush_players, g_cfg_brush_dummy,
-    g_cfg_brush_whose_turn, g_cfg_brush_team2;
+    g_cfg_brush_whose_turn, g_cfg_brush_team2, g_cfg_brush_vul, g_cfg_brush_not_vul;
 HPEN g_cfg_pen_border_wide;
 
 // Brushes of fixed colours that have no name of their own.
@@ -33,6 +34,8 @@ void cfg_set_default_settings()
     g_cfg_bg_dummy = RGB(208, 208, 255);
     g_cfg_bg_whose_turn = RGB(255, 255, 0);
     g_cfg_bg_team2 = RGB(255, 224, 224);
+    g_cfg_bg_vul = RGB(255, 0, 0);
+    g_cfg_bg_not_vul = RGB(255, 255, 255);
 }
 
 // CORVANE_LEAST_FORM: the colour sets are not built; the built-in colours stay
@@ -63,6 +66,8 @@ void cfg_create_start_brushes()
     cfg_replace_brush(g_res_panel_brush, 0xFFFFFF);
     cfg_replace_brush(s_cfg_fixed_brushes[3], 0xFFFF80);
     cfg_replace_brush(g_cfg_brush_team2, g_cfg_bg_team2);
+    cfg_replace_brush(g_cfg_brush_vul, g_cfg_bg_vul);
+    cfg_replace_brush(g_cfg_brush_not_vul, g_cfg_bg_not_vul);
 }
 
 void cfg_delete_brushes()
@@ -71,7 +76,8 @@ void cfg_delete_brushes()
                      &s_cfg_fixed_brushes[3], &g_cfg_brush_space, &g_cfg_brush_auction,
                      &g_cfg_brush_names, &g_cfg_brush_current_trick, &g_cfg_brush_deal,
                      &g_cfg_brush_frame, &g_cfg_brush_players, &g_cfg_brush_dummy,
-                     &g_cfg_brush_whose_turn, &g_res_panel_brush, &g_cfg_brush_team2};
+                     &g_cfg_brush_whose_turn, &g_res_panel_brush, &g_cfg_brush_team2,
+                     &g_cfg_brush_vul, &g_cfg_brush_not_vul};
     for (HBRUSH *b : all)
         gdi_delete(*b);
     gdi_delete(g_cfg_pen_border_wide);

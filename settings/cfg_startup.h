@@ -13,13 +13,15 @@ extern HWND g_cfg_options_dialog; // the OPTIONS dialog while open
 // Colours (COLORREF) and their brushes. The brushes and the border pen are
 // this module's: only the functions below make, remake or delete them.
 extern COLORREF g_cfg_bg_frame, g_cfg_bg_auction, g_cfg_bg_names, g_cfg_bg_current_trick,
-    g_cfg_bg_deal, g_cfg_bg_players, g_cfg_bg_dummy, g_cfg_bg_whose_turn, g_cfg_bg_team2;
+    g_cfg_bg_deal, g_cfg_bg_players, g_cfg_bg_dummy, g_cfg_bg_whose_turn, g_cfg_bg_team2,
+    g_cfg_bg_vul, g_cfg_bg_not_vul;
 // Text colours of the dummy's and the players' cards written as text, and
 // of played cards in a text hand.
 extern COLORREF g_cfg_fg_dummy, g_cfg_fg_players, g_cfg_bg_played_cards;
 extern HBRUSH g_cfg_brush_space, g_cfg_brush_auction, g_cfg_brush_names,
     g_cfg_brush_current_trick, g_cfg_brush_deal, g_cfg_brush_frame, g_cfg_brush_players,
-    g_cfg_brush_dummy, g_cfg_brush_whose_turn, g_cfg_brush_team2;
+    g_cfg_brush_dummy, g_cfg_brush_whose_turn, g_cfg_brush_team2, g_cfg_brush_vul,
+    g_cfg_brush_not_vul;
 
 // Wide black border pen: made with the main window, rebuilt in the BORDER
 // colour by the colour code.

@@ -233,6 +233,51 @@ int tbl_bidding_box_click(int x, int y)
     return g_lesson_call_level != old_level || g_lesson_call_strain != old_strain;
 }
 
+namespace {
+
+// Chosen when it is the call being entered or both armed and under the
+// mouse; the hover look when only one of the two holds.
+int cell_look(int code, bool entered)
+{
+    const bool armed = g_tbl_bidbox_hover == code, pressed = g_tbl_bidbox_pressed == code;
+    if (entered || (armed && pressed))
+        return TBL_LOOK_CHOSEN;
+    return armed || pressed ? TBL_LOOK_HOVER : TBL_LOOK_OWN;
+}
+
+bool add_cell(TblBidboxCell *out, int max, int &n, const TblRect &rect, int code, int level,
+              int strain, bool entered)
+{
+    if (n >= max || rect.right <= rect.left || rect.bottom <= rect.top)
+        return false;
+    out[n++] = TblBidboxCell{rect, code, level, strain, cell_look(code, entered)};
+    return true;
+}
+
+} // namespace
+
+int tbl_bidbox_shown_cells(TblBidboxCell *out, int max)
+{
+    int n = 0;
+    if (!out || max <= 0)
+        return 0;
+    const int lv = g_lesson_call_level, st = g_lesson_call_strain;
+    add_cell(out, max, n, g_tbl_bidbox_pass_rect, 1, 0, 1, lv == 0 && st == 1);
+    if (tbl_can_double())
+        add_cell(out, max, n, g_tbl_bidbox_double_rect, 2, 0, 2, lv == 0 && st == 2);
+    else if (tbl_can_redouble())
+        add_cell(out, max, n, g_tbl_bidbox_double_rect, 2, 0, 3, lv == 0 && st == 3);
+    add_cell(out, max, n, g_tbl_bidbox_alert_rect, 3, -1, -1, false);
+    for (int level = tbl_lowest_offered_level(); level <= 7; level++)
+        add_cell(out, max, n, g_tbl_bidbox_level_rects[level], 10 + level, level, -1,
+                 level == lv);
+    if (lv >= 1)
+        for (int strain = highest_strain(); strain >= 0; strain--)
+            add_cell(out, max, n, g_tbl_bidbox_strain_rects[strain], 20 + strain, lv, strain,
+                     strain == st);
+    return n;
+}
+
 int tbl_bidbox_call_formed()
 {
     return g_tbl_bidbox_click_level >= 0 && g_tbl_bidbox_click_strain >= 0

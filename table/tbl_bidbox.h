@@ -57,6 +57,22 @@ extern TblRect g_tbl_bidbox_strain_row_rect;
 // row, the strain row below it, and Pass, Double/Redouble and Alert below.
 void tbl_layout_bidding_box(int left, int top, int cell_width, int cell_height);
 
+// The cells the box shows now, from the rectangles last laid out and the
+// rules the clicks follow: Pass; Double or Redouble when one is legal (never
+// both); Alert; the levels above the last bid; and, once a level is chosen,
+// the strains offered at it. The painter draws exactly these cells, so each
+// drawn cell is the one its clicks hit.
+enum { TBL_LOOK_OWN = 0, TBL_LOOK_HOVER = 1, TBL_LOOK_CHOSEN = 2 };
+struct TblBidboxCell {
+    TblRect rect;
+    int code;          // cell code as above
+    int level, strain; // the call: level 0 with strain 1 pass, 2 double, 3 redouble;
+                       // a level cell has strain -1; the Alert cell level -1
+    int look;          // TBL_LOOK_*
+};
+enum { TBL_BIDBOX_MAX_CELLS = 15 };
+int tbl_bidbox_shown_cells(TblBidboxCell *out, int max);
+
 // Resets the box for a new call: selection and clicked call none, alert off.
 void tbl_reset_bidding_box();
 

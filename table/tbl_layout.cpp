@@ -274,6 +274,11 @@ int tbl_hand_pos(const TblLayoutState &s, int slot, int what)
     return what == 0 ? x : y;
 }
 
+int tbl_strip_left(const TblLayoutState &s)
+{
+    return tbl_hand_pos(s, 1, 3) + tbl_hand_pos(s, 1, 5) + 5;
+}
+
 int tbl_trick_card_pos(const TblLayoutState &s, int slot, int want_y)
 {
     const int bh = tbl_board_height(s);

@@ -79,6 +79,9 @@ int tbl_seat_to_slot(const TblLayoutState &s, int seat);
 int tbl_slot_to_seat(const TblLayoutState &s, int slot);
 int tbl_is_upper_left_slot(int slot);
 int tbl_hand_pos(const TblLayoutState &s, int slot, int what);
+// x where the finished-tricks strip and the trick-count box start: right of
+// the bottom position's full hand, so that neither covers its name block.
+int tbl_strip_left(const TblLayoutState &s);
 int tbl_trick_card_pos(const TblLayoutState &s, int slot, int want_y);
 TblRect tbl_compute_trick_rect(const TblLayoutState &s);
 void tbl_layout_auction_grid(const TblLayoutState &s, TblAuctionGrid &grid);

@@ -28,6 +28,11 @@ int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows,
     g_tbl_auction_other_rows;
 int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_play_hold;
 int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind;
+// 1 while a played card slides into the trick (the card animation sets it).
+int g_tbl_anim_cards_in_flight = 0;
+// The finished-tricks strip and the trick-count box: right of the bottom hand
+// (tbl_update_strip_left).
+int g_tbl_strip_left = 5;
 
 TblLayoutState tbl_layout_state()
 {
@@ -131,6 +136,11 @@ int tbl_slot_to_seat(int slot)
 int tbl_hand_pos(int slot, int what, int)
 {
     return tbl_hand_pos(tbl_layout_state(), slot, what);
+}
+
+void tbl_update_strip_left()
+{
+    g_tbl_strip_left = tbl_strip_left(tbl_layout_state());
 }
 
 int tbl_trick_card_pos(int slot, int want_y)

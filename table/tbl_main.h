@@ -53,6 +53,8 @@ extern int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows
     g_tbl_auction_rows_shown, g_tbl_auction_other_rows;
 extern int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_followed_seat, g_tbl_play_hold;
 extern int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind;
+extern int g_tbl_anim_cards_in_flight; // played cards still sliding into the trick
+extern int g_tbl_strip_left;           // x of the finished-tricks strip and the trick-count box
 extern int g_tbl_auction_empty, g_tbl_last_bid_level;
 
 // Brushes, pens and pictures made with the window (deleted by its destroy).
@@ -112,6 +114,8 @@ int tbl_rotation_mode();
 int tbl_seat_to_slot(int seat);
 int tbl_slot_to_seat(int slot);
 int tbl_hand_pos(int slot, int what, int count);
+// Sets g_tbl_strip_left from the layout of the moment.
+void tbl_update_strip_left();
 int tbl_trick_card_pos(int slot, int want_y);
 void tbl_compute_trick_rect();
 void tbl_layout_auction_grid();

@@ -15,6 +15,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
+#include "paint/paint_suit_sign.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
 
@@ -313,12 +314,28 @@ void tbl_create_table_fonts()
     make_font(&g_paint_font_chat_small, lf, chat_face, 600, text);
     make_font(&g_paint_font_chat_small_underline, lf, chat_face, 600, text, 0, 0, 1);
     make_font(&g_tbl_font_vertical, lf, face, 800, text, 2700, 2700);
-    make_font(&g_tbl_font_suit_text, lf, "Symbol", 400, suit_text);
-    make_font(&g_tbl_font_suit_text_plus, lf, "Symbol", 400, suit_text_plus);
-    make_font(&g_tbl_font_suit_call, lf, "Symbol", 400, suit_call);
-    make_font(&g_tbl_font_suit_big, lf, "Symbol", 400, suit_big);
-    make_font(&g_tbl_font_card_suit, lf, "Symbol", 400, card_suit);
-    make_font(&g_tbl_font_card_suit_flip, lf, "Symbol", 400, card_suit, 1800);
-    make_font(&g_tbl_font_suit_huge, lf, "Symbol", 400, suit_huge);
-    make_font(&g_tbl_font_suit_giant, lf, "Symbol", 400, suit_giant);
+    auto make_suit_fonts = [&](const char *suit_face) {
+        make_font(&g_tbl_font_suit_text, lf, suit_face, 400, suit_text);
+        make_font(&g_tbl_font_suit_text_plus, lf, suit_face, 400, suit_text_plus);
+        make_font(&g_tbl_font_suit_call, lf, suit_face, 400, suit_call);
+        make_font(&g_tbl_font_suit_big, lf, suit_face, 400, suit_big);
+        make_font(&g_tbl_font_card_suit, lf, suit_face, 400, card_suit);
+        make_font(&g_tbl_font_card_suit_flip, lf, suit_face, 400, card_suit, 1800);
+        make_font(&g_tbl_font_suit_huge, lf, suit_face, 400, suit_huge);
+        make_font(&g_tbl_font_suit_giant, lf, suit_face, 400, suit_giant);
+    };
+    make_suit_fonts("Symbol");
+    // A "Symbol" face without the suit characters: the signs are written as
+    // Unicode card suits in the text face.
+    g_paint_suits_unicode = 0;
+    if (HDC probe = CreateCompatibleDC(nullptr)) {
+        HGDIOBJ old = SelectObject(probe, g_tbl_font_suit_text);
+        bool symbol_suits = g_tbl_font_suit_text && paint_font_has_symbol_suits(probe);
+        SelectObject(probe, old);
+        DeleteDC(probe);
+        if (!symbol_suits) {
+            g_paint_suits_unicode = 1;
+            make_suit_fonts(face);
+        }
+    }
 }

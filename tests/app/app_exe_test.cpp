@@ -101,6 +101,10 @@ static std::string felt_faults(const TestPixels &shot, const TestPixels &felt,
     return faults;
 }
 
+// Rows of a 74-high card in a hand that stay in sight: the seat's name
+// block reaches one row up into the cards.
+constexpr int k_card_rows_shown = 73;
+
 // Where the w x h top left of the card's deck cell shows in shot, as the
 // deck has it (its corners transparent); {-1, -1} when nowhere.
 static POINT find_card(const TestPixels &shot, const TestPixels &deck, POINT cell, int w, int h)
@@ -129,12 +133,25 @@ static POINT find_card(const TestPixels &shot, const TestPixels &deck, POINT cel
     return {-1, -1};
 }
 
+// Every place the top left w x h of the card's deck cell shows in shot.
+static std::vector<POINT> find_cards(const TestPixels &shot, const TestPixels &deck, int suit, int rank)
+{
+    const int w = 14, h = k_card_rows_shown;
+    POINT cell = test_deck_cell(suit, rank);
+    std::vector<POINT> found;
+    for (int y = 0; y + h <= shot.height(); y++)
+        for (int x = 0; x + w <= shot.width(); x++)
+            if (test_face_mismatches(shot, x, y, deck, cell, w, h) == 0)
+                found.push_back({x, y});
+    return found;
+}
+
 // Whether the w x h top left of the card's deck cell shows somewhere along
 // the row of cards whose top is y.
 static bool row_shows_card(const TestPixels &shot, const TestPixels &deck, POINT cell, int y)
 {
     for (int x = 0; x + 14 <= shot.width(); x++)
-        if (test_face_mismatches(shot, x, y, deck, cell, 14, 74) == 0)
+        if (test_face_mismatches(shot, x, y, deck, cell, 14, k_card_rows_shown) == 0)
             return true;
     return false;
 }
@@ -239,6 +256,7 @@ protected:
 
 TEST_F(CorvaneExe, StartsShowsTheMainWindowAndEndsInOrder)
 {
+    remember_narrow_user();
     HWND window = start("");
     ASSERT_NE(nullptr, window) << "no visible New Deal Window";
     for (const char *f : {"temp", "convcards", "conventions", "convcards\\default convcards",
@@ -254,7 +272,7 @@ TEST_F(CorvaneExe, StartsShowsTheMainWindowAndEndsInOrder)
     TestPixels felt = art.picture("FELT");
     ASSERT_LT(0, felt.width());
     EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
-                  return felt_faults(shot, felt, {{5, 5}, {37, 61}, {200, 150}, {420, 260}, {613, 97}});
+                  return felt_faults(shot, felt, {{5, 140}, {160, 300}, {200, 150}, {420, 300}, {613, 97}});
               }));
     std::string shots = screenshot_folder();
     EXPECT_TRUE(capture_png(window, shots + "\\main_window.png"));
@@ -338,7 +356,7 @@ TEST_F(CorvaneExe, OpensTheCommandLineMovieAndPaintsTheTable)
     TestPixels felt = art.picture("FELT");
     ASSERT_LT(0, felt.width());
     EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
-                  return felt_faults(shot, felt, {{5, 5}, {37, 61}, {200, 150}, {420, 260}, {613, 97}});
+                  return felt_faults(shot, felt, {{5, 140}, {160, 300}, {200, 150}, {420, 300}, {613, 97}});
               }));
 
     std::string shots = screenshot_folder();
@@ -364,7 +382,7 @@ TEST_F(CorvaneExe, AClickOnACardOfTheHandOnLeadPlaysIt)
     const POINT ace_cell = test_deck_cell(2, 14), five_cell = test_deck_cell(2, 5);
     POINT ace = {-1, -1};
     ASSERT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
-                  ace = find_card(shot, deck, ace_cell, 14, 74);
+                  ace = find_card(shot, deck, ace_cell, 14, k_card_rows_shown);
                   return ace.x < 0 ? std::string("South's heart ace not shown") : std::string();
               }));
     // Faults: the press or release never reaching the card (the movie, the
@@ -424,14 +442,14 @@ TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
     const Card south[13] = {{2, 14}, {2, 5}, {1, 14}, {1, 13}, {1, 7}, {1, 4}, {3, 13},
                             {3, 12}, {3, 11}, {3, 3}, {4, 8}, {4, 6}, {4, 2}};
     EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
-                  std::string faults = felt_faults(shot, felt, {{5, 5}, {37, 61}});
-                  POINT first = find_card(shot, deck, test_deck_cell(2, 14), 14, 74);
+                  std::string faults = felt_faults(shot, felt, {{5, 140}, {160, 300}});
+                  POINT first = find_card(shot, deck, test_deck_cell(2, 14), 14, k_card_rows_shown);
                   if (first.x < 0)
                       return faults + "South's heart ace not found";
                   for (int i = 0; i < 13; i++) {
                       int x = first.x + 14 * i, w = i < 12 ? 14 : 71;
                       int wrong = test_face_mismatches(shot, x, first.y, deck,
-                                                       test_deck_cell(south[i].suit, south[i].rank), w, 74);
+                                                       test_deck_cell(south[i].suit, south[i].rank), w, k_card_rows_shown);
                       if (wrong) {
                           char line[80];
                           snprintf(line, sizeof line, "South's card %d (%d/%d): %d pixels wrong; ", i,
@@ -442,13 +460,29 @@ TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
                   // A card of each other hand shows its corner too: West's
                   // spade queen, North's spade jack, East's heart ten.
                   for (Card c : {Card{1, 12}, Card{1, 11}, Card{2, 10}})
-                      if (find_card(shot, deck, test_deck_cell(c.suit, c.rank), 14, 74).x < 0)
+                      if (find_card(shot, deck, test_deck_cell(c.suit, c.rank), 14, k_card_rows_shown).x < 0)
                           faults += "card " + std::to_string(c.suit) + "/" + std::to_string(c.rank) +
                                     " not shown; ";
                   return faults;
               }));
     std::string shots = screenshot_folder();
     EXPECT_TRUE(capture_png(window, shots + "\\sample_deal.png"));
+
+    // Stepped into the play: the auction, six tricks, then three cards of
+    // the seventh (West's heart king, North's eight, East's two) stand in
+    // the trick square while South still holds the heart ace. Faults: the
+    // trick not drawn, a played card still in its hand.
+    for (int step = 0; step < 8; step++)
+        SendMessageA(window, WM_COMMAND, 1064, 0);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  for (int rank : {13, 8, 2})
+                      if (find_cards(shot, deck, 2, rank).size() != 1)
+                          return "a card of trick 7 is not shown once";
+                  if (find_cards(shot, deck, 2, 14).size() != 1)
+                      return "South's heart ace is not in the hand";
+                  return "";
+              }));
+    EXPECT_TRUE(capture_png(window, shots + "\\table_mid_play.png"));
     EXPECT_EQ(0u, close_and_wait(window));
     // Fault: a movie without board markers logged as "0 boards" with an
     // unknown result code. It shows one board, and opened well.
@@ -480,7 +514,7 @@ TEST(CorvaneResources, IconsBitmapsAndAccelerators)
         {"MOVOLA", 419, 170}, {"VELMORA", 393, 200}, {"LOGINLOGO", 428, 164},
         {"DOLLAR", 25, 26},   {"REALDOLLAR", 25, 26}, {"HOST", 25, 22},
         {"FRIEND", 25, 22},   {"ENEMY", 25, 22},     {"FELT", 0, 0},
-        {"TOVO", 0, 0},       {"DIZORADIZEZ", 0, 0}, {"ITALLOGO", 0, 0},
+        {"TOVO", 180, 120},   {"DIZORADIZEZ", 180, 120}, {"ITALLOGO", 0, 0},
         {"CONN_GOOD", 0, 0},  {"CONN_BAD", 0, 0},    {"CONN_MID", 0, 0},
         {"SMALLTOVO", 0, 0},  {"SMALLTOVO1", 0, 0},  {"RESTRICT", 0, 0},
         {"SMALLNEWS", 0, 0},  {"WDECK", 956, 489},   {"DECK2", 956, 393}};
@@ -513,18 +547,6 @@ TEST(CorvaneResources, IconsBitmapsAndAccelerators)
     FreeLibrary(exe);
 }
 
-// Every place the top left w x h of the card's deck cell shows in shot.
-static std::vector<POINT> find_cards(const TestPixels &shot, const TestPixels &deck, int suit, int rank)
-{
-    const int w = 14, h = 74;
-    POINT cell = test_deck_cell(suit, rank);
-    std::vector<POINT> found;
-    for (int y = 0; y + h <= shot.height(); y++)
-        for (int x = 0; x + w <= shot.width(); x++)
-            if (test_face_mismatches(shot, x, y, deck, cell, w, h) == 0)
-                found.push_back({x, y});
-    return found;
-}
 
 // The visible continue button of the movie (a "Button" child of the main
 // window with the caption "&" + the aq argument); null when none shows.

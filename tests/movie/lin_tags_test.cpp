@@ -3,6 +3,9 @@
 // record), an, ub, pc (lowest card rule, tricks), up, mc, seats and marks.
 #include "movie_fixture.h"
 
+#include <cstring>
+
+#include "movie/lin_match.h"
 #include "paint/paint_suit_order.h"
 
 namespace {
@@ -389,6 +392,48 @@ TEST_F(OnlineSet, BoardsOutsideTheSetAreRefused)
         EXPECT_EQ(g_deal_board, 0);
     }
     g_srv_set_ended = 0;
+}
+
+} // namespace
+
+namespace {
+
+// Faults: names of the wrong seat or room, a name running past its field,
+// an earlier record's names left standing, the open room overwritten at a
+// special event. pn gives South, West, North, East of the open room, then
+// of the closed room.
+TEST_F(MovieTest, PlayerNamesByRoomAndSeat)
+{
+    open("pn|Ann,Bob,Cid,Dee,Eve,Fay,Gus,Hal|");
+    EXPECT_EQ(1, g_lin_names_on);
+    EXPECT_STREQ("Ann", lin_player_name(0, 1));
+    EXPECT_STREQ("Dee", lin_player_name(0, 4));
+    EXPECT_STREQ("Eve", lin_player_name(1, 1));
+    EXPECT_STREQ("Hal", lin_player_name(1, 4));
+
+    // Fewer names: the rest are emptied; a long name is cut to 49.
+    std::string long_name(80, 'x');
+    open("pn|," + long_name + "|");
+    EXPECT_STREQ("", lin_player_name(0, 1));
+    EXPECT_EQ(std::string(49, 'x'), lin_player_name(0, 2));
+    EXPECT_STREQ("", lin_player_name(1, 4));
+
+    // A record without pn shows no names; an empty pn switches them off.
+    open("pn|Ann|");
+    open("md|1SA,HA|");
+    EXPECT_EQ(0, g_lin_names_on);
+    open("pn|Ann|pn||");
+    EXPECT_EQ(0, g_lin_names_on);
+
+    // Special event 2: only the closed room's names are taken.
+    open("pn|Ann,Bob,Cid,Dee,Eve,Fay,Gus,Hal|");
+    g_lin_special_event = 2;
+    strcpy(g_lin_tag_arg, "Ian,Jo,Kim,Lee,Max,Ned,Oz,Pat");
+    lin_read_player_names();
+    g_lin_special_event = 0;
+    EXPECT_STREQ("Ann", lin_player_name(0, 1));
+    EXPECT_STREQ("Max", lin_player_name(1, 1));
+    EXPECT_STREQ("Pat", lin_player_name(1, 4));
 }
 
 } // namespace

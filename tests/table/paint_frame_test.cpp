@@ -169,7 +169,7 @@ TEST_F(PaintFrame, FeltAndDealBrushPixels)
     GetObjectA(felt, sizeof info, &info);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, felt);
-    for (POINT p : {POINT{5, 5}, POINT{37, 61}, POINT{200, 150}}) {
+    for (POINT p : {POINT{5, 140}, POINT{160, 300}, POINT{200, 150}}) {
         SCOPED_TRACE(p.x);
         EXPECT_EQ(GetPixel(dc, p.x % info.bmWidth, p.y % info.bmHeight), pixel(p.x, p.y));
     }

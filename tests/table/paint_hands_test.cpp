@@ -23,6 +23,7 @@
 #include "paint/paint_frame.h"
 #include "paint/paint_hand_layout.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_name_blocks.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
@@ -60,6 +61,7 @@ protected:
     HWND window = nullptr;
     void SetUp() override
     {
+        set_narrow_screen_defaults(); // the colours start-up sets before the classes
         ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
         g_cfg_felt_table = 0;
         ASSERT_EQ(1, tbl_create_main_window());
@@ -90,37 +92,27 @@ protected:
             DestroyWindow(g_tbl_main_window);
     }
     // One whole paint of the table into the frame's off-screen picture.
-    void paint()
-    {
-        HDC dc = CreateCompatibleDC(nullptr);
-        paint_table_to_dc(window, dc);
-        DeleteDC(dc);
-    }
+    void paint() { paint_offscreen(window); }
     COLORREF pixel(int x, int y) { return test_bitmap_pixel(g_tbl_offscreen_bitmap, x, y); }
     // The deck the table paints from, fresh from the resources.
     TestPixels deck() { return test_load_deck(GetModuleHandleA(nullptr), g_cfg_deck == 0 ? "WDECK" : "DECK2"); }
     // Wrong pixels of the visible part of the card at r (a strip of a row,
     // the whole upper card of a column) against the cell of (suit, rank).
-    static int face_mismatches(const TestPixels &table, const TestPixels &deck, const RECT &r, int suit,
+    static int face_mismatches(const TestPixels &table, const TestPixels &deck, const RECT &card, int suit,
                                int rank, COLORREF white = RGB(255, 255, 255))
     {
+        RECT r = card_in_sight(card);
         return test_face_mismatches(table, r.left, r.top, deck, test_deck_cell(suit, rank), r.right - r.left,
                                     r.bottom - r.top, white);
     }
-    // The painted table (the off-screen picture) as a PNG in bin\screenshots.
-    bool save_table(const char *name)
+    // WDECK's upright back against the visible part of the card at r.
+    static int back_mismatches(const TestPixels &table, const TestPixels &wdeck, const RECT &card)
     {
-        std::string shots = screenshot_folder();
-        BITMAP info = {};
-        GetObjectA(g_tbl_offscreen_bitmap, sizeof info, &info);
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
-        RECT all = {0, 0, info.bmWidth, info.bmHeight};
-        bool saved = test_save_dc_png(dc, all, shots + "\\" + name);
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        return saved;
+        RECT r = card_in_sight(card);
+        return test_face_mismatches(table, r.left, r.top, wdeck, test_deck_cell(0, 2), r.right - r.left,
+                                    r.bottom - r.top);
     }
+    bool save_table(const char *name) { return save_offscreen_png(name); }
     // What a player sees of each hand, South, West, North, East: 'F' when
     // every card the seat holds shows its own face where it lies, 'B' when
     // every one shows WDECK's upright back, '?' otherwise.
@@ -139,8 +131,7 @@ protected:
                     const RECT &r = g_paint_card_rects[suit][rank];
                     if (face_mismatches(table, cards, r, suit, rank) == 0)
                         faces++;
-                    else if (test_face_mismatches(table, r.left, r.top, wdeck, test_deck_cell(0, 2),
-                                                  r.right - r.left, r.bottom - r.top) == 0)
+                    else if (back_mismatches(table, wdeck, r) == 0)
                         backs++;
                 }
             seen += held && faces == held ? 'F' : held && backs == held ? 'B' : '?';
@@ -399,8 +390,7 @@ TEST_F(TableHands, AHiddenHandShowsBacksWhereItsCardsLie)
             SCOPED_TRACE(suit * 100 + rank);
             const RECT &r = g_paint_card_rects[suit][rank];
             if (g_prob_card_owners[suit][rank] == 2) {
-                EXPECT_EQ(0, test_face_mismatches(table, r.left, r.top, wdeck, test_deck_cell(0, 2),
-                                                  r.right - r.left, r.bottom - r.top));
+                EXPECT_EQ(0, back_mismatches(table, wdeck, r));
                 EXPECT_LT(0, face_mismatches(table, cards, r, suit, rank));
                 backs++;
             } else if (g_prob_card_owners[suit][rank] == 4) {
@@ -529,10 +519,10 @@ TEST_F(TableHands, HiddenHandsAtATableAreACentredRowOfBacks)
             EXPECT_EQ(k_navy, pixel(left + i * 14 + 4, y + 40)) << i;
         // Every strip is the left of WDECK's upright back, the last back is whole.
         TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
-        for (int i = 0; i < n; i++)
-            EXPECT_EQ(0, test_face_mismatches(table, left + i * 14, y, wdeck, test_deck_cell(0, 2),
-                                              i < n - 1 ? 14 : 71, 74))
-                << i;
+        for (int i = 0; i < n; i++) {
+            RECT strip = card_in_sight({left + i * 14, y, left + i * 14 + (i < n - 1 ? 14 : 71), y + 74});
+            EXPECT_EQ(0, back_mismatches(table, wdeck, strip)) << i;
+        }
         int right = left + 14 * (n - 1) + 71;
         EXPECT_EQ(k_navy, pixel(right - 5, y + 40));
         EXPECT_NE(k_navy, pixel(right + 1, y + 40));

@@ -2,13 +2,20 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/app/app_main.h"
+#include "paint/paint_frame.h"
+#include "tests/app/app_platform_fake.h"
+#include "tests/app/app_test_util.h"
+#include "tests/support/screenshot.h"
 #include "core/app_globals.h"
 #include "movie/deal_opener.h"
+#include "settings/cfg_language.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_name_blocks.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 
@@ -21,6 +28,18 @@ inline void open_sample_deal_face_up()
     movie_open_file();
     tbl_set_all_hands_visible(-1);
     paint_reset_suit_orders();
+}
+
+// cfg_set_default_settings (the settings and the colours start-up sets
+// before the classes) as on a screen 800 pixels wide: the narrow layout with
+// normal cards that these tests look at. On a screen 1024 or more wide the
+// defaults are the wide layout with big cards.
+inline void set_narrow_screen_defaults()
+{
+    const int width = g_fake.screen_width;
+    g_fake.screen_width = 800;
+    cfg_set_default_settings();
+    g_fake.screen_width = width;
 }
 
 // Registers the classes and creates the main window low on the screen (the
@@ -46,4 +65,54 @@ inline void destroy_test_main_window()
     if (g_tbl_main_window)
         DestroyWindow(g_tbl_main_window);
     g_app_shutdown_done = 0;
+}
+
+// The part of a hand's card that the name blocks leave in sight: a block
+// drawn over the lower edge of a hand (its top one row up into the cards)
+// cuts the card there.
+inline RECT card_in_sight(RECT r)
+{
+    for (int slot = 1; slot <= 4; slot++) {
+        const RECT &b = g_paint_name_rects_drawn[slot];
+        if (b.right > r.left && b.left < r.right && b.top > r.top && b.top < r.bottom)
+            r.bottom = b.top;
+    }
+    return r;
+}
+
+// Loads the English catalogue from the program folder, as start-up does
+// (the catalogues are read by paths relative to that folder); 1 when loaded.
+inline int load_english_catalogue()
+{
+    char folder[MAX_PATH];
+    GetModuleFileNameA(nullptr, folder, sizeof folder);
+    *strrchr(folder, '\\') = 0;
+    char previous[MAX_PATH];
+    GetCurrentDirectoryA(sizeof previous, previous);
+    SetCurrentDirectoryA(folder);
+    int loaded = cfg_load_languages_from(folder, "09");
+    SetCurrentDirectoryA(previous);
+    return loaded;
+}
+
+// One whole paint of the table into the frame's off-screen picture.
+inline void paint_offscreen(HWND window)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    paint_table_to_dc(window, dc);
+    DeleteDC(dc);
+}
+
+// The off-screen picture of the last paint as a PNG in bin\screenshots.
+inline bool save_offscreen_png(const char *name)
+{
+    BITMAP info = {};
+    GetObjectA(g_tbl_offscreen_bitmap, sizeof info, &info);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
+    RECT all = {0, 0, info.bmWidth, info.bmHeight};
+    bool saved = test_save_dc_png(dc, all, screenshot_folder() + "\\" + name);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return saved;
 }

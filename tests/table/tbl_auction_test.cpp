@@ -609,3 +609,116 @@ TEST_F(BidboxClicks, OnlyOfferedCellsArm)
 }
 
 } // namespace
+
+namespace {
+
+// The cells the box shows, as the painter draws them: P pass, X double,
+// R redouble, A alert, the levels' digits, then after '/' the strains'
+// letters from the left (clubs first).
+std::string shown_cells()
+{
+    TblBidboxCell cells[TBL_BIDBOX_MAX_CELLS];
+    int n = tbl_bidbox_shown_cells(cells, TBL_BIDBOX_MAX_CELLS);
+    std::string out, strains;
+    for (int i = 0; i < n; i++) {
+        const TblBidboxCell &c = cells[i];
+        if (c.code == 1)
+            out += 'P';
+        else if (c.code == 2)
+            out += c.strain == 2 ? 'X' : c.strain == 3 ? 'R' : '!';
+        else if (c.code == 3)
+            out += 'A';
+        else if (c.code >= 11 && c.code <= 17)
+            out += (char)('0' + c.level);
+        else if (c.code >= 20 && c.code <= 24)
+            strains += "NSHDC"[c.strain];
+    }
+    return strains.empty() ? out : out + "/" + strains;
+}
+
+} // namespace
+
+// Fault: the box shows levels or strains not above the last bid, a strain
+// row before a level is chosen, or double and redouble together or when
+// neither is legal.
+TEST_F(BidboxClicks, ShownCellsFollowTheLastBid)
+{
+    struct Case {
+        const char *what;
+        std::vector<int> calls;
+        int level;   // level clicked first, 0 none
+        const char *shown;
+    } cases[] = {
+        {"no bid: seven levels, no strains yet", {}, 0, "PA1234567"},
+        {"no bid, level 1 chosen: all five strains", {}, 1, "PA1234567/CDHSN"},
+        {"after 3NT: levels 4 to 7, the opponent may double", {bid(3, 'N')}, 0, "PXA4567"},
+        {"after 3H, level 3: spades and notrump", {bid(3, 'H')}, 3, "PXA34567/SN"},
+        {"after 3S, level 3: notrump alone", {bid(3, 'S')}, 3, "PXA34567/N"},
+        {"partner's bid: no double", {bid(1, 'S'), P}, 0, "PA1234567"},
+        {"own side doubled: redouble, not double", {bid(1, 'S'), X}, 0, "PRA1234567"},
+        {"opponents redoubled: neither", {bid(1, 'S'), X, XX}, 0, "PA1234567"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        record(c.calls);
+        step((int)c.calls.size());
+        tbl_layout_bidding_box(100, 200, 30, 20);
+        if (c.level)
+            click(g_tbl_bidbox_level_rects[c.level]);
+        EXPECT_EQ(c.shown, shown_cells());
+    }
+}
+
+// Fault: a cell drawn that a click does not arm, or a cell armed by a click
+// where nothing is drawn: the painter and the clicks must share one layout.
+TEST_F(BidboxClicks, EveryShownCellArmsItsOwnCodeAndNothingElseArms)
+{
+    record({bid(2, 'D')});
+    step();   // South 2D; West on turn, may double
+    tbl_layout_bidding_box(100, 200, 30, 20);
+    click(g_tbl_bidbox_level_rects[2]);
+    TblBidboxCell cells[TBL_BIDBOX_MAX_CELLS];
+    int n = tbl_bidbox_shown_cells(cells, TBL_BIDBOX_MAX_CELLS);
+    ASSERT_GT(n, 0);
+    int armed_points = 0;
+    for (int y = 150; y < 300; y += 3)
+        for (int x = 50; x < 400; x += 3) {
+            tbl_bidbox_track(x, y, 0, 1);
+            int drawn = 0;
+            for (int i = 0; i < n; i++)
+                if (tbl_rect_contains(cells[i].rect, x, y))
+                    drawn = cells[i].code;
+            // The chosen strain is drawn but not armed again (no change).
+            if (drawn == 20 + g_lesson_call_strain)
+                continue;
+            ASSERT_EQ(drawn, g_tbl_bidbox_hover) << x << "," << y;
+            armed_points += drawn != 0;
+        }
+    tbl_bidding_box_click(0, 0);
+    EXPECT_GT(armed_points, 100);
+}
+
+// Fault: a pressed cell keeps the chosen look after the mouse left it, or
+// the entered call does not show chosen.
+TEST_F(BidboxClicks, LooksOfPressedHoveredAndChosenCells)
+{
+    auto look_of = [](int code) {
+        TblBidboxCell cells[TBL_BIDBOX_MAX_CELLS];
+        int n = tbl_bidbox_shown_cells(cells, TBL_BIDBOX_MAX_CELLS);
+        for (int i = 0; i < n; i++)
+            if (cells[i].code == code)
+                return cells[i].look;
+        return -1;
+    };
+    const TblRect &l3 = g_tbl_bidbox_level_rects[3], &l5 = g_tbl_bidbox_level_rects[5];
+    tbl_bidbox_track(cx(l3), cy(l3), 0, 1);
+    EXPECT_EQ(TBL_LOOK_CHOSEN, look_of(13)) << "pressed under the mouse";
+    tbl_bidbox_track(cx(l5), cy(l5), 1, 1);
+    EXPECT_EQ(TBL_LOOK_HOVER, look_of(13)) << "pressed, the mouse gone";
+    EXPECT_EQ(TBL_LOOK_OWN, look_of(15));
+    tbl_bidding_box_click(cx(l5), cy(l5));
+    click(l3);
+    EXPECT_EQ(TBL_LOOK_CHOSEN, look_of(13)) << "the level being entered";
+    EXPECT_EQ(TBL_LOOK_OWN, look_of(14));
+}

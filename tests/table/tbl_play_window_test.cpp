@@ -331,13 +331,14 @@ TEST_F(TblPlay, ScrollButtonsMoveTheAuctionRowsWhenReleasedOverThem)
         tbl_play_next_event();
     repaint();
     ASSERT_GE(g_tbl_auction_rows - g_tbl_auction_rows_shown, 4) << "the grid scrolls";
-    g_tbl_scroll_button_rects[0] = RECT{700, 10, 720, 30};
-    g_tbl_scroll_button_rects[1] = RECT{700, 40, 720, 60};
-    g_tbl_scroll_button_rects[2] = RECT{700, 70, 720, 90};
-    g_tbl_scroll_button_enabled[0] = g_tbl_scroll_button_enabled[1] = 1;
-    g_tbl_scroll_button_enabled[2] = 0;
+    // The paint draws both buttons of the grid scrolled to round 3 and
+    // publishes their rectangles; the play-record list's stay unusable.
     g_tbl_auction_first_row = 3;
     g_tbl_play_first_row = 1;
+    repaint();
+    ASSERT_EQ(1, g_tbl_scroll_button_enabled[0]);
+    ASSERT_EQ(1, g_tbl_scroll_button_enabled[1]);
+    EXPECT_EQ(0, g_tbl_scroll_button_enabled[2]);
     auto over = [&](int i) {
         LPARAM at = centre(g_tbl_scroll_button_rects[i]);
         SendMessageA(w, WM_MOUSEMOVE, 0, at);

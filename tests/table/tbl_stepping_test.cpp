@@ -10,7 +10,9 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/app/app_main.h"
 #include "core/app_state.h"
@@ -18,14 +20,20 @@
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "paint/paint_board_box.h"
+#include "paint/paint_frame.h"
+#include "paint/paint_score.h"
+#include "paint/paint_tricks.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "table/tbl_stepping.h"
-#include "trainer/prob_play.h"
+#include "tests/app/app_test_util.h"
+#include "tests/support/screenshot.h"
 #include "tests/table/table_fixture.h"
+#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 namespace {
@@ -285,3 +293,108 @@ TEST_F(TblStepping, NavigationButtonsFollowThePositionAndGateTheirKeys)
 }
 
 } // namespace
+
+namespace {
+
+bool overlap(const RECT &a, const RECT &b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+
+std::string show(const RECT &r)
+{
+    char text[64];
+    snprintf(text, sizeof text, "(%ld,%ld,%ld,%ld)", (long)r.left, (long)r.top, (long)r.right, (long)r.bottom);
+    return text;
+}
+
+} // namespace
+
+// The sample deal stepped into the seventh trick, at 800 and at 1024: the
+// three cards of the trick stand face up in the trick square, and the
+// board box, the four name blocks, the auction grid, the trick-count box
+// and the finished-tricks strip each keep their own place. Faults: the trick
+// not drawn while the play goes on, a box painted over a seat's name, the
+// strip or the trick-count box over the bottom hand.
+TEST_F(TblStepping, MidPlayTableKeepsEveryPartInItsPlace)
+{
+    HMODULE self = GetModuleHandleA(nullptr);
+    TestPixels deck = test_load_deck(self, g_cfg_deck == 0 ? "WDECK" : "DECK2");
+    // The colours and the felt start-up gives the table.
+    set_narrow_screen_defaults();
+    ASSERT_EQ(1, load_english_catalogue());
+    HBITMAP felt = LoadBitmapA(self, "FELT");
+    for (int wide : {0, 1}) {
+        SCOPED_TRACE(wide);
+        g_cfg_wide_client = wide;
+        cfg_create_start_brushes();
+        if (!g_app_felt_brush)
+            g_app_felt_brush = CreatePatternBrush(felt);
+        g_cfg_felt_table = 1;
+        if (wide) { // the window takes its layout when it is made
+            destroy_test_main_window();
+            cfg_create_start_brushes(); // the closed window took them with it
+            if (!g_app_felt_brush)
+                g_app_felt_brush = CreatePatternBrush(felt);
+            ASSERT_EQ(1, tbl_create_main_window());
+            ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
+            ASSERT_EQ(1, load_english_catalogue()); // freed with the closed window
+            w = g_tbl_main_window;
+        }
+        open(CORVANE_SOURCE_DIR "/samples/corvane_first_deal.lin");
+        tbl_set_all_hands_visible(-1);
+        for (int step = 0; step < 8; step++)
+            command(CMD_STEP_FORWARD);
+        ASSERT_EQ(7, g_prob_trick_number);
+        ASSERT_EQ(4, g_prob_trick_position); // three cards played
+        paint_offscreen(w);
+        TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+        // West led the heart king, North played the eight, East the two.
+        struct Played {
+            int seat, rank;
+        } trick[3] = {{2, 13}, {3, 8}, {4, 2}};
+        for (const Played &c : trick) {
+            int slot = tbl_seat_to_slot(c.seat);
+            int x = tbl_trick_card_pos(slot, 0), y = tbl_trick_card_pos(slot, 1);
+            EXPECT_EQ(0, test_face_mismatches(table, x, y, deck, test_deck_cell(2, c.rank), 14, 20))
+                << "the heart " << c.rank << " of seat " << c.seat << " is not in the trick square";
+        }
+        struct Part {
+            const char *name;
+            RECT r;
+        };
+        std::vector<Part> parts = {{"board box", g_paint_board_box},
+                                   {"trick-count box", g_tbl_trick_count_rect},
+                                   {"auction grid", {g_tbl_auction_grid.left, g_tbl_auction_grid.top,
+                                                     g_tbl_auction_grid.right, g_tbl_auction_grid.bottom}}};
+        for (int slot = 1; slot <= 4; slot++)
+            parts.push_back({"name block", g_paint_name_rects_drawn[slot]});
+        for (int i = 0; i < 6; i++)
+            parts.push_back({"finished trick", g_tbl_trick_strip_rects[i]});
+        for (size_t i = 0; i < parts.size(); i++)
+            for (size_t j = i + 1; j < parts.size(); j++) {
+                bool both_strip = strcmp(parts[i].name, "finished trick") == 0 &&
+                                  strcmp(parts[j].name, "finished trick") == 0;
+                // The strip's backs tile; the trick-count box covers their
+                // lower edge as a name block covers a hand's.
+                bool strip_and_count = (strcmp(parts[i].name, "trick-count box") == 0 &&
+                                        strcmp(parts[j].name, "finished trick") == 0);
+                if (both_strip || strip_and_count)
+                    continue;
+                EXPECT_FALSE(overlap(parts[i].r, parts[j].r))
+                    << parts[i].name << " " << show(parts[i].r) << " over " << parts[j].name << " "
+                    << show(parts[j].r);
+            }
+        // Nothing of the strip or the trick-count box lies over South's cards.
+        int south = tbl_seat_to_slot(1);
+        RECT hand = {tbl_hand_pos(south, 3, 0), tbl_hand_pos(south, 4, 0),
+                     tbl_hand_pos(south, 3, 0) + tbl_hand_pos(south, 5, 0), tbl_board_height()};
+        EXPECT_FALSE(overlap(hand, g_tbl_trick_count_rect)) << show(g_tbl_trick_count_rect);
+        for (int i = 0; i < 6; i++)
+            EXPECT_FALSE(overlap(hand, g_tbl_trick_strip_rects[i])) << i;
+        EXPECT_TRUE(save_offscreen_png(wide ? "table_mid_play_1024.png" : "table_mid_play_800.png"));
+    }
+    g_cfg_wide_client = 0;
+    DeleteObject(felt);
+}

@@ -328,16 +328,7 @@ std::string tip(int command)
 
 void load_english()
 {
-    char folder[MAX_PATH];
-    GetModuleFileNameA(nullptr, folder, sizeof folder);
-    *strrchr(folder, '\\') = 0;
-    // The catalogues are read by paths relative to the program folder.
-    char previous[MAX_PATH];
-    GetCurrentDirectoryA(sizeof previous, previous);
-    SetCurrentDirectoryA(folder);
-    int loaded = cfg_load_languages_from(folder, "09");
-    SetCurrentDirectoryA(previous);
-    ASSERT_EQ(1, loaded);
+    ASSERT_EQ(1, load_english_catalogue());
     ASSERT_EQ(0, g_cfg_fatal_error);
 }
 

@@ -24,6 +24,7 @@
 #include "paint/paint_hands.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
+#include "paint/paint_suit_sign.h"
 #include "core/util_safety.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -44,7 +45,11 @@ namespace {
 
 class TblWindow : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr))); }
+    void SetUp() override
+    {
+        set_narrow_screen_defaults(); // the colours start-up sets before the classes
+        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
+    }
     void TearDown() override
     {
         if (g_tbl_main_window)
@@ -722,12 +727,30 @@ TEST(TblFonts, HeightsByLanguageAndOneLiveSet)
             EXPECT_EQ(height, lf.lfHeight);
             EXPECT_EQ(want[i].weight, lf.lfWeight);
             EXPECT_EQ(want[i].escapement, lf.lfEscapement);
-            EXPECT_STREQ(want[i].face ? want[i].face : "Arial", lf.lfFaceName);
+            const char *face = want[i].face ? want[i].face : "Arial";
+            if (g_paint_suits_unicode && strcmp(face, "Symbol") == 0)
+                face = "Arial"; // that "Symbol" has no suits: the text face has
+            EXPECT_STREQ(face, lf.lfFaceName);
             EXPECT_EQ(i == 12, lf.lfUnderline != 0);
             EXPECT_EQ((BYTE)(CLIP_LH_ANGLES | CLIP_TT_ALWAYS), lf.lfClipPrecision);
             EXPECT_EQ((BYTE)OUT_TT_ONLY_PRECIS, lf.lfOutPrecision);
         }
     }
+    // Fault: a stray letter where a suit belongs. Whichever face the suit
+    // fonts took, it holds all four suit signs the painters write.
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, g_tbl_font_suit_call);
+    if (g_paint_suits_unicode) {
+        const wchar_t suits[4] = {0x2660, 0x2665, 0x2666, 0x2663};
+        WORD glyphs[4] = {};
+        ASSERT_EQ(4u, GetGlyphIndicesW(dc, suits, 4, glyphs, GGI_MARK_NONEXISTING_GLYPHS));
+        for (WORD g : glyphs)
+            EXPECT_NE(0xFFFF, g);
+    } else {
+        EXPECT_TRUE(paint_font_has_symbol_suits(dc));
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
     tbl_delete_table_fonts();
     EXPECT_EQ(nullptr, g_tbl_font_suit_giant);
 }
@@ -783,15 +806,18 @@ void save_geometry_picture(HDC screen, RECT client_on_screen, const char *name)
 }
 
 // What is wrong with the table on the screen ("" nothing): the felt must
-// show around the middle of the board, and every card of the four hands its
+// show between the hands, and every card of the four hands its
 // own face (rank and suit from the deck's cell) where it was painted.
 std::string table_faults(const TestPixels &shot, const TestPixels &felt, const TestPixels &deck)
 {
     std::string faults;
     char line[120];
     int board = tbl_board_height();
-    for (POINT d : {POINT{0, 0}, POINT{-30, -20}, POINT{25, 15}}) {
-        int x = shot.width() / 2 + d.x, y = board / 2 + d.y;
+    // Felt between the board box and West's hand, above East's hand, and
+    // between the auction grid and South's hand.
+    for (POINT p : {POINT{60, board * 27 / 100}, POINT{shot.width() - 60, board * 27 / 100},
+                    POINT{shot.width() / 2, tbl_hand_pos(tbl_seat_to_slot(1), 1, 0) - 20}}) {
+        int x = p.x, y = p.y;
         COLORREF want = felt.at(x % felt.width(), y % felt.height()), got = shot.at(x, y);
         if (got != want) {
             snprintf(line, sizeof line, "board %d,%d: %06lx, not the felt's %06lx; ", x, y, (unsigned long)got,
@@ -802,7 +828,7 @@ std::string table_faults(const TestPixels &shot, const TestPixels &felt, const T
     int wrong_cards = 0;
     for (int suit = 1; suit <= 4; suit++)
         for (int rank = 2; rank <= 14; rank++) {
-            const RECT &r = g_paint_card_rects[suit][rank];
+            RECT r = card_in_sight(g_paint_card_rects[suit][rank]);
             int wrong = test_face_mismatches(shot, r.left, r.top, deck, test_deck_cell(suit, rank),
                                              r.right - r.left, r.bottom - r.top);
             if (wrong && wrong_cards++ < 4) {
@@ -851,6 +877,7 @@ TEST_F(TblWindow, BothLayoutsOnScreen)
         // its last window goes.
         if (!g_app_felt_brush)
             g_app_felt_brush = CreatePatternBrush(felt);
+        cfg_create_start_brushes(); // the last case's window took them with it
         g_cfg_felt_table = 1;
         HWND w = create();
         ASSERT_NE(nullptr, w);

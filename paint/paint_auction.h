@@ -1,0 +1,25 @@
+// The auction on the table: one call in a cell, the bidding box, the
+// auction grid with its calls, and the grid's scroll buttons. Each painter
+// draws into the paint frame's drawing DC and publishes what it drew for the
+// mouse code (the bidding box's cells, the scroll buttons' rectangles).
+#pragma once
+
+#include <windows.h>
+
+struct CallPaint {
+    HDC dc;
+    RECT cell;
+    int level;   // 0 for pass, double, redouble and the asked call
+    int strain;  // 1-4 spades..clubs, 0 or 5 notrump; level 0: 1 pass, 2 double,
+                 // 3 redouble; 6 the call being asked ("?")
+    int mode;    // 1 a call of the auction, 2 the same in the bold call font
+};
+
+void paint_call(const CallPaint &call);
+// The bidding box where its clicks are hit-tested, while it is open during a
+// deal (width, height: the drawing area).
+void paint_bidding_box(HDC dc, int width, int height);
+// The grid box with its seat header, then each call by paint_call.
+void paint_auction_grid(HDC dc);
+// which 0: the auction grid's up and down buttons (the only use).
+void paint_scroll_arrows(HDC dc, int which);

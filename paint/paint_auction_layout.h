@@ -1,0 +1,40 @@
+// Where the auction's pieces lie, without windows: the call cells of the
+// auction grid and its two scroll buttons. The grid box, row height and
+// column width come from tbl_layout_auction_grid; the cells are placed so
+// that the grid's hit test (tbl_auction_grid_hit) finds each call in the
+// cell it is drawn in.
+#pragma once
+
+#include "table/tbl_layout.h"
+
+struct PaintAuctionFacts {
+    TblRect grid;              // the grid box; its first row is the header
+    int row_height = 0, col_width = 0;
+    int first_row = 1;         // first round shown
+    int rows_shown = 0;        // rounds that fit below the header
+    int left_seat = 2;         // seat at the left of the table (column 1)
+    int start_column = 4;      // grid column (1 West .. 4 South) of the dealer
+    int ask = 0;               // 1: the user is to call next ("?" after the last call)
+};
+
+struct PaintAuctionCell {
+    TblRect rect;
+    int round, column;         // the call's place in the deal's auction grid
+    int level, kind;           // kind 6: the call being asked
+    int alert;
+};
+
+// The calls from the dealer's on, in calling order, that fall in the rows
+// shown; with ask, the place after the last call becomes a "?" cell and
+// nothing follows it. Returns the count written (at most max).
+int paint_auction_cells(const PaintAuctionFacts &f, PaintAuctionCell *out, int max);
+
+// The auction grid's scroll buttons, square with the row height as side, at
+// the grid's right edge: up while rounds are hidden above, down while rounds
+// are hidden below. rows: the grid's rows, the header included.
+struct PaintScrollButtons {
+    TblRect rect[2];   // 0 up, 1 down
+    int shown[2];
+};
+PaintScrollButtons paint_layout_scroll_buttons(const TblRect &grid, int row_height, int first_row,
+                                               int rows_shown, int rows, int pictures);

@@ -1,0 +1,131 @@
+// The seat name blocks of the table paint (see paint_name_blocks.h); the
+// text comes from paint_name_text.
+#include "paint/paint_name_blocks.h"
+
+#include <cstring>
+
+#include "core/app_state.h"
+#include "core/bridge_index.h"
+#include "core/lang_table.h"
+#include "core/rules_board.h"
+#include "core/srv_state.h"
+#include "movie/deal_files.h"
+#include "movie/lin_deal_state.h"
+#include "paint/paint_hands.h"
+#include "paint/paint_table_text.h"
+#include "settings/cfg_language.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_main.h"
+#include "table/tbl_state.h"
+#include "trainer/prob_play.h"
+
+RECT g_paint_name_rects_by_seat[5];
+RECT g_paint_name_rects_drawn[5];
+
+namespace {
+
+bool at_table() { return g_net_online == 1 && g_lobby_view == -4; }
+
+// The second team: East-West in the open room, North-South in the closed.
+bool second_team(int seat)
+{
+    bool teams = g_net_broadcast_operator || g_rules_board_remap_on == 1;
+    if (!teams)
+        return false;
+    bool ew = seat == 2 || seat == 4;
+    return g_tbl_closed_room ? !ew : ew;
+}
+
+HBRUSH block_brush(int seat)
+{
+    bool on_turn = seat == g_prob_seat_on_turn;
+    if (on_turn && at_table() && g_net_table_kind == 6)
+        on_turn = false;
+    if (on_turn && g_cfg_brush_whose_turn)
+        return g_cfg_brush_whose_turn;
+    if (!on_turn && second_team(seat) && g_cfg_brush_team2)
+        return g_cfg_brush_team2;
+    return g_cfg_brush_names ? g_cfg_brush_names : (HBRUSH)GetStockObject(LTGRAY_BRUSH);
+}
+
+// The seat's compass letter: "A0038" holds North, South, East, West.
+char compass_letter(int seat)
+{
+    char letters[16] = "";
+    if (strcmp(g_cfg_language, "04") == 0 || strcmp(g_cfg_language, "FF") == 0 || g_cfg_ui_language == 12 ||
+        lang_text("A0038", letters, sizeof letters) != 0 || strlen(letters) < 4)
+        strcpy(letters, "NSEW");
+    static const int index[5] = {0, 1, 3, 0, 2}; // South, West, North, East
+    return letters[index[seat]];
+}
+
+void name_text(int seat, bool pictures, char *out, int size)
+{
+    PaintNameInput in;
+    in.seat_name = g_app_seat_names[seat];
+    in.pictures = pictures;
+    in.movie_names = g_deal_match_building[0] == 1 || g_lin_names_on || g_rules_board_remap_on == 1;
+    in.movie_name = lin_player_name(g_tbl_closed_room ? 1 : 0, seat);
+    in.at_table = at_table();
+    in.broadcast = g_net_broadcast_operator;
+    if (in.at_table && !in.broadcast)
+        in.player_name = srv_player_name(g_srv_table_seats[seat]);
+    paint_name_text(in, out, size);
+}
+
+bool player_away(int player) { return player > 0 && player < SRV_PLAYER_COUNT && g_srv_player_brb[player]; }
+
+} // namespace
+
+void paint_name_block(HDC dc, int slot)
+{
+    int seat = tbl_slot_to_seat(slot);
+    if (!dc || !bridge_seat_ok(seat) || slot < 1 || slot > 4)
+        return;
+    bool pictures = g_cfg_pictures_of_cards == 1;
+    bool big = g_cfg_big_cards_active != 0;
+    RECT block = g_paint_name_rects[slot];
+    if (pictures && !big)
+        block.top -= 1;
+    if (block.right <= block.left || block.bottom <= block.top)
+        return;
+    g_paint_name_rects_by_seat[seat] = block;
+    g_paint_name_rects_drawn[slot] = block;
+
+    HGDIOBJ old_brush = SelectObject(dc, block_brush(seat));
+    HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    RoundRect(dc, block.left, block.top, block.right, block.bottom, 10, 10);
+
+    int start = block.left + (pictures ? 8 : 5);
+    if (g_cfg_show_nsew) {
+        int top = block.top + (block.bottom - block.top - 23) / 2;
+        RECT box = {block.left + 5, top, block.left + 5 + 25, top + 23};
+        bool dummy = seat == g_prob_dummy_seat;
+        HBRUSH fill = dummy && g_cfg_brush_dummy ? g_cfg_brush_dummy
+                      : g_cfg_brush_players     ? g_cfg_brush_players
+                                                : (HBRUSH)GetStockObject(WHITE_BRUSH);
+        SelectObject(dc, fill);
+        Rectangle(dc, box.left, box.top, box.right, box.bottom);
+        char letter[2] = {compass_letter(seat), 0};
+        SetTextColor(dc, RGB(0, 0, 0));
+        HGDIOBJ old_font = SelectObject(dc, g_tbl_font_list ? (HGDIOBJ)g_tbl_font_list : GetStockObject(SYSTEM_FONT));
+        DrawTextA(dc, letter, 1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        SelectObject(dc, old_font);
+        start = box.right + (pictures ? 3 : 5);
+    }
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+
+    char text[PAINT_NAME_SIZE];
+    name_text(seat, pictures, text, sizeof text);
+    HFONT font = pictures ? g_tbl_font_list : g_tbl_font_call;
+    HGDIOBJ old_font = SelectObject(dc, font ? (HGDIOBJ)font : GetStockObject(SYSTEM_FONT));
+    bool away = at_table() && !g_net_broadcast_operator && player_away(g_srv_table_seats[seat]);
+    COLORREF old_colour = SetTextColor(dc, away ? RGB(128, 128, 128) : RGB(0, 0, 0));
+    // The text is cut by the block: a long name never runs past its edge.
+    RECT at = {start, block.top, block.right - 4, block.bottom};
+    DrawTextA(dc, text, (int)strlen(text), &at, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    SetTextColor(dc, old_colour);
+    SelectObject(dc, old_font);
+}

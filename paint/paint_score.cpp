@@ -1,0 +1,310 @@
+// The trick-count box, the score panel and the engine logos. Texts come from
+// paint_score_text (window-free); here they are placed, measured and drawn.
+#include "paint/paint_score.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "bidding/robot_services.h"
+#include "core/app_globals.h"
+#include "core/app_state.h"
+#include "core/lang_table.h"
+#include "core/rules_board.h"
+#include "core/srv_state.h"
+#include "lobby/lobby_state.h"
+#include "movie/deal_files.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
+#include "paint/paint_score_text.h"
+#include "paint/paint_suit_sign.h"
+#include "settings/cfg_language.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_main.h"
+#include "table/tbl_state.h"
+#include "tourney/res_state.h"
+#include "tourney/trn_services.h"
+#include "trainer/prob_play.h"
+#include "trainer/trainer_services.h"
+
+RECT g_tbl_trick_count_rect;
+RECT g_tbl_score_panel_rect = {0, -1, 0, -2};
+
+namespace {
+
+const COLORREF k_red = RGB(255, 0, 0);
+const COLORREF k_black = RGB(0, 0, 0);
+
+bool online_table() { return g_net_online && g_lobby_view == -4; }
+
+// The compact layouts keep the table above a text panel.
+bool compact_layout()
+{
+    bool bubble = g_app_bubble_prompt != 0;
+    return (bubble && g_trainer_document_mode != 1) || g_tbl_linear_mode_window || g_tbl_text_pane_on ||
+           g_cfg_big_deal != 1 || (bubble && g_trainer_document_mode == 1 && g_prob_has_text);
+}
+
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), old_(object ? SelectObject(dc, object) : nullptr) {}
+    ~Selected()
+    {
+        if (old_)
+            SelectObject(dc_, old_);
+    }
+    Selected(const Selected &) = delete;
+    Selected &operator=(const Selected &) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+int text_width(HDC dc, const char *text)
+{
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
+    return size.cx;
+}
+
+void draw_text(HDC dc, const char *text, RECT r, UINT format)
+{
+    DrawTextA(dc, text, -1, &r, format | DT_NOPREFIX);
+}
+
+// The declarer's name on the contract line: the player in the seat at an
+// online table, else the seat name.
+const char *declarer_name(int declarer)
+{
+    if (online_table() && declarer >= 1 && declarer <= 4 && g_srv_table_seats[declarer] > 0) {
+        const char *name = srv_player_name(g_srv_table_seats[declarer]);
+        if (name[0] && name[0] != '~')
+            return name;
+    }
+    return declarer >= 1 && declarer <= 4 ? g_app_seat_names[declarer] : "";
+}
+
+void draw_contract_line(HDC dc, int left, int top, int x_counts)
+{
+    ContractInput in;
+    in.language = g_cfg_ui_language;
+    in.level = g_trainer_document_mode == 1 ? g_tbl_last_bid_level : g_deal_contract_tricks - 6;
+    in.strain = g_res_contract_strain;
+    in.doubling = g_res_contract_doubling;
+    char notrump[40] = "";
+    if (lang_text("A0019", notrump, sizeof notrump) > 0)
+        in.notrump_text = notrump;
+    in.declarer_name = declarer_name(g_res_declarer);
+    ContractText text;
+    paint_contract_text(in, text);
+
+    const bool sign = in.strain >= 1 && in.strain <= 4;
+    int sign_width = 0;
+    if (sign) {
+        Selected font(dc, g_tbl_font_suit_text);
+        sign_width = paint_suit_sign_size(dc, in.strain).cx;
+    }
+    int level_width = text_width(dc, text.level), doubling_width = text_width(dc, text.doubling);
+    const char *name = text.name;
+    int width = level_width + sign_width + doubling_width + 5 + text_width(dc, name);
+    if (width > x_counts - (left + 5)) {
+        name = text.initial;
+        width = level_width + sign_width + doubling_width + 5 + text_width(dc, name);
+    }
+    int x = left + (x_counts - left - width) / 2, y = top + 3;
+    SetTextColor(dc, k_black);
+    TextOutA(dc, x, y, text.level, (int)strlen(text.level));
+    x += level_width;
+    if (sign) {
+        Selected font(dc, g_tbl_font_suit_text);
+        int r = (g_deal_card_height - 74) / 4;
+        SetTextColor(dc, in.strain == 2 || in.strain == 3 ? k_red : k_black);
+        paint_text_out_suit_sign(dc, x, y - (r - 2), in.strain);
+        SetTextColor(dc, k_black);
+        x += sign_width;
+    }
+    TextOutA(dc, x, y, text.doubling, (int)strlen(text.doubling));
+    x += doubling_width + 5;
+    TextOutA(dc, x, y, name, (int)strlen(name));
+}
+
+void paint_trick_count_box(HDC dc, int width, int height)
+{
+    if (tbl_rotation_mode() < 0 || g_deal_contract_tricks <= 6 || (online_table() && g_net_table_kind == 100))
+        return;
+    int bottom = paint_score_box_bottom(height);
+    int top = bottom - (g_deal_card_height - 74);
+    if (g_cfg_big_cards_active)
+        top = bottom - (g_deal_card_height - g_deal_card_step);
+    if (top >= bottom)
+        top = bottom - 22;
+    int left = g_tbl_strip_left, right = width;
+    bool pictures = g_cfg_pictures_of_cards == 1;
+
+    Selected font(dc, g_tbl_font_chat);
+    Selected pen(dc, pictures ? nullptr : g_cfg_pen_border_wide);
+    Selected brush(dc, g_cfg_brush_auction ? g_cfg_brush_auction : GetStockObject(WHITE_BRUSH));
+    if (g_lin_nl_switch && pictures) {
+        RECT fill = {left, top, right - 1, bottom - 1};
+        FillRect(dc, &fill, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    } else {
+        Rectangle(dc, left, top, right, bottom);
+    }
+
+    TrickCountInput in;
+    in.language = g_cfg_ui_language;
+    for (int seat = 1; seat <= 4; seat++)
+        in.seat_names[seat] = g_app_seat_names[seat];
+    in.ns_tricks = g_res_ns_tricks;
+    in.ew_tricks = g_prob_ew_tricks;
+    in.online_table = online_table();
+    in.broadcast_operator = g_net_broadcast_operator;
+    in.own_seat = g_net_own_seat;
+    in.declarer = g_res_declarer;
+    in.south_slot = tbl_seat_to_slot(1);
+    char we[20] = "We", they[20] = "They", ns[20] = "", ew[20] = "";
+    lang_text("AF002", we, sizeof we);
+    lang_text("AF003", they, sizeof they);
+    lang_text("A0033", ns, sizeof ns);
+    lang_text("A0032", ew, sizeof ew);
+    in.we = we;
+    in.they = they;
+    in.ns_label = ns;
+    in.ew_label = ew;
+    TrickCountText text;
+    paint_trick_count_text(in, text);
+
+    RECT box = {left, top, right, bottom};
+    g_tbl_trick_count_rect = box;
+    int x_counts;
+    {
+        Selected counts_font(dc, g_tbl_font_text);
+        SetTextColor(dc, k_black);
+        draw_text(dc, text.whole, box, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+        x_counts = right - text_width(dc, text.whole);
+        if (!g_lin_nl_switch) {
+            MoveToEx(dc, x_counts, top, nullptr);
+            LineTo(dc, x_counts, bottom - 1);
+        }
+        draw_contract_line(dc, left, top, x_counts);
+    }
+}
+
+// The engine logos stand on the lower strip, centred under a full hand at
+// the bottom position.
+void paint_engine_logos(HDC dc, int height)
+{
+    HBITMAP logos[2] = {g_robot_plugin_state == 2 ? g_app_bmp_plugin : nullptr,
+                        g_robot_values_shown == 2 ? g_app_bmp_tovo : nullptr};
+    int hand = 12 * g_deal_card_step / 5 + g_deal_card_width; // 13 cards of the bottom row
+    int bottom = paint_score_box_bottom(height);
+    if (!g_app_bubble_prompt && g_cfg_pictures_of_cards != 1 && g_cfg_big_deal != 1)
+        bottom--;
+    for (HBITMAP logo : logos) {
+        if (!logo)
+            continue;
+        HDC source = CreateCompatibleDC(dc);
+        if (!source)
+            continue;
+        HGDIOBJ old = SelectObject(source, logo);
+        BitBlt(dc, tbl_hand_pos(1, 0, 13) + (hand - 180) / 2, bottom - 120, 180, 120, source, 0, 0, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+    }
+}
+
+ScorePanelInput score_input()
+{
+    ScorePanelInput in;
+    in.remap_on = g_rules_board_remap_on;
+    in.lobby_view = g_lobby_view;
+    in.online = g_net_online;
+    in.pairs_scoring = g_deal_pairs_scoring;
+    in.deal_running = g_srv_deal_running;
+    in.table_kind = g_net_table_kind;
+    in.broadcast_operator = g_net_broadcast_operator;
+    in.own_seat = g_net_own_seat;
+    in.bottom_seat = tbl_slot_to_seat(1);
+    in.ns_total = g_rules_ns_total;
+    in.ew_total = g_rules_ew_total;
+    in.boards_scored = g_res_boards_scored;
+    in.bam = g_deal_bam_scoring;
+    in.closed_room = g_tbl_closed_room;
+    in.team1 = g_lin_team1_name;
+    in.team2 = g_lin_team2_name;
+    return in;
+}
+
+void paint_score_panel(HDC dc)
+{
+    ScorePanelInput in = score_input();
+    char we[20] = "We", they[20] = "They";
+    lang_text("AF002", we, sizeof we);
+    lang_text("AF003", they, sizeof they);
+    in.we = we;
+    in.they = they;
+    ScorePanelLines lines;
+    paint_score_panel_lines(in, lines);
+    if (!lines.shown)
+        return;
+    Selected font(dc, g_tbl_font_text);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    int h = metrics.tmHeight + 2;
+    int y0 = paint_board_box_bottom() + 3;
+    int widest = 0;
+    for (const char *line : lines.line)
+        widest = widest > text_width(dc, line) ? widest : text_width(dc, line);
+    int right = 5 + widest + 10;
+    HBRUSH first = lines.colour_mode == 2 ? g_cfg_brush_team2 : lines.colour_mode == 1 ? g_cfg_brush_names
+                                                                                       : g_cfg_brush_auction;
+    HBRUSH second = lines.colour_mode == 2 ? g_cfg_brush_names : g_cfg_brush_team2;
+    int box_bottom = lines.colour_mode == 0 ? y0 + 2 * h - 2 : y0 + h;
+    UINT align = DT_SINGLELINE | (lines.right_aligned ? DT_RIGHT : DT_LEFT);
+    int text_right = right - (lines.right_aligned ? 5 : 0);
+    {
+        Selected brush(dc, first ? first : GetStockObject(WHITE_BRUSH));
+        RoundRect(dc, 5, y0, right, box_bottom, 8, 8);
+    }
+    if (lines.colour_mode != 0)
+        g_tbl_score_panel_rect = RECT{10, y0, right, box_bottom + h - 2};
+    else if (lines.rule == SCORE_RULE_SERVER)
+        g_tbl_score_panel_rect = RECT{5, y0, right, y0 + h};
+    SetTextColor(dc, k_black);
+    RECT area = {10, y0, text_right, y0 + h};
+    draw_text(dc, lines.line[0], area, align);
+    area.top += h - 2;
+    area.bottom += h - 2;
+    if (lines.colour_mode != 0) {
+        Selected brush(dc, second ? second : GetStockObject(WHITE_BRUSH));
+        RoundRect(dc, area.left - 5, area.top - 1, right, area.bottom - 2 + h / 2, 8, 8);
+    }
+    draw_text(dc, lines.line[1], area, align);
+}
+
+} // namespace
+
+// CORVANE_LEAST_FORM: the board box is not drawn yet; its bottom is that of a box of one text line
+int paint_board_box_bottom()
+{
+    return 3 * 16 + 1;
+}
+
+int paint_score_box_bottom(int height)
+{
+    if (compact_layout())
+        return g_tbl_board_bottom + 1;
+    if (g_tbl_maximized || g_cfg_wide_client)
+        return tbl_board_height() + 1;
+    return height;
+}
+
+void paint_score_pass(HDC dc, int width, int height)
+{
+    g_tbl_trick_count_rect = RECT{0, -1, 0, -2};
+    g_tbl_score_panel_rect = RECT{0, -1, 0, -2};
+    paint_engine_logos(dc, height);
+    paint_trick_count_box(dc, width, height);
+    paint_score_panel(dc);
+}

@@ -1,0 +1,19 @@
+// The table's seventh pass: the engine logos, the trick-count box along the
+// bottom of the board area and the score panel below the board box.
+#pragma once
+
+#include <windows.h>
+
+extern RECT g_tbl_trick_count_rect; // the trick-count box's text rectangle
+extern RECT g_tbl_score_panel_rect; // the score panel's hover rectangle; top -1, bottom -2 when none
+
+// Draws the three displays into the frame's drawing DC; width and height
+// are the paint rectangle's.
+void paint_score_pass(HDC dc, int width, int height);
+
+// The bottom reference of the table's lower strip (the trick-count box's
+// bottom and the engine logos' bottom edge).
+int paint_score_box_bottom(int height);
+
+// The bottom of the board box in the table's upper left corner.
+int paint_board_box_bottom();
