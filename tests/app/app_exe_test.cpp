@@ -256,6 +256,7 @@ protected:
 
 TEST_F(CorvaneExe, StartsShowsTheMainWindowAndEndsInOrder)
 {
+    remember_narrow_user();
     HWND window = start("");
     ASSERT_NE(nullptr, window) << "no visible New Deal Window";
     for (const char *f : {"temp", "convcards", "conventions", "convcards\\default convcards",

@@ -55,6 +55,34 @@ private:
     bool started_ = false;
 };
 
+// Waits (8 seconds at most) until the window is on top and its client area
+// is painted where the felt shows (not the black of an unpainted screen),
+// then saves the window's picture for a person to see.
+bool capture_when_painted(HWND window, const std::string &name)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    DWORD start = GetTickCount();
+    for (;;) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT client;
+        GetClientRect(window, &client);
+        POINT felt = {client.right / 2, 160}; // between North's hand and the trick
+        ClientToScreen(window, &felt);
+        RECT spot = {felt.x, felt.y, felt.x + 1, felt.y + 1};
+        HDC screen = GetDC(nullptr);
+        COLORREF pixel = TestPixels::of_dc(screen, spot).at(0, 0);
+        ReleaseDC(nullptr, screen);
+        if (pixel != RGB(0, 0, 0) && pixel != CLR_INVALID)
+            break;
+        if (GetTickCount() - start > 8000)
+            return false;
+        Sleep(50); // the poll interval
+    }
+    return test_capture_png(r, screenshot_folder() + "\\" + name);
+}
+
 std::string ini_value(const std::string &path, const char *section, const char *key)
 {
     char value[64];
@@ -90,6 +118,7 @@ TEST(ProfileExe, OptionsChangedInTheIniShapeTheNextStart)
         EXPECT_EQ(1024, r.right - r.left);
         EXPECT_EQ(0, r.left);
         EXPECT_EQ(0, r.top);
+        EXPECT_TRUE(capture_when_painted(window, "profile_default_window.png"));
         EXPECT_EQ(0u, exe.close(window));
     }
     ASSERT_TRUE(file_exists(profile)) << "the exit did not save the profile";
@@ -110,8 +139,7 @@ TEST(ProfileExe, OptionsChangedInTheIniShapeTheNextStart)
         EXPECT_EQ(800, r.right - r.left);
         EXPECT_EQ(40, r.left);
         EXPECT_EQ(30, r.top);
-        RECT screen = {0, 0, 1280, 1024};
-        EXPECT_TRUE(test_capture_png(screen, screenshot_folder() + "\\profile_narrow_window.png"));
+        EXPECT_TRUE(capture_when_painted(window, "profile_narrow_window.png"));
         EXPECT_EQ(0u, exe.close(window));
     }
     EXPECT_EQ("40", ini_value(profile, "INTERFACE", "WINDOW_LEFT"));

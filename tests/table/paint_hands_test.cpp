@@ -62,7 +62,7 @@ protected:
     HWND window = nullptr;
     void SetUp() override
     {
-        cfg_reset_colors(2); // the built-in colours start-up sets before the classes
+        set_narrow_screen_defaults(); // the colours start-up sets before the classes
         ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
         g_cfg_felt_table = 0;
         ASSERT_EQ(1, tbl_create_main_window());

@@ -36,7 +36,7 @@ protected:
     HWND window = nullptr;
     void SetUp() override
     {
-        cfg_reset_colors(2); // the built-in colours
+        set_narrow_screen_defaults(); // the built-in colours
         ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
         cfg_create_start_brushes();
         g_cfg_felt_table = 0;

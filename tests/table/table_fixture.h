@@ -6,10 +6,12 @@
 
 #include "core/app/app_main.h"
 #include "paint/paint_frame.h"
+#include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
 #include "core/app_globals.h"
 #include "movie/deal_opener.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
@@ -27,6 +29,19 @@ inline void open_sample_deal_face_up()
     movie_open_file();
     tbl_set_all_hands_visible(-1);
     paint_reset_suit_orders();
+}
+
+// cfg_set_default_settings and the built-in colours (what start-up sets
+// before the classes) as on a screen 800 pixels wide: the narrow layout with
+// normal cards that these tests look at. On a screen 1024 or more wide the
+// defaults are the wide layout with big cards.
+inline void set_narrow_screen_defaults()
+{
+    const int width = g_fake.screen_width;
+    g_fake.screen_width = 800;
+    cfg_set_default_settings();
+    cfg_reset_colors(2);
+    g_fake.screen_width = width;
 }
 
 // Registers the classes and creates the main window low on the screen (the

@@ -323,7 +323,7 @@ TEST_F(TblStepping, MidPlayTableKeepsEveryPartInItsPlace)
     HMODULE self = GetModuleHandleA(nullptr);
     TestPixels deck = test_load_deck(self, g_cfg_deck == 0 ? "WDECK" : "DECK2");
     // The colours and the felt start-up gives the table.
-    cfg_reset_colors(2);
+    set_narrow_screen_defaults();
     ASSERT_EQ(1, load_english_catalogue());
     HBITMAP felt = LoadBitmapA(self, "FELT");
     for (int wide : {0, 1}) {

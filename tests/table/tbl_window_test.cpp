@@ -48,7 +48,7 @@ class TblWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        cfg_reset_colors(2); // the built-in colours start-up sets before the classes
+        set_narrow_screen_defaults(); // the colours start-up sets before the classes
         ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
     }
     void TearDown() override
