@@ -688,16 +688,22 @@ TEST_F(CorvaneExe, ViewerStepsThroughABoardWithTheToolbar)
               }));
     EXPECT_EQ(TBSTATE_ENABLED, SendMessageA(bar, TB_GETSTATE, 1030, 0));
     EXPECT_EQ(TBSTATE_ENABLED, SendMessageA(bar, TB_GETSTATE, 1031, 0));
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     // The toolbar shows the face colour beside its last button (fault: an
     // unerased, black strip under the buttons' transparent backgrounds).
+    // The program paints in its own process: read again after each repaint
+    // until the face shows, five seconds at most.
     RECT face;
     GetClientRect(bar, &face);
     POINT spot = {face.right - 4, (face.top + face.bottom) / 2};
     ClientToScreen(bar, &spot);
-    HDC screen = GetDC(nullptr);
-    COLORREF seen = GetPixel(screen, spot.x, spot.y);
-    ReleaseDC(nullptr, screen);
+    COLORREF seen = CLR_INVALID;
+    for (int attempt = 0; attempt < 50 && seen != GetSysColor(COLOR_BTNFACE); attempt++) {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        pump_messages(100);
+        HDC screen = GetDC(nullptr);
+        seen = GetPixel(screen, spot.x, spot.y);
+        ReleaseDC(nullptr, screen);
+    }
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), seen);
     EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\viewer_mid_play.png"));
 
