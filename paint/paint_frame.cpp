@@ -101,6 +101,12 @@ void paint_table_background(HDC dc, int width, int height, bool split)
         RECT panel = {0, bottom - 1, width, full};
         draw_with_brush(dc, panel, g_cfg_brush_players);
     }
+    // Wide or maximised, the area under the board belongs to the panes
+    // there; where none is open it is blank, never the bitmap's old pixels.
+    if (reduced && full < height) {
+        RECT below = {0, full, width, height};
+        FillRect(dc, &below, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    }
 }
 
 // The view dispatch; returns the way out (2-7) before the copy.

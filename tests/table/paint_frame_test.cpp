@@ -57,6 +57,7 @@ protected:
         g_lobby_problem_layout = 0;
         g_app_bubble_prompt = 0;
         g_cfg_felt_table = 1;
+        g_cfg_wide_client = 0;
         if (g_tbl_main_window)
             DestroyWindow(g_tbl_main_window);
         SetCurrentDirectoryA(old_dir);
@@ -187,6 +188,31 @@ TEST_F(PaintFrame, FeltAndDealBrushPixels)
     GetObjectA(g_cfg_brush_deal, sizeof brush, &brush);
     EXPECT_EQ(brush.lbColor, pixel(200, 150)); // the table, clear of the board box
     g_cfg_pictures_of_cards = pictures;
+}
+
+// Fault: in the wide layout offline the area under the board kept whatever
+// the off-screen bitmap held before (black on a fresh bitmap): it is blank.
+TEST_F(PaintFrame, WideLayoutBlanksTheAreaUnderTheBoard)
+{
+    g_cfg_wide_client = 1;
+    SetWindowPos(window, nullptr, 0, 0, 1030, 780, SWP_NOMOVE | SWP_NOZORDER);
+    paint();
+    BITMAP info = {};
+    GetObjectA(g_tbl_offscreen_bitmap, sizeof info, &info);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
+    RECT all = {0, 0, info.bmWidth, info.bmHeight};
+    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(dc, &all, magenta);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(magenta);
+    paint();
+    int y = tbl_board_height() + 5;
+    ASSERT_LT(y, info.bmHeight - g_tbl_toolbar_height);
+    EXPECT_EQ(RGB(255, 255, 255), pixel(20, y));
+    EXPECT_EQ(RGB(255, 255, 255), pixel(info.bmWidth / 2, info.bmHeight - g_tbl_toolbar_height - 2));
+    g_cfg_wide_client = 0;
 }
 
 TEST_F(PaintFrame, BitmapFailureShowsTheBoxOnce)
