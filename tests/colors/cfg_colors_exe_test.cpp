@@ -2,8 +2,9 @@
 // profiles folder are the ones the table is painted with. A saved login of
 // the older layout names the profile; the profile turns the felt off, so the
 // table's background is the DEAL colour. Three starts: the colour-defaults
-// file alone, then the profile's own DEAL colour over it, then a legacy
-// colour file imported at start-up over both.
+// file alone (the first start also writes the "Default_Settings" profile),
+// then the profile's own DEAL colour over it, then a legacy colour file
+// imported at start-up over both.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,10 +13,46 @@
 #include <vector>
 
 #include "tests/app/app_test_util.h"
+#include "tests/colors/color_lists.h"
 #include "tests/login/login_legacy.h"
 #include "tests/support/screenshot.h"
 
 namespace {
+
+using namespace color_lists;
+
+// The keys of one section of an ini file's text, in file order.
+std::vector<std::string> keys_of_section(const std::string &text, const std::string &section)
+{
+    std::vector<std::string> keys;
+    size_t at = text.find("[" + section + "]");
+    if (at == std::string::npos)
+        return keys;
+    at = text.find('\n', at);
+    while (at != std::string::npos && at + 1 < text.size()) {
+        size_t end = text.find('\n', at + 1);
+        std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '[')
+            break;
+        size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            keys.push_back(line.substr(0, eq));
+        at = end;
+    }
+    return keys;
+}
+
+// The three keys of each item, in order.
+std::vector<std::string> keys_of_items(const std::vector<std::string> &items)
+{
+    std::vector<std::string> keys;
+    for (const std::string &item : items)
+        for (const char *c : {"_RED", "_GREEN", "_BLUE"})
+            keys.push_back(item + c);
+    return keys;
+}
 
 // The share of the window's client area, read from the screen, that is
 // exactly the colour.
@@ -101,7 +138,8 @@ protected:
 
 } // namespace
 
-// Faults: the colour-defaults file not read at start-up; the profile's
+// Faults: the colour-defaults file not read at start-up; the first start
+// not writing the "Default_Settings" profile with every colour key; the profile's
 // colours not loaded with the saved login's profile, or loaded but not made
 // into the brush the table is painted with; the legacy colour file not
 // imported after the profile, or its marker left behind.
@@ -121,6 +159,18 @@ TEST_F(ColorsExe, TheProfilesColoursPaintTheTable)
     ASSERT_NE(nullptr, window);
     EXPECT_LT(0.3, wait_for_background(window, from_defaults)) << "the colour-defaults file's DEAL";
     stop();
+    // The first start wrote the "Default_Settings" profile with every colour
+    // key (money bridge is not offered offline) at the colours it started
+    // with: the built-in ones and the defaults file's DEAL.
+    const std::string first = folder_ / "profiles\\VRX_Default_Settings.ini";
+    const std::string text = read_file(first);
+    EXPECT_EQ(keys_of_items(without(k_background_order, "MONEY_BRIDGE")), keys_of_section(text, "BACKGROUND_COLORS"));
+    EXPECT_EQ(keys_of_items(without(k_foreground_order, "MONEY_BRIDGE")), keys_of_section(text, "FOREGROUND_COLORS"));
+    char value[16];
+    GetPrivateProfileStringA("BACKGROUND_COLORS", "DEAL_GREEN", "", value, sizeof value, first.c_str());
+    EXPECT_STREQ("40", value);
+    GetPrivateProfileStringA("FOREGROUND_COLORS", "WHOSE_TURN_RED", "", value, sizeof value, first.c_str());
+    EXPECT_STREQ("224", value);
 
     WritePrivateProfileStringA("BACKGROUND_COLORS", "DEAL_RED", "30", profile.c_str());
     WritePrivateProfileStringA("BACKGROUND_COLORS", "DEAL_GREEN", "90", profile.c_str());

@@ -241,19 +241,22 @@ TEST_F(ColorScheme, SaveWritesEveryKeyInOrderAndMoneyBridgeOnlyWhenOffered)
     EXPECT_EQ(RGB(11, 12, 13), g_lobby_content_bg);
     EXPECT_EQ(RGB(21, 22, 23), g_lobby_content_fg);
 
-    // Money bridge off: 168 + 186 keys into a new file; MONEY_BRIDGE keys
-    // already in a file stay as they were.
+    // Money bridge off: 168 + 186 keys; a MONEY_BRIDGE key already in the
+    // file stays as it was (it stands first in its section).
     DeleteFileA(profile().c_str());
-    g_lobby_money_bridge_enabled = 0;
-    cfg_save_colors();
-    text = read_file(profile());
-    EXPECT_EQ(keys_of_items(without(k_background_order, "MONEY_BRIDGE")), keys_of_section(text, "BACKGROUND_COLORS"));
-    EXPECT_EQ(keys_of_items(without(k_foreground_order, "MONEY_BRIDGE")), keys_of_section(text, "FOREGROUND_COLORS"));
-    EXPECT_EQ(168u, keys_of_section(text, "BACKGROUND_COLORS").size());
-    EXPECT_EQ(186u, keys_of_section(text, "FOREGROUND_COLORS").size());
     WritePrivateProfileStringA("BACKGROUND_COLORS", "MONEY_BRIDGE_RED", "99", profile().c_str());
+    g_lobby_money_bridge_enabled = 0;
     g_cfg_area_bg[17] = RGB(1, 1, 1);
     cfg_save_colors();
+    text = read_file(profile());
+    std::vector<std::string> background = keys_of_section(text, "BACKGROUND_COLORS");
+    ASSERT_FALSE(background.empty());
+    EXPECT_EQ("MONEY_BRIDGE_RED", background[0]);
+    background.erase(background.begin());
+    EXPECT_EQ(keys_of_items(without(k_background_order, "MONEY_BRIDGE")), background);
+    EXPECT_EQ(keys_of_items(without(k_foreground_order, "MONEY_BRIDGE")), keys_of_section(text, "FOREGROUND_COLORS"));
+    EXPECT_EQ(168u, background.size());
+    EXPECT_EQ(186u, keys_of_section(text, "FOREGROUND_COLORS").size());
     GetPrivateProfileStringA("BACKGROUND_COLORS", "MONEY_BRIDGE_RED", "", value, sizeof value, profile().c_str());
     EXPECT_STREQ("99", value);
     EXPECT_EQ(0, g_cfg_colors_changed) << "a save leaves the flag";
@@ -416,27 +419,6 @@ TEST_F(ColorScheme, FirstStartResetLeavesAnExistingDefaultProfile)
     EXPECT_EQ(kept, read_file(profile()));
     EXPECT_EQ(1, g_cfg_colors_changed);
     EXPECT_EQ(RGB(0, 162, 0), brush_colour(g_cfg_brush_deal));
-}
-
-// The first start (mode 1, no login name, no "Default_Settings" profile yet)
-// writes that profile with every colour key at its built-in value.
-// Faults: the colour sections missing from a new profile, written in
-// another order or with the old colours; the change flag left set after
-// the profile was written and loaded.
-TEST_F(ColorScheme, FirstStartWritesTheDefaultProfileWithEveryColour)
-{
-    ASSERT_FALSE(file_exists(profile()));
-    g_cfg_bg_deal = RGB(1, 1, 1);
-    cfg_reset_colors(1);
-    std::string text = read_file(profile());
-    EXPECT_EQ(keys_of_items(k_background_order), keys_of_section(text, "BACKGROUND_COLORS"));
-    EXPECT_EQ(keys_of_items(k_foreground_order), keys_of_section(text, "FOREGROUND_COLORS"));
-    char value[32];
-    GetPrivateProfileStringA("BACKGROUND_COLORS", "DEAL_GREEN", "", value, sizeof value, profile().c_str());
-    EXPECT_STREQ("162", value);
-    GetPrivateProfileStringA("FOREGROUND_COLORS", "WHOSE_TURN_RED", "", value, sizeof value, profile().c_str());
-    EXPECT_STREQ("224", value);
-    EXPECT_EQ(0, g_cfg_colors_changed);
 }
 
 // Faults: a profile's colours not loaded with its settings, the change flag
