@@ -121,3 +121,10 @@ bool util_check_url(const char *text, char *out, size_t out_size)
     memcpy(out + plen, text, tlen + 1);
     return true;
 }
+
+void util_wipe(void *data, size_t size)
+{
+    volatile unsigned char *p = (volatile unsigned char *)data;
+    while (size--)
+        *p++ = 0;
+}

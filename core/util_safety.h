@@ -20,6 +20,9 @@ bool util_join_file_name(char *out, size_t out_size, const char *folder, const c
 // NUL (nothing is written when size is 0). The one bounded copy for texts
 // going into the fixed-size fields of the client's records.
 void util_copy_text(char *out, size_t size, const char *text);
+// Clears size bytes at data (a password or other secret) through volatile
+// stores, so the clearing is never dropped as a dead store.
+void util_wipe(void *data, size_t size);
 
 // Checks a link before it is handed to the shell. Only http and https links
 // with a host pass; a link beginning "www." gets "http://" in front. Writes

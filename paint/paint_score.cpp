@@ -21,6 +21,7 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
+#include "table/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
 #include "tourney/res_state.h"
@@ -39,12 +40,7 @@ const COLORREF k_black = RGB(0, 0, 0);
 bool online_table() { return g_net_online && g_lobby_view == -4; }
 
 // The compact layouts keep the table above a text panel.
-bool compact_layout()
-{
-    bool bubble = g_app_bubble_prompt != 0;
-    return (bubble && g_trainer_document_mode != 1) || g_tbl_linear_mode_window || g_tbl_text_pane_on ||
-           g_cfg_big_deal != 1 || (bubble && g_trainer_document_mode == 1 && g_prob_has_text);
-}
+bool compact_layout() { return tbl_compact_board(tbl_layout_state()); }
 
 class Selected {
 public:

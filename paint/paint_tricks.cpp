@@ -35,8 +35,7 @@ bool sweeping()
 // The compact layouts, where the board area ends above the text panel.
 bool compact_layout(const TblLayoutState &s)
 {
-    bool compact = s.big_deal != 1 || s.text_pane_on || s.linear_window ||
-                   (s.bubble_prompt && (s.document_mode != 1 || s.has_text));
+    bool compact = tbl_compact_board(s);
     if (s.online == 1 && s.lobby_view == -4 && s.big_deal == 1)
         compact = false;
     if (s.online != 1 && s.wide)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/util_safety.h"
 
 char g_cfg_login_name[CFG_LOGIN_FIELD_SIZE];
 char g_cfg_login_password[CFG_LOGIN_FIELD_SIZE];
@@ -22,13 +23,6 @@ int g_cfg_remember_login;
 namespace {
 
 const char kEntropy[] = "Corvane saved login";
-
-void wipe(void *data, size_t size)
-{
-    volatile unsigned char *p = (volatile unsigned char *)data;
-    while (size--)
-        *p++ = 0;
-}
 
 void login_path(char *path, size_t size)
 {
@@ -75,7 +69,7 @@ void unprotect_password(const unsigned char *block, size_t size, char *password)
         memcpy(password, out.pbData, out.cbData);
         password[out.cbData] = 0;
     }
-    wipe(out.pbData, out.cbData);
+    util_wipe(out.pbData, out.cbData);
     LocalFree(out.pbData);
 }
 
@@ -132,7 +126,7 @@ void cfg_load_login()
         return;
     }
     cfg_login_decode_legacy(bytes.data(), bytes.size(), g_cfg_login_name, g_cfg_login_password);
-    wipe(bytes.data(), bytes.size());
+    util_wipe(bytes.data(), bytes.size());
     // The older layout holds the password in a reversible form: it is
     // replaced at once, and never left on disk.
     if (!cfg_save_login())

@@ -6,20 +6,9 @@
 
 #include <cstring>
 
+#include "core/util_safety.h"
+
 const unsigned char g_cfg_login_marker[4] = {'C', 'V', 'L', '1'};
-
-namespace {
-
-// Clears decoded password bytes; volatile, so the clearing is not dropped
-// as a dead store.
-void wipe(void *data, size_t size)
-{
-    volatile unsigned char *p = (volatile unsigned char *)data;
-    while (size--)
-        *p++ = 0;
-}
-
-} // namespace
 
 int cfg_login_is_protected(const unsigned char *bytes, size_t size)
 {
@@ -80,5 +69,5 @@ void cfg_login_decode_legacy(const unsigned char *bytes, size_t size, char *name
     name[CFG_LOGIN_FIELD_SIZE - 1] = 0;
     memcpy(password, fields[1], CFG_LOGIN_FIELD_SIZE - 1);
     password[CFG_LOGIN_FIELD_SIZE - 1] = 0;
-    wipe(fields, sizeof fields);
+    util_wipe(fields, sizeof fields);
 }

@@ -156,7 +156,7 @@ int tbl_is_upper_left_slot(int slot)
 
 // The compact flag before the online corrections: the board shares the
 // window with a text pane or prompt.
-static bool compact_board(const TblLayoutState &s)
+bool tbl_compact_board(const TblLayoutState &s)
 {
     return (s.bubble_prompt && s.document_mode != 1) || s.linear_window || s.text_pane_on ||
            s.big_deal != 1 || (s.bubble_prompt && s.has_text && s.document_mode == 1);
@@ -178,7 +178,7 @@ int tbl_hand_pos(const TblLayoutState &s, int slot, int what)
     int h = s.client_height - s.toolbar_height;
     if (s.maximized || (s.wide && s.big_deal == 1))
         h = tbl_board_height(s) + 1;
-    bool compact = compact_board(s);
+    bool compact = tbl_compact_board(s);
     if (s.online == 1 && s.lobby_view == -4 && s.big_deal == 1)
         compact = false;
     if (s.online == 1 && (s.maximized || s.wide) && s.big_deal == 1 && !s.bubble_prompt)
@@ -289,7 +289,7 @@ int tbl_trick_card_pos(const TblLayoutState &s, int slot, int want_y)
         h = bh + 1;
     if (s.text_pane_on || s.linear_window)
         h = s.board_bottom;
-    bool raised = compact_board(s);
+    bool raised = tbl_compact_board(s);
     if (s.online != 1 && s.wide) {
         h = bh + 1;
         raised = false;

@@ -78,6 +78,11 @@ int tbl_rotation_mode(const TblLayoutState &s);
 int tbl_seat_to_slot(const TblLayoutState &s, int seat);
 int tbl_slot_to_seat(const TblLayoutState &s, int slot);
 int tbl_is_upper_left_slot(int slot);
+// The compact layouts, where the board ends above the text panel: a prompt
+// bubble waits outside a problem played against the program (or in one that
+// carries its text), the linear-movie window or the text pane is on, or
+// BIG_DEAL is not 1.
+bool tbl_compact_board(const TblLayoutState &s);
 int tbl_hand_pos(const TblLayoutState &s, int slot, int what);
 // x where the finished-tricks strip and the trick-count box start: right of
 // the bottom position's full hand, so that neither covers its name block.

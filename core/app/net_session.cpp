@@ -41,13 +41,6 @@ namespace {
 
 const char kInstallKey[] = "SOFTWARE\\Velmora\\NetMovola";
 
-void wipe(void *data, size_t size)
-{
-    volatile unsigned char *p = (volatile unsigned char *)data;
-    while (size--)
-        *p++ = 0;
-}
-
 std::string installation_number()
 {
     // The installer makes the key; without it the number is "0" and
@@ -252,8 +245,8 @@ void net_connect_and_login()
     if (g_tbl_main_window)
         SetTimer(g_tbl_main_window, 36, 500, nullptr);
     send_text(login);
-    wipe(&login[0], login.size());
-    wipe(&facts.password[0], facts.password.size());
+    util_wipe(&login[0], login.size());
+    util_wipe(&facts.password[0], facts.password.size());
 
     char text[256];
     send_text(net_client_info_message(7, upg_version_text()));
@@ -285,7 +278,7 @@ void net_end_session()
     if (g_net_connection > 0)
         net_close_connection(g_net_connection);
     g_net_connection = 0;
-    wipe(g_cfg_login_password, sizeof g_cfg_login_password);
+    util_wipe(g_cfg_login_password, sizeof g_cfg_login_password);
     srv_reset_collectors();
     srv_clear_rejoin();
 }

@@ -178,8 +178,7 @@ class CorvaneExe : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CopyFileA((bin_folder() + "\\Corvane.exe").c_str(), (folder_ / "Corvane.exe").c_str(), FALSE);
-        copy_folder(source_languages_folder(), folder_ / "languages");
+        copy_program_into(folder_.path());
         write_file(folder_ / "DebugConfig.txt",
                    "# test run\r\nLOG_EVERYTHING=TRUE\r\nUSER=tester\r\nLOGFILE=debug.log\r\n");
     }

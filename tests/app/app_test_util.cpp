@@ -202,3 +202,10 @@ HWND wait_for_process_window(HANDLE process, DWORD pid, const char *cls, const c
     }
     return s.found;
 }
+
+bool copy_program_into(const std::string &folder)
+{
+    bool copied = CopyFileA((bin_folder() + "\\Corvane.exe").c_str(), (folder + "\\Corvane.exe").c_str(), FALSE);
+    copy_folder(source_languages_folder(), folder + "\\languages");
+    return copied;
+}

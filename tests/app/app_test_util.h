@@ -59,6 +59,9 @@ bool folder_exists(const std::string &path);
 std::string read_file(const std::string &path);
 // Copies every file of from (one level of sub-folders) into to.
 void copy_folder(const std::string &from, const std::string &to);
+// Puts the built Corvane.exe and the language catalogues into folder, as
+// an installation has them; false when the program could not be copied.
+bool copy_program_into(const std::string &folder);
 void remove_tree(const std::string &path);
 // The source tree's "languages" folder as a Windows path.
 std::string source_languages_folder();

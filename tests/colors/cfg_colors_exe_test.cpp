@@ -21,39 +21,6 @@ namespace {
 
 using namespace color_lists;
 
-// The keys of one section of an ini file's text, in file order.
-std::vector<std::string> keys_of_section(const std::string &text, const std::string &section)
-{
-    std::vector<std::string> keys;
-    size_t at = text.find("[" + section + "]");
-    if (at == std::string::npos)
-        return keys;
-    at = text.find('\n', at);
-    while (at != std::string::npos && at + 1 < text.size()) {
-        size_t end = text.find('\n', at + 1);
-        std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty() && line[0] == '[')
-            break;
-        size_t eq = line.find('=');
-        if (eq != std::string::npos)
-            keys.push_back(line.substr(0, eq));
-        at = end;
-    }
-    return keys;
-}
-
-// The three keys of each item, in order.
-std::vector<std::string> keys_of_items(const std::vector<std::string> &items)
-{
-    std::vector<std::string> keys;
-    for (const std::string &item : items)
-        for (const char *c : {"_RED", "_GREEN", "_BLUE"})
-            keys.push_back(item + c);
-    return keys;
-}
-
 // The share of the window's client area, read from the screen, that is
 // exactly the colour.
 double share_of(HWND window, COLORREF colour)
@@ -79,8 +46,7 @@ class ColorsExe : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CopyFileA((bin_folder() + "\\Corvane.exe").c_str(), (folder_ / "Corvane.exe").c_str(), FALSE);
-        copy_folder(source_languages_folder(), folder_ / "languages");
+        copy_program_into(folder_.path());
         CreateDirectoryA((folder_ / "profiles").c_str(), nullptr);
         CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
         CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),

@@ -55,4 +55,37 @@ inline std::vector<std::string> without(std::vector<std::string> names, const st
     return names;
 }
 
+// The keys of one section of an ini file's text, in file order.
+inline std::vector<std::string> keys_of_section(const std::string &text, const std::string &section)
+{
+    std::vector<std::string> keys;
+    size_t at = text.find("[" + section + "]");
+    if (at == std::string::npos)
+        return keys;
+    at = text.find('\n', at);
+    while (at != std::string::npos && at + 1 < text.size()) {
+        size_t end = text.find('\n', at + 1);
+        std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '[')
+            break;
+        size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            keys.push_back(line.substr(0, eq));
+        at = end;
+    }
+    return keys;
+}
+
+// The three keys of each item, in order.
+inline std::vector<std::string> keys_of_items(const std::vector<std::string> &items)
+{
+    std::vector<std::string> keys;
+    for (const std::string &item : items)
+        for (const char *c : {"_RED", "_GREEN", "_BLUE"})
+            keys.push_back(item + c);
+    return keys;
+}
+
 } // namespace color_lists

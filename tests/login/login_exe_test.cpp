@@ -78,9 +78,7 @@ bool file_starts_with(const std::string &path, const std::string &head)
 TEST(CorvaneSavedLogin, FilledFromTheFileSavedWhenAcceptedDeletedWhenUnticked)
 {
     TempFolder folder;
-    ASSERT_TRUE(CopyFileA((bin_folder() + "\\Corvane.exe").c_str(), (folder / "Corvane.exe").c_str(),
-                          FALSE));
-    copy_folder(source_languages_folder(), folder / "languages");
+    ASSERT_TRUE(copy_program_into(folder.path()));
     CreateDirectoryA((folder / "profiles").c_str(), nullptr);
     const std::string saved = folder / "profiles\\oprofile.vrx";
     const std::string legacy = legacy_login_bytes("alice", "s3cr3t");

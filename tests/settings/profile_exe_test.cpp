@@ -98,9 +98,7 @@ std::string ini_value(const std::string &path, const char *section, const char *
 TEST(ProfileExe, OptionsChangedInTheIniShapeTheNextStart)
 {
     TempFolder folder;
-    ASSERT_TRUE(CopyFileA((bin_folder() + "\\Corvane.exe").c_str(), (folder / "Corvane.exe").c_str(),
-                          FALSE));
-    copy_folder(source_languages_folder(), folder / "languages");
+    ASSERT_TRUE(copy_program_into(folder.path()));
     write_file(folder / "sample.lin", read_file("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/sample.lin"));
     CreateDirectoryA((folder / "profiles").c_str(), nullptr);
     // A remembered user (the password block empty) whose profile has no file yet.

@@ -212,7 +212,6 @@ TEST_F(PaintFrame, WideLayoutBlanksTheAreaUnderTheBoard)
     ASSERT_LT(y, info.bmHeight - g_tbl_toolbar_height);
     EXPECT_EQ(RGB(255, 255, 255), pixel(20, y));
     EXPECT_EQ(RGB(255, 255, 255), pixel(info.bmWidth / 2, info.bmHeight - g_tbl_toolbar_height - 2));
-    g_cfg_wide_client = 0;
 }
 
 TEST_F(PaintFrame, BitmapFailureShowsTheBoxOnce)
