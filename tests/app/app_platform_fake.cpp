@@ -31,6 +31,8 @@ HINSTANCE app_shell_execute(HWND, const char *, const char *file, const char *, 
 BOOL app_verify_installer_signature(HANDLE, const char *path)
 {
     g_fake.signature_files.push_back(path ? path : "");
+    if (g_fake.signature_hook)
+        g_fake.signature_hook(path);
     return g_fake.signature_answer;
 }
 

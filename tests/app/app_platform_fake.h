@@ -37,6 +37,9 @@ struct FakePlatform {
     // The installers whose signature was asked for, and the answer.
     std::vector<std::string> signature_files;
     BOOL signature_answer = FALSE;
+    // Runs inside the signature call (null: nothing), as another program
+    // would while the installer is being checked.
+    void (*signature_hook)(const char *path) = nullptr;
     // What app_shell_execute returns (above 32: success).
     INT_PTR shell_result = 42;
     std::vector<std::string> dialogs;
