@@ -77,6 +77,7 @@ protected:
         g_net_online = 0;
         g_app_shutdown_done = 0;
         g_fake.signature_hook = nullptr;
+        g_fake.shell_hook = nullptr;
         net_queue_clear();
         SetCurrentDirectoryA(base_.c_str());
         upg_set_client_version();
@@ -291,7 +292,9 @@ TEST_F(Upgrade, PendingInstallerIsCheckedThenRun)
         g_fake.boxes.clear();
         g_tamper_results.clear();
         g_fake.signature_hook = tamper;
+        g_fake.shell_hook = tamper;
         EXPECT_EQ(c.result, upg_run_pending_installer());
+        g_fake.shell_hook = nullptr;
         EXPECT_EQ("N", ini("UPGRADE", "Run"));
         EXPECT_EQ("N", ini("UPGRADE", "WIP"));
         EXPECT_EQ(c.runs ? std::vector<std::string>{name} : std::vector<std::string>{},
@@ -299,9 +302,13 @@ TEST_F(Upgrade, PendingInstallerIsCheckedThenRun)
         EXPECT_EQ(c.file_stays, file_exists(name));
         if (c.file_stays) {
             // Catches a check and a run of two different files: while the
-            // signature is checked nobody may change, delete or move it.
-            EXPECT_EQ((std::vector<std::string>{"write refused", "delete refused", "move refused"}),
-                      g_tamper_results);
+            // signature is checked and while the shell starts it, nobody
+            // may change, delete or move it.
+            const std::vector<std::string> refused = {"write refused", "delete refused",
+                                                      "move refused"};
+            std::vector<std::string> both = refused;
+            both.insert(both.end(), refused.begin(), refused.end());
+            EXPECT_EQ(both, g_tamper_results);
             EXPECT_EQ(data, read_file(name));
         }
         ASSERT_EQ(c.boxes, g_fake.boxes.size());
