@@ -1,5 +1,4 @@
-// The session state the server's messages keep (srv_state.h), and the
-// server pictures by view.
+// The session state the server's messages keep (srv_state.h).
 #include "core/srv_state.h"
 
 #include <cstring>
@@ -79,10 +78,4 @@ void srv_clear_player_tables()
     memset(g_srv_player_text30, 0, sizeof g_srv_player_text30);
     memset(g_srv_player_text40, 0, sizeof g_srv_player_text40);
     memset(g_srv_player_info, 0, sizeof g_srv_player_info);
-}
-
-// CORVANE_LEAST_FORM: the picture messages are not handled yet; no view has a picture
-int srv_picture_slot(int)
-{
-    return -1;
 }

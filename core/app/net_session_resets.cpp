@@ -16,6 +16,8 @@
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "core/srv_pictures.h"
+#include "lobby/lobby_clubs.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
@@ -133,6 +135,8 @@ void reset_values()
     char *const texts[] = {
         g_conv_web_card_texts[0],
         g_conv_web_card_texts[1],
+        g_conv_web_card_names[0],
+        g_conv_web_card_names[1],
         g_lobby_tourney_list_filter,
         g_lobby_tourney_list_title,
         g_net_machine_id,
@@ -186,6 +190,8 @@ void (*const k_session_resets[])() = {
     srv_clear_rejoin,
     zero_values,
     reset_values,
+    lobby_reset_clubs,
+    srv_clear_pictures,
 };
 // clang-format on
 
