@@ -564,6 +564,53 @@ TEST_F(Notices, ClubDetailsAfterTheLoadReplaceTheCachedRecord)
     DeleteFileA("notices_cache.db");
 }
 
+TEST_F(Notices, DataVersionMakesTheCacheCurrentOrStoresTheNewVersion)
+{
+    // Catches: an equal version during the load not marking the cache
+    // current, a new version not taken, the version stored during the load
+    // (the login result stores it) or not stored after it, a version taken
+    // while no cache is open.
+    DeleteFileA("notices_version.db");
+    g_cache_db = gdbm_open("notices_version.db", 512, GDBM_WRCREAT, 0664, nullptr);
+    ASSERT_TRUE(g_cache_db);
+    auto stored = [] {
+        datum k = {(char *)"version", 8};
+        datum v = gdbm_fetch(g_cache_db, k);
+        std::string out = v.dptr ? std::string(v.dptr, (size_t)v.dsize) : "<none>";
+        free(v.dptr);
+        return out;
+    };
+    strcpy(g_cache_version, "123");
+    g_cache_current = 0;
+    g_srv_version_received = 0;
+
+    g_srv_initial_load = 1;
+    feed(with({15, 'v', 4}, "123"));
+    EXPECT_EQ(1, g_srv_version_received);
+    EXPECT_EQ(1, g_cache_current);
+    EXPECT_EQ("<none>", stored());
+
+    g_cache_current = 0;
+    feed(with({15, 'v', 4}, "124"));
+    EXPECT_EQ(0, g_cache_current);
+    EXPECT_STREQ("124", g_cache_version);
+    EXPECT_EQ("<none>", stored()) << "during the load the login result stores it";
+
+    g_srv_initial_load = 0;
+    feed(with({15, 'v', 4}, "125"));
+    EXPECT_STREQ("125", g_cache_version);
+    EXPECT_EQ(std::string("125") + '\0', stored());
+    feed(with({15, 'v', 4}, "125")); // equal outside the load: only stored again
+    EXPECT_EQ(0, g_cache_current);
+
+    gdbm_close(g_cache_db);
+    g_cache_db = nullptr;
+    DeleteFileA("notices_version.db");
+    feed(with({15, 'v', 4}, "126"));
+    EXPECT_STREQ("125", g_cache_version) << "no cache: the version is not kept";
+    strcpy(g_cache_version, "000");
+}
+
 // An 8-bit bitmap file of 4 x 2 pixels in one colour.
 std::string small_bitmap()
 {
