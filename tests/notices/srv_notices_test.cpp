@@ -450,11 +450,11 @@ TEST_F(Notices, ClubListsDetailsMembersAndRemoval)
     g_net_own_player = 5;
     name_player(5, "Alice");
     feed(with({24, '3', 1}, "Friday club|Owls"));
-    feed(with({24, '3', 2}, "My club|alice"));
+    feed(with({24, '3', 5}, "My club|alice"));
     feed(with({24, '4', 3}, "Help desk|vrx~help"));
     EXPECT_STREQ("Owls", g_srv_room_names[0][0]);
     EXPECT_STREQ("Friday club", g_lobby_club_titles[0][0]);
-    EXPECT_STREQ("alice", g_srv_room_names[0][1]);
+    EXPECT_STREQ("alice", g_srv_room_names[0][4]);
     EXPECT_STREQ("vrx~help", g_srv_room_names[1][2]);
     EXPECT_EQ(1, g_lobby_own_club); // list 0, one club listed before it
     EXPECT_EQ(2, g_lobby_club_count[0]);
@@ -465,11 +465,11 @@ TEST_F(Notices, ClubListsDetailsMembersAndRemoval)
     EXPECT_EQ(0, feed(with({24, '3', 90}, "Money|Cash")));
     EXPECT_TRUE(g_later_blocks.empty()) << "a money-bridge room ends the dispatch";
     EXPECT_STREQ("", g_srv_room_names[0][89]);
-    feed(with({24, '3', 5}, "Title|ElevenChars"));
-    feed(with({24, '3', 6}, "No bar at all"));
+    feed(with({24, '3', 6}, "Title|ElevenChars"));
+    feed(with({24, '3', 7}, "No bar at all"));
     feed(with({24, '4', 101}, "T|Far"));
-    EXPECT_STREQ("", g_srv_room_names[0][4]);
     EXPECT_STREQ("", g_srv_room_names[0][5]);
+    EXPECT_STREQ("", g_srv_room_names[0][6]);
     EXPECT_EQ(2, g_lobby_club_count[0]);
     EXPECT_EQ(0, g_lobby_club_count[1]);
 
