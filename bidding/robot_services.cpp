@@ -42,6 +42,7 @@ HWND g_setup_options_dialog;
 int g_conv_web_cards_on;
 int g_conv_card_received[2];
 char g_conv_web_card_texts[2][CONV_WEB_CARD_TEXT_SIZE];
+char g_conv_web_card_names[2][CONV_WEB_CARD_NAME_SIZE];
 
 CardEditorLink g_conv_editor_links[CONV_EDITOR_SLOTS];
 
@@ -97,3 +98,8 @@ void conv_post_editor_command(int slot, int command, const char *text)
 
 // CORVANE_LEAST_FORM: the convention-card menu is not built
 void conv_run_card_menu() {}
+
+// CORVANE_LEAST_FORM: the server's convention cards are not built; the message is dropped
+void conv_handle_card_message(const char *) {}
+// CORVANE_LEAST_FORM: the web convention cards are not built; the event is dropped
+void conv_handle_web_card_event(const char *) {}

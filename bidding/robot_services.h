@@ -37,6 +37,11 @@ extern int g_conv_web_cards_on;
 enum { CONV_WEB_CARD_TEXT_SIZE = 255 };
 extern int g_conv_card_received[2];
 extern char g_conv_web_card_texts[2][CONV_WEB_CARD_TEXT_SIZE];
+enum { CONV_WEB_CARD_NAME_SIZE = 20 };
+extern char g_conv_web_card_names[2][CONV_WEB_CARD_NAME_SIZE];
+// A convention-card message of the server, and a web card's event text.
+void conv_handle_card_message(const char *text);
+void conv_handle_web_card_event(const char *text);
 
 // The bidding-editor link, one record per card slot (0 N-S card, 1 E-W card,
 // 2 the work card). Commands go through the slot's 10,000-byte shared block.

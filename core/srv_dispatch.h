@@ -87,6 +87,3 @@ void srv_defer_message_box(HWND parent, const char *text, const char *caption, i
 void srv_hand_over_block(int slot, const char *text);
 // Resets the collectors and the capture (session start and end).
 void srv_reset_collectors();
-
-// Slot of the server picture drawn for a view kind (16..26), -1 none.
-int srv_picture_slot(int kind);

@@ -57,6 +57,8 @@ void deal_reopen_last_file();    // the command-line file or the "lastfile" reco
 void deal_write_last_file();
 extern char g_lin_match_path[500]; // the loaded match's path, empty when none
 void deal_save_settings_on_exit();
+// Leaves the table the user sits at or watches.
+void deal_leave_table();
 void lin_free_page_texts();
 
 // Card metrics (deal_set_card_size): normal 71 x 96 step 74, big 87 x 120 step 91.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/gdi_object.h"
+#include "core/srv_pictures.h"
 #include "paint/paint_card_cells.h"
 #include "paint/paint_cards.h"
 #include "trainer/trainer_services.h"
@@ -63,12 +64,21 @@ HBITMAP bitmap_from_checked_bytes(HDC dc, const std::vector<unsigned char> &byte
                           DIB_RGB_COLORS);
 }
 
+// The server picture a selector of 1000 + n names, or null.
+HBITMAP *server_slot(int selector)
+{
+    int n = selector - SRV_PICTURE_SELECTOR_FIRST;
+    return n >= 0 && n < SRV_PICTURE_SLOTS ? &g_srv_pictures[n] : nullptr;
+}
+
 } // namespace
 
-// CORVANE_LEAST_FORM: only the flag slots (100-999) load; the other slots, the deal archive look-up and the colour-table rules are not built
+// CORVANE_LEAST_FORM: only the flag slots (100-999) and the server pictures (1000-1029) load; the other slots, the deal archive look-up and the colour-table rules are not built
 void deal_load_bitmap(HWND window)
 {
-    DealPicture *slot = slot_record(g_deal_picture_slot);
+    DealPicture server_picture = {};
+    HBITMAP *server = server_slot(g_deal_picture_slot);
+    DealPicture *slot = server ? &server_picture : slot_record(g_deal_picture_slot);
     if (!slot)
         return;
     std::vector<unsigned char> bytes;
@@ -94,6 +104,11 @@ void deal_load_bitmap(HWND window)
     ReleaseDC(window, dc);
     if (!made)
         return;
+    if (server) {
+        gdi_delete(*server);
+        *server = made;
+        return;
+    }
     gdi_delete(slot->bitmap);
     slot->bitmap = made;
     slot->width = width;

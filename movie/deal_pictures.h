@@ -1,6 +1,7 @@
 // The program's picture slots and their loader: a caller names the file in
 // g_lesson_item_path and the slot in g_deal_picture_slot, then calls
-// deal_load_bitmap. Slot 100 + n holds flag picture n of the country list.
+// deal_load_bitmap. Slot 100 + n holds flag picture n of the country list;
+// slot 1000 + n loads server picture n (g_srv_pictures, core/srv_pictures.h).
 #pragma once
 
 #include <windows.h>

@@ -10,6 +10,7 @@
 #include "core/rules_board.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
+#include "core/srv_pictures.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "lobby/lobby_clubs.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
 
@@ -56,10 +57,17 @@ void tbl_format_trick_caption() {}
 // CORVANE_LEAST_FORM: the lobby's home page is not built
 void tbl_go_lobby_home() {}
 
-// CORVANE_LEAST_FORM: robot names are not known yet; no name is a robot's
-int tbl_is_robot_name(int, int)
+// 1 when a club name of the lobby's lists begins with the service prefix:
+// "VRX" in any case, then '~'.
+int tbl_is_robot_name(int list, int index)
 {
-    return 0;
+    if (list < 0 || list >= SRV_CLUB_LISTS || index < 0 || index >= SRV_CLUBS_PER_LIST)
+        return 0;
+    const char *name = g_srv_room_names[list][index];
+    for (int i = 0; i < 3; i++)
+        if ((name[i] & ~0x20) != "VRX"[i])
+            return 0;
+    return name[3] == '~';
 }
 
 

@@ -46,6 +46,7 @@ void tbl_end_trick_pause();
 void tbl_format_claim_text(int result, char *out);
 void tbl_format_trick_caption();
 void tbl_go_lobby_home();
+// 1 when club name index (0-99) of list 0 or 1 begins with the service prefix.
 int tbl_is_robot_name(int list, int index);
 void tbl_on_mouse_move(HWND window, int x, int y, int keys);
 extern int g_tbl_skip_mouse_move;   // the next move is ignored (set after lobby dialogs)

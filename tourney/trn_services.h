@@ -11,6 +11,8 @@ extern HBRUSH g_res_panel_brush;       // white panel brush of the result window
 extern HWND g_trn_tourneyreg_hwnd;     // tournament registration dialog
 extern int g_trn_btt_display_on, g_trn_create_option_on, g_trn_host_rights, g_trn_pending_request;
 extern int g_trn_btt_available; // the server announced the large team-tournament display
+// A data record of the large team-tournament display.
+void trn_btt_handle_data(const char *record);
 // The tournament list, first to last, and its counts by kind and state.
 struct TourneyRecord;
 extern TourneyRecord *g_trn_first, *g_trn_last;

@@ -16,6 +16,8 @@
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "core/srv_pictures.h"
+#include "lobby/lobby_clubs.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
@@ -133,6 +135,8 @@ void reset_values()
     char *const texts[] = {
         g_conv_web_card_texts[0],
         g_conv_web_card_texts[1],
+        g_conv_web_card_names[0],
+        g_conv_web_card_names[1],
         g_lobby_tourney_list_filter,
         g_lobby_tourney_list_title,
         g_net_machine_id,
@@ -164,20 +168,7 @@ void reset_values()
     g_lobby_play_page_option = g_lobby_saved_page = 1;
     g_srv_lowest_player = SRV_PLAYER_COUNT;
 
-    int *const players[] = {
-        g_srv_sorted_players,
-        g_srv_player_friend,
-        g_srv_player_enemy,
-        g_srv_player_status,
-        g_srv_player_invisible,
-        g_srv_player_brb,
-        g_srv_player_seeking,
-        g_srv_player_in_lecture,
-        g_srv_player_status_flag,
-    };
-    for (int *table : players)
-        memset(table, 0, SRV_PLAYER_COUNT * sizeof(int));
-    memset(g_srv_player_names, 0, sizeof g_srv_player_names);
+    srv_clear_player_tables();
     for (int seat = 1; seat <= 4; seat++)
         g_srv_table_seats[seat] = g_srv_seat_link_state[seat] = 0;
 
@@ -199,6 +190,8 @@ void (*const k_session_resets[])() = {
     srv_clear_rejoin,
     zero_values,
     reset_values,
+    lobby_reset_clubs,
+    srv_clear_pictures,
 };
 // clang-format on
 

@@ -1,0 +1,92 @@
+// The lobby's club lists, members, information lines and money-bridge
+// texts, and the server-fed lobby operations that are still to come.
+#include "lobby/lobby_clubs.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/srv_state.h"
+#include "core/util_safety.h"
+#include "settings/cfg_settings.h"
+
+char g_srv_room_names[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST][SRV_CLUB_NAME_SIZE];
+char g_lobby_club_titles[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST][SRV_CLUB_TITLE_SIZE];
+char *g_lobby_club_text1[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST];
+char *g_lobby_club_text2[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST];
+int g_lobby_club_cache_key[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST];
+int g_lobby_club_tables[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST][2];
+int g_lobby_club_gone_leave;
+ClubMember *g_lobby_club_members;
+char g_lobby_info_lines[SRV_INFO_LINES][SRV_INFO_LINE_SIZE];
+char g_lobby_money_text_a[LOBBY_MONEY_TEXT_SIZE];
+char g_lobby_money_text_b[LOBBY_MONEY_TEXT_SIZE];
+int g_lobby_home_flag;
+
+bool lobby_add_club_member(const char *name)
+{
+    ClubMember *member = (ClubMember *)calloc(1, sizeof *member);
+    if (!member)
+        return false;
+    util_copy_text(member->name, sizeof member->name, name);
+    member->next = g_lobby_club_members;
+    if (g_lobby_club_members)
+        g_lobby_club_members->previous = member;
+    g_lobby_club_members = member;
+    return true;
+}
+
+void lobby_free_club_texts(int list, int number)
+{
+    if (list < 0 || list >= SRV_CLUB_LISTS || number < 0 || number >= SRV_CLUBS_PER_LIST)
+        return;
+    free(g_lobby_club_text1[list][number]);
+    free(g_lobby_club_text2[list][number]);
+    g_lobby_club_text1[list][number] = nullptr;
+    g_lobby_club_text2[list][number] = nullptr;
+}
+
+void lobby_reset_clubs()
+{
+    for (int list = 0; list < SRV_CLUB_LISTS; list++)
+        for (int number = 0; number < SRV_CLUBS_PER_LIST; number++)
+            lobby_free_club_texts(list, number);
+    while (g_lobby_club_members) {
+        ClubMember *next = g_lobby_club_members->next;
+        free(g_lobby_club_members);
+        g_lobby_club_members = next;
+    }
+    memset(g_srv_room_names, 0, sizeof g_srv_room_names);
+    memset(g_lobby_club_titles, 0, sizeof g_lobby_club_titles);
+    memset(g_lobby_club_cache_key, 0, sizeof g_lobby_club_cache_key);
+    memset(g_lobby_club_tables, 0, sizeof g_lobby_club_tables);
+    memset(g_lobby_info_lines, 0, sizeof g_lobby_info_lines);
+    g_lobby_money_text_a[0] = g_lobby_money_text_b[0] = 0;
+    g_lobby_club_gone_leave = 0;
+    g_lobby_home_flag = 0;
+}
+
+// CORVANE_LEAST_FORM: money bridge is not built; the message is dropped
+void lobby_handle_money_message(const char *) {}
+// CORVANE_LEAST_FORM: money bridge is not built; no cards are shown
+void lobby_money_show_cards(const char *) {}
+// CORVANE_LEAST_FORM: money bridge is not built; no deal is loaded
+void lobby_load_money_deal(const char *) {}
+// CORVANE_LEAST_FORM: money bridge is not built; the list is dropped
+void lobby_parse_money_list(const char *) {}
+// CORVANE_LEAST_FORM: the lobby's banner is not built; the message is dropped
+void lobby_handle_banner_message(const char *) {}
+// CORVANE_LEAST_FORM: the lobby's content lists and downloaded files are not built; the message is dropped
+void lobby_handle_list_message(const char *, int) {}
+
+// CORVANE_LEAST_FORM: of the people filter only the seekers switch is built: with it on, only players looking for a game pass
+int lobby_user_passes_filter(int player)
+{
+    if (player < 1 || player >= SRV_PLAYER_COUNT)
+        return 0;
+    return !g_cfg_lobby_show_seekers || (g_srv_player_seeking[player] & 1);
+}
+
+// CORVANE_LEAST_FORM: the user list's scroll bar is not built
+void lobby_layout_user_scrollbar() {}
+// CORVANE_LEAST_FORM: the club member editor is not built; there is no edited list to send
+void lobby_sync_club_members() {}
