@@ -173,8 +173,9 @@ TEST_F(Upgrade, BrokenOffersAndChunksEndTheDownload)
         if (c.ends) {
             EXPECT_EQ("N", ini("UPGRADE", "WIP"));
             EXPECT_EQ("0", ini("DOWNLOAD", "CurrentFileTempFileName"));
-            if (c.sub == 133)
+            if (c.sub == 133) {
                 EXPECT_FALSE(file_exists(name));
+            }
         } else {
             EXPECT_EQ("Y", ini("UPGRADE", "WIP"));
             EXPECT_EQ(data.substr(0, 5), read_file(name));
@@ -316,8 +317,9 @@ TEST_F(Upgrade, PendingInstallerIsCheckedThenRun)
                   "closes while the installer runs.\r\nLog in again when the installation has "
                   "finished.",
                   g_fake.boxes[0].text);
-        if (c.boxes == 2)
+        if (c.boxes == 2) {
             EXPECT_EQ(0u, g_fake.boxes[1].text.find("The installer could not be started (error 2).\r\n"));
+        }
         EXPECT_EQ(c.result == 1, g_app_shutdown_done == 1);
         DeleteFileA(name.c_str());
         if (c.result == 1)
