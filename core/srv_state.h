@@ -60,3 +60,5 @@ extern int g_net_join_host;           // host of the table last asked to join, -
 extern int g_net_tagged_join_count;   // consecutive joins of tagged tables
 extern int g_net_pending_seat;        // seat of a pending join, 0 none
 extern int g_net_pending_view;        // lobby view to show when a reply comes, -1 none
+// Deletes the server's pictures and clears their handles (session end).
+void srv_free_pictures();
