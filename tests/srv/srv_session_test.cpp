@@ -192,6 +192,9 @@ protected:
         g_dialog_button = IDCANCEL;
         net_reconnect(10060);
         g_dialog_button = IDOK;
+        MSG m; // the close request the cancelled LOGIN dialog posted
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&m);
         g_net_online = 0;
         g_net_reconnect_state = 0;
         g_fake.boxes.clear();
@@ -305,7 +308,7 @@ TEST_F(Session, LinkCutLogsInAgainWithTheStoredPassword)
     write_ini(port);
     WireServer server("session_cut");
     ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\nexpect " + hex(kNotes) +
-                             "\nreset\naccept\nexpect " + hex(kNotes) + "\nclose\n"));
+                             "\nreset\naccept\nexpect " + hex(kNotes) + "\nwait_close 20000\n"));
     g_fake.clock_seconds = 9000;
     net_connect_and_login();
     ASSERT_EQ(1, g_net_online);
@@ -316,7 +319,6 @@ TEST_F(Session, LinkCutLogsInAgainWithTheStoredPassword)
     g_net_own_seat = 2;
     EXPECT_TRUE(pump_until([&] { return login_frames(server.recorded()).size() >= 2; }, 15000))
         << "no second login";
-    EXPECT_EQ("ok", server.result());
     std::vector<std::string> logins = login_frames(server.recorded());
     ASSERT_EQ(2u, logins.size());
     EXPECT_NE(std::string::npos, logins[0].find(std::string("1121111\x01pw 1") + '\0'));
@@ -327,6 +329,8 @@ TEST_F(Session, LinkCutLogsInAgainWithTheStoredPassword)
     EXPECT_EQ(1, g_net_saved_brb);
     EXPECT_STREQ("pw 1", g_cfg_login_password);
     EXPECT_NE(std::string::npos, log_text().find(" Connection lost. Reconnecting. \r\n"));
+    net_end_session();
+    EXPECT_EQ("ok", server.result());
 }
 
 // Two cuts within 10 seconds: the first reconnects silently, the second
