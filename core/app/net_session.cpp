@@ -621,14 +621,6 @@ void net_check_connection()
 
 namespace {
 
-// A player number in the one-based reading of the table messages:
-// (first - 1) * 253 + second, both bytes 1..253.
-void one_based_bytes(int n, char *out)
-{
-    out[0] = (char)((n - 1) / 253 + 1);
-    out[1] = (char)((n - 1) % 253 + 1);
-}
-
 bool at_a_table(int player)
 {
     return player > 0 && player < SRV_PLAYER_COUNT && g_srv_player_table[player] != nullptr;
@@ -661,7 +653,9 @@ void net_tourney_round_change(const char *records)
     }
     net_log_line("Tourney round change starting.");
     const int saved_source = g_srv_message_source;
-    char message[8];
+    // The table messages carry both numbers in the one-based reading, the
+    // seat change in the plain one.
+    uint8_t message[8];
     for (const Move &m : moves) {
         if (!at_a_table(m.player))
             continue;
@@ -670,18 +664,18 @@ void net_tourney_round_change(const char *records)
             continue;
         message[0] = 9;
         message[1] = 4;
-        one_based_bytes(host, message + 2);
-        one_based_bytes(m.player, message + 4);
-        dispatch_composed(message, 6);
+        net_player_bytes_encode_one(host, message + 2);
+        net_player_bytes_encode_one(m.player, message + 4);
+        dispatch_composed((const char *)message, 6);
     }
     for (const Move &m : moves) {
         if (m.host == 0 || !at_a_table(m.host) || m.player <= 0)
             continue;
         message[0] = 9;
         message[1] = 3;
-        one_based_bytes(m.host, message + 2);
-        one_based_bytes(m.player, message + 4);
-        dispatch_composed(message, 6);
+        net_player_bytes_encode_one(m.host, message + 2);
+        net_player_bytes_encode_one(m.player, message + 4);
+        dispatch_composed((const char *)message, 6);
         int seat = m.seat - 1;
         if (seat >= 1 && seat <= 4) {
             uint8_t player[2], host[2];
