@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/app/app_test_util.h"
+#include "tests/support/screenshot.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 
@@ -30,12 +31,29 @@ std::vector<std::string> login_frames(const Bytes &b)
     return logins;
 }
 
+BOOL CALLBACK collect_static_text(HWND child, LPARAM out)
+{
+    char cls[16] = "", text[512] = "";
+    GetClassNameA(child, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") == 0 && GetWindowTextA(child, text, sizeof text) > 0)
+        *reinterpret_cast<std::string *>(out) += text;
+    return TRUE;
+}
+
+// The text of a message box of the other process (its static control).
+std::string box_text(HWND box)
+{
+    std::string text;
+    EnumChildWindows(box, collect_static_text, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
 } // namespace
 
 // Faults caught: a session end that wipes the stored password (the second
 // login carries none), a reconnect that asks for the login again or shows
 // the warning box for a first reset, a lost link that leaves the program
-// offline.
+// offline, a second loss within 10 seconds reconnecting silently again.
 TEST(CorvaneReconnect, ResetLinkLogsInAgainWithTheStoredLogin)
 {
     TempFolder folder;
@@ -50,7 +68,7 @@ TEST(CorvaneReconnect, ResetLinkLogsInAgainWithTheStoredLogin)
     WireServer server("exe_reconnect");
     ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept 20000\nexpect " + notes +
                                  " 10000\nreset\naccept 20000\nexpect " + notes +
-                                 " 20000\nwait_file exe_reconnect.go 40000\nclose\n",
+                                 " 20000\nwait_file exe_reconnect.go 40000\nreset\nsleep 500\n",
                              90));
 
     std::string line = "\"" + (folder / "Corvane.exe") + "\"";
@@ -77,7 +95,22 @@ TEST(CorvaneReconnect, ResetLinkLogsInAgainWithTheStoredLogin)
         EXPECT_FALSE(wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Message", 1))
             << "a warning box came";
     }
+    // A second reset within 10 seconds: the warning box, then the LOGIN
+    // dialog again.
     write_file(here + "\\exe_reconnect.go", "1");
+    HWND box = wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Message", 200);
+    EXPECT_TRUE(box) << "no warning box after a second loss within 10 seconds";
+    if (box) {
+        std::string text = box_text(box);
+        EXPECT_EQ(0u, text.find("Corvane lost its connection to the server (error ")) << text;
+        RECT r;
+        GetWindowRect(box, &r);
+        test_capture_png(r, screenshot_folder() + "\\reconnect_box.png");
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770",
+                                            "Log in to Corvane", 200))
+            << "no LOGIN dialog after the box";
+    }
     EXPECT_EQ("ok", server.result(30000));
     std::vector<std::string> logins = login_frames(server.recorded());
     ASSERT_EQ(2u, logins.size());
