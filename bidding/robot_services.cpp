@@ -103,3 +103,5 @@ void conv_run_card_menu() {}
 void conv_handle_card_message(const char *) {}
 // CORVANE_LEAST_FORM: the web convention cards are not built; the event is dropped
 void conv_handle_web_card_event(const char *) {}
+// CORVANE_LEAST_FORM: the call explanations are not kept yet; nothing to free
+void conv_free_call_explanations(int, int, int, int) {}

@@ -45,7 +45,8 @@ void lobby_free_club_texts(int list, int number)
     g_lobby_club_text2[list][number] = nullptr;
 }
 
-void lobby_reset_clubs()
+// The heap parts: every club's detail texts and the current club's members.
+void lobby_free_club_details()
 {
     for (int list = 0; list < SRV_CLUB_LISTS; list++)
         for (int number = 0; number < SRV_CLUBS_PER_LIST; number++)
@@ -55,6 +56,11 @@ void lobby_reset_clubs()
         free(g_lobby_club_members);
         g_lobby_club_members = next;
     }
+}
+
+void lobby_reset_clubs()
+{
+    lobby_free_club_details();
     memset(g_srv_room_names, 0, sizeof g_srv_room_names);
     memset(g_lobby_club_titles, 0, sizeof g_lobby_club_titles);
     memset(g_lobby_club_cache_key, 0, sizeof g_lobby_club_cache_key);

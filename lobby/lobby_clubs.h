@@ -40,6 +40,8 @@ extern int g_lobby_home_flag;
 
 // Frees the club texts and members and empties the lists, lines and texts.
 void lobby_reset_clubs();
+// Frees every club's detail texts and the current club's member list.
+void lobby_free_club_details();
 // Frees a club's two detail texts and nulls them.
 void lobby_free_club_texts(int list, int number);
 

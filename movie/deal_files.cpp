@@ -154,3 +154,10 @@ void deal_write_play_line() {}
 void deal_read_play_line() {}
 // CORVANE_LEAST_FORM: leaving a table on the server's order is not built; the user stays
 void deal_leave_table() {}
+
+// CORVANE_LEAST_FORM: the team-match log is not written yet
+void deal_write_tourney_log(TourneyRecord *) {}
+// CORVANE_LEAST_FORM: the deal history is not kept yet; nothing to delete
+void deal_delete_hand_history() {}
+// CORVANE_LEAST_FORM: the deal history is not written yet; no file is open
+void deal_close_history_file() {}

@@ -21,7 +21,3 @@ SrvStep srv_club_data(SrvFrame &f);
 // MSG_SERVER_PICTURE (15 'y'): pictures, account, tags, switches, payment.
 SrvStep srv_server_picture(SrvFrame &f);
 
-// The tournament's new round: the seat list re-seats the players at their
-// tables (the session code owns it; declared here as core/net_session.h
-// declares it too).
-void net_tourney_round_change(const char *records);

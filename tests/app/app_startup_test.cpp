@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@
 #include "core/app_utils.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
+#include "core/srv_state.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_colors.h"
@@ -639,9 +642,14 @@ protected:
     TempFolder folder_;
 };
 
+// Also catches a stored password that outlives the run.
 TEST_F(AppShutdown, EmptiesTempAndDeletesScratchFilesOnce)
 {
+    strcpy(g_cfg_login_password, "secret");
+    strcpy(g_net_account_password, "secret");
     app_shutdown(nullptr);
+    for (const char *kept : {g_cfg_login_password, g_net_account_password})
+        EXPECT_EQ(0, memcmp(kept, "\0\0\0\0\0\0", 6)) << "the password outlives the run";
     EXPECT_FALSE(file_exists(folder_ / "temp\\a.txt"));
     EXPECT_FALSE(file_exists(folder_ / "temp\\b.bmp"));
     EXPECT_TRUE(folder_exists(folder_ / "temp"));
