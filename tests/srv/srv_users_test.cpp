@@ -273,6 +273,37 @@ TEST_F(Users, LateWelcomeAndBadNumbersChangeNothing)
     EXPECT_NE(std::string::npos, session_log().find("ERROR! (40) has logged off."));
 }
 
+// With the server's data version received every user message carries a
+// stamp byte: the name and the profile begin after it, except for a hidden
+// invisible arrival after the load ('~' at the stamp's place), which has
+// none from then on.
+// Catches: the stamp read as the name's first letter, the profile parsed
+// from the stamp, the '~' arrival's name cut, its later profile skipping a
+// byte it does not have.
+TEST_F(Users, StampedUserMessages)
+{
+    g_srv_version_received = 1;
+    int port = free_loopback_port();
+    WireServer server("users_stamp");
+    ASSERT_TRUE(server.start(
+        "listen " + std::to_string(port) + "\naccept\nsend 01" + number(7) + " 03" + number(30) +
+        "41" + hex_text("kim") + "00 1c" + number(30) + "41" +
+        hex_text("Kim\x01" "k@x\x01" "France\x01" "\x01" "104") + "00 1f01 1e" + number(31) +
+        hex_text("~hid") + "00 1c" + number(31) + hex_text("H\x01" "h@x\x01" "France\x01" "\x01" "006") +
+        "00 0f70024100\nexpect 0f70034100 10000\nclose\n"));
+    connect(port);
+    EXPECT_EQ("ok", server.result(20000));
+    EXPECT_TRUE(pump_until([] { return g_srv_player_level[31] == 6; }, 5000));
+    EXPECT_STREQ("kim", g_srv_player_names[30]);
+    EXPECT_STREQ("Kim", g_srv_player_text30[30]);
+    EXPECT_EQ(4, g_srv_player_level[30]);
+    EXPECT_STREQ("~hid", g_srv_player_names[31]);
+    EXPECT_EQ(-2, g_srv_profile_state[31]);
+    EXPECT_STREQ("H", g_srv_player_text30[31]);
+    EXPECT_EQ(0, g_srv_player_country[31]);
+    EXPECT_EQ(0, g_srv_profiles_awaited) << "a hidden user's profile is never awaited";
+}
+
 // Each refusal code: the session ends, its box shows (code 6 the server's
 // own text, after the main window is hidden), the code is kept, the
 // password is wiped and the back command goes to the main window.
