@@ -116,9 +116,10 @@ TEST(SrvUsers, LeaverIsTakenOutAndLaterEntriesMoveDown)
     t.join(10, "a");
     t.join(11, "b");
     t.join(12, "c");
+    t.join(13, "d");
     EXPECT_EQ(2, srv_remove_sorted_player(t.sorted.data(), t.list.count, 11));
     t.list.count--;
-    EXPECT_EQ("me a c", t.order());
+    EXPECT_EQ("me a c d", t.order());
     EXPECT_EQ(-1, srv_remove_sorted_player(t.sorted.data(), t.list.count, 11));
 }
 
