@@ -31,6 +31,33 @@ std::string hex_text(const std::string &text)
     return hex_of(Bytes(text.begin(), text.end()));
 }
 
+// The client's messages cut from the recorded stream.
+std::vector<std::string> client_frames(const Bytes &b)
+{
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i + 2 <= b.size()) {
+        size_t length = (size_t)(b[i] - 1) * 250 + (size_t)(b[i + 1] - 1);
+        if (length < 3 || i + length > b.size())
+            break;
+        out.emplace_back((const char *)b.data() + i + 2, length - 2);
+        i += length;
+    }
+    return out;
+}
+
+// The message the client sent right after the request for all profiles
+// (the link-ready message; the adapter's own keep-alive {25, n} may come
+// anywhere, so the place tells them apart).
+std::string after_profile_request(const Bytes &recorded)
+{
+    std::vector<std::string> frames = client_frames(recorded);
+    for (size_t i = 0; i + 1 < frames.size(); i++)
+        if (frames[i] == std::string("\x0f" "z\x08", 4))
+            return frames[i + 1];
+    return "";
+}
+
 std::string user(int type, int n, const std::string &name)
 {
     char t[4];
@@ -148,13 +175,8 @@ TEST_F(CorvaneUsers, AcceptedLoginAnswersTheServerAndMakesTheUserFolders)
     EXPECT_EQ("ok", server.result(30000));
     DeleteFileA(done.c_str());
 
-    Bytes rec = server.recorded();
-    std::string sent(rec.begin(), rec.end());
-    size_t profiles = sent.find(std::string("\x0f" "z\x08", 4));
-    size_t ready = sent.find(std::string("\x19\x01", 3));
-    ASSERT_NE(std::string::npos, profiles) << "all profiles asked for (no record cache)";
-    ASSERT_NE(std::string::npos, ready) << "link ready";
-    EXPECT_LT(profiles, ready);
+    // All profiles asked for (no record cache), then the link is ready.
+    EXPECT_EQ(std::string("\x19\x01", 3), after_profile_request(server.recorded()));
 
     std::string log = read_file(folder_ / "vrxlog.txt");
     for (const char *line : {"Welcome to Velmora alice! You are player 7.",

@@ -56,6 +56,33 @@ std::string hex_text(const std::string &text)
     return hex_of(Bytes(text.begin(), text.end()));
 }
 
+// The client's messages cut from the recorded stream.
+std::vector<std::string> client_frames(const Bytes &b)
+{
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i + 2 <= b.size()) {
+        size_t length = (size_t)(b[i] - 1) * 250 + (size_t)(b[i + 1] - 1);
+        if (length < 3 || i + length > b.size())
+            break;
+        out.emplace_back((const char *)b.data() + i + 2, length - 2);
+        i += length;
+    }
+    return out;
+}
+
+// The message the client sent right after the request for all profiles
+// (the link-ready message; the adapter's own keep-alive {25, n} may come
+// anywhere, so the place tells them apart).
+std::string after_profile_request(const Bytes &recorded)
+{
+    std::vector<std::string> frames = client_frames(recorded);
+    for (size_t i = 0; i + 1 < frames.size(); i++)
+        if (frames[i] == std::string("\x0f" "z\x08", 4))
+            return frames[i + 1];
+    return "";
+}
+
 // A user message: type, number, name and its NUL.
 std::string user(int type, int n, const std::string &name)
 {
@@ -202,6 +229,7 @@ TEST_F(Users, AcceptedLoginFillsTheTablesAndAnswersTheServer)
                              "send 0f70024100\nexpect 0f70034100 10000\nclose\n"));
     connect(port);
     EXPECT_EQ("ok", server.result(20000));
+    EXPECT_EQ(std::string("\x19\x01", 3), after_profile_request(server.recorded()));
     EXPECT_TRUE(pump_until([] { return g_srv_sorted_player_count == 5; }, 5000));
 
     EXPECT_EQ(7, g_net_own_player);
