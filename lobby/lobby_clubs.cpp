@@ -84,15 +84,5 @@ void lobby_handle_banner_message(const char *) {}
 // CORVANE_LEAST_FORM: the lobby's content lists and downloaded files are not built; the message is dropped
 void lobby_handle_list_message(const char *, int) {}
 
-// CORVANE_LEAST_FORM: of the people filter only the seekers switch is built: with it on, only players looking for a game pass
-int lobby_user_passes_filter(int player)
-{
-    if (player < 1 || player >= SRV_PLAYER_COUNT)
-        return 0;
-    return !g_cfg_lobby_show_seekers || (g_srv_player_seeking[player] & 1);
-}
-
-// CORVANE_LEAST_FORM: the user list's scroll bar is not built
-void lobby_layout_user_scrollbar() {}
 // CORVANE_LEAST_FORM: the club member editor is not built; there is no edited list to send
 void lobby_sync_club_members() {}

@@ -52,8 +52,5 @@ void lobby_load_money_deal(const char *text);
 void lobby_parse_money_list(const char *text);
 void lobby_handle_banner_message(const char *text);
 void lobby_handle_list_message(const char *message, int length);
-// The people filter's verdict for a player: 1 when the user list shows him.
-int lobby_user_passes_filter(int player);
-void lobby_layout_user_scrollbar();
 // Sends the edited member list of the user's own club.
 void lobby_sync_club_members();

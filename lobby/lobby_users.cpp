@@ -3,17 +3,21 @@
 
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
+#include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 
 int g_lobby_home_compact;
-int g_lobby_news_changed;
 int g_lobby_list_hover[2] = {-1, -1};
 
-// CORVANE_LEAST_FORM: the people filter's switches (country, skill, friends, staff) are not built; every visible name passes
+// CORVANE_LEAST_FORM: of the people filter's switches only "looking for a game" is built (country, skill, friends, staff are not); every other visible name passes
 int lobby_user_passes_filter(int player)
 {
+    if (player < 1 || player >= SRV_PLAYER_COUNT)
+        return 0;
     const char *name = srv_player_name(player);
-    return name[0] && name[0] != '~';
+    if (!name[0] || name[0] == '~')
+        return 0;
+    return !g_cfg_lobby_show_seekers || (g_srv_player_seeking[player] & 1);
 }
 
 void lobby_count_shown_users()

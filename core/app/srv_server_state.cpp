@@ -25,6 +25,7 @@
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
+#include "lobby/lobby_users.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
