@@ -231,6 +231,7 @@ void net_connect_and_login()
     g_srv_invisible_count = g_srv_invisible_shown_count = g_plr_login_invisible ? 1 : 0;
 
     cfg_load_voice_effects_stub();
+    cache_open_at_login();
 
     LoginFacts facts;
     facts.name = g_cfg_login_name;
@@ -281,6 +282,8 @@ void net_end_session()
     util_wipe(g_cfg_login_password, sizeof g_cfg_login_password);
     srv_reset_collectors();
     srv_clear_rejoin();
+    if (g_cache_db)
+        cache_close(g_cache_db);
 }
 
 // CORVANE_LEAST_FORM: the connection status is not checked yet

@@ -75,7 +75,7 @@ SrvChainEntry g_srv_chain[] = {
     {"15u",                      K15('u'),           srv_pass},
     {"prepare_tourney_director", any,                srv_prepare_tourney_director},
     {"15v3",                     K15S('v', 3),       srv_pass},
-    {"15v4",                     K15S('v', 4),       srv_pass},
+    {"15v4",                     K15S('v', 4),       srv_data_version},
     {"15v5",                     K15S('v', 5),       srv_pass},
     {"15v6",                     K15S('v', 6),       srv_pass},
     {"15v8",                     K15S('v', 8),       srv_pass},

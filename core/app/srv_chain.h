@@ -18,5 +18,7 @@ SrvStep srv_prepare_tourney_director(SrvFrame &f);
 SrvStep srv_new_deal(SrvFrame &f);
 // MSG_LOGIN_RESULT (type 31).
 SrvStep srv_login_result(SrvFrame &f);
+// MSG_SERVER_STATE 4, the server's data version: the record cache's part.
+SrvStep srv_data_version(SrvFrame &f);
 // An entry whose handler is still to come: does nothing, the chain goes on.
 SrvStep srv_pass(SrvFrame &f);
