@@ -162,6 +162,16 @@ TEST(CachePlan, TooManyMissingProfilesListNoPlayer)
         EXPECT_EQ(std::string("\x0f" "z\x08", 3), request) << "all profiles at once";
         EXPECT_EQ(c.cached, (int)players.replayed.size());
     }
+    // Stale profiles count as missing: 14 missing at first, 94 of 100 after
+    // 80 stale ones; the players listed so far are dropped again.
+    Players stale(100);
+    for (int p = 2; p <= 86; p++)
+        stale.cached(p, 'a');
+    for (int p = 2; p <= 81; p++)
+        stale.state[p] = 'b';
+    std::string request;
+    ASSERT_TRUE(stale.load(request));
+    EXPECT_EQ(std::string("\x0f" "z\x08", 3), request);
 }
 
 // Catches: a limit applied one off (exactly 2,000 missing and exactly 90 %
