@@ -151,9 +151,13 @@ TEST_F(CacheFile, BusyDatabaseIsLeftAlone)
     ASSERT_TRUE(other);
     write_file(marker_, "1");
     EXPECT_EQ(nullptr, cache_open(db_.c_str()));
-    datum k = {(char *)"key7", 5};
-    EXPECT_TRUE(gdbm_exists(other, k)) << "the records are still there";
     gdbm_close(other);
+    // A delete while the other open holds the file would take effect now.
+    GDBM_FILE again = gdbm_open(db_.c_str(), 512, GDBM_READER, 0664, nullptr);
+    ASSERT_TRUE(again) << "the database is gone";
+    datum k = {(char *)"key7", 5};
+    EXPECT_TRUE(gdbm_exists(again, k)) << "the records are still there";
+    gdbm_close(again);
 }
 
 // Catches: the 100,000-byte limit off by one, a refused store leaving the
