@@ -6,6 +6,7 @@
 #include <windows.h>
 
 enum {
+    SOUND_WELCOME = 0,
     SOUND_WAITING = 1,
     SOUND_MOUSEOVER = 2,
     SOUND_BUTTON = 3,

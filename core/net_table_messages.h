@@ -16,3 +16,8 @@ void net_request_call_explanation(int round, int position);
 // bidder, "an|%s|" with the stored explanation of the entry, NUL; nothing
 // when the entry holds no call.
 void net_send_call_explanation(int round, int position);
+// MSG_IGNORE_LOBBY_CHAT 15, 'q', 6, "Y" when the user ignores the lobby's
+// chat, else "N", NUL.
+void net_send_ignore_lobby_chat();
+// Joins the host's table and sits down in the seat (0 to watch).
+void net_join_table(int host, int seat);

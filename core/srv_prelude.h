@@ -46,6 +46,7 @@ struct SrvFrame {
     std::string mail_name;
     std::string reply_prefix;
     int login_completed = 0;
+    int stamp = -1; // profile stamp byte of a user message, -1 none
 
     // Byte i of the message, 0 past its length.
     int byte(int i) const { return i >= 0 && i < length ? message[(size_t)i] : 0; }

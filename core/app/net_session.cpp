@@ -279,7 +279,6 @@ void net_end_session()
     if (g_net_connection > 0)
         net_close_connection(g_net_connection);
     g_net_connection = 0;
-    util_wipe(g_cfg_login_password, sizeof g_cfg_login_password);
     srv_reset_collectors();
     srv_clear_rejoin();
     if (g_cache_db)

@@ -7,6 +7,7 @@
 #include "core/net_link.h"
 #include "core/net_wire.h"
 #include "movie/lin_deal_state.h"
+#include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
 
 static bool entry_ok(int round, int position)
@@ -53,3 +54,12 @@ void net_send_call_explanation(int round, int position)
     if (n > 0 && n < (int)sizeof message)
         net_send(g_net_connection, message, n + 1, 0);
 }
+
+void net_send_ignore_lobby_chat()
+{
+    const char message[] = {15, 'q', 6, g_cfg_ignore_lobby_chat ? 'Y' : 'N', 0};
+    net_send(g_net_connection, message, (int)sizeof message, 0);
+}
+
+// CORVANE_LEAST_FORM: the table joins of the lobby are not built; nothing is sent
+void net_join_table(int, int) {}

@@ -4,6 +4,7 @@
 // its handler in that subsystem's folder; wiring it in is its entry's line
 // here (srv_pass marks the messages whose handler is still to come).
 #include "core/app/srv_chain.h"
+#include "core/app/srv_users.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool is15_any_of(const SrvFrame &f, const char *codes)
 
 // clang-format off
 SrvChainEntry g_srv_chain[] = {
-    {"login_welcome_gate",       any,                srv_login_welcome_gate},
+    {"login_welcome_gate",       any,                srv_login_welcome_begin},
     {"prepare_players",          any,                srv_prepare_players},
     {"15x",                      K15('x'),           srv_pass},
     {"15v1",                     K15S('v', 1),       srv_pass},
@@ -99,10 +100,10 @@ SrvChainEntry g_srv_chain[] = {
     {"chat",                     is_chat,            srv_pass},
     {"movie",                    is_movie,           srv_pass},
     {"31",                       KIND(31),           srv_login_result},
-    {"28",                       KIND(28),           srv_pass},
-    {"3_30",                     KINDS(3, 30),       srv_pass},
-    {"4",                        KIND(4),            srv_pass},
-    {"1",                        KIND(1),            srv_pass},
+    {"28",                       KIND(28),           srv_player_profile},
+    {"3_30",                     KINDS(3, 30),       srv_user_joined},
+    {"4",                        KIND(4),            srv_user_left},
+    {"1",                        KIND(1),            srv_login_welcome_end},
     {"8",                        KIND(8),            srv_pass},
     {"13",                       KIND(13),           srv_pass},
     {"17",                       KIND(17),           srv_pass},
@@ -123,7 +124,7 @@ SrvChainEntry g_srv_chain[] = {
     {"15[\\]^",                  K15OF("[\\]^"),     srv_pass},
     {"15_2_3",                   K15OF("23"),        srv_pass},
     {"15,",                      K15(','),           srv_pass},
-    {"15.",                      K15('.'),           srv_pass},
+    {"15.",                      K15('.'),           srv_broadcast_seat_profile},
     {"15f",                      K15('f'),           srv_pass},
     {"15(",                      K15('('),           srv_pass},
     {"15_20",                    K15(20),            srv_pass},

@@ -5,8 +5,6 @@
 
 #include "core/srv_dispatch.h"
 
-// The welcome message (type 1) is taken only at the login view.
-SrvStep srv_login_welcome_gate(SrvFrame &f);
 // Player bytes of the chat and player messages into subject and partner.
 SrvStep srv_prepare_players(SrvFrame &f);
 // Header lengths of the lists, table files and lessons, the record cache,
@@ -16,8 +14,6 @@ SrvStep srv_prepare_lists_and_strip(SrvFrame &f);
 SrvStep srv_prepare_tourney_director(SrvFrame &f);
 // MSG_NEW_DEAL (type 6).
 SrvStep srv_new_deal(SrvFrame &f);
-// MSG_LOGIN_RESULT (type 31).
-SrvStep srv_login_result(SrvFrame &f);
 // MSG_SERVER_STATE 4, the server's data version: the record cache's part.
 SrvStep srv_data_version(SrvFrame &f);
 // An entry whose handler is still to come: does nothing, the chain goes on.

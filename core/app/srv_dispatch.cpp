@@ -6,6 +6,7 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "core/app/srv_chain.h"
+#include "core/app/srv_users.h"
 
 #include <cstring>
 
@@ -14,6 +15,8 @@
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
+#include "core/net_table_messages.h"
+#include "community/chat_services.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
 #include "core/upg_version.h"
@@ -146,6 +149,8 @@ int player_at(const SrvFrame &f, int index)
 // Shared preparation of the chat and player messages.
 SrvStep srv_prepare_players(SrvFrame &f)
 {
+    if (srv_prepare_user_messages(f) == SRV_RETURN_0)
+        return SRV_RETURN_0;
     if ((f.kind == 2 || f.kind == 12 || f.kind == 26) && g_srv_block_count == 0 &&
         g_srv_record_pieces == 0 && f.length >= 3) {
         f.subject = player_at(f, 1);
@@ -256,24 +261,6 @@ SrvStep srv_new_deal(SrvFrame &f)
     return SRV_NEXT;
 }
 
-// MSG_LOGIN_RESULT (type 31), accepted (result byte 1): the saved login is
-// rewritten, or deleted, as "Remember password" now says, and the lobby
-// news is shown.
-// CORVANE_LEAST_FORM: of the login result only the saved login and the news text of an accepted login are built; the wait's end, the record cache and profiles, the lobby movie, the user folders, the link-ready message, the rejoin and the refusals are not
-SrvStep srv_login_result(SrvFrame &f)
-{
-    if (f.byte(1) != 1)
-        return SRV_NEXT;
-    cfg_save_login();
-    cfg_show_lobby_news_text();
-    return SRV_NEXT;
-}
-
-SrvStep srv_login_welcome_gate(SrvFrame &f)
-{
-    return f.kind == 1 && g_lobby_view != -1 ? SRV_RETURN_0 : SRV_NEXT;
-}
-
 SrvStep srv_pass(SrvFrame &)
 {
     return SRV_NEXT;
@@ -317,6 +304,55 @@ void srv_reset_collectors()
 
 namespace {
 
+// The chosen chat partner left: Yes goes on as a mail to him, No closes
+// the chat dialog.
+void offer_mail_to_leaver(const DeferredMessageBox &shown, const std::string &name)
+{
+    int answer = app_message_box(shown.parent, shown.text, shown.caption,
+                                 MB_YESNO | MB_ICONQUESTION);
+    if (!g_chat_dialog || !IsWindow(g_chat_dialog))
+        return;
+    if (answer != IDYES) {
+        DestroyWindow(g_chat_dialog);
+        g_chat_dialog = nullptr;
+        return;
+    }
+    SetDlgItemTextA(g_chat_dialog, 1252, name.c_str());
+    SendDlgItemMessageA(g_chat_dialog, 1252, EM_SETREADONLY, TRUE, 0);
+    EnableWindow(GetDlgItem(g_chat_dialog, 1206), FALSE);
+    char format[SRV_BOX_TEXT_SIZE] = "", caption[200] = "";
+    lang_text("AE154", format, sizeof format);
+    lang_format1(format, caption, sizeof caption, name.c_str());
+    SetWindowTextA(g_chat_dialog, caption);
+}
+
+// The end of a login with a seat kept for the user at another table: asked
+// whether to go back to it, then joined when the table is still the same.
+void offer_reserved_seat()
+{
+    char format[SRV_BOX_TEXT_SIZE] = "", text[501] = "";
+    lang_text("AE130", format, sizeof format);
+    lang_format1(format, text, sizeof text, g_net_rejoin_host_name);
+    // A tournament table's seat is not offered; no table records exist to
+    // tell one, so every kept seat is offered.
+    if (app_message_box(g_tbl_main_window, text, "Message", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        if (srv_can_rejoin()) {
+            if (g_tbl_main_window)
+                KillTimer(g_tbl_main_window, 2);
+            g_lobby_current_room = g_net_rejoin_room;
+            g_lobby_view = 1;
+            g_lobby_join_stage = 4;
+            net_join_table(g_net_rejoin_host, g_net_rejoin_seat);
+        } else {
+            g_lobby_join_stage = 0;
+            char refused[SRV_BOX_TEXT_SIZE] = "";
+            lang_text("AE117", refused, sizeof refused);
+            app_message_box(g_tbl_main_window, refused, "Message", MB_ICONWARNING);
+        }
+    }
+    srv_clear_rejoin();
+}
+
 // Step 10: repaint and the deferred box.
 int finish_dispatch(SrvFrame &f)
 {
@@ -341,13 +377,19 @@ int finish_dispatch(SrvFrame &f)
         // a copy and clear the shared record first.
         DeferredMessageBox shown = box;
         reset_box(box);
-        int answer = app_message_box(shown.parent, shown.text, shown.caption, style);
-        if (!f.reply_prefix.empty()) {
-            std::string reply = f.reply_prefix;
-            reply.push_back((char)answer);
-            net_send(g_net_connection, reply.c_str(), (int)reply.size() + 1, 0);
+        if (!f.mail_name.empty()) {
+            offer_mail_to_leaver(shown, f.mail_name);
+        } else {
+            int answer = app_message_box(shown.parent, shown.text, shown.caption, style);
+            if (!f.reply_prefix.empty()) {
+                std::string reply = f.reply_prefix;
+                reply.push_back((char)answer);
+                net_send(g_net_connection, reply.c_str(), (int)reply.size() + 1, 0);
+            }
         }
     }
+    if (f.login_completed && g_net_rejoin_host != 0)
+        offer_reserved_seat();
     return f.list_changed;
 }
 

@@ -247,6 +247,8 @@ TEST_F(SavedLogin, AcceptedLoginResultRewritesOrDeletesTheFile)
     set_login("henry", "pw9", 1);
     result(2); // refused
     EXPECT_FALSE(file_exists(file));
+    EXPECT_STREQ("", g_cfg_login_password) << "the refused password is wiped";
+    set_login("henry", "pw9", 1); // typed again in the LOGIN dialog
     result(1);
     ASSERT_TRUE(file_exists(file));
     load_fresh();

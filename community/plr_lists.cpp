@@ -1,0 +1,37 @@
+// The user's own lists as the user messages read them (plr_lists.h).
+#include "community/plr_lists.h"
+
+#include "core/srv_state.h"
+
+// CORVANE_LEAST_FORM: the friends list is not built; no name is a friend
+int plr_name_is_friend(const char *)
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: the enemies list is not built; no name is an enemy
+int plr_name_is_enemy(const char *)
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: the private notes are not built; no player has a note
+char *plr_find_player_note(int)
+{
+    return nullptr;
+}
+
+// CORVANE_LEAST_FORM: the permission-requests dialog is not built; nothing is pending
+void plr_remove_permission_request(int) {}
+
+// CORVANE_LEAST_FORM: team-match seat rules are not built; an empty seat may be taken
+int plr_can_take_seat(int seat)
+{
+    return seat >= 1 && seat <= 4 && g_srv_table_seats[seat] == 0;
+}
+
+// CORVANE_LEAST_FORM: the speech bubbles are not built; the line is not shown
+void chat_show_bubble(int, const char *, int, int, int, int) {}
+
+// CORVANE_LEAST_FORM: the speech bubbles are not built; no bubble to end
+void chat_age_bubbles_of(int) {}

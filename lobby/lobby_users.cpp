@@ -1,0 +1,73 @@
+// The lobby's user list as the user messages keep it (lobby_users.h).
+#include "lobby/lobby_users.h"
+
+#include "core/srv_state.h"
+#include "lobby/lobby_services.h"
+#include "table/tbl_main.h"
+
+int g_lobby_home_compact;
+int g_lobby_news_changed;
+int g_lobby_list_hover[2] = {-1, -1};
+
+// CORVANE_LEAST_FORM: the people filter's switches (country, skill, friends, staff) are not built; every visible name passes
+int lobby_user_passes_filter(int player)
+{
+    const char *name = srv_player_name(player);
+    return name[0] && name[0] != '~';
+}
+
+void lobby_count_shown_users()
+{
+    int shown = 0;
+    for (int i = 0; i < g_srv_sorted_player_count && i < SRV_PLAYER_COUNT; i++)
+        shown += lobby_user_passes_filter(g_srv_sorted_players[i]);
+    g_lobby_shown_user_count = shown;
+}
+
+// CORVANE_LEAST_FORM: the lobby list pane is not built; its rows are the user grid's height at 16 pixels a row
+int lobby_list_visible_rows()
+{
+    if (!g_tbl_main_window)
+        return 0;
+    int rows = (lobby_user_grid_bottom() - lobby_user_grid_top()) / 16;
+    return rows > 0 ? rows : 0;
+}
+
+// CORVANE_LEAST_FORM: the lobby's content downloads are not built; none is pending
+int lobby_pending_download_count()
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: the article list is not built; nothing to sort
+void lobby_sort_article_list(int) {}
+
+// CORVANE_LEAST_FORM: the second server list is not built; nothing to sort
+void lobby_sort_view9_list(int) {}
+
+// CORVANE_LEAST_FORM: the lobby's caption by view is not built; the main window is repainted
+void lobby_update_caption()
+{
+    if (g_tbl_main_window)
+        InvalidateRect(g_tbl_main_window, nullptr, FALSE);
+}
+
+// CORVANE_LEAST_FORM: the lobby's table list is not built; no money table to count
+void lobby_count_money_tables() {}
+
+// CORVANE_LEAST_FORM: the lobby's table list is not built; no table to count
+void lobby_count_shown_tables() {}
+
+// CORVANE_LEAST_FORM: the lobby news window is not built; the news text shows on the home page
+void lobby_open_news_window() {}
+
+void lobby_layout_user_scrollbar()
+{
+    lobby_update_user_scrollbar();
+}
+
+// CORVANE_LEAST_FORM: the broadcast list is not built; no broadcast table to show
+void lobby_show_broadcast_tables_to_staff() {}
+
+// CORVANE_LEAST_FORM: the lobby's hovered user, hover list and player menu are not built; nothing refers to a user
+void lobby_forget_user(int) {}

@@ -1,0 +1,32 @@
+// What the user messages need of the lobby's user list: the people filter,
+// the count of shown users, the list's rows, the caption and the lists that
+// the end of the login sorts or counts.
+#pragma once
+
+// 1 when the player passes the people filter: a name hidden with '~' or an
+// empty name never passes.
+int lobby_user_passes_filter(int player);
+// Recounts g_lobby_shown_user_count over the user list.
+void lobby_count_shown_users();
+// The number of list rows that fit in the lobby list pane.
+int lobby_list_visible_rows();
+// The home page's compact flag (1 compact).
+extern int g_lobby_home_compact;
+// 1 when the news changed since it was last seen (set at login).
+extern int g_lobby_news_changed;
+// The lobby list's two hover markers, -1 none.
+extern int g_lobby_list_hover[2];
+// Content downloads the lobby still waits for.
+int lobby_pending_download_count();
+void lobby_sort_article_list(int column);
+void lobby_sort_view9_list(int column);
+void lobby_update_caption();
+void lobby_count_money_tables();
+void lobby_count_shown_tables();
+void lobby_open_news_window();
+void lobby_layout_user_scrollbar();
+// The user is staff: every broadcast table is shown in the broadcast list.
+void lobby_show_broadcast_tables_to_staff();
+// A user left: the lobby's hovered user, its hover list and the player menu
+// forget him.
+void lobby_forget_user(int player);
