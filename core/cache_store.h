@@ -34,6 +34,9 @@ void cache_release_record();
 void cache_open_at_login();
 // Hands the cached records to the dispatcher (clubs, files, lists, contents).
 void cache_replay_records();
+// The server's data version (text to its NUL): replays the cache when it
+// equals the cached version during the initial load, else takes it over.
+void cache_take_data_version(const char *version);
 // Dispatches the cached profiles that are still current and asks the server
 // for the others.
 void net_load_cached_profiles();

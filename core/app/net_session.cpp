@@ -239,6 +239,7 @@ void net_connect_and_login()
     g_srv_invisible_count = g_srv_invisible_shown_count = g_plr_login_invisible ? 1 : 0;
 
     cfg_load_voice_effects_stub();
+    cache_open_at_login();
 
     LoginFacts facts;
     facts.name = g_cfg_login_name;

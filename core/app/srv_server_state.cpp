@@ -92,16 +92,7 @@ void news_address(SrvFrame &f)
 // 4: the server's data version; a current cache is replayed.
 void data_version(SrvFrame &f)
 {
-    const char *version = text_from(f, 3);
-    g_srv_version_received = 1;
-    if (g_srv_initial_load && strcmp(version, g_cache_version) == 0) {
-        cache_replay_records();
-        g_cache_current = 1;
-    } else if (g_cache_db) {
-        util_copy_text(g_cache_version, sizeof g_cache_version, version);
-        if (!g_srv_initial_load)
-            cache_store(g_cache_db, "version", version, (int)strlen(version));
-    }
+    cache_take_data_version(text_from(f, 3));
 }
 
 // 6: the server refused a request: the pending request is forgotten and

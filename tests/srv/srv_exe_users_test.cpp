@@ -145,6 +145,9 @@ TEST_F(CorvaneUsers, AcceptedLoginAnswersTheServerAndMakesTheUserFolders)
                                  number(20) + " 0f70024100\nexpect 0f70034100 20000\n"
                                  "wait_file exe_users.go 60000\nclose\n",
                              90));
+    // No record cache (a folder stands where its file would be): the client
+    // asks for every profile at once.
+    CreateDirectoryA((folder_ / "db").c_str(), nullptr);
     // A name ending in '|' starts the session log "vrxlog.txt".
     start_and_log_in("alice|", "secret");
     EXPECT_TRUE(pump_until([&] { return folder_exists(folder_ / "convcards\\alice convcards"); },
