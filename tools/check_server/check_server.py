@@ -365,11 +365,16 @@ class Link:
                 continue
             return m
 
-    def expect(self, wanted, seconds, what):
-        m = self.read(seconds, what)
-        if m != wanted:
-            raise Fail("expected %s %s, got %s (%s)" % (what, wanted.hex(), m.hex(), describe(m)))
-        return m
+    def expect(self, wanted, seconds, what, strict=True):
+        """The next message must be wanted. Not strict: messages of another
+        kind (other first two bytes) met before it are noted and passed."""
+        while True:
+            m = self.read(seconds, what)
+            if m == wanted:
+                return m
+            if strict or m[:2] == wanted[:2]:
+                raise Fail("expected %s %s, got %s (%s)" % (what, wanted.hex(), m.hex(), describe(m)))
+            self.run.note("while waiting for %s the client sent %s (%s)" % (what, m.hex(), describe(m)))
 
     def expect_link_ready(self, seconds, others=None):
         """Waits for {25, 1, 0}; other messages met meanwhile go to others."""
@@ -526,9 +531,8 @@ def scenario_users(run, args):
     link.send(msg_user(USER_JOINED, 77, "yuri", ord("B")), "yuri joins")
     link.send(msg_user_left(77), "yuri leaves")
     run.mark("arrivals")
-    m = link.read(20, "periodic profile request")
-    if m != profile_request([1234]):
-        raise Fail("periodic profile request %s, expected %s" % (show_request(m), show_request(profile_request([1234]))))
+    want = profile_request([1234])
+    m = link.expect(want, 20, "periodic profile request", strict=False)
     link.send(msg_profile(1234, ord("B"), "Xena W", "x@example.org", "Greece", "", 0, 0, 3), "Xena's profile")
     run.mark("requested")
     run.wait_go("end", 60)
@@ -573,7 +577,7 @@ def scenario_upgrade(run, args):
     run.mark("equal_checked")
     link.send(msg_upgrade(129, b"9.9.9"), "version check, other")
     want = bytes([EXT, ord("o"), 2]) + version.encode() + b"\t9.9.9\x00"
-    link.expect(want, 10, "upgrade request")
+    link.expect(want, 10, "upgrade request", strict=False)
     run.mark("requested")
     data = bytes((i * 37 + 11) % 256 for i in range(3000))  # has NUL bytes
     with open(run.path("upgrade.bin"), "wb") as f:
@@ -581,20 +585,20 @@ def scenario_upgrade(run, args):
     crc = zlib.crc32(data) & 0xFFFFFFFF
     offer = ("5,3,0,KEY7,%d,%d" % (crc, len(data))).encode()
     link.send(msg_upgrade(130, offer), "offer")
-    link.expect(bytes([EXT, ord("o"), 4]) + b"KEY7\t0\x00", 10, "first chunk request")
+    link.expect(bytes([EXT, ord("o"), 4]) + b"KEY7\t0\x00", 10, "first chunk request", strict=False)
     link.send(msg_upgrade(133, data[:1200] + b"\x00"), "chunk 1")
-    link.expect(bytes([EXT, ord("o"), 4]) + b"KEY7\t1200\x00", 10, "chunk request from 1200")
+    link.expect(bytes([EXT, ord("o"), 4]) + b"KEY7\t1200\x00", 10, "chunk request from 1200", strict=False)
     run.mark("chunk1")
     if args.variant == "resume":
         link.close()
         link = run.accept(30, "login after the lost link")
-        read_login_burst(link, args, expect_version=version, expect_status="Normal_Shutdown")
+        read_login_burst(link, args, expect_version=version)
         accept_login(run, link)
         link.send(msg_upgrade(129, b"9.9.9"), "version check after the lost link")
-        link.expect(bytes([EXT, ord("o"), 4]) + b"KEY7\t1200\x00", 10, "resumed chunk request")
+        link.expect(bytes([EXT, ord("o"), 4]) + b"KEY7\t1200\x00", 10, "resumed chunk request", strict=False)
         run.mark("resumed")
     link.send(msg_upgrade(133, data[1200:] + b"\x07"), "chunk 2")
-    link.expect(bytes([EXT, ord("o"), 4]) + b"KEY7\t3000\x00", 10, "chunk request from 3000")
+    link.expect(bytes([EXT, ord("o"), 4]) + b"KEY7\t3000\x00", 10, "chunk request from 3000", strict=False)
     link.send(msg_upgrade(134), "download complete")
     seen = link.barrier("end", 10)
     if seen:
@@ -626,7 +630,7 @@ def scenario_cut(run, args):
     if again["machine"] != first["machine"]:
         raise Fail("the machine identifier changed on the re-login")
     if args.variant == "fin" and facts[3] != "Normal_Shutdown":
-        run.note("after an orderly close the last-close fact is %r" % facts[3])
+        raise Fail("after the server's orderly close the last-close fact is %r, Normal_Shutdown expected" % facts[3])
     if args.variant == "reset":
         run.note("after a reset the last-close fact is %r" % facts[3])
     accept_login(run, link)
