@@ -5,6 +5,9 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include "core/dbg_log.h"
+#include "core/upg_signature.h"
+
 int app_message_box(HWND owner, const char *text, const char *caption, UINT type)
 {
     return MessageBoxA(owner, text, caption, type);
@@ -20,6 +23,21 @@ HINSTANCE app_shell_execute(HWND owner, const char *verb, const char *file,
                             const char *parameters, const char *folder, int show)
 {
     return ShellExecuteA(owner, verb, file, parameters, folder, show);
+}
+
+// Wine ships no code-signing roots and its trust provider cannot vouch for
+// any publisher, so under Wine every installer would be refused. There the
+// test is skipped and says so in the debug log: the size and the checksum
+// still have to match the server's offer. Everywhere else the signature of
+// the publisher decides.
+BOOL app_verify_installer_signature(HANDLE file, const char *path)
+{
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    if (ntdll && GetProcAddress(ntdll, "wine_get_version")) {
+        DBG_WRITE(-1, "GEN", "%s", "No code-signing roots under Wine: installer signature not checked");
+        return TRUE;
+    }
+    return upg_verify_publisher_signature(file, path) ? TRUE : FALSE;
 }
 
 BOOL app_get_open_file_name(OPENFILENAMEA *record)

@@ -19,6 +19,9 @@ INT_PTR app_dialog_box(HINSTANCE instance, const char *template_name, HWND owner
 // ShellExecuteA; callers with text from outside use app_shell_open_url.
 HINSTANCE app_shell_execute(HWND owner, const char *verb, const char *file,
                             const char *parameters, const char *folder, int show);
+// The code-signature test of a downloaded installer held open as file
+// (upg_verify_publisher_signature; see app_platform.cpp for Wine).
+BOOL app_verify_installer_signature(HANDLE file, const char *path);
 // GetOpenFileNameA and GetSaveFileNameA: the common file dialogs.
 BOOL app_get_open_file_name(OPENFILENAMEA *record);
 BOOL app_get_save_file_name(OPENFILENAMEA *record);

@@ -4,6 +4,7 @@
 #include <winsock2.h>
 
 #include "core/net_socket.h"
+#include "core/upg_version.h"
 
 #include <cstdio>
 #include <new>
@@ -167,13 +168,8 @@ static void handle_event(HWND w, SocketRecord *r, int event, int error)
 // cannot be resolved.
 static hostent *resolve_server()
 {
-    char host[256] = "0";
-    char path[MAX_PATH + 16];
-    DWORD n = GetCurrentDirectoryA(MAX_PATH, path);
-    if (n > 0 && n < MAX_PATH) {
-        strcat(path, "\\vrxver.ini");
-        GetPrivateProfileStringA("NETWORK", "ServerHostName1", "0", host, sizeof host, path);
-    }
+    char host[UPG_INI_VALUE_SIZE];
+    upg_ini_read("NETWORK", "ServerHostName1", host);
     const char *name = strcmp(host, "0") == 0 ? g_net_builtin_host : host;
     return gethostbyname(name);
 }

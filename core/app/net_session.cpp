@@ -7,6 +7,7 @@
 #include "core/app/app_tables.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -65,15 +66,6 @@ std::string installation_number()
     }
     RegCloseKey(key);
     return number;
-}
-
-std::string version_ini_path()
-{
-    char path[MAX_PATH + 16];
-    DWORD n = GetCurrentDirectoryA(MAX_PATH, path);
-    if (n == 0 || n >= MAX_PATH)
-        return "vrxver.ini";
-    return std::string(path) + "\\vrxver.ini";
 }
 
 void send_text(const std::string &message)
@@ -201,6 +193,8 @@ void net_connect_and_login()
         while (PeekMessageA(&stale, g_tbl_main_window, 1152, 1152, PM_REMOVE)) {
         }
     }
+    if (upg_run_pending_installer())
+        return;
     net_reset_session_state();
     set_main_window_style();
     // The LOGIN dialog (no owner) stands over the main window.
@@ -211,8 +205,7 @@ void net_connect_and_login()
     apply_user_settings();
     net_wait_for_reply(31);
     net_log_line("Attempting to connect.");
-    std::string ini = version_ini_path();
-    int port = (int)GetPrivateProfileIntA("NETWORK", "ServerPort1", 0, ini.c_str());
+    int port = atoi(upg_ini_read("NETWORK", "ServerPort1", nullptr));
     g_net_port = port < 1 ? 9999 : port;
     int slot = -1;
     if (net_start_adapter(GetModuleHandleA(nullptr)) == 1)

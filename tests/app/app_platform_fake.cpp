@@ -25,7 +25,13 @@ INT_PTR app_dialog_box(HINSTANCE, const char *template_name, HWND, DLGPROC, LPAR
 HINSTANCE app_shell_execute(HWND, const char *, const char *file, const char *, const char *, int)
 {
     g_fake.shell_files.push_back(file ? file : "");
-    return (HINSTANCE)(INT_PTR)42;
+    return (HINSTANCE)g_fake.shell_result;
+}
+
+BOOL app_verify_installer_signature(HANDLE, const char *path)
+{
+    g_fake.signature_files.push_back(path ? path : "");
+    return g_fake.signature_answer;
 }
 
 // Records the dialog and answers with g_fake.file_answer, as the user's choice.

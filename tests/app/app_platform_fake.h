@@ -34,6 +34,11 @@ struct FakePlatform {
     DWORD clock_ms = 100000;
     std::vector<FakeBox> boxes;
     std::vector<std::string> shell_files;
+    // The installers whose signature was asked for, and the answer.
+    std::vector<std::string> signature_files;
+    BOOL signature_answer = FALSE;
+    // What app_shell_execute returns (above 32: success).
+    INT_PTR shell_result = 42;
     std::vector<std::string> dialogs;
     std::vector<UINT> help_commands;
     // app_play_sound calls: the file ("" for a stop) and the flags.

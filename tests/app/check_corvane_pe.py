@@ -9,7 +9,7 @@ import sys
 
 SYSTEM = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "crypt32.dll", "gdi32.dll",
           "kernel32.dll", "msvcrt.dll", "netapi32.dll", "ole32.dll", "oleaut32.dll", "shell32.dll",
-          "user32.dll", "winmm.dll", "wininet.dll", "wsock32.dll", "ws2_32.dll"}
+          "user32.dll", "winmm.dll", "wininet.dll", "wintrust.dll", "wsock32.dll", "ws2_32.dll"}
 
 p = argparse.ArgumentParser()
 p.add_argument("--objdump", required=True)

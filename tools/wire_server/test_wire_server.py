@@ -107,6 +107,38 @@ class WireServerTest(unittest.TestCase):
         open(self.stop, "w").close()
         self.assertEqual(self.result(), "fail: stopped by the test")
 
+    def test_upgrade_offer_and_chunks_follow_the_file(self):
+        # The offer's checksum and size are the file's; each chunk request is
+        # answered from its offset, the end with the completion.
+        port = free_port()
+        data = bytes(range(256)) * 3 + b"tail"
+        installer = os.path.join(tempfile.mkdtemp(), "installer.exe")
+        with open(installer, "wb") as f:
+            f.write(data)
+        self.run_server("listen %d\naccept\nupgrade_offer %s k1 5.3.0 1\nupgrade_serve %s k1 500\n"
+                        % (port, installer, installer))
+        with socket.create_connection(("127.0.0.1", port)) as s:
+            s.settimeout(5)
+            def read_frame():
+                head = b""
+                while len(head) < 2:
+                    head += s.recv(2 - len(head))
+                length = (head[0] - 1) * 250 + (head[1] - 1) - 2
+                body = b""
+                while len(body) < length:
+                    body += s.recv(length - len(body))
+                return body
+            def ask(offset):
+                m = b"\x0fo\x04k1\t%d\x00" % offset
+                s.sendall(bytes([(len(m) + 2) // 250 + 1, (len(m) + 2) % 250 + 1]) + m)
+                return read_frame()
+            offer = read_frame()
+            self.assertEqual(offer, b"\x0fo\x82" + b"5,3,0,k1,%d,%d\x00" % (zlib.crc32(data) + 1, len(data)))
+            self.assertEqual(ask(0), b"\x0fo\x85" + data[:500] + b"\x00")
+            self.assertEqual(ask(700), b"\x0fo\x85" + data[700:] + b"\x00")
+            self.assertEqual(ask(len(data)), b"\x0fo\x86")
+        self.assertEqual(self.result(), "ok")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -29,6 +29,18 @@ message list is separated by blanks):
   reset                close the connection with a reset
   wait_close [MS]      wait until the client closes the connection
   end                  stop (also the end of the script)
+  upgrade_offer FILE KEY VERSION [CRC_DELTA]
+                       the download offer {15,'o',130} for FILE (a host
+                       path): "major,minor,patch,KEY,CRC,SIZE" with CRC
+                       zlib's crc32 of the file in decimal (plus CRC_DELTA,
+                       to offer a wrong checksum) and SIZE its length
+  upgrade_serve FILE KEY CHUNK [LIMIT] [MS]
+                       answers the client's chunk requests {15,'o',4}
+                       "KEY\tOFFSET": each with {15,'o',133}, the file's
+                       CHUNK bytes from OFFSET and one final byte; a request
+                       at the file's end gets {15,'o',134} and ends the
+                       command; after LIMIT chunks (0: no limit) the command
+                       ends without answering the next request
 """
 import argparse
 import os
@@ -238,6 +250,40 @@ class Server:
         while self.conn is not None:
             if not self.pump(until) and self.conn is not None:
                 raise ScriptFailed("the client kept the connection open")
+
+    def cmd_upgrade_offer(self, path, key, version, crc_delta="0"):
+        with open(path, "rb") as f:
+            data = f.read()
+        crc = (zlib.crc32(data) + int(crc_delta)) & 0xFFFFFFFF
+        major, minor, patch = version.split(".")
+        text = "%s,%s,%s,%s,%d,%d" % (major, minor, patch, key, crc, len(data))
+        self.write(frame(b"\x0fo\x82" + text.encode("latin-1") + b"\x00"))
+
+    def next_chunk_request(self, until):
+        while True:
+            for i, m in enumerate(self.frames):
+                if m.startswith(b"\x0fo\x04"):
+                    del self.frames[:i + 1]
+                    return m[3:].split(b"\x00", 1)[0]
+            if not self.pump(until):
+                raise ScriptFailed("no chunk request came")
+
+    def cmd_upgrade_serve(self, path, key, chunk, limit="0", ms=DEFAULT_WAIT_MS):
+        with open(path, "rb") as f:
+            data = f.read()
+        served = 0
+        while int(limit) == 0 or served < int(limit):
+            request = self.next_chunk_request(self.until(int(ms)))
+            asked_key, _, offset = request.partition(b"\t")
+            if asked_key != key.encode("latin-1"):
+                raise ScriptFailed("chunk request with another key")
+            offset = int(offset)
+            if offset >= len(data):
+                self.write(frame(b"\x0fo\x86"))
+                return
+            piece = data[offset:offset + int(chunk)]
+            self.write(frame(b"\x0fo\x85" + piece + b"\x00"))
+            served += 1
 
     def run(self, lines):
         commands = [l.split() for l in lines if l.strip() and not l.lstrip().startswith("#")]
