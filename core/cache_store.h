@@ -13,6 +13,29 @@ extern int g_cache_record_length;    // its stored length, NUL included
 extern int g_cache_current;          // the cached data equals the server's
 extern int g_cache_count_a, g_cache_count_c, g_cache_count_d, g_cache_count_f;
 
+// Opens (creating when missing) the database at path; null when it cannot be
+// opened. A database left without its clean-close marker is deleted first.
+GDBM_FILE cache_open(const char *path);
+// Closes the database and writes the clean-close marker; once per opening.
+void cache_close(GDBM_FILE db);
 // Stores value (length bytes and its NUL) under key; gdbm's result, 0 when
 // refused (no cache, bad length, a store already running).
 int cache_store(GDBM_FILE db, const char *key, const char *value, int length);
+// Non-zero when key is stored.
+int cache_exists(GDBM_FILE db, const char *key);
+// Fetches key into g_cache_record / g_cache_record_length (null and 0 when
+// missing). The caller releases the record with cache_release_record.
+void cache_fetch(GDBM_FILE db, const char *key);
+// Frees g_cache_record and sets it and its length to 0.
+void cache_release_record();
+
+// At login: closes an open cache and, unless another copy of the program is
+// connected, opens the one in the program folder and reads its version.
+void cache_open_at_login();
+// Hands the cached records to the dispatcher (clubs, files, lists, contents).
+void cache_replay_records();
+// Dispatches the cached profiles that are still current and asks the server
+// for the others.
+void net_load_cached_profiles();
+// Asks the server for the profiles still awaited.
+void net_request_profiles();

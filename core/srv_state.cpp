@@ -2,6 +2,8 @@
 // server pictures by view.
 #include "core/srv_state.h"
 
+#include <cstring>
+
 #include "core/srv_dispatch.h"
 
 int g_srv_player_friend[SRV_PLAYER_COUNT];
@@ -12,6 +14,15 @@ int g_srv_player_brb[SRV_PLAYER_COUNT];
 int g_srv_player_seeking[SRV_PLAYER_COUNT];
 int g_srv_player_in_lecture[SRV_PLAYER_COUNT];
 int g_srv_player_status_flag[SRV_PLAYER_COUNT];
+int g_srv_player_status2[SRV_PLAYER_COUNT];
+int g_srv_player_level[SRV_PLAYER_COUNT];
+int g_srv_player_country[SRV_PLAYER_COUNT];
+char g_srv_player_text30[SRV_PLAYER_COUNT][SRV_TEXT30_SIZE];
+char g_srv_player_text40[SRV_PLAYER_COUNT][SRV_TEXT40_SIZE];
+char g_srv_player_info[SRV_PLAYER_COUNT][SRV_INFO_SIZE];
+int g_srv_profile_state[SRV_PLAYER_COUNT];
+TableRecord *g_srv_player_table[SRV_PLAYER_COUNT];
+char *g_plr_note_by_player[SRV_PLAYER_COUNT];
 char g_srv_player_names[SRV_PLAYER_COUNT][SRV_NAME_SIZE];
 int g_srv_sorted_players[SRV_PLAYER_COUNT];
 int g_srv_sorted_player_count = 1;
@@ -19,6 +30,7 @@ int g_srv_user_count = 1;
 int g_srv_lowest_player = SRV_PLAYER_COUNT, g_srv_max_player;
 int g_srv_invisible_count, g_srv_invisible_shown_count;
 int g_srv_profiles_awaited;
+int g_srv_profiles_cached;
 int g_srv_recent_partners[SRV_RECENT_PARTNERS];
 int g_srv_table_seats[5];
 int g_srv_seat_flags[6];
@@ -31,6 +43,10 @@ int g_srv_broadcast_segment = -1;
 char g_srv_news_url[SRV_NEWS_URL_SIZE];
 char g_srv_operator_extra_text[SRV_EXTRA_TEXT_SIZE];
 TourneyRecord *g_srv_current_tourney;
+char g_srv_broadcast_text30[SRV_BROADCAST_ROOMS][5][SRV_TEXT30_SIZE];
+char g_srv_broadcast_text40[SRV_BROADCAST_ROOMS][5][SRV_TEXT40_SIZE];
+int g_srv_broadcast_country[SRV_BROADCAST_ROOMS][5];
+char g_srv_broadcast_info[SRV_BROADCAST_ROOMS][5][SRV_INFO_SIZE];
 
 int g_net_own_player;
 int g_net_broadcast_operator;
@@ -39,6 +55,31 @@ int g_net_join_host = -1;
 int g_net_tagged_join_count;
 int g_net_pending_seat;
 int g_net_pending_view = -1;
+int g_net_login_result;
+int g_net_saved_brb;
+char g_net_account_password[SRV_PASSWORD_SIZE];
+
+void srv_clear_player_tables()
+{
+    int *const ints[] = {
+        g_srv_sorted_players,   g_srv_player_friend, g_srv_player_enemy,
+        g_srv_player_status,    g_srv_player_invisible, g_srv_player_brb,
+        g_srv_player_seeking,   g_srv_player_in_lecture, g_srv_player_status_flag,
+        g_srv_player_status2,   g_srv_profile_state,
+    };
+    for (int *table : ints)
+        memset(table, 0, SRV_PLAYER_COUNT * sizeof(int));
+    for (int player = 0; player < SRV_PLAYER_COUNT; player++) {
+        g_srv_player_level[player] = -1;
+        g_srv_player_country[player] = -1;
+        g_srv_player_table[player] = nullptr;
+        g_plr_note_by_player[player] = nullptr;
+    }
+    memset(g_srv_player_names, 0, sizeof g_srv_player_names);
+    memset(g_srv_player_text30, 0, sizeof g_srv_player_text30);
+    memset(g_srv_player_text40, 0, sizeof g_srv_player_text40);
+    memset(g_srv_player_info, 0, sizeof g_srv_player_info);
+}
 
 // CORVANE_LEAST_FORM: the picture messages are not handled yet; no view has a picture
 int srv_picture_slot(int)

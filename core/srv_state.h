@@ -4,12 +4,19 @@
 #pragma once
 
 struct TourneyRecord;
+struct TableRecord;
 
 enum {
     SRV_PLAYER_COUNT = 65535, // player numbers 0..65534; 0 is never a real player
     SRV_NEWS_URL_SIZE = 500,
     SRV_EXTRA_TEXT_SIZE = 500,
     SRV_RECENT_PARTNERS = 10,
+    SRV_TEXT30_SIZE = 31,  // first profile text (personal name), 30 characters and NUL
+    SRV_TEXT40_SIZE = 41,  // second profile text (e-mail address), 40 characters and NUL
+    SRV_INFO_SIZE = 105,   // free profile text, 104 characters and NUL
+    SRV_LEVEL_MAX = 8,     // highest skill level
+    SRV_BROADCAST_ROOMS = 2, // broadcast seat profiles: 0 open room, 1 closed room
+    SRV_PASSWORD_SIZE = 11,  // the account password, 10 characters and NUL
 };
 
 // Flags per player number.
@@ -21,6 +28,21 @@ extern int g_srv_player_brb[SRV_PLAYER_COUNT];        // "Be right back"
 extern int g_srv_player_seeking[SRV_PLAYER_COUNT];    // looking for a game
 extern int g_srv_player_in_lecture[SRV_PLAYER_COUNT]; // in a lecture's audience
 extern int g_srv_player_status_flag[SRV_PLAYER_COUNT]; // the player list shows his status text
+// Profile of each player number, filled from the profile messages.
+extern int g_srv_player_status2[SRV_PLAYER_COUNT]; // second status digit
+extern int g_srv_player_level[SRV_PLAYER_COUNT];   // skill level 0..8, -1 unknown
+extern int g_srv_player_country[SRV_PLAYER_COUNT]; // index into the country names, -1 unknown
+extern char g_srv_player_text30[SRV_PLAYER_COUNT][SRV_TEXT30_SIZE];
+extern char g_srv_player_text40[SRV_PLAYER_COUNT][SRV_TEXT40_SIZE];
+extern char g_srv_player_info[SRV_PLAYER_COUNT][SRV_INFO_SIZE];
+// Profile bookkeeping per player: -1 profile awaited, 0 nothing awaited,
+// -2 hidden user without profile, any other value the stamp expected from
+// the record cache (or 1).
+extern int g_srv_profile_state[SRV_PLAYER_COUNT];
+// The lobby table each player hosts, sits at or watches; null when none.
+extern TableRecord *g_srv_player_table[SRV_PLAYER_COUNT];
+// The user's private note on each player, null when none.
+extern char *g_plr_note_by_player[SRV_PLAYER_COUNT];
 // Name of each player number (10 characters and NUL), "" when unknown.
 enum { SRV_NAME_SIZE = 11 };
 extern char g_srv_player_names[SRV_PLAYER_COUNT][SRV_NAME_SIZE];
@@ -36,6 +58,7 @@ extern int g_srv_user_count; // users known whose name does not begin with '~'
 extern int g_srv_lowest_player, g_srv_max_player;
 extern int g_srv_invisible_count, g_srv_invisible_shown_count;
 extern int g_srv_profiles_awaited;
+extern int g_srv_profiles_cached; // profiles stored into the record cache this session
 extern int g_srv_recent_partners[SRV_RECENT_PARTNERS]; // last private-chat partners, 0 empty
 // The user's table: the player in each seat 1..4 and the seats' link states.
 extern int g_srv_table_seats[5];
@@ -51,6 +74,14 @@ extern int g_srv_broadcast_segment; // current broadcast segment, -1 none
 extern char g_srv_news_url[SRV_NEWS_URL_SIZE];
 extern char g_srv_operator_extra_text[SRV_EXTRA_TEXT_SIZE];
 extern TourneyRecord *g_srv_current_tourney; // the event whose page the user entered
+// Profiles of the seats of a broadcast, [room 0 open, 1 closed][seat 1..4].
+extern char g_srv_broadcast_text30[SRV_BROADCAST_ROOMS][5][SRV_TEXT30_SIZE];
+extern char g_srv_broadcast_text40[SRV_BROADCAST_ROOMS][5][SRV_TEXT40_SIZE];
+extern int g_srv_broadcast_country[SRV_BROADCAST_ROOMS][5];
+extern char g_srv_broadcast_info[SRV_BROADCAST_ROOMS][5][SRV_INFO_SIZE];
+// Empties every per-player table (names, flags, profiles, bookkeeping,
+// table pointers, notes) and the sorted user list's entries.
+void srv_clear_player_tables();
 
 // The user's own player and the pending join.
 extern int g_net_own_player;
@@ -60,3 +91,9 @@ extern int g_net_join_host;           // host of the table last asked to join, -
 extern int g_net_tagged_join_count;   // consecutive joins of tagged tables
 extern int g_net_pending_seat;        // seat of a pending join, 0 none
 extern int g_net_pending_view;        // lobby view to show when a reply comes, -1 none
+extern int g_net_login_result;        // the last refusal code of a login, 0 none
+extern int g_net_saved_brb;           // the user's "Be right back" when the link was lost
+// The password of the login in use: the one copy that a reconnect sends
+// again and the LOGIN dialog shows. Wiped at exit and when the server
+// refuses the login.
+extern char g_net_account_password[SRV_PASSWORD_SIZE];

@@ -164,20 +164,7 @@ void reset_values()
     g_lobby_play_page_option = g_lobby_saved_page = 1;
     g_srv_lowest_player = SRV_PLAYER_COUNT;
 
-    int *const players[] = {
-        g_srv_sorted_players,
-        g_srv_player_friend,
-        g_srv_player_enemy,
-        g_srv_player_status,
-        g_srv_player_invisible,
-        g_srv_player_brb,
-        g_srv_player_seeking,
-        g_srv_player_in_lecture,
-        g_srv_player_status_flag,
-    };
-    for (int *table : players)
-        memset(table, 0, SRV_PLAYER_COUNT * sizeof(int));
-    memset(g_srv_player_names, 0, sizeof g_srv_player_names);
+    srv_clear_player_tables();
     for (int seat = 1; seat <= 4; seat++)
         g_srv_table_seats[seat] = g_srv_seat_link_state[seat] = 0;
 
