@@ -97,3 +97,6 @@ void conv_post_editor_command(int slot, int command, const char *text)
 
 // CORVANE_LEAST_FORM: the convention-card menu is not built
 void conv_run_card_menu() {}
+
+// CORVANE_LEAST_FORM: the call explanations are not kept yet; nothing to free
+void conv_free_call_explanations(int, int, int, int) {}

@@ -69,3 +69,5 @@ void conv_send_work_card_command();
 void conv_request_auction_explanations();
 // The convention-card pop-up menu and its actions.
 void conv_run_card_menu();
+// Frees the call explanations of the given auction positions (-1: all).
+void conv_free_call_explanations(int a, int b, int c, int d);

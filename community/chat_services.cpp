@@ -22,3 +22,8 @@ void chat_init_speech()
 
 // CORVANE_LEAST_FORM: no speech voice is made yet; nothing to release
 void chat_release_speech() {}
+
+// CORVANE_LEAST_FORM: the server's player menu is not built; nothing is held
+void plr_free_menu_items() {}
+// CORVANE_LEAST_FORM: the private notes are not kept yet; nothing is held
+void plr_free_player_notes() {}

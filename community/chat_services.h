@@ -20,3 +20,7 @@ extern int g_plr_robot_seats[5];       // robot flag per seat 1..4
 
 void chat_init_speech();    // creates the speech voice, sets g_chat_voice_ready
 void chat_release_speech(); // releases it
+// The server's player-menu items and the private notes, freed at the
+// session end.
+void plr_free_menu_items();
+void plr_free_player_notes();

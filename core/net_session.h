@@ -30,7 +30,16 @@ int net_queue_not_empty();
 void net_connect_and_login();
 // Ends the online session.
 void net_end_session();
+// After a lost link: ends the session and logs in again with the stored
+// name and password, silently or after the "AE101" box.
+void net_reconnect(int error);
+// 1 when another running client holds a connection (a socket window of
+// another process); its downloads in "temp" must stay.
+int net_other_instance_online();
 // Periodic connection check (every six seconds online).
 void net_check_connection();
+// Replays the server's tournament round change (records of five bytes:
+// player, new host, seat; ended by a 0 byte) as table and seat messages.
+void net_tourney_round_change(const char *records);
 // Writes one line to the session log while logging is on.
 void net_log_line(const char *text);

@@ -86,3 +86,6 @@ int srv_picture_slot(int)
 {
     return -1;
 }
+
+// CORVANE_LEAST_FORM: the picture messages are not handled yet; no server picture is held
+void srv_free_pictures() {}

@@ -97,3 +97,5 @@ extern int g_net_saved_brb;           // the user's "Be right back" when the lin
 // again and the LOGIN dialog shows. Wiped at exit and when the server
 // refuses the login.
 extern char g_net_account_password[SRV_PASSWORD_SIZE];
+// Deletes the server's pictures and clears their handles (session end).
+void srv_free_pictures();

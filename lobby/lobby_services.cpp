@@ -171,3 +171,21 @@ int lobby_is_own_profile_shown()
            strncmp(g_lobby_profile_name, g_cfg_login_name, 11) == 0;
 }
 
+
+int g_lobby_news_changed;
+
+// CORVANE_LEAST_FORM: the lobby views are not built; no content list is held
+void lobby_free_content_lists() {}
+// CORVANE_LEAST_FORM: only the web widgets are kept; no other widget window exists
+void lobby_close_all_widgets()
+{
+    lobby_close_web_widgets();
+}
+// CORVANE_LEAST_FORM: the table list is not built; no table record is held
+void lobby_free_table_list() {}
+// CORVANE_LEAST_FORM: the money rooms are not built; nothing is held
+void lobby_free_money_rooms() {}
+// CORVANE_LEAST_FORM: the money list is not built; nothing is held
+void lobby_free_money_list() {}
+// CORVANE_LEAST_FORM: the club messages are not handled yet; no member list or detail text is held
+void lobby_free_club_details() {}

@@ -119,3 +119,13 @@ void lobby_on_button_down(int x, int y);
 void lobby_on_click(int x, int y);
 void lobby_on_right_click(int x, int y, int flag);
 void lobby_on_mouse_move(int x, int y);
+// What the session end frees of the lobby: the content lists, the server's
+// widget windows, the table list with its order, the money rooms and their
+// list, the current club's members and the clubs' detail texts.
+void lobby_free_content_lists();
+void lobby_close_all_widgets();
+void lobby_free_table_list();
+void lobby_free_money_rooms();
+void lobby_free_money_list();
+void lobby_free_club_details();
+extern int g_lobby_news_changed; // the news window opens after the next login

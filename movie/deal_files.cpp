@@ -152,3 +152,10 @@ void deal_free_board_texts() {}
 void deal_write_play_line() {}
 // CORVANE_LEAST_FORM: the trainer's play-line files are not built; no line is read
 void deal_read_play_line() {}
+
+// CORVANE_LEAST_FORM: the team-match log is not written yet
+void deal_write_tourney_log(TourneyRecord *) {}
+// CORVANE_LEAST_FORM: the deal history is not kept yet; nothing to delete
+void deal_delete_hand_history() {}
+// CORVANE_LEAST_FORM: the deal history is not written yet; no file is open
+void deal_close_history_file() {}

@@ -76,3 +76,8 @@ void deal_flush_board_log(int flag);
 // The trainer's play-line file of the current deal and user.
 void deal_write_play_line();
 void deal_read_play_line();
+// The team match's log, the saved deal history and its writer.
+struct TourneyRecord;
+void deal_write_tourney_log(TourneyRecord *tourney);
+void deal_delete_hand_history();
+void deal_close_history_file();

@@ -72,3 +72,23 @@ void match_score_sheet_hover(HWND, int, int, int) {}
 void res_close_result_popup() {}
 // CORVANE_LEAST_FORM: the team match's score sheet is not built
 void match_show_score_sheet() {}
+
+// CORVANE_LEAST_FORM: the tournament option items are not built; nothing is held
+void trn_free_option_items() {}
+// CORVANE_LEAST_FORM: the tournament records are not built; the list heads are only cleared
+void trn_free_tourney_records()
+{
+    g_trn_first = g_trn_last = nullptr;
+}
+// CORVANE_LEAST_FORM: the big team tournament display is not built; nothing is held
+void trn_btt_free_data() {}
+// CORVANE_LEAST_FORM: tournament records are not built; none runs
+int trn_tourney_run_state(const TourneyRecord *)
+{
+    return 0;
+}
+// CORVANE_LEAST_FORM: tournament records are not built; the user is in none
+int trn_tourney_user_state(const TourneyRecord *)
+{
+    return 0;
+}

@@ -45,3 +45,12 @@ void match_score_sheet_click(HWND window, int x, int y, int keys);
 void match_score_sheet_hover(HWND window, int x, int y, int keys); // 1<->3, 2<->4, -1 for seats of 0 and below
 
 LRESULT CALLBACK match_score_wndproc(HWND, UINT, WPARAM, LPARAM); // "New Score Window"
+// What the session end frees of the tournaments: the option items, every
+// tournament record with its desk and pair lists, the big team display.
+void trn_free_option_items();
+void trn_free_tourney_records();
+void trn_btt_free_data();
+// The run state of a tournament (above 0 while it runs) and the user's
+// registration in it (2 registered); 0 for a null record.
+int trn_tourney_run_state(const TourneyRecord *tourney);
+int trn_tourney_user_state(const TourneyRecord *tourney);

@@ -15,11 +15,13 @@
 #include "core/app_utils.h"
 #include "core/lang_table.h"
 #include "core/net_session.h"
+#include "core/util_safety.h"
 #include "movie/deal_files.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_countries.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
@@ -124,10 +126,17 @@ void close_session_log(HWND)
     }
 }
 
+// The stored password lives for the run (the reconnect sends it again, the
+// LOGIN dialog shows it) and no longer.
+void wipe_password(HWND)
+{
+    util_wipe(g_cfg_login_password, sizeof g_cfg_login_password);
+}
+
 // Another running client holds a connection: its files in "temp" stay.
 void empty_temp_folder(HWND)
 {
-    if (!FindWindowA("VRX_Server_Stub", nullptr))
+    if (!net_other_instance_online())
         app_empty_temp_folder();
 }
 
@@ -163,6 +172,7 @@ const AppShutdownStep g_app_shutdown_steps[] = {
     quit_help,
     [](HWND) { DeleteFileA("temp.lin"); },
     close_session_log,
+    wipe_password,
     empty_temp_folder,
     [](HWND) { chat_release_speech(); },
 };

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include "bidding/robot_services.h"
 #include "community/chat_services.h"
+#include "community/plr_table_services.h"
 #include "community/plr_login.h"
 #include "core/app_globals.h"
 #include "core/app_services.h"
@@ -20,17 +22,24 @@
 #include "core/lang_table.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
+#include "core/net_queue.h"
 #include "core/net_login_message.h"
 #include "core/srv_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_services.h"
+#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
+#include "paint/paint_cards.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
+#include "table/tbl_commands.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "table/tbl_state.h"
+#include "tourney/trn_services.h"
 
 int g_net_exit_requested;
 int g_net_reconnect_state;
@@ -115,6 +124,7 @@ void connect_failed()
     g_net_online = 0;
     g_srv_deferred_box.kind = -1;
     g_net_reconnect_state = 0;
+    g_net_saved_brb = 0;
     char parts[3][1001] = {"", "", ""};
     char caption[256] = "";
     lang_text("AE150", parts[0], sizeof parts[0]);
@@ -263,34 +273,341 @@ void net_connect_and_login()
     plr_store_request_category(nullptr, "PN", "12347");
 }
 
-void net_end_session()
+namespace {
+
+// Ends a dialog with Cancel (or OK) when it is open; its owner forgets the
+// handle as the dialog goes.
+void end_dialog(HWND dialog, int button = IDCANCEL)
 {
-    if (g_net_online)
-        cfg_disconnect_hook_stub();
+    if (dialog && IsWindow(dialog))
+        SendMessageA(dialog, WM_COMMAND, button, 0);
+}
+
+void destroy_window(HWND &window)
+{
+    if (window && IsWindow(window))
+        DestroyWindow(window);
+    window = nullptr;
+}
+
+void stop_robot_engine()
+{
+    if (!g_robot_engine_process)
+        return;
+    g_app_robot_stop = 1;
+    g_robot_feed_skip = 0;
+    g_robot_engine_busy = 0;
+    TerminateProcess(g_robot_engine_process, 0);
+    CloseHandle(g_robot_engine_process);
+    g_robot_engine_process = nullptr;
+}
+
+void close_editors()
+{
+    for (int slot = 0; slot < CONV_EDITOR_SLOTS; slot++) {
+        CardEditorLink &link = g_conv_editor_links[slot];
+        if (!link.process)
+            continue;
+        conv_post_editor_command(slot, 1, "");
+        CloseHandle(link.process);
+        link.process = nullptr;
+    }
+    conv_free_call_explanations(-1, -1, -1, -1);
+    conv_free_extra_explanations();
+    conv_close_editor_memory();
+    lobby_close_banner();
+}
+
+// The team match the user takes part in or watches keeps its log.
+void write_team_match_log()
+{
+    TourneyRecord *tourney = g_srv_current_tourney;
+    if (!tourney || trn_tourney_kind(tourney) != 2 || trn_tourney_run_state(tourney) <= 0)
+        return;
+    bool registered = trn_tourney_user_state(tourney) == 2;
+    if ((registered && g_cfg_log_playing) || (!registered && g_cfg_log_kibitzing))
+        deal_write_tourney_log(tourney);
+}
+
+// Every per-player entry of the session.
+void clear_player_tables()
+{
+    memset(g_srv_player_names, 0, sizeof g_srv_player_names);
+    int *const tables[] = {
+        g_srv_player_invisible, g_srv_player_status, g_srv_player_brb,
+        g_srv_player_seeking,   g_srv_player_friend, g_srv_player_enemy,
+        g_srv_profile_state,    g_srv_sorted_players, g_srv_player_status2,
+    };
+    for (int *table : tables)
+        memset(table, 0, SRV_PLAYER_COUNT * sizeof(int));
+    memset(g_srv_player_table, 0, SRV_PLAYER_COUNT * sizeof g_srv_player_table[0]);
+    memset(g_plr_note_by_player, 0, SRV_PLAYER_COUNT * sizeof g_plr_note_by_player[0]);
+}
+
+// What only an online session holds.
+void end_online_part()
+{
+    cfg_disconnect_hook_stub();
+    tbl_clear_hover_hint();
+    paint_free_custom_pictures();
+    end_dialog(g_lobby_club_dialog);
+    end_dialog(g_cfg_options_dialog);
+    destroy_window(g_lobby_web_page_window);
+    if (g_lobby_news_window && IsWindow(g_lobby_news_window)) {
+        SendMessageA(g_lobby_news_window, WM_COMMAND, IDCANCEL, 0);
+        g_lobby_news_changed = 1;
+    }
+    srv_free_pictures();
+    write_team_match_log();
+    deal_flush_board_log(1);
+    g_srv_current_tourney = nullptr;
+    res_clear_board_records();
+    deal_delete_hand_history();
+    deal_close_history_file();
+
     g_net_online = 0;
+    g_lobby_view = -1;
+    g_srv_deal_state = 0;
+    g_net_broadcast_operator = 0;
+    deal_free_board_texts();
+    g_net_wait_ticks = 0;
+    if (g_tbl_main_window && IsZoomed(g_tbl_main_window))
+        g_cfg_client_maximized = g_cfg_client_maximized > 1 ? g_cfg_client_maximized : 1;
+    g_srv_initial_load = 0;
+    g_lobby_kestrum_mode = 0;
+    g_tbl_text_pane_on = 0;
+    g_tbl_button_down = 0;
+    g_robot_claim_pending = 0;
+    if (g_tbl_main_window) {
+        static const UINT_PTR timers[] = {2, 36, 77, 22, 33};
+        for (UINT_PTR timer : timers)
+            KillTimer(g_tbl_main_window, timer);
+    }
+    g_net_wait_override[0] = 0;
+
+    lobby_free_content_lists();
+    trn_free_option_items();
+    lobby_close_all_widgets();
+    plr_free_menu_items();
+    net_queue_clear();
     if (g_net_connection > 0)
         net_close_connection(g_net_connection);
     g_net_connection = 0;
-    util_wipe(g_cfg_login_password, sizeof g_cfg_login_password);
-    srv_reset_collectors();
-    srv_clear_rejoin();
+
+    lobby_free_table_list();
+    trn_free_tourney_records();
+    clear_player_tables();
+    plr_free_player_notes();
+    g_srv_current_tourney = nullptr;
+    movie_clear_results(0, 64);
+    lobby_free_money_rooms();
+    lobby_free_money_list();
+    lobby_free_club_details();
+    destroy_window(g_lobby_text_scrollbar);
+    destroy_window(g_lobby_list_scrollbar);
 }
 
-// CORVANE_LEAST_FORM: the connection status is not checked yet
-void net_check_connection() {}
+} // namespace
 
-void net_reconnect(int)
+// A socket window ("VRX_Server_Stub") that is not one of this client's own
+// links: another running client holds a connection. This client's own link
+// does not count, so the answer is the same before and after it is closed.
+int net_other_instance_online()
 {
-    net_end_session();
-    // The window's place (unless minimized) and the settings are saved
-    // before the next login.
-    if (g_tbl_main_window && !IsIconic(g_tbl_main_window)) {
+    HWND window = nullptr;
+    while ((window = FindWindowExA(nullptr, window, "VRX_Server_Stub", nullptr)) != nullptr) {
+        bool own = false;
+        for (int slot = 1; slot <= NET_SLOT_COUNT && !own; slot++)
+            own = g_net_slots[slot].taken && g_net_slots[slot].socket_window == window;
+        if (!own)
+            return 1;
+    }
+    return 0;
+}
+
+// Runs whenever a session may have to end: at log-off, when a send finds
+// the link gone, before a reconnect and at exit. A second run finds nothing
+// open and changes nothing. The stored password stays: the reconnect sends
+// it again and the LOGIN dialog shows it (the exit wipes it).
+void net_end_session()
+{
+    net_log_line("EndOnlineSession");
+    // Another running client holds a connection: its files in "temp" stay.
+    if (!net_other_instance_online())
+        app_empty_temp_folder();
+    destroy_window(g_tbl_popup_tooltip);
+    destroy_window(g_tbl_popup_profile);
+    close_editors();
+    stop_robot_engine();
+    if (g_net_online == 1)
+        end_online_part();
+    else if (g_net_connection > 0) {
+        // A link opened by a login that never came online.
+        net_close_connection(g_net_connection);
+        g_net_connection = 0;
+    }
+    srv_reset_collectors();
+    srv_clear_rejoin();
+
+    trn_btt_free_data();
+    destroy_window(g_movie_window);
+    destroy_window(g_chat_dialog);
+    destroy_window(g_conv_card_window);
+    end_dialog(g_trn_tourneyreg_hwnd, IDOK);
+    if (!g_trn_tourneyman_hwnd)
+        destroy_window(g_trn_tourney_dialog_hwnd);
+    destroy_window(g_trn_tourneyman_hwnd);
+    end_dialog(g_plr_payment_dialog);
+    end_dialog(g_plr_vrxdollars_dialog);
+    end_dialog(g_plr_member_dialog);
+    end_dialog(g_lobby_viewlist_dialog);
+    g_tbl_maximized = 0;
+    if (g_cache_db)
+        cache_close(g_cache_db);
+    g_cache_db = nullptr;
+}
+
+namespace {
+
+const int kConnectionReset = 10054; // WSAECONNRESET
+
+// Silent reconnects in a row and the time of the last one: a link that
+// keeps breaking gets the warning box.
+int s_silent_reconnects;
+time_t s_last_silent_reconnect;
+
+void close_wait_window()
+{
+    if (!g_net_wait_window)
+        return;
+    if (g_tbl_main_window)
+        EnableWindow(g_tbl_main_window, TRUE);
+    DestroyWindow(g_net_wait_window);
+    g_net_wait_window = nullptr;
+    g_net_wait_kind = 0;
+}
+
+// The dialogs of the lost session that wait for the server.
+void close_session_dialogs()
+{
+    if (g_cfg_options_sheet && IsWindow(g_cfg_options_sheet))
+        PostMessageA(g_cfg_options_sheet, WM_COMMAND, IDCANCEL, 0);
+    g_cfg_options_sheet = nullptr;
+    close_wait_window();
+    end_dialog(g_setup_options_dialog);
+    end_dialog(g_tbl_claim_dialog);
+    end_dialog(g_lobby_club_dialog);
+    end_dialog(g_lobby_viewlist_dialog);
+    destroy_window(g_conv_card_window);
+    if (g_lobby_input_is_chat)
+        destroy_window(g_chat_dialog);
+    else
+        end_dialog(g_chat_dialog);
+}
+
+// The main window stays where it was (never left of or above the screen)
+// with the table's size, hidden until the next login shows it.
+void park_main_window()
+{
+    HWND main = g_tbl_main_window;
+    if (main && !IsIconic(main)) {
         RECT r;
-        GetWindowRect(g_tbl_main_window, &r);
+        GetWindowRect(main, &r);
         g_cfg_window_left = r.left < 0 ? 0 : r.left;
         g_cfg_window_top = r.top < 0 ? 0 : r.top;
     }
+    if (main)
+        ShowWindow(main, SW_HIDE);
     cfg_save_settings();
+    if (main)
+        SetWindowPos(main, nullptr, g_cfg_window_left, g_cfg_window_top, g_tbl_window_width,
+                     app_system_metrics(SM_CYCAPTION) + g_tbl_window_height +
+                         g_tbl_toolbar_height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
+// Silent when the link was merely reset (or closed), fewer than seven
+// silent reconnects came in a row and the last one is over 10 seconds ago.
+bool reconnect_silently(int error)
+{
+    time_t now = app_clock_seconds();
+    if ((error == kConnectionReset || error == 0) && s_silent_reconnects < 7 &&
+        now - s_last_silent_reconnect > 10) {
+        s_silent_reconnects++;
+        s_last_silent_reconnect = now;
+        return true;
+    }
+    s_silent_reconnects = 0;
+    s_last_silent_reconnect = 0;
+    return false;
+}
+
+void warn_connection_lost(int error)
+{
+    char format[301] = "{1} lost its connection to the server (error {2}).";
+    char program[64] = "Corvane";
+    lang_text("AE101", format, sizeof format);
+    lang_text("A0000", program, sizeof program);
+    char code[16];
+    snprintf(code, sizeof code, "%d", error);
+    char text[301] = "";
+    lang_format2(format, text, sizeof text, program, code);
+    app_message_box(nullptr, text, "Message", MB_ICONWARNING);
+    net_log_line(text);
+}
+
+} // namespace
+
+void net_reconnect(int error)
+{
+    if (g_net_online != 1)
+        return;
+    deal_write_vugraph_status();
+    close_session_dialogs();
+    if (g_tbl_main_window)
+        KillTimer(g_tbl_main_window, 36);
+    g_net_saved_brb = g_net_own_player > 0 && g_net_own_player < SRV_PLAYER_COUNT
+                          ? g_srv_player_brb[g_net_own_player]
+                          : 0;
+    net_end_session();
+    park_main_window();
+    if (reconnect_silently(error)) {
+        g_net_reconnect_state = g_net_own_seat > 0 ? 1 : -1;
+        net_log_line("Connection lost. Reconnecting.");
+    } else {
+        g_net_reconnect_state = 0;
+        warn_connection_lost(error);
+    }
+    g_net_online = 0;
+    net_connect_and_login();
+    if (g_net_exit_requested == 1) {
+        if (g_tbl_main_window)
+            PostMessageA(g_tbl_main_window, WM_CLOSE, 0, 0);
+        else
+            app_shutdown(nullptr);
+    } else if (g_net_online != 1 && g_tbl_main_window) {
+        PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_BACK, 0);
+    }
+}
+
+// Every six seconds online: the link's state, the give-up of a seat
+// request nobody answers, and the profiles still awaited.
+void net_check_connection()
+{
+    int status = net_connection_status(g_net_connection);
+    if (status != 0)
+        net_reconnect(status);
+    if (g_net_wait_ticks > 0)
+        g_net_wait_ticks++;
+    if ((g_net_wait_kind == 21 || g_net_wait_kind == 122153) && g_net_wait_ticks >= 3) {
+        close_wait_window();
+        g_net_permission_host = g_net_permission_seat = -1;
+        char text[501] = "The host did not answer your request.";
+        lang_text("AE102", text, sizeof text);
+        app_message_box(g_tbl_main_window, text, "Message", MB_ICONWARNING);
+    }
+    if (g_srv_version_received && g_srv_profiles_awaited > 0 && g_srv_initial_load == 0)
+        net_request_profiles();
 }
 
 // The time in ctime form (ending with its own line break), a blank, the

@@ -114,5 +114,5 @@ DWORD app_clock_ms()
 
 time_t app_clock_seconds()
 {
-    return 1700000000;
+    return g_fake.clock_seconds;
 }

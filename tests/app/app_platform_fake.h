@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct FakePlatform {
     // Answers a modal dialog by template name (null: IDCANCEL).
     INT_PTR (*dialog_answer)(const char *template_name) = nullptr;
     DWORD clock_ms = 100000;
+    time_t clock_seconds = 1700000000; // app_clock_seconds
     std::vector<FakeBox> boxes;
     std::vector<std::string> shell_files;
     // The installers whose signature was asked for, and the answer.

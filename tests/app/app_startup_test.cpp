@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_colors.h"
@@ -639,9 +641,12 @@ protected:
     TempFolder folder_;
 };
 
+// Also catches a stored password that outlives the run.
 TEST_F(AppShutdown, EmptiesTempAndDeletesScratchFilesOnce)
 {
+    strcpy(g_cfg_login_password, "secret");
     app_shutdown(nullptr);
+    EXPECT_EQ(0, memcmp(g_cfg_login_password, "\0\0\0\0\0\0", 6)) << "the password outlives the run";
     EXPECT_FALSE(file_exists(folder_ / "temp\\a.txt"));
     EXPECT_FALSE(file_exists(folder_ / "temp\\b.bmp"));
     EXPECT_TRUE(folder_exists(folder_ / "temp"));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/app_state.h"
 #include "core/dbg_log.h"
 #include "core/net_link.h"
 #include "settings/cfg_catalogue.h"
@@ -415,6 +416,13 @@ TEST_F(Profile, ALostConnectionSavesTheProfileWithTheWindowsPlace)
                                 nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, window);
     g_tbl_main_window = window;
+    // Online; the login that follows finds no server (a host name no
+    // resolver accepts).
+    std::string host;
+    for (int i = 0; i < 150; i++)
+        host += "a.";
+    write_file(elsewhere_ / "vrxver.ini", "[NETWORK]\r\nServerHostName1=" + host + "zz\r\n");
+    g_net_online = 1;
     net_reconnect(10054);
     g_tbl_main_window = nullptr;
     DestroyWindow(window);

@@ -210,9 +210,9 @@ TEST_F(Login, DialogThenLoginBurstInItsLayout)
     EXPECT_EQ(std::string("\x0f" "o\x01", 4), frames[9]);
     EXPECT_EQ(notes, frames[10]);
 
-    // The session end wipes the password.
+    // The session end keeps the password: a reconnect sends it again.
     net_end_session();
-    EXPECT_EQ(0, g_cfg_login_password[0]);
+    EXPECT_STREQ(" pw 1", g_cfg_login_password);
 }
 
 // The installation number: without the key it is "0" and nothing is
