@@ -69,6 +69,8 @@ public:
                 return reached(mark) || finished();
             },
             ms);
+        if (!reached(mark) && !log_shown_++)
+            fprintf(stderr, "mark %s not reached; the server's log:\n%s\n", mark.c_str(), log().c_str());
         return reached(mark);
     }
     void go(const std::string &name) { write_file(dir_ / ("go_" + name), "go"); }
@@ -89,6 +91,7 @@ private:
     TempFolder dir_;
     int port_ = 0;
     bool started_ = false;
+    int log_shown_ = 0;
 };
 
 struct BoxFinder {
@@ -247,7 +250,14 @@ struct NoBox {
 };
 
 // A server that ended early says why; this keeps its log with the failure.
-#define EXPECT_SERVER_OK(server) EXPECT_EQ("ok", (server).result()) << (server).log()
+// Notes (lines after the first) are observations that do not fail a run.
+#define EXPECT_SERVER_OK(server)                                                                      \
+    do {                                                                                              \
+        std::string all = (server).result();                                                          \
+        EXPECT_EQ("ok", all.substr(0, all.find('\n'))) << all << "\n" << (server).log();          \
+        if (all.find("NOTE") != std::string::npos)                                                    \
+            fprintf(stderr, "server notes:\n%s\n", all.c_str());                                        \
+    } while (0)
 
 } // namespace
 

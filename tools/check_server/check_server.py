@@ -237,6 +237,7 @@ class Run:
         self.folder = folder
         self.deadline = time.monotonic() + timeout
         self.notes = []
+        self.failures = []
         self.logf = open(self.path("log"), "a", buffering=1)
         self.listener = None
 
@@ -250,6 +251,12 @@ class Run:
         self.log("mark " + name)
         with open(self.path("marks"), "a") as f:
             f.write(name + "\n")
+
+    def soft_fail(self, text):
+        """A difference that fails the run but lets the scenario go on, so
+        that the later steps are checked too."""
+        self.log("FAIL " + text)
+        self.failures.append(text)
 
     def note(self, text):
         self.log("NOTE " + text)
@@ -280,10 +287,13 @@ class Run:
         s.listen(4)
         self.listener = s
 
-    def accept(self, seconds, what):
+    def accept(self, seconds, what, unless_go=None):
+        """The next connection; None when the test says go_<unless_go> first."""
         end = self.until(seconds)
         while True:
             self.check_stop()
+            if unless_go and os.path.exists(self.path("go_" + unless_go)):
+                return None
             left = end - time.monotonic()
             if left <= 0:
                 raise Timeout("no connection from the client (%s)" % what)
@@ -305,7 +315,6 @@ class Link:
         self.addr = addr
         self.buf = b""
         self.eof = False
-        self.link_ready_seen = False
 
     def send(self, message, what=""):
         self.run.log("send %s %s" % (message.hex(), what))
@@ -354,16 +363,14 @@ class Link:
                 self.buf += data
 
     def read(self, seconds, what):
-        """The next message that is not a keep-alive. The first {25, 1, 0}
-        after the login result is the link-ready message, whose bytes a first
-        keep-alive would share; callers that wait for it say so."""
+        """The next message that is not a keep-alive (link-ready is looked
+        for with barrier, see there)."""
         while True:
             m = self.read_raw(seconds)
             if m is None:
                 raise Fail("the client closed the connection while %s was awaited" % what)
-            if is_keepalive(m) and not (m == LINK_READY and not self.link_ready_seen and what == "link ready"):
-                continue
-            return m
+            if not is_keepalive(m):
+                return m
 
     def expect(self, wanted, seconds, what, strict=True):
         """The next message must be wanted. Not strict: messages of another
@@ -376,29 +383,24 @@ class Link:
                 raise Fail("expected %s %s, got %s (%s)" % (what, wanted.hex(), m.hex(), describe(m)))
             self.run.note("while waiting for %s the client sent %s (%s)" % (what, m.hex(), describe(m)))
 
-    def expect_link_ready(self, seconds, others=None):
-        """Waits for {25, 1, 0}; other messages met meanwhile go to others."""
-        while True:
-            m = self.read(seconds, "link ready")
-            if m == LINK_READY:
-                self.link_ready_seen = True
-                return
-            if others is None:
-                raise Fail("expected link ready 190100, got %s (%s)" % (m.hex(), describe(m)))
-            others.append(m)
-
     def barrier(self, token, seconds):
-        """Sends a ping and collects what the client sent before its echo:
-        the client handles messages in order, so everything the messages sent
-        before the ping caused is in the list."""
+        """Sends a ping and returns what the client sent before its echo. The
+        client handles the server's messages in order, so the list holds all
+        that the messages before the ping made it send. Keep-alives are left
+        out, except {25, 1, 0}: a first keep-alive shares the link-ready
+        bytes, but it comes only after twelve seconds without sending, never
+        between a login result and the ping right behind it."""
         self.send(msg_ping(token), "ping")
         echo = bytes([EXT, ord("p"), 3]) + token.encode("ascii") + b"\x00"
         seen = []
         while True:
-            m = self.read(seconds, "ping echo " + token)
+            m = self.read_raw(seconds)
+            if m is None:
+                raise Fail("the client closed the connection before echoing ping %s" % token)
             if m == echo:
                 return seen
-            seen.append(m)
+            if m == LINK_READY or not is_keepalive(m):
+                seen.append(m)
 
     def close(self, reset=False):
         if reset:
@@ -429,13 +431,13 @@ def read_login_burst(link, args, expect_version=None, expect_status=None):
     m = link.read(20, "login")
     login = parse_login(m)
     if login["type"] != 3:
-        raise Fail("login of type %d, 3 expected" % login["type"])
+        link.run.soft_fail("login of type %d, 3 expected" % login["type"])
     if login["name"].decode("latin-1") != args.name:
-        raise Fail("login name %r, %r was typed" % (login["name"], args.name))
+        link.run.soft_fail("login name %r, %r was typed" % (login["name"], args.name))
     if login["password"].decode("latin-1") != args.password:
-        raise Fail("login password %r, %r was typed" % (login["password"], args.password))
+        link.run.soft_fail("login password %r, %r was typed" % (login["password"], args.password))
     if login["account"]:
-        raise Fail("a plain login carries an account block: %r" % login["account"])
+        link.run.soft_fail("a plain login carries an account block: %r" % login["account"])
     facts = {}
     for n in FACT_ORDER:
         m = link.read(10, "client fact %d" % n)
@@ -444,25 +446,25 @@ def read_login_burst(link, args, expect_version=None, expect_status=None):
         facts[n] = client_text(m, 3, "client fact %d" % n).decode("latin-1")
     version = facts[7]
     if expect_version is not None and version != expect_version:
-        raise Fail("client fact 7 (version) is %r, %r expected" % (version, expect_version))
+        link.run.soft_fail("client fact 7 (version) is %r, %r expected" % (version, expect_version))
     if not version.startswith("5.2."):
-        raise Fail("client fact 7 (version) %r does not start with 5.2." % version)
+        link.run.soft_fail("client fact 7 (version) %r does not start with 5.2." % version)
     if facts[2] != link.addr[0]:
-        raise Fail("client fact 2 (local address) %r, the connection comes from %s" % (facts[2], link.addr[0]))
+        link.run.soft_fail("client fact 2 (local address) %r, the connection comes from %s" % (facts[2], link.addr[0]))
     if not facts[3] or len(facts[3]) > 199:
-        raise Fail("client fact 3 (last close) %r" % facts[3])
+        link.run.soft_fail("client fact 3 (last close) %r" % facts[3])
     if expect_status is not None and facts[3].rstrip("\r\n") != expect_status:
-        raise Fail("client fact 3 (last close) %r, %r expected" % (facts[3], expect_status))
+        link.run.soft_fail("client fact 3 (last close) %r, %r expected" % (facts[3], expect_status))
     if facts[4] != login["machine"].decode("latin-1"):
-        raise Fail("client fact 4 %r differs from the login's machine identifier %r" % (facts[4], login["machine"]))
+        link.run.soft_fail("client fact 4 %r differs from the login's machine identifier %r" % (facts[4], login["machine"]))
     if facts[9] not in ("0", "1"):
-        raise Fail("client fact 9 %r is not 0 or 1" % facts[9])
+        link.run.soft_fail("client fact 9 %r is not 0 or 1" % facts[9])
     if not re.match(r"^\d+x\d+$", facts[5]):
-        raise Fail("client fact 5 (screen) %r is not WxH" % facts[5])
+        link.run.soft_fail("client fact 5 (screen) %r is not WxH" % facts[5])
     if not re.match(r"^[0-9A-Fa-f]{12}$", facts[8]):
-        raise Fail("client fact 8 (adapter address) %r is not 12 hex digits" % facts[8])
+        link.run.soft_fail("client fact 8 (adapter address) %r is not 12 hex digits" % facts[8])
     if not re.match(r"^U[0-9a-f]+S[0-9a-f]+$", facts[6]):
-        raise Fail("client fact 6 (languages) %r is not U%%xS%%x" % facts[6])
+        link.run.soft_fail("client fact 6 (languages) %r is not U%%xS%%x" % facts[6])
     link.expect(bytes([EXT, ord("o"), 1, 0]), 10, "upgrade question")
     link.expect(bytes([EXT, ord("t"), 4]) + b"12347\t\tPN\x00", 10, "private-notes request")
     link.run.log("login burst ok: cache %r, facts %r" % (login["cache"], facts))
@@ -505,10 +507,15 @@ def scenario_users(run, args):
               "zed is staff")
     link.send(msg_login_result(1), "login accepted")
     run.mark("accepted")
-    others = []
-    link.expect_link_ready(15, others)
-    requests = [m for m in others if m[:3] == bytes([EXT, ord("z"), 8])]
-    run.log("before link ready: %s" % [describe(m) for m in others])
+    seen = link.barrier("lr", 15)
+    run.log("answer to the result: %s" % [describe(m) for m in seen])
+    if seen.count(LINK_READY) != 1:
+        run.soft_fail("the accepted login was answered with %d link-ready messages (190100), one expected; "
+                      "the client sent %s" % (seen.count(LINK_READY), [m.hex() for m in seen]))
+    others = seen[:seen.index(LINK_READY)] if LINK_READY in seen else seen
+    requests = [m for m in seen if m[:3] == bytes([EXT, ord("z"), 8])]
+    if requests and requests[0] not in others:
+        raise Fail("the profile request came after link-ready; the result asks for profiles first")
     if args.variant == "nocache":
         # Another copy holds a connection: no record cache, version "000",
         # and the one request without numbers asks for every profile.
@@ -553,12 +560,21 @@ def scenario_refuse(run, args):
         run.mark("closed_%d" % code)
 
 
-def accept_login(run, link, stamp_version=None):
+def after_login_result(link):
+    """What the client sends in answer to an accepted login result: exactly
+    one link-ready {25, 1, 0} among it. Returns the other messages."""
+    seen = link.barrier("lr", 15)
+    ready = [m for m in seen if m == LINK_READY]
+    if len(ready) != 1:
+        link.run.soft_fail("the accepted login was answered with %d link-ready messages (190100), one expected; "
+                   "the client sent %s" % (len(ready), [m.hex() for m in seen]))
+    return [m for m in seen if m != LINK_READY]
+
+
+def accept_login(run, link):
     link.send(msg_welcome(OWN), "welcome")
-    if stamp_version:
-        link.send(msg_data_version(stamp_version), "data version")
     link.send(msg_login_result(1), "login accepted")
-    link.expect_link_ready(15, [])
+    after_login_result(link)
 
 
 def scenario_upgrade(run, args):
@@ -631,13 +647,22 @@ def scenario_cut(run, args):
         raise Fail("the machine identifier changed on the re-login")
     if args.variant == "fin" and facts[3] != "Normal_Shutdown":
         raise Fail("after the server's orderly close the last-close fact is %r, Normal_Shutdown expected" % facts[3])
-    if args.variant == "reset":
-        run.note("after a reset the last-close fact is %r" % facts[3])
+    if args.variant == "reset" and not facts[3].startswith("WSAECONNRESET on "):
+        raise Fail("after a reset by the server the last-close fact is %r, WSAECONNRESET and the operation "
+                   "expected" % facts[3])
     accept_login(run, link)
     run.mark("relogged")
     if args.variant == "twice":
         link.close()
         run.mark("cut2")
+        # Within ten seconds of the silent reconnect: no third login may
+        # come by itself before the test has seen the warning and ended.
+        extra = run.accept(90, "no login expected", unless_go="end")
+        if extra is not None:
+            m = extra.read_raw(10)
+            raise Fail("a second loss within ten seconds reconnected silently again (%s)" % (
+                describe(m) if m else "no message"))
+        return
     run.wait_go("end", 90)
 
 
@@ -674,9 +699,13 @@ def main(argv=None):
         result = "FAIL: %s" % e
     except Exception as e:  # a fault of this server: reported, never hidden
         result = "FAIL: server error %s: %s" % (type(e).__name__, e)
+    failures = run.failures + ([result[6:]] if result != "ok" else [])
+    result = "FAIL: " + failures[0] if failures else "ok"
     run.log("result " + result)
     with open(run.path("done.tmp"), "w") as f:
         f.write(result + "\n")
+        for text in failures[1:]:
+            f.write("FAIL: %s\n" % text)
         for n in run.notes:
             f.write("NOTE: %s\n" % n)
     os.replace(run.path("done.tmp"), run.path("done"))
