@@ -15,6 +15,7 @@
 #include "core/app_utils.h"
 #include "core/lang_table.h"
 #include "core/net_session.h"
+#include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
 #include "movie/lin_interp.h"
@@ -131,6 +132,7 @@ void close_session_log(HWND)
 void wipe_password(HWND)
 {
     util_wipe(g_cfg_login_password, sizeof g_cfg_login_password);
+    util_wipe(g_net_account_password, sizeof g_net_account_password);
 }
 
 // Another running client holds a connection: its files in "temp" stay.

@@ -16,6 +16,7 @@
 #include "core/app_utils.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
+#include "core/srv_state.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
@@ -645,8 +646,10 @@ protected:
 TEST_F(AppShutdown, EmptiesTempAndDeletesScratchFilesOnce)
 {
     strcpy(g_cfg_login_password, "secret");
+    strcpy(g_net_account_password, "secret");
     app_shutdown(nullptr);
-    EXPECT_EQ(0, memcmp(g_cfg_login_password, "\0\0\0\0\0\0", 6)) << "the password outlives the run";
+    for (const char *kept : {g_cfg_login_password, g_net_account_password})
+        EXPECT_EQ(0, memcmp(kept, "\0\0\0\0\0\0", 6)) << "the password outlives the run";
     EXPECT_FALSE(file_exists(folder_ / "temp\\a.txt"));
     EXPECT_FALSE(file_exists(folder_ / "temp\\b.bmp"));
     EXPECT_TRUE(folder_exists(folder_ / "temp"));

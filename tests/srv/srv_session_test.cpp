@@ -23,6 +23,7 @@
 #include "core/net_link.h"
 #include "core/net_session.h"
 #include "core/net_socket.h"
+#include "core/net_wait.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_state.h"
@@ -192,6 +193,9 @@ protected:
         g_dialog_button = IDCANCEL;
         net_reconnect(10060);
         g_dialog_button = IDOK;
+        MSG m; // the close request the cancelled LOGIN dialog posted
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&m);
         g_net_online = 0;
         g_net_reconnect_state = 0;
         g_fake.boxes.clear();
@@ -305,7 +309,7 @@ TEST_F(Session, LinkCutLogsInAgainWithTheStoredPassword)
     write_ini(port);
     WireServer server("session_cut");
     ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\nexpect " + hex(kNotes) +
-                             "\nreset\naccept\nexpect " + hex(kNotes) + "\nclose\n"));
+                             "\nreset\naccept\nexpect " + hex(kNotes) + "\nwait_close 20000\n"));
     g_fake.clock_seconds = 9000;
     net_connect_and_login();
     ASSERT_EQ(1, g_net_online);
@@ -316,7 +320,6 @@ TEST_F(Session, LinkCutLogsInAgainWithTheStoredPassword)
     g_net_own_seat = 2;
     EXPECT_TRUE(pump_until([&] { return login_frames(server.recorded()).size() >= 2; }, 15000))
         << "no second login";
-    EXPECT_EQ("ok", server.result());
     std::vector<std::string> logins = login_frames(server.recorded());
     ASSERT_EQ(2u, logins.size());
     EXPECT_NE(std::string::npos, logins[0].find(std::string("1121111\x01pw 1") + '\0'));
@@ -327,6 +330,8 @@ TEST_F(Session, LinkCutLogsInAgainWithTheStoredPassword)
     EXPECT_EQ(1, g_net_saved_brb);
     EXPECT_STREQ("pw 1", g_cfg_login_password);
     EXPECT_NE(std::string::npos, log_text().find(" Connection lost. Reconnecting. \r\n"));
+    net_end_session();
+    EXPECT_EQ("ok", server.result());
 }
 
 // Two cuts within 10 seconds: the first reconnects silently, the second
@@ -408,6 +413,53 @@ TEST_F(Session, EndSessionRulesAndSecondRun)
     std::string log = log_text();
     size_t first = log.find(" EndOnlineSession \r\n");
     EXPECT_NE(std::string::npos, first);
+}
+
+// The periodic check on a live link: a seat request (kinds 21 and 122153)
+// that nobody answers gives up at the second check with "AE102"; another
+// wait goes on. Catches a give-up after one check or never, a give-up of
+// waits that are not seat requests, a permission request left pending, and
+// a live link taken for a lost one.
+TEST_F(Session, UnansweredSeatRequestGivesUpAtTheSecondCheck)
+{
+    const int port = free_loopback_port();
+    write_ini(port);
+    WireServer server("session_check");
+    ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\nexpect " + hex(kNotes) +
+                             "\nwait_close 20000\n"));
+    net_connect_and_login();
+    ASSERT_EQ(1, g_net_online);
+    net_release_wait(31);
+    for (int kind : {21, 122153, 5}) {
+        SCOPED_TRACE(kind);
+        g_fake.boxes.clear();
+        net_wait_for_reply(kind);
+        ASSERT_TRUE(g_net_wait_window);
+        EXPECT_EQ(1, g_net_wait_ticks);
+        g_net_permission_host = 5;
+        g_net_permission_seat = 2;
+        net_check_connection();
+        EXPECT_TRUE(g_net_wait_window) << "gave up at the first check";
+        EXPECT_TRUE(g_fake.boxes.empty());
+        net_check_connection();
+        const bool seat_request = kind != 5;
+        EXPECT_EQ(seat_request, g_net_wait_window == nullptr);
+        EXPECT_EQ(seat_request ? -1 : 5, g_net_permission_host);
+        EXPECT_EQ(seat_request ? -1 : 2, g_net_permission_seat);
+        if (seat_request) {
+            ASSERT_EQ(1u, g_fake.boxes.size());
+            EXPECT_EQ("The host did not answer your request.", g_fake.boxes[0].text);
+            EXPECT_EQ("Message", g_fake.boxes[0].caption);
+            EXPECT_EQ((UINT)MB_ICONWARNING, g_fake.boxes[0].type);
+            EXPECT_TRUE(IsWindowEnabled(g_tbl_main_window));
+        } else {
+            EXPECT_TRUE(g_fake.boxes.empty());
+            net_release_wait(kind);
+        }
+        EXPECT_EQ(1, g_net_online) << "the live link was taken for a lost one";
+    }
+    net_end_session();
+    EXPECT_EQ("ok", server.result());
 }
 
 } // namespace
