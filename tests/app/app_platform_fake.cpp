@@ -25,12 +25,16 @@ INT_PTR app_dialog_box(HINSTANCE, const char *template_name, HWND, DLGPROC, LPAR
 HINSTANCE app_shell_execute(HWND, const char *, const char *file, const char *, const char *, int)
 {
     g_fake.shell_files.push_back(file ? file : "");
+    if (g_fake.shell_hook)
+        g_fake.shell_hook(file);
     return (HINSTANCE)g_fake.shell_result;
 }
 
 BOOL app_verify_installer_signature(HANDLE, const char *path)
 {
     g_fake.signature_files.push_back(path ? path : "");
+    if (g_fake.signature_hook)
+        g_fake.signature_hook(path);
     return g_fake.signature_answer;
 }
 

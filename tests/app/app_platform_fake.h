@@ -39,8 +39,13 @@ struct FakePlatform {
     // The installers whose signature was asked for, and the answer.
     std::vector<std::string> signature_files;
     BOOL signature_answer = FALSE;
-    // What app_shell_execute returns (above 32: success).
+    // Runs inside the signature call (null: nothing), as another program
+    // would while the installer is being checked.
+    void (*signature_hook)(const char *path) = nullptr;
+    // What app_shell_execute returns (above 32: success), and what runs
+    // inside it (null: nothing).
     INT_PTR shell_result = 42;
+    void (*shell_hook)(const char *file) = nullptr;
     std::vector<std::string> dialogs;
     std::vector<UINT> help_commands;
     // app_play_sound calls: the file ("" for a stop) and the flags.

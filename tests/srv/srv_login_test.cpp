@@ -203,6 +203,8 @@ TEST_F(Login, DialogThenLoginBurstInItsLayout)
         ASSERT_GE(frames[1 + i].size(), 4u);
         EXPECT_EQ(std::string("\x0f\x2a") + (char)order[i], frames[1 + i].substr(0, 3)) << i;
     }
+    // The version text: 5.2 cut after its second '.', no robot engine here.
+    EXPECT_EQ(std::string("\x0f\x2a\x07" "5.2.") + '\0', frames[1]);
     EXPECT_EQ(std::string("\x0f\x2a\x02" "127.0.0.1") + '\0', frames[2]);
     EXPECT_EQ(std::string("\x0f\x2a\x04") + machine + '\0', frames[4]);
     EXPECT_EQ(std::string("\x0f\x2a\x09" "1") + '\0', frames[5]);
