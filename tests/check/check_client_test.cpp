@@ -451,6 +451,9 @@ void expect_silent_reconnect(const char *variant)
     })) << server.result(1000);
     EXPECT_EQ("", box.seen) << "a box came during the silent reconnect";
     EXPECT_FALSE(login_shown) << "the LOGIN dialog came during the silent reconnect";
+    // The reconnect hides the main window; the welcome of the new session
+    // shows it again.
+    EXPECT_TRUE(exe.main_window(10000)) << "the main window stays hidden after the re-login";
     server.go("end");
     EXPECT_SERVER_OK(server);
 }
