@@ -189,3 +189,8 @@ void lobby_free_money_rooms() {}
 void lobby_free_money_list() {}
 // CORVANE_LEAST_FORM: the club messages are not handled yet; no member list or detail text is held
 void lobby_free_club_details() {}
+// CORVANE_LEAST_FORM: the table records are not built; no table has a host
+int lobby_table_host(const TableRecord *)
+{
+    return 0;
+}

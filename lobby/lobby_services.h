@@ -129,3 +129,6 @@ void lobby_free_money_rooms();
 void lobby_free_money_list();
 void lobby_free_club_details();
 extern int g_lobby_news_changed; // the news window opens after the next login
+// The host's player number of a lobby table, 0 for a null record.
+struct TableRecord;
+int lobby_table_host(const TableRecord *table);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
@@ -23,6 +24,7 @@
 #include "core/net_adapter.h"
 #include "core/net_link.h"
 #include "core/net_queue.h"
+#include "core/net_wire.h"
 #include "core/net_login_message.h"
 #include "core/srv_state.h"
 #include "core/upg_version.h"
@@ -608,6 +610,77 @@ void net_check_connection()
     }
     if (g_srv_version_received && g_srv_profiles_awaited > 0 && g_srv_initial_load == 0)
         net_request_profiles();
+}
+
+namespace {
+
+bool at_a_table(int player)
+{
+    return player > 0 && player < SRV_PLAYER_COUNT && g_srv_player_table[player] != nullptr;
+}
+
+// Hands the composed message to the dispatcher as if the server had sent it.
+void dispatch_composed(const char *message, int length)
+{
+    memcpy(g_srv_compose_buffer, message, (size_t)length);
+    g_srv_compose_buffer[length] = 0;
+    g_srv_message_source = 2;
+    srv_dispatch_message();
+}
+
+} // namespace
+
+void net_tourney_round_change(const char *records)
+{
+    struct Move {
+        int player, host, seat;
+    };
+    std::vector<Move> moves;
+    // Five bytes a record up to the 0 byte; a record cut short by it ends
+    // the list, so nothing past the text is read.
+    for (const unsigned char *r = (const unsigned char *)records; r && r[0];) {
+        if (!r[1] || !r[2] || !r[3] || !r[4])
+            break;
+        moves.push_back({net_player_bytes_decode(r[0], r[1]), net_player_bytes_decode(r[2], r[3]), r[4]});
+        r += 5;
+    }
+    net_log_line("Tourney round change starting.");
+    const int saved_source = g_srv_message_source;
+    // The table messages carry both numbers in the one-based reading, the
+    // seat change in the plain one.
+    uint8_t message[8];
+    for (const Move &m : moves) {
+        if (!at_a_table(m.player))
+            continue;
+        int host = lobby_table_host(g_srv_player_table[m.player]);
+        if (host <= 0 || host >= SRV_PLAYER_COUNT)
+            continue;
+        message[0] = 9;
+        message[1] = 4;
+        net_player_bytes_encode_one(host, message + 2);
+        net_player_bytes_encode_one(m.player, message + 4);
+        dispatch_composed((const char *)message, 6);
+    }
+    for (const Move &m : moves) {
+        if (m.host == 0 || !at_a_table(m.host) || m.player <= 0)
+            continue;
+        message[0] = 9;
+        message[1] = 3;
+        net_player_bytes_encode_one(m.host, message + 2);
+        net_player_bytes_encode_one(m.player, message + 4);
+        dispatch_composed((const char *)message, 6);
+        int seat = m.seat - 1;
+        if (seat >= 1 && seat <= 4) {
+            uint8_t player[2], host[2];
+            net_player_bytes_encode(m.player, player);
+            net_player_bytes_encode(m.host, host);
+            const char seat_change[] = {5, (char)player[0], (char)player[1], (char)seat,
+                                        (char)host[0], (char)host[1]};
+            dispatch_composed(seat_change, 6);
+        }
+    }
+    g_srv_message_source = saved_source;
+    net_log_line("Tourney round change done.");
 }
 
 // The time in ctime form (ending with its own line break), a blank, the

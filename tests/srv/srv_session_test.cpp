@@ -462,4 +462,52 @@ TEST_F(Session, UnansweredSeatRequestGivesUpAtTheSecondCheck)
     EXPECT_EQ("ok", server.result());
 }
 
+std::vector<std::string> g_composed;
+SrvStep record_composed(SrvFrame &f)
+{
+    g_composed.emplace_back((const char *)f.message.data(), (size_t)f.length);
+    return SRV_TO_END;
+}
+
+// The tournament round change handed to the dispatcher: a player moved to a
+// table whose host is at a table joins it ({9, 3} in the one-based reading)
+// and takes his seat ({5} in the plain reading, seat byte minus 1); a move
+// without a new host or to a host at no table gives nothing; a record cut
+// short by the end of the text is not read. Expected bytes are worked out
+// from the two readings by hand. Catches the readings swapped, the seat
+// byte passed on as it stands, records read past the 0 byte, and a message
+// source left at the compose buffer.
+TEST_F(Session, RoundChangeDispatchesJoinAndSeatMessages)
+{
+    SrvChainEntry *table = srv_chain_entry("9"), *seat = srv_chain_entry("5");
+    ASSERT_TRUE(table && seat);
+    SrvChainEntry saved_table = *table, saved_seat = *seat;
+    table->handler = seat->handler = record_composed;
+    g_composed.clear();
+    int at_table = 0;
+    g_srv_player_table[1000] = reinterpret_cast<TableRecord *>(&at_table);
+    g_srv_message_source = 0;
+    g_net_online = 1; // the server sends it during a session
+    const char records[] = {2, 48, 4, (char)242, 3,  // 300 to the table of 1000, seat byte 3
+                            2, 49, 1, 1, 1,           // 301 to no table
+                            2, 50, 4, (char)243, 2,   // 302 to 1001, who is at no table
+                            2, 51, 4, 0};             // cut short
+    net_tourney_round_change(records);
+    g_net_online = 0;
+    *table = saved_table;
+    *seat = saved_seat;
+    g_srv_player_table[1000] = nullptr;
+    const std::vector<std::string> expected = {
+        // (the composed text with its NUL, as the dispatcher takes it)
+        std::string("\x09\x03\x04\xf1\x02\x2f", 7), // join: host 1000, player 300
+        std::string("\x05\x02\x30\x02\x04\xf2", 7), // seat 2: player 300, host 1000
+    };
+    EXPECT_EQ(expected, g_composed);
+    EXPECT_EQ(0, g_srv_message_source);
+    std::string log = log_text();
+    size_t start = log.find(" Tourney round change starting. \r\n");
+    EXPECT_NE(std::string::npos, start);
+    EXPECT_NE(std::string::npos, log.find(" Tourney round change done. \r\n", start));
+}
+
 } // namespace
