@@ -281,8 +281,8 @@ class Server:
             if offset >= len(data):
                 self.write(frame(b"\x0fo\x86"))
                 return
-            piece = data[offset:offset + int(chunk)]
-            self.write(frame(b"\x0fo\x85" + piece + b"\x00"))
+            part = data[offset:offset + int(chunk)]
+            self.write(frame(b"\x0fo\x85" + part + b"\x00"))
             served += 1
 
     def run(self, lines):
