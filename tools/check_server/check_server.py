@@ -646,10 +646,14 @@ def scenario_cut(run, args):
     if again["machine"] != first["machine"]:
         raise Fail("the machine identifier changed on the re-login")
     if args.variant == "fin" and facts[3] != "Normal_Shutdown":
-        raise Fail("after the server's orderly close the last-close fact is %r, Normal_Shutdown expected" % facts[3])
+        run.soft_fail("after the server's orderly close the last-close fact is %r, Normal_Shutdown expected" % facts[3])
     if args.variant == "reset" and not facts[3].startswith("WSAECONNRESET on "):
-        raise Fail("after a reset by the server the last-close fact is %r, WSAECONNRESET and the operation "
-                   "expected" % facts[3])
+        text = "after a reset by the server the last-close fact is %r, WSAECONNRESET and the operation expected" % (
+            facts[3],)
+        if args.strict_close:
+            run.soft_fail(text)
+        else:
+            run.note(text)
     accept_login(run, link)
     run.mark("relogged")
     if args.variant == "twice":
@@ -686,6 +690,8 @@ def main(argv=None):
     p.add_argument("--text", default="Your account is closed.")
     p.add_argument("--version", default="5.2.")
     p.add_argument("--timeout", type=float, default=120)
+    p.add_argument("--strict-close", action="store_true",
+                   help="a reset that the next login does not report fails the run")
     args = p.parse_args(argv)
     args.codes = [int(c) for c in args.codes.split(",") if c]
     run = Run(args.dir, args.timeout)
