@@ -297,6 +297,7 @@ TEST_F(Notices, SeekingPlayerMovesTheShownCount)
     g_cfg_lobby_show_seekers = 1;
     g_lobby_shown_user_count = 10;
     g_srv_player_seeking[300] = 0;
+    util_copy_text(g_srv_player_names[300], SRV_NAME_SIZE, "sam"); // an online player
     feed(with({15, 'v', 19, b[0], b[1]}, "3"));
     EXPECT_EQ(1, g_srv_player_seeking[300]);
     EXPECT_EQ(11, g_lobby_shown_user_count);
@@ -315,6 +316,7 @@ TEST_F(Notices, SeekingPlayerMovesTheShownCount)
     EXPECT_EQ(0, g_srv_player_seeking[300]);
     EXPECT_EQ(10, g_lobby_shown_user_count);
     g_cfg_lobby_show_seekers = saved;
+    g_srv_player_names[300][0] = 0;
 }
 
 TEST_F(Notices, RefusedRequestEndsTheWaitAndShowsTheReason)

@@ -204,6 +204,36 @@ protected:
     }
 };
 
+namespace {
+
+// The scripts end with a ping, then hold the link until the test has looked:
+// a closed link would end the session and clear the tables under test.
+const char kHoldThenClose[] = "expect 0f70034100 10000\nwait_file users.checked 30000\nclose\n";
+
+// Pumps until the client has answered the closing ping (every message
+// before it has been handled), while the link is still up.
+bool until_ping_answered(const WireServer &server)
+{
+    const std::string echo("\x0f\x70\x03\x41", 4);
+    return pump_until(
+        [&] {
+            std::vector<uint8_t> sent = server.recorded();
+            return std::string(sent.begin(), sent.end()).find(echo) != std::string::npos;
+        },
+        10000);
+}
+
+// Lets the server close the link and waits for the script's end.
+std::string release(WireServer &server)
+{
+    std::ofstream("users.checked") << "1";
+    std::string result = server.result(20000);
+    DeleteFileA("users.checked");
+    return result;
+}
+
+} // namespace
+
 // The whole login: welcome, joins during the initial load (a duplicate, a
 // hidden invisible user), a staff profile, the accepted result, then a
 // join and its profile in the session and a leave.
@@ -226,9 +256,9 @@ TEST_F(Users, AcceptedLoginFillsTheTablesAndAnswersTheServer)
                                 number(22) + "\n";
     ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\n" + load +
                              "expect 0f7a0800 10000\nexpect 190100 10000\n" + session +
-                             "send 0f70024100\nexpect 0f70034100 10000\nclose\n"));
+                             "send 0f70024100\n" + kHoldThenClose));
     connect(port);
-    EXPECT_EQ("ok", server.result(20000));
+    ASSERT_TRUE(until_ping_answered(server));
     EXPECT_EQ(std::string("\x19\x01", 3), after_profile_request(server.recorded()));
     EXPECT_TRUE(pump_until([] { return g_srv_sorted_player_count == 5; }, 5000));
 
@@ -276,6 +306,7 @@ TEST_F(Users, AcceptedLoginFillsTheTablesAndAnswersTheServer)
                              "Prelogin complete", "amy(22) has logged off."})
         EXPECT_NE(std::string::npos, log.find(line)) << line;
     EXPECT_LT(log.find("Welcome"), log.find("Prelogin complete"));
+    EXPECT_EQ("ok", release(server));
 }
 
 // A second welcome once the session view exists changes nothing; a user
@@ -290,15 +321,16 @@ TEST_F(Users, LateWelcomeAndBadNumbersChangeNothing)
     ASSERT_TRUE(server.start("listen " + std::to_string(port) +
                              "\naccept\nsend 01" + number(7) + " 1f01 01" + number(9) + " 030005" +
                              hex_text("neg") + "00 030101" + hex_text("zero") + "00 04" +
-                             number(40) + " 0f70024100\nexpect 0f70034100 10000\nclose\n"));
+                             number(40) + " 0f70024100\n" + kHoldThenClose));
     connect(port);
-    EXPECT_EQ("ok", server.result(20000));
+    ASSERT_TRUE(until_ping_answered(server));
     EXPECT_TRUE(pump_until([] { return g_net_own_player == 7 && g_srv_initial_load == 0; }, 5000));
     EXPECT_EQ(7, g_net_own_player) << "the second welcome is ignored";
     EXPECT_STREQ("", g_srv_player_names[9]);
     EXPECT_STREQ("alice", g_srv_player_names[0]) << "number 0 is never a player";
     EXPECT_EQ(1, g_srv_sorted_player_count);
     EXPECT_NE(std::string::npos, session_log().find("ERROR! (40) has logged off."));
+    EXPECT_EQ("ok", release(server));
 }
 
 // With the server's data version received every user message carries a
@@ -318,9 +350,9 @@ TEST_F(Users, StampedUserMessages)
         "41" + hex_text("kim") + "00 1c" + number(30) + "41" +
         hex_text("Kim\x01" "k@x\x01" "France\x01" "\x01" "104") + "00 1f01 1e" + number(31) +
         hex_text("~hid") + "00 1c" + number(31) + hex_text("H\x01" "h@x\x01" "France\x01" "\x01" "006") +
-        "00 0f70024100\nexpect 0f70034100 10000\nclose\n"));
+        "00 0f70024100\n" + kHoldThenClose));
     connect(port);
-    EXPECT_EQ("ok", server.result(20000));
+    ASSERT_TRUE(until_ping_answered(server));
     EXPECT_TRUE(pump_until([] { return g_srv_player_level[31] == 6; }, 5000));
     EXPECT_STREQ("kim", g_srv_player_names[30]);
     EXPECT_STREQ("Kim", g_srv_player_text30[30]);
@@ -330,6 +362,7 @@ TEST_F(Users, StampedUserMessages)
     EXPECT_STREQ("H", g_srv_player_text30[31]);
     EXPECT_EQ(0, g_srv_player_country[31]);
     EXPECT_EQ(0, g_srv_profiles_awaited) << "a hidden user's profile is never awaited";
+    EXPECT_EQ("ok", release(server));
 }
 
 // Each refusal code: the session ends, its box shows (code 6 the server's
