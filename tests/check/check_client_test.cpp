@@ -501,7 +501,9 @@ TEST(CheckServer, ResetLinkReconnectsSilentlyWithTheStoredLogin)
 // The login after a reset reports it in its last-close fact (client fact 3):
 // "WSAECONNRESET", a blank and the operation, not "Normal_Shutdown".
 // Catches a status file that misses the error that closed the link.
-// Disabled: the client reports "Normal_Shutdown" after a reset.
+// Disabled under Wine: Wine reports the server's reset to the socket window
+// as an orderly close (no error), so the status file says "Normal_Shutdown";
+// run it on Windows with --gtest_also_run_disabled_tests.
 TEST(CheckServer, DISABLED_ResetIsReportedByTheNextLogin)
 {
     expect_silent_reconnect("reset --strict-close");
@@ -527,7 +529,7 @@ TEST(CheckServer, SecondLossWithinTenSecondsWarns)
 // with that code (88 for 'X'), then asks for the login again.
 // Disabled until it has run against a build that handles the link status:
 // the one it ran against ignored the message (no close, no box).
-TEST(CheckServer, DISABLED_LinkStatusWithACodeWarnsWithThatCode)
+TEST(CheckServer, LinkStatusWithACodeWarnsWithThatCode)
 {
     CheckServer server;
     ASSERT_TRUE(server.start("cut", "--variant status"));
