@@ -15,6 +15,7 @@
 #include "core/lang_table.h"
 #include "core/net_wait.h"
 #include "core/srv_notice_fields.h"
+#include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_clubs.h"
@@ -26,26 +27,10 @@
 
 namespace {
 
-bool same_name(const char *a, const char *b, size_t size)
-{
-    for (size_t i = 0; i < size; i++) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = (char)(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = (char)(y - 'A' + 'a');
-        if (x != y)
-            return false;
-        if (x == 0)
-            return true;
-    }
-    return true;
-}
-
 bool is_user(const char *name)
 {
     const char *own = srv_player_name(g_net_own_player);
-    return own[0] && same_name(own, name, SRV_NAME_SIZE);
+    return own[0] && srv_compare_names(own, name) == 0;
 }
 
 char *heap_copy(const char *text)
@@ -78,7 +63,7 @@ void club_details(SrvFrame &f)
     for (int list = 0; list < SRV_CLUB_LISTS; list++)
         for (int number = 0; number < SRV_CLUBS_PER_LIST; number++) {
             if (!g_srv_room_names[list][number][0] ||
-                !same_name(g_srv_room_names[list][number], details.name, SRV_CLUB_NAME_SIZE) ||
+                srv_compare_names(g_srv_room_names[list][number], details.name) != 0 ||
                 strlen(details.name) >= SRV_CLUB_NAME_SIZE)
                 continue;
             int &key = g_lobby_club_cache_key[list][number];

@@ -19,6 +19,7 @@
 #include "core/net_wait.h"
 #include "core/net_wire.h"
 #include "core/srv_notice_fields.h"
+#include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "community/plr_account.h"
@@ -42,22 +43,6 @@ const char *text_from(SrvFrame &f, int start)
     return start < f.length ? f.text() + start : "";
 }
 
-bool same_name(const char *a, const char *b, size_t size)
-{
-    for (size_t i = 0; i < size; i++) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = (char)(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = (char)(y - 'A' + 'a');
-        if (x != y)
-            return false;
-        if (x == 0)
-            return true;
-    }
-    return true;
-}
-
 // 1: the second status digit of the first listed player of that name.
 void player_status2(SrvFrame &f)
 {
@@ -72,7 +57,7 @@ void player_status2(SrvFrame &f)
         int player = g_srv_sorted_players[i];
         if (player < 1 || player >= SRV_PLAYER_COUNT)
             continue;
-        if (same_name(srv_player_name(player), name, SRV_NAME_SIZE) &&
+        if (srv_compare_names(srv_player_name(player), name) == 0 &&
             strlen(name) < SRV_NAME_SIZE) {
             g_srv_player_status2[player] = value == 15 ? 0 : value;
             return;
