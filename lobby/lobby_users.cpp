@@ -1,12 +1,19 @@
 // The lobby's user list as the user messages keep it (lobby_users.h).
 #include "lobby/lobby_users.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "core/lang_table.h"
 #include "core/srv_state.h"
+#include "core/upg_version.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 
 int g_lobby_home_compact;
+char g_lobby_home_caption[LOBBY_CAPTION_SIZE];
 int g_lobby_list_hover[2] = {-1, -1};
 
 // CORVANE_LEAST_FORM: of the people filter's switches only "looking for a game" is built (country, skill, friends, staff are not); every other visible name passes
@@ -49,11 +56,26 @@ void lobby_sort_article_list(int) {}
 // CORVANE_LEAST_FORM: the second server list is not built; nothing to sort
 void lobby_sort_view9_list(int) {}
 
-// CORVANE_LEAST_FORM: the lobby's caption by view is not built; the main window is repainted
+// The home view's caption: the service, its version and the upgrade's
+// progress, set only when it changed.
+// CORVANE_LEAST_FORM: only the home view's caption is built; the other views keep the caption they have
 void lobby_update_caption()
 {
-    if (g_tbl_main_window)
-        InvalidateRect(g_tbl_main_window, nullptr, FALSE);
+    if (!g_tbl_main_window)
+        return;
+    if (g_lobby_view == 0) {
+        char service[64] = "", format[64] = "", version[128] = "";
+        lang_text("A0000", service, sizeof service);
+        lang_text("AA000", format, sizeof format);
+        lang_format1(format, version, sizeof version, upg_version_text());
+        char caption[LOBBY_CAPTION_SIZE];
+        snprintf(caption, sizeof caption, "%s - %s %s", service, version, upg_progress_text().c_str());
+        if (strcmp(caption, g_lobby_home_caption) != 0) {
+            util_copy_text(g_lobby_home_caption, sizeof g_lobby_home_caption, caption);
+            SendMessageA(g_tbl_main_window, WM_SETTEXT, 0, (LPARAM)caption);
+        }
+    }
+    InvalidateRect(g_tbl_main_window, nullptr, FALSE);
 }
 
 // CORVANE_LEAST_FORM: the lobby's table list is not built; no money table to count

@@ -20,6 +20,10 @@ extern int g_lobby_list_hover[2];
 int lobby_pending_download_count();
 void lobby_sort_article_list(int column);
 void lobby_sort_view9_list(int column);
+// The main window's caption for the lobby view; the home view's caption is
+// kept in g_lobby_home_caption.
+enum { LOBBY_CAPTION_SIZE = 300 };
+extern char g_lobby_home_caption[LOBBY_CAPTION_SIZE];
 void lobby_update_caption();
 void lobby_count_money_tables();
 void lobby_count_shown_tables();

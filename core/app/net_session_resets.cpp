@@ -18,6 +18,7 @@
 #include "core/srv_state.h"
 #include "core/srv_pictures.h"
 #include "lobby/lobby_clubs.h"
+#include "lobby/lobby_users.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
@@ -192,6 +193,7 @@ void (*const k_session_resets[])() = {
     reset_values,
     lobby_reset_clubs,
     srv_clear_pictures,
+    [] { g_lobby_home_caption[0] = 0; },
 };
 // clang-format on
 

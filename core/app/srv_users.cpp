@@ -186,6 +186,10 @@ void open_lobby_movie()
     tbl_update_card_style_button();
     g_prob_seat_on_turn = 0;
     g_tbl_current_file[0] = 0;
+    // The opener names the (nameless) document in the caption; the lobby's
+    // own caption goes back over it.
+    g_lobby_home_caption[0] = 0;
+    lobby_update_caption();
 }
 
 void check_news()

@@ -273,6 +273,11 @@ TEST_F(Users, AcceptedLoginFillsTheTablesAndAnswersTheServer)
     EXPECT_EQ(4, g_lobby_shown_user_count);
     EXPECT_EQ(0, g_srv_initial_load);
     EXPECT_EQ(0, g_lobby_view);
+    // The home view's caption: the service, its version (5.2 and the robot
+    // engine's number, none here) and no download in progress.
+    char caption[300] = "";
+    GetWindowTextA(g_tbl_main_window, caption, sizeof caption);
+    EXPECT_STREQ("Corvane - Version 5.2. ", caption);
     EXPECT_EQ(0, g_net_wait_kind) << "the login's wait ends";
     EXPECT_EQ(nullptr, g_net_wait_window);
     EXPECT_STREQ("pw 1", g_net_account_password);
