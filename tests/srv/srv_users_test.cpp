@@ -39,62 +39,10 @@
 #include "tests/app/app_platform_fake.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
 #include "tests/table/table_fixture.h"
 
 namespace {
-
-// The player field of the wire: n / 253 + 1, n % 253 + 1.
-std::string number(int n)
-{
-    char hex[8];
-    snprintf(hex, sizeof hex, "%02x%02x", n / 253 + 1, n % 253 + 1);
-    return hex;
-}
-
-std::string hex_text(const std::string &text)
-{
-    return hex_of(Bytes(text.begin(), text.end()));
-}
-
-// The client's messages cut from the recorded stream.
-std::vector<std::string> client_frames(const Bytes &b)
-{
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i + 2 <= b.size()) {
-        size_t length = (size_t)(b[i] - 1) * 250 + (size_t)(b[i + 1] - 1);
-        if (length < 3 || i + length > b.size())
-            break;
-        out.emplace_back((const char *)b.data() + i + 2, length - 2);
-        i += length;
-    }
-    return out;
-}
-
-// The message the client sent right after the request for all profiles
-// (the link-ready message; the adapter's own keep-alive {25, n} may come
-// anywhere, so the place tells them apart).
-std::string after_profile_request(const Bytes &recorded)
-{
-    std::vector<std::string> frames = client_frames(recorded);
-    for (size_t i = 0; i + 1 < frames.size(); i++)
-        if (frames[i] == std::string("\x0f" "z\x08", 4))
-            return frames[i + 1];
-    return "";
-}
-
-// A user message: type, number, name and its NUL.
-std::string user(int type, int n, const std::string &name)
-{
-    char t[4];
-    snprintf(t, sizeof t, "%02x", type);
-    return std::string(t) + number(n) + hex_text(name) + "00";
-}
-
-std::string profile(int n, const std::string &text)
-{
-    return "1c" + number(n) + hex_text(text) + "00";
-}
 
 std::string catalogue(const char *key)
 {
