@@ -9,8 +9,8 @@
 struct TableRecord;
 
 // 1 when the name, upper-cased, begins with the operator prefix (setting
-// OPERATOR/PREFIX, default "RAZAZER"), resp. the short prefix
-// (OPERATOR/SHORT_PREFIX, default "ZIVA"); 0 for an empty prefix or name.
+// OPERATOR/OPERATOR_PREFIX, default "RAZAZER"), resp. the short prefix
+// (OPERATOR/OPERATOR_SHORT_PREFIX, default "ZIVA"); 0 for an empty prefix.
 int lobby_name_has_operator_prefix(const char *name);
 int lobby_name_has_short_operator_prefix(const char *name);
 // 1 when I am staff and my account name carries one of the two operator

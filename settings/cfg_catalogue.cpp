@@ -492,8 +492,8 @@ void cfg_read_settings(const CfgStore &store, const CfgLoadHost &host)
     read_step(store, 11, none, wide_before);
     read_step(store, 12, none, wide_before);
     read_filters(store, host.countries);
-    read_prefix(store, "PREFIX", CFG_OPERATOR_PREFIX_DEFAULT, g_cfg_operator_prefix);
-    read_prefix(store, "SHORT_PREFIX", CFG_OPERATOR_SHORT_PREFIX_DEFAULT,
+    read_prefix(store, "OPERATOR_PREFIX", CFG_OPERATOR_PREFIX_DEFAULT, g_cfg_operator_prefix);
+    read_prefix(store, "OPERATOR_SHORT_PREFIX", CFG_OPERATOR_SHORT_PREFIX_DEFAULT,
                 g_cfg_operator_short_prefix);
 
     cfg_snapshot_profile();

@@ -367,14 +367,14 @@ TEST_F(Catalogue, OperatorPrefixesAreReadUpperCasedAndFallBackToTheirDefaults)
 {
     EXPECT_STREQ("RAZAZER", g_cfg_operator_prefix);
     EXPECT_STREQ("ZIVA", g_cfg_operator_short_prefix);
-    file_.set("OPERATOR/PREFIX", "opsdesk");
-    file_.set("OPERATOR/SHORT_PREFIX", std::string(40, 'q'));
+    file_.set("OPERATOR/OPERATOR_PREFIX", "opsdesk");
+    file_.set("OPERATOR/OPERATOR_SHORT_PREFIX", std::string(40, 'q'));
     load();
     EXPECT_STREQ("OPSDESK", g_cfg_operator_prefix);
     EXPECT_EQ(std::string(CFG_OPERATOR_PREFIX_SIZE - 1, 'Q'), g_cfg_operator_short_prefix);
 
-    file_.values.erase("OPERATOR/PREFIX");
-    file_.set("OPERATOR/SHORT_PREFIX", "");
+    file_.values.erase("OPERATOR/OPERATOR_PREFIX");
+    file_.set("OPERATOR/OPERATOR_SHORT_PREFIX", "");
     load();
     EXPECT_STREQ("RAZAZER", g_cfg_operator_prefix);
     EXPECT_STREQ("ZIVA", g_cfg_operator_short_prefix);
