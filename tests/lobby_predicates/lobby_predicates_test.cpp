@@ -14,6 +14,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_clubs.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
@@ -597,7 +598,7 @@ protected:
     {
         Preds::SetUp();
         lang_free_table(&g_lang_english_table);
-        ASSERT_EQ(0, lang_load_table_text("09c", &g_lang_english_table, k_status_catalogue));
+        ASSERT_EQ(0, lang_load_table_text("09", &g_lang_english_table, k_status_catalogue));
     }
     void TearDown() override { lang_free_table(&g_lang_english_table); }
     void run(int player, int show_idle = 0)
