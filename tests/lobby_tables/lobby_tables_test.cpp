@@ -246,7 +246,8 @@ TEST_F(LobbyTables, RoomValueDecodesToRoomAndCounters)
 
 // Catches: a known tournament's table left in its room byte's room, the
 // tournament's table count or team slots not kept, team-match tables
-// counted as tournament tables, the page counts not told.
+// counted as tournament tables, the page counts not told, a moved
+// broadcast table's channel slot left pointing at the freed record.
 TEST_F(LobbyTables, KnownTournamentTablesMoveToTournamentRoom)
 {
     TableRecord *a = lobby_add_table(7, 10, 3, 0, 7);
@@ -275,6 +276,17 @@ TEST_F(LobbyTables, KnownTournamentTablesMoveToTournamentRoom)
     EXPECT_EQ(2, g_lobby_tourney_tables);
     EXPECT_EQ(0, g_lobby_team_match_tables);
     EXPECT_EQ((std::vector<std::string>{"page 7 t-"}), recorder.calls);
+
+    // A broadcast of a known tournament moves to its room and still holds,
+    // then frees, its channel.
+    TableRecord *broadcast = lobby_add_table(5, 15, LOBBY_ROOM_BROADCAST, 12, 7);
+    EXPECT_EQ(LOBBY_ROOM_TOURNEY, broadcast->room);
+    EXPECT_EQ(broadcast, g_lobby_channel_tables[12]);
+    EXPECT_EQ(1, g_lobby_broadcast_table_count);
+    lobby_remove_table(broadcast);
+    EXPECT_EQ(nullptr, g_lobby_channel_tables[12]);
+    EXPECT_EQ(0, g_lobby_broadcast_table_count);
+    EXPECT_EQ(0, g_lobby_broadcast_room_people);
 }
 
 // Catches: insertion by creation order, names compared with case, the
