@@ -7,7 +7,6 @@ HBRUSH g_res_panel_brush;
 HWND g_trn_tourneyreg_hwnd;
 int g_trn_btt_display_on, g_trn_create_option_on, g_trn_host_rights, g_trn_pending_request;
 int g_trn_btt_available;
-TourneyRecord *g_trn_first, *g_trn_last;
 int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_running,
     g_trn_team_matches_waiting;
 
@@ -49,10 +48,9 @@ const char *trn_tourney_director(const TourneyRecord *)
     return "";
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; no kind is known
-int trn_tourney_kind(const TourneyRecord *)
+int trn_tourney_kind(const TourneyRecord *tourney)
 {
-    return 0;
+    return tourney ? tourney->kind : 0;
 }
 
 // CORVANE_LEAST_FORM: the score window is not built; the class answers with the default procedure
@@ -93,12 +91,6 @@ int trn_tourney_run_state(const TourneyRecord *)
 int trn_tourney_user_state(const TourneyRecord *)
 {
     return 0;
-}
-
-// CORVANE_LEAST_FORM: tournament records are not built; no id is known
-TourneyRecord *trn_find_tourney(int)
-{
-    return nullptr;
 }
 
 // CORVANE_LEAST_FORM: tournament records are not built; no director rights

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "tourney/res_state.h"
+#include "tourney/trn_records.h"
 
 extern HWND g_trn_tourneyman_hwnd;     // "TOURNEYMAN" dialog
 extern HWND g_trn_tourney_dialog_hwnd; // TOURNAMENT / TEAMMATCH dialog
@@ -14,8 +15,7 @@ extern int g_trn_btt_available; // the server announced the large team-tournamen
 // A data record of the large team-tournament display.
 void trn_btt_handle_data(const char *record);
 // The tournament list, first to last, and its counts by kind and state.
-struct TourneyRecord;
-extern TourneyRecord *g_trn_first, *g_trn_last;
+#include "tourney/trn_records.h"
 extern int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_running,
     g_trn_team_matches_waiting;
 // Clears the per-board comments and, outside a tournament, the board records.
@@ -57,13 +57,12 @@ void trn_btt_free_data();
 int trn_tourney_run_state(const TourneyRecord *tourney);
 int trn_tourney_user_state(const TourneyRecord *tourney);
 
-// What the lobby's predicates and status texts read of a tournament: the
-// record of an id (null when not known), the user's director rights in it,
+// What the lobby's predicates and status texts read of a tournament
+// (its record by id: trn_find_tourney, trn_records.h): the user's director rights in it,
 // its flag digit ('\0' none), its money-kind text (the last text field of
 // the tournament message, "" none), its title, whether the user may chat
 // with a player of its tables, and the label of a tournament table.
 struct TableRecord;
-TourneyRecord *trn_find_tourney(int id);
 int trn_tourney_director_rights(const TourneyRecord *tourney);
 char trn_tourney_flag_digit(const TourneyRecord *tourney);
 const char *trn_tourney_money_kind(const TourneyRecord *tourney);

@@ -26,6 +26,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tourney/res_state.h"
+#include "tourney/trn_records.h"
 #include "trainer/prob_play.h"
 
 namespace {
@@ -706,9 +707,9 @@ TEST_F(Status, BroadcastTables)
     g_lobby_channel_shown[5] = 0;
 }
 
-// Faults caught: a tournament table whose tournament is not known given a
-// detail line.
-TEST_F(Status, TournamentTableWithoutItsTournament)
+// Faults caught: a tournament-room table whose tournament is not known given a
+// detail line; a team match's detail text swapped with an event's.
+TEST_F(Status, TournamentTables)
 {
     mine_.room = 211;
     mine_.tourney_id = 77;
@@ -717,6 +718,17 @@ TEST_F(Status, TournamentTableWithoutItsTournament)
     EXPECT_STREQ("old detail", detail_);
     run(KIB);
     EXPECT_EQ(0, strncmp(status_, "TW Watcher", 10)) << status_;
+
+    TourneyRecord event{};
+    event.id = 77;
+    event.kind = 2;
+    g_trn_first = g_trn_last = &event;
+    run(KIB);
+    EXPECT_EQ('M', detail_[0]) << detail_;
+    event.kind = 1;
+    run(KIB);
+    EXPECT_EQ('T', detail_[0]) << detail_;
+    g_trn_first = g_trn_last = nullptr;
 }
 
 } // namespace
