@@ -50,12 +50,6 @@ int lobby_pending_download_count()
     return 0;
 }
 
-// CORVANE_LEAST_FORM: the article list is not built; nothing to sort
-void lobby_sort_article_list(int) {}
-
-// CORVANE_LEAST_FORM: the second server list is not built; nothing to sort
-void lobby_sort_view9_list(int) {}
-
 // The home view's caption: the service, its version and the upgrade's
 // progress, set only when it changed.
 // CORVANE_LEAST_FORM: only the home view's caption is built; the other views keep the caption they have

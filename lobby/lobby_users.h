@@ -3,6 +3,8 @@
 // the end of the login sorts or counts.
 #pragma once
 
+#include "lobby/lobby_line_lists.h"
+
 // 1 when the player passes the people filter: a name hidden with '~' or an
 // empty name never passes.
 int lobby_user_passes_filter(int player);
@@ -18,8 +20,6 @@ extern int g_lobby_news_changed;
 extern int g_lobby_list_hover[2];
 // Content downloads the lobby still waits for.
 int lobby_pending_download_count();
-void lobby_sort_article_list(int column);
-void lobby_sort_view9_list(int column);
 // The main window's caption for the lobby view; the home view's caption is
 // kept in g_lobby_home_caption.
 enum { LOBBY_CAPTION_SIZE = 300 };
