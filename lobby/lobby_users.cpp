@@ -50,12 +50,6 @@ int lobby_pending_download_count()
     return 0;
 }
 
-// CORVANE_LEAST_FORM: the article list is not built; nothing to sort
-void lobby_sort_article_list(int) {}
-
-// CORVANE_LEAST_FORM: the second server list is not built; nothing to sort
-void lobby_sort_view9_list(int) {}
-
 // CORVANE_LEAST_FORM: the lobby's table list is not built; no money table to count
 void lobby_count_money_tables() {}
 

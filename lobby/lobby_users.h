@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lobby/lobby_views.h"
+#include "lobby/lobby_line_lists.h"
 
 // 1 when the player passes the people filter: a name hidden with '~' or an
 // empty name never passes.
@@ -20,8 +21,6 @@ extern int g_lobby_news_changed;
 extern int g_lobby_list_hover[2];
 // Content downloads the lobby still waits for.
 int lobby_pending_download_count();
-void lobby_sort_article_list(int column);
-void lobby_sort_view9_list(int column);
 // The home view's caption (lobby_update_caption, lobby_views.h), which the
 // home view's list pane shows.
 enum { LOBBY_CAPTION_SIZE = 300 };

@@ -12,6 +12,7 @@
 #include "core/srv_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
@@ -32,9 +33,14 @@ const char *current_money_room_name()
     return nullptr;
 }
 
-// CORVANE_LEAST_FORM: the server lists of opened entries are not kept yet; no entry has a line
-const char *entry_list_line(LobbyEntryList, int)
+// The line of a server list the caption titles an opened entry with.
+// CORVANE_LEAST_FORM: of the entry lists only the article and double-dummy lists are kept; the shop, archive, broadcast match and lesson lists have no line
+const char *entry_list_line(LobbyEntryList list, int index)
 {
+    if (list == LOBBY_LIST_ARTICLES && index >= 0 && index < g_srv_first_list_count)
+        return g_srv_first_list[index];
+    if (list == LOBBY_LIST_DOUBLE_DUMMY && index >= 0 && index < g_lobby_line_list_count)
+        return g_srv_second_list[index];
     return nullptr;
 }
 
