@@ -84,7 +84,7 @@ LobbyCaptionFacts caption_facts(CaptionTexts &t)
     t.host_name[0] = t.tourney_label[0] = 0;
     if (own) {
         f.own_table_known = 1;
-        f.own_table_room = -1; // TEMP until TableRecord lands: own->room
+        f.own_table_room = own->room;
         util_copy_text(t.host_name, sizeof t.host_name, srv_player_name(lobby_table_host(own)));
         trn_tourney_table_label(own, t.tourney_label, sizeof t.tourney_label);
     }
