@@ -152,14 +152,16 @@ TEST_F(CaptionWindow, EachViewAndRoom)
         EXPECT_EQ(1, lobby_update_caption());
         EXPECT_EQ(c.expected, title()) << "view " << g_lobby_view << " room " << g_lobby_current_room;
     }
-    // Only the home view leaves its caption for the home page's pane.
+    // Only the home view writes its caption for the home page's pane; the
+    // other views leave it as it was.
     reset_view_state();
     g_lobby_view = 0;
     lobby_update_caption();
-    EXPECT_EQ(title(), g_lobby_home_caption);
+    const std::string home = title();
+    EXPECT_EQ(home, g_lobby_home_caption);
     g_lobby_view = 14;
     lobby_update_caption();
-    EXPECT_NE(title(), g_lobby_home_caption);
+    EXPECT_EQ(home, g_lobby_home_caption);
 }
 
 // An opened entry of the article or double-dummy list as the server sent
