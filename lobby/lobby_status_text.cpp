@@ -11,6 +11,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "tourney/trn_services.h"
+#include "tourney/trn_table_label.h"
 
 namespace {
 
@@ -96,11 +97,13 @@ void lobby_format_user_status(int player, char *status_out, char *detail_out, in
         return;
     }
     if (table->room == LOBBY_ROOM_TOURNEY) {
-        format(seat ? "AG008" : "AG009", status_out, name, trn_tourney_table_label(table));
+        char label[TRN_TABLE_LABEL_SIZE];
+        trn_tourney_table_label(table, label, sizeof label);
+        format(seat ? "AG008" : "AG009", status_out, name, label);
         const TourneyRecord *tourney = trn_find_tourney(table->tourney_id);
         if (tourney != nullptr)
             format(trn_tourney_kind(tourney) == 2 ? "AG011" : "AG010", detail_out,
-                   trn_tourney_title(tourney));
+                   trn_tourney_name(tourney));
         return;
     }
     if (table->room == LOBBY_ROOM_BROADCAST) {

@@ -111,11 +111,6 @@ const char *trn_tourney_money_kind(const TourneyRecord *)
     return "";
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; no title
-const char *trn_tourney_title(const TourneyRecord *)
-{
-    return "";
-}
 
 // CORVANE_LEAST_FORM: tournament chat rules are not built; chat is allowed
 int trn_may_chat_with_player(int)
@@ -123,8 +118,3 @@ int trn_may_chat_with_player(int)
     return 1;
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; tables carry no label
-const char *trn_tourney_table_label(const TableRecord *)
-{
-    return "";
-}

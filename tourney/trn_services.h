@@ -66,6 +66,4 @@ struct TableRecord;
 int trn_tourney_director_rights(const TourneyRecord *tourney);
 char trn_tourney_flag_digit(const TourneyRecord *tourney);
 const char *trn_tourney_money_kind(const TourneyRecord *tourney);
-const char *trn_tourney_title(const TourneyRecord *tourney);
 int trn_may_chat_with_player(int player);
-const char *trn_tourney_table_label(const TableRecord *table);
