@@ -139,13 +139,13 @@ bool sorts_before(const TableRecord *a, const TableRecord *b)
     return srv_compare_names(srv_player_name(a->host), srv_player_name(b->host)) < 0;
 }
 
-// Puts the table before the first entry it sorts before, else last.
+// Puts the table before the first entry it sorts before, else last. The
+// order is kept sorted (every change moves its table to its place), so the
+// place is found by halving: thousands of tables cost a dozen comparisons.
 void insert_in_order(TableRecord *table)
 {
     auto &order = g_lobby_table_order;
-    auto place = std::find_if(order.begin(), order.end(),
-                              [table](const TableRecord *e) { return sorts_before(table, e); });
-    order.insert(place, table);
+    order.insert(std::upper_bound(order.begin(), order.end(), table, sorts_before), table);
 }
 
 // Counts a table (type below 98) and its people in or out of its room's
