@@ -14,6 +14,7 @@
 #include <gdbm.h>
 
 #include "tests/app/app_test_util.h"
+#include "tests/net/online_program.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 
@@ -79,51 +80,24 @@ class CacheExe : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(copy_program_into(folder_.path()));
-        port_ = free_loopback_port();
-        write_file(folder_ / "vrxver.ini", "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" +
-                                               std::to_string(port_) + "\r\n");
+        ASSERT_TRUE(exe_.ready());
         write_file(folder_ / "DebugConfig.txt",
                    "LOGFILE=" + (folder_ / "debug.log") + "\r\nLOG_EVERYTHING=TRUE\r\n");
-    }
-    void TearDown() override
-    {
-        if (process_.hProcess) {
-            TerminateProcess(process_.hProcess, 0);
-            WaitForSingleObject(process_.hProcess, 10000);
-            CloseHandle(process_.hProcess);
-            CloseHandle(process_.hThread);
-        }
     }
     // Starts the program and logs in through its LOGIN dialog; the main
     // window, or null.
     HWND start_and_log_in()
     {
-        std::string line = "\"" + (folder_ / "Corvane.exe") + "\"";
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
-        std::vector<char> cmd(line.begin(), line.end());
-        cmd.push_back(0);
-        if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            folder_.path().c_str(), &si, &process_))
+        if (!exe_.start_and_log_in("alice", "secret"))
             return nullptr;
-        HWND dialog = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770",
-                                              "Log in to Corvane", 300);
-        if (!dialog)
-            return nullptr;
-        SendDlgItemMessageA(dialog, 1135, WM_SETTEXT, 0, (LPARAM) "alice");
-        SendDlgItemMessageA(dialog, 1128, WM_SETTEXT, 0, (LPARAM) "secret");
-        PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-        return wait_for_process_window(process_.hProcess, process_.dwProcessId,
-                                       "New Deal Window", nullptr, 300);
+        return exe_.main_window();
     }
     // Closes the program as a user does (the "leave the session?" question
     // answered Yes); its exit code, 999 when it did not end.
     DWORD close_as_user(HWND main)
     {
         PostMessageA(main, WM_CLOSE, 0, 0);
-        HWND box = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770",
-                                           "Message", 100);
+        HWND box = exe_.message_box(100);
         if (box)
             PostMessageA(box, WM_COMMAND, IDYES, 0);
         return wait_for_exit();
@@ -139,16 +113,7 @@ protected:
             },
             40000);
     }
-    DWORD wait_for_exit()
-    {
-        DWORD code = 999;
-        if (WaitForSingleObject(process_.hProcess, 30000) == WAIT_OBJECT_0)
-            GetExitCodeProcess(process_.hProcess, &code);
-        CloseHandle(process_.hProcess);
-        CloseHandle(process_.hThread);
-        process_ = {};
-        return code;
-    }
+    DWORD wait_for_exit() { return exe_.ended(30000) ? exe_.exit_code() : 999; }
     // A session whose initial load brings the data version "v01", bob and
     // carl, one club, one file and two list records; after the accepted
     // login the client asks for both profiles (none is cached), gets them,
@@ -180,7 +145,7 @@ protected:
         EXPECT_EQ(text_of_hex(kProfileCarl).substr(3), stored(db, "PCARL"));
         gdbm_close(db);
     }
-    TempFolder folder_;
-    int port_ = 0;
-    PROCESS_INFORMATION process_ = {};
+    OnlineProgram exe_;
+    const TempFolder &folder_ = exe_.folder();
+    const int port_ = exe_.port();
 };

@@ -26,7 +26,7 @@ TEST_F(CacheExe, KilledWhileStoringTheNextStartOpensAUsableCache)
             },
             60000))
             << "the database did not grow";
-        TerminateProcess(process_.hProcess, 9);
+        TerminateProcess(exe_.process().hProcess, 9);
         EXPECT_EQ(9u, wait_for_exit());
     }
     EXPECT_FALSE(file_exists(folder_ / "dbok")) << "no marker after a kill";

@@ -12,6 +12,7 @@
 
 #include "core/lang_table.h"
 #include "tests/app/app_test_util.h"
+#include "tests/net/online_program.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 #include "tests/support/screenshot.h"
@@ -54,11 +55,10 @@ std::string catalogue_text(const char *key)
 
 TEST(CorvaneNotices, RefusedRequestShowsTheReasonInABox)
 {
-    TempFolder folder;
-    ASSERT_TRUE(copy_program_into(folder.path()));
-    int port = free_loopback_port();
-    write_file(folder / "vrxver.ini", "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" +
-                                          std::to_string(port) + "\r\n");
+    OnlineProgram exe;
+    ASSERT_TRUE(exe.ready());
+    const TempFolder &folder = exe.folder();
+    const int port = exe.port();
     std::string here(MAX_PATH, 0);
     here.resize(GetCurrentDirectoryA(MAX_PATH, &here[0]));
     const std::string shot_file = here + "\\notice_exe.shot";
@@ -73,23 +73,15 @@ TEST(CorvaneNotices, RefusedRequestShowsTheReasonInABox)
                                  "wait_file notice_exe.shot 40000\nclose\n",
                              60));
 
-    std::string line = "\"" + (folder / "Corvane.exe") + "\"";
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    std::vector<char> cmd(line.begin(), line.end());
-    cmd.push_back(0);
-    ASSERT_TRUE(CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               folder.path().c_str(), &si, &pi));
-    HWND dialog =
-        wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Log in to Corvane", 200);
+    ASSERT_TRUE(exe.start());
+    HWND dialog = exe.login_dialog(200);
     EXPECT_TRUE(dialog) << "no LOGIN dialog";
     HWND box = nullptr;
     if (dialog) {
         SendDlgItemMessageA(dialog, 1135, WM_SETTEXT, 0, (LPARAM) "alice");
         SendDlgItemMessageA(dialog, 1128, WM_SETTEXT, 0, (LPARAM) "secret");
         PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-        box = wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Message", 300);
+        box = exe.window("#32770", "Message", 300);
     }
     ASSERT_TRUE(box) << "no \"Message\" box for the refusal";
     FoundText found;
@@ -99,7 +91,7 @@ TEST(CorvaneNotices, RefusedRequestShowsTheReasonInABox)
 
     // The refusal released the login's wait: no waiting window is left
     // (the box is the only dialog of the process besides none).
-    HWND main = wait_for_process_window(pi.hProcess, pi.dwProcessId, "New Deal Window", nullptr, 50);
+    HWND main = exe.window("New Deal Window", nullptr, 50);
     EXPECT_TRUE(main);
     RECT r;
     GetWindowRect(box, &r);
@@ -108,15 +100,12 @@ TEST(CorvaneNotices, RefusedRequestShowsTheReasonInABox)
     DWORD owner = 0;
     if (waiting)
         GetWindowThreadProcessId(waiting, &owner);
-    EXPECT_FALSE(waiting && owner == pi.dwProcessId && IsWindowVisible(waiting))
+    EXPECT_FALSE(waiting && owner == exe.process().dwProcessId && IsWindowVisible(waiting))
         << "the waiting window is still up";
 
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     write_file(shot_file, "1");
     EXPECT_EQ("ok", server.result(20000));
-    TerminateProcess(pi.hProcess, 0);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, 10000));
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
+    EXPECT_NE(999u, exe.terminate()) << "Corvane.exe did not end";
     DeleteFileA(shot_file.c_str());
 }

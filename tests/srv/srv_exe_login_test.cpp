@@ -13,6 +13,7 @@
 
 #include "tests/support/screenshot.h"
 #include "tests/app/app_test_util.h"
+#include "tests/net/online_program.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 
@@ -44,12 +45,10 @@ bool wait_until_painted(HWND window, DWORD ms)
 
 TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
 {
-    TempFolder folder;
-    CopyFileA((bin_folder() + "\\Corvane.exe").c_str(), (folder / "Corvane.exe").c_str(), FALSE);
-    copy_folder(source_languages_folder(), folder / "languages");
-    int port = free_loopback_port();
-    write_file(folder / "vrxver.ini", "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" +
-                                          std::to_string(port) + "\r\n");
+    OnlineProgram exe;
+    ASSERT_TRUE(exe.ready());
+    const TempFolder &folder = exe.folder();
+    const int port = exe.port();
     std::string shots = screenshot_folder();
 
     std::string here(MAX_PATH, 0);
@@ -62,16 +61,8 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
                              "wait_file exe_login.shot 40000\nclose\n",
                              60));
 
-    std::string line = "\"" + (folder / "Corvane.exe") + "\"";
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    std::vector<char> cmd(line.begin(), line.end());
-    cmd.push_back(0);
-    ASSERT_TRUE(CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               folder.path().c_str(), &si, &pi));
-    HWND dialog =
-        wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Log in to Corvane", 200);
+    ASSERT_TRUE(exe.start());
+    HWND dialog = exe.login_dialog(200);
     EXPECT_TRUE(dialog) << "no LOGIN dialog";
     if (dialog) {
         EXPECT_TRUE(wait_until_painted(dialog, 5000)) << "the LOGIN dialog was not painted";
@@ -82,9 +73,9 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
         SendDlgItemMessageA(dialog, 1128, WM_SETTEXT, 0, (LPARAM) "secret");
         PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
         HWND main =
-            wait_for_process_window(pi.hProcess, pi.dwProcessId, "New Deal Window", nullptr, 200);
+            exe.window("New Deal Window", nullptr, 200);
         EXPECT_TRUE(main);
-        HWND waiting = wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "", 200);
+        HWND waiting = exe.window("#32770", "", 200);
         EXPECT_TRUE(waiting) << "no waiting window";
         if (main && waiting) {
             EXPECT_TRUE(pump_until([&] { return !IsWindowEnabled(main); }, 5000))
@@ -102,9 +93,6 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
     std::string text(rec.begin(), rec.end());
     EXPECT_NE(std::string::npos, text.find(std::string("\x03" "alice\t"))) << "login message";
     EXPECT_NE(std::string::npos, text.find("1121111\x01secret")) << "password as the protocol sends it";
-    TerminateProcess(pi.hProcess, 0);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, 10000)) << "Corvane.exe did not end";
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
+    EXPECT_NE(999u, exe.terminate()) << "Corvane.exe did not end";
     DeleteFileA((here + "\\exe_login.shot").c_str());
 }

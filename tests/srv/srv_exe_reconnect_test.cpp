@@ -11,6 +11,7 @@
 
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
+#include "tests/net/online_program.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 
@@ -56,12 +57,10 @@ std::string box_text(HWND box)
 // offline, a second loss within 10 seconds reconnecting silently again.
 TEST(CorvaneReconnect, ResetLinkLogsInAgainWithTheStoredLogin)
 {
-    TempFolder folder;
-    CopyFileA((bin_folder() + "\\Corvane.exe").c_str(), (folder / "Corvane.exe").c_str(), FALSE);
-    copy_folder(source_languages_folder(), folder / "languages");
-    int port = free_loopback_port();
-    write_file(folder / "vrxver.ini", "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" +
-                                          std::to_string(port) + "\r\n");
+    OnlineProgram exe;
+    ASSERT_TRUE(exe.ready());
+    const TempFolder &folder = exe.folder();
+    const int port = exe.port();
     std::string here(MAX_PATH, 0);
     here.resize(GetCurrentDirectoryA(MAX_PATH, &here[0]));
     const std::string notes = "0f740431323334370909504e00";
@@ -71,16 +70,8 @@ TEST(CorvaneReconnect, ResetLinkLogsInAgainWithTheStoredLogin)
                                  " 20000\nwait_file exe_reconnect.go 40000\nreset\nsleep 500\n",
                              90));
 
-    std::string line = "\"" + (folder / "Corvane.exe") + "\"";
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    std::vector<char> cmd(line.begin(), line.end());
-    cmd.push_back(0);
-    ASSERT_TRUE(CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               folder.path().c_str(), &si, &pi));
-    HWND dialog =
-        wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Log in to Corvane", 200);
+    ASSERT_TRUE(exe.start());
+    HWND dialog = exe.login_dialog(200);
     EXPECT_TRUE(dialog) << "no LOGIN dialog";
     if (dialog) {
         SendDlgItemMessageA(dialog, 1135, WM_SETTEXT, 0, (LPARAM) "alice");
@@ -89,16 +80,16 @@ TEST(CorvaneReconnect, ResetLinkLogsInAgainWithTheStoredLogin)
         EXPECT_TRUE(pump_until([&] { return login_frames(server.recorded()).size() >= 2; }, 40000))
             << "no second login after the reset";
         // No LOGIN dialog and no box came back: the reconnect was silent.
-        EXPECT_FALSE(wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770",
+        EXPECT_FALSE(exe.window("#32770",
                                              "Log in to Corvane", 1))
             << "the LOGIN dialog came again";
-        EXPECT_FALSE(wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Message", 1))
+        EXPECT_FALSE(exe.window("#32770", "Message", 1))
             << "a warning box came";
     }
     // A second reset within 10 seconds: the warning box, then the LOGIN
     // dialog again.
     write_file(here + "\\exe_reconnect.go", "1");
-    HWND box = wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Message", 200);
+    HWND box = exe.window("#32770", "Message", 200);
     EXPECT_TRUE(box) << "no warning box after a second loss within 10 seconds";
     if (box) {
         std::string text = box_text(box);
@@ -107,7 +98,7 @@ TEST(CorvaneReconnect, ResetLinkLogsInAgainWithTheStoredLogin)
         GetWindowRect(box, &r);
         test_capture_png(r, screenshot_folder() + "\\reconnect_box.png");
         PostMessageA(box, WM_COMMAND, IDOK, 0);
-        EXPECT_TRUE(wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770",
+        EXPECT_TRUE(exe.window("#32770",
                                             "Log in to Corvane", 200))
             << "no LOGIN dialog after the box";
     }
@@ -116,9 +107,6 @@ TEST(CorvaneReconnect, ResetLinkLogsInAgainWithTheStoredLogin)
     ASSERT_EQ(2u, logins.size());
     EXPECT_NE(std::string::npos, logins[0].find(std::string("1121111\x01secret") + '\0'));
     EXPECT_EQ(logins[0], logins[1]) << "the second login is not the first one again";
-    TerminateProcess(pi.hProcess, 0);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, 10000)) << "Corvane.exe did not end";
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
+    EXPECT_NE(999u, exe.terminate()) << "Corvane.exe did not end";
     DeleteFileA((here + "\\exe_reconnect.go").c_str());
 }

@@ -12,6 +12,7 @@
 
 #include "core/lang_table.h"
 #include "tests/app/app_test_util.h"
+#include "tests/net/online_program.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 #include "tests/srv/srv_user_messages.h"
@@ -31,52 +32,18 @@ BOOL CALLBACK collect_static_text(HWND child, LPARAM out)
 
 class CorvaneUsers : public ::testing::Test {
 protected:
-    TempFolder folder_;
-    PROCESS_INFORMATION pi_ = {};
-    int port_ = 0;
+    OnlineProgram exe_;
+    TempFolder const &folder_ = exe_.folder();
+    const int port_ = exe_.port();
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(copy_program_into(folder_.path()));
-        port_ = free_loopback_port();
-        write_file(folder_ / "vrxver.ini", "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" +
-                                               std::to_string(port_) + "\r\n");
-    }
-    void TearDown() override
-    {
-        if (pi_.hProcess) {
-            if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT)
-                TerminateProcess(pi_.hProcess, 1);
-            CloseHandle(pi_.hProcess);
-            CloseHandle(pi_.hThread);
-        }
-    }
-    // Starts the program and logs in through its LOGIN dialog.
+    void SetUp() override { ASSERT_TRUE(exe_.ready()); }
     void start_and_log_in(const char *name, const char *password)
     {
-        std::string line = "\"" + (folder_ / "Corvane.exe") + "\"";
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
-        std::vector<char> cmd(line.begin(), line.end());
-        cmd.push_back(0);
-        ASSERT_TRUE(CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   folder_.path().c_str(), &si, &pi_));
-        HWND dialog = login_dialog();
-        ASSERT_TRUE(dialog) << "no LOGIN dialog";
-        SendDlgItemMessageA(dialog, 1135, WM_SETTEXT, 0, (LPARAM)name);
-        SendDlgItemMessageA(dialog, 1128, WM_SETTEXT, 0, (LPARAM)password);
-        PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        ASSERT_TRUE(exe_.start_and_log_in(name, password)) << "no LOGIN dialog";
     }
-    HWND login_dialog()
-    {
-        return wait_for_process_window(pi_.hProcess, pi_.dwProcessId, "#32770", "Log in to Corvane",
-                                       300);
-    }
-    HWND message_box()
-    {
-        return wait_for_process_window(pi_.hProcess, pi_.dwProcessId, "#32770", "Message", 300);
-    }
-    bool ended(DWORD ms) { return WaitForSingleObject(pi_.hProcess, ms) == WAIT_OBJECT_0; }
+    HWND login_dialog() { return exe_.login_dialog(); }
+    HWND message_box() { return exe_.message_box(); }
+    bool ended(DWORD ms) { return exe_.ended(ms); }
 };
 
 } // namespace
@@ -112,7 +79,7 @@ TEST_F(CorvaneUsers, AcceptedLoginAnswersTheServerAndMakesTheUserFolders)
     EXPECT_TRUE(folder_exists(folder_ / "zt_results\\alice"));
 
     // Closing online asks first; Yes ends the program (and closes its log).
-    HWND main = wait_for_process_window(pi_.hProcess, pi_.dwProcessId, "New Deal Window", nullptr, 100);
+    HWND main = exe_.main_window(100);
     ASSERT_TRUE(main);
     EXPECT_TRUE(pump_until([&] { return IsWindowEnabled(main) != FALSE; }, 10000))
         << "the login's wait ended";
