@@ -245,6 +245,7 @@ TEST_F(LobbyFilters, TableFilterRulesInOrder)
         {"reserved for me, permission still hides",
          [&](TableRecord &t) { reserve(t, 3, "Me"), g_cfg_table_hide_permkib = 1, t.permission = 1; }, 0},
         {"invisible", [&](TableRecord &t) { empty_shown(), t.invisible = 1; }, 0},
+        {"no name of mine: an unreserved seat is not mine", [&](TableRecord &t) { empty_shown(), t.invisible = 1, name(ME, ""); }, 0},
         {"invisible, I am staff", [&](TableRecord &t) { empty_shown(), t.invisible = 1, g_srv_player_status[ME] = 2; }, 1},
         {"scoring off for the type", [&](TableRecord &t) { empty_shown(), g_cfg_table_select_scoring = 1, t.type = 3, g_cfg_table_show_scoring[2] = 0; }, 0},
         {"scoring on for the type", [&](TableRecord &t) { empty_shown(), g_cfg_table_select_scoring = 1, t.type = 3, g_cfg_table_show_scoring[3] = 0; }, 1},
@@ -308,7 +309,10 @@ TEST_F(LobbyFilters, MoneyRoomTables)
         {"two humans, access, shown as not full", [](TableRecord &t) { t.seat[3] = 3, g_lobby_money_access = 1; }, 1},
         {"two humans, access, every switch off", [](TableRecord &t) { t.seat[3] = 3, g_lobby_money_access = 1, g_cfg_table_show_empty = 0; }, 0},
         {"one human, four seats reserved", reserve_all, 0},
-        {"one human, four seats reserved, access", [&](TableRecord &t) { reserve_all(t), g_lobby_money_access = 1; }, 1},
+        {"one human, four seats reserved, access, full shown",
+         [&](TableRecord &t) { reserve_all(t), g_lobby_money_access = 1, g_cfg_table_show_full = 1; }, 1},
+        {"one human, four seats reserved, access, full hidden",
+         [&](TableRecord &t) { reserve_all(t), g_lobby_money_access = 1; }, 0},
         {"only robots", [](TableRecord &t) { t.seat[1] = 4, name(4, "~~Mtwo"); }, 0},
     };
     for (const auto &c : cases) {
