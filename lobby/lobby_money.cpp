@@ -5,8 +5,6 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_tables.h"
 
-int g_lobby_money_access;
-
 int lobby_money_seat_player(int host, int which, int want_seat)
 {
     if (host < 1 || host >= SRV_PLAYER_COUNT || which < 0)

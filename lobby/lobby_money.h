@@ -3,7 +3,8 @@
 // Window-free.
 #pragma once
 
-// 1 once the server has opened money tables to the user; 0 at login.
+// 1 once the server has opened money tables to the user; 0 at login
+// (kept with the lobby's predicates).
 extern int g_lobby_money_access;
 
 // For the table of the player host (g_srv_player_table): 0 when there is

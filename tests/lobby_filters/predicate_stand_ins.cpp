@@ -3,7 +3,8 @@
 // filter tests runs against those): a robot account's name begins "~~R" or
 // "~~M" in any case; a player sits nowhere when his table holds him in none
 // of its seats 1-4; an operator's name begins, upper-cased, with the
-// operator prefix setting (an empty prefix marks nobody).
+// operator prefix setting (an empty prefix marks nobody). The money-bridge
+// access flag lives beside those predicates too.
 #include "community/plr_predicates.h"
 #include "lobby/lobby_predicates.h"
 #include "settings/cfg_settings.h"
@@ -11,7 +12,10 @@
 #include <cctype>
 
 #include "core/srv_state.h"
+#include "lobby/lobby_money.h"
 #include "lobby/lobby_tables.h"
+
+int g_lobby_money_access;
 
 int plr_is_robot(int player)
 {
