@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lobby/lobby_filters.h"
+#include "lobby/lobby_views.h"
 #include "lobby/lobby_line_lists.h"
 
 // The number of list rows that fit in the lobby list pane.
@@ -16,11 +17,10 @@ extern int g_lobby_news_changed;
 extern int g_lobby_list_hover[2];
 // Content downloads the lobby still waits for.
 int lobby_pending_download_count();
-// The main window's caption for the lobby view; the home view's caption is
-// kept in g_lobby_home_caption.
+// The home view's caption (lobby_update_caption, lobby_views.h), which the
+// home view's list pane shows.
 enum { LOBBY_CAPTION_SIZE = 300 };
 extern char g_lobby_home_caption[LOBBY_CAPTION_SIZE];
-void lobby_update_caption();
 void lobby_count_money_tables();
 void lobby_open_news_window();
 void lobby_layout_user_scrollbar();

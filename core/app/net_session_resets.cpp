@@ -108,7 +108,6 @@ int *const k_zero[] = {
     &g_tbl_hover_table_pending,
     &g_tbl_inline_chat_state,
     &g_tbl_kibitz_seat,
-    &g_tbl_lobby_page_title,
     &g_tbl_saved_list_top,
     &g_tbl_text_pane_on,
     &g_tbl_tourney_view_letter,
@@ -198,6 +197,7 @@ void (*const k_session_resets[])() = {
     lobby_reset_clubs,
     srv_clear_pictures,
     [] { g_lobby_home_caption[0] = 0; },
+    [] { g_tbl_lobby_page_title[0] = 0; },
 };
 // clang-format on
 

@@ -17,6 +17,7 @@
 
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
+#include "core/srv_state.h"
 #include "core/app/app_main.h"
 #include "core/app_state.h"
 #include "core/net_adapter.h"
@@ -139,6 +140,13 @@ protected:
         g_tbl_auction_record[1] = 1;    // pass by West
         tbl_play_next_event();
         tbl_play_next_event();
+    }
+    // A robot account sits in the seat (on), or the seat is empty again.
+    void robot_in_seat(int seat, bool on)
+    {
+        const int robot = 900 + seat;
+        snprintf(g_srv_player_names[robot], SRV_NAME_SIZE, "~~R%d", seat);
+        g_srv_table_seats[seat] = on ? robot : 0;
     }
     void repaint()
     {
@@ -483,10 +491,10 @@ TEST_F(TblPlay, OnlineCallsExplanationsAndCardReachTheServer)
     g_chat_prompt_answer = nullptr;
     EXPECT_STREQ("strong bal", g_tbl_call_explanations[1][4]);
     click(cell(2, 2));   // the partner's pass: nothing is asked or sent
-    g_plr_robot_seats[4] = 1;
+    robot_in_seat(4, true);
     click(cell(2, 3));   // a robot's pass: its explanation view, nothing sent
     EXPECT_EQ(1, g_tbl_call_explanation_shown[2][3]);
-    g_plr_robot_seats[4] = 0;
+    robot_in_seat(4, false);
     click(cell(2, 1));   // a human opponent's pass: the request goes out
 
     // West leads a heart (the server's move); declarer plays dummy's only
@@ -716,9 +724,9 @@ TEST_F(TblPlay, PaintLaysTheAuctionGridOutForPressAndHover)
     };
     SendMessageA(w, WM_MOUSEMOVE, 0, cell(1, 4));
     EXPECT_EQ(1 * 20 + 4, g_tbl_hovered_call);
-    g_plr_robot_seats[2] = 1;
+    robot_in_seat(2, true);
     click(cell(2, 1));
-    g_plr_robot_seats[2] = 0;
+    robot_in_seat(2, false);
     EXPECT_EQ(1, g_tbl_call_explanation_shown[2][1]) << "the robot's pass explained";
     EXPECT_EQ(-1, g_tbl_pressed_call);
     SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(-10, -10));
