@@ -43,7 +43,6 @@ void lobby_close_web_widgets()
         }
 }
 int g_lobby_deal_index, g_lobby_deal_count;
-int g_lobby_shown_user_count;
 
 // CORVANE_LEAST_FORM: no browser is hosted yet; no key is taken
 int lobby_browser_translate_accelerator(HWND, MSG *)

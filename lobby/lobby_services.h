@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "lobby/lobby_predicates.h"
+#include "lobby/lobby_filters.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 
@@ -30,7 +31,6 @@ extern HWND g_lobby_viewlist_dialog;   // "VIEWLIST"
 extern int g_lobby_deal_index, g_lobby_deal_count;
 // 1 while a content item or page of the lobby's content list is open.
 int lobby_item_or_page_open();
-extern int g_lobby_shown_user_count;
 
 // Per-session lobby state, reset by the login.
 enum { LOBBY_TOURNEY_FILTER_SIZE = 1000, LOBBY_TOURNEY_TITLE_SIZE = 200 };

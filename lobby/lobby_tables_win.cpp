@@ -79,12 +79,6 @@ int is_service_club(int club_index)
     return tbl_is_robot_name(1, club_index);
 }
 
-// CORVANE_LEAST_FORM: the table filter is not built; every table passes
-int table_passes_filter(const TableRecord *)
-{
-    return 1;
-}
-
 // CORVANE_LEAST_FORM: the money rooms are not built; no money room is known
 int money_room_table(int, int)
 {
@@ -114,7 +108,7 @@ void lobby_install_table_effects()
     e.upload_text = upload_text;
     e.warn = warn;
     e.alloc_failed = alloc_failed;
-    e.table_passes_filter = table_passes_filter;
+    e.table_passes_filter = lobby_table_passes_filter;
     e.user_passes_filter = lobby_user_passes_filter;
     e.shown_users_changed = shown_users_changed;
     e.is_service_club = is_service_club;

@@ -16,25 +16,6 @@ int g_lobby_home_compact;
 char g_lobby_home_caption[LOBBY_CAPTION_SIZE];
 int g_lobby_list_hover[2] = {-1, -1};
 
-// CORVANE_LEAST_FORM: of the people filter's switches only "looking for a game" is built (country, skill, friends, staff are not); every other visible name passes
-int lobby_user_passes_filter(int player)
-{
-    if (player < 1 || player >= SRV_PLAYER_COUNT)
-        return 0;
-    const char *name = srv_player_name(player);
-    if (!name[0] || name[0] == '~')
-        return 0;
-    return !g_cfg_lobby_show_seekers || (g_srv_player_seeking[player] & 1);
-}
-
-void lobby_count_shown_users()
-{
-    int shown = 0;
-    for (int i = 0; i < g_srv_sorted_player_count && i < SRV_PLAYER_COUNT; i++)
-        shown += lobby_user_passes_filter(g_srv_sorted_players[i]);
-    g_lobby_shown_user_count = shown;
-}
-
 // CORVANE_LEAST_FORM: the lobby list pane is not built; its rows are the user grid's height at 16 pixels a row
 int lobby_list_visible_rows()
 {
@@ -52,9 +33,6 @@ int lobby_pending_download_count()
 
 // CORVANE_LEAST_FORM: the lobby's table list is not built; no money table to count
 void lobby_count_money_tables() {}
-
-// CORVANE_LEAST_FORM: the lobby's table list is not built; no table to count
-void lobby_count_shown_tables() {}
 
 // CORVANE_LEAST_FORM: the lobby news window is not built; the news text shows on the home page
 void lobby_open_news_window() {}

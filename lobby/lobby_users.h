@@ -3,14 +3,10 @@
 // the end of the login sorts or counts.
 #pragma once
 
+#include "lobby/lobby_filters.h"
 #include "lobby/lobby_views.h"
 #include "lobby/lobby_line_lists.h"
 
-// 1 when the player passes the people filter: a name hidden with '~' or an
-// empty name never passes.
-int lobby_user_passes_filter(int player);
-// Recounts g_lobby_shown_user_count over the user list.
-void lobby_count_shown_users();
 // The number of list rows that fit in the lobby list pane.
 int lobby_list_visible_rows();
 // The home page's compact flag (1 compact).
@@ -26,7 +22,6 @@ int lobby_pending_download_count();
 enum { LOBBY_CAPTION_SIZE = 300 };
 extern char g_lobby_home_caption[LOBBY_CAPTION_SIZE];
 void lobby_count_money_tables();
-void lobby_count_shown_tables();
 void lobby_open_news_window();
 void lobby_layout_user_scrollbar();
 // The user is staff: every broadcast table is shown in the broadcast list.

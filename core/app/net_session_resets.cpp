@@ -18,6 +18,7 @@
 #include "core/srv_state.h"
 #include "core/srv_pictures.h"
 #include "lobby/lobby_clubs.h"
+#include "lobby/lobby_money.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
@@ -63,6 +64,7 @@ int *const k_zero[] = {
     &g_lobby_join_stage,
     &g_lobby_kestrum_mode,
     &g_lobby_line_list_count,
+    &g_lobby_money_access,
     &g_lobby_lecturer_present,
     &g_lobby_money_bridge_enabled,
     &g_lobby_options_popup_open,
