@@ -79,40 +79,12 @@ bool is_teaching_host()
 
 } // namespace
 
-int plr_is_robot(int player)
-{
-    if (!valid_player(player))
-        return 0;
-    const char *name = g_srv_player_names[player];
-    return name[0] == '~' && name[1] == '~' && (upper(name[2]) == 'R' || upper(name[2]) == 'M');
-}
-
 int plr_seat_is_robot(int seat)
 {
     if (seat < 1 || seat > 4 || g_lobby_view != -4)
         return 0;
     const int player = g_srv_table_seats[seat];
     return player != 0 && plr_is_robot(player);
-}
-
-void plr_show_robot_name(char *buffer, int seat)
-{
-    if (buffer == nullptr || seat < 1 || seat > 4)
-        return;
-    if (buffer[0] != '~' || buffer[1] != '~' || (upper(buffer[2]) != 'R' && upper(buffer[2]) != 'M'))
-        return;
-    static const char initials[] = " SWNE";
-    memcpy(buffer, "TOVO ", 5);
-    buffer[5] = initials[seat];
-    buffer[6] = '\0';
-}
-
-int plr_is_not_seated(int player)
-{
-    if (player == 0)
-        player = g_net_own_player;
-    const TableRecord *table = table_of(player);
-    return table == nullptr || !seated_at(table, player);
 }
 
 int plr_can_chat_privately(int player)

@@ -21,7 +21,6 @@
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 
-int g_lobby_money_access;
 int g_lobby_kibitzer_count;
 int g_lobby_kibitzers[LOBBY_KIBITZER_MAX];
 int g_lobby_kibitzer_first_shown;
@@ -76,32 +75,7 @@ bool reserved_elsewhere(const TableRecord *table, int seat)
     return false;
 }
 
-// The upper-cased name begins with prefix; an empty prefix marks nobody.
-int has_prefix(const char *name, const char *prefix)
-{
-    if (name == nullptr || prefix == nullptr || prefix[0] == '\0')
-        return 0;
-    for (size_t i = 0; prefix[i] != '\0'; i++) {
-        unsigned char c = (unsigned char)name[i];
-        if (c >= 'a' && c <= 'z')
-            c = (unsigned char)(c - 'a' + 'A');
-        if (c != (unsigned char)prefix[i])
-            return 0; // also at the name's NUL
-    }
-    return 1;
-}
-
 } // namespace
-
-int lobby_name_has_operator_prefix(const char *name)
-{
-    return has_prefix(name, g_cfg_operator_prefix);
-}
-
-int lobby_name_has_short_operator_prefix(const char *name)
-{
-    return has_prefix(name, g_cfg_operator_short_prefix);
-}
 
 int lobby_is_special_account()
 {
