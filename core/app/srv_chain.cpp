@@ -5,6 +5,7 @@
 // here (srv_pass marks the messages whose handler is still to come).
 #include "core/app/srv_chain.h"
 #include "core/app/srv_notices.h"
+#include "core/app/srv_tables.h"
 #include "core/app/srv_users.h"
 
 namespace {
@@ -108,7 +109,7 @@ SrvChainEntry g_srv_chain[] = {
     {"8",                        KIND(8),            srv_pass},
     {"13",                       KIND(13),           srv_pass},
     {"17",                       KIND(17),           srv_pass},
-    {"9",                        KIND(9),            srv_pass},
+    {"9",                        KIND(9),            srv_lobby_table},
     {"10",                       KIND(10),           srv_pass},
     {"23",                       KIND(23),           srv_pass},
     {"15t1",                     K15S('t', 1),       srv_pass},
