@@ -6,6 +6,9 @@
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 
+// Fills the table list's effects with the program's windows, sends and boxes.
+void lobby_install_table_effects();
+
 // A server-defined dialog ("widget"); the loop offers it keyboard messages.
 struct WidgetRecord {
     HWND dialog;        // its dialog window, null when none
@@ -101,8 +104,6 @@ int lobby_is_table_host(int seat);
 // (its players may not explain their calls). No rooms or tournaments yet: 0.
 int lobby_current_room_is_money();
 int lobby_current_tourney_flagged();
-// 1 for the money-bridge room codes 89-99 and 220-235.
-int lobby_is_money_room(int room);
 // 1 when the tournament's flag digit, read as a number, is positive with
 // bit 4 set; 0 for a null record.
 struct TourneyRecord;
