@@ -14,6 +14,7 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
+#include "tourney/trn_records.h"
 
 int g_lobby_host_left_notice;
 int g_lobby_team_match_people, g_lobby_pairs_people;
@@ -126,6 +127,8 @@ void on_create(const SrvTableMessage &m)
             return;
         }
         take_off(other, m.host);
+        if (g_lobby_sort_by_free_seats == 1)
+            lobby_resort_table(other); // his seat there may have come free
     }
     TableRecord *table = lobby_add_table(m.type, m.host, m.room, m.channel, m.tourney_id);
     if (table && is_user(m.host) && s_hooks->own_table_created)
@@ -328,7 +331,7 @@ void lobby_count_table_user(const TableRecord *table, int delta)
         g_lobby_noroom_people += delta;
     } else if (room == LOBBY_ROOM_TOURNEY) {
         lobby_count_tourney_people(table, delta);
-    } else if (room != LOBBY_ROOM_BROADCAST) {
+    } else if (lobby_is_money_room(room)) {
         lobby_money_room_people(room, delta);
     }
 }
@@ -336,8 +339,20 @@ void lobby_count_table_user(const TableRecord *table, int delta)
 // CORVANE_LEAST_FORM: money rooms are not built; their players are not counted
 void lobby_money_room_people(int, int) {}
 
-// CORVANE_LEAST_FORM: tournament records are not built; their players are not counted
-void lobby_count_tourney_people(const TableRecord *, int) {}
+void lobby_count_tourney_people(const TableRecord *table, int delta)
+{
+    TourneyRecord *tourney = table && table->tourney_id ? trn_find_tourney(table->tourney_id) : nullptr;
+    if (!tourney)
+        return;
+    tourney->people += delta;
+    if (tourney->kind == 2) {
+        g_lobby_team_match_people += delta;
+        return;
+    }
+    g_lobby_pairs_people += delta;
+    if (g_lobby_table_effects.page_item_counts)
+        g_lobby_table_effects.page_item_counts(tourney, delta > 0 ? "p+" : "p-");
+}
 
 int lobby_apply_table_message(const SrvTableMessage &m, const LobbyTableEventHooks &hooks)
 {

@@ -82,8 +82,7 @@ int lobby_apply_table_message(const SrvTableMessage &message, const LobbyTableEv
 void lobby_count_table_user(const TableRecord *table, int delta);
 // 1 when the lobby lists the table on the page it shows now.
 int lobby_table_is_shown(const TableRecord *table);
-// The players at the tables of a room that is no plain room, club,
-// broadcast or tournament room, by delta: a money room counts them.
+// The players at the tables of a money room, by delta.
 void lobby_money_room_people(int room, int delta);
 // The players at a tournament-room table, by delta: the tournament's count
 // and the team-match total (team matches) or the pairs total with the

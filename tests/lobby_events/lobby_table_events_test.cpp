@@ -14,6 +14,7 @@
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
+#include "tourney/trn_records.h"
 #include "tests/lobby_events/table_event_fixture.h"
 
 namespace {
@@ -323,6 +324,54 @@ TEST_F(TableEvents, ShownTableCountSurvivesJoinAndLeave)
     EXPECT_EQ(events("shown_tables_changed"), 0);
     EXPECT_EQ(lobby_table_is_shown(g_srv_player_table[120]), 1);
     EXPECT_EQ(lobby_table_is_shown(g_srv_player_table[121]), 0);
+}
+
+std::vector<std::string> g_page_counts;
+
+void record_page_count(TourneyRecord *tourney, const char *change)
+{
+    g_page_counts.push_back(std::to_string(tourney->id) + change);
+}
+
+TEST_F(TableEvents, TournamentTablesCountTheirPlayers)
+{
+    // Catches: a joiner at a tournament table not counted for the
+    // tournament, counted in the other total (team match against pairs),
+    // the pairs page counts not told ("p+" / "p-"), and a leave that does
+    // not bring them back.
+    const struct {
+        const char *what;
+        int kind;
+        int *total;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {"pairs", 1, &g_lobby_pairs_people, {"4711p+", "4711p-"}},
+        {"team match", 2, &g_lobby_team_match_people, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        g_page_counts.clear();
+        g_lobby_table_effects.page_item_counts = record_page_count;
+        TourneyRecord tourney = {};
+        tourney.id = 4711;
+        tourney.kind = c.kind;
+        g_trn_first = g_trn_last = &tourney;
+        send(msg_create(130, 7, 7, 0, "4711"));
+        ASSERT_NE(g_srv_player_table[130], nullptr);
+        EXPECT_EQ(g_srv_player_table[130]->room, 211);
+        g_page_counts.clear();
+        send(msg_join(130, 131));
+        EXPECT_EQ(tourney.people, 1);
+        EXPECT_EQ(*c.total, 1);
+        EXPECT_EQ(g_lobby_rooms_people_total, 0);
+        send(msg_leave(130, 131));
+        EXPECT_EQ(tourney.people, 0);
+        EXPECT_EQ(*c.total, 0);
+        EXPECT_EQ(g_page_counts, c.pages);
+        reset();
+        g_trn_first = g_trn_last = nullptr;
+    }
 }
 
 } // namespace

@@ -28,8 +28,9 @@ inline void put_player(TableBytes &m, int n)
 }
 
 // Create: type, room byte (room + 2) and, when channel is not negative,
-// the channel byte (channel + 1).
-inline TableBytes msg_create(int host, int type, int room_byte, int channel = -1)
+// the channel byte (channel + 1), then a tournament id as text when given.
+inline TableBytes msg_create(int host, int type, int room_byte, int channel = -1,
+                             const char *tourney = nullptr)
 {
     TableBytes m = {9, 1};
     put_player(m, host);
@@ -37,6 +38,8 @@ inline TableBytes msg_create(int host, int type, int room_byte, int channel = -1
     m.push_back((unsigned char)room_byte);
     if (channel >= 0)
         m.push_back((unsigned char)(channel + 1));
+    for (const char *c = tourney; c && *c; c++)
+        m.push_back((unsigned char)*c);
     return m;
 }
 
