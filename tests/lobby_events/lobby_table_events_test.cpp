@@ -174,6 +174,12 @@ TEST_F(TableEvents, TeachingHostLeavingEndsTheTableForEverybody)
     EXPECT_EQ(events("teaching_table_ended"), 1);
     EXPECT_EQ(events("table_gone"), 1);
     EXPECT_EQ(events("own_teaching_table_closed"), 0); // the user was no host
+    // A teaching table the user was not at ends without his own end run.
+    send(msg_create(44, 4, 7));
+    send(msg_join(44, b));
+    send(msg_leave(44, 44));
+    EXPECT_EQ(events("teaching_table_ended"), 1);
+    EXPECT_EQ(g_srv_player_table[b], nullptr);
 }
 
 TEST_F(TableEvents, CloseTakesEveryGuestOff)
