@@ -10,8 +10,8 @@ struct TourneyRecord {
     int kind;                     // 0 individual, 1 pairs, 2 team match
     int table_count;              // lobby tables carrying this id
     TableRecord *team_tables[2];  // the first two of them (open room, closed room)
-    int people;                   // users at its tables besides their hosts
     TourneyRecord *next;
+    int people;                   // users at its tables besides their hosts
 };
 
 // The tournament list, first to last.
