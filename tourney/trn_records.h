@@ -11,6 +11,7 @@ struct TourneyRecord {
     int table_count;              // lobby tables carrying this id
     TableRecord *team_tables[2];  // the first two of them (open room, closed room)
     TourneyRecord *next;
+    int people;                   // users at its tables besides their hosts
 };
 
 // The tournament list, first to last.
