@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "community/plr_predicates.h"
+
 enum {
     SOUND_WELCOME = 0,
     SOUND_WAITING = 1,
@@ -14,20 +16,11 @@ enum {
     SOUND_CARDPLAY = 16,
 };
 
-// 1 at a table (lobby view -4) when the seat's player is a robot.
-int plr_seat_is_robot(int seat);
-// 1 when the player's name begins with a robot prefix; 0 for numbers <= 0.
-int plr_is_robot(int player);
-// 1 when the user declares at an online table against two robots, declarer
-// or dummy to lead, tricks left and no tournament set active.
-int plr_can_claim_against_robots();
 // Plays the event's sound file asynchronously when sounds and the event are
 // on; SOUND_WAITING loops until the waiting window stops it.
 void chat_play_sound(int event);
 // Sends the text report 15, 122, 14, 1, text (at most the frame's room).
 void plr_send_report_text(const char *text);
-void plr_pass_card_to_robot_engine(int suit, int rank);
-void plr_trigger_robot_turn();
 // The member profile dialog ("NEWUSER" or "MODUSER") while open, and whether
 // it shows the user's own profile.
 extern HWND g_plr_member_dialog;

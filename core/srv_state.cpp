@@ -39,6 +39,7 @@ int g_srv_version_received;
 int g_srv_robots_enabled;
 int g_srv_claim_accepted;
 int g_srv_broadcast_segment = -1;
+int g_srv_match_header_on;
 char g_srv_news_url[SRV_NEWS_URL_SIZE];
 char g_srv_operator_extra_text[SRV_EXTRA_TEXT_SIZE];
 TourneyRecord *g_srv_current_tourney;

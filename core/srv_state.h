@@ -71,6 +71,7 @@ extern int g_srv_version_received; // the server's data version arrived this ses
 extern int g_srv_robots_enabled;
 extern int g_srv_claim_accepted;
 extern int g_srv_broadcast_segment; // current broadcast segment, -1 none
+extern int g_srv_match_header_on;   // a broadcast match header is in force
 extern char g_srv_news_url[SRV_NEWS_URL_SIZE];
 extern char g_srv_operator_extra_text[SRV_EXTRA_TEXT_SIZE];
 extern TourneyRecord *g_srv_current_tourney; // the event whose page the user entered

@@ -9,8 +9,8 @@
 #include "core/util_safety.h"
 #include "settings/cfg_settings.h"
 
-char g_srv_room_names[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST][SRV_CLUB_NAME_SIZE];
-char g_lobby_club_titles[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST][SRV_CLUB_TITLE_SIZE];
+// The two club lists (names and titles) are kept with the lobby's views,
+// which title the window by them (lobby_views.cpp).
 char *g_lobby_club_text1[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST];
 char *g_lobby_club_text2[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST];
 int g_lobby_club_cache_key[SRV_CLUB_LISTS][SRV_CLUBS_PER_LIST];

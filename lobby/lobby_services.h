@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "lobby/lobby_predicates.h"
 #include "lobby/lobby_state.h"
 
 // A server-defined dialog ("widget"); the loop offers it keyboard messages.
@@ -88,21 +89,12 @@ void lobby_layout_text_scrollbar();
 void lobby_on_user_scroll(HWND window, HWND bar, int request, int position);
 void lobby_on_list_scroll(HWND window, HWND bar, int request, int position);
 
-// The table's host and the lobby's mouse handling as the table window calls
-// them.
-int lobby_am_host_of_teaching_table();
 // The profile page (view 4) and whose profile it shows.
 extern char g_lobby_profile_name[11];
-// 1 online in view 4 when the profile shown is the user's own.
-int lobby_is_own_profile_shown();
-extern int g_lobby_kibitzer_count;  // kibitzers at the own table
 extern int g_lobby_room_list_kind;  // room list shown: 0, 1 rooms, 2 private clubs, 3 public clubs
 extern HWND g_lobby_club_dialog;    // the "BRIDGECLUB" dialog while open
-int lobby_is_table_host(int seat);
-// The current room takes money stakes; the current tournament is flagged
-// (its players may not explain their calls). No rooms or tournaments yet: 0.
+// The current room takes money stakes. No rooms yet: 0.
 int lobby_current_room_is_money();
-int lobby_current_tourney_flagged();
 // 1 for the money-bridge room codes 89-99 and 220-235.
 int lobby_is_money_room(int room);
 // 1 when the tournament's flag digit, read as a number, is positive with

@@ -50,34 +50,6 @@ int lobby_pending_download_count()
     return 0;
 }
 
-// CORVANE_LEAST_FORM: the article list is not built; nothing to sort
-void lobby_sort_article_list(int) {}
-
-// CORVANE_LEAST_FORM: the second server list is not built; nothing to sort
-void lobby_sort_view9_list(int) {}
-
-// The home view's caption: the service, its version and the upgrade's
-// progress, set only when it changed.
-// CORVANE_LEAST_FORM: only the home view's caption is built; the other views keep the caption they have
-void lobby_update_caption()
-{
-    if (!g_tbl_main_window)
-        return;
-    if (g_lobby_view == 0) {
-        char service[64] = "", format[64] = "", version[128] = "";
-        lang_text("A0000", service, sizeof service);
-        lang_text("AA000", format, sizeof format);
-        lang_format1(format, version, sizeof version, upg_version_text());
-        char caption[LOBBY_CAPTION_SIZE];
-        snprintf(caption, sizeof caption, "%s - %s %s", service, version, upg_progress_text().c_str());
-        if (strcmp(caption, g_lobby_home_caption) != 0) {
-            util_copy_text(g_lobby_home_caption, sizeof g_lobby_home_caption, caption);
-            SendMessageA(g_tbl_main_window, WM_SETTEXT, 0, (LPARAM)caption);
-        }
-    }
-    InvalidateRect(g_tbl_main_window, nullptr, FALSE);
-}
-
 // CORVANE_LEAST_FORM: the lobby's table list is not built; no money table to count
 void lobby_count_money_tables() {}
 

@@ -3,6 +3,9 @@
 // the end of the login sorts or counts.
 #pragma once
 
+#include "lobby/lobby_views.h"
+#include "lobby/lobby_line_lists.h"
+
 // 1 when the player passes the people filter: a name hidden with '~' or an
 // empty name never passes.
 int lobby_user_passes_filter(int player);
@@ -18,13 +21,10 @@ extern int g_lobby_news_changed;
 extern int g_lobby_list_hover[2];
 // Content downloads the lobby still waits for.
 int lobby_pending_download_count();
-void lobby_sort_article_list(int column);
-void lobby_sort_view9_list(int column);
-// The main window's caption for the lobby view; the home view's caption is
-// kept in g_lobby_home_caption.
+// The home view's caption (lobby_update_caption, lobby_views.h), which the
+// home view's list pane shows.
 enum { LOBBY_CAPTION_SIZE = 300 };
 extern char g_lobby_home_caption[LOBBY_CAPTION_SIZE];
-void lobby_update_caption();
 void lobby_count_money_tables();
 void lobby_count_shown_tables();
 void lobby_open_news_window();

@@ -10,6 +10,8 @@
 #include "movie/lin_deal_state.h"
 
 int g_lin_names_on;
+char g_lin_event_name[LIN_MATCH_NAME_SIZE];
+char g_lin_segment_name[LIN_MATCH_NAME_SIZE];
 
 namespace {
 char g_lin_player_names[2][5][50]; // by room and seat; seat 0 unused

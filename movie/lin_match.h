@@ -10,6 +10,10 @@
 const char *lin_player_name(int room, int seat);
 void lin_set_player_name(int room, int seat, const char *name);
 extern int g_lin_names_on; // 1 while the movie's player names are shown
+// The event and segment names of the match shown (its header); "" none.
+enum { LIN_MATCH_NAME_SIZE = 100 };
+extern char g_lin_event_name[LIN_MATCH_NAME_SIZE];
+extern char g_lin_segment_name[LIN_MATCH_NAME_SIZE];
 
 // pn: "" switches the names off. Otherwise they are on; unless a match is
 // being built, board numbers are remapped or a special event is set, the

@@ -12,6 +12,10 @@
 #include "lobby/lobby_state.h"
 
 int g_cfg_snapshot[CFG_SNAPSHOT_CELLS];
+#define CFG_OPERATOR_PREFIX_DEFAULT "RAZAZER"
+#define CFG_OPERATOR_SHORT_PREFIX_DEFAULT "ZIVA"
+char g_cfg_operator_prefix[CFG_OPERATOR_PREFIX_SIZE] = CFG_OPERATOR_PREFIX_DEFAULT;
+char g_cfg_operator_short_prefix[CFG_OPERATOR_PREFIX_SIZE] = CFG_OPERATOR_SHORT_PREFIX_DEFAULT;
 
 namespace {
 
@@ -313,6 +317,23 @@ void read_filters(const CfgStore &store, const CfgCountries &countries)
         read_step(store, 13, countries, 0);
 }
 
+// A prefix key of OPERATOR: the stored text upper-cased and cut to the
+// prefix's room; a missing or empty key gives the default.
+void read_prefix(const CfgStore &store, const char *key, const char *fallback, char *field)
+{
+    char text[CFG_TEXT_SIZE];
+    text[0] = '\0';
+    if (store.read(store.context, "OPERATOR", key, text) != 0 || text[0] == '\0')
+        util_copy_text(text, sizeof text, fallback);
+    text[sizeof text - 1] = '\0';
+    size_t i = 0;
+    for (; i + 1 < CFG_OPERATOR_PREFIX_SIZE && text[i]; i++) {
+        const unsigned char c = (unsigned char)text[i];
+        field[i] = (char)(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    field[i] = '\0';
+}
+
 void snapshot_group(int group)
 {
     int cell = 0;
@@ -471,6 +492,9 @@ void cfg_read_settings(const CfgStore &store, const CfgLoadHost &host)
     read_step(store, 11, none, wide_before);
     read_step(store, 12, none, wide_before);
     read_filters(store, host.countries);
+    read_prefix(store, "OPERATOR_PREFIX", CFG_OPERATOR_PREFIX_DEFAULT, g_cfg_operator_prefix);
+    read_prefix(store, "OPERATOR_SHORT_PREFIX", CFG_OPERATOR_SHORT_PREFIX_DEFAULT,
+                g_cfg_operator_short_prefix);
 
     cfg_snapshot_profile();
     cfg_snapshot_interface();

@@ -10,6 +10,7 @@
 
 #include "core/lang_table.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_views.h"
 #include "settings/cfg_settings.h"
 
 #ifdef _WIN32
@@ -312,6 +313,7 @@ void cfg_set_language_labels()
     fill_label_groups(true);
     lang_text("AE000", g_cfg_caption_message, 30);
     lang_text("AE001", g_cfg_caption_error, 30);
+    lobby_load_nav_labels();
     for (int i = 0; i < 16; i++)
         lang_text(k_voice_event_keys[i], g_cfg_voice_event_names[i], 99);
 

@@ -89,7 +89,6 @@ int g_cfg_table_show_scoring[8];
 
 char g_cfg_loaded_profile[CFG_PROFILE_NAME_SIZE];
 
-char g_cfg_operator_prefix[8] = "RAZAZER";
 char g_cfg_help_site[CFG_HELP_SITE_SIZE] = "https://help.corvane.example";
 
 // Every program that uses a setting links this file, and with it the

@@ -40,6 +40,15 @@ extern int g_cfg_kibitz_partner;  // KIBITZ_PARTNER: kibitz partner when dummy
 // (0 in play, 1 finished, 2 starting soon, 3 starting later).
 extern int g_cfg_tourney_type_showing[4];
 
+// OPERATOR: the account-name prefixes that mark the service's operator
+// accounts among staff: OPERATOR_PREFIX (default "RAZAZER") and
+// OPERATOR_SHORT_PREFIX (default "ZIVA"); names compare ignoring case. Upper case, at most 11 characters (a name's compared
+// width); an empty prefix marks no account. Read from the profile, never
+// written back: the defaults hold unless an ini file sets them.
+enum { CFG_OPERATOR_PREFIX_SIZE = 12 };
+extern char g_cfg_operator_prefix[CFG_OPERATOR_PREFIX_SIZE];
+extern char g_cfg_operator_short_prefix[CFG_OPERATOR_PREFIX_SIZE];
+
 // INTERFACE: window and layout.
 extern int g_cfg_client_maximized;   // the main window opens maximized
 extern int g_cfg_wide_client;        // 1 wide 1024-pixel layout, 0 narrow 800
@@ -123,9 +132,6 @@ extern int g_cfg_table_show_scoring[8];
 // The profile whose file was last loaded ("" before the first load).
 extern char g_cfg_loaded_profile[CFG_PROFILE_NAME_SIZE];
 
-// OPERATOR_PREFIX: staff accounts whose name begins with it (ignoring case)
-// are operator accounts; seven letters at most.
-extern char g_cfg_operator_prefix[8];
 // The service's help web site: scheme, host and path prefix in front of
 // "/help/<language>/<page>".
 enum { CFG_HELP_SITE_SIZE = 200 };

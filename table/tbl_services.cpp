@@ -12,7 +12,8 @@ HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
 int g_tbl_played_cards_shown, g_tbl_lead_in_progress;
 int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
     g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
-    g_tbl_lobby_page_title, g_tbl_saved_list_top, g_tbl_tourney_view_letter;
+    g_tbl_saved_list_top, g_tbl_tourney_view_letter;
+char g_tbl_lobby_page_title[TBL_PAGE_TITLE_SIZE];
 int &g_tbl_kibitz_seat = g_tbl_followed_seat;
 int g_tbl_call_index[21][5];
 HWND g_tbl_claim_dialog;
@@ -56,21 +57,6 @@ void tbl_format_claim_text(int, char *out)
 void tbl_format_trick_caption() {}
 // CORVANE_LEAST_FORM: the lobby's home page is not built
 void tbl_go_lobby_home() {}
-
-// 1 when a club name of the lobby's lists begins with the service prefix:
-// "VRX" in any case, then '~'.
-int tbl_is_robot_name(int list, int index)
-{
-    if (list < 0 || list >= SRV_CLUB_LISTS || index < 0 || index >= SRV_CLUBS_PER_LIST)
-        return 0;
-    const char *name = g_srv_room_names[list][index];
-    for (int i = 0; i < 3; i++)
-        if ((name[i] & ~0x20) != "VRX"[i])
-            return 0;
-    return name[3] == '~';
-}
-
-
 
 // CORVANE_LEAST_FORM: the auction display has no window of its own yet; a repaint shows the grid
 void tbl_create_auction_window()

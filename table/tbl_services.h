@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "table/tbl_main.h"
+#include "table/tbl_room_names.h"
 #include "table/tbl_state.h"
 #include "table/tbl_stepping.h"
 #include "table/tbl_toolbar.h"
@@ -15,7 +16,10 @@ extern int g_tbl_lead_in_progress;      // 1 while the opening lead is completed
 extern HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
 extern int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
     g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
-    g_tbl_lobby_page_title, g_tbl_saved_list_top, g_tbl_tourney_view_letter;
+    g_tbl_saved_list_top, g_tbl_tourney_view_letter;
+// The lobby page part of the caption: the open content page's title.
+enum { TBL_PAGE_TITLE_SIZE = 200 };
+extern char g_tbl_lobby_page_title[TBL_PAGE_TITLE_SIZE];
 // The seat whose hand is shown alone at a table: the followed seat that
 // tbl_toggle_hand_view keeps, under the name the server-message code uses.
 extern int &g_tbl_kibitz_seat;
@@ -46,8 +50,6 @@ void tbl_end_trick_pause();
 void tbl_format_claim_text(int result, char *out);
 void tbl_format_trick_caption();
 void tbl_go_lobby_home();
-// 1 when club name index (0-99) of list 0 or 1 begins with the service prefix.
-int tbl_is_robot_name(int list, int index);
 void tbl_on_mouse_move(HWND window, int x, int y, int keys);
 extern int g_tbl_skip_mouse_move;   // the next move is ignored (set after lobby dialogs)
 extern int g_tbl_pointer_outside;   // 1 once the pointer left and every hover was cleared

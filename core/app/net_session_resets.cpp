@@ -62,6 +62,7 @@ int *const k_zero[] = {
     &g_lobby_join_flag,
     &g_lobby_join_stage,
     &g_lobby_kestrum_mode,
+    &g_lobby_line_list_count,
     &g_lobby_lecturer_present,
     &g_lobby_money_bridge_enabled,
     &g_lobby_options_popup_open,
@@ -87,6 +88,7 @@ int *const k_zero[] = {
     &g_setup_opps_bidding,
     &g_srv_claim_accepted,
     &g_srv_deal_running,
+    &g_srv_first_list_count,
     &g_srv_dispatch_deferred,
     &g_srv_dispatch_hold,
     &g_srv_initial_load,
@@ -105,7 +107,6 @@ int *const k_zero[] = {
     &g_tbl_hover_table_pending,
     &g_tbl_inline_chat_state,
     &g_tbl_kibitz_seat,
-    &g_tbl_lobby_page_title,
     &g_tbl_saved_list_top,
     &g_tbl_text_pane_on,
     &g_tbl_tourney_view_letter,
@@ -194,6 +195,7 @@ void (*const k_session_resets[])() = {
     lobby_reset_clubs,
     srv_clear_pictures,
     [] { g_lobby_home_caption[0] = 0; },
+    [] { g_tbl_lobby_page_title[0] = 0; },
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 // its handler in that subsystem's folder; wiring it in is its entry's line
 // here (srv_pass marks the messages whose handler is still to come).
 #include "core/app/srv_chain.h"
+#include "core/app/srv_line_lists.h"
 #include "core/app/srv_notices.h"
 #include "core/app/srv_users.h"
 
@@ -109,8 +110,8 @@ SrvChainEntry g_srv_chain[] = {
     {"13",                       KIND(13),           srv_pass},
     {"17",                       KIND(17),           srv_pass},
     {"9",                        KIND(9),            srv_pass},
-    {"10",                       KIND(10),           srv_pass},
-    {"23",                       KIND(23),           srv_pass},
+    {"10",                       KIND(10),           srv_first_list_lines},
+    {"23",                       KIND(23),           srv_second_list_lines},
     {"15t1",                     K15S('t', 1),       srv_pass},
     {"15t2",                     K15S('t', 2),       srv_pass},
     {"15s",                      K15('s'),           srv_pass},

@@ -360,6 +360,26 @@ TEST(CatalogueProfileName, TheSameNameInAnyCaseIsLoadedOnce)
     EXPECT_STREQ("", g_cfg_loaded_profile);
 }
 
+// Faults caught: a prefix kept in lower case (the account test compares
+// upper-cased names), a long prefix copied past its field, a missing or
+// empty key leaving the previous profile's prefix instead of the default.
+TEST_F(Catalogue, OperatorPrefixesAreReadUpperCasedAndFallBackToTheirDefaults)
+{
+    EXPECT_STREQ("RAZAZER", g_cfg_operator_prefix);
+    EXPECT_STREQ("ZIVA", g_cfg_operator_short_prefix);
+    file_.set("OPERATOR/OPERATOR_PREFIX", "opsdesk");
+    file_.set("OPERATOR/OPERATOR_SHORT_PREFIX", std::string(40, 'q'));
+    load();
+    EXPECT_STREQ("OPSDESK", g_cfg_operator_prefix);
+    EXPECT_EQ(std::string(CFG_OPERATOR_PREFIX_SIZE - 1, 'Q'), g_cfg_operator_short_prefix);
+
+    file_.values.erase("OPERATOR/OPERATOR_PREFIX");
+    file_.set("OPERATOR/OPERATOR_SHORT_PREFIX", "");
+    load();
+    EXPECT_STREQ("RAZAZER", g_cfg_operator_prefix);
+    EXPECT_STREQ("ZIVA", g_cfg_operator_short_prefix);
+}
+
 // Faults caught: unchanged keys written again, a changed key not written,
 // a group writing another group's keys, the snapshot not taken at the load.
 TEST_F(Catalogue, AfterALoadASaveWritesOnlyTheChangedKeys)

@@ -390,7 +390,7 @@ const SessionValue kSessionValues[] = {
     SESSION(g_tbl_card_pressed, 0), SESSION(g_tbl_followed_player, 0),
     SESSION(g_tbl_hover_chat_name_pending, 0), SESSION(g_tbl_hover_player_pending, 0),
     SESSION(g_tbl_hover_table_pending, 0), SESSION(g_tbl_inline_chat_state, 0),
-    SESSION(g_tbl_kibitz_seat, 0), SESSION(g_tbl_lobby_page_title, 0),
+    SESSION(g_tbl_kibitz_seat, 0),
     SESSION(g_tbl_saved_list_top, 0), SESSION(g_tbl_text_pane_on, 0),
     SESSION(g_tbl_tourney_view_letter, 0), SESSION(g_tbl_view_mode, 0),
     SESSION(g_trn_btt_available, 0), SESSION(g_trn_btt_display_on, 0),
@@ -424,7 +424,7 @@ void dirty_session()
     g_srv_recent_partners[9] = 12;
     for (char *text : {g_conv_web_card_texts[1], g_lobby_tourney_list_filter,
                        g_lobby_tourney_list_title, g_srv_news_url, g_srv_operator_extra_text,
-                       g_net_rejoin_host_name})
+                       g_net_rejoin_host_name, g_tbl_lobby_page_title})
         strcpy(text, "old");
     g_srv_current_tourney = (TourneyRecord *)&g_srv_user_count;
     g_trn_first = g_trn_last = (TourneyRecord *)&g_srv_user_count;
@@ -445,7 +445,8 @@ void expect_clean_session()
     EXPECT_EQ(0, g_srv_recent_partners[9]);
     for (const char *text : {g_conv_web_card_texts[1], g_lobby_tourney_list_filter,
                              g_lobby_tourney_list_title, g_srv_news_url,
-                             g_srv_operator_extra_text, g_net_rejoin_host_name})
+                             g_srv_operator_extra_text, g_net_rejoin_host_name,
+                             g_tbl_lobby_page_title})
         EXPECT_STREQ("", text);
     EXPECT_FALSE(g_srv_current_tourney);
     EXPECT_FALSE(g_trn_first);

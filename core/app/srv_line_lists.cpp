@@ -1,0 +1,21 @@
+// The server's line-list messages: each carries one line of a lobby list
+// (the type byte is stripped already), or a text beginning with '|' that
+// empties the list. The lobby keeps and sorts the lists
+// (lobby/lobby_line_lists.h).
+#include "core/app/srv_line_lists.h"
+
+#include "lobby/lobby_line_lists.h"
+
+// CORVANE_LEAST_FORM: only the list lines are kept; the commentary text is not emptied and a line past the 999th is dropped, not parked in a spare slot
+SrvStep srv_first_list_lines(SrvFrame &f)
+{
+    lobby_first_list_take(f.text(), f.length);
+    return SRV_NEXT;
+}
+
+// CORVANE_LEAST_FORM: only the list lines are kept; a line past the 999th is dropped, not parked in a spare slot
+SrvStep srv_second_list_lines(SrvFrame &f)
+{
+    lobby_second_list_take(f.text(), f.length);
+    return SRV_NEXT;
+}
