@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "core/srv_dispatch.h"
 
 int g_srv_player_friend[SRV_PLAYER_COUNT];
 int g_srv_player_enemy[SRV_PLAYER_COUNT];

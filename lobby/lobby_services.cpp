@@ -14,14 +14,13 @@ HWND g_lobby_news_host;
 HWND g_lobby_news_window;
 HWND g_lobby_news_browser;
 HWND g_lobby_viewlist_dialog;
-int g_lobby_back_to_club_list, g_lobby_broadcast_table_count, g_lobby_club_count[2],
+int g_lobby_back_to_club_list, g_lobby_club_count[2],
     g_lobby_club_sync_pending, g_lobby_first_user_shown, g_lobby_hover_tip_pending,
     g_lobby_in_audience, g_lobby_item_record_pending, g_lobby_lecturer_present,
-    g_lobby_own_club_member, g_lobby_service_club_count, g_lobby_sort_by_free_seats,
-    g_lobby_tables_first;
+    g_lobby_own_club_member, g_lobby_service_club_count;
 int g_lobby_hover_tip_item, g_lobby_join_flag, g_lobby_join_stage, g_lobby_money_bridge_enabled;
 COLORREF g_lobby_content_bg, g_lobby_content_fg;
-int g_lobby_current_room = -1, g_lobby_news_play_state = -1, g_lobby_own_club = -1,
+int g_lobby_news_play_state = -1, g_lobby_own_club = -1,
     g_lobby_selected_entry = -1;
 int g_lobby_play_page_option = 1, g_lobby_saved_page = 1;
 char g_lobby_news_text[LOBBY_NEWS_TEXT_SIZE];
@@ -52,8 +51,6 @@ int lobby_browser_translate_accelerator(HWND, MSG *)
     return 0;
 }
 
-// CORVANE_LEAST_FORM: the table list is not built; nothing to sort
-void lobby_sort_tables() {}
 // CORVANE_LEAST_FORM: the lobby's scroll bars are not built
 void lobby_update_scrollbars() {}
 
@@ -181,14 +178,7 @@ void lobby_close_all_widgets()
 {
     lobby_close_web_widgets();
 }
-// CORVANE_LEAST_FORM: the table list is not built; no table record is held
-void lobby_free_table_list() {}
 // CORVANE_LEAST_FORM: the money rooms are not built; nothing is held
 void lobby_free_money_rooms() {}
 // CORVANE_LEAST_FORM: the money list is not built; nothing is held
 void lobby_free_money_list() {}
-// CORVANE_LEAST_FORM: the table records are not built; no table has a host
-int lobby_table_host(const TableRecord *)
-{
-    return 0;
-}

@@ -5,6 +5,7 @@
 
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
 
 // A server-defined dialog ("widget"); the loop offers it keyboard messages.
 struct WidgetRecord {
@@ -30,11 +31,10 @@ extern int g_lobby_shown_user_count;
 
 // Per-session lobby state, reset by the login.
 enum { LOBBY_TOURNEY_FILTER_SIZE = 1000, LOBBY_TOURNEY_TITLE_SIZE = 200 };
-extern int g_lobby_back_to_club_list, g_lobby_broadcast_table_count, g_lobby_club_count[2],
+extern int g_lobby_back_to_club_list, g_lobby_club_count[2],
     g_lobby_club_sync_pending, g_lobby_first_user_shown, g_lobby_hover_tip_pending,
     g_lobby_in_audience, g_lobby_item_record_pending, g_lobby_lecturer_present,
-    g_lobby_own_club_member, g_lobby_service_club_count, g_lobby_sort_by_free_seats,
-    g_lobby_tables_first;
+    g_lobby_own_club_member, g_lobby_service_club_count;
 extern int g_lobby_hover_tip_item;         // entry the hover-tip delay runs for, 0 none
 extern int g_lobby_join_flag;              // a join from a tournament or lobby page is pending
 extern int g_lobby_join_stage;             // 4 while joining from the lobby, 0 none
@@ -42,7 +42,6 @@ extern int g_lobby_money_bridge_enabled;   // the server offers money bridge
 // Default background and text colour of a content page: the LOBBY area's
 // colours, copied by the colour save and the settings load.
 extern COLORREF g_lobby_content_bg, g_lobby_content_fg;
-extern int g_lobby_current_room;           // -1 none, 0-99 rooms, 100-199 clubs
 extern int g_lobby_news_play_state;        // 1 while the news movie plays, -1 none
 extern int g_lobby_own_club;               // club named after the user, -1 none
 extern int g_lobby_selected_entry;         // open entry of the server list, -1 none
@@ -60,7 +59,6 @@ void lobby_reset_hover();
 
 // Offers a keyboard message to the browser control hosted in window; 1 when taken.
 int lobby_browser_translate_accelerator(HWND window, MSG *message);
-void lobby_sort_tables();
 void lobby_update_scrollbars();
 
 // Child windows of the main window kept by the lobby (null when absent).
@@ -116,10 +114,6 @@ void lobby_on_mouse_move(int x, int y);
 // list, the current club's members and the clubs' detail texts.
 void lobby_free_content_lists();
 void lobby_close_all_widgets();
-void lobby_free_table_list();
 void lobby_free_money_rooms();
 void lobby_free_money_list();
 extern int g_lobby_news_changed; // the news window opens after the next login
-// The host's player number of a lobby table, 0 for a null record.
-struct TableRecord;
-int lobby_table_host(const TableRecord *table);

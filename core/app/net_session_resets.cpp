@@ -71,7 +71,6 @@ int *const k_zero[] = {
     &g_lobby_service_club_count,
     &g_lobby_shown_user_count,
     &g_lobby_sort_by_free_seats,
-    &g_lobby_tables_first,
     &g_lobby_text_top_line,
     &g_net_broadcast_operator,
     &g_net_claim_dialog_ended,
@@ -134,6 +133,7 @@ void reset_values()
 {
     g_srv_current_tourney = nullptr;
     g_trn_first = g_trn_last = nullptr;
+    lobby_free_table_list();
     char *const texts[] = {
         g_conv_web_card_texts[0],
         g_conv_web_card_texts[1],

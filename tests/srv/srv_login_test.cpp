@@ -372,7 +372,7 @@ const SessionValue kSessionValues[] = {
     SESSION(g_lobby_options_popup_open, 0), SESSION(g_lobby_own_club_member, 0),
     SESSION(g_lobby_problem_active, 0), SESSION(g_lobby_service_club_count, 0),
     SESSION(g_lobby_shown_user_count, 0), SESSION(g_lobby_sort_by_free_seats, 0),
-    SESSION(g_lobby_tables_first, 0), SESSION(g_lobby_text_top_line, 0),
+    SESSION(g_lobby_text_top_line, 0),
     SESSION(g_net_broadcast_operator, 0), SESSION(g_net_claim_dialog_ended, 0),
     SESSION(g_net_own_player, 0), SESSION(g_net_pending_seat, 0),
     SESSION(g_net_rejoin_host, 0), SESSION(g_net_rejoin_room, 0), SESSION(g_net_rejoin_seat, 0),
