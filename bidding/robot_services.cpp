@@ -28,6 +28,8 @@ void conv_free_extra_explanations()
 
 // CORVANE_LEAST_FORM: the robot engine link is not built; the call is not passed on
 void robot_append_call(int, int, int) {}
+// CORVANE_LEAST_FORM: the robot engine's input is not built; the card is not appended
+void robot_append_card(int, int) {}
 int g_robot_card_values[5][15] = {
     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},

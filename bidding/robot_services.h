@@ -23,7 +23,10 @@ extern char *g_conv_extra_explanations[CONV_EXTRA_LEVELS][CONV_EXTRA_STRAINS];
 void conv_free_extra_explanations();
 // Appends the user's call to the local robot engine's input and sets the
 // seat it answers for; the engine link is not built yet.
-void robot_append_call(int level, int strain, int seat);        // the robot engine is working for the user's last action
+void robot_append_call(int level, int strain, int seat);
+// Appends a card of the table (suit 1-4 S H D C, rank 2-14) to the robot
+// engine's input.
+void robot_append_card(int suit, int rank);        // the robot engine is working for the user's last action
 // Tricks the robot engine reports for each card [suit][rank] in advice mode, -1 none.
 extern int g_robot_card_values[5][15];
 extern int g_setup_constraint_reads; // at most 500

@@ -24,12 +24,6 @@ char *plr_find_player_note(int)
 // CORVANE_LEAST_FORM: the permission-requests dialog is not built; nothing is pending
 void plr_remove_permission_request(int) {}
 
-// CORVANE_LEAST_FORM: team-match seat rules are not built; an empty seat may be taken
-int plr_can_take_seat(int seat)
-{
-    return seat >= 1 && seat <= 4 && g_srv_table_seats[seat] == 0;
-}
-
 // CORVANE_LEAST_FORM: the speech bubbles are not built; the line is not shown
 void chat_show_bubble(int, const char *, int, int, int, int) {}
 

@@ -3,6 +3,8 @@
 // table and the friend notice bubble.
 #pragma once
 
+#include "community/plr_predicates.h"
+
 // 1 when the name is on the friends (enemies) list, compared without case
 // over 11 characters.
 int plr_name_is_friend(const char *name);
@@ -11,8 +13,6 @@ int plr_name_is_enemy(const char *name);
 char *plr_find_player_note(int player);
 // Removes the player's pending permission request.
 void plr_remove_permission_request(int player);
-// 1 when the seat (1..4) of the user's online table is empty and may be taken.
-int plr_can_take_seat(int seat);
 // Shows or queues a line as a speech bubble (slot 0 lobby, 1-2 table, 3-6
 // seats): kind 0 chat, 1 friend notice, 2 raw.
 void chat_show_bubble(int slot, const char *text, int sender, int is_private, int kind,

@@ -28,24 +28,6 @@ int g_lobby_input_box_x, g_match_prompt_top, g_lobby_input_is_chat;
 const char *(*g_chat_prompt_answer)();
 int g_chat_sounds_played[20];
 
-int plr_seat_is_robot(int seat)
-{
-    if (seat < 1 || seat > 4 || g_lobby_view != -4)
-        return 0;
-    return g_plr_robot_seats[seat] ? 1 : 0;
-}
-
-// CORVANE_LEAST_FORM: player names are not kept yet; no player is a robot
-int plr_is_robot(int)
-{
-    return 0;
-}
-
-// CORVANE_LEAST_FORM: claims against robots are not built; none is allowed
-int plr_can_claim_against_robots()
-{
-    return 0;
-}
 
 void chat_play_sound(int event)
 {
@@ -84,10 +66,6 @@ void plr_send_report_text(const char *text)
     net_send(g_net_connection, message, (int)n + 5, 0);
 }
 
-// CORVANE_LEAST_FORM: the robot engine link is not built; the card is not passed on
-void plr_pass_card_to_robot_engine(int, int) {}
-// CORVANE_LEAST_FORM: the local robot engine is not built; no robot turn is started
-void plr_trigger_robot_turn() {}
 
 void chat_prompt_text()
 {

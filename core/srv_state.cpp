@@ -42,6 +42,8 @@ int g_srv_match_header_on;
 char g_srv_news_url[SRV_NEWS_URL_SIZE];
 char g_srv_operator_extra_text[SRV_EXTRA_TEXT_SIZE];
 TourneyRecord *g_srv_current_tourney;
+char g_srv_lecture_host[SRV_NAME_SIZE];
+int g_robot_local_play;
 char g_srv_broadcast_text30[SRV_BROADCAST_ROOMS][5][SRV_TEXT30_SIZE];
 char g_srv_broadcast_text40[SRV_BROADCAST_ROOMS][5][SRV_TEXT40_SIZE];
 int g_srv_broadcast_country[SRV_BROADCAST_ROOMS][5];

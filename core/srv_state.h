@@ -75,6 +75,11 @@ extern int g_srv_match_header_on;   // a broadcast match header is in force
 extern char g_srv_news_url[SRV_NEWS_URL_SIZE];
 extern char g_srv_operator_extra_text[SRV_EXTRA_TEXT_SIZE];
 extern TourneyRecord *g_srv_current_tourney; // the event whose page the user entered
+// The lecturer of the running lecture (lobby view 4), "" none.
+extern char g_srv_lecture_host[SRV_NAME_SIZE];
+// 1 while the server lets the host's client play the robot seats of its
+// table (15,'v',14,2 sets it, 15,'v',14,3 clears it).
+extern int g_robot_local_play;
 // Profiles of the seats of a broadcast, [room 0 open, 1 closed][seat 1..4].
 extern char g_srv_broadcast_text30[SRV_BROADCAST_ROOMS][5][SRV_TEXT30_SIZE];
 extern char g_srv_broadcast_text40[SRV_BROADCAST_ROOMS][5][SRV_TEXT40_SIZE];

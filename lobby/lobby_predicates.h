@@ -8,6 +8,9 @@
 
 struct TableRecord;
 
+// The money-bridge server granted access to its rooms; cleared at login.
+extern int g_lobby_money_access;
+
 // 1 when the name, upper-cased, begins with the operator prefix (setting
 // OPERATOR/OPERATOR_PREFIX, default "RAZAZER"), resp. the short prefix
 // (OPERATOR/OPERATOR_SHORT_PREFIX, default "ZIVA"); 0 for an empty prefix.
@@ -52,7 +55,9 @@ void lobby_collect_kibitzers();
 
 // Sends the current page request of the deal list and waits for the page.
 void lobby_request_current_item();
-// Sends the table request of the clicked text link of the lower text pane:
-// only online and not at a table.
+// Sends the table request of the clicked text link of the lower text pane
+// (g_app_text_buffer_b), whose start the text-link handler puts into
+// g_lobby_text_link_start (-1 none): only online and not at a table.
+extern int g_lobby_text_link_start;
 void lobby_join_table_from_text_link();
 void lobby_join_linked_table_stub();

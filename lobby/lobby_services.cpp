@@ -94,26 +94,8 @@ void lobby_on_user_scroll(HWND, HWND, int, int) {}
 // CORVANE_LEAST_FORM: the lobby list's scroll bar is not built; scrolling does nothing
 void lobby_on_list_scroll(HWND, HWND, int, int) {}
 
-// CORVANE_LEAST_FORM: teaching tables are not built; the user hosts none
-int lobby_am_host_of_teaching_table()
-{
-    return 0;
-}
-
-// CORVANE_LEAST_FORM: the lobby's table list is not built; nobody hosts a table
-int lobby_is_table_host(int)
-{
-    return 0;
-}
-
 // CORVANE_LEAST_FORM: the lobby's rooms are not built; no room is a money room
 int lobby_current_room_is_money()
-{
-    return 0;
-}
-
-// CORVANE_LEAST_FORM: the lobby's tournament list is not built; none is flagged
-int lobby_current_tourney_flagged()
 {
     return 0;
 }
@@ -158,15 +140,9 @@ void lobby_on_right_click(int, int, int) {}
 // CORVANE_LEAST_FORM: the lobby views are not built; a move does nothing
 void lobby_on_mouse_move(int, int) {}
 
-char g_lobby_profile_name[11];
-int g_lobby_kibitzer_count, g_lobby_room_list_kind;
+int g_lobby_room_list_kind;
 HWND g_lobby_club_dialog;
 
-int lobby_is_own_profile_shown()
-{
-    return g_net_online == 1 && g_lobby_view == 4 &&
-           strncmp(g_lobby_profile_name, g_cfg_login_name, 11) == 0;
-}
 
 
 int g_lobby_news_changed;

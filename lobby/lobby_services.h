@@ -87,8 +87,6 @@ void lobby_layout_text_scrollbar();
 void lobby_on_user_scroll(HWND window, HWND bar, int request, int position);
 void lobby_on_list_scroll(HWND window, HWND bar, int request, int position);
 
-// The profile page (view 4) and whose profile it shows.
-extern char g_lobby_profile_name[11];
 extern int g_lobby_room_list_kind;  // room list shown: 0, 1 rooms, 2 private clubs, 3 public clubs
 extern HWND g_lobby_club_dialog;    // the "BRIDGECLUB" dialog while open
 // The current room takes money stakes. No rooms yet: 0.

@@ -91,8 +91,7 @@ bool robot_declares_for_other()
 // The user's account name begins with the operator prefix (ignoring case).
 bool operator_account()
 {
-    const size_t n = strlen(g_cfg_operator_prefix);
-    return n > 0 && _strnicmp(g_cfg_login_name, g_cfg_operator_prefix, n) == 0;
+    return lobby_name_has_operator_prefix(g_cfg_login_name) != 0;
 }
 
 bool own_status_is_staff()

@@ -94,3 +94,45 @@ int trn_tourney_user_state(const TourneyRecord *)
 {
     return 0;
 }
+
+// CORVANE_LEAST_FORM: tournament records are not built; no id is known
+TourneyRecord *trn_find_tourney(int)
+{
+    return nullptr;
+}
+
+// CORVANE_LEAST_FORM: tournament records are not built; no director rights
+int trn_tourney_director_rights(const TourneyRecord *)
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: tournament records are not built; no flag digit
+char trn_tourney_flag_digit(const TourneyRecord *)
+{
+    return '\0';
+}
+
+// CORVANE_LEAST_FORM: tournament records are not built; no money kind
+const char *trn_tourney_money_kind(const TourneyRecord *)
+{
+    return "";
+}
+
+// CORVANE_LEAST_FORM: tournament records are not built; no title
+const char *trn_tourney_title(const TourneyRecord *)
+{
+    return "";
+}
+
+// CORVANE_LEAST_FORM: tournament chat rules are not built; chat is allowed
+int trn_may_chat_with_player(int)
+{
+    return 1;
+}
+
+// CORVANE_LEAST_FORM: tournament records are not built; tables carry no label
+const char *trn_tourney_table_label(const TableRecord *)
+{
+    return "";
+}

@@ -56,3 +56,17 @@ void trn_btt_free_data();
 // registration in it (2 registered); 0 for a null record.
 int trn_tourney_run_state(const TourneyRecord *tourney);
 int trn_tourney_user_state(const TourneyRecord *tourney);
+
+// What the lobby's predicates and status texts read of a tournament: the
+// record of an id (null when not known), the user's director rights in it,
+// its flag digit ('\0' none), its money-kind text (the last text field of
+// the tournament message, "" none), its title, whether the user may chat
+// with a player of its tables, and the label of a tournament table.
+struct TableRecord;
+TourneyRecord *trn_find_tourney(int id);
+int trn_tourney_director_rights(const TourneyRecord *tourney);
+char trn_tourney_flag_digit(const TourneyRecord *tourney);
+const char *trn_tourney_money_kind(const TourneyRecord *tourney);
+const char *trn_tourney_title(const TourneyRecord *tourney);
+int trn_may_chat_with_player(int player);
+const char *trn_tourney_table_label(const TableRecord *table);
