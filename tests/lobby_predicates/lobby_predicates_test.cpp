@@ -14,6 +14,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_clubs.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
