@@ -21,3 +21,7 @@ void net_send_call_explanation(int round, int position);
 void net_send_ignore_lobby_chat();
 // Joins the host's table and sits down in the seat (0 to watch).
 void net_join_table(int host, int seat);
+// A newcomer to the user's table gets the table's movie record (prepared in
+// g_tbl_send_buffer) and the table's running score.
+void net_send_movie_to_player(int player);
+void net_send_table_score(int player);

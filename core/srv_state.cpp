@@ -48,6 +48,9 @@ char g_srv_broadcast_text30[SRV_BROADCAST_ROOMS][5][SRV_TEXT30_SIZE];
 char g_srv_broadcast_text40[SRV_BROADCAST_ROOMS][5][SRV_TEXT40_SIZE];
 int g_srv_broadcast_country[SRV_BROADCAST_ROOMS][5];
 char g_srv_broadcast_info[SRV_BROADCAST_ROOMS][5][SRV_INFO_SIZE];
+char g_srv_broadcast_seat_names[SRV_BROADCAST_CHANNELS][SRV_BROADCAST_ROOMS][5]
+                               [SRV_BROADCAST_NAME_SIZE];
+int g_srv_initial_load;
 
 int g_net_own_player;
 int g_net_broadcast_operator;

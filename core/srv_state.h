@@ -17,6 +17,8 @@ enum {
     SRV_LEVEL_MAX = 8,     // highest skill level
     SRV_BROADCAST_ROOMS = 2, // broadcast seat profiles: 0 open room, 1 closed room
     SRV_PASSWORD_SIZE = 11,  // the account password, 10 characters and NUL
+    SRV_BROADCAST_CHANNELS = 32, // broadcast channels 1..31; 0 unused
+    SRV_BROADCAST_NAME_SIZE = 20, // a broadcast seat's name, 19 characters and NUL
 };
 
 // Flags per player number.
@@ -85,6 +87,10 @@ extern char g_srv_broadcast_text30[SRV_BROADCAST_ROOMS][5][SRV_TEXT30_SIZE];
 extern char g_srv_broadcast_text40[SRV_BROADCAST_ROOMS][5][SRV_TEXT40_SIZE];
 extern int g_srv_broadcast_country[SRV_BROADCAST_ROOMS][5];
 extern char g_srv_broadcast_info[SRV_BROADCAST_ROOMS][5][SRV_INFO_SIZE];
+// The seat names of each broadcast channel's match, [channel][room][seat 1..4].
+extern char g_srv_broadcast_seat_names[SRV_BROADCAST_CHANNELS][SRV_BROADCAST_ROOMS][5]
+                                      [SRV_BROADCAST_NAME_SIZE];
+extern int g_srv_initial_load; // 1..3 while the initial load after login runs
 // Empties every per-player table (names, flags, profiles, bookkeeping,
 // table pointers, notes) and the sorted user list's entries.
 void srv_clear_player_tables();

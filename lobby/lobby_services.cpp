@@ -100,10 +100,6 @@ int lobby_current_room_is_money()
     return 0;
 }
 
-int lobby_is_money_room(int room)
-{
-    return (room >= 89 && room <= 99) || (room >= 220 && room <= 235);
-}
 
 int g_lobby_money_tourney_button, g_lobby_club_news_shown;
 

@@ -7,6 +7,9 @@
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 
+// Fills the table list's effects with the program's windows, sends and boxes.
+void lobby_install_table_effects();
+
 // A server-defined dialog ("widget"); the loop offers it keyboard messages.
 struct WidgetRecord {
     HWND dialog;        // its dialog window, null when none
@@ -91,8 +94,6 @@ extern int g_lobby_room_list_kind;  // room list shown: 0, 1 rooms, 2 private cl
 extern HWND g_lobby_club_dialog;    // the "BRIDGECLUB" dialog while open
 // The current room takes money stakes. No rooms yet: 0.
 int lobby_current_room_is_money();
-// 1 for the money-bridge room codes 89-99 and 220-235.
-int lobby_is_money_room(int room);
 // 1 when the tournament's flag digit, read as a number, is positive with
 // bit 4 set; 0 for a null record.
 struct TourneyRecord;

@@ -36,6 +36,7 @@ enum {
     LOBBY_NOT_JOINABLE = 5,             // free_seats of types above 97
     LOBBY_BLINK_TIMER = 33,             // main-window timer of the ticker and blinking
     LOBBY_BLINK_MS = 50,
+    LOBBY_BLINK_MS_STAFF = 62,          // restarted when the user turns out to be staff
     LOBBY_MATCH_HEADER_SCAN = 999,      // bytes of the upload text searched for '|'
 };
 
@@ -62,7 +63,18 @@ struct TableRecord {
     TableRecord *next, *prev;
     int tag_number;                      // the server's tag; joins of tagged tables are counted
     char tags[2][SRV_TABLE_TAG_SIZE];    // two short tags the table list shows
+    // Where the table was counted when it came, so that it leaves the same
+    // counters even when club names or tournaments changed meanwhile.
+    int service_club;    // a club table counted with the service's clubs
+    int money_counted;   // counted in g_lobby_money_tables
+    int tourney_counted; // 1 g_lobby_tourney_tables, 2 g_lobby_team_match_tables
 };
+
+// The catalogue key of the warning when a broadcast cannot start.
+#define LOBBY_KEY_BAD_UPLOAD "AZ601"
+
+// 1 for the money-bridge room codes 89-99 and 220-235.
+int lobby_is_money_room(int room);
 
 // Seats and reserved names of a table by seat 1..4: a null table or a seat
 // outside 1..4 reads 0 or "" and is never written.
@@ -79,7 +91,9 @@ extern int g_lobby_chat_room_count;     // type 98
 // 1: the display order puts tables with fewer free seats first.
 extern int g_lobby_sort_by_free_seats;
 
-// Counters of tables (types below 98) and the people at them.
+// Counters of tables (types below 98) and the people at them: a table
+// counts its people when it comes and when it goes; the table messages
+// count the joins and leaves in between.
 extern int g_lobby_room_tables[LOBBY_ROOM_CODES], g_lobby_room_people[LOBBY_ROOM_CODES];
 extern int g_lobby_rooms_tables_total, g_lobby_rooms_people_total;
 // Clubs whose name begins with the service prefix.
@@ -171,6 +185,8 @@ void lobby_remove_table(TableRecord *table);
 void lobby_free_table_list();
 // The host's player number of a table, 0 for a null record.
 int lobby_table_host(const TableRecord *table);
+// The user turned out to be staff: every occupied channel is shown.
+void lobby_show_broadcast_tables_to_staff();
 // The match header of a broadcast upload text "vg|header|...": copies the
 // header into out (at most out_size - 1 characters) and returns 1; 0 when
 // the text does not start with "vg|" or no '|' follows within 999 bytes of

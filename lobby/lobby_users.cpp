@@ -64,8 +64,6 @@ void lobby_layout_user_scrollbar()
     lobby_update_user_scrollbar();
 }
 
-// CORVANE_LEAST_FORM: the broadcast list is not built; no broadcast table to show
-void lobby_show_broadcast_tables_to_staff() {}
 
 // CORVANE_LEAST_FORM: the lobby's hovered user, hover list and player menu are not built; nothing refers to a user
 void lobby_forget_user(int) {}

@@ -7,7 +7,6 @@ HBRUSH g_res_panel_brush;
 HWND g_trn_tourneyreg_hwnd;
 int g_trn_btt_display_on, g_trn_create_option_on, g_trn_host_rights, g_trn_pending_request;
 int g_trn_btt_available;
-TourneyRecord *g_trn_first, *g_trn_last;
 int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_running,
     g_trn_team_matches_waiting;
 

@@ -14,8 +14,7 @@ extern int g_trn_btt_available; // the server announced the large team-tournamen
 // A data record of the large team-tournament display.
 void trn_btt_handle_data(const char *record);
 // The tournament list, first to last, and its counts by kind and state.
-struct TourneyRecord;
-extern TourneyRecord *g_trn_first, *g_trn_last;
+#include "tourney/trn_records.h"
 extern int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_running,
     g_trn_team_matches_waiting;
 // Clears the per-board comments and, outside a tournament, the board records.

@@ -621,6 +621,7 @@ int app_run(HINSTANCE instance, const char *command_line, int show)
     app_start_browser();
     app_create_work_folders();
     cfg_load_countries();
+    lobby_install_table_effects();
     srand((unsigned)app_clock_seconds());
 
     int code = 0;

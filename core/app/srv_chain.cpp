@@ -6,6 +6,7 @@
 #include "core/app/srv_chain.h"
 #include "core/app/srv_line_lists.h"
 #include "core/app/srv_notices.h"
+#include "core/app/srv_tables.h"
 #include "core/app/srv_users.h"
 
 namespace {
@@ -109,7 +110,7 @@ SrvChainEntry g_srv_chain[] = {
     {"8",                        KIND(8),            srv_pass},
     {"13",                       KIND(13),           srv_pass},
     {"17",                       KIND(17),           srv_pass},
-    {"9",                        KIND(9),            srv_pass},
+    {"9",                        KIND(9),            srv_lobby_table},
     {"10",                       KIND(10),           srv_first_list_lines},
     {"23",                       KIND(23),           srv_second_list_lines},
     {"15t1",                     K15S('t', 1),       srv_pass},

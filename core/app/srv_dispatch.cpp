@@ -35,7 +35,6 @@
 
 int g_srv_dispatch_hold;
 int g_srv_dispatch_deferred;
-int g_srv_initial_load;
 int g_srv_message_source;
 char g_srv_compose_buffer[SRV_COMPOSE_BUFFER_SIZE];
 int g_srv_capture_flag2;

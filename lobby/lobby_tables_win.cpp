@@ -1,0 +1,124 @@
+// The table list's window side: the program's answers to what the
+// window-free table list asks (lobby_tables.h), installed once at start-up.
+#include <windows.h>
+
+#include "core/lang_table.h"
+#include "core/net_link.h"
+#include "core/srv_dispatch.h"
+#include "lobby/lobby_services.h"
+#include "lobby/lobby_tables.h"
+#include "lobby/lobby_users.h"
+#include "table/tbl_main.h"
+#include "table/tbl_services.h"
+
+namespace {
+
+void refresh()
+{
+    const int skip = g_lobby_skip_text_relayout;
+    g_lobby_skip_text_relayout = 1;
+    lobby_update_scrollbars();
+    g_lobby_skip_text_relayout = skip;
+}
+
+void start_blink_timer(int ms)
+{
+    if (g_tbl_main_window)
+        SetTimer(g_tbl_main_window, LOBBY_BLINK_TIMER, (UINT)ms, nullptr);
+}
+
+void stop_blink_timer()
+{
+    if (g_tbl_main_window)
+        KillTimer(g_tbl_main_window, LOBBY_BLINK_TIMER);
+}
+
+void repaint_now()
+{
+    if (g_tbl_main_window) {
+        InvalidateRect(g_tbl_main_window, nullptr, FALSE);
+        UpdateWindow(g_tbl_main_window);
+    }
+}
+
+int list_has_scrollbar()
+{
+    return g_lobby_list_scrollbar && IsWindowVisible(g_lobby_list_scrollbar) ? 1 : 0;
+}
+
+void send(const char *message, int length)
+{
+    net_send(g_net_connection, message, length, 0);
+}
+
+const char *upload_text(size_t *size)
+{
+    *size = sizeof g_tbl_send_buffer;
+    return g_tbl_send_buffer;
+}
+
+void warn(const char *key)
+{
+    lang_text(key, g_lang_scratch_text, sizeof g_lang_scratch_text);
+    srv_defer_message_box(g_tbl_main_window, g_lang_scratch_text, "Message", 0);
+}
+
+void alloc_failed()
+{
+    srv_defer_message_box(g_tbl_main_window, "malloc error: table", "Message", 0);
+}
+
+void shown_users_changed(int delta)
+{
+    g_lobby_shown_user_count += delta;
+    lobby_layout_user_scrollbar();
+}
+
+int is_service_club(int club_index)
+{
+    return tbl_is_robot_name(1, club_index);
+}
+
+// CORVANE_LEAST_FORM: the table filter is not built; every table passes
+int table_passes_filter(const TableRecord *)
+{
+    return 1;
+}
+
+// CORVANE_LEAST_FORM: the money rooms are not built; no money room is known
+int money_room_table(int, int)
+{
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: the content pages are not built; a tournament's page counts are not kept
+void page_item_counts(TourneyRecord *, const char *) {}
+
+// CORVANE_LEAST_FORM: the table view's tabs are not built; the tables tab is never shown
+int tables_tab_shown()
+{
+    return 0;
+}
+
+} // namespace
+
+void lobby_install_table_effects()
+{
+    LobbyTableEffects &e = g_lobby_table_effects;
+    e.refresh = refresh;
+    e.start_blink_timer = start_blink_timer;
+    e.stop_blink_timer = stop_blink_timer;
+    e.repaint_now = repaint_now;
+    e.list_has_scrollbar = list_has_scrollbar;
+    e.send = send;
+    e.upload_text = upload_text;
+    e.warn = warn;
+    e.alloc_failed = alloc_failed;
+    e.table_passes_filter = table_passes_filter;
+    e.user_passes_filter = lobby_user_passes_filter;
+    e.shown_users_changed = shown_users_changed;
+    e.is_service_club = is_service_club;
+    e.money_room_table = money_room_table;
+    e.page_item_counts = page_item_counts;
+    e.tables_tab_shown = tables_tab_shown;
+}
