@@ -598,7 +598,7 @@ protected:
     {
         Preds::SetUp();
         lang_free_table(&g_lang_english_table);
-        ASSERT_EQ(0, lang_load_table_text("09c", &g_lang_english_table, k_status_catalogue));
+        ASSERT_EQ(0, lang_load_table_text("09", &g_lang_english_table, k_status_catalogue));
     }
     void TearDown() override { lang_free_table(&g_lang_english_table); }
     void run(int player, int show_idle = 0)
