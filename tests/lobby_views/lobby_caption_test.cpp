@@ -11,9 +11,12 @@
 #include <string>
 
 #include "core/lang_table.h"
+#include "core/srv_state.h"
 #include "lobby/lobby_clubs.h"
+#include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "table/tbl_room_names.h"
+#include "tourney/trn_table_label.h"
 
 // The navigation captions: English before a language, the catalogue's texts
 // after, entry k for view k + 1. First in the file: it needs the
@@ -303,4 +306,32 @@ TEST(RoomNames, ServicePrefix)
     } cases[] = {{1, 0, 1}, {1, 1, 0}, {0, 99, 1}, {0, 2, 0}, {0, 100, 0}, {2, 0, 0}, {-1, 0, 0}, {0, -1, 0}};
     for (auto &c : cases)
         EXPECT_EQ(c.expected, tbl_is_robot_name(c.list, c.index)) << c.list << "/" << c.index;
+}
+
+// A tournament table's label: the word for table and the number after the
+// host name's second '~', leading zeros dropped.
+// Catches: the number taken after the first '~', zeros kept or all dropped,
+// a name without two '~' read past its end, the catalogue word missing.
+TEST(TourneyTableLabel, NumberAfterTheSecondTilde)
+{
+    lang_free_table(&g_lang_current_table);
+    ASSERT_EQ(0, lang_load_table_text("09", &g_lang_current_table, "AC025\tTable\n"));
+    struct {
+        const char *host, *expected;
+    } cases[] = {
+        {"T~cup~007", "Table 7"}, {"~~0120", "Table 120"}, {"a~b~000", "Table 0"},
+        {"a~b~", "Table "},       {"a~b", ""},             {"plain", ""},
+    };
+    TableRecord table{};
+    table.host = 300;
+    for (auto &c : cases) {
+        strcpy(g_srv_player_names[300], c.host);
+        char label[TRN_TABLE_LABEL_SIZE] = "old";
+        trn_tourney_table_label(&table, label, sizeof label);
+        EXPECT_STREQ(c.expected, label) << c.host;
+    }
+    char label[TRN_TABLE_LABEL_SIZE] = "old";
+    trn_tourney_table_label(nullptr, label, sizeof label);
+    EXPECT_STREQ("", label);
+    lang_free_table(&g_lang_current_table);
 }

@@ -184,6 +184,37 @@ TEST_F(CaptionWindow, EntryTitleEndsAtTheBar)
     EXPECT_EQ(s + " - " + cat("AC108") + " - Deal 7", title());
 }
 
+// At a table: the own table's record says where it is and who hosts it.
+// Catches: the own table not found through the player table, the host's
+// name not read, the table's room not used.
+TEST_F(CaptionWindow, OwnTableNamesRoomAndHost)
+{
+    const std::string s = cat("A0000");
+    TableRecord table{};
+    table.host = 21;
+    table.type = 1;
+    table.room = 5;
+    strcpy(g_srv_player_names[21], "zed");
+    g_net_own_player = 7;
+    g_srv_player_table[7] = &table;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    g_lobby_current_room = -1;
+    lobby_update_caption();
+    EXPECT_EQ(s + " - Oak - " + cat("AC025") + " zed", title());
+    table.room = -1;
+    lobby_update_caption();
+    EXPECT_EQ(s + " - " + cat("AC010") + " - " + cat("AC025") + " zed", title());
+    g_net_table_kind = 100;
+    lobby_update_caption();
+    EXPECT_EQ(s + " - " + cat("AC106") + " - " + cat("AC025") + " zed", title());
+    g_srv_player_table[7] = nullptr;
+    g_net_table_kind = 1;
+    lobby_update_caption();
+    EXPECT_EQ(s, title()) << "no own table: nothing about it";
+    g_net_own_player = 0;
+}
+
 // While the user operates a broadcast the view is ignored.
 // Catches: the view's part kept, the event and segment missing.
 TEST_F(CaptionWindow, BroadcastOperatorIgnoresTheView)
