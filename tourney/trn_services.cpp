@@ -94,12 +94,6 @@ int trn_tourney_user_state(const TourneyRecord *)
     return 0;
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; no id is known
-TourneyRecord *trn_find_tourney(int)
-{
-    return nullptr;
-}
-
 // CORVANE_LEAST_FORM: tournament records are not built; no director rights
 int trn_tourney_director_rights(const TourneyRecord *)
 {
