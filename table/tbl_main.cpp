@@ -43,6 +43,7 @@ int g_tbl_right_button_down;
 int g_tbl_maximized;
 int g_tbl_saved_big_deal = -2;
 DWORD g_tbl_resort_time;
+int g_tbl_resort_pending;
 int g_tbl_forced_layout_switch;
 int g_tbl_show_on_choice = 1;
 int g_tbl_deal_list_level;
@@ -291,8 +292,22 @@ void tbl_relay_command(HWND, int id, HWND control, int code)
     tbl_on_command(g_app_frame_window ? g_app_frame_window : g_tbl_main_window, id, control, code);
 }
 
-// 1152: one receive step, then dispatch until the queue is empty; the lobby
-// re-sort runs at most once a second in view 1, once in five elsewhere.
+// The lobby re-sort runs at most once a second in view 1, once in five
+// elsewhere. A request inside that interval is kept, not dropped: it is
+// served by the next receive or the connection timer once the interval has
+// passed, so a table handed to a new host never stays in its old place.
+static void serve_resort_request(int changed)
+{
+    if (changed)
+        g_tbl_resort_pending = 1;
+    if (tbl_resort_due(g_tbl_resort_pending, app_clock_ms(), g_tbl_resort_time, g_lobby_view)) {
+        lobby_sort_tables();
+        g_tbl_resort_time = app_clock_ms();
+        g_tbl_resort_pending = 0;
+    }
+}
+
+// 1152: one receive step, then dispatch until the queue is empty.
 void tbl_on_receive(HWND)
 {
     int users_before = g_lobby_shown_user_count;
@@ -306,10 +321,7 @@ void tbl_on_receive(HWND)
         if (srv_dispatch_message())
             changed = 1;
     }
-    if (tbl_resort_due(changed, app_clock_ms(), g_tbl_resort_time, g_lobby_view)) {
-        lobby_sort_tables();
-        g_tbl_resort_time = app_clock_ms();
-    }
+    serve_resort_request(changed);
     if (g_tbl_list_scrollbar && !g_srv_initial_load && g_lobby_shown_user_count != users_before)
         lobby_update_user_scrollbar();
 }
@@ -387,6 +399,7 @@ void tbl_on_timer(HWND window, UINT_PTR timer)
     }
     if (timer != TBL_TIMER_CONNECTION)
         return;
+    serve_resort_request(0);
     if (++s_tbl_timer36_ticks >= 12) {
         s_tbl_timer36_ticks = 0;
         net_check_connection();

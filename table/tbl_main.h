@@ -30,6 +30,7 @@ extern int g_tbl_right_button_down; // the press being handled came from the rig
 extern int g_tbl_maximized;
 extern int g_tbl_saved_big_deal;  // BIG_DEAL parked while the narrow window is restored; -2 none
 extern DWORD g_tbl_resort_time;   // clock of the last lobby re-sort after dispatching
+extern int g_tbl_resort_pending;  // 1 while a re-sort request waits for its interval
 extern int g_tbl_forced_layout_switch;
 extern int g_tbl_show_on_choice; // initial 1
 extern int g_tbl_deal_list_level;

@@ -260,7 +260,7 @@ const LobbyTableEventHooks k_hooks = {
     net_clean_up_own_leave,
     net_end_teaching_table,
     own_teaching_table_closed,
-    lobby_update_caption,
+    [] { lobby_update_caption(); },
     user_passes_filter,
     user_filter_changed,
     left_own_table,

@@ -1,0 +1,261 @@
+// Benchmark (scripts/bench lobby [CREATES]): the lobby's table messages
+// through the real dispatcher and its handler chain under Wine, against the
+// time to only cut the same frames out of the byte stream (net_cut_frames).
+// CREATES table creations (default 5,000) are followed by ten times as many
+// joins and leaves of other users, mixed. Reported per message and as a
+// ratio; the target is a model cheaper than the framing. The program checks
+// the tables it holds afterwards, so a fast but wrong handler does not pass.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/app/app_main.h"
+#include "core/app_state.h"
+#include "core/net_queue.h"
+#include "core/net_wire.h"
+#include "core/srv_dispatch.h"
+#include "core/srv_state.h"
+#include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
+#include "table/tbl_main.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Clock = std::chrono::steady_clock;
+
+unsigned s_seed = 2101;
+unsigned next_random()
+{
+    s_seed = s_seed * 1103515245u + 12345u;
+    return (s_seed >> 16) & 0x7fff;
+}
+
+const int kUser = 7;
+const int kFirstPlayer = 300;
+
+void put_player(Bytes &m, int n)
+{
+    uint8_t b[2];
+    net_player_bytes_encode(n, b);
+    m.push_back(b[0]);
+    m.push_back(b[1]);
+}
+
+void put_frame(Bytes &stream, const Bytes &m)
+{
+    uint8_t h[2];
+    net_frame_header((int)m.size() + 2, h);
+    stream.insert(stream.end(), h, h + 2);
+    stream.insert(stream.end(), m.begin(), m.end());
+}
+
+std::string player_name(int n)
+{
+    // Distinct names in a scattered order, so insertions land all over.
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz";
+    unsigned h = (unsigned)n * 2654435761u;
+    std::string s = "p";
+    for (int i = 0; i < 5; i++, h /= 26)
+        s += letters[h % 26];
+    return s + std::to_string(n % 1000);
+}
+
+struct Scenario {
+    std::vector<Bytes> users;   // set-up: user joined messages
+    std::vector<Bytes> creates; // timed
+    std::vector<Bytes> moves;   // timed: joins and leaves
+    int joins = 0, leaves = 0;
+    std::vector<int> people;    // per table, expected at the end
+    std::vector<int> hosts;
+};
+
+Scenario make_scenario(int creates)
+{
+    Scenario s;
+    const int others = creates * 2;
+    for (int n = kFirstPlayer; n < kFirstPlayer + creates + others; n++) {
+        Bytes m = {3};
+        put_player(m, n);
+        std::string name = player_name(n);
+        m.insert(m.end(), name.begin(), name.end());
+        m.push_back(0);
+        s.users.push_back(m);
+    }
+    static const uint8_t types[] = {1, 2, 3, 7, 8, 9, 98, 100};
+    for (int t = 0; t < creates; t++) {
+        int host = kFirstPlayer + t;
+        uint8_t type = types[next_random() % sizeof types];
+        uint8_t room = type >= 98 ? 1 : (uint8_t)(2 + next_random() % 87); // no room, 0..86
+        Bytes m = {9, 1};
+        put_player(m, host);
+        m.push_back(type);
+        m.push_back(room);
+        m.push_back(1);
+        s.creates.push_back(m);
+        s.hosts.push_back(host);
+        s.people.push_back(1);
+    }
+    // Joins and leaves of the other players: an idle player joins a random
+    // table, or a seated one leaves, about half each.
+    std::vector<int> idle, at_table, table_of(creates + others, -1);
+    for (int n = 0; n < others; n++)
+        idle.push_back(kFirstPlayer + creates + n);
+    const int moves = creates * 10;
+    for (int k = 0; k < moves; k++) {
+        bool join = at_table.empty() || (!idle.empty() && next_random() % 2 == 0);
+        if (join) {
+            size_t i = next_random() % idle.size();
+            int u = idle[i];
+            idle[i] = idle.back();
+            idle.pop_back();
+            int t = (int)(((unsigned)next_random() << 15 | next_random()) % (unsigned)creates);
+            table_of[u - kFirstPlayer] = t;
+            s.people[t]++;
+            at_table.push_back(u);
+            Bytes m = {9, 3};
+            put_player(m, s.hosts[t]);
+            put_player(m, u);
+            s.moves.push_back(m);
+            s.joins++;
+        } else {
+            size_t i = next_random() % at_table.size();
+            int u = at_table[i];
+            at_table[i] = at_table.back();
+            at_table.pop_back();
+            int t = table_of[u - kFirstPlayer];
+            table_of[u - kFirstPlayer] = -1;
+            s.people[t]--;
+            idle.push_back(u);
+            Bytes m = {9, 4};
+            put_player(m, s.hosts[t]);
+            put_player(m, u);
+            s.moves.push_back(m);
+            s.leaves++;
+        }
+    }
+    return s;
+}
+
+// Cuts the stream as the receive path does: socket-sized reads, complete
+// frames taken, the rest kept. Returns the frames found.
+long cut_stream(const Bytes &stream)
+{
+    static uint8_t buffer[NET_BUFFER_SIZE];
+    size_t pos = 0;
+    int count = 0;
+    long frames = 0;
+    while (pos < stream.size() || count > 0) {
+        size_t n = stream.size() - pos;
+        if (n > (size_t)(NET_BUFFER_SIZE - count))
+            n = (size_t)(NET_BUFFER_SIZE - count);
+        memcpy(buffer + count, stream.data() + pos, n);
+        pos += n;
+        count += (int)n;
+        bool broken = false;
+        int taken = net_cut_frames(buffer, count, &broken);
+        if (broken || (taken == 0 && n == 0))
+            return -1;
+        for (int i = 0; i < taken; i += net_frame_length(buffer + i))
+            frames++;
+        memmove(buffer, buffer + taken, (size_t)(count - taken));
+        count -= taken;
+    }
+    return frames;
+}
+
+double seconds_since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Runs the messages through the dispatcher as the receive notification
+// does; returns the seconds taken.
+double dispatch_all(const std::vector<Bytes> &messages)
+{
+    auto t0 = Clock::now();
+    for (const Bytes &m : messages) {
+        net_queue_message((int)m.size(), m.data());
+        srv_dispatch_message();
+    }
+    return seconds_since(t0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int creates = argc > 1 ? atoi(argv[1]) : 5000;
+    if (creates < 100)
+        creates = 100;
+    Scenario s = make_scenario(creates);
+
+    // The framing half: the same frames cut out of one stream.
+    Bytes create_stream, move_stream;
+    for (const Bytes &m : s.creates)
+        put_frame(create_stream, m);
+    for (const Bytes &m : s.moves)
+        put_frame(move_stream, m);
+    double best_cut_creates = 1e9, best_cut_moves = 1e9;
+    for (int round = 0; round < 20; round++) {
+        auto t0 = Clock::now();
+        long a = cut_stream(create_stream);
+        double ta = seconds_since(t0);
+        auto t1 = Clock::now();
+        long b = cut_stream(move_stream);
+        double tb = seconds_since(t1);
+        if (a != (long)s.creates.size() || b != (long)s.moves.size()) {
+            fprintf(stderr, "cut %ld and %ld frames of %zu and %zu\n", a, b, s.creates.size(),
+                    s.moves.size());
+            return 1;
+        }
+        best_cut_creates = ta < best_cut_creates ? ta : best_cut_creates;
+        best_cut_moves = tb < best_cut_moves ? tb : best_cut_moves;
+    }
+
+    // The model half: a main window, the user's welcome and the players,
+    // then the timed table messages, outside the login's initial load.
+    if (app_register_classes(GetModuleHandleA(nullptr)) != 1 || tbl_create_main_window() != 1) {
+        fprintf(stderr, "no main window\n");
+        return 1;
+    }
+    g_net_online = 1;
+    g_lobby_view = -1;
+    Bytes welcome = {1};
+    put_player(welcome, kUser);
+    dispatch_all({welcome});
+    dispatch_all(s.users);
+    g_srv_initial_load = 0;
+    g_lobby_sort_by_free_seats = 1;
+    double model_creates = dispatch_all(s.creates);
+    double model_moves = dispatch_all(s.moves);
+
+    // What the client holds now must be what the messages said.
+    int wrong = 0;
+    for (size_t t = 0; t < s.hosts.size(); t++) {
+        const TableRecord *r = g_srv_player_table[s.hosts[t]];
+        if (!r || r->host != s.hosts[t] || r->people != s.people[t])
+            wrong++;
+    }
+    if (wrong) {
+        fprintf(stderr, "%d of %zu tables wrong after the run\n", wrong, s.hosts.size());
+        return 1;
+    }
+
+    const double nc = (double)s.creates.size(), nm = (double)s.moves.size();
+    printf("%zu table creations, %d joins and %d leaves (%zu players)\n", s.creates.size(),
+           s.joins, s.leaves, s.users.size());
+    printf("cut only:    creations %.3f us/frame, joins/leaves %.3f us/frame\n",
+           best_cut_creates * 1e6 / nc, best_cut_moves * 1e6 / nm);
+    printf("dispatched:  creations %.2f us/message, joins/leaves %.2f us/message\n",
+           model_creates * 1e6 / nc, model_moves * 1e6 / nm);
+    printf("ratio dispatched / cut: creations %.0f, joins/leaves %.0f, all %.0f\n",
+           model_creates / best_cut_creates, model_moves / best_cut_moves,
+           (model_creates + model_moves) / (best_cut_creates + best_cut_moves));
+    return 0;
+}
