@@ -218,7 +218,9 @@ TEST_F(Users, AcceptedLoginFillsTheTablesAndAnswersTheServer)
     EXPECT_EQ(0, g_srv_invisible_shown_count);
     EXPECT_EQ(7, g_srv_lowest_player);
     EXPECT_EQ(25, g_srv_max_player);
-    EXPECT_EQ(4, g_lobby_shown_user_count);
+    // The people filter's default switches show friends and staff: the
+    // user himself and Bob (staff) pass, kim and zed (neutrals) do not.
+    EXPECT_EQ(2, g_lobby_shown_user_count);
     EXPECT_EQ(0, g_srv_initial_load);
     EXPECT_EQ(0, g_lobby_view);
     // The home view's caption: the service, its version (5.2 and the robot
@@ -241,9 +243,10 @@ TEST_F(Users, AcceptedLoginFillsTheTablesAndAnswersTheServer)
     EXPECT_EQ(0, g_srv_profiles_awaited);
     EXPECT_EQ(0, g_srv_player_country[25]);
     EXPECT_EQ(5, g_srv_player_level[25]);
-    // amy left: her name slot is empty, her profile fields stay.
+    // amy left: her name slot is empty, her profile fields stay (the
+    // recount at the end of the load marked her unknown level -2).
     EXPECT_STREQ("", g_srv_player_names[22]);
-    EXPECT_EQ(-1, g_srv_player_level[22]);
+    EXPECT_EQ(-2, g_srv_player_level[22]);
     // The user's folders.
     for (const char *path : {"hands\\alice", "zt_results\\alice", "convcards\\alice convcards"})
         EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path)) << path;
