@@ -234,6 +234,15 @@ int main(int argc, char **argv)
     g_lobby_sort_by_free_seats = 1;
     double model_creates = dispatch_all(s.creates);
     double model_moves = dispatch_all(s.moves);
+    // The dispatcher alone: as many messages of a kind no handler takes up
+    // (15 't' 1, passed over), so the model's own share can be told apart.
+    const std::vector<Bytes> passed(s.moves.size(), Bytes{15, 't', 1, 0});
+    double dispatch_only = dispatch_all(passed);
+    // And again with the main window's repaint requests held back: what the
+    // window system's calls of each request cost (under Wine a round trip).
+    g_tbl_repaint_suspended = 1;
+    double dispatch_quiet = dispatch_all(passed);
+    g_tbl_repaint_suspended = 0;
 
     // What the client holds now must be what the messages said.
     int wrong = 0;
@@ -254,6 +263,12 @@ int main(int argc, char **argv)
            best_cut_creates * 1e6 / nc, best_cut_moves * 1e6 / nm);
     printf("dispatched:  creations %.2f us/message, joins/leaves %.2f us/message\n",
            model_creates * 1e6 / nc, model_moves * 1e6 / nm);
+    const double per_pass = dispatch_only / nm;
+    printf("dispatcher alone (a passed-over message): %.2f us/message, %.2f us of it the "
+           "repaint request\n",
+           per_pass * 1e6, (dispatch_only - dispatch_quiet) / nm * 1e6);
+    printf("the table model's own share: creations %.2f us, joins/leaves %.2f us a message\n",
+           (model_creates / nc - per_pass) * 1e6, (model_moves / nm - per_pass) * 1e6);
     printf("ratio dispatched / cut: creations %.0f, joins/leaves %.0f, all %.0f\n",
            model_creates / best_cut_creates, model_moves / best_cut_moves,
            (model_creates + model_moves) / (best_cut_creates + best_cut_moves));
