@@ -38,6 +38,7 @@
 #include "tests/app/app_platform_fake.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_online_session.h"
 #include "tests/srv/srv_user_messages.h"
 #include "tests/table/table_fixture.h"
 
@@ -114,91 +115,27 @@ struct Expected {
     }
 };
 
-// The scripts end with a ping, then hold the link until the test has looked:
-// a closed link would end the session and clear the tables under test.
-const char kHoldThenClose[] = "expect 0f70034100 20000\nwait_file lobby.checked 60000\nclose\n";
-
-bool until_ping_answered(const WireServer &server)
-{
-    const std::string echo("\x0f\x70\x03\x41", 4);
-    return pump_until(
-        [&] {
-            std::vector<uint8_t> sent = server.recorded();
-            return std::string(sent.begin(), sent.end()).find(echo) != std::string::npos;
-        },
-        60000);
-}
-
-std::string release(WireServer &server)
-{
-    std::ofstream("lobby.checked") << "1";
-    std::string result = server.result(20000);
-    DeleteFileA("lobby.checked");
-    return result;
-}
-
-class LobbyEndToEnd : public ::testing::Test {
+class LobbyEndToEnd : public OnlineSessionTest {
 protected:
-    HWND w = nullptr;
-    std::string base_;
-
     void SetUp() override
     {
-        char cwd[MAX_PATH];
-        GetCurrentDirectoryA(MAX_PATH, cwd);
-        base_ = cwd;
-        std::string dir = std::string("lobby_") +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        CreateDirectoryA(dir.c_str(), nullptr);
-        ASSERT_TRUE(SetCurrentDirectoryA(dir.c_str()));
-        snprintf(g_app_folder, sizeof g_app_folder, "%s\\%s", base_.c_str(), dir.c_str());
-        ASSERT_EQ(1, load_english_catalogue());
-        ASSERT_EQ(1, create_low_main_window(true));
-        w = g_tbl_main_window;
-        g_fake.boxes.clear();
-        g_fake.box_answer = IDOK;
-        g_cfg_remember_login = 0;
-        strcpy(g_cfg_login_name, "alice");
-        strcpy(g_cfg_login_password, "pw");
-        net_reset_session_state();
-        g_lobby_view = -1;
-        g_cache_db = nullptr;
-        memset(g_srv_player_names[0], 0, SRV_NAME_SIZE);
+        open_stage("lobby", "lobby.checked", "pw");
+        snprintf(g_app_folder, sizeof g_app_folder, "%s", folder_.c_str());
         g_lobby_sort_by_free_seats = 1;
         // A clock far from the last re-sort: the first request is due.
         g_fake.clock_ms = 1000000;
         g_tbl_resort_time = 0;
         g_tbl_resort_pending = 0;
-        ASSERT_EQ(1, net_start_adapter(GetModuleHandleA(nullptr)));
+        start_adapter();
     }
-    void TearDown() override
-    {
-        if (g_net_connection > 0)
-            net_close_connection(g_net_connection);
-        g_net_connection = 0;
-        g_net_online = 0;
-        if (g_net_wait_window)
-            DestroyWindow(g_net_wait_window);
-        g_net_wait_window = nullptr;
-        g_net_wait_kind = 0;
-        destroy_test_main_window();
-        g_lobby_view = -1;
-        SetCurrentDirectoryA(base_.c_str());
-    }
-    void connect(int port)
-    {
-        g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port);
-        ASSERT_GT(g_net_connection, 0);
-        g_net_online = 1;
-        net_wait_for_reply(31);
-    }
+    void TearDown() override { close_stage(); }
     // The generated scenario between the connection and the hold.
-    static std::string scenario(int port, const std::string &after)
+    std::string scenario(int port, const std::string &after) const
     {
         return "listen " + std::to_string(port) + "\naccept\n" +
                read_text(LOBBY_SCENARIO ".load") +
                "expect 0f7a0800 20000\nexpect 190100 20000\n" +
-               read_text(LOBBY_SCENARIO ".session") + after + kHoldThenClose;
+               read_text(LOBBY_SCENARIO ".session") + after + hold_then_close(20000, 60000);
     }
 };
 
@@ -250,7 +187,7 @@ TEST_F(LobbyEndToEnd, ServerAnnouncesPlayersAndTablesAndTheModelHoldsThem)
     WireServer server("lobby_main");
     ASSERT_TRUE(server.start(scenario(port, "send 0f70024100\n"), 120));
     connect(port);
-    ASSERT_TRUE(until_ping_answered(server));
+    ASSERT_TRUE(until_ping_answered(server, 60000));
     ASSERT_TRUE(pump_until([] { return g_srv_initial_load == 0 && g_net_wait_kind == 0; }, 10000));
 
     EXPECT_EQ(1001, g_srv_sorted_player_count) << "the user and 1,000 players";
@@ -404,10 +341,10 @@ TEST_F(LobbyEndToEnd, ClosedTableLeavesNoUserPointingAtIt)
             user(3, 300, "bob") + " " + user(3, 301, "dan") + " " + create(300) + " " +
             join(300, 301) + " 1f01\nexpect 0f7a0800 20000\nexpect 190100 20000\n"
             "send 0902" + number(300) + " 0904" + number(300) + number(301) +
-            " 0f70024100\n" + kHoldThenClose,
+            " 0f70024100\n" + hold_then_close(20000, 60000),
         60));
     connect(port);
-    ASSERT_TRUE(until_ping_answered(server));
+    ASSERT_TRUE(until_ping_answered(server, 60000));
     EXPECT_EQ(nullptr, g_srv_player_table[300]);
     EXPECT_EQ(nullptr, g_srv_player_table[301]) << "the user at the closed table";
     EXPECT_EQ(0, g_lobby_table_count);

@@ -37,6 +37,7 @@
 #include "tests/app/app_platform_fake.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_online_session.h"
 #include "tests/srv/srv_user_messages.h"
 #include "tests/table/table_fixture.h"
 
@@ -65,96 +66,22 @@ std::string login_script(int port)
            user(3, 20, "zed") + " " + user(3, 21, "bob") + " 1f01\n";
 }
 
-// The script ends with a ping and holds the link until the test has looked.
-const char kHoldThenClose[] =
-    "send 0f70024100\nexpect 0f70034100 10000\nwait_file tables.checked 30000\nclose\n";
-
-class TableMessages : public ::testing::Test {
+class TableMessages : public OnlineSessionTest {
 public:
-    HWND w = nullptr;
-    std::string base_;
-
     void SetUp() override
     {
-        char cwd[MAX_PATH];
-        GetCurrentDirectoryA(MAX_PATH, cwd);
-        base_ = cwd;
-        std::string dir = std::string("tables_") +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        CreateDirectoryA(dir.c_str(), nullptr);
-        ASSERT_TRUE(SetCurrentDirectoryA(dir.c_str()));
-        snprintf(g_app_folder, sizeof g_app_folder, "%s\\%s", base_.c_str(), dir.c_str());
-        DeleteFileA("tables.checked");
-        ASSERT_EQ(1, load_english_catalogue());
-        ASSERT_EQ(1, create_low_main_window(true));
-        w = g_tbl_main_window;
-        g_fake.boxes.clear();
-        g_fake.box_answer = IDOK;
-        g_cfg_remember_login = 0;
-        strcpy(g_cfg_login_name, "alice");
-        strcpy(g_cfg_login_password, "pw 1");
-        net_reset_session_state();
-        g_lobby_view = -1;
-        g_cache_db = nullptr;
-        g_tbl_session_log_file = fopen("session.txt", "wb");
-        g_tbl_session_log_state = 1;
-        ASSERT_EQ(1, net_start_adapter(GetModuleHandleA(nullptr)));
+        open_stage("tables", "tables.checked", "pw 1");
+        snprintf(g_app_folder, sizeof g_app_folder, "%s", folder_.c_str());
+        open_session_log();
+        start_adapter();
     }
     void TearDown() override
     {
-        if (g_tbl_session_log_file)
-            fclose(g_tbl_session_log_file);
-        g_tbl_session_log_file = nullptr;
-        g_tbl_session_log_state = 0;
-        if (g_net_connection > 0)
-            net_close_connection(g_net_connection);
-        g_net_connection = 0;
-        g_net_online = 0;
-        if (g_net_wait_window)
-            DestroyWindow(g_net_wait_window);
-        g_net_wait_window = nullptr;
-        g_net_wait_kind = 0;
         lobby_free_table_list();
         memset(g_srv_player_table, 0, sizeof g_srv_player_table);
         g_srv_robots_enabled = 0;
         g_plr_robot_replaces_leavers = 0;
-        destroy_test_main_window();
-        g_lobby_view = -1;
-        SetCurrentDirectoryA(base_.c_str());
-    }
-    void connect(int port)
-    {
-        g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port);
-        ASSERT_GT(g_net_connection, 0);
-        g_net_online = 1;
-        net_wait_for_reply(31);
-    }
-    // Pumps until the client answered the closing ping: every message
-    // before it has been dispatched.
-    static bool until_ping_answered(const WireServer &server)
-    {
-        const std::string echo("\x0f\x70\x03\x41", 4);
-        return pump_until(
-            [&] {
-                std::vector<uint8_t> sent = server.recorded();
-                return std::string(sent.begin(), sent.end()).find(echo) != std::string::npos;
-            },
-            10000);
-    }
-    static std::string release(WireServer &server)
-    {
-        std::ofstream("tables.checked") << "1";
-        std::string result = server.result(20000);
-        DeleteFileA("tables.checked");
-        return result;
-    }
-    std::string session_log()
-    {
-        fflush(g_tbl_session_log_file);
-        std::ifstream in("session.txt", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        close_stage();
     }
 };
 
@@ -174,7 +101,7 @@ void hand_over_to_user(TableMessages *t, int type, const char *server_name,
     WireServer server(server_name);
     ASSERT_TRUE(server.start(login_script(port) + "send " + create(20, type, 7) + " " +
                              join(20, 7) + " " + join(20, 21) + " " + leave(20, 20, 7) + "\n" +
-                             kHoldThenClose));
+                             "send 0f70024100\n" + t->hold_then_close()));
     t->connect(port);
     ASSERT_TRUE(TableMessages::until_ping_answered(server));
     ASSERT_TRUE(pump_until([] { return g_srv_player_table[7] && g_srv_player_table[7]->host == 7; },
@@ -185,7 +112,7 @@ void hand_over_to_user(TableMessages *t, int type, const char *server_name,
     EXPECT_NE(t->session_log().find("Table host change old=zed (20) new=alice (7)"),
               std::string::npos);
     check(); // while the link holds: its end resets the view and shows its own box
-    EXPECT_EQ("ok", TableMessages::release(server));
+    EXPECT_EQ("ok", t->release(server));
 }
 
 TEST_F(TableMessages, UserHandedTheTableIsTold)
@@ -221,7 +148,7 @@ TEST_F(TableMessages, HostPutsARobotIntoALeftSeat)
     WireServer server("tables_robot");
     ASSERT_TRUE(server.start(login_script(port) + "send " + create(7, 7, 7) + " " + join(7, 7) +
                              " " + join(7, 21) + "\nwait_file seated 30000\nsend " + leave(7, 21) +
-                             "\nexpect 0f7a0c010200 10000\n" + kHoldThenClose));
+                             "\nexpect 0f7a0c010200 10000\n" + "send 0f70024100\n" + hold_then_close()));
     connect(port);
     ASSERT_TRUE(pump_until([] { return g_srv_player_table[21] != nullptr; }, 10000));
     // bob sits down in seat 2 (West), as the seat message would do it.

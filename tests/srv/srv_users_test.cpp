@@ -39,6 +39,7 @@
 #include "tests/app/app_platform_fake.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_online_session.h"
 #include "tests/srv/srv_user_messages.h"
 #include "tests/table/table_fixture.h"
 
@@ -65,84 +66,23 @@ LRESULT CALLBACK recording_proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
     return CallWindowProcA(g_real_proc, w, m, wp, lp);
 }
 
-class Users : public ::testing::Test {
+class Users : public OnlineSessionTest {
 protected:
-    HWND w = nullptr;
-    std::string base_, folder_;
-
     void SetUp() override
     {
-        char cwd[MAX_PATH];
-        GetCurrentDirectoryA(MAX_PATH, cwd);
-        base_ = cwd;
-        std::string dir = std::string("users_") +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        CreateDirectoryA(dir.c_str(), nullptr);
-        ASSERT_TRUE(SetCurrentDirectoryA(dir.c_str()));
-        folder_ = base_ + "\\" + dir;
-        util_copy_folder_name();
-        ASSERT_EQ(1, load_english_catalogue());
-        ASSERT_EQ(1, create_low_main_window(true));
-        w = g_tbl_main_window;
+        open_stage("users", "users.checked", "pw 1");
+        snprintf(g_app_folder, sizeof g_app_folder, "%s", folder_.c_str());
         g_real_proc = (WNDPROC)SetWindowLongPtrA(w, GWLP_WNDPROC, (LONG_PTR)recording_proc);
         g_commands.clear();
-        g_fake.boxes.clear();
-        g_fake.box_answer = IDOK;
-        g_cfg_remember_login = 0;
-        strcpy(g_cfg_login_name, "alice");
-        strcpy(g_cfg_login_password, "pw 1");
-        // The session state a connect leaves, then the login's wait.
-        net_reset_session_state();
-        g_lobby_view = -1;
-        g_cache_db = nullptr;
-        memset(g_srv_player_names[0], 0, SRV_NAME_SIZE);
         // A small country list.
         g_cfg_country_count = 3;
         strcpy(g_cfg_country_names[0], "France");
         strcpy(g_cfg_country_names[1], "Serbia & Montenegro");
         strcpy(g_cfg_country_names[2], "Serbia & Montenegro");
-        g_tbl_session_log_file = fopen("session.txt", "wb");
-        g_tbl_session_log_state = 1;
-        ASSERT_EQ(1, net_start_adapter(GetModuleHandleA(nullptr)));
+        open_session_log();
+        start_adapter();
     }
-    void TearDown() override
-    {
-        if (g_tbl_session_log_file)
-            fclose(g_tbl_session_log_file);
-        g_tbl_session_log_file = nullptr;
-        g_tbl_session_log_state = 0;
-        if (g_net_connection > 0)
-            net_close_connection(g_net_connection);
-        g_net_connection = 0;
-        g_net_online = 0;
-        if (g_net_wait_window)
-            DestroyWindow(g_net_wait_window);
-        g_net_wait_window = nullptr;
-        g_net_wait_kind = 0;
-        destroy_test_main_window();
-        g_lobby_view = -1;
-        SetCurrentDirectoryA(base_.c_str());
-    }
-    void util_copy_folder_name()
-    {
-        snprintf(g_app_folder, sizeof g_app_folder, "%s", folder_.c_str());
-    }
-    // Connects to the server as the login does and waits for the result.
-    void connect(int port)
-    {
-        g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port);
-        ASSERT_GT(g_net_connection, 0);
-        g_net_online = 1;
-        net_wait_for_reply(31);
-    }
-    std::string session_log()
-    {
-        fflush(g_tbl_session_log_file);
-        std::ifstream in("session.txt", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void TearDown() override { close_stage(); }
     std::string sorted_names()
     {
         std::string s;
@@ -151,36 +91,6 @@ protected:
         return s;
     }
 };
-
-namespace {
-
-// The scripts end with a ping, then hold the link until the test has looked:
-// a closed link would end the session and clear the tables under test.
-const char kHoldThenClose[] = "expect 0f70034100 10000\nwait_file users.checked 30000\nclose\n";
-
-// Pumps until the client has answered the closing ping (every message
-// before it has been handled), while the link is still up.
-bool until_ping_answered(const WireServer &server)
-{
-    const std::string echo("\x0f\x70\x03\x41", 4);
-    return pump_until(
-        [&] {
-            std::vector<uint8_t> sent = server.recorded();
-            return std::string(sent.begin(), sent.end()).find(echo) != std::string::npos;
-        },
-        10000);
-}
-
-// Lets the server close the link and waits for the script's end.
-std::string release(WireServer &server)
-{
-    std::ofstream("users.checked") << "1";
-    std::string result = server.result(20000);
-    DeleteFileA("users.checked");
-    return result;
-}
-
-} // namespace
 
 // The whole login: welcome, joins during the initial load (a duplicate, a
 // hidden invisible user), a staff profile, the accepted result, then a
@@ -204,7 +114,7 @@ TEST_F(Users, AcceptedLoginFillsTheTablesAndAnswersTheServer)
                                 number(22) + "\n";
     ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\n" + load +
                              "expect 0f7a0800 10000\nexpect 190100 10000\n" + session +
-                             "send 0f70024100\n" + kHoldThenClose));
+                             "send 0f70024100\n" + hold_then_close()));
     connect(port);
     ASSERT_TRUE(until_ping_answered(server));
     EXPECT_EQ(std::string("\x19\x01", 3), after_profile_request(server.recorded()));
@@ -277,7 +187,7 @@ TEST_F(Users, LateWelcomeAndBadNumbersChangeNothing)
     ASSERT_TRUE(server.start("listen " + std::to_string(port) +
                              "\naccept\nsend 01" + number(7) + " 1f01 01" + number(9) + " 030005" +
                              hex_text("neg") + "00 030101" + hex_text("zero") + "00 04" +
-                             number(40) + " 0f70024100\n" + kHoldThenClose));
+                             number(40) + " 0f70024100\n" + hold_then_close()));
     connect(port);
     ASSERT_TRUE(until_ping_answered(server));
     EXPECT_TRUE(pump_until([] { return g_net_own_player == 7 && g_srv_initial_load == 0; }, 5000));
@@ -306,7 +216,7 @@ TEST_F(Users, StampedUserMessages)
         "41" + hex_text("kim") + "00 1c" + number(30) + "41" +
         hex_text("Kim\x01" "k@x\x01" "France\x01" "\x01" "104") + "00 1f01 1e" + number(31) +
         hex_text("~hid") + "00 1c" + number(31) + hex_text("H\x01" "h@x\x01" "France\x01" "\x01" "006") +
-        "00 0f70024100\n" + kHoldThenClose));
+        "00 0f70024100\n" + hold_then_close()));
     connect(port);
     ASSERT_TRUE(until_ping_answered(server));
     EXPECT_TRUE(pump_until([] { return g_srv_player_level[31] == 6; }, 5000));
