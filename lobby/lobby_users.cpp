@@ -8,6 +8,7 @@
 #include "core/srv_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_filters.h"
 #include "lobby/lobby_services.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
@@ -45,3 +46,17 @@ void lobby_layout_user_scrollbar()
 
 // CORVANE_LEAST_FORM: the lobby's hovered user, hover list and player menu are not built; nothing refers to a user
 void lobby_forget_user(int) {}
+
+void lobby_note_user_filter_change(int player, int passed_before)
+{
+    if (g_srv_initial_load || !g_cfg_lobby_show_seekers)
+        return;
+    const int passes = lobby_user_passes_filter(player);
+    if (passes == passed_before)
+        return;
+    if (passes)
+        g_lobby_shown_user_count++;
+    else if (g_lobby_shown_user_count > 0)
+        g_lobby_shown_user_count--;
+    lobby_layout_user_scrollbar();
+}

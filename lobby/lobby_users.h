@@ -24,6 +24,11 @@ extern char g_lobby_home_caption[LOBBY_CAPTION_SIZE];
 void lobby_count_money_tables();
 void lobby_open_news_window();
 void lobby_layout_user_scrollbar();
+// After a change that may move the player across the people filter (he
+// passed it before when passed_before is 1): outside the login's initial
+// load, with the seekers shown, the count of shown users follows him and
+// the user grid's scroll bar is laid out again.
+void lobby_note_user_filter_change(int player, int passed_before);
 // The user is staff: every broadcast table is shown in the broadcast list.
 void lobby_show_broadcast_tables_to_staff();
 // A user left: the lobby's hovered user, its hover list and the player menu

@@ -165,16 +165,7 @@ void player_seeking(SrvFrame &f)
         return;
     int passed = lobby_user_passes_filter(player);
     g_srv_player_seeking[player] = atoi(text_from(f, 5)) & 1;
-    if (g_srv_initial_load || !g_cfg_lobby_show_seekers)
-        return;
-    int passes = lobby_user_passes_filter(player);
-    if (passes == passed)
-        return;
-    if (passes)
-        g_lobby_shown_user_count++;
-    else if (g_lobby_shown_user_count > 0)
-        g_lobby_shown_user_count--;
-    lobby_layout_user_scrollbar();
+    lobby_note_user_filter_change(player, passed);
 }
 
 // 22 1: a server convention card for the card menu; another slot digit or

@@ -136,19 +136,6 @@ int user_passes_filter(int player)
     return lobby_user_passes_filter(player);
 }
 
-void user_filter_changed(int player, int passed)
-{
-    if (g_srv_initial_load || !g_cfg_lobby_show_seekers)
-        return;
-    const int passes = lobby_user_passes_filter(player);
-    if (passes == passed)
-        return;
-    if (passes)
-        g_lobby_shown_user_count++;
-    else if (g_lobby_shown_user_count > 0)
-        g_lobby_shown_user_count--;
-    lobby_layout_user_scrollbar();
-}
 
 // Another user left the user's table; the host of a teaching or tagged
 // table leaving is told once.
@@ -262,7 +249,7 @@ const LobbyTableEventHooks k_hooks = {
     own_teaching_table_closed,
     [] { lobby_update_caption(); },
     user_passes_filter,
-    user_filter_changed,
+    lobby_note_user_filter_change,
     left_own_table,
     became_host,
     own_seat_left,
