@@ -30,6 +30,7 @@
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "tests/app/app_test_util.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
@@ -122,6 +123,10 @@ const std::string kNotes = std::string("\x0f" "t\x04" "12347\t\tPN", 12) + '\0';
 
 class Session : public ::testing::Test {
 protected:
+    // The cases run side by side in one Wine prefix: each one's links are
+    // socket windows the others would count as another running client.
+    ServerStubLock lock_;
+
     static void SetUpTestSuite()
     {
         lang_load_table("09", &g_lang_english_table, "Z:" CORVANE_SOURCE_DIR "/languages/", "c");
