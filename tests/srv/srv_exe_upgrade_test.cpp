@@ -15,36 +15,17 @@
 #include "tests/app/app_test_util.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
 
 namespace {
 
 const int kChunk = 16000;
-
-std::string hex_text(const std::string &s)
-{
-    return hex_of(Bytes(s.begin(), s.end()));
-}
 
 std::string ini_value(const std::string &ini, const char *section, const char *key)
 {
     char value[1024] = "";
     GetPrivateProfileStringA(section, key, "0", value, sizeof value, ini.c_str());
     return value;
-}
-
-// The messages the client sent, cut from the recorded stream.
-std::vector<std::string> client_frames(const Bytes &b)
-{
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i + 2 <= b.size()) {
-        size_t length = (size_t)(b[i] - 1) * 250 + (size_t)(b[i + 1] - 1);
-        if (length < 3 || i + length > b.size())
-            break;
-        out.emplace_back((const char *)b.data() + i + 2, length - 2);
-        i += length;
-    }
-    return out;
 }
 
 std::vector<std::string> frames_starting(const WireServer &server, const std::string &head)
