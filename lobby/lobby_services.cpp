@@ -153,3 +153,26 @@ void lobby_close_all_widgets()
 void lobby_free_money_rooms() {}
 // CORVANE_LEAST_FORM: the money list is not built; nothing is held
 void lobby_free_money_list() {}
+
+// CORVANE_LEAST_FORM: the lobby geometry is not built; a fixed grid
+int lobby_user_rows() { return 15; }
+// CORVANE_LEAST_FORM: the lobby geometry is not built; a fixed grid
+int lobby_user_columns() { return 8; }
+// CORVANE_LEAST_FORM: the lobby geometry is not built; a fixed pane
+int lobby_lower_pane_height() { return 80; }
+// CORVANE_LEAST_FORM: the lobby's content pages are not built; the classic layout
+int lobby_page_layout_active() { return 0; }
+// CORVANE_LEAST_FORM: the lobby geometry is not built; an empty box
+void lobby_seat_box_rect(int, int, int, int, LobbyRect *out, int)
+{
+    if (out)
+        *out = {};
+}
+// CORVANE_LEAST_FORM: the lobby geometry is not built; no seat is hit
+int lobby_hit_seat(int, int, int, int) { return 0; }
+// CORVANE_LEAST_FORM: the lobby geometry is not built; nothing to prompt
+int lobby_format_seat_name(int, char *, size_t, HDC, int) { return 1; }
+// CORVANE_LEAST_FORM: the lobby page is not painted yet
+void lobby_paint_page(HDC) {}
+// CORVANE_LEAST_FORM: the lobby list is not painted yet
+void lobby_paint_list(HDC, int, int) {}

@@ -7,6 +7,7 @@
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
+#include "lobby/lobby_records.h"
 
 // Fills the table list's effects with the program's windows, sends and boxes.
 void lobby_install_table_effects();
@@ -116,3 +117,18 @@ void lobby_close_all_widgets();
 void lobby_free_money_rooms();
 void lobby_free_money_list();
 extern int g_lobby_news_changed; // the news window opens after the next login
+
+// Lobby geometry: the user grid's rows (header row counted) and columns, the
+// lower pane's height, whether the page layout is shown, a seat box of a
+// table cell (position 1 bottom, 2 left, 3 top, 4 right), the seat hit test
+// (cell index, seat 1-4) and the text and colours of a seat box of my table.
+int lobby_user_rows();
+int lobby_user_columns();
+int lobby_lower_pane_height();
+int lobby_page_layout_active();
+void lobby_seat_box_rect(int left, int top, int right, int unused, LobbyRect *out, int position);
+int lobby_hit_seat(int cell, int seat, int x, int y);
+int lobby_format_seat_name(int seat, char *out, size_t size, HDC dc, int prompt);
+// The lobby painters (the main window's paint calls the page painter).
+void lobby_paint_page(HDC dc);
+void lobby_paint_list(HDC dc, int list_bottom, int page_layout);
