@@ -174,5 +174,4 @@ int lobby_hit_seat(int, int, int, int) { return 0; }
 int lobby_format_seat_name(int, char *, size_t, HDC, int) { return 1; }
 // CORVANE_LEAST_FORM: the lobby page is not painted yet
 void lobby_paint_page(HDC) {}
-// CORVANE_LEAST_FORM: the lobby list is not painted yet
-void lobby_paint_list(HDC, int, int) {}
+
