@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "core/app/app_main.h"
 #include "core/app_state.h"
@@ -17,6 +18,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
 #include "paint/paint_frame.h"
+#include "lobby/lobby_tables.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
@@ -97,15 +99,16 @@ protected:
 };
 
 // The band takes the view's own area colour down to its bottom (81 in the
-// classic layout), and the space under it stays SPACE: catches a band in
-// another view's colour, a missing band and a band of the wrong height.
+// classic layout), and the space under it stays SPACE (the training rooms
+// have no list under the band): catches a band in another view's colour, a
+// missing band and a band of the wrong height.
 TEST_F(LobbyPageWindow, BandInTheViewsAreaColour)
 {
     for (int i = 0; i < CFG_AREA_COUNT; i++)
         g_cfg_area_bg[i] = RGB(200, 200, i);
     const COLORREF area = RGB(10, 200, 30);
-    g_cfg_area_bg[LOBBY_VIEW_BROADCASTS] = area;
-    g_lobby_view = LOBBY_VIEW_BROADCASTS;
+    g_cfg_area_bg[LOBBY_VIEW_TRAINING_ROOMS] = area;
+    g_lobby_view = LOBBY_VIEW_TRAINING_ROOMS;
     paint();
     EXPECT_EQ(area, pixel(5, 40));
     EXPECT_EQ(area, pixel(5, 79));
@@ -139,10 +142,26 @@ TEST_F(LobbyPageWindow, TableArrowsOnlyWithAListTab)
     g_lobby_view = LOBBY_VIEW_TABLE;
     g_cfg_big_deal = -1;
     g_lobby_table_tab = LOBBY_TAB_TABLES;
+    // Nine tables of the main room: at a table five rows show, so with the
+    // top row at 2 there are rows both above and below.
+    std::vector<TableRecord> tables(9);
+    for (size_t i = 0; i < tables.size(); i++) {
+        tables[i].host = 100 + (int)i;
+        tables[i].type = 1;
+        tables[i].room = -1;
+        tables[i].people = 1;
+        tables[i].kibitzing = 1;
+        tables[i].channel = -1;
+        g_lobby_table_order.push_back(&tables[i]);
+    }
+    struct ClearOrder {
+        ~ClearOrder() { g_lobby_table_order.clear(); }
+    } clear_order;
+    g_lobby_current_room = -1;
     g_lobby_list_top_row = 2;
-    g_lobby_more_rows = 1;
     g_lobby_tab_hover = g_lobby_tab_pressed = -1;
     paint();
+    EXPECT_EQ(1, g_lobby_more_rows) << "rows lie below the five painted";
     fill_bitmap(kMagenta);
     paint();
     int up_top = g_lobby_tab_items[0].top, down_top = g_lobby_tab_items[1].top;
@@ -163,11 +182,10 @@ TEST_F(LobbyPageWindow, TableArrowsOnlyWithAListTab)
 
     g_lobby_tab_hover = g_lobby_tab_pressed = -1;
     g_lobby_table_tab = LOBBY_TAB_PEOPLE;
-    fill_bitmap(kMagenta);
     paint();
-    EXPECT_EQ(kMagenta, pixel(left + 2, up_top + 2));
-    EXPECT_EQ(kMagenta, pixel(left + 2, down_top + 2));
+    EXPECT_NE(RGB(0, 0, 0), pixel(left + 9, up_top + 11)) << "no up arrow with the people tab";
     EXPECT_EQ(-1, g_lobby_tab_items[0].bottom);
+    EXPECT_EQ(-1, g_lobby_tab_items[1].bottom);
 }
 
 // Without room for the off-screen bitmap in the lobby: the box is shown
