@@ -1,0 +1,83 @@
+// The colour items of the lobby painters mapped to the colour scheme's
+// brushes and text colours. The brushes belong to settings/cfg_colors.cpp.
+#include "lobby/lobby_paint_util.h"
+
+#include "settings/cfg_colors.h"
+
+HBRUSH lobby_colour_brush(LobbyColour colour)
+{
+    switch (colour) {
+    case LOBBY_COLOUR_LIST_HEADING: return g_cfg_brush_list_heading;
+    case LOBBY_COLOUR_LIST_ITEM: return g_cfg_brush_list_item;
+    case LOBBY_COLOUR_MOUSE_OVER: return g_cfg_brush_mouse_over;
+    case LOBBY_COLOUR_MOUSE_DOWN: return g_cfg_brush_mouse_down;
+    case LOBBY_COLOUR_RESERVED_YES: return g_cfg_brush_reserved_yes;
+    case LOBBY_COLOUR_RESERVED_NO: return g_cfg_brush_reserved_no;
+    case LOBBY_COLOUR_ME: return g_cfg_brush_me;
+    case LOBBY_COLOUR_NEUTRAL: return g_cfg_brush_neutral;
+    case LOBBY_COLOUR_HOST: return g_cfg_brush_host;
+    case LOBBY_COLOUR_FRIEND: return g_cfg_brush_friend;
+    case LOBBY_COLOUR_ENEMY: return g_cfg_brush_enemy;
+    case LOBBY_COLOUR_INVISIBLE: return g_cfg_brush_invisible;
+    case LOBBY_COLOUR_SPACE: return g_cfg_brush_space;
+    case LOBBY_COLOUR_TOOLTIP: return g_cfg_brush_tooltip;
+    case LOBBY_COLOUR_PROFILE: return g_cfg_brush_profile;
+    case LOBBY_COLOUR_BUTTON: return g_cfg_brush_button;
+    case LOBBY_COLOUR_BUTTON_OUTER: return g_cfg_brush_button_outer;
+    case LOBBY_COLOUR_KIBITZER_LIST: return g_cfg_brush_kibitzer_list;
+    case LOBBY_COLOUR_SEEKER: return g_cfg_brush_seeker;
+    case LOBBY_COLOUR_DEAL: return g_cfg_brush_deal;
+    case LOBBY_COLOUR_TOURNEY_LIST_HEADING: return g_cfg_brush_tourney_list_heading;
+    case LOBBY_COLOUR_TOURNEY_LIST_PLAYING: return g_cfg_brush_tourney_list_playing;
+    case LOBBY_COLOUR_TOURNEY_LIST_COMPLETE: return g_cfg_brush_tourney_list_complete;
+    case LOBBY_COLOUR_TOURNEY_LIST_SOON: return g_cfg_brush_tourney_list_soon;
+    case LOBBY_COLOUR_TOURNEY_LIST_LATER: return g_cfg_brush_tourney_list_later;
+    case LOBBY_COLOUR_INVITED: return g_cfg_brush_reserved_yes;
+    default: return nullptr;
+    }
+}
+
+COLORREF lobby_colour_text(LobbyColour colour)
+{
+    switch (colour) {
+    case LOBBY_COLOUR_LIST_HEADING: return g_cfg_fg_list_heading;
+    case LOBBY_COLOUR_LIST_ITEM: return g_cfg_fg_list_item;
+    case LOBBY_COLOUR_MOUSE_OVER: return g_cfg_fg_mouse_over;
+    case LOBBY_COLOUR_MOUSE_DOWN: return g_cfg_fg_mouse_down;
+    case LOBBY_COLOUR_RESERVED_YES: return g_cfg_fg_reserved_yes;
+    case LOBBY_COLOUR_RESERVED_NO: return g_cfg_fg_reserved_no;
+    case LOBBY_COLOUR_ME: return g_cfg_fg_me;
+    case LOBBY_COLOUR_NEUTRAL: return g_cfg_fg_neutral;
+    case LOBBY_COLOUR_HOST: return g_cfg_fg_host;
+    case LOBBY_COLOUR_FRIEND: return g_cfg_fg_friend;
+    case LOBBY_COLOUR_ENEMY: return g_cfg_fg_enemy;
+    case LOBBY_COLOUR_INVISIBLE: return g_cfg_fg_invisible;
+    case LOBBY_COLOUR_SPACE: return g_cfg_fg_space;
+    case LOBBY_COLOUR_TOOLTIP: return g_cfg_fg_tooltip;
+    case LOBBY_COLOUR_PROFILE: return g_cfg_fg_profile;
+    case LOBBY_COLOUR_BUTTON:
+    case LOBBY_COLOUR_BUTTON_OUTER: return g_cfg_fg_button;
+    case LOBBY_COLOUR_KIBITZER_LIST: return g_cfg_fg_kibitzer_list;
+    case LOBBY_COLOUR_SEEKER: return g_cfg_fg_seeker;
+    case LOBBY_COLOUR_BRB: return g_cfg_fg_brb;
+    case LOBBY_COLOUR_DEAL: return g_cfg_fg_deal;
+    case LOBBY_COLOUR_TOURNEY_LIST_HEADING: return g_cfg_fg_tourney_list_heading;
+    case LOBBY_COLOUR_TOURNEY_LIST_PLAYING: return g_cfg_fg_tourney_list_playing;
+    case LOBBY_COLOUR_TOURNEY_LIST_COMPLETE: return g_cfg_fg_tourney_list_complete;
+    case LOBBY_COLOUR_TOURNEY_LIST_SOON: return g_cfg_fg_tourney_list_soon;
+    case LOBBY_COLOUR_TOURNEY_LIST_LATER: return g_cfg_fg_tourney_list_later;
+    case LOBBY_COLOUR_INVITED: return RGB(0, 0, 0);
+    default: return RGB(0, 0, 0);
+    }
+}
+
+HBRUSH lobby_select_colour(HDC dc, LobbyColour colour)
+{
+    if (!dc || colour == LOBBY_COLOUR_NONE)
+        return nullptr;
+    SetTextColor(dc, lobby_colour_text(colour));
+    HBRUSH brush = lobby_colour_brush(colour);
+    if (brush)
+        SelectObject(dc, brush);
+    return brush;
+}
