@@ -172,7 +172,5 @@ void lobby_seat_box_rect(int, int, int, int, LobbyRect *out, int)
 int lobby_hit_seat(int, int, int, int) { return 0; }
 // CORVANE_LEAST_FORM: the lobby geometry is not built; nothing to prompt
 int lobby_format_seat_name(int, char *, size_t, HDC, int) { return 1; }
-// CORVANE_LEAST_FORM: the lobby page is not painted yet
-void lobby_paint_page(HDC) {}
 // CORVANE_LEAST_FORM: the lobby list is not painted yet
 void lobby_paint_list(HDC, int, int) {}

@@ -9,6 +9,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_views.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_auction.h"
 #include "paint/paint_dc.h"
@@ -129,6 +130,7 @@ int paint_views(HDC dc, int width, int height)
         return 3;
     if (online() && g_lobby_view >= 0 && g_lobby_view != 8 && g_tbl_view_mode == 0) {
         fill_space(dc, all);
+        lobby_paint_page(dc);
         return 4;
     }
     bool beside = g_app_bubble_prompt || (online() && (g_lobby_view == 0 || g_lobby_view == -5)) ||
@@ -137,6 +139,12 @@ int paint_views(HDC dc, int width, int height)
         // The lobby's passes beside the table; the table follows unless the
         // problem layout, a reduced window or a small online table holds.
         bool table_follows = !(g_lobby_problem_layout || reduced || (g_lobby_view == -4 && !big_deal));
+        // The lobby's list beside the table: in a chat room, and at a table
+        // with a lobby list chosen unless the small big-deal layout holds.
+        if (!table_follows && online() &&
+            (g_lobby_view == 8 || (g_lobby_view == -4 && g_lobby_table_tab != LOBBY_TAB_CLOSED &&
+                                   (!big_deal || reduced))))
+            lobby_paint_page(dc);
         if (!table_follows && (g_lobby_problem_layout || (g_lobby_view > 0 && g_lobby_view != 4)))
             return 5;
     } else if (g_lobby_problem_layout == 1) {
