@@ -9,6 +9,7 @@
 #include "community/chat_services.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_grid_model.h"
+#include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "settings/cfg_colors.h"
@@ -50,23 +51,6 @@ LobbyGridState grid_state()
     return s;
 }
 
-HBRUSH colour_brush(LobbyGridColour c, COLORREF *text)
-{
-    switch (c) {
-    case LOBBY_GRID_MOUSE_DOWN: *text = g_cfg_fg_mouse_down; return g_cfg_brush_mouse_down;
-    case LOBBY_GRID_MOUSE_OVER: *text = g_cfg_fg_mouse_over; return g_cfg_brush_mouse_over;
-    case LOBBY_GRID_SEEKER: *text = g_cfg_fg_seeker; return g_cfg_brush_seeker;
-    case LOBBY_GRID_INVISIBLE: *text = g_cfg_fg_invisible; return g_cfg_brush_invisible;
-    case LOBBY_GRID_FRIEND: *text = g_cfg_fg_friend; return g_cfg_brush_friend;
-    case LOBBY_GRID_ENEMY: *text = g_cfg_fg_enemy; return g_cfg_brush_enemy;
-    case LOBBY_GRID_HOST: *text = g_cfg_fg_host; return g_cfg_brush_host;
-    case LOBBY_GRID_ME: *text = g_cfg_fg_me; return g_cfg_brush_me;
-    case LOBBY_GRID_NEUTRAL: break;
-    }
-    *text = g_cfg_fg_neutral;
-    return g_cfg_brush_neutral;
-}
-
 } // namespace
 
 // CORVANE_LEAST_FORM: the user grid draws no level symbols, legend, paging arrows, news button, hover box or chat bubble anchor
@@ -91,11 +75,10 @@ void lobby_paint_user_grid(HDC dc)
     const int per_column = s.rows > 1 ? s.rows - 1 : 1;
     for (int i = 0; i < n; i++) {
         const LobbyGridEntry &e = entries[i];
-        COLORREF text;
-        HBRUSH brush = colour_brush(e.colour, &text);
-        SelectObject(dc, brush ? (HGDIOBJ)brush : GetStockObject(WHITE_BRUSH));
+        lobby_select_colour(dc, e.colour);
         Rectangle(dc, e.rect.left, e.rect.top, e.rect.right, e.rect.bottom);
-        SetTextColor(dc, e.brb ? g_cfg_fg_brb : text);
+        if (e.brb)
+            SetTextColor(dc, lobby_colour_text(LOBBY_COLOUR_BRB));
         const char *name = srv_player_name(e.player);
         RECT box = {e.rect.left + 4, e.rect.top + 1, e.rect.right - 2, e.rect.bottom - 1};
         DrawTextA(dc, name, (int)strnlen(name, SRV_NAME_SIZE - 1), &box,
