@@ -202,11 +202,6 @@ int lobby_list_row_height(const LobbyListState &s)
     return (s.view == -4 || s.small_table_font) ? 20 : 25;
 }
 
-int lobby_list_cell_layout(const LobbyListState &s)
-{
-    return s.table_view && !s.money_room && (s.view == 1 || s.view == 11);
-}
-
 int lobby_names_left_aligned(int list)
 {
     if (list == 0)

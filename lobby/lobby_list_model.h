@@ -100,9 +100,6 @@ void lobby_list_header_edges(const LobbyHeader &h, int pane_left, int pane_right
                              int *lefts, int *rights);
 // Row height of the table list: 20 at a table or with SMALL_TABLE_FONT, else 25.
 int lobby_list_row_height(const LobbyListState &s);
-// Tables are drawn as cells with their seats (TABLE_VIEW in views 1 and 11
-// outside money-bridge rooms).
-int lobby_list_cell_layout(const LobbyListState &s);
 // 1 when names of list 0 (users) or 1 (tables) are drawn left-aligned:
 // LOBBY_CENTER and TABLES_CENTER off.
 int lobby_names_left_aligned(int list);

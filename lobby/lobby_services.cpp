@@ -132,5 +132,3 @@ void lobby_free_money_rooms() {}
 // CORVANE_LEAST_FORM: the money list is not built; nothing is held
 void lobby_free_money_list() {}
 
-// CORVANE_LEAST_FORM: the lobby list is not painted yet
-void lobby_paint_list(HDC, int, int) {}

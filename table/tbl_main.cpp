@@ -116,6 +116,18 @@ static HBITMAP load_bitmap(const char *name)
     return (HBITMAP)LoadImageA(g_app_instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
 }
 
+int tbl_marker_bitmaps(const char *name, HBITMAP *picture, HBITMAP *mask)
+{
+    *picture = *mask = nullptr;
+    for (int i = 0; name && i < TBL_MARKERS; i++)
+        if (strcmp(k_tbl_markers[i].name, name) == 0) {
+            *picture = *marker_picture(i);
+            *mask = *marker_mask(i);
+            return *picture && *mask;
+        }
+    return 0;
+}
+
 void tbl_load_marker_bitmaps()
 {
     for (int i = 0; i < TBL_MARKERS; i++) {

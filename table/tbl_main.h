@@ -91,6 +91,9 @@ void tbl_fill_movie_host(LinHost &host);
 void tbl_create_table_fonts();
 void tbl_delete_table_fonts();
 void tbl_load_marker_bitmaps();
+// The loaded marker picture and its mask by resource name ("TRANSLOCK"...);
+// 0 and nulls when the name is not a marker or it did not load.
+int tbl_marker_bitmaps(const char *name, HBITMAP *picture, HBITMAP *mask);
 void tbl_menu_state_no_deal();
 void tbl_menu_state_deal_open();
 void tbl_startup_hook();

@@ -110,15 +110,15 @@ def table_pictures(bmp):
                ("TRANSENEMY", 25, 22, green, (200, 40, 40)),
                ("TRANSOPEN", 25, 25, green, (240, 240, 240)),
                ("TRANSLIN1", 25, 25, green, (60, 60, 200)),
-               ("TRANSNO", 25, 25, green, (120, 120, 120)),
+               ("TRANSNO", 23, 22, green, (120, 120, 120)),
                ("TRANSZT", 25, 25, green, (200, 200, 60)),
-               ("TRANSLOCK", 25, 25, red, (90, 90, 90)),
+               ("TRANSLOCK", 22, 24, red, (90, 90, 90)),
                ("TRANSZT2K", 25, 25, red, (220, 180, 40)),
-               ("TRANSSTAR", 25, 22, red, (250, 220, 0)),
+               ("TRANSSTAR", 23, 20, red, (250, 220, 0)),
                ("TRANSCFOLD", 25, 25, red, (150, 110, 40)),
                ("TRANSOFOLD", 25, 25, red, (200, 160, 80)),
                ("TRANSDOLLARR", 25, 25, red, (230, 190, 20)),
-               ("TRANSDOLLARB", 25, 25, red, (40, 160, 40))]
+               ("TRANSDOLLARB", 25, 24, red, (40, 160, 40))]
     for name, w, h, key, colour in markers:
         shape = diamond(colour, w, h) if "STAR" in name else disc(colour, w, h)
         bmp(name, w, h, keyed(shape, key))
