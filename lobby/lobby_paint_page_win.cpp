@@ -26,6 +26,7 @@
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "lobby/lobby_line_lists.h"
+#include "lobby/lobby_nav_strip.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
@@ -378,7 +379,7 @@ void draw_scroll_arrow(HDC dc, int down)
     bool hover = g_lobby_tab_hover == down, pressed = g_lobby_tab_pressed == down;
     HBRUSH fill = g_cfg_brush_auction;
     if (hover && pressed)
-        fill = g_tbl_blue_brush;
+        fill = g_tbl_sky_blue_brush;
     else if (hover || pressed)
         fill = g_tbl_light_grey_brush;
     HGDIOBJ old = SelectObject(dc, fill ? fill : GetStockObject(LTGRAY_BRUSH));
@@ -469,6 +470,7 @@ void lobby_paint_page(HDC dc)
             Rectangle(dc, strip.frame_left, strip.frame_top, strip.frame_right, strip.bottom);
         if (s.page_layout || (!s.classic && s.initial_load))
             draw_people_box(dc, s, strip);
+        lobby_paint_nav_strip(dc, strip.top, strip.rows, r);
         if (!s.page_layout) {
             SelectObject(dc, g_tbl_font_text);
             lobby_paint_list(dc, r.bottom - 50 * strip.rows, 0);

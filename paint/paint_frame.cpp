@@ -1,7 +1,8 @@
 // The main window's paint frame: chooses what the client area shows, draws
 // it into the off-screen bitmap (a 32-bit DIB section of the client less the
 // toolbar strip, kept across paints) and copies it in one blit. A bitmap that
-// cannot be made is a fatal error, reported once.
+// cannot be made is a fatal error, reported once; in the lobby the page is
+// left blank and the program keeps running.
 #include "paint/paint_frame.h"
 
 #include "core/app_globals.h"
@@ -63,6 +64,28 @@ void fail_once(HWND window)
 }
 
 bool online() { return g_net_online != 0; }
+
+// The lobby page is what this paint would show.
+bool lobby_page_shown()
+{
+    return online() && g_lobby_view >= 0 && g_lobby_view != 8 && g_tbl_view_mode == 0;
+}
+
+int g_paint_lobby_failure_shown;
+
+// Without its bitmap the lobby is left blank, not the program closed: the
+// box is shown once and every later paint tries the bitmap again.
+void lobby_fail_once(HWND window, HDC screen, int width, int height)
+{
+    RECT all = {0, 0, width, height};
+    FillRect(screen, &all, g_cfg_brush_space ? g_cfg_brush_space : (HBRUSH)GetStockObject(WHITE_BRUSH));
+    if (g_paint_lobby_failure_shown)
+        return;
+    g_paint_lobby_failure_shown = 1;
+    char text[300] = "";
+    lang_text("AE054", text, sizeof text);
+    app_message_box(window, text, "Error", MB_OK);
+}
 
 void fill_felt(HDC dc, const RECT &r)
 {
@@ -181,6 +204,10 @@ void paint_table_to_dc(HWND window, HDC screen)
     if (!g_tbl_offscreen_bitmap)
         g_tbl_offscreen_bitmap = make_offscreen(screen, width, height);
     if (!draw.get() || !g_tbl_offscreen_bitmap) {
+        if (lobby_page_shown()) {
+            lobby_fail_once(window, screen, width, height);
+            return;
+        }
         fail_once(window);
         return;
     }
