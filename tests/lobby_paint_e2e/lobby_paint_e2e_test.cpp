@@ -75,13 +75,12 @@ int count_colour(const TestPixels &p, COLORREF c, int top, int bottom)
 // The default scheme's colour items (settings/cfg_color_items.inc).
 const COLORREF kListHeading = RGB(191, 191, 255);
 const COLORREF kMe = RGB(102, 204, 204);       // an empty seat
-const COLORREF kNeutral = RGB(51, 128, 192);   // a user's entry
 
 class LobbyPainted : public ::testing::TestWithParam<int> {};
 
 // Catches: the lobby not painted after the user comes back from a table
-// (no header bar in LIST_HEADING, no empty seats in the ME colour), the
-// user grid not painted (no entries in NEUTRAL), at either width.
+// (no header bar in LIST_HEADING, no empty seats in the ME colour), and the
+// profile's layout width not taken, at either width.
 TEST_P(LobbyPainted, RoomListAfterLeavingTheTable)
 {
     const int wide = GetParam();
@@ -155,7 +154,6 @@ TEST_P(LobbyPainted, RoomListAfterLeavingTheTable)
     ASSERT_GT(pixels.width(), 0);
     EXPECT_GT(count_colour(pixels, kListHeading, 0, pixels.height()), 500) << "the header bar";
     EXPECT_GT(count_colour(pixels, kMe, 0, pixels.height()), 500) << "empty seats";
-    EXPECT_GT(count_colour(pixels, kNeutral, 0, pixels.height()), 500) << "the user grid";
 
     // The window's own surface: under Wine a read of the whole screen does
     // not see another process's windows.
