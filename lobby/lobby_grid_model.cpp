@@ -18,28 +18,28 @@ bool am_staff(const LobbyGridState &s)
     return valid_player(s.own_player) && g_srv_player_status[s.own_player] == 2;
 }
 
-LobbyGridColour entry_colour(const LobbyGridState &s, int entry, int player)
+LobbyColour entry_colour(const LobbyGridState &s, int entry, int player)
 {
     const bool hovered = entry == s.user_hover;
     const bool pressed = entry == s.user_pressed, menu = entry == s.menu_entry;
     if (hovered && (pressed || menu))
-        return LOBBY_GRID_MOUSE_DOWN;
+        return LOBBY_COLOUR_MOUSE_DOWN;
     if (hovered || pressed || menu)
-        return LOBBY_GRID_MOUSE_OVER;
+        return LOBBY_COLOUR_MOUSE_OVER;
     const bool invisible = g_srv_player_invisible[player] != 0;
     if (g_srv_player_seeking[player] == 1 && !invisible && plr_is_not_seated(player))
-        return LOBBY_GRID_SEEKER;
+        return LOBBY_COLOUR_SEEKER;
     if (invisible || (player == s.own_player && s.login_invisible))
-        return LOBBY_GRID_INVISIBLE;
+        return LOBBY_COLOUR_INVISIBLE;
     if (g_srv_player_friend[player])
-        return LOBBY_GRID_FRIEND;
+        return LOBBY_COLOUR_FRIEND;
     if (g_srv_player_enemy[player])
-        return LOBBY_GRID_ENEMY;
+        return LOBBY_COLOUR_ENEMY;
     if (g_srv_player_status[player] == 2)
-        return LOBBY_GRID_HOST;
+        return LOBBY_COLOUR_HOST;
     if (player == s.own_player)
-        return LOBBY_GRID_ME;
-    return LOBBY_GRID_NEUTRAL;
+        return LOBBY_COLOUR_ME;
+    return LOBBY_COLOUR_NEUTRAL;
 }
 
 } // namespace

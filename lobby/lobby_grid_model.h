@@ -5,23 +5,10 @@
 // draws what lobby_grid_layout returns.
 #pragma once
 
+#include "lobby/lobby_list_model.h"
 #include "lobby/lobby_records.h"
 
 struct TableRecord;
-
-// The colour items an entry of the grid is painted in, first match wins
-// in this order.
-enum LobbyGridColour {
-    LOBBY_GRID_MOUSE_DOWN,  // hovered and (pressed or its menu open)
-    LOBBY_GRID_MOUSE_OVER,  // hovered, pressed or its menu open
-    LOBBY_GRID_SEEKER,      // looking for a game, visible, at no seat
-    LOBBY_GRID_INVISIBLE,   // invisible, or the user logged in invisibly
-    LOBBY_GRID_FRIEND,
-    LOBBY_GRID_ENEMY,
-    LOBBY_GRID_HOST,        // staff (first status digit 2)
-    LOBBY_GRID_ME,          // the user himself
-    LOBBY_GRID_NEUTRAL,
-};
 
 struct LobbyGridState {
     int view = 0;              // g_lobby_view
@@ -43,7 +30,8 @@ struct LobbyGridState {
 struct LobbyGridEntry {
     int player;
     LobbyRect rect;           // the entry's box as drawn (frames overlap by one)
-    LobbyGridColour colour;
+    LobbyColour colour;       // first match: MOUSE_DOWN, MOUSE_OVER, SEEKER, INVISIBLE,
+                              // FRIEND, ENEMY, HOST, ME, NEUTRAL
     int brb;                  // 1: the name in the "Be right back" text colour
 };
 

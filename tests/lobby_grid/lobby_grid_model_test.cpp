@@ -74,14 +74,14 @@ protected:
             v.push_back(out[i].player);
         return v;
     }
-    LobbyGridColour colour_of(int player)
+    LobbyColour colour_of(int player)
     {
         const int n = lobby_grid_layout(s, out, LOBBY_USER_SLOTS, &more);
         for (int i = 0; i < n; i++)
             if (out[i].player == player)
                 return out[i].colour;
         ADD_FAILURE() << "player " << player << " not shown";
-        return LOBBY_GRID_NEUTRAL;
+        return LOBBY_COLOUR_NEUTRAL;
     }
 };
 
@@ -138,14 +138,14 @@ TEST_F(LobbyGridModel, EntryColourFirstMatch)
     struct Case {
         const char *what;
         int seeking, invisible, seated, friend_, enemy, staff;
-        LobbyGridColour want;
+        LobbyColour want;
     } cases[] = {
-        {"neutral", 0, 0, 0, 0, 0, 0, LOBBY_GRID_NEUTRAL},
-        {"seeker at no seat beats friend", 1, 0, 0, 1, 0, 0, LOBBY_GRID_SEEKER},
-        {"seated seeker is a friend", 1, 0, 1, 1, 0, 0, LOBBY_GRID_FRIEND},
-        {"friend beats enemy", 0, 0, 0, 1, 1, 0, LOBBY_GRID_FRIEND},
-        {"enemy beats host", 0, 0, 0, 0, 1, 1, LOBBY_GRID_ENEMY},
-        {"host", 0, 0, 0, 0, 0, 1, LOBBY_GRID_HOST},
+        {"neutral", 0, 0, 0, 0, 0, 0, LOBBY_COLOUR_NEUTRAL},
+        {"seeker at no seat beats friend", 1, 0, 0, 1, 0, 0, LOBBY_COLOUR_SEEKER},
+        {"seated seeker is a friend", 1, 0, 1, 1, 0, 0, LOBBY_COLOUR_FRIEND},
+        {"friend beats enemy", 0, 0, 0, 1, 1, 0, LOBBY_COLOUR_FRIEND},
+        {"enemy beats host", 0, 0, 0, 0, 1, 1, LOBBY_COLOUR_ENEMY},
+        {"host", 0, 0, 0, 0, 0, 1, LOBBY_COLOUR_HOST},
     };
     TableRecord table{};
     table.host = 9;
@@ -166,13 +166,13 @@ TEST_F(LobbyGridModel, EntryColourFirstMatch)
     g_srv_player_invisible[2] = 1;
     g_srv_player_table[2] = nullptr;
     g_srv_player_friend[2] = 1;
-    EXPECT_EQ(colour_of(2), LOBBY_GRID_INVISIBLE);
+    EXPECT_EQ(colour_of(2), LOBBY_COLOUR_INVISIBLE);
     g_srv_player_status[ME] = 1;
 
     // The user: ME, or INVISIBLE when he logged in invisibly.
-    EXPECT_EQ(colour_of(ME), LOBBY_GRID_ME);
+    EXPECT_EQ(colour_of(ME), LOBBY_COLOUR_ME);
     s.login_invisible = 1;
-    EXPECT_EQ(colour_of(ME), LOBBY_GRID_INVISIBLE);
+    EXPECT_EQ(colour_of(ME), LOBBY_COLOUR_INVISIBLE);
 }
 
 // Faults: the mouse colours lose to the relationship colours, or pressed
@@ -182,15 +182,15 @@ TEST_F(LobbyGridModel, MouseColoursWin)
     g_srv_player_friend[2] = g_srv_player_friend[3] = g_srv_player_friend[4] = 1;
     s.user_hover = 1; // entry 1 holds player 2
     s.user_pressed = 1;
-    EXPECT_EQ(colour_of(2), LOBBY_GRID_MOUSE_DOWN);
+    EXPECT_EQ(colour_of(2), LOBBY_COLOUR_MOUSE_DOWN);
     s.user_hover = -1;
-    EXPECT_EQ(colour_of(2), LOBBY_GRID_MOUSE_OVER);
+    EXPECT_EQ(colour_of(2), LOBBY_COLOUR_MOUSE_OVER);
     s.user_pressed = -1;
     s.menu_entry = 2;
-    EXPECT_EQ(colour_of(3), LOBBY_GRID_MOUSE_OVER);
+    EXPECT_EQ(colour_of(3), LOBBY_COLOUR_MOUSE_OVER);
     s.user_hover = 2;
-    EXPECT_EQ(colour_of(3), LOBBY_GRID_MOUSE_DOWN);
-    EXPECT_EQ(colour_of(4), LOBBY_GRID_FRIEND);
+    EXPECT_EQ(colour_of(3), LOBBY_COLOUR_MOUSE_DOWN);
+    EXPECT_EQ(colour_of(4), LOBBY_COLOUR_FRIEND);
 }
 
 // Fault: a name moves from under the mouse when another user logs in and
@@ -204,7 +204,7 @@ TEST_F(LobbyGridModel, HoveredNameStaysUnderTheMouse)
     for (int p : {1, 30, 2, 3, 4, 5, 6, 7})
         g_srv_sorted_players[g_srv_sorted_player_count++] = p;
     EXPECT_EQ(players(), (std::vector<int>{1, 30, 2, 4, 3, 5}));
-    EXPECT_EQ(out[3].colour, LOBBY_GRID_MOUSE_OVER);
+    EXPECT_EQ(out[3].colour, LOBBY_COLOUR_MOUSE_OVER);
 }
 
 // Faults: wrong column width, row step, left or top for the settings; the
