@@ -122,8 +122,9 @@ int lobby_geo_seat_name(const LobbySeatFacts &f, int seat, int prompt, char *out
 
 // Rows the current view lists (the list bar's range and scroll limit).
 int lobby_geo_view_rows(const LobbyGeoState &s);
-// The list needs its scroll bar: n is the content page's row count or -1.
-int lobby_geo_list_needs_bar(const LobbyGeoState &s, int n);
+// The list needs its scroll bar (page_rows, or else the view's rows, exceed
+// the visible rows, with the broadcast and big-display exceptions).
+int lobby_geo_list_needs_bar(const LobbyGeoState &s);
 
 struct LobbyBarPlace {
     int x, y, width, height;
@@ -160,3 +161,17 @@ int lobby_geo_user_bar_wanted(const LobbyGeoState &s);
 LobbyBarPlace lobby_geo_user_bar_place(const LobbyGeoState &s);
 // How many users the grid shows at once.
 int lobby_geo_user_capacity(const LobbyGeoState &s);
+
+// Paging the user grid through the lobby order (sorted, count entries) by
+// page players that pass the people filter; the user himself (own) marks
+// the first page. Both return the new first shown player.
+int lobby_geo_user_page_back(const int *sorted, int count, int first, int own, int page,
+                             int (*passes)(int player));
+int lobby_geo_user_page_forward(const int *sorted, int count, int first, int own, int page,
+                                int more, int (*passes)(int player));
+// The grid bar's thumb: players passing the filter up to and including first.
+int lobby_geo_user_position(const int *sorted, int count, int first, int (*passes)(int player));
+// The player at which the count of passing players reaches position, or
+// first when none does.
+int lobby_geo_user_at_position(const int *sorted, int count, int first, int position,
+                               int (*passes)(int player));

@@ -50,8 +50,6 @@ int lobby_browser_translate_accelerator(HWND, MSG *)
     return 0;
 }
 
-// CORVANE_LEAST_FORM: the lobby's scroll bars are not built
-void lobby_update_scrollbars() {}
 
 HWND g_lobby_list_scrollbar, g_lobby_text_scrollbar, g_lobby_banner_window, g_lobby_banner_browser;
 int g_lobby_options_popup_open;
@@ -60,24 +58,10 @@ int g_lobby_text_top_line, g_lobby_text_at_end, g_lobby_skip_text_relayout;
 int g_lobby_kestrum_mode;
 int g_lobby_problem_layout;
 
-// CORVANE_LEAST_FORM: the lobby does not lay itself out yet; a fixed edge
-int lobby_user_grid_top() { return 80; }
-// CORVANE_LEAST_FORM: the lobby does not lay itself out yet; a fixed edge
-int lobby_user_grid_left() { return 560; }
-// CORVANE_LEAST_FORM: the lobby does not lay itself out yet; a fixed edge
-int lobby_user_grid_bottom() { return 300; }
-// CORVANE_LEAST_FORM: the lobby does not lay itself out yet; a fixed edge
-int lobby_list_right_edge(int) { return 540; }
-// CORVANE_LEAST_FORM: the lobby does not lay itself out yet; a fixed edge
-int lobby_lower_pane_top() { return 424; }
-// CORVANE_LEAST_FORM: the lobby's right panel is not built; always the first kind
-int lobby_right_panel_kind() { return 0; }
 // CORVANE_LEAST_FORM: the lobby's pages are not built; never on the root page
 int lobby_is_root_page_current() { return 0; }
 // CORVANE_LEAST_FORM: the lobby's items are not built; no item is a problem
 int lobby_item_is_problem() { return 0; }
-// CORVANE_LEAST_FORM: the user list's scroll bar is not built
-void lobby_update_user_scrollbar() {}
 // CORVANE_LEAST_FORM: the lobby's web widgets are not built; nothing to show
 void lobby_show_widget(int) {}
 // CORVANE_LEAST_FORM: the lobby's web page is not built; nothing to lay out
@@ -86,12 +70,6 @@ void lobby_layout_web_page() {}
 void lobby_show_banner() {}
 // CORVANE_LEAST_FORM: the lobby's banner is not built; nothing to close
 void lobby_close_banner() {}
-// CORVANE_LEAST_FORM: the lobby's text scroll bar is not built
-void lobby_layout_text_scrollbar() {}
-// CORVANE_LEAST_FORM: the user list's scroll bar is not built; scrolling does nothing
-void lobby_on_user_scroll(HWND, HWND, int, int) {}
-// CORVANE_LEAST_FORM: the lobby list's scroll bar is not built; scrolling does nothing
-void lobby_on_list_scroll(HWND, HWND, int, int) {}
 
 // CORVANE_LEAST_FORM: the lobby's rooms are not built; no room is a money room
 int lobby_current_room_is_money()
@@ -153,25 +131,4 @@ void lobby_close_all_widgets()
 void lobby_free_money_rooms() {}
 // CORVANE_LEAST_FORM: the money list is not built; nothing is held
 void lobby_free_money_list() {}
-
-// CORVANE_LEAST_FORM: the lobby geometry is not built; a fixed grid
-int lobby_user_rows() { return 15; }
-// CORVANE_LEAST_FORM: the lobby geometry is not built; a fixed grid
-int lobby_user_columns() { return 8; }
-// CORVANE_LEAST_FORM: the lobby geometry is not built; a fixed pane
-int lobby_lower_pane_height() { return 80; }
-// CORVANE_LEAST_FORM: the lobby's content pages are not built; the classic layout
-int lobby_page_layout_active() { return 0; }
-// CORVANE_LEAST_FORM: the lobby geometry is not built; an empty box
-void lobby_seat_box_rect(int, int, int, int, LobbyRect *out, int)
-{
-    if (out)
-        *out = {};
-}
-// CORVANE_LEAST_FORM: the lobby geometry is not built; no seat is hit
-int lobby_hit_seat(int, int, int, int) { return 0; }
-// CORVANE_LEAST_FORM: the lobby geometry is not built; nothing to prompt
-int lobby_format_seat_name(int, char *, size_t, HDC, int) { return 1; }
-// CORVANE_LEAST_FORM: the lobby page is not painted yet
-void lobby_paint_page(HDC) {}
 

@@ -7,12 +7,6 @@ int g_lobby_view = -1;
 int g_lobby_problem_active;
 int g_lobby_people_filter_seventh = 1;
 
-// CORVANE_LEAST_FORM: the lobby's user grid is not built; LOBBY_COLUMNS has no grid limit yet
-int lobby_max_user_columns()
-{
-    return 10000;
-}
-
 namespace {
 int g_lobby_suit_counts[5][5]; // by seat and suit; index 0 unused
 }

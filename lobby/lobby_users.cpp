@@ -17,15 +17,6 @@ int g_lobby_home_compact;
 char g_lobby_home_caption[LOBBY_CAPTION_SIZE];
 int g_lobby_list_hover[2] = {-1, -1};
 
-// CORVANE_LEAST_FORM: the lobby list pane is not built; its rows are the user grid's height at 16 pixels a row
-int lobby_list_visible_rows()
-{
-    if (!g_tbl_main_window)
-        return 0;
-    int rows = (lobby_user_grid_bottom() - lobby_user_grid_top()) / 16;
-    return rows > 0 ? rows : 0;
-}
-
 // CORVANE_LEAST_FORM: the lobby's content downloads are not built; none is pending
 int lobby_pending_download_count()
 {
@@ -38,10 +29,6 @@ void lobby_count_money_tables() {}
 // CORVANE_LEAST_FORM: the lobby news window is not built; the news text shows on the home page
 void lobby_open_news_window() {}
 
-void lobby_layout_user_scrollbar()
-{
-    lobby_update_user_scrollbar();
-}
 
 
 // CORVANE_LEAST_FORM: the lobby's hovered user, hover list and player menu are not built; nothing refers to a user

@@ -1,7 +1,8 @@
 // The main window's paint frame: chooses what the client area shows, draws
 // it into the off-screen bitmap (a 32-bit DIB section of the client less the
 // toolbar strip, kept across paints) and copies it in one blit. A bitmap that
-// cannot be made is a fatal error, reported once.
+// cannot be made is a fatal error, reported once; in the lobby the page is
+// left blank and the program keeps running.
 #include "paint/paint_frame.h"
 
 #include "core/app_globals.h"
@@ -9,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_views.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_auction.h"
 #include "paint/paint_dc.h"
@@ -62,6 +64,28 @@ void fail_once(HWND window)
 }
 
 bool online() { return g_net_online != 0; }
+
+// The lobby page is what this paint would show.
+bool lobby_page_shown()
+{
+    return online() && g_lobby_view >= 0 && g_lobby_view != 8 && g_tbl_view_mode == 0;
+}
+
+int g_paint_lobby_failure_shown;
+
+// Without its bitmap the lobby is left blank, not the program closed: the
+// box is shown once and every later paint tries the bitmap again.
+void lobby_fail_once(HWND window, HDC screen, int width, int height)
+{
+    RECT all = {0, 0, width, height};
+    FillRect(screen, &all, g_cfg_brush_space ? g_cfg_brush_space : (HBRUSH)GetStockObject(WHITE_BRUSH));
+    if (g_paint_lobby_failure_shown)
+        return;
+    g_paint_lobby_failure_shown = 1;
+    char text[300] = "";
+    lang_text("AE054", text, sizeof text);
+    app_message_box(window, text, "Error", MB_OK);
+}
 
 void fill_felt(HDC dc, const RECT &r)
 {
@@ -129,6 +153,7 @@ int paint_views(HDC dc, int width, int height)
         return 3;
     if (online() && g_lobby_view >= 0 && g_lobby_view != 8 && g_tbl_view_mode == 0) {
         fill_space(dc, all);
+        lobby_paint_page(dc);
         return 4;
     }
     bool beside = g_app_bubble_prompt || (online() && (g_lobby_view == 0 || g_lobby_view == -5)) ||
@@ -137,6 +162,12 @@ int paint_views(HDC dc, int width, int height)
         // The lobby's passes beside the table; the table follows unless the
         // problem layout, a reduced window or a small online table holds.
         bool table_follows = !(g_lobby_problem_layout || reduced || (g_lobby_view == -4 && !big_deal));
+        // The lobby's list beside the table: in a chat room, and at a table
+        // with a lobby list chosen unless the small big-deal layout holds.
+        if (!table_follows && online() &&
+            (g_lobby_view == 8 || (g_lobby_view == -4 && g_lobby_table_tab != LOBBY_TAB_CLOSED &&
+                                   (!big_deal || reduced))))
+            lobby_paint_page(dc);
         if (!table_follows && (g_lobby_problem_layout || (g_lobby_view > 0 && g_lobby_view != 4)))
             return 5;
     } else if (g_lobby_problem_layout == 1) {
@@ -173,6 +204,10 @@ void paint_table_to_dc(HWND window, HDC screen)
     if (!g_tbl_offscreen_bitmap)
         g_tbl_offscreen_bitmap = make_offscreen(screen, width, height);
     if (!draw.get() || !g_tbl_offscreen_bitmap) {
+        if (lobby_page_shown()) {
+            lobby_fail_once(window, screen, width, height);
+            return;
+        }
         fail_once(window);
         return;
     }
