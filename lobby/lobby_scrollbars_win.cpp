@@ -67,9 +67,6 @@ void lobby_update_scrollbars()
     if (!lobby_geo_list_needs_bar(s)) {
         g_lobby_list_scrollbar_shown = 0;
         destroy_bar(&g_lobby_list_scrollbar);
-        // Without a bar nothing could scroll back: rows that fit start at the top.
-        g_lobby_list_top_row =
-            lobby_geo_clamp_top_row(g_lobby_list_top_row, visible, lobby_geo_view_rows(s));
     } else {
         g_lobby_list_scrollbar_shown = 1;
         if (!g_lobby_list_scrollbar) {

@@ -89,8 +89,8 @@ public:
 
 // Catches: a bar for a list that exactly fits, no bar or a wrong range for
 // one row more, a page down at the end leaving a partial last page, the bar
-// kept (or the list left scrolled past its first row) once the rows fit
-// again.
+// kept (or the list left scrolled past its first row) once a closed table
+// lets the rows fit again.
 TEST_F(LobbyBars, ListBarFollowsTheRowsOfTheView)
 {
     int port = free_loopback_port();
