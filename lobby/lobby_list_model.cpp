@@ -9,6 +9,7 @@
 #include "community/plr_predicates.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_page_model.h"
 #include "lobby/lobby_tables.h"
 #include "settings/cfg_settings.h"
 #include "tourney/trn_table_label.h"
@@ -496,4 +497,220 @@ void lobby_table_cell(const LobbyListState &s, const LobbyListMouse &m, const Ta
         copy_text(c->text, sizeof c->text, t->description);
     }
     c->colour = cell_colour(s, m, t, row, column, *c, seat);
+}
+
+int lobby_list_uses_cells(const LobbyListState &s)
+{
+    return s.table_view && !s.money_room &&
+           (s.view == 1 || (s.view == 11 && s.tourney_running));
+}
+
+int lobby_cell_unit(int small_lobby_font, int width, int *with_description)
+{
+    int u = 120 - 20 * (small_lobby_font ? 1 : 0);
+    int description = 1;
+    if (width < 4 * u + 10) {
+        u = (width - 10) / 4;
+        description = 0;
+    }
+    if (with_description)
+        *with_description = description;
+    return u;
+}
+
+namespace {
+
+int menu_row(const LobbyListMouse &m, int row)
+{
+    return m.menu_entry >= 0 && m.menu_entry / 100 == row;
+}
+
+} // namespace
+
+LobbyColour lobby_cell_frame_colour(const LobbyListMouse &m, const TableRecord *t, int row)
+{
+    const int hovered = m.hover_row == row, pressed = m.pressed_row == row;
+    const int quiet = m.hover_seat <= 0 && m.pressed_seat <= 0 && m.menu_entry < 0;
+    if (quiet && hovered && pressed)
+        return LOBBY_COLOUR_MOUSE_DOWN;
+    if (quiet && (hovered || pressed))
+        return LOBBY_COLOUR_MOUSE_OVER;
+    if (t && t->invisible)
+        return LOBBY_COLOUR_INVISIBLE;
+    return LOBBY_COLOUR_LIST_ITEM;
+}
+
+void lobby_cell_seat(const LobbyListState &s, const LobbyListMouse &m, const TableRecord *t,
+                     int row, int position, LobbyCell *c)
+{
+    // The seat's text and markers are a row's seat column's; its colour
+    // follows the cell's own order.
+    LobbyListState rows = s;
+    rows.view = 1;
+    LobbyListMouse still;
+    const int no_row = -2; // a row no mouse state names
+    lobby_table_cell(rows, still, t, no_row, position, c);
+    if (!t || position < 1 || position > 4)
+        return;
+    const int hovered = m.hover_row == row, pressed = m.pressed_row == row;
+    const int menu_here = menu_row(m, row) && m.menu_entry % 100 == position;
+    const int over_here = m.hover_seat == position;
+    const int other_pressed = m.pressed_seat > 0 && m.pressed_seat != position;
+    if (hovered && (pressed || menu_here) && over_here && !other_pressed) {
+        c->colour = LOBBY_COLOUR_MOUSE_DOWN;
+        return;
+    }
+    if ((hovered || pressed) && over_here && !other_pressed &&
+        (m.menu_entry < 0 || m.menu_state == 2)) {
+        c->colour = LOBBY_COLOUR_MOUSE_OVER;
+        return;
+    }
+    if (!c->reserved && !c->player) {
+        c->colour = LOBBY_COLOUR_ME;
+        c->markers &= ~LOBBY_MARK_LOCK;
+        if (t->permission == 10 || t->permission == 11)
+            c->markers |= LOBBY_MARK_LOCK;
+        return;
+    }
+    // Reservations and players: the row's content colours, which
+    // lobby_table_cell chose with no mouse state.
+}
+
+void lobby_cell_lines(const LobbyListState &s, const TableRecord *t, LobbyCellLine out[3])
+{
+    std::memset(out, 0, 3 * sizeof out[0]);
+    if (!t)
+        return;
+    if (t->room == LOBBY_ROOM_TOURNEY)
+        trn_tourney_table_label(t, out[0].text, (int)sizeof out[0].text);
+    else
+        copy_text(out[0].text, sizeof out[0].text, srv_player_name(t->host));
+    if (t->stake > 0)
+        out[0].markers = LOBBY_MARK_DOLLAR;
+
+    LobbyCellLine &kind = out[1];
+    const char *key = nullptr;
+    if (s.tourney_id && s.tourney_team_match)
+        key = t->type == 8 ? "AF081" : t->type == 7 ? "AF080" : "AC224";
+    else if (t->type == LOBBY_TYPE_BROADCAST && t->channel >= 1000)
+        key = "AF079";
+    if (key) {
+        copy_text(kind.text, sizeof kind.text, key);
+        kind.is_key = 1;
+    } else if (s.type_names && t->type >= 0 && t->type < s.type_name_count) {
+        size_t n = strnlen(s.type_names[t->type], sizeof s.type_names[t->type]);
+        std::snprintf(kind.text, sizeof kind.text, "%.*s", (int)n, s.type_names[t->type]);
+    }
+
+    LobbyCellLine &watch = out[2];
+    watch.is_key = 1;
+    if (t->kibitzing == 0) {
+        copy_text(watch.text, sizeof watch.text, "AC209");
+        if (!s.classic_view)
+            watch.markers = LOBBY_MARK_NO;
+    } else {
+        int n = lobby_kibitzer_count(t);
+        copy_text(watch.text, sizeof watch.text, n == 1 ? "AF037" : "AF038");
+        if (n != 1)
+            std::snprintf(watch.arg, sizeof watch.arg, "%d", n);
+        if (t->permission == 1 || t->permission == 11)
+            watch.markers = LOBBY_MARK_LOCK;
+    }
+}
+
+namespace {
+
+void hint_add(LobbyHint *h, const char *sep, const char *key, const char *arg1 = "",
+              const char *arg2 = "")
+{
+    if (h->count >= LOBBY_HINT_PARTS)
+        return;
+    LobbyHintPart &p = h->part[h->count++];
+    copy_text(p.sep, sizeof p.sep, sep);
+    copy_text(p.key, sizeof p.key, key);
+    copy_text(p.arg1, sizeof p.arg1, arg1);
+    copy_text(p.arg2, sizeof p.arg2, arg2);
+}
+
+} // namespace
+
+void lobby_row_hint(const LobbyListState &s, const LobbyHintFacts &f, const TableRecord *t,
+                    int column, LobbyHint *h)
+{
+    std::memset(h, 0, sizeof *h);
+    if (!t)
+        return;
+    const int seat = column > 0 ? lobby_column_seat(s, column) : -1;
+    const char *host = srv_player_name(t->host);
+    if (s.money_room) {
+        if (f.at_table) {
+            if (f.seat_player == s.own_player && s.own_player > 0) {
+                hint_add(h, "", "AG000");
+                hint_add(h, " ", "AG034");
+            } else if (f.seat_player > 0) {
+                hint_add(h, "", "AG001");
+                hint_add(h, " ", "AG034");
+            }
+        } else if (f.seat_player == 0 && !s.money_access) {
+            hint_add(h, "", "AP016");
+            hint_add(h, " ", "AG018");
+            hint_add(h, ". ", f.seat_player == s.own_player ? "AG000" : "AG034");
+        } else {
+            hint_add(h, "", "AP019");
+        }
+        return;
+    }
+    int join = 0;
+    if (seat > 0) {
+        const int p = lobby_table_seat(t, seat);
+        const char *reserved = lobby_table_reserved(t, seat);
+        if (s.tourney_id && !valid_player(p) && (f.director || s.own_staff)) {
+            hint_add(h, "", "AG034");
+        } else if (valid_player(p) && p == s.own_player) {
+            hint_add(h, "", "AG000");
+            hint_add(h, " ", "AG034");
+        } else if (valid_player(p) || f.at_table || f.menu_open) {
+            hint_add(h, "", f.may_chat ? "AG001" : "AG012");
+            hint_add(h, " ", "AG034");
+        } else {
+            hint_add(h, "", "AG016", f.seat_name ? f.seat_name : "", host);
+            if (t->permission > 9 && !same_name(reserved, s.own_name))
+                hint_add(h, " ", "AG018");
+            join = 1;
+        }
+    } else if (column == 0 && t->host == s.own_player && s.own_player > 0) {
+        hint_add(h, "", "AG000");
+        hint_add(h, " ", "AG034");
+    } else if (s.view == 6) {
+        hint_add(h, "", "AG033", host);
+        if (t->permission > 9 && !lobby_name_in_list(t->text_3, sizeof t->text_3, s.own_name))
+            hint_add(h, " ", "AG018");
+        join = 1;
+    } else {
+        if (s.tourney_id) {
+            char label[LOBBY_HINT_ARG_SIZE];
+            trn_tourney_table_label(t, label, (int)sizeof label);
+            hint_add(h, "", "AG032", label);
+        } else {
+            hint_add(h, "", "AG017", host);
+        }
+        if ((t->permission == 1 || t->permission == 11) && !reserved_for_user(s, t))
+            hint_add(h, " ", "AG018");
+        join = 1;
+    }
+    if (join && !f.at_table && t->stake > 0) {
+        char cents[32];
+        lobby_format_cents(t->stake, cents, sizeof cents);
+        hint_add(h, " - ", "AC326", cents);
+    }
+}
+
+LobbyRect lobby_hint_rect(int text_width, int left, int top, int client_right, int margin)
+{
+    const int width = text_width + 12;
+    if (left + width > client_right - margin)
+        left = client_right - margin - width;
+    if (left < 0)
+        left = 0;
+    return {left, top, left + width, top + 20};
 }

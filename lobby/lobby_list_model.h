@@ -7,6 +7,8 @@
 
 #include <stddef.h>
 
+#include "lobby/lobby_records.h"
+
 // The colour items the lobby painters choose between. Each names one item of
 // the colour scheme (its brush and its text colour); the window side maps an
 // item to g_cfg_brush_<item> and g_cfg_fg_<item>.
@@ -64,6 +66,8 @@ struct LobbyListState {
     int tourney_id = 0;         // the current tournament's number, 0 none
     int tourney_running = 0;    // the current tournament's run state is 1
     int tourney_list_mode = 0;  // 2: the tournament list shows team matches
+    int tourney_team_match = 0; // the current tournament is a team match
+    int small_lobby_font = 0;   // SMALL_LOBBY_FONT
     int broadcast_operator = 0; // the user operates a broadcast
     int current_room = -1;      // g_lobby_current_room
     int own_player = 0;         // the user's player number
@@ -168,3 +172,60 @@ struct LobbyCell {
 // What a cell of row `row` (its table) in `column` shows and its colour.
 void lobby_table_cell(const LobbyListState &s, const LobbyListMouse &m, const TableRecord *table,
                       int row, int column, LobbyCell *out);
+
+// Tables as cells (TABLE_VIEW in views 1 and 11 outside money rooms): each
+// cell holds the table square with its four seat boxes, three text lines
+// and, when it is wide enough, the description.
+int lobby_list_uses_cells(const LobbyListState &s);
+// The text area's unit: 120 (100 with the small lobby font), or a quarter of
+// the cell width less 10 when the cell is narrower than four units plus 10;
+// *with_description is 0 then.
+int lobby_cell_unit(int small_lobby_font, int width, int *with_description);
+// The cell's frame: MOUSE_DOWN hovered and pressed, MOUSE_OVER hovered or
+// pressed, both only while no seat is hovered or pressed and no menu is
+// open; else INVISIBLE for an invisible table, else LIST_ITEM.
+LobbyColour lobby_cell_frame_colour(const LobbyListMouse &m, const TableRecord *table, int row);
+// The seat box at position 1-4 (North, South, East, West) of the cell in
+// row `row`: its text, markers and colour item. The hovered seat is
+// m.hover_seat (a position), the menu's is menu_entry % 100.
+void lobby_cell_seat(const LobbyListState &s, const LobbyListMouse &m, const TableRecord *table,
+                     int row, int position, LobbyCell *out);
+// The three text lines of a cell: a catalogue key with its one argument
+// (arg empty: none) or a text, and the marker drawn before it.
+struct LobbyCellLine {
+    char text[LOBBY_CELL_TEXT_SIZE];
+    int is_key;
+    char arg[16];
+    int markers; // LOBBY_MARK_DOLLAR, LOBBY_MARK_NO or LOBBY_MARK_LOCK
+};
+void lobby_cell_lines(const LobbyListState &s, const TableRecord *table, LobbyCellLine out[3]);
+
+// The hint of a hovered row or cell: catalogue keys with up to two
+// arguments, each after its separator ("" for the first).
+struct LobbyHintFacts {
+    int at_table = 0;          // the list is the tables tab at a table
+    int director = 0;          // the user directs the current tournament
+    int may_chat = 1;          // the user may talk to the hovered seat's player
+    int menu_open = 0;         // the column's right-click menu is open
+    int seat_player = 0;       // money rooms: the player under the mouse
+    const char *seat_name = ""; // the hovered seat's name
+};
+enum { LOBBY_HINT_PARTS = 5, LOBBY_HINT_ARG_SIZE = 64 };
+struct LobbyHintPart {
+    char sep[4];
+    char key[8];
+    char arg1[LOBBY_HINT_ARG_SIZE];
+    char arg2[LOBBY_HINT_ARG_SIZE];
+};
+struct LobbyHint {
+    int count; // 0: no hint
+    LobbyHintPart part[LOBBY_HINT_PARTS];
+};
+// The hint of `column` (a row's column; in a cell the seat position 1-4, 0
+// for the table) of a row that shows `table`.
+void lobby_row_hint(const LobbyListState &s, const LobbyHintFacts &f, const TableRecord *table,
+                    int column, LobbyHint *out);
+// Where a hint of text_width pixels goes: from (left, top), 20 high, 12
+// wider than its text, moved left so that it ends `margin` pixels inside
+// client_right, never left of 0.
+LobbyRect lobby_hint_rect(int text_width, int left, int top, int client_right, int margin);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/app_globals.h"
 #include "core/lang_table.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_fonts.h"
@@ -23,6 +24,8 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "tourney/trn_services.h"
 #include "tourney/trn_records.h"
 
 namespace {
@@ -42,6 +45,7 @@ LobbyListState list_state(int page_layout)
     s.table_tab = g_lobby_table_tab;
     s.classic_view = g_cfg_classic_view;
     s.small_table_font = g_cfg_small_table_font;
+    s.small_lobby_font = g_cfg_small_lobby_font;
     s.table_view = g_cfg_table_view;
     s.tables_center = g_cfg_tables_center;
     s.lobby_center = g_cfg_lobby_center;
@@ -55,6 +59,7 @@ LobbyListState list_state(int page_layout)
     s.money_access = g_lobby_money_access;
     s.tourney_id = g_srv_current_tourney ? g_srv_current_tourney->id : 0;
     s.tourney_running = current_tourney_running();
+    s.tourney_team_match = g_srv_current_tourney && g_srv_current_tourney->kind == 2;
     s.broadcast_operator = g_net_broadcast_operator;
     s.current_room = g_lobby_current_room;
     s.own_player = g_net_own_player;
@@ -92,8 +97,6 @@ int draw_marker(HDC dc, const char *name, int x, int y)
 
 namespace {
 
-// CORVANE_LEAST_FORM: tables are not drawn as cells with their seats; TABLE_VIEW shows rows
-int use_cell_layout(const LobbyListState &) { return 0; }
 // CORVANE_LEAST_FORM: the lecture page, tournament list, server lists and chat bubble draw nothing yet
 void paint_other_lists(HDC, const LobbyListState &) {}
 
@@ -184,8 +187,7 @@ void paint_header(HDC dc, const LobbyListState &s, const LobbyHeader &h, const P
                   int *lefts, int *rights)
 {
     lobby_list_header_edges(h, p.left, p.right, p.last_right, lefts, rights);
-    int shown = !s.table_view || !(s.view == 1 || (s.view == 11 && s.tourney_running)) ||
-                s.money_room || !use_cell_layout(s);
+    int shown = !lobby_list_uses_cells(s);
     if (!shown)
         return;
     int first_inset = (s.view == 14 || s.view == 15 || s.view == 17) ? 30 : 2;
@@ -221,9 +223,243 @@ void draw_cell_markers(HDC dc, const LobbyCell &c, RECT *r)
     }
 }
 
+// The level bitmap "STAR%c" of a seat's player at (x, y): 25 x 22, or the
+// 19 rows from (3, 2) with the small font; on a black 25-pixel square
+// unless `bare`.
+int draw_level(HDC dc, char level, int x, int y, int small, int bare)
+{
+    const char *letters = " 123456789TJQKA";
+    const char *at = level ? std::strchr(letters, level) : nullptr;
+    if (!at || at == letters)
+        return 0;
+    HBITMAP picture = g_app_bmp_star[at - letters];
+    if (!picture)
+        return 0;
+    if (!bare) {
+        RECT square{x, y, x + 25, y + 25};
+        FillRect(dc, &square, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    }
+    PaintMemoryDc pic(dc, picture);
+    if (small)
+        BitBlt(dc, x, y, 25, 19, pic.get(), 3, 2, SRCCOPY);
+    else
+        BitBlt(dc, x, y, 25, 22, pic.get(), 0, 0, SRCCOPY);
+    return 1;
+}
+
+// A cell's or row's markers and level at its left (right with RIGHT_SYMBOLS);
+// the text rectangle shrinks by 25 for each one drawn.
+void draw_markers_and_level(HDC dc, const LobbyCell &given, RECT *r, int bare_level)
+{
+    LobbyCell c = given;
+    if ((c.markers & LOBBY_MARK_STAR) && g_cfg_classic_view) { // the classic star is "STAR1"
+        c.markers = (c.markers & ~LOBBY_MARK_STAR) | LOBBY_MARK_LEVEL;
+        c.level = '1';
+    }
+    draw_cell_markers(dc, c, r);
+    if (!(c.markers & LOBBY_MARK_LEVEL))
+        return;
+    int height = r->bottom - r->top;
+    int small = g_cfg_small_table_font ? 1 : 0;
+    int x = g_cfg_right_symbols ? r->right - 25 : r->left + 1;
+    if (draw_level(dc, c.level, x, r->top + (height - (small ? 19 : 22)) / 2, small, bare_level)) {
+        if (g_cfg_right_symbols)
+            r->right -= 25;
+        else
+            r->left += 25;
+    }
+}
+
+} // namespace
+
+int lobby_paint_table_cell(HDC dc, TableRecord *table, int row, int left, int top, int right,
+                           int bottom, int, int, int client_right, int, int text_right,
+                           POINT *hint_anchor)
+{
+    if (!dc || !table)
+        return -1;
+    LobbyListState s = list_state(lobby_page_layout_active());
+    LobbyListMouse m;
+    m.hover_row = g_lobby_row_hover;
+    m.pressed_row = g_lobby_row_pressed;
+    m.pressed_seat = g_lobby_row_seat_pressed;
+    m.hover_seat = g_lobby_hover_seat;
+    m.menu_entry = g_lobby_menu_entry;
+    m.menu_state = g_lobby_menu_state;
+    int saved = SaveDC(dc);
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, g_cfg_small_table_font ? g_tbl_font_text : g_tbl_font_list);
+    SelectObject(dc, g_cfg_pen_border);
+
+    int result = -1;
+    const LobbyColour frame = lobby_cell_frame_colour(m, table, row);
+    if (frame == LOBBY_COLOUR_MOUSE_DOWN || frame == LOBBY_COLOUR_MOUSE_OVER)
+        result = 0;
+    lobby_select_colour(dc, frame);
+    int frame_right = right - (list_bar_shown() && !g_cfg_classic_view ? 1 : 0);
+    Rectangle(dc, left, top, frame_right, bottom + 1);
+    const COLORREF frame_text = lobby_colour_text(frame);
+    POINT anchor{5, row == 0 ? bottom + 5 : top - 25};
+
+    int with_description = 0;
+    const int u = lobby_cell_unit(s.small_lobby_font, right - left, &with_description);
+    const int height = bottom - top;
+
+    // The three text lines right of the table square.
+    LobbyCellLine lines[3];
+    lobby_cell_lines(s, table, lines);
+    const int line_right = with_description ? left + 4 * u : frame_right - 2;
+    for (int i = 0; i < 3; i++) {
+        char text[LOBBY_CELL_TEXT_SIZE * 2];
+        if (lines[i].is_key && lines[i].arg[0]) {
+            char format[LOBBY_CELL_TEXT_SIZE];
+            resolve(lines[i].text, 1, format, (int)sizeof format);
+            lang_format1(format, text, (int)sizeof text, lines[i].arg);
+        } else {
+            resolve(lines[i].text, lines[i].is_key, text, (int)sizeof text);
+        }
+        int x0 = left + 3 * u + 5;
+        int line_top = top + i * height / 3, line_bottom = top + (i + 1) * height / 3;
+        int x = x0 + 5;
+        const char *marker = lines[i].markers & LOBBY_MARK_DOLLAR ? "TRANSDOLLARB"
+                             : lines[i].markers & LOBBY_MARK_NO   ? "TRANSNO"
+                             : lines[i].markers & LOBBY_MARK_LOCK ? "TRANSLOCK"
+                                                                  : nullptr;
+        if (marker && draw_marker(dc, marker, x0 - 5, line_top + (line_bottom - line_top - 22) / 2))
+            x = x0 + 19;
+        SetTextColor(dc, frame_text);
+        RECT r{x, line_top, line_right, line_bottom};
+        DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    if (with_description) {
+        MoveToEx(dc, left + 4 * u, top, nullptr);
+        LineTo(dc, left + 4 * u, bottom);
+    }
+
+    // The table square and its four seats.
+    HBRUSH felt = g_cfg_felt_table && g_app_felt_brush ? g_app_felt_brush : nullptr;
+    SelectObject(dc, felt ? felt : lobby_colour_brush(LOBBY_COLOUR_DEAL));
+    RoundRect(dc, left + 3, top + 3, left + 3 * u + 6, bottom - 2, 5, 5);
+    LobbyListState seats = s;
+    seats.view = 1;
+    for (int position = 1; position <= 4; position++) {
+        LobbyCell c;
+        lobby_cell_seat(s, m, table, row, position, &c);
+        LobbyRect box{};
+        lobby_seat_box_rect(left, top, right, 0, &box, lobby_column_seat(seats, position));
+        lobby_select_colour(dc, c.colour);
+        RoundRect(dc, box.left, box.top, box.right, box.bottom, 5, 5);
+        if (c.colour == LOBBY_COLOUR_MOUSE_DOWN || c.colour == LOBBY_COLOUR_MOUSE_OVER) {
+            result = position;
+            anchor = {box.left, box.top - 25 + (row == 0 ? height / 3 + 30 : 0)};
+        }
+        RECT inner{box.left, box.top, box.right, box.bottom};
+        draw_markers_and_level(dc, c, &inner, 1);
+        char text[LOBBY_CELL_TEXT_SIZE];
+        resolve(c.text, c.is_key, text, (int)sizeof text);
+        if (c.brb)
+            SetTextColor(dc, g_cfg_fg_brb);
+        draw_box_text(dc, inner, text, c.centred);
+    }
+
+    if (with_description && table->description[0]) {
+        SetTextColor(dc, frame_text);
+        char text[sizeof table->description + 1];
+        std::snprintf(text, sizeof text, "%.*s", (int)strnlen(table->description, sizeof table->description),
+                      table->description);
+        int limit = text_right < right ? text_right : right;
+        RECT r{left + 4 * u + 5, top + 3, limit - 5, bottom - 2};
+        DrawTextA(dc, text, -1, &r, DT_WORDBREAK | DT_NOPREFIX);
+    }
+    if (anchor.x > client_right - 5)
+        anchor.x = client_right - 5;
+    if (hint_anchor)
+        *hint_anchor = anchor;
+    RestoreDC(dc, saved);
+    return result;
+}
+
+namespace {
+
+// CORVANE_LEAST_FORM: tournament records keep no director; the user directs none
+int user_directs_tourney() { return 0; }
+
+// The hint of the hovered row or cell, prepared while the rows are painted
+// and drawn after the last one.
+struct PendingHint {
+    int shown = 0;
+    char text[400] = {};
+    int left = 0, top = 0, in_cell = 0;
+};
+
+void prepare_hint(const LobbyListState &s, const TableRecord *t, int column, int left, int top,
+                  int in_cell, PendingHint *out)
+{
+    if (g_lobby_hover_tip_pending || g_tbl_hover_table_pending || g_tbl_hover_player_pending)
+        return;
+    LobbyHintFacts f;
+    f.at_table = s.view == -4;
+    f.director = user_directs_tourney();
+    f.menu_open = g_lobby_menu_entry >= 0;
+    f.seat_player = g_lobby_hover_seat_player;
+    int seat = column > 0 ? lobby_column_seat(s, column) : -1;
+    f.seat_name = seat >= 1 && seat <= 4 ? g_app_seat_names[seat] : "";
+    if (seat >= 1 && seat <= 4 && s.tourney_id)
+        f.may_chat = trn_may_chat_with_player(lobby_table_seat(t, seat));
+    LobbyHint h;
+    lobby_row_hint(s, f, t, column, &h);
+    if (!h.count)
+        return;
+    out->text[0] = 0;
+    size_t used = 0;
+    for (int i = 0; i < h.count; i++) {
+        char format[200], part[300];
+        resolve(h.part[i].key, 1, format, (int)sizeof format);
+        lang_format2(format, part, (int)sizeof part, h.part[i].arg1, h.part[i].arg2);
+        int n = std::snprintf(out->text + used, sizeof out->text - used, "%s%s", h.part[i].sep,
+                              part);
+        if (n < 0)
+            break;
+        used += (size_t)n;
+        if (used >= sizeof out->text) {
+            used = sizeof out->text - 1;
+            break;
+        }
+    }
+    out->shown = 1;
+    out->left = left;
+    out->top = top;
+    out->in_cell = in_cell;
+}
+
+// The hint as a rounded rectangle in the TOOLTIP colours. The table
+// window's own hover box is not built, so nothing else shows it.
+void draw_hint(HDC dc, const LobbyListState &s, const PendingHint &h)
+{
+    if (!h.shown || !h.text[0])
+        return;
+    RECT client{};
+    GetClientRect(g_tbl_main_window, &client);
+    int saved = SaveDC(dc);
+    SelectObject(dc, g_tbl_font_text);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, h.text, (int)strlen(h.text), &size);
+    int bar = list_bar_shown() ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    int margin = s.view == -4 ? 112 : 14 + bar;
+    LobbyRect r = lobby_hint_rect(size.cx, h.left, h.top, client.right, margin);
+    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
+    SelectObject(dc, g_cfg_pen_border);
+    RoundRect(dc, r.left, r.top, r.right, r.bottom, 8, 8);
+    SetBkMode(dc, TRANSPARENT);
+    RECT t{r.left, r.top, r.right, r.bottom};
+    DrawTextA(dc, h.text, -1, &t, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    RestoreDC(dc, saved);
+}
+
 int paint_table_rows(HDC dc, const LobbyListState &s, const LobbyHeader &h, const Pane &p,
                      const int *lefts, const int *rights)
 {
+    PendingHint hint;
     int at_table = s.view == -4;
     int max_rows = at_table ? 5 : lobby_list_visible_rows();
     int grid_bottom = s.page_layout ? lobby_user_grid_bottom() : 0;
@@ -235,6 +471,13 @@ int paint_table_rows(HDC dc, const LobbyListState &s, const LobbyHeader &h, cons
         max_rows = height > 1 ? (grid_bottom - (p.top + p.row_height - 1)) / step : 0;
     if (max_rows < 0)
         max_rows = 0;
+    // Cells: three rows high less 3, ending where the plain rows would end.
+    const int cells = lobby_list_uses_cells(s);
+    const int cell_height = 3 * height - 3;
+    if (cells) {
+        int end = p.top + p.row_height - 1 + max_rows * step;
+        max_rows = cell_height > 0 ? (end - p.top) / cell_height : 0;
+    }
     if (g_lobby_hover_table_host > 65534)
         g_lobby_hover_table_host = -1;
     int hover_row = g_lobby_row_hover >= 0 ? g_lobby_row_hover
@@ -262,6 +505,28 @@ int paint_table_rows(HDC dc, const LobbyListState &s, const LobbyHeader &h, cons
         g_lobby_column_lefts[c] = lefts[c];
     int top = p.top + p.row_height - (at_table ? 2 : 1);
     g_lobby_row_count = 0;
+    if (cells) {
+        RECT client{};
+        GetClientRect(g_tbl_main_window, &client);
+        int cell_top = p.top;
+        for (int row = 0; row < plan.count; row++) {
+            TableRecord *t = plan.tables[row];
+            int cell_bottom = cell_top + cell_height;
+            POINT anchor{};
+            int part = lobby_paint_table_cell(dc, t, row, p.left, cell_top, p.last_right,
+                                              cell_bottom, client.left, client.top, client.right,
+                                              client.bottom, p.last_right, &anchor);
+            if (part >= 0 && row == g_lobby_row_hover)
+                prepare_hint(s, t, part, anchor.x, anchor.y, 1, &hint);
+            g_lobby_row_rects[row] = LobbyRect{p.left, cell_top, p.last_right, cell_bottom};
+            g_lobby_row_tables[row] = t;
+            g_lobby_row_hosts[row] = t->host;
+            g_lobby_row_count = row + 1;
+            cell_top = cell_bottom;
+        }
+        draw_hint(dc, s, hint);
+        return g_lobby_row_count;
+    }
     for (int row = 0; row < plan.count; row++) {
         const TableRecord *t = plan.tables[row];
         int bottom = top + height;
@@ -273,7 +538,9 @@ int paint_table_rows(HDC dc, const LobbyListState &s, const LobbyHeader &h, cons
             RECT r{lefts[col], top, rights[col], bottom};
             draw_box(dc, cell.colour, r, nullptr, 0, 0);
             RECT inner = r;
-            draw_cell_markers(dc, cell, &inner);
+            draw_markers_and_level(dc, cell, &inner,
+                                   at_table || (s.table_view && !s.money_room) ||
+                                       g_cfg_small_table_font);
             if (cell.brb)
                 SetTextColor(dc, g_cfg_fg_brb);
             RECT text_rect{inner.left, r.top, inner.right, r.bottom};
@@ -286,8 +553,17 @@ int paint_table_rows(HDC dc, const LobbyListState &s, const LobbyHeader &h, cons
         g_lobby_row_tables[row] = const_cast<TableRecord *>(t);
         g_lobby_row_hosts[row] = t->host;
         g_lobby_row_count = row + 1;
+        if (row == m.hover_row || (m.menu_entry >= 0 && m.menu_entry / 100 == row)) {
+            int column = m.menu_entry >= 0 ? m.menu_entry % 100
+                         : m.hover_seat > 0 ? m.hover_seat : 0;
+            int left = column < h.count && column >= 0 ? lefts[column] + 5 : 5;
+            if (s.view == 1 || s.view == 11 || s.view == 7)
+                left = column <= 2 || s.view == 7 ? 5 : p.right / 2;
+            prepare_hint(s, t, column, left, top - 21 + (at_table ? 1 : 0), 0, &hint);
+        }
         top = bottom - (at_table ? 2 : 1);
     }
+    draw_hint(dc, s, hint);
     return g_lobby_row_count;
 }
 

@@ -132,3 +132,12 @@ int lobby_format_seat_name(int seat, char *out, size_t size, HDC dc, int prompt)
 // The lobby painters (the main window's paint calls the page painter).
 void lobby_paint_page(HDC dc);
 void lobby_paint_list(HDC dc, int list_bottom, int page_layout);
+struct TableRecord;
+// One table as a cell of the table list (TABLE_VIEW): the frame, three text
+// lines, the table square with its seat boxes and the description. Returns
+// the seat position 1-4 drawn pressed or hovered, 0 for the table itself,
+// -1 for nothing under the mouse or no table; *hint_anchor receives the
+// point a hint of the hovered part is drawn at.
+int lobby_paint_table_cell(HDC dc, TableRecord *table, int row, int left, int top, int right,
+                           int bottom, int client_left, int client_top, int client_right,
+                           int client_bottom, int text_right, POINT *hint_anchor);

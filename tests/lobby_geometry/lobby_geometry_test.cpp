@@ -376,6 +376,7 @@ TEST(LobbyGeometry, ListBarPlace)
     } cases[] = {
         {"room classic", [](LobbyGeoState &s) { s.view = 1; s.classic_view = 1; }, {784, 35, 16, 316, 0}},
         {"articles classic", [](LobbyGeoState &s) { s.view = 2; s.classic_view = 1; }, {784, 81, 16, 269, 0}},
+        {"tournaments classic", [](LobbyGeoState &s) { s.view = 12; s.classic_view = 1; }, {784, 81, 16, 269, 0}},
         {"table, options open", [](LobbyGeoState &s) { s.view = -4; s.options_popup_open = 1; },
          {703, 407, 16, 93, 1}},
         {"bidding page look", [](LobbyGeoState &s) { s.view = 7; }, {84, 81, 16, 287, 0}},

@@ -145,4 +145,96 @@ TEST_F(LobbyListPaint, HeaderBarAndText)
     EXPECT_GT(ink, 5);
 }
 
+// A seat box's pixel: 2 pixels in from its left, half-way down, where
+// neither the round corner nor the name reaches. Boxes by the seat-box
+// rule: unit w (a quarter less 10 of a cell narrower than 480), 23 high.
+struct SeatBox {
+    int left, top, right, bottom;
+};
+SeatBox seat_box(const LobbyRect &cell, int position)
+{
+    int w = 120;
+    if (cell.right - cell.left < 4 * w)
+        w = (cell.right - cell.left - 10) / 4;
+    const int h = 23, L = cell.left, T = cell.top;
+    int x = 0, y = 0;
+    switch (position) {
+    case 1: x = L + w + 6; y = T + 6; break;         // North, top middle
+    case 2: x = L + w + 6; y = T + 2 * h - 6; break; // South, bottom middle
+    case 3: x = L + 2 * w + 5; y = T + h; break;     // East, right
+    default: x = L + 6; y = T + h; break;            // West, left
+    }
+    return {x, y, x + w - 4, y + h + 1};
+}
+
+class LobbyCellPaint : public LobbyListPaint {
+protected:
+    void SetUp() override
+    {
+        LobbyListPaint::SetUp();
+        g_cfg_table_view = 1;
+        g_cfg_small_table_font = 0;
+        g_cfg_small_lobby_font = 0;
+    }
+    void TearDown() override
+    {
+        g_cfg_table_view = 0;
+        g_lobby_hover_seat = -1;
+        LobbyListPaint::TearDown();
+    }
+    COLORREF box(int cell, int position)
+    {
+        SeatBox b = seat_box(g_lobby_row_rects[cell], position);
+        return GetPixel(dc, b.left + 2, (b.top + b.bottom) / 2);
+    }
+};
+
+// Catches a seat box in the wrong colour item (a reservation of mine or of
+// another, an empty seat), the hovered seat not lit while the others keep
+// theirs, cells recorded where the seat hit test does not find the boxes,
+// and the table square not drawn behind the boxes.
+TEST_F(LobbyCellPaint, SeatBoxColoursByPixels)
+{
+    paint();
+    ASSERT_EQ(g_lobby_row_count, 2);
+    EXPECT_EQ(g_lobby_row_tables[0], &tables[0]);
+    const LobbyRect &cell = g_lobby_row_rects[0];
+    EXPECT_EQ(cell.bottom - cell.top, 3 * 25 - 3);
+    EXPECT_EQ(box(0, 1), g_cfg_bg_neutral);      // North: a player
+    EXPECT_EQ(box(0, 2), g_cfg_bg_reserved_yes); // South: reserved for me, other case
+    EXPECT_EQ(box(0, 3), g_cfg_bg_reserved_no);  // East: reserved for another
+    EXPECT_EQ(box(0, 4), g_cfg_bg_me);           // West: empty
+    EXPECT_EQ(box(1, 2), g_cfg_bg_reserved_no);
+    EXPECT_EQ(GetPixel(dc, cell.left + 10, cell.top + 10), g_cfg_bg_deal); // the table square
+    for (int position = 1; position <= 4; position++) {
+        SeatBox b = seat_box(cell, position);
+        EXPECT_EQ(lobby_hit_seat(0, position, b.left + 3, b.top + 3), 1) << position;
+        EXPECT_EQ(lobby_hit_seat(0, position, b.right, b.bottom), 0) << position;
+    }
+
+    g_lobby_row_hover = 0;
+    g_lobby_hover_seat = 2;
+    paint();
+    EXPECT_EQ(box(0, 2), g_cfg_bg_mouse_over); // hovered wins over my reservation
+    EXPECT_EQ(box(0, 3), g_cfg_bg_reserved_no);
+    EXPECT_EQ(box(0, 4), g_cfg_bg_me);
+    EXPECT_EQ(box(1, 2), g_cfg_bg_reserved_no); // the other cell keeps its colours
+}
+
+// Catches seat boxes that keep their full width in a cell narrower than four
+// units: East's box starts at 2w + 5 of the shrunk unit.
+TEST_F(LobbyCellPaint, NarrowCellShrinksTheBoxes)
+{
+    SetWindowPos(window, nullptr, 0, 0, 400, 551, SWP_NOMOVE | SWP_NOZORDER);
+    paint();
+    ASSERT_GE(g_lobby_row_count, 1);
+    const LobbyRect &cell = g_lobby_row_rects[0];
+    ASSERT_LT(cell.right - cell.left, 480);
+    SeatBox east = seat_box(cell, 3);
+    EXPECT_LT(east.right, cell.left + 3 * 120);
+    EXPECT_EQ(box(0, 3), g_cfg_bg_reserved_no);
+    EXPECT_EQ(GetPixel(dc, east.right - 2, (east.top + east.bottom) / 2), g_cfg_bg_reserved_no);
+    EXPECT_NE(GetPixel(dc, east.right + 2, (east.top + east.bottom) / 2), g_cfg_bg_reserved_no);
+}
+
 } // namespace
