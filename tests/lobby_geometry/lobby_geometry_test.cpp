@@ -79,6 +79,9 @@ TEST(LobbyGeometry, SettingsByViews)
         // Chat room: the pane starts at 80 and the rows follow its height.
         {"chat room", [](LobbyGeoState &s) { s.view = 8; s.small_lobby_font = 1; s.classic_view = 1; },
          8, 19, 64, 64 + 18 * 19, 800 - 8 * 80 + 1, (525 - 25 - 54 - 80) / 19 + 1, 80, 784},
+        // LOBBY_COLUMNS 0 from a profile still leaves one column of names.
+        {"no columns asked", [](LobbyGeoState &s) { s.view = 0; s.lobby_columns = 0; },
+         1, 13, 80, 368, 800 - 100 + 1, 13, 424, 784},
         {"tourney list narrow", [](LobbyGeoState &s) { s.view = 12; s.classic_view = 1; },
          8, 15, 80, 416, 1, 11, 424, 784},
         {"home root page wide", [](LobbyGeoState &s) {
