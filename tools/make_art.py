@@ -114,13 +114,20 @@ def table_pictures(bmp):
                ("TRANSZT", 25, 25, green, (200, 200, 60)),
                ("TRANSLOCK", 22, 24, red, (90, 90, 90)),
                ("TRANSZT2K", 25, 25, red, (220, 180, 40)),
-               ("TRANSSTAR", 23, 20, red, (250, 220, 0)),
+               # The star is 25 x 22 like the level pictures beside it in a
+               # name block; the lobby draws its top-left 23 x 20, where the
+               # mark lies.
+               ("TRANSSTAR", 25, 22, red, (250, 220, 0)),
                ("TRANSCFOLD", 25, 25, red, (150, 110, 40)),
                ("TRANSOFOLD", 25, 25, red, (200, 160, 80)),
                ("TRANSDOLLARR", 25, 25, red, (230, 190, 20)),
                ("TRANSDOLLARB", 25, 24, red, (40, 160, 40))]
     for name, w, h, key, colour in markers:
-        shape = diamond(colour, w, h) if "STAR" in name else disc(colour, w, h)
+        if name == "TRANSSTAR":
+            inner = diamond(colour, 23, 20)
+            shape = lambda x, y, inner=inner: inner(x, y) if x < 23 and y < 20 else KEY
+        else:
+            shape = diamond(colour, w, h) if "STAR" in name else disc(colour, w, h)
         bmp(name, w, h, keyed(shape, key))
 
 
