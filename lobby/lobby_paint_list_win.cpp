@@ -145,12 +145,10 @@ Pane header_pane(const LobbyListState &s, int page_layout)
     return p;
 }
 
-// One rectangle in a colour item with its text, 4 pixels in (or centred).
-void draw_box(HDC dc, LobbyColour colour, const RECT &r, const char *text, int centred,
-              int inset)
+// A text in a box, single line, inset pixels in, or centred when asked and
+// it fits with room to spare.
+void draw_box_text(HDC dc, const RECT &r, const char *text, int centred, int inset = 4)
 {
-    lobby_select_colour(dc, colour);
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
     if (!text || !text[0])
         return;
     RECT t{r.left + inset, r.top, r.right - 2, r.bottom};
@@ -166,21 +164,13 @@ void draw_box(HDC dc, LobbyColour colour, const RECT &r, const char *text, int c
     DrawTextA(dc, text, -1, &t, flags);
 }
 
-void draw_box_text(HDC dc, const RECT &r, const char *text, int centred)
+// One rectangle in a colour item with its text, 4 pixels in (or centred).
+void draw_box(HDC dc, LobbyColour colour, const RECT &r, const char *text, int centred,
+              int inset)
 {
-    if (!text || !text[0])
-        return;
-    RECT t{r.left + 4, r.top, r.right - 2, r.bottom};
-    UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-    if (centred) {
-        SIZE size{};
-        GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
-        if (size.cx + 40 < r.right - r.left) {
-            t.left = r.left;
-            flags |= DT_CENTER;
-        }
-    }
-    DrawTextA(dc, text, -1, &t, flags);
+    lobby_select_colour(dc, colour);
+    Rectangle(dc, r.left, r.top, r.right, r.bottom);
+    draw_box_text(dc, r, text, centred, inset);
 }
 
 void paint_header(HDC dc, const LobbyListState &s, const LobbyHeader &h, const Pane &p,
