@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/app_platform.h"
 #include "core/app_globals.h"
 #include "core/lang_table.h"
 #include "paint/paint_dc.h"
@@ -121,7 +122,7 @@ Pane header_pane(const LobbyListState &s, int page_layout)
     Pane p{};
     RECT client{};
     GetClientRect(g_tbl_main_window, &client);
-    int bar = list_bar_shown() ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    int bar = list_bar_shown() ? app_system_metrics(SM_CXVSCROLL) : 0;
     p.left = client.left;
     p.right = client.right;
     row_font(s, page_layout, &p.row_height, &p.font);
@@ -434,7 +435,7 @@ void draw_hint(HDC dc, const LobbyListState &s, const PendingHint &h)
     SelectObject(dc, g_tbl_font_text);
     SIZE size{};
     GetTextExtentPoint32A(dc, h.text, (int)strlen(h.text), &size);
-    int bar = list_bar_shown() ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    int bar = list_bar_shown() ? app_system_metrics(SM_CXVSCROLL) : 0;
     int margin = s.view == -4 ? 112 : 14 + bar;
     LobbyRect r = lobby_hint_rect(size.cx, h.left, h.top, client.right, margin);
     lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/app_platform.h"
 #include "core/gdi_object.h"
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
@@ -175,9 +176,9 @@ LobbyPageState page_state(HWND window)
     s.small_table_font = g_cfg_small_table_font;
     s.table_view = g_cfg_table_view;
     s.big_deal = g_cfg_big_deal;
-    s.vscroll_width = GetSystemMetrics(SM_CXVSCROLL);
-    s.hscroll_height = GetSystemMetrics(SM_CYHSCROLL);
-    s.border_width = GetSystemMetrics(SM_CXBORDER);
+    s.vscroll_width = app_system_metrics(SM_CXVSCROLL);
+    s.hscroll_height = app_system_metrics(SM_CYHSCROLL);
+    s.border_width = app_system_metrics(SM_CXBORDER);
     s.line_height = g_paint_line_height;
     s.page_picture_present = srv_picture_slot(25) > 0;
     s.user_grid_left = lobby_user_grid_left();
@@ -370,8 +371,8 @@ void draw_scroll_arrow(HDC dc, int down)
     a.client_right = client.right;
     a.board_height = tbl_board_height();
     a.board_bottom = g_tbl_board_bottom;
-    a.vscroll_width = GetSystemMetrics(SM_CXVSCROLL);
-    a.border_width = GetSystemMetrics(SM_CXBORDER);
+    a.vscroll_width = app_system_metrics(SM_CXVSCROLL);
+    a.border_width = app_system_metrics(SM_CXBORDER);
     LobbyRect q = lobby_scroll_arrow_square(a, down);
     if (q.bottom < q.top)
         return;
