@@ -35,6 +35,25 @@ int g_lobby_tab_hover = -1, g_lobby_tab_pressed = -1;
 int g_lobby_nav_tip_pending;
 int g_lobby_hover_seat_player = -1;
 
+LobbyRect g_lobby_options_rects[LOBBY_OPTION_ITEMS];
+int g_lobby_options_hover = -1, g_lobby_options_pressed = -1;
+int g_lobby_user_page_hover = -1, g_lobby_user_page_pressed = -1;
+LobbyRect g_lobby_kib_grid_rect, g_lobby_kib_strip_rect, g_lobby_kib_arrow_rects[2];
+int g_lobby_kib_cell_hover = -1, g_lobby_kib_column_hover = -1, g_lobby_kib_arrow_hover = -1;
+int g_lobby_kib_cell_pressed = -1, g_lobby_kib_arrow_pressed = -1;
+int g_lobby_kib_first_column;
+int g_lobby_kib_in_grid = -1;
+int g_lobby_kib_cell_player;
+int g_lobby_kib_prompt_x, g_lobby_kib_prompt_y;
+LobbyRect g_lobby_bubble_rects[LOBBY_BUBBLE_SLOTS];
+int g_lobby_bubble_hover = -1, g_lobby_bubble_pressed = -1;
+LobbyRect g_lobby_bubble_close_rects[LOBBY_BUBBLE_SLOTS];
+int g_lobby_bubble_close_hover = -1, g_lobby_bubble_close_pressed = -1;
+LobbyRect g_lobby_answer_rects[2];
+int g_lobby_answer_hover = -1, g_lobby_answer_pressed = -1;
+int g_lobby_seat_hover = -1, g_lobby_seat_pressed = -1;
+int g_lobby_result_row_hover = -1;
+
 bool lobby_rect_contains(const LobbyRect &r, int x, int y)
 {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -80,4 +99,23 @@ void lobby_reset_records()
     g_lobby_picture_hover = g_lobby_picture_pressed = -1;
     g_lobby_tab_hover = g_lobby_tab_pressed = -1;
     g_lobby_hover_seat_player = -1;
+    for (LobbyRect &r : g_lobby_options_rects)
+        r = none;
+    g_lobby_options_hover = g_lobby_options_pressed = -1;
+    g_lobby_user_page_hover = g_lobby_user_page_pressed = -1;
+    g_lobby_kib_grid_rect = g_lobby_kib_strip_rect = none;
+    g_lobby_kib_arrow_rects[0] = g_lobby_kib_arrow_rects[1] = none;
+    g_lobby_kib_cell_hover = g_lobby_kib_column_hover = g_lobby_kib_arrow_hover = -1;
+    g_lobby_kib_cell_pressed = g_lobby_kib_arrow_pressed = -1;
+    g_lobby_kib_first_column = 0;
+    g_lobby_kib_in_grid = -1;
+    g_lobby_kib_cell_player = 0;
+    for (int i = 0; i < LOBBY_BUBBLE_SLOTS; i++)
+        g_lobby_bubble_rects[i] = g_lobby_bubble_close_rects[i] = none;
+    g_lobby_bubble_hover = g_lobby_bubble_pressed = -1;
+    g_lobby_bubble_close_hover = g_lobby_bubble_close_pressed = -1;
+    g_lobby_answer_rects[0] = g_lobby_answer_rects[1] = none;
+    g_lobby_answer_hover = g_lobby_answer_pressed = -1;
+    g_lobby_seat_hover = g_lobby_seat_pressed = -1;
+    g_lobby_result_row_hover = -1;
 }

@@ -64,5 +64,37 @@ extern int g_lobby_tab_hover, g_lobby_tab_pressed;
 extern int g_lobby_nav_tip_pending;
 extern int g_lobby_hover_seat_player;
 
+// The other clickable items of the lobby and of the lobby parts of a table.
+// Their painters record the rectangles ("not shown": top -1, bottom -2);
+// hovered and pressed indices are -1 when none.
+enum {
+    LOBBY_OPTION_ITEMS = 12,      // options of the view-options pop-up
+    LOBBY_BUBBLE_SLOTS = 7,       // chat bubble slots; 3..6 the bubbles of seats 1..4
+    LOBBY_KIB_COLUMNS = 7,        // kibitzer grid: columns of 100 pixels shown at once
+    LOBBY_KIB_COLUMN_WIDTH = 100,
+    LOBBY_KIB_ROW_HEIGHT = 16,
+};
+extern LobbyRect g_lobby_options_rects[LOBBY_OPTION_ITEMS];
+extern int g_lobby_options_hover, g_lobby_options_pressed;
+extern int g_lobby_user_page_hover, g_lobby_user_page_pressed;
+// Kibitzer grid at a table: cells coded row * 100 + column, arrows 0 left, 1 right.
+extern LobbyRect g_lobby_kib_grid_rect, g_lobby_kib_strip_rect, g_lobby_kib_arrow_rects[2];
+extern int g_lobby_kib_cell_hover, g_lobby_kib_column_hover, g_lobby_kib_arrow_hover;
+extern int g_lobby_kib_cell_pressed, g_lobby_kib_arrow_pressed;
+extern int g_lobby_kib_first_column;   // first column shown
+extern int g_lobby_kib_in_grid;        // the pointer is in the grid's area
+extern int g_lobby_kib_cell_player;    // player the grid recorded for the pressed cell, 0 none
+extern int g_lobby_kib_prompt_x, g_lobby_kib_prompt_y; // where the grid's chat prompt opens
+extern LobbyRect g_lobby_bubble_rects[LOBBY_BUBBLE_SLOTS];
+extern int g_lobby_bubble_hover, g_lobby_bubble_pressed;
+extern LobbyRect g_lobby_bubble_close_rects[LOBBY_BUBBLE_SLOTS];
+extern int g_lobby_bubble_close_hover, g_lobby_bubble_close_pressed;
+// Accept (0) and reject (1) of another player's claim, undo or redeal request.
+extern LobbyRect g_lobby_answer_rects[2];
+extern int g_lobby_answer_hover, g_lobby_answer_pressed;
+// Seat name tags at a table, by screen slot 1..4 (rectangles: g_paint_name_rects).
+extern int g_lobby_seat_hover, g_lobby_seat_pressed;
+extern int g_lobby_result_row_hover;   // rows of the end-of-board results
+
 // Sets every record to "nothing painted" and the mouse state to none.
 void lobby_reset_records();

@@ -57,8 +57,12 @@ void deal_reopen_last_file();    // the command-line file or the "lastfile" reco
 void deal_write_last_file();
 extern char g_lin_match_path[500]; // the loaded match's path, empty when none
 void deal_save_settings_on_exit();
-// Leaves the table the user sits at or watches.
+// Ends a change of lobby room: the user has no table any more and enters
+// the room chosen (g_lobby_enter_room), which the server is told.
 void deal_leave_table();
+// A click on a seat (1 South .. 4 East) of the user's own table: checked
+// locally, then the host's permission is asked or the seat taken.
+void deal_request_seat(int seat);
 void lin_free_page_texts();
 
 // Card metrics (deal_set_card_size): normal 71 x 96 step 74, big 87 x 120 step 91.

@@ -1,0 +1,10 @@
+// The lobby's left click: the released press of each hit group is acted on
+// by lobby_on_click (lobby_services.h); a press on a row of the list pane is
+// acted on last, by lobby_on_row_click.
+#pragma once
+
+// A released press on a list row (g_lobby_row_pressed): the table to join or
+// watch, the seat to take, the room, club, tournament or entry to open.
+// Clears the row's pressed indices; acts only while (x, y) is still inside
+// the pressed row's rectangle.
+void lobby_on_row_click(int x, int y);
