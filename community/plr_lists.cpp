@@ -21,9 +21,6 @@ char *plr_find_player_note(int)
     return nullptr;
 }
 
-// CORVANE_LEAST_FORM: the permission-requests dialog is not built; nothing is pending
-void plr_remove_permission_request(int) {}
-
 // CORVANE_LEAST_FORM: the speech bubbles are not built; the line is not shown
 void chat_show_bubble(int, const char *, int, int, int, int) {}
 

@@ -101,7 +101,7 @@ void plr_perm_line_text(const PermissionRequest *request, int lobby_view,
         lang_text("AF046", text, sizeof text);
     } else if (request && request->seat > 0) {
         char format[LANG_FORMAT_SIZE] = "";
-        if (lang_text("AF047", format, sizeof format) && format[0])
+        if (lang_text("AF047", format, sizeof format) >= 0 && format[0])
             lang_format1(format, text, sizeof text, seat_name ? seat_name : "");
     } else {
         lang_text("AF045", text, sizeof text);

@@ -17,6 +17,8 @@
 #include "community/plr_account.h"
 #include "community/plr_table_services.h"
 #include "community/plr_login.h"
+#include "community/plr_permissions_win.h"
+#include "community/plr_tovo_win.h"
 #include "core/app_globals.h"
 #include "core/app_services.h"
 #include "core/app_platform.h"
@@ -465,6 +467,10 @@ void net_end_session()
     destroy_window(g_trn_tourneyman_hwnd);
     end_dialog(g_plr_payment_dialog);
     end_dialog(g_plr_vrxdollars_dialog);
+    end_dialog(g_plr_tovo_dialog);
+    // The pending requests go unanswered: the link is already closed.
+    if (g_plr_perm_dialog && IsWindow(g_plr_perm_dialog))
+        EndDialog(g_plr_perm_dialog, IDCANCEL);
     end_dialog(g_plr_member_dialog);
     end_dialog(g_lobby_viewlist_dialog);
     g_tbl_maximized = 0;

@@ -6,6 +6,7 @@
 #include "core/app/srv_chain.h"
 #include "core/app/srv_line_lists.h"
 #include "core/app/srv_notices.h"
+#include "core/app/srv_permissions.h"
 #include "core/app/srv_tables.h"
 #include "core/app/srv_users.h"
 
@@ -136,7 +137,7 @@ SrvChainEntry g_srv_chain[] = {
     {"11",                       KIND(11),           srv_pass},
     {"18",                       KIND(18),           srv_pass},
     {"20",                       KIND(20),           srv_pass},
-    {"21",                       KIND(21),           srv_pass},
+    {"21",                       KIND(21),           srv_permission_message},
     {"14",                       KIND(14),           srv_pass},
     {"15_1",                     K15(1),             srv_pass},
     {"15_3",                     K15(3),             srv_pass},

@@ -12,6 +12,7 @@
 #include "community/chat_services.h"
 #include "community/plr_lists.h"
 #include "community/plr_table_services.h"
+#include "community/plr_tovo_win.h"
 #include "core/app/net_table_setup.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
@@ -194,6 +195,7 @@ void own_seat_left(const TableRecord *table, int seat, int user)
         const char message[] = {15, 'z', 12, 1, (char)seat, 0};
         net_send(g_net_connection, message, (int)sizeof message, 0);
     }
+    plr_update_tovo_dialog_seats();
     tbl_update_table_buttons();
     if (lobby_is_money_room(g_lobby_current_room)) {
         tbl_update_claim_button();

@@ -112,7 +112,8 @@ TEST_F(PermList, LineTextByViewAndSeat)
     lang_free_table(&g_lang_english_table);
     plr_perm_line_text(seat, 1, "North", line, sizeof line);
     EXPECT_STREQ("To kibitz: kim", line);
-    ASSERT_EQ(0, lang_load_table_text("09", &g_lang_english_table,
+    // The user's language holds the texts (found there, not in English).
+    ASSERT_EQ(0, lang_load_table_text("09", &g_lang_current_table,
                                       "AF045\tWatch\nAF046\tRoom\nAF047\tSit {1}\n"));
     struct Case {
         PermissionRequest *request;
@@ -131,7 +132,7 @@ TEST_F(PermList, LineTextByViewAndSeat)
     }
     plr_perm_line_text(seat, 1, "North", line, 8);
     EXPECT_STREQ("Sit Nor", line) << "cut at the buffer";
-    lang_free_table(&g_lang_english_table);
+    lang_free_table(&g_lang_current_table);
 }
 
 TovoState table(int kind, int host = 1)
