@@ -71,14 +71,6 @@ void plr_perm_free_all()
         plr_perm_unlink(g_plr_perm_first);
 }
 
-int plr_perm_count()
-{
-    int n = 0;
-    for (PermissionRequest *r = g_plr_perm_first; r; r = r->next)
-        n++;
-    return n;
-}
-
 int plr_perm_answer(const PermissionRequest *request, int code, char *out, int size)
 {
     if (!request || !out)

@@ -37,7 +37,6 @@ PermissionRequest *plr_perm_append(int player, int seat, const char *name,
 void plr_perm_unlink(PermissionRequest *request);
 // Frees every request (without answering them).
 void plr_perm_free_all();
-int plr_perm_count();
 // The answer to send for the request: its message with the second byte set
 // to code (PLR_PERM_ACCEPTED or PLR_PERM_REJECTED). Returns the length to
 // send (the text and its NUL), 0 when it does not fit.
