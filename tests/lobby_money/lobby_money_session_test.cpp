@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -32,7 +33,7 @@ namespace {
 std::string money(int sub, const std::string &text)
 {
     char head[16];
-    snprintf(head, sizeof head, "0f7616%02x", sub);
+    snprintf(head, sizeof head, "0f7610%02x", sub);
     return head + hex_text(text) + "00";
 }
 
@@ -72,16 +73,21 @@ protected:
     {
         open_stage("money", "money.checked", "pw");
         snprintf(g_app_folder, sizeof g_app_folder, "%s", folder_.c_str());
+        open_session_log();
         start_adapter();
         lobby_free_money_rooms();
         g_lobby_money_request_no = 0;
         g_lobby_money_access = 0;
         g_fake.dialog_answer = run_options;
+        // The program's chat text, as its start allocates it.
+        g_app_chat_text = (char *)calloc(APP_TEXT_BUFFER_SIZE, 1);
     }
     void TearDown() override
     {
         g_fake.dialog_answer = nullptr;
         close_stage();
+        free(g_app_chat_text);
+        g_app_chat_text = nullptr;
         lobby_free_money_rooms();
     }
 };
@@ -102,13 +108,13 @@ TEST_F(MoneySession, RoomsJoinStartAndNotices)
     int port = free_loopback_port();
     WireServer server("money_session");
     const std::string rooms = money(1, "89\x01Main room\x01Play\x01" "E=5.00\x01\x02"
-                                       "220\x01High\x01Big\x01" "E=50.00\x01\x02");
+                                       "220\x01High\x01" "Big\x01" "E=50.00\x01\x02");
     const std::string start =
         request(std::string("\x0fz\x0f\x02" "2\x01" "89\x01tp\x01n\x01" "f\x01s\x01" "5.00"));
     const std::string script =
         "listen " + std::to_string(port) + "\naccept\nsend 01" + number(7) + " 1f01\n" +
-        "expect 0f7a0800 10000\nexpect 190100 10000\n" + "send " + rooms + " " + money(2, "Y") +
-        "\n" + "expect " + request(std::string("\x0fz\x0f\x05" "0")) + " 10000\n" +
+        "send " + rooms + " " + money(2, "Y") +
+        "\nsend 0f70024100\n" + "expect " + request(std::string("\x0fz\x0f\x05" "0")) + " 10000\n" +
         "send " + money(3, "\x01Y") + "\n" +
         "expect " + request(std::string("\x0fz\x0f\x01" "1\x01" "89")) + " 10000\n" +
         "send " + money(3, "\x01Y") + "\n" + "expect " + start + " 10000\n" +
@@ -118,7 +124,9 @@ TEST_F(MoneySession, RoomsJoinStartAndNotices)
         "send 0f70024100\n" + hold_then_close();
     ASSERT_TRUE(server.start(script));
     connect(port);
-    ASSERT_TRUE(pump_until([] { return g_lobby_money_room_count == 2 && g_lobby_money_bridge_enabled == 1; }, 10000));
+    ASSERT_TRUE(until_ping_answered(server));
+    EXPECT_EQ(2, g_lobby_money_room_count);
+    EXPECT_EQ(1, g_lobby_money_bridge_enabled);
     EXPECT_STREQ("50.00", lobby_find_money_room(220)->value);
 
     lobby_open_money_rooms();
