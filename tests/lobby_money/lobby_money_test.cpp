@@ -90,7 +90,7 @@ TEST_F(MoneyBridge, RoomList)
 
     const std::string long_name(150, 'n');
     const std::string text = "90\x01" + long_name + "\x01t\x01" "E=123456789012345678901234\x01\x02" +
-                             "91\x01short\x01record\x02" + "92\x01a\x01b\x01c\x01junk\x02" +
+                             "91\x01short\x01record\x02" + "92\x01" "a\x01" "b\x01" "c\x01" "junk\x02" +
                              "93\x01Last\x01t\x01k\x01";
     lobby_parse_money_rooms(text.c_str());
     EXPECT_EQ(4, g_lobby_money_room_count); // appended: 89, 220, 90, 93
