@@ -1,7 +1,6 @@
 // The list rows' click decisions and request bytes. See lobby_row_click.h.
 #include "lobby/lobby_row_click.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/net_wire.h"
@@ -43,32 +42,6 @@ int lobby_permission_request(int seat, int host, char *out, size_t size)
     out[4] = (char)field[1];
     out[5] = 0;
     return 6;
-}
-
-namespace {
-
-int finish(int n, size_t size)
-{
-    return n > 0 && (size_t)n < size ? n + 1 : 0;
-}
-
-} // namespace
-
-int lobby_money_enter_request(int counter, int room, char *out, size_t size)
-{
-    if (!out || size == 0)
-        return 0;
-    return finish(snprintf(out, size, "%c%c%c%c%d%c%d", 15, 'z', 15, 1, counter, 1, room), size);
-}
-
-int lobby_money_join_request(int counter, int room, const char *host_name, int host,
-                             char *out, size_t size)
-{
-    if (!out || size == 0 || host < 1)
-        return 0;
-    return finish(snprintf(out, size, "%c%c%c%c%d%c%d%c%.10s%c%d", 15, 'z', 15, 3, counter, 1,
-                           room, 1, host_name ? host_name : "", 1, host - 1),
-                  size);
 }
 
 int lobby_row_user_invited(const LobbyTableRowState &s)

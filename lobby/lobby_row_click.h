@@ -11,7 +11,7 @@
 struct TableRecord;
 
 enum {
-    LOBBY_ROW_REQUEST_SIZE = 160, // largest row request, closing NUL included
+    LOBBY_ROW_REQUEST_SIZE = 8, // largest entry or permission request, NUL included
 };
 
 // The seat number (1 South, 2 West, 3 North, 4 East) of a seat position in a
@@ -28,13 +28,7 @@ int lobby_entry_request(int kind, int entry, char *out, size_t size);
 // MSG_PERMISSION_REQUEST {21, 1, seat + 1, host / 253 + 1, host % 253 + 1};
 // seat 0..4, host 1..64008.
 int lobby_permission_request(int seat, int host, char *out, size_t size);
-// Money-bridge room entry {15, 'z', 15, 1, counter, 1, room} (numbers as
-// decimal text).
-int lobby_money_enter_request(int counter, int room, char *out, size_t size);
-// Money-bridge join {15, 'z', 15, 3, counter, 1, room, 1, host's name (up to
-// 10 characters), 1, host - 1}.
-int lobby_money_join_request(int counter, int room, const char *host_name, int host,
-                             char *out, size_t size);
+// The money-bridge requests are built by lobby_money.h.
 
 // A table row clicked: what the lobby knows at the release.
 struct LobbyTableRowState {

@@ -54,19 +54,6 @@ TEST(LobbyRowClick, PermissionRequestSplitsHostBase253)
     EXPECT_EQ(0, lobby_permission_request(1, 0, out, sizeof out));
 }
 
-// Catches: the money requests' fields out of order, the host's number sent
-// without the - 1, a long host name not cut at 10 characters, a buffer overrun.
-TEST(LobbyRowClick, MoneyRequests)
-{
-    char out[LOBBY_ROW_REQUEST_SIZE];
-    int n = lobby_money_enter_request(7, 221, out, sizeof out);
-    EXPECT_EQ(std::string("\x0fz\x0f\x01" "7\x01" "221", 9) + '\0', bytes(out, n));
-    n = lobby_money_join_request(8, 90, "bobthebuilder", 300, out, sizeof out);
-    EXPECT_EQ(std::string("\x0fz\x0f\x03" "8\x01" "90\x01" "bobthebuil\x01" "299") + '\0',
-              bytes(out, n));
-    EXPECT_EQ(0, lobby_money_join_request(8, 90, "bob", 300, out, 10)) << "cut, not overrun";
-}
-
 struct Fixture {
     TableRecord table{};
     LobbyTableRowState s;
