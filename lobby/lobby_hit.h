@@ -57,6 +57,7 @@ struct LobbyHitPlayer {
 
 // A seat of a table row of the list pane or of the user's table.
 struct LobbyHitSeat {
+    int seat;              // seat number 1..4 (a table's seats by screen slot, a row's by position)
     int player;            // 0 empty
     int reserved;          // a reserved name is set for the seat
     int reserved_for_me;   // the reserved name is the user's
@@ -75,7 +76,7 @@ struct LobbyHitRow {
     int tourney_started;    // tournament rows: started
     int tourney_open;       // tournament rows: desk or registration open
     int own_table;          // the row is the table of a broadcast operator
-    LobbyHitSeat seats[5];  // [1..4] South, West, North, East
+    LobbyHitSeat seats[5];  // [1..4] by seat position of the row (lobby_column_seat)
 };
 
 // The snapshot of the lobby the hover and press searches read. Rectangles
@@ -153,9 +154,20 @@ struct LobbyHitState {
     int (*hit_seat)(int row, int position, int x, int y);
 };
 
+// A group's guard: may item be hovered (press 0) or pressed (press 1).
+typedef int (*LobbyHitGuard)(const LobbyHitState &s, int item, int press);
+
 // One row of the group table.
 struct LobbyHitGroupInfo {
     LobbyHitGroup id;
+    const LobbyRect *rects;  // the painter's rectangles by item
+    const LobbyRect *pair[2]; // groups of two separate rectangles (pictures, page arrows)
+    // Neither: the seat tags of the snapshot (seats) or the grid (kibitzers).
+    int capacity;            // items the array holds
+    const int *count;        // items painted (null: capacity)
+    int count_plus;          // added to *count (the user grid records its last index)
+    int first;               // first item index (seats: 1)
+    LobbyHitGuard guard;
     int *hover;              // hovered index, -1 none
     int *pressed;            // pressed index, -1 none (null: the group is never pressed)
     LobbyHitDelay delay;
@@ -225,6 +237,14 @@ LobbyPressResult lobby_hit_press(const LobbyHitState &s, int x, int y);
 int lobby_hit_popup_delay(int delay_ms, int item, int current_tip, int *tip_item);
 
 // Window side (lobby_hit_win.cpp): the main window's mouse handlers.
+enum {
+    LOBBY_HOVER_TIMER = 77,   // hover pop-up delay
+    LOBBY_REPEAT_TIMER = 22,  // held scroll arrow of the table tabs
+};
+extern int g_lobby_hover_tip_group;   // group of g_lobby_hover_tip_item, -1 none
+// The hover pop-up of a group's item is shown (lobby_hover_popup_win.cpp).
+extern int g_lobby_popup_group, g_lobby_popup_item;
+void lobby_show_hover_popup(int group, int item);
 int lobby_on_mouse_move(int x, int y);
 int lobby_on_button_down(int x, int y);
 void lobby_reset_hover();
