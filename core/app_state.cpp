@@ -11,6 +11,7 @@ int g_app_robot_stop;
 
 int g_net_online;
 int g_net_own_seat = -1;
+int g_net_claimer_seat;
 int g_net_table_kind = -1;
 int g_srv_deal_running;
 int g_srv_deal_state;

@@ -19,6 +19,7 @@ extern int g_app_robot_stop;        // request to the robot engine thread
 
 extern int g_net_online;            // 1 while connected and logged in
 extern int g_net_own_seat;          // 1-4 at the current table, -1 not seated
+extern int g_net_claimer_seat;      // seat of a pending claim at the table, 0 none
 extern int g_net_table_kind;        // kind of the current table, -1 none
 // Explanation sent with the user's next call (the edit holds 49 bytes).
 extern char g_net_call_explanation[50];

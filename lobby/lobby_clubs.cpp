@@ -71,14 +71,6 @@ void lobby_reset_clubs()
     g_lobby_home_flag = 0;
 }
 
-// CORVANE_LEAST_FORM: money bridge is not built; the message is dropped
-void lobby_handle_money_message(const char *) {}
-// CORVANE_LEAST_FORM: money bridge is not built; no cards are shown
-void lobby_money_show_cards(const char *) {}
-// CORVANE_LEAST_FORM: money bridge is not built; no deal is loaded
-void lobby_load_money_deal(const char *) {}
-// CORVANE_LEAST_FORM: money bridge is not built; the list is dropped
-void lobby_parse_money_list(const char *) {}
 // CORVANE_LEAST_FORM: the lobby's banner is not built; the message is dropped
 void lobby_handle_banner_message(const char *) {}
 // CORVANE_LEAST_FORM: the lobby's content lists and downloaded files are not built; the message is dropped

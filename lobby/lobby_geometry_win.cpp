@@ -16,6 +16,7 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_line_lists.h"
+#include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
@@ -132,7 +133,7 @@ LobbyGeoState lobby_geo_snapshot()
     s.club_list_mode = g_lobby_club_list_mode;
     s.room_lines = named_clubs(0);
     s.club_lines = named_clubs(1);
-    s.money_rooms = 0; // no money room list yet
+    s.money_rooms = g_lobby_money_room_count;
     s.tourney_list_mode = g_lobby_tourney_list_mode;
     s.team_matches = g_trn_team_matches_running + g_trn_team_matches_waiting;
     s.shop_rows = 0;   // no shop list yet

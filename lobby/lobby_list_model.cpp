@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "community/plr_predicates.h"
+#include "lobby/lobby_money.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_page_model.h"
@@ -410,8 +411,17 @@ LobbyColour cell_colour(const LobbyListState &s, const LobbyListMouse &m, const 
     return LOBBY_COLOUR_LIST_ITEM;
 }
 
-// CORVANE_LEAST_FORM: the money rooms' cell texts are not built; money-bridge cells stay empty
-void money_cell(const TableRecord *, int, LobbyCell *) {}
+// A money table's cell: its players, reservations, stake, speeds and chat
+// switch; the players' names carry their player for the colours.
+void money_cell(const TableRecord *t, int column, LobbyCell *c)
+{
+    c->reserved = lobby_money_cell(column, t->host, c->text, sizeof c->text, &c->is_key);
+    if (column == 0 || (column == 1 && g_lobby_money_access)) {
+        const int player = lobby_money_seat_player(t->host, column, 0);
+        if (player > 0 && !c->reserved)
+            c->player = player;
+    }
+}
 
 } // namespace
 

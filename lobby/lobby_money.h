@@ -94,6 +94,9 @@ int lobby_money_player_visible(int user);
 // claim is pending.
 int lobby_money_seat_check();
 
+// The text of one column of a money table's list row as lobby_money_cell_text
+// gives it, with catalogue keys left as keys (*is_key set) for the list.
+int lobby_money_cell(int column, int host, char *out, size_t out_size, int *is_key);
 // The text of one column of a money table's list row into out (emptied
 // first); 1 when it is a reserved seat name, else 0. 0 with nothing written
 // when the host has no table, the table is not in a money room or no money

@@ -18,6 +18,7 @@
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_page_paint.h"
 #include "lobby/lobby_predicates.h"
+#include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
@@ -217,6 +218,8 @@ LobbyPageState page_state(HWND window)
     s.all_people = g_lobby_noroom_people + g_lobby_rooms_people_total + g_lobby_team_match_people +
                    g_lobby_pairs_people + g_lobby_other_club_people + g_lobby_service_club_people;
     s.money_tables = g_lobby_money_tables;
+    s.money_people = g_lobby_money_people;
+    s.money_rooms = g_lobby_money_room_count;
     s.line_list_count = g_lobby_line_list_count;
     s.sort_by_free_seats = g_lobby_sort_by_free_seats;
     return s;

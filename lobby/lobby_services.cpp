@@ -69,11 +69,6 @@ void lobby_show_banner() {}
 // CORVANE_LEAST_FORM: the lobby's banner is not built; nothing to close
 void lobby_close_banner() {}
 
-// CORVANE_LEAST_FORM: the lobby's rooms are not built; no room is a money room
-int lobby_current_room_is_money()
-{
-    return 0;
-}
 
 
 int g_lobby_money_tourney_button, g_lobby_club_news_shown;
@@ -96,11 +91,6 @@ int lobby_page_is_root()
     return 1;
 }
 
-// CORVANE_LEAST_FORM: money-bridge tables are not built; every player may be chatted to
-int lobby_money_player_visible(int)
-{
-    return 1;
-}
 
 // CORVANE_LEAST_FORM: the lobby views are not built; a click does nothing
 void lobby_on_click(int, int) {}
@@ -121,8 +111,4 @@ void lobby_close_all_widgets()
 {
     lobby_close_web_widgets();
 }
-// CORVANE_LEAST_FORM: the money rooms are not built; nothing is held
-void lobby_free_money_rooms() {}
-// CORVANE_LEAST_FORM: the money list is not built; nothing is held
-void lobby_free_money_list() {}
 

@@ -336,8 +336,6 @@ void lobby_count_table_user(const TableRecord *table, int delta)
     }
 }
 
-// CORVANE_LEAST_FORM: money rooms are not built; their players are not counted
-void lobby_money_room_people(int, int) {}
 
 void lobby_count_tourney_people(const TableRecord *table, int delta)
 {

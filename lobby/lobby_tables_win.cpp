@@ -5,6 +5,7 @@
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "core/srv_dispatch.h"
+#include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
@@ -79,12 +80,6 @@ int is_service_club(int club_index)
     return tbl_is_robot_name(1, club_index);
 }
 
-// CORVANE_LEAST_FORM: the money rooms are not built; no money room is known
-int money_room_table(int, int)
-{
-    return 0;
-}
-
 // CORVANE_LEAST_FORM: the content pages are not built; a tournament's page counts are not kept
 void page_item_counts(TourneyRecord *, const char *) {}
 
@@ -112,7 +107,7 @@ void lobby_install_table_effects()
     e.user_passes_filter = lobby_user_passes_filter;
     e.shown_users_changed = shown_users_changed;
     e.is_service_club = is_service_club;
-    e.money_room_table = money_room_table;
+    e.money_room_table = lobby_money_room_table;
     e.page_item_counts = page_item_counts;
     e.tables_tab_shown = tables_tab_shown;
 }

@@ -23,8 +23,6 @@ int lobby_pending_download_count()
     return 0;
 }
 
-// CORVANE_LEAST_FORM: the lobby's table list is not built; no money table to count
-void lobby_count_money_tables() {}
 
 // CORVANE_LEAST_FORM: the lobby news window is not built; the news text shows on the home page
 void lobby_open_news_window() {}

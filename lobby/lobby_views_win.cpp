@@ -13,6 +13,7 @@
 #include "core/upg_version.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_line_lists.h"
+#include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
@@ -27,10 +28,9 @@ namespace {
 
 // The current money room's name while the current room is a money room
 // with a record; null otherwise.
-// CORVANE_LEAST_FORM: money-bridge rooms are not built; no room has a record
 const char *current_money_room_name()
 {
-    return nullptr;
+    return g_lobby_money_current_room ? g_lobby_money_current_room->name : nullptr;
 }
 
 // The line of a server list the caption titles an opened entry with.
