@@ -106,8 +106,6 @@ int lobby_money_player_visible(int)
 
 // CORVANE_LEAST_FORM: the lobby views are not built; a press does nothing
 void lobby_on_button_down(int, int) {}
-// CORVANE_LEAST_FORM: the lobby views are not built; a click does nothing
-void lobby_on_click(int, int) {}
 // CORVANE_LEAST_FORM: the lobby views are not built; a right click does nothing
 void lobby_on_right_click(int, int, int) {}
 // CORVANE_LEAST_FORM: the lobby views are not built; a move does nothing
