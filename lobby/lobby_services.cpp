@@ -92,8 +92,6 @@ int lobby_page_is_root()
 }
 
 
-// CORVANE_LEAST_FORM: the lobby views are not built; a click does nothing
-void lobby_on_click(int, int) {}
 // CORVANE_LEAST_FORM: the lobby views are not built; a right click does nothing
 void lobby_on_right_click(int, int, int) {}
 
