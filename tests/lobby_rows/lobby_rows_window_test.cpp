@@ -19,6 +19,7 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_click.h"
+#include "lobby/lobby_filters.h"
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
@@ -98,7 +99,7 @@ TEST(LobbyRowsWindow, ClicksSendTheirRequests)
     const int port = free_loopback_port();
     WireServer server("rows");
     ASSERT_TRUE(server.start("listen " + std::to_string(port) +
-                             "\naccept\nexpect 0a0d2301 20000\nclose\n"));
+                             "\naccept\nexpect 0a0d230100 20000\nclose\n"));
     g_net_connection = net_open_connection(g_tbl_main_window, TBL_MSG_RECEIVE, "", port);
     ASSERT_GT(g_net_connection, 0);
     g_net_online = 1;
@@ -108,20 +109,37 @@ TEST(LobbyRowsWindow, ClicksSendTheirRequests)
     strcpy(g_srv_player_names[kCarol], "carol");
     lobby_reset_records();
     g_lobby_list_top_row = 0;
+    g_lobby_current_room = -1;
     g_lobby_view = 1;
     table_for(kBob, 0);
     table_for(kCarol, 1);
-    record_row(0, kBob);
-    record_row(1, kCarol);
-    for (int c = 0; c < LOBBY_COLUMN_SLOTS; c++)
-        g_lobby_column_lefts[c] = c * 100;
+    lobby_count_shown_tables();
 
-    // A release outside the pressed row: nothing.
-    release(0, 2, 250, 30);
+    // Bob's table as the window paints it: South's box (position 2) of his
+    // row, pressed and released through the window's own button messages.
+    RedrawWindow(g_tbl_main_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    int bob_row = -1;
+    for (int r = 0; r < g_lobby_row_count; r++)
+        if (g_lobby_row_hosts[r] == kBob)
+            bob_row = r;
+    ASSERT_GE(bob_row, 0) << "bob's table painted";
+    const RECT row = {g_lobby_row_rects[bob_row].left, g_lobby_row_rects[bob_row].top,
+                      g_lobby_row_rects[bob_row].right, g_lobby_row_rects[bob_row].bottom};
+    const int south_x = g_lobby_column_lefts[2] + 5, south_y = row.top + 5;
+    auto button = [](UINT message, WPARAM keys, int x, int y) {
+        SendMessageA(g_tbl_main_window, message, keys, MAKELPARAM(x, y));
+    };
+
+    // Pressed on South, released below the list's rows: nothing.
+    button(WM_LBUTTONDOWN, MK_LBUTTON, south_x, south_y);
+    EXPECT_EQ(bob_row, g_lobby_row_pressed);
+    button(WM_LBUTTONUP, 0, south_x, row.bottom + 200);
     EXPECT_EQ(-1, g_lobby_row_pressed);
+    EXPECT_EQ(0, g_net_wait_kind) << "no join";
 
-    // Bob's table, South's box (position 2).
-    release(0, 2, 250, 10);
+    // Pressed and released on South.
+    button(WM_LBUTTONDOWN, MK_LBUTTON, south_x, south_y);
+    button(WM_LBUTTONUP, 0, south_x, south_y);
     const std::string join = std::string("\x09\x03\x02\x30", 4) + '\0';
     const std::string take = std::string("\x05\x01", 2) + '\0';
     ASSERT_TRUE(pump_until([&] { return has(server, join + take) || has(server, take); }, 10000));
@@ -130,6 +148,11 @@ TEST(LobbyRowsWindow, ClicksSendTheirRequests)
     EXPECT_EQ(5, g_net_wait_kind);
     EXPECT_EQ(-4, g_net_pending_view);
     EXPECT_EQ(1, g_net_pending_seat);
+
+    // The list's columns as the row helper below records them: position p
+    // is x from 100 p to 100 p + 100.
+    for (int c = 0; c < LOBBY_COLUMN_SLOTS; c++)
+        g_lobby_column_lefts[c] = c * 100;
 
     // The server's answers: alice joins bob's table, then sits South.
     g_srv_player_table[kMe] = g_srv_player_table[kBob];
