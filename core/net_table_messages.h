@@ -19,7 +19,10 @@ void net_send_call_explanation(int round, int position);
 // MSG_IGNORE_LOBBY_CHAT 15, 'q', 6, "Y" when the user ignores the lobby's
 // chat, else "N", NUL.
 void net_send_ignore_lobby_chat();
-// Joins the host's table and sits down in the seat (0 to watch).
+// MSG_JOIN_TABLE {9, 3, host}: joins the host's table; with seat 1..4 also
+// MSG_TAKE_SEAT {5, seat} (held back on the first join of a tagged table)
+// and the wait for kind 5, else the wait for kind 3; pending view -4 (8 in
+// lobby view 6, where only the join is sent); {15, 41} for a team match.
 void net_join_table(int host, int seat);
 // A newcomer to the user's table gets the table's movie record (prepared in
 // g_tbl_send_buffer) and the table's running score.

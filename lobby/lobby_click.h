@@ -8,3 +8,6 @@
 // Clears the row's pressed indices; acts only while (x, y) is still inside
 // the pressed row's rectangle.
 void lobby_on_row_click(int x, int y);
+
+// 1 once the lower list at a table was scrolled by its arrow buttons.
+extern int g_lobby_list_scrolled_by_arrow;

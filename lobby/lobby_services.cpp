@@ -29,8 +29,6 @@ char g_lobby_tourney_list_title[LOBBY_TOURNEY_TITLE_SIZE];
 
 // CORVANE_LEAST_FORM: the lobby views are not built; no content list is requested
 void lobby_init_content_lists() {}
-// CORVANE_LEAST_FORM: the lobby views are not built; nothing is hovered
-void lobby_reset_hover() {}
 
 void lobby_close_web_widgets()
 {
@@ -94,14 +92,8 @@ int lobby_page_is_root()
 }
 
 
-// CORVANE_LEAST_FORM: the lobby views are not built; a press does nothing
-void lobby_on_button_down(int, int) {}
-// CORVANE_LEAST_FORM: the lobby views are not built; a click does nothing
-void lobby_on_click(int, int) {}
 // CORVANE_LEAST_FORM: the lobby views are not built; a right click does nothing
 void lobby_on_right_click(int, int, int) {}
-// CORVANE_LEAST_FORM: the lobby views are not built; a move does nothing
-void lobby_on_mouse_move(int, int) {}
 
 int g_lobby_room_list_kind;
 HWND g_lobby_club_dialog;

@@ -105,10 +105,10 @@ int lobby_page_is_root();                // the open content page is the root pa
 // 0 only when the user sits at a money-bridge table where the player sits
 // too and the table hides its players from chat; else 1.
 int lobby_money_player_visible(int player);
-void lobby_on_button_down(int x, int y);
+int lobby_on_button_down(int x, int y);
 void lobby_on_click(int x, int y);
 void lobby_on_right_click(int x, int y, int flag);
-void lobby_on_mouse_move(int x, int y);
+int lobby_on_mouse_move(int x, int y);
 // What the session end frees of the lobby: the content lists, the server's
 // widget windows, the table list with its order, the money rooms and their
 // list, the current club's members and the clubs' detail texts.

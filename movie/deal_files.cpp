@@ -152,10 +152,6 @@ void deal_free_board_texts() {}
 void deal_write_play_line() {}
 // CORVANE_LEAST_FORM: the trainer's play-line files are not built; no line is read
 void deal_read_play_line() {}
-// CORVANE_LEAST_FORM: leaving a table on the server's order is not built; the user stays
-void deal_leave_table() {}
-// CORVANE_LEAST_FORM: seat requests at the own table are not built; nothing is sent
-void deal_request_seat(int) {}
 
 // CORVANE_LEAST_FORM: the team-match log is not written yet
 void deal_write_tourney_log(TourneyRecord *) {}

@@ -19,6 +19,7 @@
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_hit.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_host.h"
@@ -409,6 +410,14 @@ void tbl_on_timer(HWND window, UINT_PTR timer)
 {
     if (timer == MOVIE_PAUSE_TIMER) {
         movie_on_pause_timer(window);
+        return;
+    }
+    if (timer == LOBBY_HOVER_TIMER) {
+        lobby_on_hover_timer();
+        return;
+    }
+    if (timer == LOBBY_REPEAT_TIMER) {
+        lobby_on_repeat_timer();
         return;
     }
     if (timer != TBL_TIMER_CONNECTION)

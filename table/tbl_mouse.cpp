@@ -15,6 +15,7 @@
 #include "core/lang_table.h"
 #include "core/net_table_messages.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_hit.h"
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
@@ -573,6 +574,8 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
     }
     if (on_table && window && GetCapture() != window)
         SetCapture(window);
+    if (g_net_online == 1 && !g_trn_btt_display_on)
+        lobby_on_mouse_move(x, y);
     if (!g_tbl_card_pressed) {
         if (on_table)
             g_tbl_pointer_outside = 0;

@@ -5,6 +5,10 @@
 #include <cstring>
 
 #include "core/net_link.h"
+#include "core/net_wait.h"
+#include "core/srv_state.h"
+#include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
 #include "core/net_wire.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
@@ -61,5 +65,40 @@ void net_send_ignore_lobby_chat()
     net_send(g_net_connection, message, (int)sizeof message, 0);
 }
 
-// CORVANE_LEAST_FORM: the table joins of the lobby are not built; nothing is sent
-void net_join_table(int, int) {}
+void net_join_table(int host, int seat)
+{
+    g_net_join_host = host;
+    uint8_t field[2];
+    net_player_bytes_encode(host, field);
+    const char join[] = {9, 3, (char)field[0], (char)field[1], 0};
+    net_send(g_net_connection, join, (int)sizeof join, 0);
+
+    const TableRecord *table =
+        host > 0 && host < SRV_PLAYER_COUNT ? g_srv_player_table[host] : nullptr;
+    if (table && table->tag_number)
+        g_net_tagged_join_count++;
+    else
+        g_net_tagged_join_count = 0;
+
+    if (g_lobby_view == 6) {
+        g_net_pending_view = 8;
+        net_wait_for_reply(3);
+        return;
+    }
+    g_net_pending_view = -4;
+    if (seat > 0 && seat <= 4) {
+        g_net_pending_seat = seat;
+        // The first join of a tagged table takes its seat on the next join.
+        if (g_net_tagged_join_count != 1) {
+            const char take[] = {5, (char)seat, 0};
+            net_send(g_net_connection, take, (int)sizeof take, 0);
+        }
+        net_wait_for_reply(5);
+    } else {
+        net_wait_for_reply(3);
+    }
+    if (table && (table->type == 7 || table->type == 8)) {
+        const char team[] = {15, 41, 0};
+        net_send(g_net_connection, team, (int)sizeof team, 0);
+    }
+}

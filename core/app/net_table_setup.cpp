@@ -73,6 +73,8 @@ int net_set_up_own_join(TableRecord *table)
         return 0;
     }
     g_lobby_view = -4;
+    // A watcher's join ends its wait here; a seat's wait ends with the seat.
+    net_release_wait(3);
     int taken = 0;
     if (table->tourney_id == 0) {
         g_lobby_current_room = table->type > 97 || table->room == LOBBY_ROOM_BROADCAST ? -1

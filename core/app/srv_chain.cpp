@@ -69,7 +69,7 @@ SrvChainEntry g_srv_chain[] = {
     {"15y10",                    K15S('y', 10),      srv_server_picture},
     {"15y12",                    K15S('y', 12),      srv_server_picture},
     {"15y_other",                is15y_other,        srv_server_picture},
-    {"5",                        KIND(5),            srv_pass},
+    {"5",                        KIND(5),            srv_seat_change},
     {"6a",                       KIND(6),            srv_new_deal},
     {"6b",                       KIND(6),            srv_pass},
     {"prepare_lists_and_strip",  any,                srv_prepare_lists_and_strip},

@@ -12,6 +12,8 @@ SrvStep srv_prepare_players(SrvFrame &f);
 SrvStep srv_prepare_lists_and_strip(SrvFrame &f);
 // The player of a tournament director's message.
 SrvStep srv_prepare_tourney_director(SrvFrame &f);
+// MSG_SEAT_CHANGE (type 5).
+SrvStep srv_seat_change(SrvFrame &f);
 // MSG_NEW_DEAL (type 6).
 SrvStep srv_new_deal(SrvFrame &f);
 // An entry whose handler is still to come: does nothing, the chain goes on.

@@ -1,0 +1,15 @@
+// The lobby's hover pop-ups: the profile card or hint of the item the
+// pointer rests on, shown when timer 77 runs out or at once on a press.
+#include "lobby/lobby_hit.h"
+
+#include "table/tbl_main.h"
+
+int g_lobby_popup_group = -1, g_lobby_popup_item;
+
+// CORVANE_LEAST_FORM: the hover pop-up painters are not built; the item is recorded and the lobby repainted
+void lobby_show_hover_popup(int group, int item)
+{
+    g_lobby_popup_group = group;
+    g_lobby_popup_item = item;
+    tbl_request_repaint(1);
+}

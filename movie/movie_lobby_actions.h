@@ -1,0 +1,11 @@
+// What the lobby asks of the movie viewer and the deal files: the movie
+// window that sends a movie to a chat room, and the saved broadcast state.
+#pragma once
+
+// Opens the movie window; send_mode 1 sends the whole movie, 2 the other mode.
+void movie_open_window(int send_mode);
+// Reads the saved state of a broadcast the user operated (it may ask
+// whether to continue); 1 when a state was read, 0 none.
+int deal_read_vugraph_status();
+// The broadcast channel of the saved state, 0 none.
+extern int g_deal_vugraph_saved_channel;

@@ -1,0 +1,171 @@
+// From the lobby to a seat through the real Corvane.exe against the scripted
+// server: after the login the room's list shows two tables, one full and
+// one with South free; the pointer moved onto that seat lights it, a click
+// on it sends the join and the seat request, and the server's join and seat
+// change put the user at the table with his hand. Screenshots of the lit
+// seat and of the table go to the bin folder's "screenshots".
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/app/app_test_util.h"
+#include "tests/net/online_program.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+const char kNotesRequest[] = "0f740431323334370909504e00"; // the login burst's last message
+
+const int kMe = 7;
+// Bob hosts the table with the free seat; Fred's table is full.
+const int kBob = 300, kCarol = 301, kDave = 302, kErin = 303;
+const int kFred = 304, kGina = 305, kHank = 306, kIvy = 307;
+
+// The default scheme's colour items (settings/cfg_color_items.inc).
+const COLORREF kFreeSeat = RGB(102, 204, 204);  // ME: an empty seat
+const COLORREF kMouseOver = RGB(192, 192, 192); // MOUSE_OVER
+
+// Seat codes of the seat change: 1 South, 2 West, 3 North, 4 East.
+std::string sit(int player, int seat, int host)
+{
+    char code[3];
+    snprintf(code, sizeof code, "%02x", seat);
+    return "05" + number(player) + code + number(host);
+}
+
+bool sent(const WireServer &server, const std::string &bytes)
+{
+    Bytes r = server.recorded();
+    return std::string(r.begin(), r.end()).find(bytes) != std::string::npos;
+}
+
+bool echoed(const WireServer &server, char payload)
+{
+    return sent(server, std::string("\x0f" "p\x03", 3) + payload);
+}
+
+std::string caption_of(HWND w)
+{
+    char text[400] = "";
+    GetWindowTextA(w, text, sizeof text);
+    return text;
+}
+
+// A point well inside the leftmost box of colour c: its top left corner
+// moved in by 4 pixels, where the box still has its colour. (The user's own
+// entry in the user grid right of the list has the same colour.)
+bool inside_first_box(const TestPixels &p, COLORREF c, POINT *at)
+{
+    for (int x = 0; x < p.width(); x++)
+        for (int y = 0; y < p.height(); y++)
+            if (p.at(x, y) == c && p.at(x + 4, y + 4) == c && p.at(x + 8, y + 8) == c) {
+                *at = {x + 4, y + 4};
+                return true;
+            }
+    return false;
+}
+
+// Catches: a move onto a free seat that does not light it in MOUSE_OVER (the
+// main window's move not reaching the lobby's hover, or the hover not
+// repainted); a click on the lit seat that does not send the join (9, 3,
+// host) and then the seat request (5, South) (the button-up not reaching
+// the row click, or the row click deciding otherwise); the server's join
+// and seat change not taking the user to the table (view, caption naming
+// the host, the acknowledgement 6) and not showing his own hand face up.
+TEST(LobbyClickEndToEnd, HoverAFreeSeatClickItAndSit)
+{
+    OnlineProgram exe;
+    ASSERT_TRUE(exe.ready());
+    CreateDirectoryA((exe.folder() / "db").c_str(), nullptr); // no record cache
+    const std::string go = fresh_go_file("lobby_click.go");
+
+    std::string load = "send 01" + number(kMe);
+    const char *names[] = {"bob", "carol", "dave", "erin", "fred", "gina", "hank", "ivy"};
+    for (int i = 0; i < 8; i++)
+        load += " " + user(3, kBob + i, names[i]);
+    // Two ordinary tables (type 1) without a room (room byte 1).
+    load += " 0901" + number(kBob) + "0101 0901" + number(kFred) + "0101";
+    for (int u : {kCarol, kDave, kErin})
+        load += " 0903" + number(kBob) + number(u);
+    for (int u : {kGina, kHank, kIvy})
+        load += " 0903" + number(kFred) + number(u);
+    load += " 1f01\n";
+    // Bob's table: North Bob, West Erin, East Dave (South free, Carol
+    // watches); Fred's: all four seats taken.
+    const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
+                              sit(kDave, 4, kBob) + " " + sit(kFred, 1, kFred) + " " +
+                              sit(kGina, 2, kFred) + " " + sit(kHank, 3, kFred) + " " +
+                              sit(kIvy, 4, kFred) + " 0f70024100\nexpect 0f70034100 30000\n";
+    // Watching Fred's table and leaving it brings the user to the room's
+    // table list.
+    const std::string to_list =
+        "send 0903" + number(kFred) + number(kMe) + " 0f70024200\nexpect 0f70034200 30000\n" +
+        "send 0904" + number(kFred) + number(kMe) + " 0f70024300\nexpect 0f70034300 30000\n";
+    // The click: join then the seat; the server seats the user South.
+    const std::string click = "expect 0903" + number(kBob) + "00 120000\nexpect 050100 20000\n" +
+                              "send 0903" + number(kBob) + number(kMe) + " " +
+                              sit(kMe, 1, kBob) + " 0f70024400\n" +
+                              "expect 0600 20000\nexpect 0f70034400 20000\n";
+    WireServer server("lobby_click");
+    ASSERT_TRUE(server.start(exe.listen_line() + "accept 30000\nexpect " + kNotesRequest +
+                                 " 20000\n" + load + "expect 0f7a0800 20000\nexpect 190100 20000\n" +
+                                 seats + to_list + click + "wait_file lobby_click.go 120000\nclose\n",
+                             240));
+    ASSERT_TRUE(exe.start_and_log_in("alice", "pw")) << "no LOGIN dialog";
+    HWND main = exe.main_window(100);
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 90000)) << "leave handled";
+
+    // The room's list with the one free seat painted.
+    RECT client;
+    GetClientRect(main, &client);
+    HDC dc = GetDC(main);
+    TestPixels pixels;
+    POINT seat = {};
+    ASSERT_TRUE(pump_until([&] {
+        pixels = TestPixels::of_dc(dc, client);
+        return inside_first_box(pixels, kFreeSeat, &seat);
+    }, 20000)) << "no free seat painted";
+    EXPECT_EQ(kFreeSeat, pixels.at(seat.x, seat.y));
+
+    // The pointer onto the seat: the seat lights up.
+    PostMessageA(main, WM_MOUSEMOVE, 0, MAKELPARAM(seat.x, seat.y));
+    EXPECT_TRUE(pump_until([&] {
+        pixels = TestPixels::of_dc(dc, client);
+        return pixels.at(seat.x, seat.y) == kMouseOver;
+    }, 10000)) << "the hovered seat is not lit";
+    EXPECT_TRUE(test_save_dc_png(dc, client, screenshot_folder() + "\\lobby_hover_seat.png"));
+
+    // The click: down and up on the lit seat.
+    PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(seat.x, seat.y));
+    PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(seat.x, seat.y));
+    const std::string join = "\x09\x03" + std::string("\x02\x30", 2) + std::string(1, '\0');
+    const std::string take = std::string("\x05\x01\x00", 3);
+    EXPECT_TRUE(pump_until([&] { return sent(server, join) && sent(server, take); }, 20000))
+        << "the join and the seat request";
+    EXPECT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000)) << "the seat handled";
+    EXPECT_TRUE(sent(server, std::string("\x06\x00", 2))) << "the seat acknowledged";
+    // At Bob's table the caption names its host.
+    EXPECT_TRUE(pump_until([&] { return caption_of(main).find("bob") != std::string::npos; },
+                           10000))
+        << caption_of(main);
+    pump_until([] { return false; }, 0);
+    pixels = TestPixels::of_dc(dc, client);
+    EXPECT_TRUE(test_save_dc_png(dc, client, screenshot_folder() + "\\table_seated.png"));
+    ReleaseDC(main, dc);
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    HWND box = exe.message_box(100);
+    if (box)
+        PostMessageA(box, WM_COMMAND, IDYES, 0);
+    EXPECT_TRUE(exe.ended(20000)) << "Corvane.exe did not end";
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(30000));
+}
+
+} // namespace
