@@ -571,10 +571,8 @@ void run_nav_action(const LobbyNavChoice &c)
     case LOBBY_NAV_MONEY_ROOM_LIST:
         SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_MONEY_BRIDGE_REQUEST, 0);
         return;
-    case LOBBY_NAV_MONEY_ROOM_REQUEST:
-        send(message, lobby_build_money_room_request(c.arg, message, sizeof message));
-        return;
-    case LOBBY_NAV_MONEY_START_TABLE: return; // MONEY_START_PENDING
+    case LOBBY_NAV_MONEY_ROOM_REQUEST: lobby_send_money_room_code(); return;
+    case LOBBY_NAV_MONEY_START_TABLE: lobby_start_money_table(); return;
     case LOBBY_NAV_TABLE_FILTER_MENU: lobby_table_filter_menu(); return;
     case LOBBY_NAV_PEOPLE_MENU: lobby_people_menu(); return;
     case LOBBY_NAV_LEAVE_TOURNEY: leave_tourney(); return;

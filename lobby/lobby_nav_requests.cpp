@@ -201,16 +201,6 @@ int lobby_build_room_news_request(const char *room_name, char *out, size_t size)
     return finish(out, size, snprintf(out, size, "%c%cclubnews/%s.lin", 11, 100, room_name));
 }
 
-int lobby_build_money_room_list_request(char *out, size_t size)
-{
-    return finish(out, size, snprintf(out, size, "%c%c%c%c", 15, 'z', 15, 6));
-}
-
-int lobby_build_money_room_request(int room_code, char *out, size_t size)
-{
-    return finish(out, size, snprintf(out, size, "%c%c%c%c%d", 15, 'z', 15, 7, room_code));
-}
-
 int lobby_build_find_game_request(char *out, size_t size)
 {
     return finish(out, size, snprintf(out, size, "%c%c%c", 15, 'z', 10));
@@ -219,13 +209,6 @@ int lobby_build_find_game_request(char *out, size_t size)
 int lobby_build_club_request(const char *room_name, char *out, size_t size)
 {
     return finish(out, size, snprintf(out, size, "%c%c%s", 24, 'C', room_name ? room_name : ""));
-}
-
-int lobby_build_take_seat_request(int seat, char *out, size_t size)
-{
-    if (seat < 1 || seat > 4)
-        return finish(out, size, -1);
-    return finish(out, size, snprintf(out, size, "%c%c", 5, seat));
 }
 
 int lobby_build_broadcast_table_request(int saved_channel, char *out, size_t size)

@@ -82,16 +82,10 @@ int lobby_up_level_view(const LobbyNavFacts &facts, int service_club, int *club_
 // The room's news entry: "%c%cclubnews/mainclub.lin" from 11 and 100 for the
 // main room (name null or empty), else "%c%cclubnews/%s.lin" with the name.
 int lobby_build_room_news_request(const char *room_name, char *out, size_t size);
-// 15,'z',15,6: the money-bridge room list.
-int lobby_build_money_room_list_request(char *out, size_t size);
-// 15,'z',15,7 and the room code as decimal text.
-int lobby_build_money_room_request(int room_code, char *out, size_t size);
 // 15,'z',10: "Help me find a game!".
 int lobby_build_find_game_request(char *out, size_t size);
 // 24,'C' and the room's name: the club request of up one level.
 int lobby_build_club_request(const char *room_name, char *out, size_t size);
-// 5, seat: take a seat (1-4) at the table being joined.
-int lobby_build_take_seat_request(int seat, char *out, size_t size);
 // The broadcast's table: 9,1,1,212 (the broadcast room), then the saved
 // channel and 255 when there is a saved channel (1-253), else nothing more.
 int lobby_build_broadcast_table_request(int saved_channel, char *out, size_t size);

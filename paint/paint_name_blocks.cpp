@@ -77,7 +77,8 @@ void name_text(int seat, bool pictures, char *out, int size)
     in.movie_name = lin_player_name(g_tbl_closed_room ? 1 : 0, seat);
     in.at_table = at_table();
     in.broadcast = g_net_broadcast_operator;
-    if (in.at_table && !in.broadcast)
+    // An empty seat has no player: number 0 would name the user himself.
+    if (in.at_table && !in.broadcast && g_srv_table_seats[seat] > 0)
         in.player_name = srv_player_name(g_srv_table_seats[seat]);
     paint_name_text(in, out, size);
 }

@@ -75,6 +75,11 @@ int net_set_up_own_join(TableRecord *table)
     g_lobby_view = -4;
     // A watcher's join ends its wait here; a seat's wait ends with the seat.
     net_release_wait(3);
+    // The table's seat users, as the lobby's record of it holds them.
+    for (int seat = 1; seat <= 4; seat++) {
+        g_srv_table_seats[seat] = table->seat[seat];
+        g_srv_seat_link_state[seat] = 0;
+    }
     int taken = 0;
     if (table->tourney_id == 0) {
         g_lobby_current_room = table->type > 97 || table->room == LOBBY_ROOM_BROADCAST ? -1

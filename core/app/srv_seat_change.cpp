@@ -9,6 +9,7 @@
 #include "core/net_wait.h"
 #include "core/net_wire.h"
 #include "core/srv_state.h"
+#include "community/plr_tovo_win.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
@@ -120,6 +121,7 @@ SrvStep srv_seat_change(SrvFrame &f)
             }
         }
         tbl_update_table_buttons();
+        plr_update_tovo_dialog_seats();
     }
 
     // Every table's record.

@@ -247,18 +247,10 @@ TEST(LobbyNavRequests, Bytes)
               built([](char *o, size_t n) { return lobby_build_room_news_request("", o, n); }));
     EXPECT_EQ(bytes({11, 100}, "clubnews/Acol Club.lin"),
               built([](char *o, size_t n) { return lobby_build_room_news_request("Acol Club", o, n); }));
-    EXPECT_EQ(bytes({15, 'z', 15, 6}),
-              built([](char *o, size_t n) { return lobby_build_money_room_list_request(o, n); }));
-    EXPECT_EQ(bytes({15, 'z', 15, 7}, "0"),
-              built([](char *o, size_t n) { return lobby_build_money_room_request(0, o, n); }));
-    EXPECT_EQ(bytes({15, 'z', 15, 7}, "221"),
-              built([](char *o, size_t n) { return lobby_build_money_room_request(221, o, n); }));
     EXPECT_EQ(bytes({15, 'z', 10}),
               built([](char *o, size_t n) { return lobby_build_find_game_request(o, n); }));
     EXPECT_EQ(bytes({24, 'C'}, "Rome"),
               built([](char *o, size_t n) { return lobby_build_club_request("Rome", o, n); }));
-    EXPECT_EQ(bytes({5, 3}),
-              built([](char *o, size_t n) { return lobby_build_take_seat_request(3, o, n); }));
     EXPECT_EQ(bytes({9, 1, 1, 212, 7, 255}),
               built([](char *o, size_t n) { return lobby_build_broadcast_table_request(7, o, n); }));
     EXPECT_EQ(bytes({9, 1, 1, 212}),
@@ -267,13 +259,11 @@ TEST(LobbyNavRequests, Bytes)
               built([](char *o, size_t n) { return lobby_build_broadcast_options_request("vgop", o, n); }));
 }
 
-// Catches: a seat outside 1-4 sent, a request overflowing a short buffer,
+// Catches: a request overflowing a short buffer,
 // and an over-long name carried whole into the options.
 TEST(LobbyNavRequests, Refusals)
 {
     char out[8];
-    EXPECT_EQ(0, lobby_build_take_seat_request(0, out, sizeof out));
-    EXPECT_EQ(0, lobby_build_take_seat_request(5, out, sizeof out));
     EXPECT_EQ(0, lobby_build_room_news_request(nullptr, out, sizeof out));
     EXPECT_EQ('\0', out[0]);
     EXPECT_EQ(bytes({16, 5, 1, 2, 1}, "abcdefghij,abcdefghij,abcdefghij,abcdefghij"),
