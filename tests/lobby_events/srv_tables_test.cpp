@@ -138,6 +138,24 @@ TEST_F(TableMessages, UserHandedAChatRoomIsNotTold)
     });
 }
 
+TEST_F(TableMessages, JoiningTakesTheSeatUsersOfTheTable)
+{
+    // Catches: the user's own join leaving the table's seats empty, so the
+    // table showed nobody in the seats already taken.
+    int port = free_loopback_port();
+    WireServer server("tables_join_seats");
+    ASSERT_TRUE(server.start(login_script(port) + "send " + create(20, 7, 7) + " " + join(20, 21) +
+                             " 05" + number(21) + "02" + number(20) + " " + join(20, 7) + "\n" +
+                             "send 0f70024100\n" + hold_then_close()));
+    connect(port);
+    ASSERT_TRUE(pump_until([] { return g_srv_player_table[7] != nullptr; }, 10000));
+    EXPECT_EQ(-4, g_lobby_view);
+    EXPECT_EQ(21, g_srv_table_seats[2]) << "bob in West";
+    EXPECT_EQ(0, g_srv_table_seats[1]);
+    EXPECT_EQ(0, g_srv_table_seats[3]);
+    EXPECT_EQ("ok", release(server));
+}
+
 TEST_F(TableMessages, HostPutsARobotIntoALeftSeat)
 {
     // Catches: no robot asked for when a player leaves the user's table

@@ -3,6 +3,8 @@
 // vulnerability colours of the sides sitting there (turning with the table),
 // the dealer's marker, the name blocks in their bands with the compass
 // letter box and the turn colour, and a long name kept inside its block.
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -58,6 +60,9 @@ protected:
         g_lin_names_on = 0;
         g_prob_seat_on_turn = 0;
         lin_set_player_name(0, 1, "");
+        memset(g_srv_table_seats, 0, sizeof g_srv_table_seats);
+        g_srv_player_names[0][0] = 0;
+        g_srv_player_names[7][0] = 0;
         if (g_tbl_main_window)
             DestroyWindow(g_tbl_main_window);
     }
@@ -223,6 +228,31 @@ TEST_F(TableNames, LongMovieNameStaysInsideItsBlock)
     EXPECT_GT(dark_pixels(r.left + 33, r.top + 2, r.right - 4, r.bottom - 2), 3 * plain);
     int mid = (r.top + r.bottom) / 2;
     EXPECT_EQ(0, dark_pixels(r.right, mid - 6, r.right + 30, mid + 6));
+}
+
+// Catches: an empty seat at an online table named after player number 0,
+// the slot that holds the user's own login name, so every free seat showed
+// the user sitting in it.
+TEST_F(TableNames, EmptySeatAtATableNamesNobody)
+{
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 0;
+    g_prob_seat_on_turn = 0;
+    strcpy(g_srv_player_names[7], "WWWWWWWWWW");
+    const RECT &south = g_paint_name_rects_drawn[tbl_seat_to_slot(1)];
+    auto name_ink = [&] {
+        paint();
+        return dark_pixels(south.left + 33, south.top + 2, south.right - 8, south.bottom - 2);
+    };
+    g_srv_table_seats[1] = 7; // a player in South: his name is drawn
+    const int seated = name_ink();
+    g_srv_table_seats[1] = 0;
+    g_srv_player_names[0][0] = 0;
+    const int empty = name_ink();
+    strcpy(g_srv_player_names[0], "WWWWWWWWWW"); // the login name's slot
+    EXPECT_EQ(empty, name_ink());
+    EXPECT_GT(seated, empty + 50);
 }
 
 } // namespace
