@@ -184,12 +184,6 @@ int lobby_money_player_visible(int user)
     return is_yes(tilde_option(t, 1)) ? 1 : 0;
 }
 
-int lobby_money_seat_check()
-{
-    return g_lobby_view == -4 && lobby_current_room_is_money() && g_net_own_seat >= 1 &&
-           g_net_own_seat == g_prob_dummy_seat && g_net_claimer_seat > 0;
-}
-
 int lobby_money_cell(int column, int host, char *out, size_t out_size, int *is_key)
 {
     if (is_key)

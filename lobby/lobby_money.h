@@ -90,9 +90,6 @@ int lobby_money_seat_player(int host, int which, int want_seat);
 // same table and the table's first '~' option is not 'Y'; else 1.
 int lobby_money_player_visible(int user);
 
-// 1 in the table view of a money room when the own seat is dummy's and a
-// claim is pending.
-int lobby_money_seat_check();
 
 // The text of one column of a money table's list row as lobby_money_cell_text
 // gives it, with catalogue keys left as keys (*is_key set) for the list.
