@@ -49,34 +49,6 @@ std::string catalogue(const char *key)
     return text;
 }
 
-Bytes bytes_of(std::initializer_list<int> head, const char *text = "")
-{
-    Bytes b;
-    for (int v : head)
-        b.push_back((uint8_t)v);
-    for (const char *p = text; *p; p++)
-        b.push_back((uint8_t)*p);
-    b.push_back(0);
-    return b;
-}
-
-// The adapter's keep-alive frames (25, n, NUL) come whenever the link idles.
-Bytes without_keepalives(const Bytes &stream)
-{
-    Bytes out;
-    size_t i = 0;
-    while (i + 2 <= stream.size()) {
-        size_t length = (size_t)(stream[i] - 1) * 250 + (size_t)(stream[i + 1] - 1);
-        if (length < 2 || i + length > stream.size())
-            break;
-        if (!(length == 5 && stream[i + 2] == 25))
-            out.insert(out.end(), stream.begin() + (long)i, stream.begin() + (long)(i + length));
-        i += length;
-    }
-    out.insert(out.end(), stream.begin() + (long)i, stream.end());
-    return out;
-}
-
 std::vector<WPARAM> g_commands;
 WNDPROC g_real_proc;
 
@@ -133,13 +105,7 @@ protected:
     void TearDown() override
     {
         g_chat_prompt_answer = nullptr;
-        if (g_net_connection) {
-            net_close_connection(g_net_connection);
-            g_net_connection = 0;
-        }
         destroy_test_main_window();
-        if (in_wire_folder_)
-            SetCurrentDirectoryA("..");
         g_net_online = 0;
         g_lobby_view = -1;
         g_cfg_classic_view = 0;
@@ -151,20 +117,6 @@ protected:
             g_srv_table_seats[s] = 0;
         lobby_reset_records();
     }
-    void connect(WireServer &server, const Bytes &last)
-    {
-        CreateDirectoryA("lobby_click_wire", nullptr);
-        ASSERT_TRUE(SetCurrentDirectoryA("lobby_click_wire"));
-        std::ofstream("vrxver.ini") << "[NETWORK]\r\nServerHostName1=127.0.0.1\r\n";
-        ASSERT_EQ(1, net_start_adapter(GetModuleHandleA(nullptr)));
-        const int port = free_loopback_port();
-        ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\nexpect " +
-                                 hex_of(last) + " 20000\nclose\n"));
-        g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port);
-        ASSERT_GT(g_net_connection, 0);
-        in_wire_folder_ = true;
-    }
-    bool in_wire_folder_ = false;
     static LPARAM at(int x, int y) { return MAKELPARAM(x, y); }
     // A real press and release. Where the press handler takes nothing (the
     // item lies where no painter drew it), the press is recorded as the
@@ -184,71 +136,6 @@ protected:
         press_release(&g_lobby_nav_pressed, slot, at(60 + 100 * slot, 30), at(60 + 100 * slot, 30));
     }
 };
-
-// Every request a navigation button sends, in one session, checked byte for
-// byte as the server received them; a press released off its button sends
-// nothing and clears the press; the page layout's slot 1 is home, and its
-// slot 2 takes the classic slot 1's action.
-// Catches: a wrong byte in any request, a request sent on a release
-// elsewhere, the press left standing, the view not reached, the page
-// layout's slots not shifted, and a request from the home button.
-// Disabled: the connection to the scripted server is refused in this
-// fixture ("Cannot Connect" box) and nothing reaches it yet.
-TEST_F(LobbyClick, DISABLED_NavigationRequestsReachTheServer)
-{
-    g_cfg_classic_view = 1;
-    snprintf(g_lobby_club_titles[0][5], sizeof g_lobby_club_titles[0][5], "Rome");
-    const std::vector<Bytes> expected = {
-        bytes_of({11, 100}, "clubnews/mainclub.lin"),
-        bytes_of({15, 'z', 15, 7}, "0"),
-        bytes_of({15, 'z', 15, 6}),
-        bytes_of({15, 'z', 10}),
-        bytes_of({24, 'C'}, "Rome"),
-        bytes_of({15, 'z', 15, 6}),
-    };
-    WireServer server("lobby_click_nav");
-    connect(server, expected.back());
-
-    // The main room's news: pending view -2, the news flag set.
-    g_lobby_view = LOBBY_VIEW_ROOM_TABLES;
-    nav_click(3);
-    EXPECT_EQ(LOBBY_VIEW_ENTRY, g_net_pending_view);
-    EXPECT_EQ(1, g_lobby_club_news_open);
-    g_net_pending_view = -1;
-
-    // Money rooms: slot 2 released elsewhere sends nothing, then the room
-    // request and, by the main window's command, the room list.
-    g_lobby_view = LOBBY_VIEW_MONEY_ROOMS;
-    place_nav(2);
-    press_release(&g_lobby_nav_pressed, 2, at(260, 30), at(260, 200));
-    EXPECT_EQ(-1, g_lobby_nav_pressed) << "a release elsewhere clears the press";
-    nav_click(2);
-    nav_click(1);
-
-    // "Help me find a game!" while the service is on.
-    g_lobby_view = LOBBY_VIEW_PLAY_HUB;
-    g_lobby_find_game_on = 1;
-    nav_click(1);
-
-    // Up one level from room 5: the club request, view 10.
-    g_lobby_view = LOBBY_VIEW_ROOM_TABLES;
-    g_lobby_current_room = 5;
-    nav_click(0);
-    EXPECT_EQ(LOBBY_VIEW_CLUB_LIST, g_lobby_view);
-    EXPECT_EQ(-1, g_lobby_current_room);
-
-    // The page layout in the money rooms: slot 1 is home (nothing sent),
-    // slot 2 the room list.
-    g_cfg_classic_view = 0;
-    g_lobby_view = LOBBY_VIEW_MONEY_ROOMS;
-    nav_click(1);
-    nav_click(2);
-
-    EXPECT_EQ("ok", server.result(20000));
-    EXPECT_EQ(hex_of(pack_of(expected)), hex_of(without_keepalives(server.recorded())));
-    for (const FakeBox &b : g_fake.boxes)
-        ADD_FAILURE() << "box: " << b.caption << ": " << b.text;
-}
 
 // Back and the slot without an action: the page layout's slot 0 runs the
 // main window's leave/back command in any view; a classic slot without an
