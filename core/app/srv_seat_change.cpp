@@ -13,6 +13,7 @@
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_table_events.h"
 #include "lobby/lobby_views.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
@@ -90,6 +91,10 @@ SrvStep srv_seat_change(SrvFrame &f)
                                                                 (uint8_t)f.byte(5)))
                              : table_of(player);
     const int shown_before = g_lobby_shown_table_count;
+    // The table leaves the shown count while it changes and is counted again
+    // after, so a seat change costs no walk over every table.
+    if (lobby_table_is_shown(table))
+        g_lobby_shown_table_count--;
 
     // The user's own table.
     if (table && mine && table == mine) {
@@ -139,7 +144,8 @@ SrvStep srv_seat_change(SrvFrame &f)
             f.list_changed = 1;
         }
     }
-    lobby_count_shown_tables();
+    if (lobby_table_is_shown(table))
+        g_lobby_shown_table_count++;
     if (g_lobby_shown_table_count != shown_before) {
         g_lobby_skip_text_relayout = 1;
         lobby_update_scrollbars();
