@@ -28,3 +28,21 @@ void net_join_table(int host, int seat);
 // g_tbl_send_buffer) and the table's running score.
 void net_send_movie_to_player(int player);
 void net_send_table_score(int player);
+
+// The teaching-table auction in which only the user bids: passes from the
+// dealer up to the user, the user's entered call, three passes.
+void net_send_contract_auction();
+// A teaching table's quiz answer {15, 21, own seat, result + 2} (result 0
+// wrong, 1 right); -1 chooses the declarer once every seat has answered.
+void net_send_quiz_answer(int result);
+// An already built message, sent as given with its NUL.
+void net_send_raw_text(const char *text);
+// The broadcast operator's seat names and seat profiles of both rooms.
+void net_send_broadcast_players();
+// Sends the movie (flag 1 g_tbl_send_buffer, 0 the movie window's board),
+// waits for kind 11 and sends the end marker {18}.
+void net_send_movie_and_wait(int flag);
+// A kind-5 table the user hosts becomes an ordinary one: MSG_TABLE_OPTIONS.
+void net_send_table_kind_change();
+// The chat notice about a newly headed broadcast match on a channel.
+void srv_notify_broadcast_table(int channel);

@@ -85,5 +85,8 @@ int srv_dispatch_message();
 void srv_defer_message_box(HWND parent, const char *text, const char *caption, int kind);
 // The closed type-22 block, handed to the table's text handling.
 void srv_hand_over_block(int slot, const char *text);
+// The start of a deal at the user's table: the board's result rows and
+// markers cleared, the claim state, a new rubber, the teaching table's quiz.
+void srv_start_table_deal();
 // Resets the collectors and the capture (session start and end).
 void srv_reset_collectors();

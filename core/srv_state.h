@@ -72,6 +72,25 @@ extern int g_srv_robot_assist; // the server switched the robot menu on
 extern int g_srv_version_received; // the server's data version arrived this session
 extern int g_srv_robots_enabled;
 extern int g_srv_claim_accepted;
+// The table's deal record as the server streams it.
+extern int g_srv_board_finished;       // a board ended at the table: appended text is dropped
+extern int g_srv_finishing_pauses;     // 1 while the record handler ends running pauses
+extern int g_srv_saved_trick_number;   // trick and position before the record ran, -1 none
+extern int g_srv_saved_trick_position;
+extern int g_srv_loading_record;       // a long record is being loaded
+extern int g_srv_broadcast_restore;    // the operator restores his broadcast from its status file
+// Requests at the table, each its state, requester's seat and the seat whose
+// bubble shows it (all -1 when there is none).
+extern int g_net_claim_state, g_net_claim_seat, g_net_claim_bubble;
+extern int g_net_undo_state, g_net_undo_seat, g_net_undo_bubble;
+extern int g_net_redeal_state, g_net_redeal_seat, g_net_redeal_bubble;
+// The quiz of a teaching table: per seat 1..4 its state (1 the answer is
+// pending), the high-card points counted when the deal started, the answers
+// given and the declarer chosen from the points.
+extern int g_net_quiz_state[5];
+extern int g_net_quiz_points[5];
+extern int g_net_quiz_answers;
+extern int g_net_quiz_declarer;
 extern int g_srv_broadcast_segment; // current broadcast segment, -1 none
 extern int g_srv_match_header_on;   // a broadcast match header is in force
 extern char g_srv_news_url[SRV_NEWS_URL_SIZE];

@@ -16,5 +16,18 @@ SrvStep srv_prepare_tourney_director(SrvFrame &f);
 SrvStep srv_seat_change(SrvFrame &f);
 // MSG_NEW_DEAL (type 6).
 SrvStep srv_new_deal(SrvFrame &f);
+// The table's deal record: appended (999), replaced (1000) or completed
+// after pieces (1001).
+SrvStep srv_deal_record(SrvFrame &f);
+// The short events of type 15 about the user's table: a new deal or a
+// shuffle coming, explanations, notices, scores, history, quiz answers,
+// table descriptions, "be right back".
+SrvStep srv_table_event(SrvFrame &f);
+// Deal-history messages of type 15 ('<' to 'E') into the history store,
+// before the history parsing of srv_table_event.
+SrvStep srv_table_history_store(SrvFrame &f);
+// The broadcast channels' events of type 15: match header ('d'), room state
+// ('e'), seat name ('f'), board text (',').
+SrvStep srv_broadcast_event(SrvFrame &f);
 // An entry whose handler is still to come: does nothing, the chain goes on.
 SrvStep srv_pass(SrvFrame &f);

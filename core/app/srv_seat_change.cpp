@@ -4,6 +4,8 @@
 // his seat, the table view, his seat, the acknowledgement and his hand.
 #include "core/app/srv_chain.h"
 
+#include "movie/lin_deal_state.h"
+
 #include "core/app_state.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
@@ -155,3 +157,23 @@ SrvStep srv_seat_change(SrvFrame &f)
         tbl_request_repaint(0);
     return SRV_NEXT;
 }
+
+// MSG_NEW_DEAL (type 6): the acknowledgement, the running deal and, when
+// the user is to call first, the bidding box.
+// CORVANE_LEAST_FORM: the sounds, buttons, hand view and the host's practice deal are not built
+SrvStep srv_new_deal(SrvFrame &f)
+{
+    if (g_net_own_seat >= 1 && g_net_own_seat <= 4)
+        net_send(g_net_connection, f.message.data(), f.length, 0);   // sent back unchanged
+    g_srv_deal_state = 4333;
+    g_srv_deal_running = 1;
+    g_tbl_auction_entry_on = 1;
+    g_net_call_explanation[0] = 0;
+    const bool own_turn = g_net_own_seat >= 1 && g_prob_seat_on_turn == g_net_own_seat;
+    if (g_deal_phase < 3 && own_turn)
+        tbl_open_bidding_box();
+    return SRV_NEXT;
+}
+
+// CORVANE_LEAST_FORM: the result rows, markers, rubber and teaching quiz are not handled
+void srv_start_table_deal() {}
