@@ -311,11 +311,18 @@ void ask_quiz_question(int seat)
     text += question;
     text += "^^^";
     tbl_request_repaint(1);
+    // Each suit once: a hand with a void lays out three rows and leaves the
+    // fourth 0, and taking that row's own number would name one suit twice
+    // and leave the void out; the suits no row shows follow in S H D C order.
     static const char letters[] = " SHDC";
-    for (int row = 1; row <= 4; row++) {
-        int suit = paint_suit_in_row(seat, row);
-        if (suit < 1 || suit > 4)
+    bool written[5] = {};
+    for (int row = 1; row <= 8; row++) {
+        int suit = row <= 4 ? paint_suit_in_row(seat, row) : row - 4;
+        if (row <= 4 && (suit < 1 || suit > 4))
             suit = row;
+        if (written[suit])
+            continue;
+        written[suit] = true;
         text += letters[suit];
         append_suit_holding(text, seat, suit);
     }

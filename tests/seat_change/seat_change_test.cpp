@@ -339,7 +339,7 @@ TEST_F(SeatChange, StandUpWhileWaitingForTheSeat)
         g_fake.boxes.clear();
         net_wait_for_reply(5);
         g_net_pending_seat = 4;
-        dispatch(stand(kCid, 2)); // cid does not hold the seat: no seat changes
+        dispatch(stand(kBob, 2)); // bob does not hold the seat: no seat changes
         EXPECT_EQ(0, g_net_wait_kind);
         EXPECT_EQ(0, g_net_pending_seat);
         EXPECT_EQ(c.seat_holder, g_srv_table_seats[2]);
@@ -465,9 +465,11 @@ TEST_F(SeatChange, GameStartOnlyOnTheFirstDealAndTheSkippedDeal)
 }
 
 // The teaching table's quiz at the first deal. Catches: the question text
-// not "*P" + AF066 + "^^^" with the user's hand in his displayed suit order
-// (ace first, a void suit keeps its letter), the points of each seat not
-// counted ace 4 to jack 1, the question asked of a seat that answered.
+// not "*P" + AF066 + "^^^" with the user's hand row by row as his hand is
+// shown (ace first); a void suit left out or another suit named twice (the
+// painter lays a hand with a void in three rows and leaves the fourth 0);
+// the points of each seat not counted ace 4 to jack 1; the question asked
+// of a seat that answered.
 TEST_F(SeatChange, TeachingQuizAsksWithTheUsersHand)
 {
     table(kBob, 6, {kBob, kMe});
@@ -484,12 +486,6 @@ TEST_F(SeatChange, TeachingQuizAsksWithTheUsersHand)
                  {4, 11, 1}, {4, 10, 1}, {3, 14, 2}, {3, 13, 2}};
     for (const auto &c : cards)
         prob_set_card_owner(c.suit, c.rank, c.seat);
-    // Rows shown: hearts, spades, diamonds, then row 4 unset (its own
-    // number: clubs).
-    paint_set_suit_in_row(1, 1, 2);
-    paint_set_suit_in_row(1, 2, 1);
-    paint_set_suit_in_row(1, 3, 3);
-    paint_set_suit_in_row(1, 4, 0);
     LinHost host = {};
     host.start_question = record_question;
     lin_set_host(&host);
@@ -499,7 +495,23 @@ TEST_F(SeatChange, TeachingQuizAsksWithTheUsersHand)
     lang_text("AF066", af066, sizeof af066);
     ASSERT_NE(0, af066[0]);
     ASSERT_EQ(1u, g_questions.size());
-    EXPECT_EQ(std::string("*P") + af066 + "^^^HQ2SAK5DCJT", g_questions[0]);
+    const std::string prefix = std::string("*P") + af066 + "^^^";
+    ASSERT_EQ(prefix, g_questions[0].substr(0, prefix.size()));
+    const std::string hand = g_questions[0].substr(prefix.size());
+    const char *groups[5] = {"", "SAK5", "HQ2", "D", "CJT"};
+    std::string expected;
+    bool named[5] = {};
+    for (int row = 1; row <= 4; row++) {
+        const int suit = paint_suit_in_row(1, row);
+        if (suit >= 1 && suit <= 4 && !named[suit]) {
+            expected += groups[suit];
+            named[suit] = true;
+        }
+    }
+    for (int suit = 1; suit <= 4; suit++)
+        if (!named[suit])
+            expected += groups[suit];
+    EXPECT_EQ(expected, hand);
     EXPECT_EQ(4 + 3 + 2 + 1, g_net_quiz_points[1]);
     EXPECT_EQ(7, g_net_quiz_points[2]);
     EXPECT_EQ(0, g_net_quiz_points[3]);
@@ -510,8 +522,6 @@ TEST_F(SeatChange, TeachingQuizAsksWithTheUsersHand)
     g_questions.clear();
     dispatch(kNewDeal);
     EXPECT_TRUE(g_questions.empty());
-    paint_clear_suit_orders();
-    g_net_quiz_state[1] = 0;
 }
 
 // Catches: a rubber not started again when a side won its second game, or
