@@ -12,3 +12,5 @@ int rules_dealer_of(int board);
 // The vulnerability of a board number in the same cycle (board 1: nobody):
 // bit 1 North-South, bit 2 East-West; -1 for a board below 1.
 int rules_vulnerability_of(int board);
+// The vulnerability of a rubber table from its score sheet.
+void rules_rubber_vulnerability();

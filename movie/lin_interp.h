@@ -73,3 +73,10 @@ void lin_apply_pending_view_seat();
 
 // Appends text to the commentary with the 11,999-character limit.
 void lin_append_commentary(const char *text);
+
+// Starts the question held in g_lin_tag_arg (an lb argument) in the table
+// window through the host, as a paused lb tag does.
+void lin_start_question();
+// 1 when the server announced a new deal at the table (table event 1); the
+// interpreter reads it when the deal's record arrives.
+extern int g_lin_deal_started;
