@@ -3,19 +3,19 @@
 #pragma once
 
 // The two-byte table command {15, code} with its NUL: 1 MSG_NEXT_BOARD,
-// 2 MSG_HAND_DONE.
+// 2 MSG_HAND_DONE, 43 MSG_REDEAL_DONE; other codes send nothing.
 void net_send_table_command(int code);
 // MSG_BOARD_RESULT, only for the operator of a broadcast table; nothing for
 // anyone else (no broadcast operation is built yet).
 void net_send_board_result();
-// MSG_CALL_EXPLANATION_REQUEST 15, 6, round, position, bidder (the seat
-// after position), NUL. Nothing for an entry outside rounds 1-20 and
-// positions 1-4.
-void net_request_call_explanation(int round, int position);
-// MSG_CALL_EXPLANATION 15, 5, message number (two bytes), round, position,
-// bidder, "an|%s|" with the stored explanation of the entry, NUL; nothing
-// when the entry holds no call.
-void net_send_call_explanation(int round, int position);
+// MSG_CALL_EXPLANATION_REQUEST 15, 6, round, seat, next seat (seat + 1,
+// 1 after 4), NUL; seat is the auction grid's column. Nothing outside
+// rounds 1-20 and seats 1-4.
+void net_request_call_explanation(int round, int seat);
+// MSG_CALL_EXPLANATION 15, 5, the call's number n (g_tbl_call_index) as
+// (n + 3) in the base-100 field, round, seat, next seat, "an|%s|" with the
+// stored explanation, NUL; nothing when no call stands at that place.
+void net_send_call_explanation(int round, int seat);
 // MSG_IGNORE_LOBBY_CHAT 15, 'q', 6, "Y" when the user ignores the lobby's
 // chat, else "N", NUL.
 void net_send_ignore_lobby_chat();

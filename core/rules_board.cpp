@@ -36,3 +36,6 @@ void rules_reset_rubber_score()
     if (g_net_table_kind == 3)
         g_deal_vul_ns = g_deal_vul_ew = 0;
 }
+
+// CORVANE_LEAST_FORM: the rubber score sheet is not kept; the vulnerability stays as it is
+void rules_rubber_vulnerability() {}

@@ -21,3 +21,5 @@ extern int g_rules_rubber_below[2][2];
 // Starts a new rubber: clears above and below the line for both sides and,
 // at a rubber table, both sides' vulnerability.
 void rules_reset_rubber_score();
+// The vulnerability of a rubber table from its score sheet.
+void rules_rubber_vulnerability();

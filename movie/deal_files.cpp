@@ -4,6 +4,8 @@
 
 #include <stdio.h>
 
+#include <string>
+
 #include "core/app_globals.h"
 #include "core/util_safety.h"
 #include "movie/deal_opener.h"
@@ -145,8 +147,6 @@ void deal_flush_board_log(int) {}
 
 // CORVANE_LEAST_FORM: the match records are not built; no result row to clear
 void movie_clear_results(int, int) {}
-// CORVANE_LEAST_FORM: the match records are not built; no board text to free
-void deal_free_board_texts() {}
 
 // CORVANE_LEAST_FORM: the trainer's play-line files are not built; nothing is written
 void deal_write_play_line() {}
@@ -159,3 +159,32 @@ void deal_write_tourney_log(TourneyRecord *) {}
 void deal_delete_hand_history() {}
 // CORVANE_LEAST_FORM: the deal history is not written yet; no file is open
 void deal_close_history_file() {}
+
+int g_deal_history_count;
+// CORVANE_LEAST_FORM: the deal history is not written to files yet
+void deal_store_history_message(const char *, int) {}
+// CORVANE_LEAST_FORM: history deals are not parsed into the hand-record set yet
+void deal_parse_history_deal(const char *) {}
+
+// The broadcast boards' texts of both rooms.
+static std::string s_board_texts[2][DEAL_MATCH_BOARDS];
+
+void deal_set_board_text(int room, int board, const char *text)
+{
+    if (room >= 0 && room < 2 && board >= 0 && board < DEAL_MATCH_BOARDS)
+        s_board_texts[room][board] = text ? text : "";
+}
+
+const char *deal_board_text(int room, int board)
+{
+    if (room >= 0 && room < 2 && board >= 0 && board < DEAL_MATCH_BOARDS)
+        return s_board_texts[room][board].c_str();
+    return "";
+}
+
+void deal_free_board_texts()
+{
+    for (auto &room : s_board_texts)
+        for (std::string &text : room)
+            std::string().swap(text);
+}

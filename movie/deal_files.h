@@ -87,3 +87,13 @@ struct TourneyRecord;
 void deal_write_tourney_log(TourneyRecord *tourney);
 void deal_delete_hand_history();
 void deal_close_history_file();
+// The saved deal history: the deals stored so far this session, the store
+// of the history messages (codes '<' to 'E') and the parse of one history
+// or score message into the hand-record set.
+extern int g_deal_history_count;
+void deal_store_history_message(const char *message, int replaying);
+void deal_parse_history_deal(const char *message);
+// The text attached to a broadcast board of a room (0 open, 1 closed) and
+// board index 0-63: stored (a copy), or "" when none.
+void deal_set_board_text(int room, int board, const char *text);
+const char *deal_board_text(int room, int board);

@@ -497,3 +497,5 @@ void lin_start_question()
     if (g_lin_question_arg[0] && g_lin_host->start_question)
         g_lin_host->start_question(g_lin_host->ctx, g_lin_question_arg);
 }
+
+int g_lin_deal_started;

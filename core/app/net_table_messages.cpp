@@ -1,10 +1,11 @@
-// The call-explanation messages of the table. See net_table_messages.h.
+// Joining a table, the call explanations, the table commands and the
+// lobby-chat option. See net_table_messages.h.
 #include "core/net_table_messages.h"
 
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "core/net_link.h"
+#include "core/net_table_senders.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_state.h"
@@ -13,65 +14,65 @@
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
+#include "table/tbl_services.h"
 
-static bool entry_ok(int round, int position)
+static void send_message(const std::string &message)
 {
-    return round >= 1 && round <= 20 && position >= 1 && position <= 4;
+    net_send(g_net_connection, message.data(), (int)message.size() + 1, 0);
+}
+
+// A round 1..20 and seat 1..4 of the auction grid where a call can stand:
+// not before the auction's first seat in round 1.
+static bool call_place_ok(int round, int seat)
+{
+    if (round < 1 || round > 20 || seat < 1 || seat > 4)
+        return false;
+    return !(round == 1 && seat < g_deal_auction_start_seat);
 }
 
 void net_send_table_command(int code)
 {
-    if (code < 1 || code > 255)
+    // Next board, the play is over, the redeal is done.
+    if (code != 1 && code != 2 && code != 43)
         return;
-    const char message[] = {15, (char)code, 0};
-    net_send(g_net_connection, message, (int)sizeof message, 0);
+    send_message(net_msg_table_command(code));
 }
 
 // CORVANE_LEAST_FORM: team-match results are not sent yet
 void net_send_board_result() {}
 
-void net_request_call_explanation(int round, int position)
+void net_request_call_explanation(int round, int seat)
 {
-    if (!entry_ok(round, position))
+    if (round < 1 || round > 20 || seat < 1 || seat > 4)
         return;
-    const char message[] = {15, 6, (char)round, (char)position,
-                            (char)tbl_grid_column_seat(position), 0};
-    net_send(g_net_connection, message, (int)sizeof message, 0);
+    send_message(net_msg_explanation_request(round, seat));
 }
 
-void net_send_call_explanation(int round, int position)
+void net_send_call_explanation(int round, int seat)
 {
-    if (!entry_ok(round, position))
+    if (!call_place_ok(round, seat))
         return;
-    // The entry's position is its grid column.
-    const AuctionCell cell = deal_auction_cell(round, position);
-    if (cell.level == 0 && cell.kind == 0)
+    int n = g_tbl_call_index[round][seat];
+    // The call's number in the auction, counted from its first seat, when
+    // the table has not numbered it (a record replayed by the interpreter
+    // fills the grid only).
+    const AuctionCell cell = deal_auction_cell(round, seat);
+    if (n == 0 && (cell.level != 0 || cell.kind != 0))
+        n = (round - 1) * 4 + seat - g_deal_auction_start_seat + 1;
+    if (n <= 0)
         return;
-    static int number;
-    number = number % 60000 + 1;
-    uint8_t serial[2];
-    net_player_bytes_encode(number, serial);
-    char message[16 + DEAL_EXPLAIN_SIZE];
-    int n = snprintf(message, sizeof message, "%c%c%c%c%c%c%can|%.*s|", 15, 5, serial[0],
-                     serial[1], round, position, tbl_grid_column_seat(position),
-                     DEAL_EXPLAIN_SIZE - 1, tbl_call_explanation(round, position));
-    if (n > 0 && n < (int)sizeof message)
-        net_send(g_net_connection, message, n + 1, 0);
+    send_message(net_msg_call_explanation(n, round, seat, tbl_call_explanation(round, seat)));
 }
 
 void net_send_ignore_lobby_chat()
 {
-    const char message[] = {15, 'q', 6, g_cfg_ignore_lobby_chat ? 'Y' : 'N', 0};
-    net_send(g_net_connection, message, (int)sizeof message, 0);
+    send_message(net_msg_ignore_lobby_chat(g_cfg_ignore_lobby_chat != 0));
 }
 
 void net_join_table(int host, int seat)
 {
     g_net_join_host = host;
-    uint8_t field[2];
-    net_player_bytes_encode(host, field);
-    const char join[] = {9, 3, (char)field[0], (char)field[1], 0};
-    net_send(g_net_connection, join, (int)sizeof join, 0);
+    send_message(net_msg_join_table(host));
 
     const TableRecord *table =
         host > 0 && host < SRV_PLAYER_COUNT ? g_srv_player_table[host] : nullptr;
@@ -89,16 +90,12 @@ void net_join_table(int host, int seat)
     if (seat > 0 && seat <= 4) {
         g_net_pending_seat = seat;
         // The first join of a tagged table takes its seat on the next join.
-        if (g_net_tagged_join_count != 1) {
-            const char take[] = {5, (char)seat, 0};
-            net_send(g_net_connection, take, (int)sizeof take, 0);
-        }
+        if (g_net_tagged_join_count != 1)
+            send_message(net_msg_take_seat(seat));
         net_wait_for_reply(5);
     } else {
         net_wait_for_reply(3);
     }
-    if (table && (table->type == 7 || table->type == 8)) {
-        const char team[] = {15, 41, 0};
-        net_send(g_net_connection, team, (int)sizeof team, 0);
-    }
+    if (table && (table->type == 7 || table->type == 8))
+        send_message(net_msg_team_table_join());
 }

@@ -344,6 +344,14 @@ int finish_dispatch(SrvFrame &f)
     } else if (g_lobby_view != 2 && g_lobby_view != 3 && g_lobby_view != 9) {
         tbl_request_repaint(0);
     }
+    if (g_srv_ask_explanation) {
+        // A player asked the user to explain a call (round x 20 + column).
+        const int ask = g_srv_ask_explanation;
+        g_srv_ask_explanation = 0;
+        if (g_tbl_main_window && IsIconic(g_tbl_main_window))
+            ShowWindow(g_tbl_main_window, SW_RESTORE);
+        tbl_ask_call_explanation(ask / 20, ask % 20);
+    }
     DeferredMessageBox &box = g_srv_deferred_box;
     if (box.kind != -1) {
         if (f.list_changed) {

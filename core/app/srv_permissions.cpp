@@ -12,7 +12,9 @@
 #include "core/net_table_messages.h"
 #include "core/net_wait.h"
 #include "lobby/lobby_predicates.h"
+#include "lobby/lobby_tables.h"
 #include "table/tbl_main.h"
+#include "table/tbl_services.h"
 
 SrvStep srv_permission_message(SrvFrame &f)
 {
@@ -23,7 +25,7 @@ SrvStep srv_permission_message(SrvFrame &f)
     const bool read = plr_perm_read_asked(f.message.data(), f.length, &player, &seat);
     net_release_wait(21);
     g_net_permission_host = -1;
-    if (!read)
+    if (!read && (sub == 1 || sub == 2))
         return SRV_TO_END;
     if (sub == 1) {
         plr_add_permission_request(player, seat, f.message.data(), f.length);
@@ -33,6 +35,8 @@ SrvStep srv_permission_message(SrvFrame &f)
         net_send(g_net_connection, take, 3, 0);
         net_wait_for_reply(-5);
     } else if (sub == 2) {
+        // The lobby list comes back where it was when the user leaves.
+        g_tbl_saved_list_top = g_lobby_list_top_row;
         net_join_table(player, seat);
     } else {
         char text[SRV_BOX_TEXT_SIZE] = "";

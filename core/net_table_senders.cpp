@@ -1,0 +1,317 @@
+// Table-session message bytes, score texts, the quiz declarer and the
+// readers of the table events. See net_table_senders.h.
+#include "core/net_table_senders.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/net_wire.h"
+#include "core/util_safety.h"
+
+namespace {
+
+std::string bytes(std::initializer_list<int> list)
+{
+    std::string s;
+    for (int b : list)
+        s.push_back((char)(unsigned char)b);
+    return s;
+}
+
+void append_player(std::string &s, int player)
+{
+    uint8_t field[2];
+    net_player_bytes_encode(player, field);
+    s.push_back((char)field[0]);
+    s.push_back((char)field[1]);
+}
+
+// Up to max characters of text, stopping at its NUL; "" for null.
+std::string cut(const char *text, size_t max)
+{
+    if (!text)
+        return std::string();
+    size_t n = 0;
+    while (n < max && text[n])
+        n++;
+    return std::string(text, n);
+}
+
+} // namespace
+
+std::string net_msg_join_table(int host)
+{
+    std::string s = bytes({9, 3});
+    append_player(s, host);
+    return s;
+}
+
+std::string net_msg_take_seat(int seat) { return bytes({5, seat}); }
+
+std::string net_msg_team_table_join() { return bytes({15, 41}); }
+
+std::string net_msg_call(int level, int strain) { return bytes({7, 1, level + 1, strain + 1}); }
+
+std::string net_msg_quiz_answer(int own_seat, int result)
+{
+    return bytes({15, 21, own_seat, result + 2});
+}
+
+std::string net_msg_ignore_lobby_chat(bool ignore)
+{
+    return bytes({15, 'q', 6, ignore ? 'Y' : 'N'});
+}
+
+std::string net_msg_call_explanation(int n, int round, int seat, const char *text)
+{
+    uint8_t number[2];
+    net_number100_encode(n + 3, number);
+    std::string s = bytes({15, 5, number[0], number[1], round, seat, net_next_seat(seat)});
+    s += "an|";
+    s += cut(text, 199);
+    s += "|";
+    return s;
+}
+
+std::string net_msg_explanation_request(int round, int seat)
+{
+    return bytes({15, 6, round, seat, net_next_seat(seat)});
+}
+
+std::string net_msg_table_command(int code) { return bytes({15, code}); }
+
+std::string net_msg_movie_to_player(int player, const char *text)
+{
+    std::string s = bytes({18, 3});
+    append_player(s, player);
+    s += cut(text, (size_t)NET_MAX_MESSAGE - 1 - s.size());
+    return s;
+}
+
+std::string net_msg_movie_end(int player)
+{
+    std::string s = bytes({18, 4});
+    append_player(s, player);
+    return s;
+}
+
+std::string net_msg_broadcast_seat_name(int room, int seat, int segment, const char *name)
+{
+    std::string s = bytes({15, 'f', room + 1, seat, segment + 1});
+    s += cut(name, 19);
+    return s;
+}
+
+std::string net_msg_broadcast_seat_profile(int room, int seat, const char *data, size_t length)
+{
+    std::string s = bytes({15, '.', room + 1, seat});
+    if (!data)
+        return s;
+    for (size_t i = 0; i < length && i < NET_PROFILE_MAX && data[i]; i++)
+        s.push_back(data[i]);
+    return s;
+}
+
+std::string net_msg_table_score(int player, const std::string &score)
+{
+    std::string s = bytes({15, 8});
+    append_player(s, player);
+    s += score;
+    return s;
+}
+
+std::string net_msg_table_options(int invisible, int kibitzing, int permission,
+                                  const char names[4][11])
+{
+    std::string s = bytes({16, 2, invisible + 1, kibitzing + 1, permission + 1});
+    for (int i = 0; i < 4; i++) {
+        if (i)
+            s += ",";
+        s += cut(names[i], 10);
+    }
+    return s;
+}
+
+std::string net_table_score_text(const NetScoreValues &v)
+{
+    char text[160];
+    switch (v.table_kind) {
+    case 5:
+        snprintf(text, sizeof text, "%i,%i,%i,%i", v.team_imps[0], v.team_imps[1], v.team_imps[2],
+                 v.team_imps[3]);
+        break;
+    case 3:
+        snprintf(text, sizeof text, "%.0f,%.0f,%i,%i,%i,%i,%i,%i", (double)v.ns_total,
+                 (double)v.ew_total, v.above[0], v.above[1], v.below[0][0], v.below[0][1],
+                 v.below[1][0], v.below[1][1]);
+        break;
+    case 7:
+    case 8:
+        snprintf(text, sizeof text, "%.0f,%.0f,%i", (double)v.ns_total, (double)v.ew_total,
+                 v.boards_scored);
+        break;
+    default:
+        snprintf(text, sizeof text, "%.0f,%.0f", (double)v.ns_total, (double)v.ew_total);
+        break;
+    }
+    return text;
+}
+
+int net_quiz_declarer(const int points[5])
+{
+    // Seats: 1 South, 2 West, 3 North, 4 East.
+    if (points[1] + points[3] > points[2] + points[4])
+        return points[1] > points[3] ? 1 : 3;
+    return points[2] > points[4] ? 2 : 4;
+}
+
+bool net_broadcast_profile_name_ok(const char *name, size_t max_len)
+{
+    if (!name || !name[0])
+        return false;
+    size_t n = 0;
+    for (; name[n]; n++) {
+        const unsigned char c = (unsigned char)name[n];
+        if (n >= max_len)
+            return false;
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+std::string net_broadcast_profile(const char *folder, const char *name)
+{
+    if (!folder || !net_broadcast_profile_name_ok(name, 19))
+        return std::string();
+    char players[600], file[700];
+    const std::string leaf = std::string(name) + ".txt";
+    if (!util_join_file_name(players, sizeof players, folder, "players") ||
+        !util_join_file_name(file, sizeof file, players, leaf.c_str()))
+        return std::string();
+    FILE *in = fopen(file, "rb");
+    if (!in)
+        return std::string();
+    char data[NET_PROFILE_MAX];
+    const size_t got = fread(data, 1, sizeof data, in);
+    fclose(in);
+    return std::string(data, got);
+}
+
+int net_contract_auction(int dealer, int own_seat, int level, int strain, NetCall out[7])
+{
+    int n = 0;
+    if (dealer < 1 || dealer > 4 || own_seat < 1 || own_seat > 4)
+        return 0;
+    for (int seat = dealer; seat != own_seat; seat = net_next_seat(seat))
+        out[n++] = NetCall{0, 1};
+    out[n++] = NetCall{level, strain};
+    for (int i = 0; i < 3; i++)
+        out[n++] = NetCall{0, 1};
+    return n;
+}
+
+// Length of an "an|...|" tag at text[pos] within length, 0 when none.
+static size_t explanation_tag_length(const char *text, size_t length, size_t pos)
+{
+    if (pos + 3 > length || memcmp(text + pos, "an|", 3) != 0)
+        return 0;
+    for (size_t i = pos + 3; i < length; i++)
+        if (text[i] == '|')
+            return i + 1 - pos;
+    return 0;
+}
+
+bool net_insert_explanation(const char *movie, size_t length, size_t call_start,
+                            const char *explanation, size_t capacity, NetExplainEdit &out)
+{
+    if (!movie || call_start + 3 > length || memcmp(movie + call_start, "mb|", 3) != 0)
+        return false;
+    size_t end = call_start + 3;
+    while (end < length && movie[end] != '|')
+        end++;
+    if (end >= length)
+        return false;
+    const size_t keep = end + 1;    // up to and including the call's closing '|'
+    const size_t dropped = explanation_tag_length(movie, length, keep);
+    const std::string text = cut(explanation, 199);
+    const size_t added = text.empty() ? 0 : text.size() + 4;
+    const size_t new_length = length - dropped + added;
+    if (capacity == 0 || new_length > capacity - 1)
+        return false;
+    out.text.assign(movie, keep);
+    if (added)
+        out.text += "an|" + text + "|";
+    out.text.append(movie + keep + dropped, length - keep - dropped);
+    out.delta = (int)added - (int)dropped;
+    return true;
+}
+
+std::string net_explanation_of_tag(const char *tag, size_t length, size_t max_len)
+{
+    if (!tag || length < 3 || memcmp(tag, "an|", 3) != 0)
+        return std::string();
+    size_t i = 3;
+    while (i < length && tag[i] && tag[i] != '|' && i - 3 < max_len)
+        i++;
+    return std::string(tag + 3, i - 3);
+}
+
+std::string net_broadcast_board_text(const unsigned char *message, size_t length, bool pass_out)
+{
+    std::string text;
+    // The text starts after the four header bytes; "|mb|" needs four bytes
+    // and the search stops two characters before the end.
+    for (size_t i = 4; i + 4 <= length && i + 2 < length; i++) {
+        if (message[i] == '|' && memcmp(message + i + 1, "mb|", 3) == 0) {
+            size_t end = i + 1;
+            while (end < length && message[end])
+                end++;
+            text.assign((const char *)message + i + 1, end - (i + 1));
+            break;
+        }
+    }
+    if (pass_out)
+        text += "mb|p|";
+    return text;
+}
+
+// The field at pos up to ',' or the end, cut to max characters; pos moves
+// past the ','.
+static std::string next_field(const unsigned char *message, size_t length, size_t &pos, size_t max)
+{
+    size_t start = pos;
+    while (pos < length && message[pos] && message[pos] != ',')
+        pos++;
+    std::string field((const char *)message + start, pos - start < max ? pos - start : max);
+    if (pos < length && message[pos] == ',')
+        pos++;
+    return field;
+}
+
+NetChannelHeader net_parse_channel_header(const unsigned char *message, size_t length)
+{
+    NetChannelHeader h;
+    if (length < 3)
+        return h;
+    const int c = message[2] - 1;
+    if (c < 0 || c > 31)
+        return h;
+    h.channel = c;
+    size_t pos = 3;
+    h.title = next_field(message, length, pos, 49);
+    h.segment = next_field(message, length, pos, 19);
+    if (h.title.empty())
+        h.title = "Untitled match";
+    if (h.segment.empty())
+        h.segment = "Untitled segment";
+    h.state = pos < length && message[pos] != ',' ? (char)message[pos] : 0;
+    for (int i = 3; i <= 5; i++)
+        next_field(message, length, pos, 0);
+    h.third = next_field(message, length, pos, 19);
+    next_field(message, length, pos, 0);
+    h.fourth = next_field(message, length, pos, 19);
+    return h;
+}

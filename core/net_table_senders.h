@@ -1,0 +1,110 @@
+// The bytes of the client's table-session messages and the window-free
+// decisions around them (score texts, the quiz declarer, the broadcast
+// profile's name check), and the readers of the short table events the
+// server sends back (explanation tags, board texts, channel headers).
+// Window-free: the senders in core/app and the native tests share it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Each builder returns the message without its final NUL; the sender hands
+// data() with size() + 1 to net_send (std::string keeps a NUL after it).
+std::string net_msg_join_table(int host);                    // 9, 3, host
+std::string net_msg_take_seat(int seat);                     // 5, seat
+std::string net_msg_team_table_join();                       // 15, 41
+// 7, 1, level + 1, strain + 1; level 0 strain 1 is the pass (7, 1, 1, 2).
+std::string net_msg_call(int level, int strain);
+std::string net_msg_quiz_answer(int own_seat, int result);   // 15, 21, seat, result + 2
+std::string net_msg_ignore_lobby_chat(bool ignore);          // 15, 'q', 6, "Y"/"N"
+// The next seat of a round/seat pair: seat + 1, 1 after 4.
+inline int net_next_seat(int seat) { return seat % 4 + 1; }
+// 15, 5, (n + 3) / 100 + 1, (n + 3) % 100 + 1, round, seat, next seat,
+// "an|" text "|"; the text is cut to 199 characters.
+std::string net_msg_call_explanation(int n, int round, int seat, const char *text);
+std::string net_msg_explanation_request(int round, int seat); // 15, 6, round, seat, next
+std::string net_msg_table_command(int code);                  // 15, code
+// 18, 3, player, text (cut so that the message fits a client message).
+std::string net_msg_movie_to_player(int player, const char *text);
+std::string net_msg_movie_end(int player);                    // 18, 4, player
+// 15, 'f', room + 1, seat, segment + 1, name (19 characters at most).
+std::string net_msg_broadcast_seat_name(int room, int seat, int segment, const char *name);
+// 15, '.', room + 1, seat, then the profile bytes up to a NUL byte or
+// NET_PROFILE_MAX bytes; a null profile gives the four header bytes.
+enum { NET_PROFILE_MAX = 995 };
+std::string net_msg_broadcast_seat_profile(int room, int seat, const char *bytes, size_t length);
+std::string net_msg_table_score(int player, const std::string &score); // 15, 8, player, text
+// 16, 2, invisible + 1, kibitzing + 1, permission + 1, "%s,%s,%s,%s".
+std::string net_msg_table_options(int invisible, int kibitzing, int permission,
+                                  const char names[4][11]);
+
+// The values a newcomer's score text is made of.
+struct NetScoreValues {
+    int table_kind = 0;
+    int ns_total = 0, ew_total = 0;
+    int team_imps[4] = {};       // kind 5: the team IMP totals as stored
+    int above[2] = {};           // rubber: above the line, North-South then East-West
+    int below[2][2] = {};        // rubber: [game slot][side] below the line
+    int boards_scored = 0;       // team match: boards scored
+};
+// The score text by table kind (5, 3 rubber, 7 and 8 team match, others).
+std::string net_table_score_text(const NetScoreValues &v);
+
+// The declarer of a teaching table's quiz from the high-card points of
+// seats 1 South, 2 West, 3 North, 4 East (points[1..4]): the side with more
+// points declares, East-West on a tie; within it South over North and West
+// over East only with more points.
+int net_quiz_declarer(const int points[5]);
+
+// True when a broadcast seat name may name a profile file in "players": a
+// valid account name (letters, digits, '_', '-'), 1 to max_len characters.
+bool net_broadcast_profile_name_ok(const char *name, size_t max_len);
+
+// The profile of a broadcast seat: up to NET_PROFILE_MAX bytes of the file
+// "<folder>\players\<name>.txt", read only for a name that passes
+// net_broadcast_profile_name_ok (19 characters), so that a name from the
+// server or a status file never leaves that folder; "" otherwise or when
+// the file is missing.
+std::string net_broadcast_profile(const char *folder, const char *name);
+
+// The calls of the teaching-table auction in which only the user bids:
+// passes from the dealer up to the user's seat, the user's call, three
+// passes. Each entry is {level, strain} as net_msg_call takes them.
+struct NetCall {
+    int level, strain;
+};
+int net_contract_auction(int dealer, int own_seat, int level, int strain, NetCall out[7]);
+
+// An alerted call's explanation put into the movie text. The call's tag
+// ("mb|...|") starts at call_start; the new text keeps everything up to and
+// including that tag, then the explanation tag (none for an empty text),
+// then the rest of the old text without an "an|...|" tag that stood right
+// after the call. False, with nothing changed, when call_start does not
+// begin an "mb|" tag inside the text or the result would exceed capacity - 1
+// characters.
+struct NetExplainEdit {
+    std::string text;    // the new movie text
+    int delta = 0;       // its length less the old length
+};
+bool net_insert_explanation(const char *movie, size_t length, size_t call_start,
+                            const char *explanation, size_t capacity, NetExplainEdit &out);
+// The explanation text of an "an|%s|" tag that starts at tag, at most
+// max_len characters, never past length.
+std::string net_explanation_of_tag(const char *tag, size_t length, size_t max_len);
+
+// The board text of a broadcast board message (15, ',', room + 1, board + 1,
+// text): from the first "mb|" that follows a '|' to the end of the message,
+// searched no further than two characters before its end; "" when absent.
+// With pass_out (the board's result row has no contract), "mb|p|" follows.
+std::string net_broadcast_board_text(const unsigned char *message, size_t length, bool pass_out);
+
+// A broadcast channel header (15, 'd', channel + 1, fields separated by ','):
+// the fields the lobby keeps, each cut to its field size.
+struct NetChannelHeader {
+    int channel = -1;            // 1..31, -1 when the byte is out of range
+    std::string title;           // 49 characters, "Untitled match" when empty
+    std::string segment;         // 19 characters, "Untitled segment" when empty
+    char state = 0;              // first character of field 3
+    std::string third, fourth;   // fields 6 and 8, 19 characters each
+};
+NetChannelHeader net_parse_channel_header(const unsigned char *message, size_t length);
