@@ -22,3 +22,8 @@ void chat_init_speech();    // creates the speech voice, sets g_chat_voice_ready
 void chat_release_speech(); // releases it
 // The private notes, freed at the session end.
 void plr_free_player_notes();
+// Speaks a call tag ("mb|..|") or card tag ("pc|..|") of the deal record
+// when speech for calls and cards is on; flag is passed on to the voice.
+// The last tag handed to it stays in g_chat_spoken_tag (cut to 15).
+void chat_speak_lin_call(const char *tag, int flag);
+extern char g_chat_spoken_tag[16];

@@ -12,3 +12,7 @@ int rules_dealer_of(int board);
 // The vulnerability of a board number in the same cycle (board 1: nobody):
 // bit 1 North-South, bit 2 East-West; -1 for a board below 1.
 int rules_vulnerability_of(int board);
+
+// The call a practice table's robot opponents make next: level x 10 + strain,
+// 0 or less for no call.
+int rules_choose_opponent_call();
