@@ -565,14 +565,25 @@ SrvStep srv_deal_record(SrvFrame &f)
         return SRV_NEXT;
     const int kind = f.kind;
     const std::string text = message_text(f);
+    // "|~" alone is the server's answer that it has no record to send (the
+    // prelude told the user): no deal text, and "~" would corrupt the record.
+    if (kind == SRV_KIND_MOVIE_APPEND && text == "~")
+        return SRV_NEXT;
     const bool card = !text.empty() && (text[0] == 'p' || text[0] == 'P');
     if (kind == SRV_KIND_MOVIE_APPEND && card && lobby_is_money_room(g_lobby_current_room) &&
         g_srv_claim_accepted)
         return SRV_RETURN_0;   // cards after an accepted claim are not shown
 
     if (g_lobby_view == 8) {
+        // A long record was collected into the movie text: it goes behind
+        // the header like any other text of this view.
+        std::string collected;
+        if (kind == SRV_KIND_MOVIE_RECORD)
+            collected.assign(g_lin_movie_text, strnlen(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE));
         g_app_text_buffer_b[0] = 0;
         util_copy_text(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, k_operator_header);
+        if (!srv_record_append(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, collected.data(), collected.size()))
+            DBG_WRITE(-3, "NET", "%s", "Long record too large behind the header: dropped");
         g_tbl_text_pane_on = 1;
     }
     if (deal_running())

@@ -113,8 +113,9 @@ TEST_F(DealRecord, TwoAppendsShowTheStateAfterTheLast)
     // Catches: an append run from where the last run stopped instead of
     // from the record's start (calls entered twice or lost), the record not
     // extended, the bidding box not opened when the auction comes round to
-    // the user, the my-turn sound not played.
-    play("record_appends", replace(k_deal) + " " + append("mb|1C|") + " " + append("mb|p|"));
+    // the user, the my-turn sound not played; the server's "|~" (no record
+    // to send) appended to the record as if it were deal text.
+    play("record_appends", replace(k_deal) + " " + append("mb|1C|") + " 7c7e " + append("mb|p|"));
     EXPECT_EQ(std::string(k_deal) + "mb|1C|mb|p|", g_lin_movie_text);
     EXPECT_EQ((int)strlen(g_lin_movie_text), g_app_text_length);
     EXPECT_EQ(2, g_tbl_calls_total);
