@@ -39,3 +39,8 @@ void rules_reset_rubber_score()
 
 // CORVANE_LEAST_FORM: the rubber score sheet is not kept; the vulnerability stays as it is
 void rules_rubber_vulnerability() {}
+// CORVANE_LEAST_FORM: the practice table's opponents make no call
+int rules_choose_opponent_call()
+{
+    return 0;
+}

@@ -23,3 +23,6 @@ extern int g_rules_rubber_below[2][2];
 void rules_reset_rubber_score();
 // The vulnerability of a rubber table from its score sheet.
 void rules_rubber_vulnerability();
+// The call a practice table's robot opponents make next: level x 10 + strain,
+// 0 or less for no call.
+int rules_choose_opponent_call();

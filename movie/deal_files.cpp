@@ -188,3 +188,10 @@ void deal_free_board_texts()
         for (std::string &text : room)
             std::string().swap(text);
 }
+// CORVANE_LEAST_FORM: the match records are not built; no board to index
+void match_index_room_boards(int) {}
+// CORVANE_LEAST_FORM: the match records are not built; no board to reset
+void movie_reset_board(int) {}
+// CORVANE_LEAST_FORM: the partnership-bidding boards are not recorded
+void deal_record_played_board() {}
+int g_deal_match_uploaded;

@@ -498,4 +498,3 @@ void lin_start_question()
         g_lin_host->start_question(g_lin_host->ctx, g_lin_question_arg);
 }
 
-int g_lin_deal_started;

@@ -77,6 +77,3 @@ void lin_append_commentary(const char *text);
 // Starts the question held in g_lin_tag_arg (the argument of an lb tag) and
 // opens the question state of the table's question box.
 void lin_start_question();
-// 1 when the server announced a new deal at the table (table event 1); the
-// interpreter reads it when the deal's record arrives.
-extern int g_lin_deal_started;
