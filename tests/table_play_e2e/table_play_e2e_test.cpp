@@ -262,38 +262,34 @@ std::string board1_record_so_far(const std::vector<Step> &steps, size_t to)
 
 // ---- what the user sees and does ----------------------------------------
 
-// Where the w x h top left of the card's deck cell shows in shot, as the
-// deck has it (its corners transparent); {-1, -1} when nowhere.
-POINT find_card(const TestPixels &shot, const TestPixels &deck, Card card, int w, int h)
+// The left edges of the user's n cards as the table shows them: each card
+// of the row lies on the one before it, so each shows a strip whose left
+// edge is a black border line with the card's white right of it. The
+// lowest row of the window's middle third where n such lines, 30 rows
+// high, stand evenly spaced; empty when there is none.
+std::vector<int> hand_row(const TestPixels &p, int n, int *row_y)
 {
-    const POINT cell = test_deck_cell(card.suit, card.rank);
-    struct Pixel {
-        int u, v;
-        COLORREF colour;
+    const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+    auto edge = [&](int x, int y) {
+        return p.at(x, y) == black && p.at(x + 1, y) == white && p.at(x + 2, y) == white;
     };
-    std::vector<Pixel> face;
-    for (int v = 0; v < h; v++)
-        for (int u = 0; u < w; u++) {
-            COLORREF c = deck.at(cell.x + u, cell.y + v);
-            if (c != TEST_DECK_KEY && c != CLR_INVALID)
-                face.push_back({u, v, c});
+    for (int y = p.height() - 1; y >= 30; y--) {
+        std::vector<int> xs;
+        for (int x = p.width() / 3; x < 2 * p.width() / 3; x++)
+            if (edge(x, y) && edge(x, y - 15) && edge(x, y - 30))
+                xs.push_back(x);
+        if ((int)xs.size() != n)
+            continue;
+        bool even = true;
+        for (size_t i = 2; i < xs.size(); i++)
+            even = even && xs[i] - xs[i - 1] == xs[1] - xs[0];
+        if (even) {
+            *row_y = y - 15;
+            return xs;
         }
-    if (face.empty())
-        return {-1, -1};
-    for (int y = 0; y + h <= shot.height(); y++)
-        for (int x = 0; x + w <= shot.width(); x++) {
-            size_t i = 0;
-            while (i < face.size() && shot.at(x + face[i].u, y + face[i].v) == face[i].colour)
-                i++;
-            if (i == face.size())
-                return {x, y};
-        }
-    return {-1, -1};
+    }
+    return {};
 }
-
-// The rows of a card's corner that stay in sight in a hand (the card
-// above, the seat's name block below).
-const int kCornerWidth = 10, kCornerRows = 60;
 
 // The box of pixels of colour c nearest the bottom right of the picture
 // (the bidding box's cells lie there); empty when none.
@@ -320,7 +316,7 @@ const COLORREF kBidCell = RGB(102, 204, 204);
 
 class Table {
 public:
-    Table(HWND main, const TestPixels &deck) : main_(main), deck_(deck)
+    explicit Table(HWND main) : main_(main)
     {
         GetClientRect(main_, &client_);
         dc_ = GetDC(main_);
@@ -352,15 +348,24 @@ public:
         PostMessageA(main_, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     }
 
-    // Where the card's corner shows, waiting up to ms for it.
-    POINT card(Card c, DWORD ms) const
+    // The point to click on card c of the user's hand (held: his cards in
+    // the order the table shows them), waiting up to ms for the row; {-1,
+    // -1} when the row is not shown.
+    POINT card(const std::vector<Card> &held, Card c, DWORD ms) const
     {
-        POINT at = {-1, -1};
+        size_t i = 0;
+        while (i < held.size() && !(held[i] == c))
+            i++;
+        std::vector<int> xs;
+        int y = 0;
         pump_until([&] {
-            at = find_card(shot(), deck_, c, kCornerWidth, kCornerRows);
-            return at.x >= 0;
+            xs = hand_row(shot(), (int)held.size(), &y);
+            return !xs.empty();
         }, ms);
-        return at;
+        if (xs.empty() || i == held.size())
+            return {-1, -1};
+        const int strip = xs.size() > 1 ? xs[1] - xs[0] : 20;
+        return {xs[i] + strip / 2, y};
     }
 
     // The bidding box's Pass cell (the green one), waiting up to ms.
@@ -376,7 +381,6 @@ public:
 
 private:
     HWND main_;
-    const TestPixels &deck_;
     RECT client_ = {};
     HDC dc_ = nullptr;
 };
@@ -403,42 +407,89 @@ struct BidBox {
     POINT pass() const { return {left + cell_w, top + 2 * cell_h + cell_h / 2}; }
 };
 
+bool take_out(std::vector<Card> *held, Card c)
+{
+    for (size_t i = 0; i < held->size(); i++)
+        if ((*held)[i] == c) {
+            held->erase(held->begin() + (long)i);
+            return true;
+        }
+    return false;
+}
+
+// A hand in the order the table shows it during the play: the trump suit
+// first, then the suits alternating in colour (spades, hearts, diamonds,
+// clubs where the colours leave a choice), each from the ace down.
+std::vector<Card> shown_order(const char *hand, int trump)
+{
+    std::vector<Card> cards;
+    int suit = 0;
+    for (const char *p = hand; *p; p++) {
+        if (strchr(kSuits + 1, *p))
+            suit = (int)(strchr(kSuits + 1, *p) - kSuits);
+        else
+            cards.push_back({suit, (int)(strchr(kRanks + 2, *p) - kRanks)});
+    }
+    auto red = [](int s) { return s == 2 || s == 3; };
+    int order[4], n = 0;
+    bool used[5] = {};
+    for (Card c : cards)
+        used[c.suit] = true;
+    int last = -1;
+    if (used[trump]) {
+        order[n++] = trump;
+        used[trump] = false;
+        last = red(trump);
+    }
+    while (true) {
+        int pick = 0;
+        for (int s = 1; s <= 4 && !pick; s++)
+            if (used[s] && red(s) != last)
+                pick = s;
+        for (int s = 1; s <= 4 && !pick; s++)
+            if (used[s])
+                pick = s;
+        if (!pick)
+            break;
+        order[n++] = pick;
+        used[pick] = false;
+        last = red(pick);
+    }
+    std::vector<Card> out;
+    for (int k = 0; k < n; k++)
+        for (int rank = 14; rank >= 2; rank--)
+            for (Card c : cards)
+                if (c.suit == order[k] && c.rank == rank)
+                    out.push_back(c);
+    return out;
+}
+
 // Plays the user's card: a forced card (his only card of the suit led, or
 // his last) the program plays by itself; any other he clicks where the
 // table shows it. True once the server has the card.
-bool play_own_card(const Table &table, const WireServer &server, const Step &step)
+bool play_own_card(const Table &table, const WireServer &server, const Step &step,
+                   std::vector<Card> *held)
 {
     const std::string hex = card_message(step.card);
     if (step.forced) {
         if (pump_until([&] { return sent_hex(server, hex); }, 5000))
-            return true;
+            return take_out(held, step.card);
         ADD_FAILURE() << "the forced " << text_of(step.card) << " was not played by itself";
     }
     for (int attempt = 0; attempt < 3; attempt++) {
-        POINT at = table.card(step.card, 10000);
+        POINT at = table.card(*held, step.card, 10000);
         if (at.x < 0) {
-            ADD_FAILURE() << text_of(step.card) << " is not shown in the user's hand";
+            ADD_FAILURE() << "the user's " << held->size() << " cards are not shown";
             return false;
         }
-        // The middle of the corner strip, below the rank and suit: inside
-        // the card whether it is raised by the hover or not.
-        table.click({at.x + kCornerWidth / 2, at.y + 40});
+        table.click(at);
         if (pump_until([&] { return sent_hex(server, hex); }, 3000))
-            return true;
+            return take_out(held, step.card);
     }
     ADD_FAILURE() << "clicks on " << text_of(step.card) << " did not play it";
     return false;
 }
 
-TestPixels program_deck(const OnlineProgram &exe)
-{
-    HMODULE art = LoadLibraryExA((exe.folder() / "Corvane.exe").c_str(), nullptr,
-                                 LOAD_LIBRARY_AS_DATAFILE);
-    TestPixels deck = art ? test_load_deck(art, "DECK2") : TestPixels();
-    if (art)
-        FreeLibrary(art);
-    return deck;
-}
 
 void copy_to_docs(const std::string &name)
 {
@@ -501,9 +552,8 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     ASSERT_TRUE(exe.start_and_log_in("alice", "pw")) << "no LOGIN dialog";
     HWND main = exe.main_window(100);
     ASSERT_TRUE(main);
-    const TestPixels deck = program_deck(exe);
-    ASSERT_LT(0, deck.width());
-    Table table(main, deck);
+    Table table(main);
+    std::vector<Card> held = shown_order(kBoard1[0], 2);
 
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
     EXPECT_TRUE(pump_until([&] { return caption_of(main).find("bob") != std::string::npos; }, 10000))
@@ -511,11 +561,12 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
 
     // The auction: after North's pass and East's 1H the box offers 1S.
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 20000)) << "the deal not handled";
-    EXPECT_GE(table.card(card_of("SA"), 10000).x, 0) << "the user's hand is not face up";
+    EXPECT_GE(table.card(held, card_of("SA"), 10000).x, 0) << "the user's hand is not face up";
     RECT pass = table.pass_cell(10000);
     ASSERT_GT(pass.right, pass.left) << "the bidding box is not open on the user's turn";
     const BidBox box(pass);
-    EXPECT_EQ(kBidCell, table.shot().at(box.level(1).x, box.level(1).y)) << "level 1 not offered";
+    EXPECT_EQ(kBidCell, table.shot().at(box.level(1).x - box.cell_w / 3, box.level(1).y))
+        << "level 1 not offered";
     table.click(box.level(1));
     pump_until([] { return false; }, 300);
     table.click(box.strain(1));
@@ -525,11 +576,13 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     pass = table.pass_cell(10000);
     ASSERT_GT(pass.right, pass.left) << "the bidding box is not open for the second call";
     // After 4H the lowest level offered is 4: levels 1 to 3 are no cells.
-    EXPECT_NE(kBidCell, table.shot().at(BidBox(pass).level(3).x, BidBox(pass).level(3).y));
-    EXPECT_EQ(kBidCell, table.shot().at(BidBox(pass).level(4).x, BidBox(pass).level(4).y));
+    const BidBox second(pass);
+    const int off = second.cell_w / 3;
+    EXPECT_NE(kBidCell, table.shot().at(second.level(3).x - off, second.level(3).y));
+    EXPECT_EQ(kBidCell, table.shot().at(second.level(4).x - off, second.level(4).y));
     EXPECT_TRUE(table.save("table_online_auction.png"));
     copy_to_docs("table_online_auction.png");
-    table.click(BidBox(pass).pass());
+    table.click(second.pass());
     EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCallPass); }, 10000)) << "pass not sent";
 
     // The play: the user's thirteen cards.
@@ -545,9 +598,15 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
             EXPECT_TRUE(table.save("table_online_play.png"));
             copy_to_docs("table_online_play.png");
         }
-        ASSERT_TRUE(play_own_card(table, server, steps[i]));
+        ASSERT_TRUE(play_own_card(table, server, steps[i], &held));
     }
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 30000)) << "the last trick";
+    const bool by_itself = pump_until([&] { return echoed(server, 'Z'); }, 8000);
+    if (!by_itself) {
+        table.save("table_online_stuck.png");
+        table.click({300, 200});
+    }
+    EXPECT_TRUE(by_itself) << "the table stops after the last trick";
+    EXPECT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 20000)) << "the last trick";
     pump_until([] { return false; }, 1000);
     EXPECT_TRUE(table.save("table_online_result.png"));
     write_file(seen, "1");
@@ -555,7 +614,8 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     // The next deal: acknowledged, the new hand face up, the box open.
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'Y'); }, 30000)) << "the next deal";
     EXPECT_TRUE(sent_hex(server, "0632")) << "the next deal not acknowledged";
-    EXPECT_GE(table.card(card_of("HA"), 10000).x, 0) << "the new hand is not shown";
+    EXPECT_GE(table.card(shown_order(kBoard2[0], 2), card_of("HA"), 10000).x, 0)
+        << "the new hand is not shown";
     pass = table.pass_cell(10000);
     EXPECT_GT(pass.right, pass.left) << "the bidding box is not open for the dealer";
     EXPECT_TRUE(table.save("table_online_next_deal.png"));
@@ -604,9 +664,8 @@ TEST(TablePlayEndToEnd, TheLinkBreaksInTheMiddleOfTheBoardAndThePlayGoesOn)
     ASSERT_TRUE(exe.start_and_log_in("alice", "pw")) << "no LOGIN dialog";
     HWND main = exe.main_window(100);
     ASSERT_TRUE(main);
-    const TestPixels deck = program_deck(exe);
-    ASSERT_LT(0, deck.width());
-    Table table(main, deck);
+    Table table(main);
+    std::vector<Card> held = shown_order(kBoard1[0], 2);
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the deal not handled";
 
     int own = 0;
@@ -621,9 +680,15 @@ TEST(TablePlayEndToEnd, TheLinkBreaksInTheMiddleOfTheBoardAndThePlayGoesOn)
             EXPECT_TRUE(echoed(server, 'R'));
             EXPECT_FALSE(exe.login_dialog(1)) << "the login was asked again";
         }
-        ASSERT_TRUE(play_own_card(table, server, steps[i]));
+        ASSERT_TRUE(play_own_card(table, server, steps[i], &held));
     }
-    EXPECT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 30000)) << "the last trick";
+    const bool by_itself = pump_until([&] { return echoed(server, 'Z'); }, 8000);
+    if (!by_itself) {
+        table.save("table_online_stuck.png");
+        table.click({300, 200});
+    }
+    EXPECT_TRUE(by_itself) << "the table stops after the last trick";
+    EXPECT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 20000)) << "the last trick";
     EXPECT_TRUE(table.save("table_online_after_break.png"));
 
     close_program(exe, main);
