@@ -107,3 +107,8 @@ void conv_handle_card_message(const char *) {}
 void conv_handle_web_card_event(const char *) {}
 // CORVANE_LEAST_FORM: the call explanations are not kept yet; nothing to free
 void conv_free_call_explanations(int, int, int, int) {}
+
+// CORVANE_LEAST_FORM: the table options dialog is not built; nothing is refilled
+void setup_fill_table_options(HWND, int) {}
+// CORVANE_LEAST_FORM: the constrained dealer is not built; no deal is made
+void setup_deal_constrained() {}

@@ -79,3 +79,9 @@ void conv_request_auction_explanations();
 void conv_run_card_menu();
 // Frees the call explanations of the given auction positions (-1: all).
 void conv_free_call_explanations(int a, int b, int c, int d);
+// The open table options dialog refilled from the current settings
+// (editable when the user hosts the table).
+void setup_fill_table_options(HWND dialog, int editable);
+// A new random deal matching the constraints of the user's partnership-
+// bidding table, sent to the server.
+void setup_deal_constrained();

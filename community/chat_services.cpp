@@ -25,3 +25,17 @@ void chat_release_speech() {}
 
 // CORVANE_LEAST_FORM: the private notes are not kept yet; nothing is held
 void plr_free_player_notes() {}
+
+// CORVANE_LEAST_FORM: the chat dialog's recipient list is not built
+void chat_fill_recipient_list() {}
+// CORVANE_LEAST_FORM: the speech bubbles are not built; no slot holds text
+void chat_empty_bubble_slot(int) {}
+// CORVANE_LEAST_FORM: the speech bubbles are not built; no line is queued
+void chat_remove_queued_bubble(int, int) {}
+// CORVANE_LEAST_FORM: the speech bubbles are not built; no line is queued
+void chat_remove_queued_bubbles_of(int, int) {}
+// CORVANE_LEAST_FORM: the speech bubbles are not built; no slot shows a line
+int chat_bubble_sender(int)
+{
+    return 0;
+}

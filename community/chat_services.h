@@ -22,3 +22,12 @@ void chat_init_speech();    // creates the speech voice, sets g_chat_voice_ready
 void chat_release_speech(); // releases it
 // The private notes, freed at the session end.
 void plr_free_player_notes();
+// Refills the "Chat to:" list of the chat dialog.
+void chat_fill_recipient_list();
+// The speech bubbles by slot (0 lobby, 1-2 table, 3-6 seats 1..4): the
+// slot's text emptied and its queue dropped; the queued lines of a player
+// removed from a slot, last to first; the sender of the shown line (0 none).
+void chat_empty_bubble_slot(int slot);
+void chat_remove_queued_bubble(int slot, int index);
+void chat_remove_queued_bubbles_of(int slot, int player);
+int chat_bubble_sender(int slot);

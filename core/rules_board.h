@@ -12,3 +12,12 @@ int rules_dealer_of(int board);
 // The vulnerability of a board number in the same cycle (board 1: nobody):
 // bit 1 North-South, bit 2 East-West; -1 for a board below 1.
 int rules_vulnerability_of(int board);
+
+// The rubber score sheet of a rubber table (kind 3): points above the line
+// per side (0 North-South, 1 East-West) and below the line per game slot
+// (0 first game, 1 second game) and side.
+extern int g_rules_rubber_above[2];
+extern int g_rules_rubber_below[2][2];
+// Starts a new rubber: clears above and below the line for both sides and,
+// at a rubber table, both sides' vulnerability.
+void rules_reset_rubber_score();

@@ -50,6 +50,7 @@ int g_net_quiz_state[5];
 int g_net_quiz_points[5];
 int g_net_quiz_answers;
 int g_net_quiz_declarer;
+int g_net_board_result_sent;
 int g_srv_broadcast_segment = -1;
 int g_srv_match_header_on;
 char g_srv_news_url[SRV_NEWS_URL_SIZE];

@@ -91,6 +91,9 @@ extern int g_net_quiz_state[5];
 extern int g_net_quiz_points[5];
 extern int g_net_quiz_answers;
 extern int g_net_quiz_declarer;
+// 1 once the board result of the current deal was sent, and while the
+// table's record is replayed (a replay sends none); 0 at each deal's start.
+extern int g_net_board_result_sent;
 extern int g_srv_broadcast_segment; // current broadcast segment, -1 none
 extern int g_srv_match_header_on;   // a broadcast match header is in force
 extern char g_srv_news_url[SRV_NEWS_URL_SIZE];

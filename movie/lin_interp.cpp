@@ -489,3 +489,11 @@ void movie_continue()
     int page = g_lin_paused_page < 1 ? 1 : g_lin_paused_page;
     lin_run_movie(page + 1000);
 }
+
+// CORVANE_LEAST_FORM: the question box's own state is not opened; the host is asked to show the question
+void lin_start_question()
+{
+    util_copy_text(g_lin_question_arg, sizeof g_lin_question_arg, g_lin_tag_arg);
+    if (g_lin_question_arg[0] && g_lin_host->start_question)
+        g_lin_host->start_question(g_lin_host->ctx, g_lin_question_arg);
+}

@@ -73,3 +73,7 @@ void lin_apply_pending_view_seat();
 
 // Appends text to the commentary with the 11,999-character limit.
 void lin_append_commentary(const char *text);
+
+// Starts the question held in g_lin_tag_arg (the argument of an lb tag) and
+// opens the question state of the table's question box.
+void lin_start_question();

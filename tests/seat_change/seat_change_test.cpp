@@ -1,0 +1,539 @@
+// Seat changes (type 5) and new deals (type 6) through the real dispatcher
+// with the real main window and a real connection to the scripted server:
+// messages go into the receive queue, srv_dispatch_message runs the real
+// handler chain, and what the client answered is read from what the server
+// received. The tables are real lobby records.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bidding/robot_services.h"
+#include "community/chat_services.h"
+#include "community/plr_table_services.h"
+#include "core/app/app_tables.h"
+#include "core/app_state.h"
+#include "core/lang_table.h"
+#include "core/net_queue.h"
+#include "core/net_wait.h"
+#include "core/net_wire.h"
+#include "core/rules_board.h"
+#include "core/srv_dispatch.h"
+#include "core/srv_state.h"
+#include "lobby/lobby_filters.h"
+#include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_host.h"
+#include "movie/lin_interp.h"
+#include "paint/paint_suit_order.h"
+#include "settings/cfg_settings.h"
+#include "table/tbl_services.h"
+#include "tests/srv/srv_online_session.h"
+#include "tests/srv/srv_user_messages.h"
+#include "trainer/prob_play.h"
+#include "tourney/trn_services.h"
+
+void lobby_install_table_effects();
+
+namespace {
+
+const int kMe = 7, kBob = 21, kAmy = 22, kCid = 23, kRobot = 41, kOther = 30, kStray = 40;
+
+std::string player_bytes(int player)
+{
+    uint8_t b[2];
+    net_player_bytes_encode(player, b);
+    return std::string((const char *)b, 2);
+}
+std::string sit(int player, int seat, int host)
+{
+    return std::string(1, 5) + player_bytes(player) + (char)seat + player_bytes(host);
+}
+std::string stand(int player, int seat)
+{
+    return std::string(1, 5) + player_bytes(player) + (char)(seat + 4);
+}
+const std::string kNewDeal("\x06\x31\x32", 3);
+
+void dispatch(const std::string &message)
+{
+    net_queue_message((int)message.size() + 1, (const unsigned char *)message.c_str());
+    while (net_queue_not_empty())
+        srv_dispatch_message();
+}
+
+std::vector<std::string> g_questions;
+void record_question(void *, const char *arg)
+{
+    g_questions.push_back(arg);
+}
+
+class SeatChange : public OnlineSessionTest {
+protected:
+    void SetUp() override
+    {
+        open_stage("seat", "seat.go", "pw");
+        start_adapter();
+        port_ = free_loopback_port();
+        ASSERT_TRUE(server_.start("listen " + std::to_string(port_) +
+                                  "\naccept\nsleep 60000\nclose\n"));
+        g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port_);
+        ASSERT_GT(g_net_connection, 0);
+        ASSERT_TRUE(pump_until([] { return g_net_slots[g_net_connection].up == 1; }, 5000));
+        lobby_install_table_effects();
+        g_net_online = 1;
+        g_net_own_player = kMe;
+        const struct {
+            int player;
+            const char *name;
+        } names[] = {{kMe, "alice"}, {kBob, "bob"},   {kAmy, "amy"},    {kCid, "cid"},
+                     {kRobot, "~~R1"}, {kOther, "olga"}, {kStray, "stray"}};
+        for (const auto &n : names)
+            strcpy(g_srv_player_names[n.player], n.name);
+        g_lobby_current_room = 0;
+        g_lobby_view = -4;
+        g_cfg_table_show_empty = 1;
+        g_cfg_table_show_full = 0;
+        g_lobby_sort_by_free_seats = 0;
+        memset(g_srv_table_seats, 0, sizeof g_srv_table_seats);
+        g_net_own_seat = -1;
+        g_net_table_kind = 7;
+        g_setup_table_type = 7;
+        g_srv_deal_running = 0;
+        g_srv_deal_state = 0;
+        g_lin_skip_new_deal = 0;
+        g_deal_phase = -1;
+        g_prob_seat_on_turn = 0;
+        g_prob_trick_number = 1;
+        g_prob_trick_position = 1;
+        g_net_claim_state = g_net_undo_state = -1;
+        g_tbl_kibitz_seat = 0;
+        g_app_movie_text[0] = 0;
+        g_app_text_length = 0;
+        memset(g_chat_sounds_played, 0, sizeof g_chat_sounds_played);
+        g_fake.boxes.clear();
+    }
+    void TearDown() override
+    {
+        lin_set_host(nullptr);
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+        for (int p : {kMe, kBob, kAmy, kCid, kRobot, kOther, kStray})
+            g_srv_player_names[p][0] = 0;
+        memset(g_srv_table_seats, 0, sizeof g_srv_table_seats);
+        memset(g_prob_card_owners, 0, sizeof g_prob_card_owners);
+        g_srv_robots_enabled = 0;
+        g_plr_robot_replaces_leavers = 0;
+        g_net_own_seat = -1;
+        g_srv_deal_running = 0;
+        memset(g_net_quiz_state, 0, sizeof g_net_quiz_state);
+        std::ofstream("seat.stop") << "stop\n";
+        server_.result(3000);
+        close_stage();
+    }
+    // A table of the current room hosted by host with the players at it.
+    TableRecord *table(int host, int type, std::vector<int> people = {})
+    {
+        TableRecord *t = lobby_add_table(type, host, 0, 0, 0);
+        EXPECT_NE(t, nullptr);
+        g_srv_player_table[host] = t;
+        for (int p : people)
+            g_srv_player_table[p] = t;
+        lobby_count_shown_tables();
+        return t;
+    }
+    // What the client sent since the last call (a marker sent last proves
+    // that every earlier message reached the server).
+    std::vector<std::string> sent()
+    {
+        static const char marker[4] = {25, 99, 98, 0};
+        const std::string mark(marker, 4);
+        net_send(g_net_connection, marker, 4, 0);
+        markers_++;
+        std::vector<std::string> out;
+        EXPECT_TRUE(pump_until(
+            [&] {
+                out.clear();
+                int seen = 0;
+                for (const std::string &f : client_frames(server_.recorded())) {
+                    if (f == mark) {
+                        if (++seen == markers_)
+                            return true;
+                        out.clear();
+                    } else if (f[0] != 25) {
+                        out.push_back(f);
+                    }
+                }
+                return false;
+            },
+            5000));
+        return out;
+    }
+    int count_sent(const std::vector<std::string> &all, const std::string &message)
+    {
+        int n = 0;
+        for (const std::string &m : all)
+            n += m == message;
+        return n;
+    }
+    WireServer server_{"seat"};
+    int port_ = 0;
+    int markers_ = 0;
+};
+
+const std::string kAck("\x06\x00", 2);
+
+// Catches: a change at another table touching the user's seats or sending
+// anything; the table record not following sit, move and stand; the shown
+// table count drifting from a full recount when a table fills up (hidden
+// with "show full tables" off) and empties again.
+TEST_F(SeatChange, OtherTableFollowsAndTheShownCountStaysTrue)
+{
+    table(kMe, 7, {kMe});
+    TableRecord *other = table(kOther, 7, {kOther, kBob, kAmy, kCid});
+    const struct {
+        std::string message;
+        int seats[5];
+    } steps[] = {
+        {sit(kOther, 1, kOther), {0, kOther, 0, 0, 0}},
+        {sit(kBob, 2, kOther), {0, kOther, kBob, 0, 0}},
+        {sit(kBob, 3, kOther), {0, kOther, 0, kBob, 0}}, // moves from West to North
+        {sit(kAmy, 2, kOther), {0, kOther, kAmy, kBob, 0}},
+        {sit(kCid, 4, kOther), {0, kOther, kAmy, kBob, kCid}}, // full: hidden
+        {stand(kAmy, 2), {0, kOther, 0, kBob, kCid}},          // shown again
+        {stand(kAmy, 2), {0, kOther, 0, kBob, kCid}},          // seat not hers: no change
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(testing::PrintToString(step.message));
+        dispatch(step.message);
+        for (int s = 1; s <= 4; s++)
+            EXPECT_EQ(step.seats[s], other->seat[s]) << "seat " << s;
+        const int incremental = g_lobby_shown_table_count;
+        lobby_count_shown_tables();
+        EXPECT_EQ(g_lobby_shown_table_count, incremental);
+        for (int s = 1; s <= 4; s++)
+            EXPECT_EQ(0, g_srv_table_seats[s]);
+    }
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(0, g_chat_sounds_played[SOUND_SITDOWN]);
+}
+
+// Catches: a sit-down for a player who is at no table (or at another table
+// than the host named) put into the host's table, which would then show a
+// player who is not there and whose leaving never frees the seat.
+TEST_F(SeatChange, PlayerAtNoTableTakesNoSeat)
+{
+    TableRecord *other = table(kOther, 7, {kOther});
+    TableRecord *mine = table(kMe, 7, {kMe, kBob});
+    dispatch(sit(kStray, 2, kOther));
+    dispatch(sit(kBob, 3, kOther)); // bob is at the user's table
+    EXPECT_EQ(0, other->seat[2]);
+    EXPECT_EQ(0, other->seat[3]);
+    EXPECT_EQ(0, mine->seat[3]);
+    EXPECT_EQ(0, g_srv_table_seats[3]);
+}
+
+// The user sits down after asking for the seat (wait kind 5). Catches: the
+// acknowledgement missing, sent twice or not the single byte 6; the wait
+// left running; the own seat, the hand view or the pending seat not set;
+// no sit-down sound; the table's record not run again.
+TEST_F(SeatChange, UserSitsDownAcknowledgesAndTakesTheSeat)
+{
+    TableRecord *mine = table(kBob, 7, {kBob, kMe});
+    g_net_pending_seat = 3;
+    net_wait_for_reply(5);
+    ASSERT_EQ(5, g_net_wait_kind);
+    const int runs = g_lin_run_count;
+    dispatch(sit(kMe, 3, kBob));
+    EXPECT_EQ(0, g_net_wait_kind);
+    EXPECT_EQ(3, g_net_own_seat);
+    EXPECT_EQ(kMe, g_srv_table_seats[3]);
+    EXPECT_EQ(kMe, mine->seat[3]);
+    EXPECT_EQ(3, g_tbl_kibitz_seat) << "the user's own hand is shown";
+    EXPECT_EQ(0, g_net_pending_seat);
+    EXPECT_EQ(-4, g_lobby_view);
+    EXPECT_EQ(1, g_chat_sounds_played[SOUND_SITDOWN]);
+    EXPECT_EQ(runs + 1, g_lin_run_count) << "the table's record replayed once";
+    EXPECT_EQ(std::vector<std::string>{kAck}, sent());
+}
+
+// Catches: the end-of-deal view not restored when the user sits down after
+// the last trick (or during an accepted claim), so a single hand stays shown.
+TEST_F(SeatChange, SittingAfterTheLastTrickShowsTheEndOfDeal)
+{
+    table(kBob, 7, {kBob, kMe});
+    g_srv_table_seats[1] = kBob;
+    g_app_movie_text[0] = 0; // nothing to replay: the trick state stays as set
+    g_prob_trick_number = 13;
+    g_prob_trick_position = 5;
+    g_tbl_hand_view_changed = 0;
+    dispatch(sit(kMe, 3, kBob));
+    ASSERT_EQ(13, g_prob_trick_number) << "the fixture's trick state must survive the replay";
+    EXPECT_EQ(0, g_tbl_kibitz_seat);
+    EXPECT_EQ(1, g_tbl_hand_view_changed);
+}
+
+// Catches: a robot sitting down at the user's hosted table not restarting
+// the local robot engine, or restarting it at a table the user only joined.
+TEST_F(SeatChange, RobotSittingRestartsTheEngineOnlyForTheHost)
+{
+    for (int host : {kMe, kBob}) {
+        SCOPED_TRACE(host == kMe ? "user hosts" : "bob hosts");
+        table(host, 7, {kMe, kBob, kRobot});
+        g_app_robot_stop = 0;
+        g_robot_reset_request = 0;
+        g_robot_feed_skip = 3;
+        g_robot_engine_busy = 1;
+        dispatch(sit(kRobot, 2, host));
+        EXPECT_EQ(kRobot, g_srv_table_seats[2]);
+        const int restarted = host == kMe;
+        EXPECT_EQ(restarted, g_app_robot_stop);
+        EXPECT_EQ(restarted, g_robot_reset_request);
+        EXPECT_EQ(restarted ? 0 : 3, g_robot_feed_skip);
+        EXPECT_EQ(restarted ? 0 : 1, g_robot_engine_busy);
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+        memset(g_srv_table_seats, 0, sizeof g_srv_table_seats);
+    }
+}
+
+// Catches: the user's stand-up leaving his seat number, the seat or a shown
+// question behind.
+TEST_F(SeatChange, UserStandsUp)
+{
+    TableRecord *mine = table(kBob, 7, {kBob, kMe});
+    dispatch(sit(kMe, 1, kBob));
+    ASSERT_EQ(1, g_net_own_seat);
+    g_tbl_question_shown = 1;
+    dispatch(stand(kMe, 1));
+    EXPECT_EQ(-1, g_net_own_seat);
+    EXPECT_EQ(0, g_srv_table_seats[1]);
+    EXPECT_EQ(0, mine->seat[1]);
+    EXPECT_EQ(0, g_tbl_question_shown);
+}
+
+// A stand-up while the user waits for his own seat: the wait ends, and the
+// box "AF087" tells him unless the seat named holds him. Catches: the wait
+// left open; the box missing, shown with another caption, or shown when
+// the seat is the user's.
+TEST_F(SeatChange, StandUpWhileWaitingForTheSeat)
+{
+    char af087[SRV_BOX_TEXT_SIZE] = "";
+    lang_text("AF087", af087, sizeof af087);
+    ASSERT_NE(0, af087[0]) << "the catalogue has AF087";
+    const struct {
+        int seat_holder;
+        bool box;
+    } cases[] = {{kAmy, true}, {kMe, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seat_holder);
+        table(kBob, 7, {kBob, kMe, kAmy});
+        g_srv_table_seats[2] = c.seat_holder;
+        g_fake.boxes.clear();
+        net_wait_for_reply(5);
+        g_net_pending_seat = 4;
+        dispatch(stand(kCid, 2)); // cid does not hold the seat: no seat changes
+        EXPECT_EQ(0, g_net_wait_kind);
+        EXPECT_EQ(0, g_net_pending_seat);
+        EXPECT_EQ(c.seat_holder, g_srv_table_seats[2]);
+        ASSERT_EQ(c.box ? 1u : 0u, g_fake.boxes.size());
+        if (c.box) {
+            EXPECT_EQ(af087, g_fake.boxes[0].text);
+            EXPECT_EQ("Message", g_fake.boxes[0].caption);
+        }
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+    }
+}
+
+// With "replace players who leave" on at the user's hosted table, a human
+// leaving a seat brings a robot at once. Catches: no robot action, wrong
+// bytes (15, 'z', 12, 1, seat), a robot asked for at tables of type 5, 6
+// or 98 and above, for a leaving robot, or with the option off.
+TEST_F(SeatChange, ReplacementRobotForALeaver)
+{
+    const struct {
+        const char *name;
+        int type, leaver, option;
+        bool robot_sent;
+    } cases[] = {
+        {"human leaves", 7, kBob, 1, true},   {"type 5", 5, kBob, 1, false},
+        {"type 6", 6, kBob, 1, false},        {"type 98", 98, kBob, 1, false},
+        {"robot leaves", 7, kRobot, 1, false}, {"option off", 7, kBob, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        table(kMe, 7, {kMe, c.leaver});
+        g_setup_table_type = c.type;
+        g_srv_robots_enabled = 1;
+        g_plr_robot_replaces_leavers = c.option;
+        g_plr_robot_seats[2] = 0;
+        g_srv_table_seats[2] = c.leaver;
+        g_srv_player_table[kMe]->seat[2] = c.leaver;
+        dispatch(stand(c.leaver, 2));
+        EXPECT_EQ(0, g_srv_table_seats[2]);
+        const std::string robot_action("\x0f\x7a\x0c\x01\x02\x00", 6);
+        EXPECT_EQ(c.robot_sent ? std::vector<std::string>{robot_action}
+                               : std::vector<std::string>{},
+                  sent());
+        EXPECT_EQ(c.robot_sent ? 1 : 0, g_plr_robot_seats[2]);
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+    }
+    // Catches: robots asked for by seat changes of other kinds: a new deal
+    // and a sit-down at the hosted table send none.
+    table(kMe, 7, {kMe, kBob});
+    g_setup_table_type = 7;
+    g_plr_robot_replaces_leavers = 1;
+    dispatch(sit(kBob, 2, kMe));
+    dispatch(kNewDeal);
+    for (const std::string &m : sent())
+        EXPECT_NE('z', m.size() > 1 ? m[1] : 0);
+}
+
+// A teaching table's host may hold several seats. Catches: his first seat
+// emptied when he sits in a second, his own seat number changed by it, and
+// another player who moves keeping his old seat.
+TEST_F(SeatChange, TeachingHostSittingInASecondSeatKeepsTheFirst)
+{
+    TableRecord *mine = table(kMe, LOBBY_TYPE_TEACHING, {kMe, kBob});
+    g_net_table_kind = LOBBY_TYPE_TEACHING;
+    dispatch(sit(kMe, 1, kMe));
+    dispatch(sit(kMe, 3, kMe));
+    dispatch(sit(kBob, 2, kMe));
+    dispatch(sit(kBob, 4, kMe));
+    EXPECT_EQ(kMe, g_srv_table_seats[1]);
+    EXPECT_EQ(kMe, g_srv_table_seats[3]);
+    EXPECT_EQ(0, g_srv_table_seats[2]);
+    EXPECT_EQ(kBob, g_srv_table_seats[4]);
+    EXPECT_EQ(kMe, mine->seat[1]);
+    EXPECT_EQ(kMe, mine->seat[3]);
+    EXPECT_EQ(0, mine->seat[2]);
+    EXPECT_EQ(-1, g_net_own_seat) << "a teaching host keeps his own seat value";
+    // Catches: a user in two seats answering a new deal once, or the answer
+    // not the received message unchanged.
+    const std::vector<std::string> answers = sent();
+    EXPECT_EQ(2, count_sent(answers, kAck)) << "one acknowledgement per sit-down";
+    dispatch(kNewDeal);
+    EXPECT_EQ(std::vector<std::string>(2, kNewDeal + std::string(1, '\0')), sent());
+}
+
+// Catches: the new deal echoed by a kibitzer, echoed twice for one seat,
+// or changed on the way back.
+TEST_F(SeatChange, NewDealEchoedOncePerHeldSeat)
+{
+    table(kBob, 7, {kBob, kMe});
+    dispatch(kNewDeal);
+    EXPECT_TRUE(sent().empty()) << "not seated";
+    g_srv_table_seats[2] = kMe;
+    g_net_own_seat = 2;
+    dispatch(kNewDeal);
+    EXPECT_EQ(std::vector<std::string>{kNewDeal + std::string(1, '\0')}, sent());
+}
+
+// Catches: the game-start sound on every deal instead of the first of the
+// table; the deal state not set; a new deal right after the interpreter
+// dealt one itself answered instead of ignored once.
+TEST_F(SeatChange, GameStartOnlyOnTheFirstDealAndTheSkippedDeal)
+{
+    table(kBob, 7, {kBob, kMe});
+    g_srv_table_seats[1] = kMe;
+    g_net_own_seat = 1;
+    dispatch(kNewDeal);
+    dispatch(kNewDeal);
+    EXPECT_EQ(1, g_chat_sounds_played[SOUND_GAMESTART]);
+    EXPECT_EQ(1, g_srv_deal_running);
+    EXPECT_EQ(4333, g_srv_deal_state);
+    EXPECT_EQ(2u, sent().size());
+
+    g_lin_skip_new_deal = 1;
+    g_srv_deal_state = 0;
+    dispatch(kNewDeal);
+    EXPECT_EQ(0, g_lin_skip_new_deal);
+    EXPECT_EQ(0, g_srv_deal_state) << "the skipped deal changes nothing";
+    EXPECT_TRUE(sent().empty());
+    dispatch(kNewDeal);
+    EXPECT_EQ(1u, sent().size()) << "only one deal is skipped";
+    EXPECT_EQ(1, g_chat_sounds_played[SOUND_GAMESTART]);
+}
+
+// The teaching table's quiz at the first deal. Catches: the question text
+// not "*P" + AF066 + "^^^" with the user's hand in his displayed suit order
+// (ace first, a void suit keeps its letter), the points of each seat not
+// counted ace 4 to jack 1, the question asked of a seat that answered.
+TEST_F(SeatChange, TeachingQuizAsksWithTheUsersHand)
+{
+    table(kBob, 6, {kBob, kMe});
+    g_net_table_kind = 6;
+    g_srv_table_seats[1] = kMe;
+    g_net_own_seat = 1;
+    g_net_quiz_state[1] = 1;
+    memset(g_prob_card_owners, 0, sizeof g_prob_card_owners);
+    // South: spades A K 5, hearts Q 2, no diamonds, clubs J T. West: the
+    // diamond ace and king. The rest unassigned.
+    const struct {
+        int suit, rank, seat;
+    } cards[] = {{1, 14, 1}, {1, 13, 1}, {1, 5, 1}, {2, 12, 1}, {2, 2, 1},
+                 {4, 11, 1}, {4, 10, 1}, {3, 14, 2}, {3, 13, 2}};
+    for (const auto &c : cards)
+        prob_set_card_owner(c.suit, c.rank, c.seat);
+    // Rows shown: hearts, spades, diamonds, then row 4 unset (its own
+    // number: clubs).
+    paint_set_suit_in_row(1, 1, 2);
+    paint_set_suit_in_row(1, 2, 1);
+    paint_set_suit_in_row(1, 3, 3);
+    paint_set_suit_in_row(1, 4, 0);
+    LinHost host = {};
+    host.start_question = record_question;
+    lin_set_host(&host);
+    g_questions.clear();
+    dispatch(kNewDeal);
+    char af066[300] = "";
+    lang_text("AF066", af066, sizeof af066);
+    ASSERT_NE(0, af066[0]);
+    ASSERT_EQ(1u, g_questions.size());
+    EXPECT_EQ(std::string("*P") + af066 + "^^^HQ2SAK5DCJT", g_questions[0]);
+    EXPECT_EQ(4 + 3 + 2 + 1, g_net_quiz_points[1]);
+    EXPECT_EQ(7, g_net_quiz_points[2]);
+    EXPECT_EQ(0, g_net_quiz_points[3]);
+
+    // Answered already: no question on the next table session's first deal.
+    g_srv_deal_running = 0;
+    g_net_quiz_state[1] = 0;
+    g_questions.clear();
+    dispatch(kNewDeal);
+    EXPECT_TRUE(g_questions.empty());
+    paint_clear_suit_orders();
+    g_net_quiz_state[1] = 0;
+}
+
+// Catches: a rubber not started again when a side won its second game, or
+// started again while only first games were won.
+TEST_F(SeatChange, NewRubberAfterTheSecondGame)
+{
+    table(kBob, 3, {kBob, kMe});
+    g_net_table_kind = 3;
+    const struct {
+        int slot, side, points;
+        bool reset;
+    } cases[] = {{1, 1, 120, true}, {1, 0, 100, true}, {0, 0, 140, false}, {1, 1, 90, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.points);
+        memset(g_rules_rubber_below, 0, sizeof g_rules_rubber_below);
+        g_rules_rubber_above[0] = 500;
+        g_rules_rubber_below[c.slot][c.side] = c.points;
+        g_srv_deal_running = 0;
+        dispatch(kNewDeal);
+        EXPECT_EQ(c.reset ? 0 : c.points, g_rules_rubber_below[c.slot][c.side]);
+        EXPECT_EQ(c.reset ? 0 : 500, g_rules_rubber_above[0]);
+    }
+}
+
+} // namespace
