@@ -2,6 +2,7 @@
 #include "bidding/robot_services.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "core/util_safety.h"
 
@@ -112,3 +113,35 @@ void conv_free_call_explanations(int, int, int, int) {}
 void setup_fill_table_options(HWND, int) {}
 // CORVANE_LEAST_FORM: the constrained dealer is not built; no deal is made
 void setup_deal_constrained() {}
+// CORVANE_LEAST_FORM: the bidding editor is not asked for the last call's meaning
+void conv_request_last_call_explanation(int) {}
+// CORVANE_LEAST_FORM: the table options commands are not built
+void setup_table_options_command(int, int, int, int) {}
+
+char g_conv_card_ns[CONV_CARD_TEXT_SIZE], g_conv_card_ew[CONV_CARD_TEXT_SIZE];
+int g_conv_shown_card = -1;
+
+void conv_clear_card(int slot)
+{
+    if (slot == 0)
+        g_conv_card_ns[0] = 0;
+    else if (slot == 1)
+        g_conv_card_ew[0] = 0;
+}
+
+// CORVANE_LEAST_FORM: the card is kept as its text; its ^KEY=value lines are not parsed
+void conv_read_card_text(const char *text, char *card)
+{
+    if (!card)
+        return;
+    size_t n = text ? strnlen(text, CONV_CARD_TEXT_SIZE - 1) : 0;
+    memcpy(card, text ? text : "", n);
+    card[n] = 0;
+}
+
+// CORVANE_LEAST_FORM: the convention-card window is only repainted
+void conv_show_card(int)
+{
+    if (g_conv_card_window)
+        InvalidateRect(g_conv_card_window, nullptr, TRUE);
+}

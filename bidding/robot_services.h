@@ -85,3 +85,17 @@ void setup_fill_table_options(HWND dialog, int editable);
 // A new random deal matching the constraints of the user's partnership-
 // bidding table, sent to the server.
 void setup_deal_constrained();
+// Asks the bidding editor for the meaning of the last call of the auction
+// (flag 0: only when the editor is linked).
+void conv_request_last_call_explanation(int flag);
+// A command of the table options (dialog, command, two arguments).
+void setup_table_options_command(int dialog, int command, int a, int b);
+// The convention cards of the table: 0 North-South, 1 East-West, 2 the
+// work card; the card text received for each side and the card the
+// "CONVCARD" window shows (-1 none).
+enum { CONV_CARD_TEXT_SIZE = 5500 };
+extern char g_conv_card_ns[CONV_CARD_TEXT_SIZE], g_conv_card_ew[CONV_CARD_TEXT_SIZE];
+extern int g_conv_shown_card;
+void conv_clear_card(int slot);
+void conv_read_card_text(const char *text, char *card);
+void conv_show_card(int slot);

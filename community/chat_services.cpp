@@ -1,6 +1,7 @@
 // Chat and speech: the least start-up and shutdown need. No speech voice is
 // made yet, so the client is always silent.
 #include "community/chat_services.h"
+#include "core/util_safety.h"
 
 HWND g_chat_dialog;
 int g_chat_voice_ready;
@@ -38,4 +39,12 @@ void chat_remove_queued_bubbles_of(int, int) {}
 int chat_bubble_sender(int)
 {
     return 0;
+}
+
+char g_chat_spoken_tag[16];
+
+// CORVANE_LEAST_FORM: speech of calls and cards is not built; the tag is only kept
+void chat_speak_lin_call(const char *tag, int)
+{
+    util_copy_text(g_chat_spoken_tag, sizeof g_chat_spoken_tag, tag ? tag : "");
 }

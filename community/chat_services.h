@@ -31,3 +31,8 @@ void chat_empty_bubble_slot(int slot);
 void chat_remove_queued_bubble(int slot, int index);
 void chat_remove_queued_bubbles_of(int slot, int player);
 int chat_bubble_sender(int slot);
+// Speaks a call tag ("mb|..|") or card tag ("pc|..|") of the deal record
+// when speech for calls and cards is on; flag is passed on to the voice.
+// The last tag handed to it stays in g_chat_spoken_tag (cut to 15).
+void chat_speak_lin_call(const char *tag, int flag);
+extern char g_chat_spoken_tag[16];

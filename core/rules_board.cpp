@@ -36,3 +36,9 @@ void rules_reset_rubber_score()
     if (g_net_table_kind == 3)
         g_deal_vul_ns = g_deal_vul_ew = 0;
 }
+
+// CORVANE_LEAST_FORM: the practice table's opponents make no call
+int rules_choose_opponent_call()
+{
+    return 0;
+}

@@ -21,3 +21,6 @@ extern int g_rules_rubber_below[2][2];
 // Starts a new rubber: clears above and below the line for both sides and,
 // at a rubber table, both sides' vulnerability.
 void rules_reset_rubber_score();
+// The call a practice table's robot opponents make next: level x 10 + strain,
+// 0 or less for no call.
+int rules_choose_opponent_call();

@@ -98,3 +98,4 @@ void srv_clear_player_tables()
     memset(g_srv_player_text40, 0, sizeof g_srv_player_text40);
     memset(g_srv_player_info, 0, sizeof g_srv_player_info);
 }
+int g_srv_claim_scored;

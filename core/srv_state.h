@@ -131,3 +131,5 @@ extern int g_net_saved_brb;           // the user's "Be right back" when the lin
 // again and the LOGIN dialog shows. Wiped at exit and when the server
 // refuses the login.
 extern char g_net_account_password[SRV_PASSWORD_SIZE];
+// 1 after a claimed deal was scored; the next run of the deal record clears it.
+extern int g_srv_claim_scored;

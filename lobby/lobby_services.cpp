@@ -110,3 +110,4 @@ void lobby_close_all_widgets()
     lobby_close_web_widgets();
 }
 
+int g_lobby_operator_channel = -1;

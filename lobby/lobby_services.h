@@ -141,3 +141,6 @@ struct TableRecord;
 int lobby_paint_table_cell(HDC dc, TableRecord *table, int row, int left, int top, int right,
                            int bottom, int client_left, int client_top, int client_right,
                            int client_bottom, int text_right, POINT *hint_anchor);
+// The broadcast channel (0-31) whose match the user's client took over as
+// operator; -1 when it started a new broadcast.
+extern int g_lobby_operator_channel;

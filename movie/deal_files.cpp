@@ -159,3 +159,11 @@ void deal_write_tourney_log(TourneyRecord *) {}
 void deal_delete_hand_history() {}
 // CORVANE_LEAST_FORM: the deal history is not written yet; no file is open
 void deal_close_history_file() {}
+
+// CORVANE_LEAST_FORM: the match records are not built; no board to index
+void match_index_room_boards(int) {}
+// CORVANE_LEAST_FORM: the match records are not built; no board to reset
+void movie_reset_board(int) {}
+// CORVANE_LEAST_FORM: the partnership-bidding boards are not recorded
+void deal_record_played_board() {}
+int g_deal_match_uploaded;

@@ -87,3 +87,12 @@ struct TourneyRecord;
 void deal_write_tourney_log(TourneyRecord *tourney);
 void deal_delete_hand_history();
 void deal_close_history_file();
+// The match set's boards of a room (0 open, 1 closed) indexed from its
+// records; the board shown reset (flag 0: to the first board); the board
+// just played at a partnership-bidding table added to its record.
+void match_index_room_boards(int room);
+void movie_reset_board(int flag);
+void deal_record_played_board();
+// 1 after the broadcast operator uploaded a match record; cleared at login
+// and when the next long record completes.
+extern int g_deal_match_uploaded;

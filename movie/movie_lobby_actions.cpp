@@ -10,3 +10,6 @@ int deal_read_vugraph_status()
 {
     return 0;
 }
+
+// CORVANE_LEAST_FORM: the board records are not kept; the movie window stays as it is
+void movie_parse_board_text(int) {}

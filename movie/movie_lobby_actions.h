@@ -9,3 +9,6 @@ void movie_open_window(int send_mode);
 int deal_read_vugraph_status();
 // The broadcast channel of the saved state, 0 none.
 extern int g_deal_vugraph_saved_channel;
+// Shows the current board record in the movie window (flag 1: the board
+// just finished at the table).
+void movie_parse_board_text(int flag);

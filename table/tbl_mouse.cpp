@@ -715,3 +715,4 @@ void tbl_ask_call_explanation(int round, int position)
     tbl_request_table_repaint(0);
     net_send_call_explanation(round, position);
 }
+int g_tbl_explanation_request_marks[21][5];

@@ -46,3 +46,7 @@ void tbl_clear_moving_card();
 
 int tbl_partner_bids_next(int round, int position);
 int tbl_opponent_bids_next(int round, int position);
+// Marks of the calls whose explanation another player asked for, by round
+// 0-20 and seat 1-4 (set at partnership-bidding tables, cleared with the
+// auction).
+extern int g_tbl_explanation_request_marks[21][5];

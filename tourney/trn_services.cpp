@@ -118,3 +118,11 @@ int trn_may_chat_with_player(int)
     return 1;
 }
 
+
+// CORVANE_LEAST_FORM: the board result list is not built; there is no current record
+BoardRecord *g_res_current_board_record;
+// CORVANE_LEAST_FORM: the tournament settings are not kept; dummy sees only by the setting
+int trn_dummy_sees_declarer()
+{
+    return 0;
+}

@@ -67,3 +67,9 @@ int trn_tourney_director_rights(const TourneyRecord *tourney);
 char trn_tourney_flag_digit(const TourneyRecord *tourney);
 const char *trn_tourney_money_kind(const TourneyRecord *tourney);
 int trn_may_chat_with_player(int player);
+// The current board record of the result list (the user's table's or the
+// last added one), null when none is kept.
+struct BoardRecord;
+extern BoardRecord *g_res_current_board_record;
+// The current tournament lets dummy see the declarer's hand.
+int trn_dummy_sees_declarer();

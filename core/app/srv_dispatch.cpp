@@ -265,9 +265,6 @@ void srv_defer_message_box(HWND parent, const char *text, const char *caption, i
     box.kind = kind;
 }
 
-// CORVANE_LEAST_FORM: the table's text handling is not built; the closed block is dropped
-void srv_hand_over_block(int, const char *) {}
-
 void srv_clear_rejoin()
 {
     g_net_rejoin_host = g_net_rejoin_seat = g_net_rejoin_room = g_net_rejoin_table_type = 0;
