@@ -107,3 +107,21 @@ void conv_handle_card_message(const char *) {}
 void conv_handle_web_card_event(const char *) {}
 // CORVANE_LEAST_FORM: the call explanations are not kept yet; nothing to free
 void conv_free_call_explanations(int, int, int, int) {}
+
+int g_setup_bidding_options[6];
+
+// CORVANE_LEAST_FORM: convention cards are not kept; only the side's received flag is cleared
+void conv_clear_card(int card)
+{
+    if (card == 0 || card == 1)
+        g_conv_card_received[card] = 0;
+}
+
+// CORVANE_LEAST_FORM: the bidding editors' windows are not driven
+void conv_hide_editor_windows() {}
+
+// CORVANE_LEAST_FORM: deal constraints are not kept
+void setup_reset_constraint_line(int, int) {}
+
+// CORVANE_LEAST_FORM: deal constraints are not kept
+void setup_parse_seat_constraints(int, const char *) {}

@@ -79,3 +79,19 @@ void conv_request_auction_explanations();
 void conv_run_card_menu();
 // Frees the call explanations of the given auction positions (-1: all).
 void conv_free_call_explanations(int a, int b, int c, int d);
+
+// Empties convention card 0 (North-South), 1 (East-West) or 2 (the work
+// card); for 0 and 1 also the side's card name and received flag.
+void conv_clear_card(int card);
+// Tells the open North-South and East-West bidding editors to hide.
+void conv_hide_editor_windows();
+// Resets one deal-constraint line of a seat (lengths 0 to 13 in every suit,
+// 0 to 37 points).
+void setup_reset_constraint_line(int seat, int line);
+// Parses up to six "(%i-%i,%i-%i,%i-%i,%i-%i,%i-%i)" lines into the seat's
+// constraint lines.
+void setup_parse_seat_constraints(int seat, const char *text);
+// The partnership-bidding settings of the table options: deal mode, its
+// extra flag, the constraint-line choices of seats 3 and 1 and the two
+// further options, as a partnership-bidding table's record holds them.
+extern int g_setup_bidding_options[6];

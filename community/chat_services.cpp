@@ -25,3 +25,8 @@ void chat_release_speech() {}
 
 // CORVANE_LEAST_FORM: the private notes are not kept yet; nothing is held
 void plr_free_player_notes() {}
+
+int g_plr_return_home;
+
+// CORVANE_LEAST_FORM: the chat dialog's recipient list is not built
+void chat_fill_recipient_list() {}

@@ -22,3 +22,10 @@ void chat_init_speech();    // creates the speech voice, sets g_chat_voice_ready
 void chat_release_speech(); // releases it
 // The private notes, freed at the session end.
 void plr_free_player_notes();
+
+// Refills the "Chat to:" list of the chat dialog (table, tournament or room,
+// lobby, recent private partners).
+void chat_fill_recipient_list();
+// Set by the player menu when the user goes to another table: leaving the
+// table he is at takes him back to the lobby's home first.
+extern int g_plr_return_home;

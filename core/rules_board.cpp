@@ -20,3 +20,6 @@ int rules_vulnerability_of(int board)
     static const int vul_of[16] = {0, 1, 2, 3, 1, 2, 3, 0, 2, 3, 0, 1, 3, 0, 1, 2};
     return vul_of[(board - 1) % 16];
 }
+
+// CORVANE_LEAST_FORM: the rubber score sheet is not kept
+void rules_reset_rubber_score() {}

@@ -12,3 +12,7 @@ int rules_dealer_of(int board);
 // The vulnerability of a board number in the same cycle (board 1: nobody):
 // bit 1 North-South, bit 2 East-West; -1 for a board below 1.
 int rules_vulnerability_of(int board);
+
+// Starts a new rubber: clears above and below the line for both sides and,
+// at a rubber table, both vulnerability flags.
+void rules_reset_rubber_score();

@@ -159,3 +159,9 @@ void deal_write_tourney_log(TourneyRecord *) {}
 void deal_delete_hand_history() {}
 // CORVANE_LEAST_FORM: the deal history is not written yet; no file is open
 void deal_close_history_file() {}
+
+// CORVANE_LEAST_FORM: hand logs are not written, so no name is looked for
+void deal_next_hand_log_name() {}
+
+// CORVANE_LEAST_FORM: the movie window's board is not kept
+void movie_reset_board(int) {}

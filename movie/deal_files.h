@@ -87,3 +87,9 @@ struct TourneyRecord;
 void deal_write_tourney_log(TourneyRecord *tourney);
 void deal_delete_hand_history();
 void deal_close_history_file();
+
+// Finds the first free hand-log file name "%s\\hands\\%s\\%s-%i.lin".
+void deal_next_hand_log_name();
+// Resets the movie window's board (names, dealer, vulnerability, deal,
+// auction, play, claim); focuses the window when focus is 1.
+void movie_reset_board(int focus);

@@ -156,3 +156,5 @@ void rules_set_dealer_vulnerability(int board)
     g_deal_vul_ns = (vul & 1) ? 1 : 0;
     g_deal_vul_ew = (vul & 2) ? 1 : 0;
 }
+
+int g_lin_deal_started;

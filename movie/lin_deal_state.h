@@ -167,3 +167,6 @@ int lin_set_movie_text(const char *text, int length);
 // usual 16-board cycle (board 1: North deals, nobody vulnerable); nothing
 // for a board below 1.
 void rules_set_dealer_vulnerability(int board);
+
+// 1 while a deal has started at the online table (the interpreter reads it).
+extern int g_lin_deal_started;

@@ -9,3 +9,5 @@ void paint_clear_suit_orders()
 {
     memset(g_paint_suit_order, 0, sizeof g_paint_suit_order);
 }
+
+int g_paint_suit_order_set;

@@ -21,3 +21,6 @@ inline void paint_set_suit_in_row(int seat, int row, int suit)
 }
 // Every hand's rows to be laid out anew.
 void paint_clear_suit_orders();
+
+// 1 once the per-seat suit orders have been reset for the session.
+extern int g_paint_suit_order_set;
