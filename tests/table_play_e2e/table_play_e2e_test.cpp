@@ -28,7 +28,10 @@ const char kNotesRequest[] = "0f740431323334370909504e00"; // the login burst's 
 
 const int kMe = 7;
 // Bob hosts the table and sits North; Erin West, Dave East; Carol watches.
+// Fred's table is full: watching it and leaving it brings the user to the
+// room's table list, where he takes South at Bob's table.
 const int kBob = 300, kErin = 301, kDave = 302, kCarol = 303;
+const int kFred = 304, kGina = 305, kHank = 306, kIvy = 307;
 
 // Seats as the program numbers them: 1 South, 2 West, 3 North, 4 East; the
 // next player clockwise is seat % 4 + 1. Suits 1 spades, 2 hearts,
@@ -161,10 +164,11 @@ std::string sit(int player, int seat, int host)
     return "05" + number(player) + hex_byte(seat) + number(host);
 }
 
-// A text message of the scripted server (no blanks in it).
+// A text message of the scripted server, as hex bytes (its texts may hold
+// blanks, which end a message in the script).
 std::string t(const std::string &text)
 {
-    return "t:" + text;
+    return hex_text(text);
 }
 
 // The server's probe {15, 'p', 2, id}: the client answers {15, 'p', 3, id}
@@ -210,23 +214,35 @@ std::string caption_of(HWND w)
     return text;
 }
 
-// The login, the lobby with Bob's table (North, West and East taken), and
-// the server seating the user South there.
-std::string login_and_seat(char seated_probe)
+// The login, the lobby with Bob's table (North, West and East taken) and
+// Fred's (full); the user watches Fred's table and leaves it (probes
+// lobby, lobby + 1, lobby + 2 answered after each step), then clicks South
+// at Bob's table: the server takes the join and the seat request and seats
+// him (probe seated_probe).
+std::string login_and_seat(char lobby, char seated_probe)
 {
     std::string load = "send 01" + number(kMe);
-    const char *names[] = {"bob", "erin", "dave", "carol"};
-    for (int i = 0; i < 4; i++)
+    const char *names[] = {"bob", "erin", "dave", "carol", "fred", "gina", "hank", "ivy"};
+    for (int i = 0; i < 8; i++)
         load += " " + user(3, kBob + i, names[i]);
-    load += " 0901" + number(kBob) + "0101";
+    load += " 0901" + number(kBob) + "0101 0901" + number(kFred) + "0101";
     for (int u : {kErin, kDave, kCarol})
         load += " 0903" + number(kBob) + number(u);
+    for (int u : {kGina, kHank, kIvy})
+        load += " 0903" + number(kFred) + number(u);
     load += " 1f01\n";
+    const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
+                              sit(kDave, 4, kBob) + " " + sit(kFred, 1, kFred) + " " +
+                              sit(kGina, 2, kFred) + " " + sit(kHank, 3, kFred) + " " +
+                              sit(kIvy, 4, kFred) + " " + probe(lobby) + "\n";
+    const std::string to_list = "send 0903" + number(kFred) + number(kMe) + " " +
+                                probe((char)(lobby + 1)) + "\nsend 0904" + number(kFred) +
+                                number(kMe) + " " + probe((char)(lobby + 2)) + "\n";
+    const std::string click = "expect 0903" + number(kBob) + "00 120000\nexpect 050100 20000\n" +
+                              "send 0903" + number(kBob) + number(kMe) + " " + sit(kMe, 1, kBob) +
+                              " " + probe(seated_probe) + "\nexpect 0600 20000\n";
     return "accept 30000\nexpect " + std::string(kNotesRequest) + " 20000\n" + load +
-           "expect 0f7a0800 20000\nexpect 190100 20000\n" + "send " + sit(kBob, 3, kBob) + " " +
-           sit(kErin, 2, kBob) + " " + sit(kDave, 4, kBob) + "\n" + "send 0903" + number(kBob) +
-           number(kMe) + " " + sit(kMe, 1, kBob) + " " + probe(seated_probe) +
-           "\nexpect 0600 20000\n";
+           "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list + click;
 }
 
 // The script of the play from step `from` to step `to` (not included): the
@@ -254,7 +270,7 @@ std::string play_script(const std::vector<Step> &steps, size_t from, size_t to)
 // auction and the cards, for a client that comes back to the table.
 std::string board1_record_so_far(const std::vector<Step> &steps, size_t to)
 {
-    std::string r = "||" + deal_record('3', kBoard1, "Board1") + "mb|p|mb|1H|mb|1S|mb|4H|mb|p|mb|p|mb|p|";
+    std::string r = "||" + deal_record('3', kBoard1, "Board 1") + "mb|p|mb|1H|mb|1S|mb|4H|mb|p|mb|p|mb|p|";
     for (size_t i = 0; i < to; i++)
         r += "pc|" + text_of(steps[i].card) + "|";
     return r;
@@ -308,6 +324,23 @@ RECT colour_box(const TestPixels &p, COLORREF c)
         return RECT{};
     return r;
 }
+
+// A point well inside the leftmost box of colour c: its top left corner
+// moved in by 4 pixels, where the box still has its colour.
+bool inside_first_box(const TestPixels &p, COLORREF c, POINT *at)
+{
+    for (int x = 0; x < p.width(); x++)
+        for (int y = 0; y < p.height(); y++)
+            if (p.at(x, y) == c && p.at(x + 4, y + 4) == c && p.at(x + 8, y + 8) == c) {
+                *at = {x + 4, y + 4};
+                return true;
+            }
+    return false;
+}
+
+// The default scheme's colour of an empty seat in the lobby's table list
+// (ME, settings/cfg_color_items.inc).
+const COLORREF kFreeSeat = RGB(102, 204, 204);
 
 // The colours of the bidding box's cells (table/tbl_main.cpp, default
 // scheme's TEAM2 item).
@@ -491,6 +524,24 @@ bool play_own_card(const Table &table, const WireServer &server, const Step &ste
 }
 
 
+// The user takes the free seat at Bob's table as a user does: once the
+// lobby shows the room's table list (after the probe lobby + 2), a click on
+// the painted free seat.
+bool take_seat_by_click(const Table &table, const WireServer &server, char lobby)
+{
+    if (!pump_until([&] { return echoed(server, (char)(lobby + 2)); }, 60000)) {
+        ADD_FAILURE() << "the lobby steps not handled";
+        return false;
+    }
+    POINT seat = {};
+    if (!pump_until([&] { return inside_first_box(table.shot(), kFreeSeat, &seat); }, 20000)) {
+        ADD_FAILURE() << "no free seat painted";
+        return false;
+    }
+    table.click(seat);
+    return true;
+}
+
 void copy_to_docs(const std::string &name)
 {
     CopyFileA((screenshot_folder() + "\\" + name).c_str(),
@@ -531,9 +582,9 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     const std::string go = fresh_go_file("table_play.go");
     const std::string seen = fresh_go_file("table_play.seen");
 
-    std::string script = exe.listen_line() + login_and_seat('B');
+    std::string script = exe.listen_line() + login_and_seat('1', 'B');
     // The deal: the new deal, its record, North's pass and East's 1H.
-    script += "send 0631 " + t("||" + deal_record('3', kBoard1, "Board1")) + " " + t("|mb|p|") + " " +
+    script += "send 0631 " + t("||" + deal_record('3', kBoard1, "Board 1")) + " " + t("|mb|p|") + " " +
               t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n";
     // The user's 1S comes back to all as the table's record has it; West's
     // 4H and two passes follow; the user passes.
@@ -544,7 +595,7 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     script += play_script(steps, 0, steps.size());
     // The board is over: the test looks at the table, then the next deal.
     script += "send " + probe('Z') + "\nwait_file table_play.seen 30000\n";
-    script += "send 0632 " + t("||" + deal_record('1', kBoard2, "Board2")) + " " + probe('Y') +
+    script += "send 0632 " + t("||" + deal_record('1', kBoard2, "Board 2")) + " " + probe('Y') +
               "\nexpect 0632 20000\nwait_file table_play.go 60000\nclose\n";
 
     WireServer server("table_play");
@@ -555,6 +606,7 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     Table table(main);
     std::vector<Card> held = shown_order(kBoard1[0], 2);
 
+    ASSERT_TRUE(take_seat_by_click(table, server, '1'));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
     EXPECT_TRUE(pump_until([&] { return caption_of(main).find("bob") != std::string::npos; }, 10000))
         << caption_of(main);
@@ -563,6 +615,8 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 20000)) << "the deal not handled";
     EXPECT_GE(table.card(held, card_of("SA"), 10000).x, 0) << "the user's hand is not face up";
     RECT pass = table.pass_cell(10000);
+    if (pass.right <= pass.left)
+        table.save("table_online_no_box.png");
     ASSERT_GT(pass.right, pass.left) << "the bidding box is not open on the user's turn";
     const BidBox box(pass);
     EXPECT_EQ(kBidCell, table.shot().at(box.level(1).x - box.cell_w / 3, box.level(1).y))
@@ -648,13 +702,13 @@ TEST(TablePlayEndToEnd, TheLinkBreaksInTheMiddleOfTheBoardAndThePlayGoesOn)
 
     // The user comes to the table when the auction is over: the record
     // holds it whole, his two calls included.
-    std::string script = exe.listen_line() + login_and_seat('B');
+    std::string script = exe.listen_line() + login_and_seat('1', 'B');
     script += "send 0631 " + t(board1_record_so_far(steps, 0)) + " " + probe('C') +
               "\nexpect 0631 20000\n";
     script += play_script(steps, 0, cut);
     // The link breaks; the program logs in again, the server seats it
     // again and sends the deal with the board so far.
-    script += "reset\n" + login_and_seat('R');
+    script += "reset\n" + login_and_seat('4', 'R');
     script += "send 0633 " + t(board1_record_so_far(steps, cut)) + "\nexpect 0633 20000\n";
     script += play_script(steps, cut, steps.size());
     script += "send " + probe('Z') + "\nwait_file table_cut.go 60000\nclose\n";
@@ -666,6 +720,7 @@ TEST(TablePlayEndToEnd, TheLinkBreaksInTheMiddleOfTheBoardAndThePlayGoesOn)
     ASSERT_TRUE(main);
     Table table(main);
     std::vector<Card> held = shown_order(kBoard1[0], 2);
+    ASSERT_TRUE(take_seat_by_click(table, server, '1'));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the deal not handled";
 
     int own = 0;
@@ -673,6 +728,8 @@ TEST(TablePlayEndToEnd, TheLinkBreaksInTheMiddleOfTheBoardAndThePlayGoesOn)
         if (steps[i].seat != 1)
             continue;
         const char id = (char)('a' + own++);
+        if (i == cut) // logged in again: back to the seat from the lobby
+            ASSERT_TRUE(take_seat_by_click(table, server, '4'));
         ASSERT_TRUE(pump_until([&] { return echoed(server, id); }, 60000))
             << "the cards before the user's " << text_of(steps[i].card) << " not handled";
         if (i == cut) {
