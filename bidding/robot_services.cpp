@@ -127,6 +127,8 @@ void conv_clear_card(int slot)
         g_conv_card_ns[0] = 0;
     else if (slot == 1)
         g_conv_card_ew[0] = 0;
+    if (slot == 0 || slot == 1)
+        g_conv_card_received[slot] = 0;
 }
 
 // CORVANE_LEAST_FORM: the card is kept as its text; its ^KEY=value lines are not parsed
@@ -145,3 +147,13 @@ void conv_show_card(int)
     if (g_conv_card_window)
         InvalidateRect(g_conv_card_window, nullptr, TRUE);
 }
+int g_setup_bidding_options[6];
+
+// CORVANE_LEAST_FORM: the bidding editors' windows are not driven
+void conv_hide_editor_windows() {}
+
+// CORVANE_LEAST_FORM: deal constraints are not kept
+void setup_reset_constraint_line(int, int) {}
+
+// CORVANE_LEAST_FORM: deal constraints are not kept
+void setup_parse_seat_constraints(int, const char *) {}

@@ -96,6 +96,19 @@ void setup_table_options_command(int dialog, int command, int a, int b);
 enum { CONV_CARD_TEXT_SIZE = 5500 };
 extern char g_conv_card_ns[CONV_CARD_TEXT_SIZE], g_conv_card_ew[CONV_CARD_TEXT_SIZE];
 extern int g_conv_shown_card;
+// Empties card 0, 1 or 2; for 0 and 1 also the side's received flag.
 void conv_clear_card(int slot);
 void conv_read_card_text(const char *text, char *card);
 void conv_show_card(int slot);
+// Tells the open North-South and East-West bidding editors to hide.
+void conv_hide_editor_windows();
+// Resets one deal-constraint line of a seat (lengths 0 to 13 in every suit,
+// 0 to 37 points).
+void setup_reset_constraint_line(int seat, int line);
+// Parses up to six "(%i-%i,%i-%i,%i-%i,%i-%i,%i-%i)" lines into the seat's
+// constraint lines.
+void setup_parse_seat_constraints(int seat, const char *text);
+// The partnership-bidding settings of the table options: deal mode, its
+// extra flag, the constraint-line choices of seats 3 and 1 and the two
+// further options, as a partnership-bidding table's record holds them.
+extern int g_setup_bidding_options[6];

@@ -48,3 +48,4 @@ void chat_speak_lin_call(const char *tag, int)
 {
     util_copy_text(g_chat_spoken_tag, sizeof g_chat_spoken_tag, tag ? tag : "");
 }
+int g_plr_return_home;

@@ -36,3 +36,6 @@ int chat_bubble_sender(int slot);
 // The last tag handed to it stays in g_chat_spoken_tag (cut to 15).
 void chat_speak_lin_call(const char *tag, int flag);
 extern char g_chat_spoken_tag[16];
+// Set by the player menu when the user goes to another table: leaving the
+// table he is at takes him back to the lobby's home first.
+extern int g_plr_return_home;

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/srv_state.h"
+#include "lobby/lobby_menus.h"
+#include "lobby/lobby_tables.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_startup.h"
 
@@ -111,3 +114,32 @@ void lobby_close_all_widgets()
 }
 
 int g_lobby_operator_channel = -1;
+
+int g_lobby_restore_page, g_lobby_restore_view, g_lobby_home_reopen, g_lobby_table_switch,
+    g_lobby_full_redraw, g_lobby_legend_offset;
+
+// CORVANE_LEAST_FORM: content pages are not built; only the view to return to is remembered
+void lobby_leave_page_on_join(int host)
+{
+    if (!lobby_item_or_page_open())
+        return;
+    const TableRecord *table = host > 0 && host < SRV_PLAYER_COUNT ? g_srv_player_table[host] : nullptr;
+    int view = 1;
+    if (table && table->type == LOBBY_TYPE_CHAT_ROOM)
+        view = 6;
+    else if (table && table->type == LOBBY_TYPE_BIDDING)
+        view = 7;
+    else if (table && table->room == LOBBY_ROOM_BROADCAST)
+        view = 3;
+    else if (table && table->tourney_id != 0)
+        view = 11;
+    g_lobby_restore_view = view;
+    g_lobby_restore_page = 1;
+    lobby_close_all_pages();
+}
+
+void lobby_open_home_root()
+{
+    g_lobby_home_reopen = 0;
+    lobby_open_root_page(11);
+}

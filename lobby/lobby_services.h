@@ -144,3 +144,15 @@ int lobby_paint_table_cell(HDC dc, TableRecord *table, int row, int left, int to
 // The broadcast channel (0-31) whose match the user's client took over as
 // operator; -1 when it started a new broadcast.
 extern int g_lobby_operator_channel;
+
+// The way back from a table: the restore flag and the view a left page
+// returns to, the home page to reopen, the switch from a broadcast table to
+// another one, the full-list redraw and the legend text's scroll offset.
+extern int g_lobby_restore_page, g_lobby_restore_view, g_lobby_home_reopen,
+    g_lobby_table_switch, g_lobby_full_redraw, g_lobby_legend_offset;
+// A table joined from a content page: remembers the view to return to
+// (6 chat room, 7 partnership bidding, 3 broadcast room, 11 tournament,
+// else 1) and closes the page.
+void lobby_leave_page_on_join(int host);
+// Clears the home-page flag and opens root page 11.
+void lobby_open_home_root();

@@ -567,3 +567,27 @@ void lobby_show_broadcast_tables_to_staff()
     if (shown > 0)
         start_blink_timer(LOBBY_BLINK_MS_STAFF);
 }
+
+void lobby_make_chat_room(TableRecord *table)
+{
+    if (!table || table->type == LOBBY_TYPE_CHAT_ROOM)
+        return;
+    if (table->type == LOBBY_TYPE_BIDDING) {
+        g_lobby_bidding_table_count--;
+        g_lobby_bidding_tables--;
+        g_lobby_bidding_people -= table->people;
+    } else {
+        g_lobby_table_count--;
+        count_in_room(table, -1);
+        if (table->money_counted)
+            g_lobby_money_tables--;
+        if (table->tourney_counted == 2)
+            g_lobby_team_match_tables--;
+        else if (table->tourney_counted == 1)
+            g_lobby_tourney_tables--;
+    }
+    table->money_counted = 0;
+    table->tourney_counted = 0;
+    table->type = LOBBY_TYPE_CHAT_ROOM;
+    g_lobby_chat_room_count++;
+}

@@ -181,6 +181,9 @@ void lobby_resort_table(TableRecord *table);
 void lobby_sort_tables();
 // Unlinks, uncounts and frees a table; a null table is ignored.
 void lobby_remove_table(TableRecord *table);
+// Turns a table into a chat room (type 98), moving it out of the counters
+// its old type put it in, so that its removal later undoes what was counted.
+void lobby_make_chat_room(TableRecord *table);
 // Frees every table and resets the order, the counters and the channels.
 void lobby_free_table_list();
 // The host's player number of a table, 0 for a null record.

@@ -195,3 +195,5 @@ void movie_reset_board(int) {}
 // CORVANE_LEAST_FORM: the partnership-bidding boards are not recorded
 void deal_record_played_board() {}
 int g_deal_match_uploaded;
+// CORVANE_LEAST_FORM: hand logs are not written, so no name is looked for
+void deal_next_hand_log_name() {}

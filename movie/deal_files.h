@@ -106,3 +106,6 @@ void deal_record_played_board();
 // 1 after the broadcast operator uploaded a match record; cleared at login
 // and when the next long record completes.
 extern int g_deal_match_uploaded;
+
+// Finds the first free hand-log file name "%s\\hands\\%s\\%s-%i.lin".
+void deal_next_hand_log_name();

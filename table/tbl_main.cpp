@@ -761,3 +761,5 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
     }
     return DefWindowProcA(window, message, wp, lp);
 }
+
+HWND g_tbl_director_dialog;

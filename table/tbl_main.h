@@ -142,3 +142,6 @@ LRESULT CALLBACK tbl_main_wndproc(HWND, UINT, WPARAM, LPARAM);
 
 // The "Annotation" window while it exists.
 extern HWND g_tbl_annotation_window;
+
+// The "DIRECTORCALL" dialog while open.
+extern HWND g_tbl_director_dialog;

@@ -126,3 +126,12 @@ int trn_dummy_sees_declarer()
 {
     return 0;
 }
+int g_trn_seating_mark;
+
+// CORVANE_LEAST_FORM: the event's board records and team totals are not kept
+void match_create_board_records() {}
+
+// CORVANE_LEAST_FORM: the tournament's state values after its flags are not kept
+void trn_clear_join_state(TourneyRecord *, int) {}
+
+HWND g_trn_entry_fee_dialog;

@@ -73,3 +73,14 @@ struct BoardRecord;
 extern BoardRecord *g_res_current_board_record;
 // The current tournament lets dummy see the declarer's hand.
 int trn_dummy_sees_declarer();
+
+// Set when a tournament message sends the user to a tournament table.
+extern int g_trn_seating_mark;
+// Creates the 64 board records of an entered event; for a team match also
+// clears both teams' totals and splits the team and player names.
+void match_create_board_records();
+// Clears the join marks among the tournament's state values when the user
+// sits down at one of its tables; the first only when clear_first is 1.
+void trn_clear_join_state(TourneyRecord *tourney, int clear_first);
+// The "ENTRYFEE" dialog while open.
+extern HWND g_trn_entry_fee_dialog;

@@ -125,6 +125,9 @@ void prob_play_card()
     }
     deal_set_played_card(trick, pos, card);
     g_prob_current_player = g_prob_seat_on_turn;
+    // The opening lead turns dummy's hand face up for everybody at the table.
+    if (trick == 1 && pos == 1 && g_prob_dummy_seat >= 1 && g_prob_dummy_seat <= 4)
+        tbl_set_hand_visible(g_prob_dummy_seat, -1);
 }
 
 void prob_choose_entry_suit()

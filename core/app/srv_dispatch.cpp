@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/app_platform.h"
+#include "core/app_state.h"
 #include "core/cache_store.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
@@ -31,7 +32,9 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_layout.h"
 #include "table/tbl_main.h"
+#include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
+#include "table/tbl_state.h"
 
 int g_srv_dispatch_hold;
 int g_srv_dispatch_deferred;
@@ -245,6 +248,15 @@ SrvStep srv_prepare_tourney_director(SrvFrame &f)
 
 SrvStep srv_pass(SrvFrame &)
 {
+    return SRV_NEXT;
+}
+
+SrvStep srv_forced_card_after_record(SrvFrame &)
+{
+    // The autoplay decides itself whether the seat on turn is the user's
+    // (or dummy for him as declarer) and whether its card is forced.
+    if (g_lobby_view == -4 && g_srv_deal_running && g_tbl_replay_mode != 2)
+        tbl_autoplay_forced_card();
     return SRV_NEXT;
 }
 

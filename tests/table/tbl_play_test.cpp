@@ -256,3 +256,35 @@ TEST(PlayGrid, CellUnderThePointAndItsBounds)
     }
     EXPECT_EQ(0, tbl_auction_grid_hit(grid, 0, 50, 1, 2, 1, 410, 125).usable);
 }
+
+namespace {
+
+// Catches: the opening lead leaving dummy's hand face down, so a defender
+// at an online table never sees dummy (and plays the whole board blind);
+// a later card turning a hidden hand face up. North declares here: East
+// leads, South is dummy.
+TEST_F(PlayRules, TheOpeningLeadTurnsDummyFaceUpAndOnlyIt)
+{
+    g_prob_dummy_seat = 1;
+    g_res_declarer = 3;
+    give(4, 3, 14); // East's diamond ace leads
+    give(4, 3, 13);
+    for (int seat = 1; seat <= 4; seat++)
+        tbl_set_hand_visible(seat, 1);
+    g_prob_seat_on_turn = 4;
+    g_tbl_card_suit = 3;
+    g_tbl_card_rank = 14;
+    prob_play_card();
+    EXPECT_EQ(-1, tbl_hand_visible(1)) << "dummy after the opening lead";
+    EXPECT_EQ(1, tbl_hand_visible(2));
+    EXPECT_EQ(1, tbl_hand_visible(4));
+
+    // A card later in the trick turns nothing else up.
+    tbl_set_hand_visible(1, 1);
+    g_tbl_card_suit = 1;
+    g_tbl_card_rank = 14;
+    prob_play_card();
+    EXPECT_EQ(1, tbl_hand_visible(1));
+}
+
+} // namespace

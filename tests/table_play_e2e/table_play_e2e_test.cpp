@@ -1,0 +1,756 @@
+// A board played online through the real Corvane.exe against the scripted
+// server: the user logs in, the server seats him South at Bob's table and
+// deals; he bids with clicks on the bidding box and plays his cards with
+// clicks on them, as a user does, while the server sends the other seats'
+// calls and cards as appended deal-record texts. The server records what
+// the client sends and the test looks at what the table shows. A second
+// test cuts the link in the middle of the play: the client logs in again
+// by itself, the server seats it again with the board so far, and the play
+// goes on to the last trick.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/app/app_test_util.h"
+#include "tests/net/online_program.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+const char kNotesRequest[] = "0f740431323334370909504e00"; // the login burst's last message
+
+const int kMe = 7;
+// Bob hosts the table and sits North; Erin West, Dave East; Carol watches.
+// Fred's table is full: watching it and leaving it brings the user to the
+// room's table list, where he takes South at Bob's table.
+const int kBob = 300, kErin = 301, kDave = 302, kCarol = 303;
+const int kFred = 304, kGina = 305, kHank = 306, kIvy = 307;
+
+// Seats as the program numbers them: 1 South, 2 West, 3 North, 4 East; the
+// next player clockwise is seat % 4 + 1. Suits 1 spades, 2 hearts,
+// 3 diamonds, 4 clubs; ranks 2 to 14.
+const char kSuits[] = " SHDC";
+const char kRanks[] = "  23456789TJQKA";
+
+struct Card {
+    int suit = 0, rank = 0;
+    bool operator==(const Card &o) const { return suit == o.suit && rank == o.rank; }
+};
+
+Card card_of(const char *two)
+{
+    Card c;
+    const char *s = strchr(kSuits + 1, two[0]), *r = strchr(kRanks + 2, two[1]);
+    if (s && r) {
+        c.suit = (int)(s - kSuits);
+        c.rank = (int)(r - kRanks);
+    }
+    return c;
+}
+
+std::string text_of(Card c)
+{
+    return std::string(1, kSuits[c.suit]) + kRanks[c.rank];
+}
+
+// Board 1: North deals, nobody vulnerable. The hands in the deal record's
+// order: South, West, North, East.
+const char *const kBoard1[4] = {"SAKQ7H52D864C9763", "S864HKQ98DKQ5CA84", "SJ932H74DJT93CQJT",
+                                "ST5HAJT63DA72CK52"};
+// North passes, East opens 1H, the user overcalls 1S, West jumps to 4H and
+// everybody passes: East declares 4H, the user leads, West is dummy.
+const char kBoard1Play[] = "SA S4 S2 S5 SK S6 S3 ST SQ S8 S9 H3 HA H2 H8 H4 HJ H5 H9 H7 "
+                           "D2 D4 DK D3 DQ D9 D7 D6 D5 DT DA D8 C2 C3 CA CT C4 CJ CK C6 "
+                           "C5 C7 C8 CQ SJ H6 S7 HQ HK DJ HT C9";
+// Board 2: the user deals (the first call is his).
+const char *const kBoard2[4] = {"ST5HAJT63DA72CK52", "SAKQ7H52D864C9763", "S864HKQ98DKQ5CA84",
+                                "SJ932H74DJT93CQJT"};
+
+// The deal-record text of a board: players, deal, board name, vulnerability.
+std::string deal_record(char dealer, const char *const hands[4], const char *board)
+{
+    return std::string("pn|alice,erin,bob,dave|st||md|") + dealer + hands[0] + "," + hands[1] + "," +
+           hands[2] + "," + hands[3] + "|rh||ah|" + board + "|sv|o|";
+}
+
+// One card of the play with the seat that plays it.
+struct Step {
+    int seat;
+    Card card;
+    bool forced; // the seat holds no other card it may play
+};
+
+int owner_of(const char *const hands[4], Card c)
+{
+    for (int h = 0; h < 4; h++) {
+        int suit = 0;
+        for (const char *p = hands[h]; *p; p++) {
+            if (strchr(kSuits + 1, *p))
+                suit = (int)(strchr(kSuits + 1, *p) - kSuits);
+            else if (suit == c.suit && strchr(kRanks + 2, *p) == kRanks + c.rank)
+                return h + 1; // the record's order is the seats' order
+        }
+    }
+    return 0;
+}
+
+// The play as the rules of bridge have it: the leader's left-hand opponent
+// leads the first trick, the winner of a trick (highest trump, else highest
+// card of the suit led) leads the next, every seat follows suit when it
+// can. Empty when the fixed play breaks a rule (the fixture is wrong).
+std::vector<Step> play_steps(const char *const hands[4], const char *play, int leader, int trump,
+                             int *ns_tricks)
+{
+    std::vector<Card> cards;
+    for (const char *p = play; *p; p += p[2] ? 3 : 2)
+        cards.push_back(card_of(p));
+    if (cards.size() != 52)
+        return {};
+    std::vector<Card> held[5];
+    for (Card c : cards)
+        held[owner_of(hands, c)].push_back(c);
+    std::vector<Step> steps;
+    *ns_tricks = 0;
+    for (int trick = 0; trick < 13; trick++) {
+        int seat = leader, winner = leader;
+        Card best = cards[trick * 4];
+        for (int i = 0; i < 4; i++, seat = seat % 4 + 1) {
+            Card c = cards[trick * 4 + i];
+            if (owner_of(hands, c) != seat)
+                return {};
+            const int led = cards[trick * 4].suit;
+            int of_led = 0;
+            for (Card h : held[seat])
+                of_led += h.suit == led;
+            if (i > 0 && of_led > 0 && c.suit != led)
+                return {}; // a revoke
+            const int playable = i == 0 ? (int)held[seat].size() : of_led > 0 ? of_led : (int)held[seat].size();
+            steps.push_back({seat, c, i > 0 && playable == 1});
+            for (size_t k = 0; k < held[seat].size(); k++)
+                if (held[seat][k] == c)
+                    held[seat].erase(held[seat].begin() + (long)k);
+            if (i > 0) {
+                const bool beats = (c.suit == best.suit && c.rank > best.rank) ||
+                                   (c.suit == trump && best.suit != trump);
+                if (beats) {
+                    best = c;
+                    winner = seat;
+                }
+            }
+        }
+        *ns_tricks += winner % 2 == 1;
+        leader = winner;
+    }
+    return steps;
+}
+
+std::string hex_byte(int b)
+{
+    char t[4];
+    snprintf(t, sizeof t, "%02x", b & 0xff);
+    return t;
+}
+
+// Seat codes of the seat change: 1 South, 2 West, 3 North, 4 East.
+std::string sit(int player, int seat, int host)
+{
+    return "05" + number(player) + hex_byte(seat) + number(host);
+}
+
+// A text message of the scripted server, as hex bytes (its texts may hold
+// blanks, which end a message in the script).
+std::string t(const std::string &text)
+{
+    return hex_text(text);
+}
+
+// The server's probe {15, 'p', 2, id}: the client answers {15, 'p', 3, id}
+// once it has handled everything sent before it.
+std::string probe(char id)
+{
+    return "0f7002" + hex_byte(id) + "00";
+}
+
+// The message bytes of a card the client plays: 7, 2, suit + 1, rank + 1,
+// the empty explanation and the NUL.
+std::string card_message(Card c)
+{
+    return "0702" + hex_byte(c.suit + 1) + hex_byte(c.rank + 1) + "00";
+}
+
+const char kCall1S[] = "0701020200";   // 7, 1, level 1 + 1, spades (1) + 1, NUL
+const char kCallPass[] = "0701010200"; // level 0 + 1, pass (1) + 1
+
+bool sent(const WireServer &server, const std::string &bytes)
+{
+    Bytes r = server.recorded();
+    return std::string(r.begin(), r.end()).find(bytes) != std::string::npos;
+}
+
+bool sent_hex(const WireServer &server, const std::string &hex)
+{
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += (char)std::stoi(hex.substr(i, 2), nullptr, 16);
+    return sent(server, bytes);
+}
+
+bool echoed(const WireServer &server, char id)
+{
+    return sent(server, std::string("\x0f" "p\x03", 3) + id);
+}
+
+std::string caption_of(HWND w)
+{
+    char text[400] = "";
+    GetWindowTextA(w, text, sizeof text);
+    return text;
+}
+
+// The login, the lobby with Bob's table (North, West and East taken) and
+// Fred's (full); the user watches Fred's table and leaves it (probes
+// lobby, lobby + 1, lobby + 2 answered after each step), then clicks South
+// at Bob's table: the server takes the join and the seat request and seats
+// him (probe seated_probe).
+std::string login_and_seat(char lobby, char seated_probe)
+{
+    std::string load = "send 01" + number(kMe);
+    const char *names[] = {"bob", "erin", "dave", "carol", "fred", "gina", "hank", "ivy"};
+    for (int i = 0; i < 8; i++)
+        load += " " + user(3, kBob + i, names[i]);
+    load += " 0901" + number(kBob) + "0101 0901" + number(kFred) + "0101";
+    for (int u : {kErin, kDave, kCarol})
+        load += " 0903" + number(kBob) + number(u);
+    for (int u : {kGina, kHank, kIvy})
+        load += " 0903" + number(kFred) + number(u);
+    load += " 1f01\n";
+    const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
+                              sit(kDave, 4, kBob) + " " + sit(kFred, 1, kFred) + " " +
+                              sit(kGina, 2, kFred) + " " + sit(kHank, 3, kFred) + " " +
+                              sit(kIvy, 4, kFred) + " " + probe(lobby) + "\n";
+    const std::string to_list = "send 0903" + number(kFred) + number(kMe) + " " +
+                                probe((char)(lobby + 1)) + "\nsend 0904" + number(kFred) +
+                                number(kMe) + " " + probe((char)(lobby + 2)) + "\n";
+    const std::string click = "expect 0903" + number(kBob) + "00 120000\nexpect 050100 20000\n" +
+                              "send 0903" + number(kBob) + number(kMe) + " " + sit(kMe, 1, kBob) +
+                              " " + probe(seated_probe) + "\nexpect 0600 20000\n";
+    return "accept 30000\nexpect " + std::string(kNotesRequest) + " 20000\n" + load +
+           "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list + click;
+}
+
+// The script of the play from step `from` to step `to` (not included): the
+// other seats' cards as appended records, and before each of the user's
+// cards a probe (ids from 'a' on by the user's card number) and the wait
+// for his card.
+std::string play_script(const std::vector<Step> &steps, size_t from, size_t to)
+{
+    std::string s;
+    int own = 0;
+    for (size_t i = 0; i < from; i++)
+        own += steps[i].seat == 1;
+    for (size_t i = from; i < to; i++) {
+        if (steps[i].seat == 1) {
+            s += "send " + probe((char)('a' + own++)) + "\n";
+            s += "expect " + card_message(steps[i].card) + " 30000\n";
+        } else {
+            s += "send " + t("|pc|" + text_of(steps[i].card) + "|") + "\n";
+        }
+    }
+    return s;
+}
+
+// The whole record of board 1 up to step `to` (not included): the deal, the
+// auction and the cards, for a client that comes back to the table.
+std::string board1_record_so_far(const std::vector<Step> &steps, size_t to)
+{
+    std::string r = "||" + deal_record('3', kBoard1, "Board 1") + "mb|p|mb|1H|mb|1S|mb|4H|mb|p|mb|p|mb|p|";
+    for (size_t i = 0; i < to; i++)
+        r += "pc|" + text_of(steps[i].card) + "|";
+    return r;
+}
+
+// ---- what the user sees and does ----------------------------------------
+
+// The left edges of the user's n cards as the table shows them: each card
+// of the row lies on the one before it, so each shows a strip whose left
+// edge is a black border line with the card's white right of it. The
+// lowest row of the window's middle third where n such lines, 30 rows
+// high, stand evenly spaced; empty when there is none.
+std::vector<int> hand_row(const TestPixels &p, int n, int *row_y)
+{
+    const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+    auto edge = [&](int x, int y) {
+        return p.at(x, y) == black && p.at(x + 1, y) == white && p.at(x + 2, y) == white;
+    };
+    for (int y = p.height() - 1; y >= 30; y--) {
+        std::vector<int> xs;
+        for (int x = p.width() / 3; x < 2 * p.width() / 3; x++)
+            if (edge(x, y) && edge(x, y - 15) && edge(x, y - 30))
+                xs.push_back(x);
+        if ((int)xs.size() != n)
+            continue;
+        bool even = true;
+        for (size_t i = 2; i < xs.size(); i++)
+            even = even && xs[i] - xs[i - 1] == xs[1] - xs[0];
+        if (even) {
+            *row_y = y - 15;
+            return xs;
+        }
+    }
+    return {};
+}
+
+// The box of pixels of colour c nearest the bottom right of the picture
+// (the bidding box's cells lie there); empty when none.
+RECT colour_box(const TestPixels &p, COLORREF c)
+{
+    RECT r = {p.width(), p.height(), -1, -1};
+    for (int y = 0; y < p.height(); y++)
+        for (int x = p.width() / 2; x < p.width(); x++)
+            if (p.at(x, y) == c) {
+                r.left = x < r.left ? x : r.left;
+                r.top = y < r.top ? y : r.top;
+                r.right = x + 1 > r.right ? x + 1 : r.right;
+                r.bottom = y + 1 > r.bottom ? y + 1 : r.bottom;
+            }
+    if (r.right < 0)
+        return RECT{};
+    return r;
+}
+
+// A point well inside the leftmost box of colour c: its top left corner
+// moved in by 4 pixels, where the box still has its colour.
+bool inside_first_box(const TestPixels &p, COLORREF c, POINT *at)
+{
+    for (int x = 0; x < p.width(); x++)
+        for (int y = 0; y < p.height(); y++)
+            if (p.at(x, y) == c && p.at(x + 4, y + 4) == c && p.at(x + 8, y + 8) == c) {
+                *at = {x + 4, y + 4};
+                return true;
+            }
+    return false;
+}
+
+// The default scheme's colour of an empty seat in the lobby's table list
+// (ME, settings/cfg_color_items.inc).
+const COLORREF kFreeSeat = RGB(102, 204, 204);
+
+// The colours of the bidding box's cells (table/tbl_main.cpp, default
+// scheme's TEAM2 item).
+const COLORREF kPassCell = RGB(64, 255, 64);
+const COLORREF kBidCell = RGB(102, 204, 204);
+
+class Table {
+public:
+    explicit Table(HWND main) : main_(main)
+    {
+        GetClientRect(main_, &client_);
+        dc_ = GetDC(main_);
+    }
+    ~Table() { ReleaseDC(main_, dc_); }
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    TestPixels shot() const { return TestPixels::of_dc(dc_, client_); }
+    bool save(const std::string &name) const
+    {
+        return test_save_dc_png(dc_, client_, screenshot_folder() + "\\" + name);
+    }
+
+    // A point as a user points at it: the cursor moves there and the window
+    // hears the move, then the press and the release.
+    void hover(POINT at) const
+    {
+        POINT screen = at;
+        ClientToScreen(main_, &screen);
+        SetCursorPos(screen.x, screen.y);
+        PostMessageA(main_, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    }
+    void click(POINT at) const
+    {
+        hover(at);
+        pump_until([] { return false; }, 150);
+        PostMessageA(main_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        PostMessageA(main_, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    }
+
+    // The point to click on card c of the user's hand (held: his cards in
+    // the order the table shows them), waiting up to ms for the row; {-1,
+    // -1} when the row is not shown.
+    POINT card(const std::vector<Card> &held, Card c, DWORD ms) const
+    {
+        size_t i = 0;
+        while (i < held.size() && !(held[i] == c))
+            i++;
+        std::vector<int> xs;
+        int y = 0;
+        pump_until([&] {
+            xs = hand_row(shot(), (int)held.size(), &y);
+            return !xs.empty();
+        }, ms);
+        if (xs.empty() || i == held.size())
+            return {-1, -1};
+        const int strip = xs.size() > 1 ? xs[1] - xs[0] : 20;
+        return {xs[i] + strip / 2, y};
+    }
+
+    // The bidding box's Pass cell (the green one), waiting up to ms.
+    RECT pass_cell(DWORD ms) const
+    {
+        RECT r = {};
+        pump_until([&] {
+            r = colour_box(shot(), kPassCell);
+            return r.right > r.left + 10 && r.bottom > r.top + 5;
+        }, ms);
+        return r;
+    }
+
+private:
+    HWND main_;
+    RECT client_ = {};
+    HDC dc_ = nullptr;
+};
+
+// The box's cells from its Pass cell: Pass is two cells wide in the bottom
+// row; the levels 1 to 7 fill the top row, the five strains (clubs at the
+// left, notrump at the right) the row between.
+struct BidBox {
+    int left, top, cell_w, cell_h;
+    explicit BidBox(RECT pass)
+    {
+        cell_w = (pass.right - pass.left + 2) / 2;
+        cell_h = pass.bottom - pass.top + 2;
+        left = pass.left - 1;
+        top = pass.top - 1 - 2 * cell_h;
+    }
+    POINT level(int n) const { return {left + (2 * n - 1) * cell_w / 2, top + cell_h / 2}; }
+    // strain: 0 notrump, 1 spades .. 4 clubs
+    POINT strain(int s) const
+    {
+        const int sw = 7 * cell_w / 5;
+        return {left + (4 - s) * sw + sw / 2, top + cell_h + cell_h / 2};
+    }
+    POINT pass() const { return {left + cell_w, top + 2 * cell_h + cell_h / 2}; }
+};
+
+bool take_out(std::vector<Card> *held, Card c)
+{
+    for (size_t i = 0; i < held->size(); i++)
+        if ((*held)[i] == c) {
+            held->erase(held->begin() + (long)i);
+            return true;
+        }
+    return false;
+}
+
+// A hand in the order the table shows it during the play: the trump suit
+// first, then the suits alternating in colour (spades, hearts, diamonds,
+// clubs where the colours leave a choice), each from the ace down.
+std::vector<Card> shown_order(const char *hand, int trump)
+{
+    std::vector<Card> cards;
+    int suit = 0;
+    for (const char *p = hand; *p; p++) {
+        if (strchr(kSuits + 1, *p))
+            suit = (int)(strchr(kSuits + 1, *p) - kSuits);
+        else
+            cards.push_back({suit, (int)(strchr(kRanks + 2, *p) - kRanks)});
+    }
+    auto red = [](int s) { return s == 2 || s == 3; };
+    int order[4], n = 0;
+    bool used[5] = {};
+    for (Card c : cards)
+        used[c.suit] = true;
+    int last = -1;
+    if (used[trump]) {
+        order[n++] = trump;
+        used[trump] = false;
+        last = red(trump);
+    }
+    while (true) {
+        int pick = 0;
+        for (int s = 1; s <= 4 && !pick; s++)
+            if (used[s] && red(s) != last)
+                pick = s;
+        for (int s = 1; s <= 4 && !pick; s++)
+            if (used[s])
+                pick = s;
+        if (!pick)
+            break;
+        order[n++] = pick;
+        used[pick] = false;
+        last = red(pick);
+    }
+    std::vector<Card> out;
+    for (int k = 0; k < n; k++)
+        for (int rank = 14; rank >= 2; rank--)
+            for (Card c : cards)
+                if (c.suit == order[k] && c.rank == rank)
+                    out.push_back(c);
+    return out;
+}
+
+// Plays the user's card: a forced card (his only card of the suit led, or
+// his last) the program plays by itself; any other he clicks where the
+// table shows it. True once the server has the card.
+bool play_own_card(const Table &table, const WireServer &server, const Step &step,
+                   std::vector<Card> *held)
+{
+    const std::string hex = card_message(step.card);
+    if (step.forced) {
+        if (pump_until([&] { return sent_hex(server, hex); }, 5000))
+            return take_out(held, step.card);
+        ADD_FAILURE() << "the forced " << text_of(step.card) << " was not played by itself";
+    }
+    for (int attempt = 0; attempt < 3; attempt++) {
+        POINT at = table.card(*held, step.card, 10000);
+        if (at.x < 0) {
+            ADD_FAILURE() << "the user's " << held->size() << " cards are not shown";
+            return false;
+        }
+        table.click(at);
+        if (pump_until([&] { return sent_hex(server, hex); }, 3000))
+            return take_out(held, step.card);
+    }
+    ADD_FAILURE() << "clicks on " << text_of(step.card) << " did not play it";
+    return false;
+}
+
+
+// The user takes the free seat at Bob's table as a user does: once the
+// lobby shows the room's table list (after the probe lobby + 2), a click on
+// the painted free seat.
+bool take_seat_by_click(const Table &table, const WireServer &server, char lobby)
+{
+    if (!pump_until([&] { return echoed(server, (char)(lobby + 2)); }, 60000)) {
+        ADD_FAILURE() << "the lobby steps not handled";
+        return false;
+    }
+    POINT seat = {};
+    if (!pump_until([&] { return inside_first_box(table.shot(), kFreeSeat, &seat); }, 20000)) {
+        ADD_FAILURE() << "no free seat painted";
+        return false;
+    }
+    table.click(seat);
+    return true;
+}
+
+void copy_to_docs(const std::string &name)
+{
+    CopyFileA((screenshot_folder() + "\\" + name).c_str(),
+              (std::string(CORVANE_SOURCE_DIR) + "/docs/" + name).c_str(), FALSE);
+}
+
+void close_program(OnlineProgram &exe, HWND main)
+{
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    HWND box = exe.message_box(100);
+    if (box)
+        PostMessageA(box, WM_COMMAND, IDYES, 0);
+    EXPECT_TRUE(exe.ended(20000)) << "Corvane.exe did not end";
+}
+
+// Catches: the seat change and the new deal not putting the user's hand
+// face up at the table; the replacing and appended records not rebuilding
+// the auction (the bidding box not opening on the user's turn, or opening
+// with the wrong lowest level); a click on a level and a strain, or on
+// Pass, not sending MSG_CALL {7, 1, level + 1, strain + 1} as the rules code
+// the call; a click on a card not sending MSG_PLAY_CARD {7, 2, suit + 1,
+// rank + 1}, or the table not taking the other seats' cards (the user's
+// next card never legal, the trick never ending); a forced card not played
+// by itself; the board's end and the next deal not reaching the table (the
+// new deal acknowledged, the user's new hand shown, the bidding box open
+// for him as dealer).
+TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
+{
+    int ns_tricks = 0;
+    const std::vector<Step> steps = play_steps(kBoard1, kBoard1Play, 1, 2, &ns_tricks);
+    ASSERT_EQ(52u, steps.size()) << "the fixed play breaks a rule";
+    ASSERT_EQ(3, ns_tricks); // East makes ten tricks in hearts
+
+    ScreenLock screen_lock;
+    OnlineProgram exe;
+    ASSERT_TRUE(exe.ready());
+    CreateDirectoryA((exe.folder() / "db").c_str(), nullptr); // no record cache
+    const std::string go = fresh_go_file("table_play.go");
+    const std::string seen = fresh_go_file("table_play.seen");
+
+    std::string script = exe.listen_line() + login_and_seat('1', 'B');
+    // The deal: the new deal, its record, North's pass and East's 1H.
+    script += "send 0631 " + t("||" + deal_record('3', kBoard1, "Board 1")) + " " + t("|mb|p|") + " " +
+              t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n";
+    // The user's 1S comes back to all as the table's record has it; West's
+    // 4H and two passes follow; the user passes.
+    script += "expect " + std::string(kCall1S) + " 30000\n";
+    script += "send " + t("|mb|1S|") + " " + t("|mb|4H|") + " " + t("|mb|p|") + " " + t("|mb|p|") + " " +
+              probe('D') + "\n";
+    script += "expect " + std::string(kCallPass) + " 30000\nsend " + t("|mb|p|") + "\n";
+    script += play_script(steps, 0, steps.size());
+    // The board is over: the test looks at the table, then the next deal.
+    script += "send " + probe('Z') + "\nwait_file table_play.seen 30000\n";
+    script += "send 0632 " + t("||" + deal_record('1', kBoard2, "Board 2")) + " " + probe('Y') +
+              "\nexpect 0632 20000\nwait_file table_play.go 60000\nclose\n";
+
+    WireServer server("table_play");
+    ASSERT_TRUE(server.start(script, 110));
+    ASSERT_TRUE(exe.start_and_log_in("alice", "pw")) << "no LOGIN dialog";
+    HWND main = exe.main_window(100);
+    ASSERT_TRUE(main);
+    Table table(main);
+    std::vector<Card> held = shown_order(kBoard1[0], 2);
+
+    ASSERT_TRUE(take_seat_by_click(table, server, '1'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
+    EXPECT_TRUE(pump_until([&] { return caption_of(main).find("bob") != std::string::npos; }, 10000))
+        << caption_of(main);
+
+    // The auction: after North's pass and East's 1H the box offers 1S.
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 20000)) << "the deal not handled";
+    EXPECT_GE(table.card(held, card_of("SA"), 10000).x, 0) << "the user's hand is not face up";
+    RECT pass = table.pass_cell(10000);
+    if (pass.right <= pass.left)
+        table.save("table_online_no_box.png");
+    ASSERT_GT(pass.right, pass.left) << "the bidding box is not open on the user's turn";
+    const BidBox box(pass);
+    EXPECT_EQ(kBidCell, table.shot().at(box.level(1).x - box.cell_w / 3, box.level(1).y))
+        << "level 1 not offered";
+    table.click(box.level(1));
+    pump_until([] { return false; }, 300);
+    table.click(box.strain(1));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCall1S); }, 10000)) << "1S not sent";
+
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000));
+    pass = table.pass_cell(10000);
+    ASSERT_GT(pass.right, pass.left) << "the bidding box is not open for the second call";
+    // After 4H the lowest level offered is 4: levels 1 to 3 are no cells.
+    const BidBox second(pass);
+    const int off = second.cell_w / 3;
+    EXPECT_NE(kBidCell, table.shot().at(second.level(3).x - off, second.level(3).y));
+    EXPECT_EQ(kBidCell, table.shot().at(second.level(4).x - off, second.level(4).y));
+    EXPECT_TRUE(table.save("table_online_auction.png"));
+    copy_to_docs("table_online_auction.png");
+    table.click(second.pass());
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCallPass); }, 10000)) << "pass not sent";
+
+    // The play: the user's thirteen cards.
+    int own = 0;
+    for (size_t i = 0; i < steps.size(); i++) {
+        if (steps[i].seat != 1)
+            continue;
+        const char id = (char)('a' + own++);
+        ASSERT_TRUE(pump_until([&] { return echoed(server, id); }, 30000))
+            << "the cards before the user's " << text_of(steps[i].card) << " not handled";
+        if (i == 27) { // trick 7: West, North and East have played
+            pump_until([] { return false; }, 500);
+            EXPECT_TRUE(table.save("table_online_play.png"));
+            copy_to_docs("table_online_play.png");
+        }
+        ASSERT_TRUE(play_own_card(table, server, steps[i], &held));
+    }
+    const bool by_itself = pump_until([&] { return echoed(server, 'Z'); }, 8000);
+    if (!by_itself) {
+        table.save("table_online_stuck.png");
+        table.click({300, 200});
+    }
+    EXPECT_TRUE(by_itself) << "the table stops after the last trick";
+    EXPECT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 20000)) << "the last trick";
+    pump_until([] { return false; }, 1000);
+    EXPECT_TRUE(table.save("table_online_result.png"));
+    write_file(seen, "1");
+
+    // The next deal: acknowledged, the new hand face up, the box open.
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'Y'); }, 30000)) << "the next deal";
+    EXPECT_TRUE(sent_hex(server, "0632")) << "the next deal not acknowledged";
+    EXPECT_GE(table.card(shown_order(kBoard2[0], 2), card_of("HA"), 10000).x, 0)
+        << "the new hand is not shown";
+    pass = table.pass_cell(10000);
+    EXPECT_GT(pass.right, pass.left) << "the bidding box is not open for the dealer";
+    EXPECT_TRUE(table.save("table_online_next_deal.png"));
+
+    close_program(exe, main);
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(30000));
+}
+
+
+// Catches: a link reset in the middle of the play that leaves the program
+// offline or asking for the login again; the program back at the table
+// without the board (the replacing record after the seat not rebuilding
+// the tricks played, so the user's next card is not shown or not legal);
+// the play after the break not sending the user's cards or not taking the
+// other seats' cards to the last trick.
+TEST(TablePlayEndToEnd, TheLinkBreaksInTheMiddleOfTheBoardAndThePlayGoesOn)
+{
+    int ns_tricks = 0;
+    const std::vector<Step> steps = play_steps(kBoard1, kBoard1Play, 1, 2, &ns_tricks);
+    ASSERT_EQ(52u, steps.size()) << "the fixed play breaks a rule";
+    const size_t cut = 14; // the link breaks after the user's H2 in trick 4
+    ASSERT_EQ(1, steps[cut - 1].seat);
+
+    ScreenLock screen_lock;
+    OnlineProgram exe;
+    ASSERT_TRUE(exe.ready());
+    CreateDirectoryA((exe.folder() / "db").c_str(), nullptr); // no record cache
+    const std::string go = fresh_go_file("table_cut.go");
+
+    // The user comes to the table when the auction is over: the record
+    // holds it whole, his two calls included.
+    std::string script = exe.listen_line() + login_and_seat('1', 'B');
+    script += "send 0631 " + t(board1_record_so_far(steps, 0)) + " " + probe('C') +
+              "\nexpect 0631 20000\n";
+    script += play_script(steps, 0, cut);
+    // The link breaks; the program logs in again, the server seats it
+    // again and sends the deal with the board so far.
+    script += "reset\n" + login_and_seat('4', 'R');
+    script += "send 0633 " + t(board1_record_so_far(steps, cut)) + "\nexpect 0633 20000\n";
+    script += play_script(steps, cut, steps.size());
+    script += "send " + probe('Z') + "\nwait_file table_cut.go 60000\nclose\n";
+
+    WireServer server("table_cut");
+    ASSERT_TRUE(server.start(script, 110));
+    ASSERT_TRUE(exe.start_and_log_in("alice", "pw")) << "no LOGIN dialog";
+    HWND main = exe.main_window(100);
+    ASSERT_TRUE(main);
+    Table table(main);
+    std::vector<Card> held = shown_order(kBoard1[0], 2);
+    ASSERT_TRUE(take_seat_by_click(table, server, '1'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the deal not handled";
+
+    int own = 0;
+    for (size_t i = 0; i < steps.size(); i++) {
+        if (steps[i].seat != 1)
+            continue;
+        const char id = (char)('a' + own++);
+        if (i == cut) // logged in again: back to the seat from the lobby
+            ASSERT_TRUE(take_seat_by_click(table, server, '4'));
+        ASSERT_TRUE(pump_until([&] { return echoed(server, id); }, 60000))
+            << "the cards before the user's " << text_of(steps[i].card) << " not handled";
+        if (i == cut) {
+            // Back at the table after the break, without a LOGIN dialog.
+            EXPECT_TRUE(echoed(server, 'R'));
+            EXPECT_FALSE(exe.login_dialog(1)) << "the login was asked again";
+        }
+        ASSERT_TRUE(play_own_card(table, server, steps[i], &held));
+    }
+    const bool by_itself = pump_until([&] { return echoed(server, 'Z'); }, 8000);
+    if (!by_itself) {
+        table.save("table_online_stuck.png");
+        table.click({300, 200});
+    }
+    EXPECT_TRUE(by_itself) << "the table stops after the last trick";
+    EXPECT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 20000)) << "the last trick";
+    EXPECT_TRUE(table.save("table_online_after_break.png"));
+
+    close_program(exe, main);
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(30000));
+}
+
+} // namespace
