@@ -113,8 +113,14 @@ int tbl_forced_card(int *suit, int *rank)
         from = 1;
         to = 4;
     } else if (trick >= 1 && trick <= 12 && pos >= 2 && pos <= 4) {
+        // Counted from the cards themselves: the painter's suit lengths are
+        // not brought up to date while a server record is replayed.
         int led = led_suit();
-        if (!led || g_tbl_suit_length[seat][led] != 1)
+        int held = 0;
+        for (int r = 2; led && r <= 14; r++)
+            if (prob_card_owner(led, r) == seat)
+                held++;
+        if (held != 1)
             return 0;
         from = to = led;
     } else {

@@ -516,12 +516,17 @@ TEST_F(SeatChange, TeachingQuizAsksWithTheUsersHand)
     EXPECT_EQ(7, g_net_quiz_points[2]);
     EXPECT_EQ(0, g_net_quiz_points[3]);
 
-    // Answered already: no question on the next table session's first deal.
+    // Answered already: no quiz question on the next table session's first
+    // deal. Every seat has answered, so the declarer is chosen instead:
+    // North-South hold more points (10 to 7) and South more than North, so
+    // the user, South, is asked for the contract he would declare.
     g_srv_deal_running = 0;
     g_net_quiz_state[1] = 0;
     g_questions.clear();
     dispatch(kNewDeal);
-    EXPECT_TRUE(g_questions.empty());
+    ASSERT_EQ(1u, g_questions.size());
+    EXPECT_EQ("*B", g_questions[0].substr(0, 2));
+    EXPECT_EQ(1, g_net_quiz_declarer);
 }
 
 // Catches: a rubber not started again when a side won its second game, or

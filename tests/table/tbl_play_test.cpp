@@ -158,6 +158,9 @@ TEST_F(PlayRules, ForcedCardOnlySingletonsAndTheLastCard)
     int suit = 0, rank = 0;
     EXPECT_EQ(0, tbl_forced_card(&suit, &rank)) << "leading is never forced";
     lead(2, 2, 9);   // a heart: South's only heart
+    // Catches: the decision taken from the painter's suit lengths, which a
+    // replayed server record leaves stale: the cards decide.
+    memset(g_tbl_suit_length, 0, sizeof g_tbl_suit_length);
     ASSERT_EQ(1, tbl_forced_card(&suit, &rank));
     EXPECT_EQ(2, suit);
     EXPECT_EQ(2, rank);

@@ -178,6 +178,13 @@ std::string probe(char id)
     return "0f7002" + hex_byte(id) + "00";
 }
 
+// The script waits for the client's answer to a probe: while the server
+// waits for a file it reads nothing, so the test would not see the answer.
+std::string expect_answer(char id)
+{
+    return "expect 0f7003" + hex_byte(id) + "00 30000\n";
+}
+
 // The message bytes of a card the client plays: 7, 2, suit + 1, rank + 1,
 // the empty explanation and the NUL.
 std::string card_message(Card c)
@@ -243,6 +250,27 @@ std::string login_and_seat(char lobby, char seated_probe)
                               " " + probe(seated_probe) + "\nexpect 0600 20000\n";
     return "accept 30000\nexpect " + std::string(kNotesRequest) + " 20000\n" + load +
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list + click;
+}
+
+// The login after a break: the lobby as before, then the server moves the
+// user back to his seat (MSG_SERVER_STATE 12 with seat '1'), as it does for
+// a player whose table still holds his seat, and seats him.
+std::string login_and_move_back(char lobby, char seated_probe)
+{
+    std::string load = "send 01" + number(kMe);
+    const char *names[] = {"bob", "erin", "dave", "carol"};
+    for (int i = 0; i < 4; i++)
+        load += " " + user(3, kBob + i, names[i]);
+    load += " 0901" + number(kBob) + "0101";
+    for (int u : {kErin, kDave, kCarol})
+        load += " 0903" + number(kBob) + number(u);
+    load += " 1f01\n";
+    const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
+                              sit(kDave, 4, kBob) + " " + probe(lobby) + "\n";
+    const std::string move = "send 0f760c31 0903" + number(kBob) + number(kMe) + " " +
+                             sit(kMe, 1, kBob) + " " + probe(seated_probe) + "\nexpect 0600 20000\n";
+    return "accept 30000\nexpect " + std::string(kNotesRequest) + " 20000\n" + load +
+           "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + move;
 }
 
 // The script of the play from step `from` to step `to` (not included): the
@@ -358,10 +386,18 @@ public:
     Table(const Table &) = delete;
     Table &operator=(const Table &) = delete;
 
-    TestPixels shot() const { return TestPixels::of_dc(dc_, client_); }
+    // The window as it is now: the session maximizes it after the login,
+    // and the maximized layout puts the bidding box under the board.
+    TestPixels shot() const { return TestPixels::of_dc(dc_, client()); }
     bool save(const std::string &name) const
     {
-        return test_save_dc_png(dc_, client_, screenshot_folder() + "\\" + name);
+        return test_save_dc_png(dc_, client(), screenshot_folder() + "\\" + name);
+    }
+    RECT client() const
+    {
+        RECT r = client_;
+        GetClientRect(main_, &r);
+        return r;
     }
 
     // A point as a user points at it: the cursor moves there and the window
@@ -542,6 +578,16 @@ bool take_seat_by_click(const Table &table, const WireServer &server, char lobby
     return true;
 }
 
+// Alice's profile with "Autoplay Singletons" ticked (it is off by default):
+// her forced cards then play themselves.
+void allow_autoplay(const OnlineProgram &exe)
+{
+    const std::string profiles = exe.folder() / "profiles";
+    CreateDirectoryA(profiles.c_str(), nullptr);
+    WritePrivateProfileStringA("INTERFACE", "AUTOPLAY_SINGLETONS", "1",
+                               (profiles + "\\VRX_alice.ini").c_str());
+}
+
 void copy_to_docs(const std::string &name)
 {
     CopyFileA((screenshot_folder() + "\\" + name).c_str(),
@@ -579,12 +625,14 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     OnlineProgram exe;
     ASSERT_TRUE(exe.ready());
     CreateDirectoryA((exe.folder() / "db").c_str(), nullptr); // no record cache
+    allow_autoplay(exe);
     const std::string go = fresh_go_file("table_play.go");
     const std::string seen = fresh_go_file("table_play.seen");
 
     std::string script = exe.listen_line() + login_and_seat('1', 'B');
-    // The deal: the new deal, its record, North's pass and East's 1H.
-    script += "send 0631 " + t("||" + deal_record('3', kBoard1, "Board 1")) + " " + t("|mb|p|") + " " +
+    // The deal: its record, the new deal (which the user answers and which
+    // gives the dealer his bidding box), North's pass and East's 1H.
+    script += "send " + t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + t("|mb|p|") + " " +
               t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n";
     // The user's 1S comes back to all as the table's record has it; West's
     // 4H and two passes follow; the user passes.
@@ -594,9 +642,9 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     script += "expect " + std::string(kCallPass) + " 30000\nsend " + t("|mb|p|") + "\n";
     script += play_script(steps, 0, steps.size());
     // The board is over: the test looks at the table, then the next deal.
-    script += "send " + probe('Z') + "\nwait_file table_play.seen 30000\n";
-    script += "send 0632 " + t("||" + deal_record('1', kBoard2, "Board 2")) + " " + probe('Y') +
-              "\nexpect 0632 20000\nwait_file table_play.go 60000\nclose\n";
+    script += "send " + probe('Z') + "\n" + expect_answer('Z') + "wait_file table_play.seen 30000\n";
+    script += "send " + t("||" + deal_record('1', kBoard2, "Board 2")) + " 0632 " + probe('Y') +
+              "\nexpect 0632 20000\n" + expect_answer('Y') + "wait_file table_play.go 60000\nclose\n";
 
     WireServer server("table_play");
     ASSERT_TRUE(server.start(script, 110));
@@ -698,20 +746,21 @@ TEST(TablePlayEndToEnd, TheLinkBreaksInTheMiddleOfTheBoardAndThePlayGoesOn)
     OnlineProgram exe;
     ASSERT_TRUE(exe.ready());
     CreateDirectoryA((exe.folder() / "db").c_str(), nullptr); // no record cache
+    allow_autoplay(exe);
     const std::string go = fresh_go_file("table_cut.go");
 
     // The user comes to the table when the auction is over: the record
     // holds it whole, his two calls included.
     std::string script = exe.listen_line() + login_and_seat('1', 'B');
-    script += "send 0631 " + t(board1_record_so_far(steps, 0)) + " " + probe('C') +
+    script += "send " + t(board1_record_so_far(steps, 0)) + " 0631 " + probe('C') +
               "\nexpect 0631 20000\n";
     script += play_script(steps, 0, cut);
     // The link breaks; the program logs in again, the server seats it
     // again and sends the deal with the board so far.
-    script += "reset\n" + login_and_seat('4', 'R');
-    script += "send 0633 " + t(board1_record_so_far(steps, cut)) + "\nexpect 0633 20000\n";
+    script += "reset\n" + login_and_move_back('4', 'R');
+    script += "send " + t(board1_record_so_far(steps, cut)) + " 0633\nexpect 0633 20000\n";
     script += play_script(steps, cut, steps.size());
-    script += "send " + probe('Z') + "\nwait_file table_cut.go 60000\nclose\n";
+    script += "send " + probe('Z') + "\n" + expect_answer('Z') + "wait_file table_cut.go 60000\nclose\n";
 
     WireServer server("table_cut");
     ASSERT_TRUE(server.start(script, 110));
@@ -728,8 +777,6 @@ TEST(TablePlayEndToEnd, TheLinkBreaksInTheMiddleOfTheBoardAndThePlayGoesOn)
         if (steps[i].seat != 1)
             continue;
         const char id = (char)('a' + own++);
-        if (i == cut) // logged in again: back to the seat from the lobby
-            ASSERT_TRUE(take_seat_by_click(table, server, '4'));
         ASSERT_TRUE(pump_until([&] { return echoed(server, id); }, 60000))
             << "the cards before the user's " << text_of(steps[i].card) << " not handled";
         if (i == cut) {
