@@ -9,6 +9,7 @@ char g_chat_last_private_name[11];
 int g_chat_clear_pending, g_chat_last_private_player, g_chat_lobby_bubble, g_chat_recipient;
 int g_chat_table_bubble_sender = -1;
 int g_plr_friend_count, g_plr_enemy_count;
+int g_chat_mail_pending, g_chat_mail_log_started;
 int g_plr_login_invisible;
 HWND g_plr_payment_dialog;
 HWND g_plr_vrxdollars_dialog;

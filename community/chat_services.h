@@ -12,6 +12,10 @@ extern char g_chat_last_private_name[11];
 extern int g_chat_clear_pending, g_chat_last_private_player, g_chat_lobby_bubble,
     g_chat_recipient, g_chat_table_bubble_sender;
 extern int g_plr_friend_count, g_plr_enemy_count;
+// 1 from sending a mail until the server's answer to it.
+extern int g_chat_mail_pending;
+// 1 once this connection's chat log has the header above its mails.
+extern int g_chat_mail_log_started;
 extern int g_plr_login_invisible;      // "Log in as invisible", 0 or 1
 extern HWND g_plr_payment_dialog;      // "CREDITCARD" while open
 extern HWND g_plr_vrxdollars_dialog;   // "VRXDOLLARS" while open

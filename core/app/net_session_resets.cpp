@@ -42,6 +42,8 @@ int *const k_zero[] = {
     &g_cache_count_f,
     &g_cache_current,
     &g_chat_clear_pending,
+    &g_chat_mail_log_started,
+    &g_chat_mail_pending,
     &g_chat_last_private_player,
     &g_chat_lobby_bubble,
     &g_chat_recipient,

@@ -34,5 +34,11 @@ SrvStep srv_broadcast_event(SrvFrame &f);
 // a forced card of his (the only card of the suit led, or the last) plays
 // itself now.
 SrvStep srv_forced_card_after_record(SrvFrame &f);
+// MSG_WIDGET (15 's'): a dialog or web page the server wants shown.
+SrvStep srv_widget_message(SrvFrame &f);
+// MSG_MAIL_RECEIVED (15 'Z'): a mail from another player.
+SrvStep srv_mail_received(SrvFrame &f);
+// The server's answers to a mail the user sent (15 '[', '\\', ']', '^').
+SrvStep srv_mail_answer(SrvFrame &f);
 // An entry whose handler is still to come: does nothing, the chain goes on.
 SrvStep srv_pass(SrvFrame &f);
