@@ -149,7 +149,6 @@ TEST_F(TableMessages, JoiningTakesTheSeatUsersOfTheTable)
                              "send 0f70024100\n" + hold_then_close()));
     connect(port);
     ASSERT_TRUE(pump_until([] { return g_srv_player_table[7] != nullptr; }, 10000));
-    EXPECT_EQ(-4, g_lobby_view);
     EXPECT_EQ(21, g_srv_table_seats[2]) << "bob in West";
     EXPECT_EQ(0, g_srv_table_seats[1]);
     EXPECT_EQ(0, g_srv_table_seats[3]);

@@ -39,9 +39,12 @@ int no_room_host()
     while (std::getline(in, line)) {
         std::istringstream f(line);
         std::string what;
-        int host, type, room;
-        f >> what >> host >> type >> room;
-        if (what == "table" && room == -1 && type >= 1 && type <= 9 && type != 4 && type != 5)
+        int host, type, room, tourney = -1;
+        f >> what >> host >> type >> room >> tourney;
+        // Not a tournament's table: joining one takes the lobby to the
+        // tournament's room instead of the room list.
+        if (what == "table" && room == -1 && tourney == 0 && type >= 1 && type <= 9 && type != 4 &&
+            type != 5)
             return host;
     }
     return 0;
@@ -104,14 +107,15 @@ TEST_P(LobbyPainted, RoomListAfterLeavingTheTable)
     const std::string done_file = here + "\\" + tag + ".go";
     DeleteFileA(done_file.c_str());
 
-    // Join (9,3) then the user's own leave (9,4) of that table; each
-    // followed by an echo request so the test knows it was handled.
+    // The server moves the user to watch a table (15,'v',12,'0'), joins him
+    // (9,3), then his own leave (9,4) of that table; each followed by an
+    // echo request so the test knows it was handled.
     WireServer server(tag);
     ASSERT_TRUE(server.start(
         "listen " + std::to_string(port) + "\naccept 30000\nexpect " + kNotesRequest + " 20000\n" +
             read_text(LOBBY_SCENARIO ".load") + "expect 0f7a0800 20000\nexpect 190100 20000\n" +
             read_text(LOBBY_SCENARIO ".session") + "send 0f70024100\nexpect 0f70034100 30000\n" +
-            "send 0903" + number(host) + number(7) + " 0f70024200\nexpect 0f70034200 30000\n" +
+            "send 0f760c30 0903" + number(host) + number(7) + " 0f70024200\nexpect 0f70034200 30000\n" +
             "send 0904" + number(host) + number(7) + " 0f70024300\nexpect 0f70034300 30000\n" +
             "wait_file " + tag + ".go 120000\nclose\n",
         150));

@@ -426,7 +426,9 @@ TEST_F(TblPlay, OnlineCallsExplanationsAndCardReachTheServer)
         bytes_of({7, 1, 1, 2}),
         bytes_of({7, 1, 1, 2}),
         bytes_of({7, 1, 1, 2}),
-        bytes_of({15, 5, 1, 2, 1, 4, 1}, "an|strong bal|"),
+        // South's 1NT is the auction's first call: its number 1, plus 3,
+        // in the base-100 field.
+        bytes_of({15, 5, 1, 5, 1, 4, 1}, "an|strong bal|"),
         bytes_of({15, 6, 2, 1, 2}),
         bytes_of({7, 2, 3, 3}),
     };
@@ -528,7 +530,7 @@ TEST_F(TblPlay, PassedOutBoardReportsTheHandDoneAndARequestIsAlwaysAnswered)
         bytes_of({7, 1, 1, 2}),
         bytes_of({7, 1, 1, 2}),
         bytes_of({15, 2}),   // MSG_HAND_DONE after the fourth pass
-        bytes_of({15, 5, 1, 2, 1, 4, 1}, "an|No information available.|"),
+        bytes_of({15, 5, 1, 5, 1, 4, 1}, "an|No information available.|"),
     };
     Bytes all = pack_of(expected);
     CreateDirectoryA("tbl_play_passed_out", nullptr);
@@ -630,6 +632,9 @@ TEST_F(TblPlay, NewDealAtTheUsersTurnOpensTheBoxAndAClickSendsTheCall)
     g_lobby_view = -4;
     g_net_table_kind = 1;
     g_net_own_seat = 1;
+    // The new deal is answered for each seat that holds the user.
+    g_net_own_player = 7;
+    g_srv_table_seats[1] = 7;
     g_srv_deal_state = 0;
     g_tbl_bidbox_open = 0;
     g_tbl_bidbox_pass_rect = g_tbl_bidbox_alert_rect = TblRect{};
@@ -662,6 +667,8 @@ TEST_F(TblPlay, NewDealAtTheUsersTurnOpensTheBoxAndAClickSendsTheCall)
     EXPECT_EQ(hex_of(pack_of(expected)), hex_of(without_keepalives(server.recorded())));
     net_close_connection(g_net_connection);
     g_net_connection = 0;
+    g_net_own_player = 0;
+    g_srv_table_seats[1] = 0;
     SetCurrentDirectoryA("..");
 }
 
