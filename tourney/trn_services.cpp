@@ -119,7 +119,7 @@ int trn_may_chat_with_player(int)
 }
 
 
-// CORVANE_LEAST_FORM: the board result list is not built; there is no current record
+// The board result list is not built yet: there is no current record.
 BoardRecord *g_res_current_board_record;
 // CORVANE_LEAST_FORM: the tournament settings are not kept; dummy sees only by the setting
 int trn_dummy_sees_declarer()

@@ -79,6 +79,7 @@ bool inside_first_box(const TestPixels &p, COLORREF c, POINT *at)
 // the host, the acknowledgement 6) and not showing his own hand face up.
 TEST(LobbyClickEndToEnd, HoverAFreeSeatClickItAndSit)
 {
+    ScreenLock screen_lock; // the window is read back from the screen
     OnlineProgram exe;
     ASSERT_TRUE(exe.ready());
     CreateDirectoryA((exe.folder() / "db").c_str(), nullptr); // no record cache

@@ -86,6 +86,7 @@ class LobbyPainted : public ::testing::TestWithParam<int> {};
 // profile's layout width not taken, at either width.
 TEST_P(LobbyPainted, RoomListAfterLeavingTheTable)
 {
+    ScreenLock screen_lock; // the window is read back from the screen
     const int wide = GetParam();
     const int host = no_room_host();
     ASSERT_NE(0, host) << "the scenario has a table without a room";
