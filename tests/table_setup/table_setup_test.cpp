@@ -195,6 +195,14 @@ protected:
         net_queue_message((int)m.size(), m.data());
         srv_dispatch_message();
     }
+    // The user's own join as it comes after his request: the waiting
+    // window waits for the join (kind 3) and the join ends that wait.
+    static void feed_own_join(int host)
+    {
+        g_net_wait_kind = 3;
+        feed(join(host, kAlice));
+        EXPECT_EQ(0, g_net_wait_kind) << "the join ends the wait";
+    }
     static void count_leave_commands(int (*effect)(int))
     {
         g_leave_effect = effect;
@@ -207,7 +215,7 @@ protected:
         feed(create(kZed, type, room, tourney));
         feed(join(kZed, kBob));
         g_srv_player_table[kZed]->seat[2] = kBob;
-        feed(join(kZed, kAlice));
+        feed_own_join(kZed);
     }
 };
 
@@ -222,7 +230,7 @@ TEST_F(TableSetup, OwnTableThenItsJoin)
     g_paint_link_count = 5;
     feed(create(kAlice, 7, 5));
     expect_snapshot({1, -1, -1, "st||wt||", {0, 0, 0, 0}, -1, -1, -1, -1, -1, 0});
-    feed(join(kAlice, kAlice));
+    feed_own_join(kAlice);
     expect_snapshot({-4, 7, 5, "md||st||wt||", {0, 0, 0, 0}, -1, -1, -1, -1, -1, 0});
     EXPECT_EQ(2, g_lobby_room_list_kind) << "rooms 0-99 list kind 2";
 }
@@ -417,9 +425,9 @@ TEST_F(TableSetup, TeachingTableEndTellsTheOthersNotTheHost)
         g_fake.boxes.clear();
         g_lobby_view = 1;
         feed(create(c.host, 4, c.room));
-        feed(join(c.host, c.host));
         if (c.host != kAlice)
-            feed(join(c.host, kAlice));
+            feed(join(c.host, c.host));
+        feed_own_join(c.host);
         ASSERT_EQ(-4, g_lobby_view);
         g_fake.boxes.clear();
         feed(leave(c.host, c.host));
