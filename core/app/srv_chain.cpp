@@ -35,11 +35,6 @@ bool is_movie(const SrvFrame &f)
            f.kind == SRV_KIND_MOVIE_RECORD;
 }
 
-bool is_record_run(const SrvFrame &f)
-{
-    return f.kind == SRV_KIND_MOVIE_APPEND || f.kind == SRV_KIND_MOVIE_REPLACE;
-}
-
 bool is15_lt_to_e(const SrvFrame &f)
 {
     return f.kind == 15 && f.byte(1) >= '<' && f.byte(1) <= 'E';
@@ -108,7 +103,6 @@ SrvChainEntry g_srv_chain[] = {
     {"15v22_1",                  K15V(22, 1),        srv_server_state},
     {"chat",                     is_chat,            srv_pass},
     {"movie",                    is_movie,           srv_deal_record},
-    {"movie_forced_card",        is_record_run,      srv_forced_card_after_record},
     {"31",                       KIND(31),           srv_login_result},
     {"28",                       KIND(28),           srv_player_profile},
     {"3_30",                     KINDS(3, 30),       srv_user_joined},

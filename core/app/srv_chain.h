@@ -29,11 +29,6 @@ SrvStep srv_table_history_store(SrvFrame &f);
 // The broadcast channels' events of type 15: match header ('d'), room state
 // ('e'), seat name ('f'), board text (',').
 SrvStep srv_broadcast_event(SrvFrame &f);
-// After an appended or replacing deal record: the record was run in fast
-// replay, where no card is played for the user; with the replay mode back,
-// a forced card of his (the only card of the suit led, or the last) plays
-// itself now.
-SrvStep srv_forced_card_after_record(SrvFrame &f);
 // MSG_WIDGET (15 's'): a dialog or web page the server wants shown.
 SrvStep srv_widget_message(SrvFrame &f);
 // MSG_MAIL_RECEIVED (15 'Z'): a mail from another player.

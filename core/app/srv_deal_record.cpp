@@ -360,6 +360,11 @@ void run_and_update(int kind, const std::string &text, bool announce)
         g_robot_feed_skip--;
     stop_robot_engine_at_auction_start();
     plr_trigger_robot_turn();
+    // The user's forced card (his only card of the suit led, or his last)
+    // plays itself once the record has been run; the autoplay decides
+    // whether the seat on turn is his and whether its card is forced.
+    if (g_lobby_view == -4 && g_srv_deal_running && g_tbl_replay_mode != 2)
+        tbl_autoplay_forced_card();
 }
 
 // Step 6.3: "vugraph.lin" uploaded again, at most its first 19,998 bytes

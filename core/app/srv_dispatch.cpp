@@ -251,15 +251,6 @@ SrvStep srv_pass(SrvFrame &)
     return SRV_NEXT;
 }
 
-SrvStep srv_forced_card_after_record(SrvFrame &)
-{
-    // The autoplay decides itself whether the seat on turn is the user's
-    // (or dummy for him as declarer) and whether its card is forced.
-    if (g_lobby_view == -4 && g_srv_deal_running && g_tbl_replay_mode != 2)
-        tbl_autoplay_forced_card();
-    return SRV_NEXT;
-}
-
 SrvChainEntry *srv_chain_entry(const char *name)
 {
     for (int i = 0; i < g_srv_chain_length; i++)
