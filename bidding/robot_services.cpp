@@ -31,6 +31,8 @@ void conv_free_extra_explanations()
 void robot_append_call(int, int, int) {}
 // CORVANE_LEAST_FORM: the robot engine's input is not built; the card is not appended
 void robot_append_card(int, int) {}
+// CORVANE_LEAST_FORM: the robot engine's input is not built; no claim is judged
+void robot_append_claim() {}
 int g_robot_card_values[5][15] = {
     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},

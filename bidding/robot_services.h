@@ -27,6 +27,9 @@ void robot_append_call(int level, int strain, int seat);
 // Appends a card of the table (suit 1-4 S H D C, rank 2-14) to the robot
 // engine's input.
 void robot_append_card(int suit, int rank);        // the robot engine is working for the user's last action
+// Hands the claim of g_deal_claim_tricks to the local robot engine, which
+// judges it for two robot opponents (g_robot_claim_pending while it does).
+void robot_append_claim();
 // Tricks the robot engine reports for each card [suit][rank] in advice mode, -1 none.
 extern int g_robot_card_values[5][15];
 extern int g_setup_constraint_reads; // at most 500

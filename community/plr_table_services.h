@@ -22,6 +22,7 @@ enum {
     SOUND_ALERT = 14,
     SOUND_EXPLAINCALL = 15,
     SOUND_CARDPLAY = 16,
+    SOUND_UNDO = 17, // a claim, undo or redeal request
 };
 
 // Plays the event's sound file asynchronously when sounds and the event are

@@ -1,7 +1,7 @@
 // The user's answers to another player's claim, undo or redeal request at
-// the table (accept 1, reject 0).
+// the table: reject 0 accepts, 1 refuses. Each marks its request answered.
 #pragma once
 
-void net_answer_claim(int accept);
-void net_answer_undo(int accept);
-void net_answer_redeal(int accept);
+void net_answer_claim(int reject);
+void net_answer_undo(int reject);
+void net_answer_redeal(int reject);

@@ -99,3 +99,9 @@ void srv_clear_player_tables()
     memset(g_srv_player_info, 0, sizeof g_srv_player_info);
 }
 int g_srv_claim_scored;
+int g_net_claim_pending_tricks;
+char g_net_claim_remark[NET_CLAIM_REMARK_SIZE];
+int g_net_claim_board_slot = -1;
+int g_srv_claim_final_tricks;
+int g_srv_claim_score;
+int g_net_undo_was_dummy;

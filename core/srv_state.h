@@ -133,3 +133,15 @@ extern int g_net_saved_brb;           // the user's "Be right back" when the lin
 extern char g_net_account_password[SRV_PASSWORD_SIZE];
 // 1 after a claimed deal was scored; the next run of the deal record clears it.
 extern int g_srv_claim_scored;
+// The pending claim: the tricks it claims (cut to the tricks left), its
+// remark as the message gave it (bounded), the board slot sent with an
+// acceptance at a team-match table (-1 none), and after acceptance the
+// declaring side's tricks for the whole deal and the claimed deal's score.
+enum { NET_CLAIM_REMARK_SIZE = 200 };
+extern int g_net_claim_pending_tricks;
+extern char g_net_claim_remark[NET_CLAIM_REMARK_SIZE];
+extern int g_net_claim_board_slot;
+extern int g_srv_claim_final_tricks;
+extern int g_srv_claim_score;
+// 1 when the user sat as the declarer's partner when an undo was asked.
+extern int g_net_undo_was_dummy;

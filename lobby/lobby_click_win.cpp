@@ -339,16 +339,16 @@ void click_answer(int x, int y)
 {
     const int item = take(&g_lobby_answer_pressed, &g_lobby_answer_hover);
     if ((item == 0 || item == 1) && inside(g_lobby_answer_rects[item], x, y)) {
-        const int accept = item == 0;
-        if (g_tbl_claim_state == 1) {
-            net_answer_claim(accept);
-            g_tbl_claim_state = 0;
-        } else if (g_tbl_undo_state == 1) {
-            net_answer_undo(accept);
-            g_tbl_undo_state = 0;
-        } else if (g_tbl_redeal_state == 1) {
-            net_answer_redeal(accept);
-            g_tbl_redeal_state = 0;
+        const int reject = item == 0 ? 0 : 1;
+        if (g_net_claim_state == 1) {
+            net_answer_claim(reject);
+            g_net_claim_state = 0;
+        } else if (g_net_undo_state == 1) {
+            net_answer_undo(reject);
+            g_net_undo_state = 0;
+        } else if (g_net_redeal_state == 1) {
+            net_answer_redeal(reject);
+            g_net_redeal_state = 0;
         }
     }
     tbl_request_repaint(0);

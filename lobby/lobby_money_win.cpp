@@ -374,7 +374,7 @@ void lobby_load_money_deal(const char *text)
     g_tbl_replay_mode = 2;
     g_app_text_length = (int)strnlen(g_lin_movie_text, APP_MOVIE_TEXT_SIZE);
     tbl_end_trick_pause();
-    g_tbl_claim_state = -1;
+    g_net_claim_state = -1;
     lin_run_movie(1);
     tbl_set_all_hands_visible(-1);
     g_tbl_replay_mode = replay_mode;

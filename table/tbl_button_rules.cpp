@@ -70,7 +70,7 @@ bool passed_out() { return g_deal_phase == 3 && g_deal_contract_tricks < 7; }
 // answered (2); 0 and -1 mean none, 3 and above settled.
 bool question_open()
 {
-    for (int s : {g_tbl_undo_state, g_tbl_claim_state, g_tbl_redeal_state})
+    for (int s : {g_net_undo_state, g_net_claim_state, g_net_redeal_state})
         if (s == 1 || s == 2)
             return true;
     return false;
@@ -124,7 +124,7 @@ void tbl_update_claim_button()
         on = true;
     if (online() && at_table() && all_tricks_played())
         on = false;
-    if (g_tbl_claim_state == 4 || g_tbl_claim_state == 6)
+    if (g_net_claim_state == 4 || g_net_claim_state == 6)
         on = false;
     if (question_open())
         on = false;
@@ -151,7 +151,7 @@ void tbl_update_claim_button()
 void tbl_update_undo_button()
 {
     bool on = deal_running() && (seated() || teaching_host()) && g_tbl_user_acted;
-    if (g_tbl_claim_state == 4 || g_tbl_claim_state == 6)
+    if (g_net_claim_state == 4 || g_net_claim_state == 6)
         on = false;
     if (at_table() && (passed_out() || all_tricks_played()))
         on = false;
@@ -208,7 +208,7 @@ void tbl_update_redeal_button()
         on = false;
     if (lobby_is_own_profile_shown())
         on = true;
-    if (g_tbl_claim_state == 4)
+    if (g_net_claim_state == 4)
         on = false;
     if (at_table() && g_net_table_kind != 100 && (passed_out() || all_tricks_played()))
         on = false;
@@ -310,7 +310,7 @@ void tbl_update_robot_finish_button()
               && g_deal_phase == 3 && g_prob_trick_number < 13 && g_deal_contract_tricks > 6
               && g_tbl_followed_seat < 1 && (g_lobby_problem_active != 1 || g_lobby_view == -2)
               && g_trainer_document_mode != 1;
-    if (online() && at_table() && (seated() || g_tbl_claim_state == 4 || g_net_table_kind == 100))
+    if (online() && at_table() && (seated() || g_net_claim_state == 4 || g_net_table_kind == 100))
         on = false;
     if (online() && one_of(g_lobby_view, {2, 3, 4, 9, 1, 0, 5, -10, -11}))
         on = false;

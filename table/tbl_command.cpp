@@ -170,11 +170,11 @@ const char *table_help_page()
         return "club.html#starttable";
     if (g_net_table_kind == 6 && g_deal_phase < 3)
         return "clubtable.html#mini";
-    if (g_tbl_claim_state == 1 || g_tbl_claim_dialog)
+    if (g_net_claim_state == 1 || g_tbl_claim_dialog)
         return "clubtable.html#claiming";
-    if (g_tbl_undo_state == 1)
+    if (g_net_undo_state == 1)
         return "clubtable.html#undoing";
-    if (g_tbl_redeal_state == 1)
+    if (g_net_redeal_state == 1)
         return "clubtable.html#redeal";
     if (g_conv_card_window)
         return "clubtable.html#convbut";

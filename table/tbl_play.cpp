@@ -14,8 +14,6 @@
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 
-int g_tbl_undo_state, g_tbl_claim_state, g_tbl_redeal_state;
-
 static int led_suit()
 {
     int trick = g_prob_trick_number;
@@ -51,12 +49,12 @@ int tbl_card_allowed(const TblTurnFacts &f, int suit, int rank)
         return 0;
     if (f.play_done)
         return 0;
-    if (g_tbl_undo_state == 1 || g_tbl_undo_state == 2)
+    if (g_net_undo_state == 1 || g_net_undo_state == 2)
         return 0;
-    if (g_tbl_claim_state == 1 || g_tbl_claim_state == 2 || g_tbl_claim_state == 4 ||
-        g_tbl_claim_state == 6)
+    if (g_net_claim_state == 1 || g_net_claim_state == 2 || g_net_claim_state == 4 ||
+        g_net_claim_state == 6)
         return 0;
-    if (g_tbl_redeal_state == 1 || g_tbl_redeal_state == 2)
+    if (g_net_redeal_state == 1 || g_net_redeal_state == 2)
         return 0;
     if (f.teaching_host && f.host_seated_on_turn)
         return 1;

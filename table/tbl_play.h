@@ -4,6 +4,8 @@
 // the "pc" tag, and where a point lies in the auction grid.
 #pragma once
 
+#include "core/srv_state.h" // the claim, undo and redeal records
+
 #include <cstddef>
 
 #include "table/tbl_layout.h"
@@ -19,8 +21,6 @@ struct TblTurnFacts {
     int robot[5] = {};          // by seat 1-4: the seat is a robot's
 };
 
-// Questions pending at the table: undo, claim and redeal (0 none).
-extern int g_tbl_undo_state, g_tbl_claim_state, g_tbl_redeal_state;
 
 // Suits a card may come from: all, or only the suit led when the seat on
 // turn still holds it.

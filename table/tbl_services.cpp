@@ -18,6 +18,7 @@ int &g_tbl_kibitz_seat = g_tbl_followed_seat;
 int g_tbl_call_index[21][5];
 HWND g_tbl_claim_dialog;
 int g_tbl_claim_tricks = -1;
+int g_tbl_claim_closed_remotely;
 char g_tbl_current_file[500];
 int g_tbl_hand_view_changed;
 int g_tbl_kibitzers_talk;

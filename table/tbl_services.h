@@ -26,6 +26,8 @@ extern int &g_tbl_kibitz_seat;
 extern int g_tbl_call_index[21][5];              // call number per round and seat, 0 none
 extern HWND g_tbl_claim_dialog;
 extern int g_tbl_claim_tricks; // -1 none
+// 1 when the server-message code closed the user's open claim dialog.
+extern int g_tbl_claim_closed_remotely;
 extern char g_tbl_current_file[500];
 extern int g_tbl_hand_view_changed;
 extern int g_tbl_kibitzers_talk;

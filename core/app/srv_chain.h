@@ -35,5 +35,10 @@ SrvStep srv_widget_message(SrvFrame &f);
 SrvStep srv_mail_received(SrvFrame &f);
 // The server's answers to a mail the user sent (15 '[', '\\', ']', '^').
 SrvStep srv_mail_answer(SrvFrame &f);
+// The claim, undo and redeal relays (types 8, 13 and 17): a player's new
+// request, or the server's verdict 254 accepted or 253 refused.
+SrvStep srv_claim_relay(SrvFrame &f);
+SrvStep srv_undo_relay(SrvFrame &f);
+SrvStep srv_redeal_relay(SrvFrame &f);
 // An entry whose handler is still to come: does nothing, the chain goes on.
 SrvStep srv_pass(SrvFrame &f);

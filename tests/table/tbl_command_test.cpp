@@ -261,7 +261,7 @@ TEST_F(CmdDispatch, HelpOpensThePageOfTheViewOnTheHelpSite)
         {"claim asked while bidding: the first anchor",
          [] {
              g_lobby_view = -4, g_net_table_kind = 1, g_tbl_bidbox_open = 1;
-             g_tbl_claim_state = 1;
+             g_net_claim_state = 1;
          },
          "clubtable.html#claiming"},
         {"partnership bidding table", [] { g_lobby_view = -4, g_net_table_kind = 100; },
@@ -287,7 +287,7 @@ TEST_F(CmdDispatch, HelpOpensThePageOfTheViewOnTheHelpSite)
         g_lobby_room_list_kind = 0;
         g_net_table_kind = -1;
         g_tbl_bidbox_open = 0;
-        g_tbl_claim_state = -1;
+        g_net_claim_state = -1;
     }
 
     // Offline without the LOGIN dialog: the help file, no browser.

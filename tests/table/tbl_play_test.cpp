@@ -44,7 +44,7 @@ protected:
         g_net_own_seat = -1;
         g_lobby_view = -1;
         g_deal_claim_tricks = -1;
-        g_tbl_undo_state = g_tbl_claim_state = g_tbl_redeal_state = 0;
+        g_net_undo_state = g_net_claim_state = g_net_redeal_state = 0;
         g_tbl_card_suit = 0;
         g_tbl_card_rank = 15;
         facts = TblTurnFacts();
@@ -114,10 +114,10 @@ TEST_F(PlayRules, WhoMayChooseACard)
         {"not the seat on turn's card", [] {}, 1, 1, 2, 0},
         {"hand hidden", [] { tbl_set_hand_visible(1, 1); }, 1, 1, 14, 0},
         {"page kind -2 is not face up", [] { tbl_set_hand_visible(1, -2); }, 1, 1, 14, 0},
-        {"claim pending", [] { g_tbl_claim_state = 2; }, 1, 1, 14, 0},
-        {"claim state 3 is no question", [] { g_tbl_claim_state = 3; }, 1, 1, 14, 1},
-        {"undo pending", [] { g_tbl_undo_state = 1; }, 1, 1, 14, 0},
-        {"redeal pending", [] { g_tbl_redeal_state = 2; }, 1, 1, 14, 0},
+        {"claim pending", [] { g_net_claim_state = 2; }, 1, 1, 14, 0},
+        {"claim state 3 is no question", [] { g_net_claim_state = 3; }, 1, 1, 14, 1},
+        {"undo pending", [] { g_net_undo_state = 1; }, 1, 1, 14, 0},
+        {"redeal pending", [] { g_net_redeal_state = 2; }, 1, 1, 14, 0},
         {"online, own seat", [] { g_srv_deal_running = 1; g_net_own_seat = 1; }, 1, 1, 14, 1},
         {"online, another's seat", [] { g_srv_deal_running = 1; g_net_own_seat = 4; }, 1, 1, 14, 0},
         {"online, dummy's player", [] { g_srv_deal_running = 1; g_net_own_seat = 3; }, 3, 4, 9, 0},

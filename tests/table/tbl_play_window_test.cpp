@@ -86,7 +86,7 @@ protected:
         g_trainer_document_mode = 0;
         g_lin_free_play = 0;
         g_cfg_autoplay_singletons = 0;
-        g_tbl_claim_state = g_tbl_undo_state = g_tbl_redeal_state = 0;
+        g_net_claim_state = g_net_undo_state = g_net_redeal_state = 0;
         g_tbl_button_down = g_tbl_left_button_held = 0;
         g_tbl_card_play_armed = 0;
         // The real pointer rests off the window: the hover refresh after a
@@ -227,8 +227,8 @@ TEST_F(TblPlay, NothingIsChosenFromHiddenHandsOrWhileAQuestionIsPending)
         void (*setup)();
     } cases[] = {
         {"West's hand hidden", [] { tbl_set_hand_visible(2, 1); }},
-        {"claim question pending", [] { g_tbl_claim_state = 1; }},
-        {"undo question pending", [] { g_tbl_undo_state = 2; }},
+        {"claim question pending", [] { g_net_claim_state = 1; }},
+        {"undo question pending", [] { g_net_undo_state = 2; }},
         {"claim result recorded at the table", [] { g_lobby_view = -4; g_deal_claim_tricks = 8; }},
         {"another seat's card", [] {}},
     };
@@ -241,7 +241,7 @@ TEST_F(TblPlay, NothingIsChosenFromHiddenHandsOrWhileAQuestionIsPending)
         click(at);
         EXPECT_EQ(15, g_tbl_card_rank);
         EXPECT_EQ(1, g_prob_trick_position) << "nothing played";
-        g_tbl_claim_state = g_tbl_undo_state = 0;
+        g_net_claim_state = g_net_undo_state = 0;
         g_lobby_view = -1;
     }
 }

@@ -70,7 +70,7 @@ void reset_situation()
     g_prob_trick_position = 1;
     g_deal_phase = 0;
     g_deal_contract_tricks = 0;
-    g_tbl_claim_state = g_tbl_undo_state = g_tbl_redeal_state = 0;
+    g_net_claim_state = g_net_undo_state = g_net_redeal_state = 0;
     g_tbl_user_acted = 0;
     g_cfg_pictures_of_cards = 1;
     g_tbl_saved_pictures_of_cards = -99;
