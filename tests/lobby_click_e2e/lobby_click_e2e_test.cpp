@@ -12,6 +12,7 @@
 
 #include "tests/app/app_test_util.h"
 #include "tests/net/online_program.h"
+#include "tests/net/table_e2e_util.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 #include "tests/srv/srv_user_messages.h"
@@ -19,56 +20,13 @@
 
 namespace {
 
-const char kNotesRequest[] = "0f740431323334370909504e00"; // the login burst's last message
-
 const int kMe = 7;
 // Bob hosts the table with the free seat; Fred's table is full.
 const int kBob = 300, kCarol = 301, kDave = 302, kErin = 303;
 const int kFred = 304, kGina = 305, kHank = 306, kIvy = 307;
 
 // The default scheme's colour items (settings/cfg_color_items.inc).
-const COLORREF kFreeSeat = RGB(102, 204, 204);  // ME: an empty seat
 const COLORREF kMouseOver = RGB(192, 192, 192); // MOUSE_OVER
-
-// Seat codes of the seat change: 1 South, 2 West, 3 North, 4 East.
-std::string sit(int player, int seat, int host)
-{
-    char code[3];
-    snprintf(code, sizeof code, "%02x", seat);
-    return "05" + number(player) + code + number(host);
-}
-
-bool sent(const WireServer &server, const std::string &bytes)
-{
-    Bytes r = server.recorded();
-    return std::string(r.begin(), r.end()).find(bytes) != std::string::npos;
-}
-
-bool echoed(const WireServer &server, char payload)
-{
-    return sent(server, std::string("\x0f" "p\x03", 3) + payload);
-}
-
-std::string caption_of(HWND w)
-{
-    char text[400] = "";
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
-
-// A point well inside the leftmost box of colour c: its top left corner
-// moved in by 4 pixels, where the box still has its colour. (The user's own
-// entry in the user grid right of the list has the same colour.)
-bool inside_first_box(const TestPixels &p, COLORREF c, POINT *at)
-{
-    for (int x = 0; x < p.width(); x++)
-        for (int y = 0; y < p.height(); y++)
-            if (p.at(x, y) == c && p.at(x + 4, y + 4) == c && p.at(x + 8, y + 8) == c) {
-                *at = {x + 4, y + 4};
-                return true;
-            }
-    return false;
-}
 
 // Catches: a move onto a free seat that does not light it in MOUSE_OVER (the
 // main window's move not reaching the lobby's hover, or the hover not
@@ -113,7 +71,7 @@ TEST(LobbyClickEndToEnd, HoverAFreeSeatClickItAndSit)
                               sit(kMe, 1, kBob) + " 0f70024400\n" +
                               "expect 0600 20000\nexpect 0f70034400 20000\n";
     WireServer server("lobby_click");
-    ASSERT_TRUE(server.start(exe.listen_line() + "accept 30000\nexpect " + kNotesRequest +
+    ASSERT_TRUE(server.start(exe.listen_line() + "accept 30000\nexpect " + kNotesRequestHex +
                                  " 20000\n" + load + "expect 0f7a0800 20000\nexpect 190100 20000\n" +
                                  seats + to_list + click + "wait_file lobby_click.go 120000\nclose\n",
                              240));
@@ -130,9 +88,9 @@ TEST(LobbyClickEndToEnd, HoverAFreeSeatClickItAndSit)
     POINT seat = {};
     ASSERT_TRUE(pump_until([&] {
         pixels = TestPixels::of_dc(dc, client);
-        return inside_first_box(pixels, kFreeSeat, &seat);
+        return inside_first_box(pixels, kFreeSeatColour, &seat);
     }, 20000)) << "no free seat painted";
-    EXPECT_EQ(kFreeSeat, pixels.at(seat.x, seat.y));
+    EXPECT_EQ(kFreeSeatColour, pixels.at(seat.x, seat.y));
 
     // The pointer onto the seat: the seat lights up.
     PostMessageA(main, WM_MOUSEMOVE, 0, MAKELPARAM(seat.x, seat.y));

@@ -8,6 +8,7 @@
 // by itself, the server seats it again with the board so far, and the play
 // goes on to the last trick.
 #include <winsock2.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,13 @@
 
 #include "tests/app/app_test_util.h"
 #include "tests/net/online_program.h"
+#include "tests/net/table_e2e_util.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 #include "tests/srv/srv_user_messages.h"
 #include "tests/support/screenshot.h"
 
 namespace {
-
-const char kNotesRequest[] = "0f740431323334370909504e00"; // the login burst's last message
 
 const int kMe = 7;
 // Bob hosts the table and sits North; Erin West, Dave East; Carol watches.
@@ -106,7 +106,7 @@ int owner_of(const char *const hands[4], Card c)
 // card of the suit led) leads the next, every seat follows suit when it
 // can. Empty when the fixed play breaks a rule (the fixture is wrong).
 std::vector<Step> play_steps(const char *const hands[4], const char *play, int leader, int trump,
-                             int *ns_tricks)
+                             int *ns_tricks, std::vector<int> *winners = nullptr)
 {
     std::vector<Card> cards;
     for (const char *p = play; *p; p += p[2] ? 3 : 2)
@@ -146,22 +146,11 @@ std::vector<Step> play_steps(const char *const hands[4], const char *play, int l
             }
         }
         *ns_tricks += winner % 2 == 1;
+        if (winners)
+            winners->push_back(winner);
         leader = winner;
     }
     return steps;
-}
-
-std::string hex_byte(int b)
-{
-    char t[4];
-    snprintf(t, sizeof t, "%02x", b & 0xff);
-    return t;
-}
-
-// Seat codes of the seat change: 1 South, 2 West, 3 North, 4 East.
-std::string sit(int player, int seat, int host)
-{
-    return "05" + number(player) + hex_byte(seat) + number(host);
 }
 
 // A text message of the scripted server, as hex bytes (its texts may hold
@@ -169,20 +158,6 @@ std::string sit(int player, int seat, int host)
 std::string t(const std::string &text)
 {
     return hex_text(text);
-}
-
-// The server's probe {15, 'p', 2, id}: the client answers {15, 'p', 3, id}
-// once it has handled everything sent before it.
-std::string probe(char id)
-{
-    return "0f7002" + hex_byte(id) + "00";
-}
-
-// The script waits for the client's answer to a probe: while the server
-// waits for a file it reads nothing, so the test would not see the answer.
-std::string expect_answer(char id)
-{
-    return "expect 0f7003" + hex_byte(id) + "00 30000\n";
 }
 
 // The message bytes of a card the client plays: 7, 2, suit + 1, rank + 1,
@@ -194,32 +169,6 @@ std::string card_message(Card c)
 
 const char kCall1S[] = "0701020200";   // 7, 1, level 1 + 1, spades (1) + 1, NUL
 const char kCallPass[] = "0701010200"; // level 0 + 1, pass (1) + 1
-
-bool sent(const WireServer &server, const std::string &bytes)
-{
-    Bytes r = server.recorded();
-    return std::string(r.begin(), r.end()).find(bytes) != std::string::npos;
-}
-
-bool sent_hex(const WireServer &server, const std::string &hex)
-{
-    std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes += (char)std::stoi(hex.substr(i, 2), nullptr, 16);
-    return sent(server, bytes);
-}
-
-bool echoed(const WireServer &server, char id)
-{
-    return sent(server, std::string("\x0f" "p\x03", 3) + id);
-}
-
-std::string caption_of(HWND w)
-{
-    char text[400] = "";
-    GetWindowTextA(w, text, sizeof text);
-    return text;
-}
 
 // The login, the lobby with Bob's table (North, West and East taken) and
 // Fred's (full); the user watches Fred's table and leaves it (probes
@@ -248,7 +197,7 @@ std::string login_and_seat(char lobby, char seated_probe)
     const std::string click = "expect 0903" + number(kBob) + "00 120000\nexpect 050100 20000\n" +
                               "send 0903" + number(kBob) + number(kMe) + " " + sit(kMe, 1, kBob) +
                               " " + probe(seated_probe) + "\nexpect 0600 20000\n";
-    return "accept 30000\nexpect " + std::string(kNotesRequest) + " 20000\n" + load +
+    return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list + click;
 }
 
@@ -269,7 +218,7 @@ std::string login_and_move_back(char lobby, char seated_probe)
                               sit(kDave, 4, kBob) + " " + probe(lobby) + "\n";
     const std::string move = "send 0f760c31 0903" + number(kBob) + number(kMe) + " " +
                              sit(kMe, 1, kBob) + " " + probe(seated_probe) + "\nexpect 0600 20000\n";
-    return "accept 30000\nexpect " + std::string(kNotesRequest) + " 20000\n" + load +
+    return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + move;
 }
 
@@ -352,23 +301,6 @@ RECT colour_box(const TestPixels &p, COLORREF c)
         return RECT{};
     return r;
 }
-
-// A point well inside the leftmost box of colour c: its top left corner
-// moved in by 4 pixels, where the box still has its colour.
-bool inside_first_box(const TestPixels &p, COLORREF c, POINT *at)
-{
-    for (int x = 0; x < p.width(); x++)
-        for (int y = 0; y < p.height(); y++)
-            if (p.at(x, y) == c && p.at(x + 4, y + 4) == c && p.at(x + 8, y + 8) == c) {
-                *at = {x + 4, y + 4};
-                return true;
-            }
-    return false;
-}
-
-// The default scheme's colour of an empty seat in the lobby's table list
-// (ME, settings/cfg_color_items.inc).
-const COLORREF kFreeSeat = RGB(102, 204, 204);
 
 // The colours of the bidding box's cells (table/tbl_main.cpp, default
 // scheme's TEAM2 item).
@@ -570,7 +502,7 @@ bool take_seat_by_click(const Table &table, const WireServer &server, char lobby
         return false;
     }
     POINT seat = {};
-    if (!pump_until([&] { return inside_first_box(table.shot(), kFreeSeat, &seat); }, 20000)) {
+    if (!pump_until([&] { return inside_first_box(table.shot(), kFreeSeatColour, &seat); }, 20000)) {
         ADD_FAILURE() << "no free seat painted";
         return false;
     }
@@ -794,6 +726,129 @@ TEST(TablePlayEndToEnd, TheLinkBreaksInTheMiddleOfTheBoardAndThePlayGoesOn)
     EXPECT_TRUE(by_itself) << "the table stops after the last trick";
     EXPECT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 20000)) << "the last trick";
     EXPECT_TRUE(table.save("table_online_after_break.png"));
+
+    close_program(exe, main);
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(30000));
+}
+
+
+// The toolbar control of the main window that holds the command's button
+// (shown), or null.
+HWND toolbar_with(HWND main, int command)
+{
+    struct Find {
+        int command;
+        HWND found;
+    } find = {command, nullptr};
+    EnumChildWindows(
+        main,
+        [](HWND w, LPARAM l) -> BOOL {
+            auto *f = (Find *)l;
+            char cls[64] = "";
+            GetClassNameA(w, cls, sizeof cls);
+            if (strcmp(cls, "ToolbarWindow32") == 0 && IsWindowVisible(w) &&
+                SendMessageA(w, TB_COMMANDTOINDEX, (WPARAM)f->command, 0) >= 0 &&
+                !SendMessageA(w, TB_ISBUTTONHIDDEN, (WPARAM)f->command, 0)) {
+                f->found = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        (LPARAM)&find);
+    return find.found;
+}
+
+// Catches: the claim button not enabled for the declarer on lead; the claim
+// dialog not proposing all the tricks left or its Less button not lowering
+// the count; the claim not going out as {8, tricks + 1, remark, TAB, the
+// declaring side's tricks in all + 1}; the relayed own claim not accepted
+// by the claimer's own client with {8, 254}; the server's acceptance not
+// ending the board with the declarer's tricks capped at the claim (the
+// "mc" of the table's record) and the duplicate score added to the user's
+// side.
+TEST(TablePlayEndToEnd, TheDeclarerClaimsTheRestAtTrickNine)
+{
+    // Board 2: East deals, North-South vulnerable. East passes, the user
+    // (South) opens 1H, West overcalls 1S, North raises to 4H and all pass:
+    // the user declares 4H, West leads. The cards are those of the first
+    // test's board, each hand one seat further round the table.
+    int ns_tricks = 0;
+    std::vector<int> winners;
+    const std::vector<Step> steps = play_steps(kBoard2, kBoard1Play, 2, 2, &ns_tricks, &winners);
+    ASSERT_EQ(52u, steps.size()) << "the fixed play breaks a rule";
+    ASSERT_EQ(10, ns_tricks); // 4H makes exactly
+    int won = 0;
+    for (int trick = 0; trick < 8; trick++)
+        won += winners[(size_t)trick] % 2 == 1;
+    ASSERT_EQ(6, won);        // six of the first eight tricks
+    ASSERT_EQ(1, winners[7]); // the user leads to trick 9
+
+    ScreenLock screen_lock;
+    OnlineProgram exe;
+    ASSERT_TRUE(exe.ready());
+    CreateDirectoryA((exe.folder() / "db").c_str(), nullptr); // no record cache
+    const std::string go = fresh_go_file("table_claim.go");
+
+    std::string record = "||pn|alice,erin,bob,dave|st||md|4" + std::string(kBoard2[0]) + "," + kBoard2[1] +
+                         "," + kBoard2[2] + "," + kBoard2[3] +
+                         "|rh||ah|Board 2|sv|n|mb|p|mb|1H|mb|1S|mb|4H|mb|p|mb|p|mb|p|";
+    for (size_t i = 0; i < 32; i++)
+        record += "pc|" + text_of(steps[i].card) + "|";
+    // The claim of 4 of the last 5 tricks: 4 + 1, the remark, TAB, 6 + 4 + 1.
+    const std::string remark = "the rest but a club";
+    const std::string claim = "0805" + t(remark) + "090b00";
+    std::string script = exe.listen_line() + login_and_seat('1', 'B');
+    script += "send " + t(record) + " 0631 " + probe('C') + "\nexpect 0631 20000\n";
+    // The server relays the claim to the table; the claimer's own client
+    // accepts it; the defenders accept too and the server ends the claim.
+    script += "expect " + claim + " 120000\n";
+    script += "send 0805" + number(kMe) + t(remark) + "00 " + probe('E') + "\nexpect 08fe00 20000\n";
+    script += "send 08fe00 " + probe('F') + "\n" + expect_answer('F') + "wait_file table_claim.go 60000\nclose\n";
+
+    WireServer server("table_claim");
+    ASSERT_TRUE(server.start(script, 110));
+    ASSERT_TRUE(exe.start_and_log_in("alice", "pw")) << "no LOGIN dialog";
+    HWND main = exe.main_window(100);
+    ASSERT_TRUE(main);
+    Table table(main);
+    ASSERT_TRUE(take_seat_by_click(table, server, '1'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the deal not handled";
+
+    // The toolbar's Claim button, pressed as the toolbar reports a press.
+    HWND bar = nullptr;
+    ASSERT_TRUE(pump_until([&] { return (bar = toolbar_with(main, 1048)) != nullptr; }, 10000))
+        << "no Claim button";
+    EXPECT_TRUE(pump_until([&] { return SendMessageA(bar, TB_ISBUTTONENABLED, 1048, 0) != 0; }, 10000))
+        << "the Claim button is greyed for the declarer";
+    PostMessageA(main, WM_COMMAND, MAKEWPARAM(1048, BN_CLICKED), (LPARAM)bar);
+    HWND dialog = exe.window("#32770", "Claim", 100);
+    ASSERT_TRUE(dialog) << "no claim dialog";
+    HWND more = GetDlgItem(dialog, 1186), less = GetDlgItem(dialog, 1187);
+    // Five tricks are left and all five are proposed: More is greyed.
+    EXPECT_FALSE(IsWindowEnabled(more));
+    EXPECT_TRUE(IsWindowEnabled(less));
+    SendMessageA(less, BM_CLICK, 0, 0);
+    EXPECT_TRUE(pump_until([&] { return IsWindowEnabled(more) != 0; }, 3000));
+    SendMessageA(GetDlgItem(dialog, 1188), WM_SETTEXT, 0, (LPARAM)remark.c_str());
+    pump_until([] { return false; }, 300);
+    {
+        HDC dc = GetWindowDC(dialog);
+        RECT r = {};
+        GetWindowRect(dialog, &r);
+        OffsetRect(&r, -r.left, -r.top);
+        EXPECT_TRUE(test_save_dc_png(dc, r, screenshot_folder() + "\\table_claim_dialog.png"));
+        ReleaseDC(dialog, dc);
+    }
+    SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, claim); }, 20000)) << "the claim not sent";
+    EXPECT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 30000));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "08fe00"); }, 10000))
+        << "the claimer's client did not accept its own claim";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'F'); }, 30000)) << "the acceptance not handled";
+    pump_until([] { return false; }, 1000);
+    EXPECT_TRUE(table.save("table_online_claim.png"));
+    copy_to_docs("table_online_claim.png");
 
     close_program(exe, main);
     write_file(go, "1");
