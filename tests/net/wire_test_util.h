@@ -71,3 +71,12 @@ inline Bytes pack_of(const std::vector<Bytes> &messages)
     }
     return raw;
 }
+
+// A client or server message: the head bytes, the text and the final NUL.
+inline Bytes with(std::initializer_list<unsigned char> head, const std::string &tail)
+{
+    Bytes m(head);
+    m.insert(m.end(), tail.begin(), tail.end());
+    m.push_back(0);
+    return m;
+}

@@ -32,6 +32,7 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"
+#include "tests/net/wire_test_util.h"
 #include "tests/app/app_test_util.h"
 #include "tourney/trn_services.h"
 
@@ -57,14 +58,6 @@ SrvStep record_later(SrvFrame &f)
 {
     g_later_blocks.push_back(std::to_string(f.kind));
     return SRV_NEXT;
-}
-
-Bytes with(std::initializer_list<unsigned char> head, const std::string &tail)
-{
-    Bytes m(head);
-    m.insert(m.end(), tail.begin(), tail.end());
-    m.push_back(0);
-    return m;
 }
 
 std::string lang(const char *key)

@@ -24,19 +24,12 @@
 #include "settings/cfg_login.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"
+#include "tests/net/wire_test_util.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
 using Strings = std::vector<std::string>;
-
-Bytes with(std::initializer_list<unsigned char> head, const std::string &tail)
-{
-    Bytes m(head);
-    m.insert(m.end(), tail.begin(), tail.end());
-    m.push_back(0);
-    return m;
-}
 
 std::string lang(const char *key)
 {
