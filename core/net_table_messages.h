@@ -5,8 +5,12 @@
 // The two-byte table command {15, code} with its NUL: 1 MSG_NEXT_BOARD,
 // 2 MSG_HAND_DONE, 43 MSG_REDEAL_DONE; other codes send nothing.
 void net_send_table_command(int code);
-// MSG_BOARD_RESULT, only for the operator of a broadcast table; nothing for
-// anyone else (no broadcast operation is built yet).
+// MSG_BOARD_RESULT of the current board, once per deal
+// (g_net_board_result_sent), only while the user operates a broadcast: a
+// passed-out board always, a played one by the table's host or, at a
+// tournament table, by South. The host then sends MSG_BROADCAST_LIN with the
+// players' names and the table's deal record. Nothing for a board outside
+// positions 1-255 of the set.
 void net_send_board_result();
 // MSG_CALL_EXPLANATION_REQUEST 15, 6, round, seat, next seat (seat + 1,
 // 1 after 4), NUL; seat is the auction grid's column. Nothing outside

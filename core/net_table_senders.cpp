@@ -3,6 +3,7 @@
 #include "core/net_table_senders.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/net_wire.h"
@@ -314,4 +315,53 @@ NetChannelHeader net_parse_channel_header(const unsigned char *message, size_t l
     next_field(message, length, pos, 0);
     h.fourth = next_field(message, length, pos, 19);
     return h;
+}
+
+std::string net_board_result_text(int tricks_needed, int strain, int declarer, int doubling,
+                                  int tricks_taken)
+{
+    if (tricks_needed < 7)
+        return "PASS";
+    if (tricks_needed > 13 || strain < 0 || strain > 4 || declarer < 1 || declarer > 4)
+        return std::string();
+    const int taken = tricks_taken < 0 ? 0 : tricks_taken > 13 ? 13 : tricks_taken;
+    std::string s = std::to_string(tricks_needed - 6);
+    s += "NSHDC"[strain];
+    s += " SWNE"[declarer];
+    s += doubling == 2 ? "x" : doubling == 4 ? "xx" : "";
+    if (taken == tricks_needed)
+        s += "=";
+    else
+        s += (taken > tricks_needed ? "+" : "-") + std::to_string(std::abs(taken - tricks_needed));
+    return s;
+}
+
+static bool board_place_ok(int room, int board_index)
+{
+    return (room == 0 || room == 1) && board_index >= 1 && board_index <= 255;
+}
+
+std::string net_msg_board_result(int room, int board_index, const std::string &result)
+{
+    if (!board_place_ok(room, board_index) || result.empty())
+        return std::string();
+    return bytes({15, 40, room + 1, board_index}) + cut(result.c_str(), 64);
+}
+
+std::string net_msg_broadcast_lin(int room, int board_index, const char *const names[8],
+                                  const char *record)
+{
+    if (!board_place_ok(room, board_index))
+        return std::string();
+    std::string s = bytes({15, 44, room + 1, board_index}) + "pn|";
+    for (int i = 0; i < 8; i++) {
+        if (i)
+            s += ',';
+        for (char c : cut(names ? names[i] : nullptr, 49))
+            if (c != ',' && c != '|')
+                s += c;
+    }
+    s += '|';
+    s += cut(record, (size_t)NET_MAX_MESSAGE - 1 - s.size());
+    return s;
 }

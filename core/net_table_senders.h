@@ -108,3 +108,20 @@ struct NetChannelHeader {
     std::string third, fourth;   // fields 6 and 8, 19 characters each
 };
 NetChannelHeader net_parse_channel_header(const unsigned char *message, size_t length);
+
+// The result text of a board: "PASS" with no contract (tricks needed below
+// 7), else the level, the strain letter (N S H D C), the declarer's letter
+// (S W N E for seats 1-4), "", "x" or "xx", then "=", "+n" or "-n" from the
+// declaring side's tricks (bounded to 0..13). "" for a strain, declarer or
+// contract outside those ranges.
+std::string net_board_result_text(int tricks_needed, int strain, int declarer, int doubling,
+                                  int tricks_taken);
+// 15, 40, room + 1, board index, result text; 15, 44, room + 1, board index,
+// "pn|" the eight names (open room South, West, North, East, then the closed
+// room) separated by ',' then "|" and the deal record, cut to fit a client
+// message. The board index (board - first board + 1) must be 1..255 and the
+// room 0 or 1, else "" (nothing to send). A ',' or '|' inside a name is
+// dropped, so a name cannot break the record.
+std::string net_msg_board_result(int room, int board_index, const std::string &result);
+std::string net_msg_broadcast_lin(int room, int board_index, const char *const names[8],
+                                  const char *record);

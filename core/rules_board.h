@@ -1,5 +1,8 @@
 // Board rules shared by the deal readers: the dealer and vulnerability of a
-// board number, and the table's running totals. Window-free.
+// board number, the table's running totals and the rubber score sheet.
+// Window-free. The sheet and its functions are defined with the deal they
+// change (movie/rules_deal.cpp), the deal's scorer with the wiring layer
+// (core/app/rules_scoring.cpp).
 #pragma once
 
 extern int g_rules_ns_total, g_rules_ew_total;
@@ -21,8 +24,18 @@ extern int g_rules_rubber_below[2][2];
 // Starts a new rubber: clears above and below the line for both sides and,
 // at a rubber table, both sides' vulnerability.
 void rules_reset_rubber_score();
-// The vulnerability of a rubber table from its score sheet.
-void rules_rubber_vulnerability();
+// The vulnerability of a rubber table from its score sheet: a side that won
+// its first game (100 or more in slot 0) is vulnerable. Returns the
+// North-South flag.
+int rules_rubber_vulnerability();
+// Enters the finished deal at a rubber table into the sheet (honours from
+// the dealt cards), grows the sides' totals by their change and, when the
+// rubber ends, credits its bonus, sets g_rules_rubber_text and starts the
+// end-of-board pause.
+void rules_score_rubber_deal();
+// The rubber's result text for the table painter; "" while none.
+enum { RULES_RUBBER_TEXT_SIZE = 100 };
+extern char g_rules_rubber_text[RULES_RUBBER_TEXT_SIZE];
 // The call a practice table's robot opponents make next: level x 10 + strain,
 // 0 or less for no call.
 int rules_choose_opponent_call();

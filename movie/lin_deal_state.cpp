@@ -147,13 +147,4 @@ int lin_set_movie_text(const char *text, int length)
     return length;
 }
 
-void rules_set_dealer_vulnerability(int board)
-{
-    if (board < 1)
-        return;
-    g_deal_dealer = rules_dealer_of(board);
-    const int vul = rules_vulnerability_of(board);
-    g_deal_vul_ns = (vul & 1) ? 1 : 0;
-    g_deal_vul_ew = (vul & 2) ? 1 : 0;
-}
 int g_lin_deal_started;

@@ -163,10 +163,6 @@ MatchBoardStore *lin_current_store();
 // buffer; returns the length kept.
 int lin_set_movie_text(const char *text, int length);
 
-// Sets g_deal_dealer and the vulnerability from the board number in the
-// usual 16-board cycle (board 1: North deals, nobody vulnerable); nothing
-// for a board below 1.
-void rules_set_dealer_vulnerability(int board);
 // 1 when the server announced that the next record starts a new deal; the
 // deal record handler plays the shuffle for it.
 extern int g_lin_deal_started;

@@ -17,6 +17,7 @@
 #include "movie/lin_format.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
+#include "movie/rules_deal.h"
 #include "paint/paint_suit_order.h"
 #include "table/tbl_state.h"
 #include "trainer/prob_play.h"
@@ -208,7 +209,7 @@ static void tag_deal(char *arg)
                     give_card(short_seat, su, r);
     if (board_taken) {
         g_deal_board = board_taken;
-        rules_set_dealer_vulnerability(board_taken);
+        rules_set_dealer_vulnerability();
         g_lin_header_count = 0;
         if (g_lin_header_count < 3) {
             snprintf(g_lin_header_lines[g_lin_header_count], sizeof g_lin_header_lines[0], "Board %i",

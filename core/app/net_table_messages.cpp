@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/app_state.h"
 #include "core/net_link.h"
 #include "core/net_table_senders.h"
 #include "core/net_wait.h"
@@ -11,7 +12,10 @@
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "core/net_wire.h"
+#include "lobby/lobby_predicates.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_match.h"
+#include "tourney/res_state.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_services.h"
@@ -38,8 +42,43 @@ void net_send_table_command(int code)
     send_message(net_msg_table_command(code));
 }
 
-// CORVANE_LEAST_FORM: team-match results are not sent yet
-void net_send_board_result() {}
+// The user sends the board's result for the broadcast: always a passed-out
+// board; a played one only as the table's host or, at a tournament table,
+// from the South seat, so each board is reported once.
+static bool board_result_sender(bool played)
+{
+    if (!played)
+        return true;
+    if (lobby_is_table_host(0))
+        return true;
+    const TableRecord *table =
+        g_net_own_player > 0 && g_net_own_player < SRV_PLAYER_COUNT ? g_srv_player_table[g_net_own_player] : nullptr;
+    return table && table->tourney_id != 0 && g_net_own_seat == 1;
+}
+
+void net_send_board_result()
+{
+    if (g_net_broadcast_operator != 1 || g_net_board_result_sent)
+        return;
+    const bool played = g_deal_contract_tricks >= 7;
+    if (!board_result_sender(played))
+        return;
+    const long long index = (long long)g_deal_board - g_deal_first_board + 1;
+    const int board_index = index >= 1 && index <= 255 ? (int)index : 0;
+    const std::string result = net_board_result_text(g_deal_contract_tricks, g_res_contract_strain,
+                                                     g_res_declarer, g_res_contract_doubling, g_res_ns_tricks);
+    const std::string message = net_msg_board_result(g_tbl_closed_room, board_index, result);
+    if (message.empty())
+        return;
+    send_message(message);
+    g_net_board_result_sent = 1;
+    if (!lobby_is_table_host(0))
+        return;
+    const char *names[8];
+    for (int i = 0; i < 8; i++)
+        names[i] = lin_player_name(i / 4, i % 4 + 1);
+    send_message(net_msg_broadcast_lin(g_tbl_closed_room, board_index, names, g_lin_movie_text));
+}
 
 void net_request_call_explanation(int round, int seat)
 {

@@ -1,26 +1,61 @@
-// The rubber score sheet of a rubber table and the practice table's robot
-// opponents. See core/rules_board.h. They set the deal's vulnerability,
-// which the movie code keeps, so they live with the wiring layer.
+// The rubber scorer of a rubber table and the practice table's robot
+// opponents. The scorer feeds the finished deal to the rubber sheet
+// (core/rules_score.h), keeps the sides' totals and, when the rubber ends,
+// shows its result and starts the end-of-board pause of the main window.
 #include "core/rules_board.h"
 
+#include <windows.h>
+
+#include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/lang_table.h"
+#include "core/rules_score.h"
+#include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
+#include "movie/rules_deal.h"
+#include "table/tbl_main.h"
+#include "tourney/res_state.h"
+#include "trainer/prob_play.h"
 
-int g_rules_rubber_above[2];
-int g_rules_rubber_below[2][2];
+char g_rules_rubber_text[RULES_RUBBER_TEXT_SIZE];
 
-void rules_reset_rubber_score()
+void rules_score_rubber_deal()
 {
-    for (int side = 0; side < 2; side++) {
-        g_rules_rubber_above[side] = 0;
-        g_rules_rubber_below[0][side] = g_rules_rubber_below[1][side] = 0;
+    RubberDeal deal{};
+    deal.declarer = g_res_declarer;
+    deal.tricks_needed = g_deal_contract_tricks;
+    deal.strain = g_res_contract_strain;
+    deal.doubling = g_res_contract_doubling;
+    deal.tricks_taken = g_res_ns_tricks;
+    deal.vulnerable[0] = g_deal_vul_ns ? 1 : 0;
+    deal.vulnerable[1] = g_deal_vul_ew ? 1 : 0;
+    rules_honours(g_prob_card_owners, g_res_contract_strain, deal.honours);
+    const RubberEntry entry = rules_rubber_enter(g_rules_rubber_above, g_rules_rubber_below, deal);
+    g_rules_ns_total += entry.change[0];
+    g_rules_ew_total += entry.change[1];
+    if (entry.rubber_side < 0)
+        return;
+
+    if (g_app_pause_timer_on != 1) {
+        g_app_pause_timer_on = 1;
+        if (g_tbl_main_window)
+            SetTimer(g_tbl_main_window, 5, 400, nullptr);
     }
-    if (g_net_table_kind == 3)
-        g_deal_vul_ns = g_deal_vul_ew = 0;
+    if (entry.rubber_side == 0)
+        g_rules_ns_total += entry.rubber_bonus;
+    else
+        g_rules_ew_total += entry.rubber_bonus;
+    const int own_side = g_net_own_seat == 2 || g_net_own_seat == 4 ? 1 : 0;
+    const bool won = entry.rubber_side == own_side;
+    const bool big = entry.rubber_bonus == 700;
+    // Built-in English first: a catalogue without the key leaves it.
+    util_copy_text(g_rules_rubber_text, sizeof g_rules_rubber_text,
+                   won ? (big ? "You won the rubber (700)" : "You won the rubber (500)")
+                       : (big ? "You lost the rubber (700)" : "You lost the rubber (500)"));
+    lang_text(won ? (big ? "AF075" : "AF076") : (big ? "AF077" : "AF078"), g_rules_rubber_text,
+              sizeof g_rules_rubber_text);
 }
 
-// CORVANE_LEAST_FORM: the rubber score sheet is not kept; the vulnerability stays as it is
-void rules_rubber_vulnerability() {}
 // CORVANE_LEAST_FORM: the practice table's opponents make no call
 int rules_choose_opponent_call()
 {

@@ -255,6 +255,31 @@ void stop_robot_engine_at_auction_start()
         Sleep(5);
 }
 
+// The board ends with the 13th trick of live play (a record appended to the
+// table's deal): a rubber table enters it into its rubber sheet and the
+// broadcast operator reports the result, once per deal. Both take the
+// declaring side's tricks in g_res_ns_tricks, which the play counts for
+// North-South; it is given back afterwards. A new auction arms it again.
+int g_srv_board_scored;
+void score_finished_board(int kind)
+{
+    if (g_deal_phase < 3) {
+        g_srv_board_scored = 0;
+        return;
+    }
+    if (g_srv_board_scored || kind != SRV_KIND_MOVIE_APPEND || g_lobby_view != -4 || g_net_online != 1 ||
+        g_deal_contract_tricks < 7 || g_prob_trick_number != 14 || !valid_seat(g_res_declarer))
+        return;
+    g_srv_board_scored = 1;
+    const int ns_tricks = g_res_ns_tricks;
+    if (g_res_declarer == 2 || g_res_declarer == 4)
+        g_res_ns_tricks = g_prob_ew_tricks;
+    if (g_net_table_kind == 3)
+        rules_score_rubber_deal();
+    net_send_board_result();
+    g_res_ns_tricks = ns_tricks;
+}
+
 // Step 4: runs the record again and brings the table up to date.
 void run_and_update(int kind, const std::string &text, bool announce)
 {
@@ -303,6 +328,7 @@ void run_and_update(int kind, const std::string &text, bool announce)
     }
     g_srv_saved_trick_number = g_srv_saved_trick_position = -1;
     g_tbl_replay_mode = saved_replay_mode;
+    score_finished_board(kind);
 
     const int declarer = g_res_declarer;
     if (g_net_own_seat < 1 && !lobby_am_host_of_teaching_table() && valid_seat(declarer) &&

@@ -8,6 +8,7 @@
 
 #include "movie_fixture.h"
 #include "core/util_safety.h"
+#include "movie/rules_deal.h"
 
 namespace {
 
@@ -412,13 +413,15 @@ TEST(BoardRules, DealerAndVulnerabilityOfEveryBoard)
         SCOPED_TRACE(board);
         const BoardCase &want = cycle[(board - 1) % 16];
         g_deal_dealer = g_deal_vul_ns = g_deal_vul_ew = -1;
-        rules_set_dealer_vulnerability(board);
+        g_deal_board = board;
+        rules_set_dealer_vulnerability();
         EXPECT_EQ(g_deal_dealer, want.dealer);
         EXPECT_EQ(g_deal_vul_ns, want.ns);
         EXPECT_EQ(g_deal_vul_ew, want.ew);
     }
     // INT_MAX - 1 is 14 modulo 16: board INT_MAX plays as board 15.
-    rules_set_dealer_vulnerability(INT_MAX);
+    g_deal_board = INT_MAX;
+    rules_set_dealer_vulnerability();
     EXPECT_EQ(g_deal_dealer, SOUTH);
     EXPECT_EQ(g_deal_vul_ns, 1);
     EXPECT_EQ(g_deal_vul_ew, 0);
@@ -428,7 +431,8 @@ TEST(BoardRules, DealerAndVulnerabilityOfEveryBoard)
         g_deal_dealer = WEST;
         g_deal_vul_ns = 1;
         g_deal_vul_ew = 0;
-        rules_set_dealer_vulnerability(board);
+        g_deal_board = board;
+        rules_set_dealer_vulnerability();
         EXPECT_EQ(g_deal_dealer, WEST);
         EXPECT_EQ(g_deal_vul_ns, 1);
         EXPECT_EQ(g_deal_vul_ew, 0);
