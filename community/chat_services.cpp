@@ -50,3 +50,6 @@ void chat_speak_lin_call(const char *tag, int)
     util_copy_text(g_chat_spoken_tag, sizeof g_chat_spoken_tag, tag ? tag : "");
 }
 int g_plr_return_home;
+
+// CORVANE_LEAST_FORM: the speech voice does not speak texts yet
+void chat_speak_text(const char *, int) {}

@@ -43,3 +43,6 @@ extern char g_chat_spoken_tag[16];
 // Set by the player menu when the user goes to another table: leaving the
 // table he is at takes him back to the lobby's home first.
 extern int g_plr_return_home;
+// Speaks a text with the speech voice when it is ready and speech is on
+// (suit codes as suit words); marker is passed on to the voice.
+void chat_speak_text(const char *text, int marker);

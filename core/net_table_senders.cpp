@@ -96,6 +96,13 @@ std::string net_msg_movie_end(int player)
     return s;
 }
 
+std::string net_msg_table_movie(const char *record)
+{
+    std::string s = bytes({15, 4, '|', '|'});
+    s += cut(record ? record : "", (size_t)NET_MAX_MESSAGE - 1 - s.size());
+    return s;
+}
+
 std::string net_msg_broadcast_seat_name(int room, int seat, int segment, const char *name)
 {
     std::string s = bytes({15, 'f', room + 1, seat, segment + 1});

@@ -27,6 +27,8 @@ std::string net_msg_table_command(int code);                  // 15, code
 // 18, 3, player, text (cut so that the message fits a client message).
 std::string net_msg_movie_to_player(int player, const char *text);
 std::string net_msg_movie_end(int player);                    // 18, 4, player
+// 15, 4, "||" and the table's deal record, cut to fit a client message.
+std::string net_msg_table_movie(const char *record);
 // 15, 'f', room + 1, seat, segment + 1, name (19 characters at most).
 std::string net_msg_broadcast_seat_name(int room, int seat, int segment, const char *name);
 // 15, '.', room + 1, seat, then the profile bytes up to a NUL byte or

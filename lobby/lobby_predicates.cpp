@@ -20,6 +20,7 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
+#include "trainer/prob_play.h"
 
 int g_lobby_kibitzer_count;
 int g_lobby_kibitzers[LOBBY_KIBITZER_MAX];
@@ -240,3 +241,10 @@ void lobby_join_table_from_text_link()
 }
 
 void lobby_join_linked_table_stub() {}
+
+int lobby_money_seat_check()
+{
+    return g_lobby_view == -4 && lobby_is_money_room(g_lobby_current_room) &&
+           g_net_own_seat >= 1 && g_net_own_seat <= 4 && g_net_own_seat == g_prob_dummy_seat &&
+           g_net_claimer_seat > 0;
+}

@@ -61,3 +61,6 @@ void lobby_request_current_item();
 extern int g_lobby_text_link_start;
 void lobby_join_table_from_text_link();
 void lobby_join_linked_table_stub();
+// 1 at a table (lobby view -4) in a money room when the user sits in the
+// dummy's seat and a claimer's seat is set; else 0.
+int lobby_money_seat_check();

@@ -166,3 +166,7 @@ int lin_set_movie_text(const char *text, int length);
 // 1 when the server announced that the next record starts a new deal; the
 // deal record handler plays the shuffle for it.
 extern int g_lin_deal_started;
+// Where the table's record is cut after an accepted undo at a teaching
+// table: a position in g_lin_movie_text marked while the record is re-run,
+// 0 none.
+extern int g_lin_undo_cut_pos;

@@ -33,6 +33,7 @@
 #include "tests/app/app_platform_fake.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
 #include "tests/table/table_fixture.h"
 
 class OnlineSessionTest : public ::testing::Test {
@@ -138,6 +139,34 @@ public:
         std::string result = server.result(20000);
         DeleteFileA(go_file_.c_str());
         return result;
+    }
+    // The client's messages (the adapter's keep-alives left out) since the
+    // previous call: a marker sent last and seen by the server proves that
+    // every earlier message has reached it. markers counts the calls.
+    static std::vector<std::string> sent_since_marker(const WireServer &server, int &markers)
+    {
+        static const char marker[4] = {25, 99, 98, 0};
+        const std::string mark(marker, 4);
+        net_send(g_net_connection, marker, 4, 0);
+        markers++;
+        std::vector<std::string> out;
+        EXPECT_TRUE(pump_until(
+            [&] {
+                out.clear();
+                int seen = 0;
+                for (const std::string &f : client_frames(server.recorded())) {
+                    if (f == mark) {
+                        if (++seen == markers)
+                            return true;
+                        out.clear();
+                    } else if (f[0] != 25) {
+                        out.push_back(f);
+                    }
+                }
+                return false;
+            },
+            5000));
+        return out;
     }
 
 private:
