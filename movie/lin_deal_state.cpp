@@ -157,3 +157,4 @@ void rules_set_dealer_vulnerability(int board)
     g_deal_vul_ew = (vul & 2) ? 1 : 0;
 }
 int g_lin_deal_started;
+int g_deal_result_tricks[2][DEAL_MATCH_BOARDS];

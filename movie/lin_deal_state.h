@@ -170,3 +170,6 @@ void rules_set_dealer_vulnerability(int board);
 // 1 when the server announced that the next record starts a new deal; the
 // deal record handler plays the shuffle for it.
 extern int g_lin_deal_started;
+// Tricks taken by declarer per room (0 open, 1 closed) and board index of
+// the match set being built; a claim made while it is built sets one.
+extern int g_deal_result_tricks[2][DEAL_MATCH_BOARDS];
