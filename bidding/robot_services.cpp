@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/app_state.h"
+#include "core/net_link.h"
 #include "core/util_safety.h"
 
 int g_robot_plugin_state;
@@ -159,3 +161,26 @@ void setup_reset_constraint_line(int, int) {}
 
 // CORVANE_LEAST_FORM: deal constraints are not kept
 void setup_parse_seat_constraints(int, const char *) {}
+
+int g_robot_started_by_request;
+char g_robot_engine_message[ROBOT_MESSAGE_SIZE];
+int g_robot_claim_verdict;
+int g_tbl_deal_from_server;
+
+void robot_send_robot_request()
+{
+    static const char message[5] = {15, 'z', 12, 4, 0};
+    net_send(g_net_connection, message, 5, 0);
+}
+
+// CORVANE_LEAST_FORM: the engine's chosen card is not kept; nothing is played
+void robot_play_engine_card() {}
+// CORVANE_LEAST_FORM: the engine's chosen call is not kept; nothing is bid
+void robot_make_engine_bid() {}
+
+// CORVANE_LEAST_FORM: the robot engine program is not run; the run ends at once
+DWORD WINAPI robot_engine_thread(LPVOID)
+{
+    g_robot_engine_running = 0;
+    return 0;
+}

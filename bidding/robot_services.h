@@ -115,3 +115,22 @@ void setup_parse_seat_constraints(int seat, const char *text);
 // extra flag, the constraint-line choices of seats 3 and 1 and the two
 // further options, as a partnership-bidding table's record holds them.
 extern int g_setup_bidding_options[6];
+// The robot engine session as the table commands start and read it: the run
+// was asked for by the user (button, finish run or bid look-up), the
+// engine's message text (1159) and its claim verdict (1162).
+extern int g_robot_started_by_request;
+enum { ROBOT_MESSAGE_SIZE = 500 };
+extern char g_robot_engine_message[ROBOT_MESSAGE_SIZE];
+extern int g_robot_claim_verdict;
+// 1 when the next board of a partnership-bidding table that the user hosts
+// is asked from the server, not dealt here.
+extern int g_tbl_deal_from_server;
+// Sends the request for a robot at the table: 15, 'z', 12, 4.
+void robot_send_robot_request();
+// Plays the card (1157) or makes the call (1158) that the engine chose.
+void robot_play_engine_card();
+void robot_make_engine_bid();
+// The robot engine thread: runs one engine run, reports by posting
+// 1157-1160 and 1162 to the main window, and clears g_robot_engine_running
+// when it ends.
+DWORD WINAPI robot_engine_thread(LPVOID);

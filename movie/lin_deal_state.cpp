@@ -149,3 +149,4 @@ int lin_set_movie_text(const char *text, int length)
 
 int g_lin_deal_started;
 int g_lin_undo_cut_pos;
+int g_deal_result_tricks[2][DEAL_MATCH_BOARDS];

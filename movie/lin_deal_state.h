@@ -170,3 +170,6 @@ extern int g_lin_deal_started;
 // table: a position in g_lin_movie_text marked while the record is re-run,
 // 0 none.
 extern int g_lin_undo_cut_pos;
+// Tricks taken by declarer per room (0 open, 1 closed) and board index of
+// the match set being built; a claim made while it is built sets one.
+extern int g_deal_result_tricks[2][DEAL_MATCH_BOARDS];

@@ -13,3 +13,14 @@ int deal_read_vugraph_status()
 
 // CORVANE_LEAST_FORM: the board records are not kept; the movie window stays as it is
 void movie_parse_board_text(int) {}
+
+// CORVANE_LEAST_FORM: the hand server link is not built; no password is ever entered
+int deal_hand_server_password_entered()
+{
+    return 0;
+}
+// CORVANE_LEAST_FORM: the hand server link is not built; no hand is fetched
+int deal_fetch_vugraph_hand(int, int)
+{
+    return 0;
+}

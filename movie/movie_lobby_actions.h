@@ -12,3 +12,8 @@ extern int g_deal_vugraph_saved_channel;
 // Shows the current board record in the movie window (flag 1: the board
 // just finished at the table).
 void movie_parse_board_text(int flag);
+// The broadcast operator's hand server: 1 once he entered its password, and
+// the fetch of the board's hand for the room (closed_room 1) before the
+// board is announced; 1 when it succeeded.
+int deal_hand_server_password_entered();
+int deal_fetch_vugraph_hand(int closed_room, int board);

@@ -47,13 +47,6 @@ void tbl_delete_chat_log(HWND) {}
 // CORVANE_LEAST_FORM: the end-of-trick pause is not built; nothing to end
 void tbl_end_trick_pause() {}
 
-// CORVANE_LEAST_FORM: the claim text is not built; the text is left empty
-void tbl_format_claim_text(int, char *out)
-{
-    if (out)
-        out[0] = 0;
-}
-
 // CORVANE_LEAST_FORM: the trick caption is not built
 void tbl_format_trick_caption() {}
 // CORVANE_LEAST_FORM: the lobby's home page is not built

@@ -28,6 +28,14 @@ extern HWND g_tbl_claim_dialog;
 extern int g_tbl_claim_tricks; // -1 none
 // 1 when the server-message code closed the user's open claim dialog.
 extern int g_tbl_claim_closed_remotely;
+// The claim being composed (tbl_claim_dialog.cpp): the lowest count a claim
+// may name (0), the declarer's side's tricks in all if it stands, the
+// remark (40 characters and the NUL) and the short outcome for the table.
+enum { TBL_CLAIM_REMARK_SIZE = 41, TBL_CLAIM_SHORT_SIZE = 50, TBL_CLAIM_TEXT_SIZE = 50 };
+extern int g_tbl_claim_minimum;
+extern int g_tbl_claim_total_tricks;
+extern char g_tbl_claim_remark[TBL_CLAIM_REMARK_SIZE];
+extern char g_tbl_claim_result_short[TBL_CLAIM_SHORT_SIZE];
 extern char g_tbl_current_file[500];
 extern int g_tbl_hand_view_changed;
 extern int g_tbl_kibitzers_talk;
@@ -49,7 +57,10 @@ void tbl_clear_chat_input();
 void tbl_clear_hover_hint();
 void tbl_delete_chat_log(HWND owner);
 void tbl_end_trick_pause();
-void tbl_format_claim_text(int result, char *out);
+// The claim's proposal line (mode 0) or outcome line (mode 1, which also
+// sets g_tbl_claim_total_tricks and g_tbl_claim_result_short) into out, a
+// buffer of TBL_CLAIM_TEXT_SIZE bytes.
+void tbl_format_claim_text(int mode, char *out);
 void tbl_format_trick_caption();
 void tbl_go_lobby_home();
 void tbl_on_mouse_move(HWND window, int x, int y, int keys);

@@ -135,3 +135,6 @@ void match_create_board_records() {}
 void trn_clear_join_state(TourneyRecord *, int) {}
 
 HWND g_trn_entry_fee_dialog;
+
+// CORVANE_LEAST_FORM: the match set's board scoring is not built; nothing is scored
+void match_score_board(int) {}

@@ -84,3 +84,6 @@ void match_create_board_records();
 void trn_clear_join_state(TourneyRecord *tourney, int clear_first);
 // The "ENTRYFEE" dialog while open.
 extern HWND g_trn_entry_fee_dialog;
+// Scores board index (board - first board) of the match set being built
+// after its result changed.
+void match_score_board(int board_index);

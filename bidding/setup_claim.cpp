@@ -1,0 +1,32 @@
+// The claim count's bounds and the claim dialog's "More" and "Less" buttons.
+#include "bidding/setup_claim.h"
+
+#include <windows.h>
+
+#include "table/tbl_claim_dialog.h"
+#include "table/tbl_claim_rules.h"
+#include "table/tbl_services.h"
+#include "trainer/prob_play.h"
+#include "trainer/trainer_services.h"
+
+void setup_update_claim_buttons(int clamp)
+{
+    g_tbl_claim_minimum = 0;
+    g_prob_tricks_remaining = tbl_claim_tricks_left(g_prob_trick_number, g_prob_trick_position);
+    if (clamp == 0)
+        g_tbl_claim_tricks = g_prob_tricks_remaining;
+    else if (g_tbl_claim_tricks < g_tbl_claim_minimum)
+        g_tbl_claim_tricks = g_tbl_claim_minimum;
+    else if (g_tbl_claim_tricks > g_prob_tricks_remaining)
+        g_tbl_claim_tricks = g_prob_tricks_remaining;
+    HWND dialog = g_tbl_claim_dialog;
+    if (!dialog)
+        return;
+    if (clamp) {
+        InvalidateRect(dialog, nullptr, TRUE);
+        UpdateWindow(dialog);
+    }
+    EnableWindow(GetDlgItem(dialog, TBL_CLAIM_LESS), g_tbl_claim_tricks > g_tbl_claim_minimum);
+    EnableWindow(GetDlgItem(dialog, TBL_CLAIM_MORE),
+                 g_tbl_claim_tricks < g_prob_tricks_remaining);
+}
