@@ -159,7 +159,7 @@ TEST_F(Wait, CancelOfASeatRequestKeepsTheLobby)
         ASSERT_TRUE(g_net_wait_window);
         char caption[64];
         GetDlgItemTextA(g_net_wait_window, 1, caption, sizeof caption);
-        EXPECT_STREQ("Log off", caption);
+        EXPECT_STREQ("Cancel", caption); // A0002
         SendMessageA(g_net_wait_window, WM_COMMAND, 1, 0);
         EXPECT_FALSE(g_net_wait_window);
         EXPECT_EQ(1, g_lobby_view);
