@@ -158,31 +158,7 @@ protected:
     }
     // What the client sent since the last call, up to the marker this
     // call sends last (every earlier message has then reached the server).
-    std::vector<std::string> sent()
-    {
-        static const char marker[4] = {25, 99, 98, 0};
-        const std::string mark(marker, 4);
-        net_send(g_net_connection, marker, 4, 0);
-        markers_++;
-        std::vector<std::string> out;
-        EXPECT_TRUE(pump_until(
-            [&] {
-                out.clear();
-                int seen = 0;
-                for (const std::string &f : client_frames(server_.recorded())) {
-                    if (f == mark) {
-                        if (++seen == markers_)
-                            return true;
-                        out.clear();
-                    } else if (f[0] != 25) { // not the adapter's own keep-alive
-                        out.push_back(f);
-                    }
-                }
-                return false;
-            },
-            5000));
-        return out;
-    }
+    std::vector<std::string> sent() { return sent_since_marker(server_, markers_); }
     std::string answer(int code, int seat, int player)
     {
         return asked(code, seat, player) + std::string(1, '\0');

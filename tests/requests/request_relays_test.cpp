@@ -84,14 +84,9 @@ class RequestRelays : public OnlineSessionTest {
 protected:
     void SetUp() override
     {
-        open_stage("req", "req.go", "pw");
-        start_adapter();
-        port_ = free_loopback_port();
-        ASSERT_TRUE(server_.start("listen " + std::to_string(port_) +
-                                  "\naccept\nsleep 60000\nclose\n"));
-        g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port_);
-        ASSERT_GT(g_net_connection, 0);
-        ASSERT_TRUE(pump_until([] { return g_net_slots[g_net_connection].up == 1; }, 5000));
+        open_idle_link("req", "req.go", server_, port_);
+        if (HasFatalFailure())
+            return;
         lobby_install_table_effects();
         g_net_online = 1;
         g_net_own_player = kMe;

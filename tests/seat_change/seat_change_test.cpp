@@ -79,14 +79,9 @@ class SeatChange : public OnlineSessionTest {
 protected:
     void SetUp() override
     {
-        open_stage("seat", "seat.go", "pw");
-        start_adapter();
-        port_ = free_loopback_port();
-        ASSERT_TRUE(server_.start("listen " + std::to_string(port_) +
-                                  "\naccept\nsleep 60000\nclose\n"));
-        g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port_);
-        ASSERT_GT(g_net_connection, 0);
-        ASSERT_TRUE(pump_until([] { return g_net_slots[g_net_connection].up == 1; }, 5000));
+        open_idle_link("seat", "seat.go", server_, port_);
+        if (HasFatalFailure())
+            return;
         lobby_install_table_effects();
         g_net_online = 1;
         g_net_own_player = kMe;
@@ -151,31 +146,7 @@ protected:
     }
     // What the client sent since the last call (a marker sent last proves
     // that every earlier message reached the server).
-    std::vector<std::string> sent()
-    {
-        static const char marker[4] = {25, 99, 98, 0};
-        const std::string mark(marker, 4);
-        net_send(g_net_connection, marker, 4, 0);
-        markers_++;
-        std::vector<std::string> out;
-        EXPECT_TRUE(pump_until(
-            [&] {
-                out.clear();
-                int seen = 0;
-                for (const std::string &f : client_frames(server_.recorded())) {
-                    if (f == mark) {
-                        if (++seen == markers_)
-                            return true;
-                        out.clear();
-                    } else if (f[0] != 25) {
-                        out.push_back(f);
-                    }
-                }
-                return false;
-            },
-            5000));
-        return out;
-    }
+    std::vector<std::string> sent() { return sent_since_marker(server_, markers_); }
     int count_sent(const std::vector<std::string> &all, const std::string &message)
     {
         int n = 0;

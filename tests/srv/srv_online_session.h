@@ -105,6 +105,20 @@ public:
         g_lobby_view = -1;
         SetCurrentDirectoryA(base_.c_str());
     }
+    // Opens the stage, starts the adapter and links the client to a
+    // scripted server that only holds the connection (the test sends the
+    // server's messages itself through the dispatcher); port receives its
+    // port.
+    void open_idle_link(const char *prefix, const char *go_file, WireServer &server, int &port)
+    {
+        open_stage(prefix, go_file, "pw");
+        start_adapter();
+        port = free_loopback_port();
+        ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\nsleep 60000\nclose\n"));
+        g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port);
+        ASSERT_GT(g_net_connection, 0);
+        ASSERT_TRUE(pump_until([] { return g_net_slots[g_net_connection].up == 1; }, 5000));
+    }
     // Connects to the scripted server and waits for the login's result.
     void connect(int port)
     {

@@ -104,14 +104,9 @@ class ClaimWindow : public OnlineSessionTest {
 protected:
     void SetUp() override
     {
-        open_stage("claim", "claim.go", "pw");
-        start_adapter();
-        port_ = free_loopback_port();
-        ASSERT_TRUE(server_.start("listen " + std::to_string(port_) +
-                                  "\naccept\nsleep 60000\nclose\n"));
-        g_net_connection = net_open_connection(w, TBL_MSG_RECEIVE, "", port_);
-        ASSERT_GT(g_net_connection, 0);
-        ASSERT_TRUE(pump_until([] { return g_net_slots[g_net_connection].up == 1; }, 5000));
+        open_idle_link("claim", "claim.go", server_, port_);
+        if (HasFatalFailure())
+            return;
         g_net_online = 1;
         g_net_own_player = kOwn;
         g_lobby_view = -4;
@@ -162,31 +157,7 @@ protected:
     }
     // What the client sent since the last call, up to the marker this call
     // sends last (every earlier message has then reached the server).
-    std::vector<std::string> sent()
-    {
-        static const char marker[4] = {25, 99, 98, 0};
-        const std::string mark(marker, 4);
-        net_send(g_net_connection, marker, 4, 0);
-        markers_++;
-        std::vector<std::string> out;
-        EXPECT_TRUE(pump_until(
-            [&] {
-                out.clear();
-                int seen = 0;
-                for (const std::string &f : client_frames(server_.recorded())) {
-                    if (f == mark) {
-                        if (++seen == markers_)
-                            return true;
-                        out.clear();
-                    } else if (f[0] != 25) {
-                        out.push_back(f);
-                    }
-                }
-                return false;
-            },
-            5000));
-        return out;
-    }
+    std::vector<std::string> sent() { return sent_since_marker(server_, markers_); }
     // The awaited reply kind, then the wait ended as the reply would end it.
     int awaited()
     {

@@ -764,9 +764,10 @@ HWND toolbar_with(HWND main, int command)
 // the count; the claim not going out as {8, tricks + 1, remark, TAB, the
 // declaring side's tricks in all + 1}; the relayed own claim not accepted
 // by the claimer's own client with {8, 254}; the server's acceptance not
-// ending the board with the declarer's tricks capped at the claim (the
-// "mc" of the table's record) and the duplicate score added to the user's
-// side.
+// handled (no answer to the probe after it). The score it adds to the
+// user's side (620 for 4H made vulnerable) shows in the score panel of the
+// screenshot; the scoring itself is checked in tests/scoring and
+// tests/requests.
 TEST(TablePlayEndToEnd, TheDeclarerClaimsTheRestAtTrickNine)
 {
     // Board 2: East deals, North-South vulnerable. East passes, the user
@@ -839,6 +840,7 @@ TEST(TablePlayEndToEnd, TheDeclarerClaimsTheRestAtTrickNine)
         OffsetRect(&r, -r.left, -r.top);
         EXPECT_TRUE(test_save_dc_png(dc, r, screenshot_folder() + "\\table_claim_dialog.png"));
         ReleaseDC(dialog, dc);
+        copy_to_docs("table_claim_dialog.png");
     }
     SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
     EXPECT_TRUE(pump_until([&] { return sent_hex(server, claim); }, 20000)) << "the claim not sent";
