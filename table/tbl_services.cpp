@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/app_globals.h"
 #include "lobby/lobby_clubs.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
@@ -46,6 +47,13 @@ void tbl_clear_hover_hint()
 void tbl_delete_chat_log(HWND) {}
 // CORVANE_LEAST_FORM: the end-of-trick pause is not built; nothing to end
 void tbl_end_trick_pause() {}
+
+void tbl_start_pause()
+{
+    g_app_pause_timer_on = 1;
+    if (g_tbl_main_window)
+        SetTimer(g_tbl_main_window, 5, 400, nullptr);
+}
 
 // CORVANE_LEAST_FORM: the trick caption is not built
 void tbl_format_trick_caption() {}

@@ -57,6 +57,9 @@ void tbl_clear_chat_input();
 void tbl_clear_hover_hint();
 void tbl_delete_chat_log(HWND owner);
 void tbl_end_trick_pause();
+// Starts the 400 ms pause after a claim, undo, redeal or rubber (timer 5
+// of the main window, g_app_pause_timer_on 1).
+void tbl_start_pause();
 // The claim's proposal line (mode 0) or outcome line (mode 1, which also
 // sets g_tbl_claim_total_tricks and g_tbl_claim_result_short) into out, a
 // buffer of TBL_CLAIM_TEXT_SIZE bytes.

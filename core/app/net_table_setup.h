@@ -14,3 +14,6 @@ int net_set_up_own_join(TableRecord *table);
 void net_end_teaching_table(const TableRecord *table);
 // The user left his table (close_form 0), or the table he hosts closed (1).
 void net_clean_up_own_leave(int close_form);
+// Runs the table's record again from its start, fast and silent: no
+// pauses, no painting, no board result sent.
+void net_replay_table_record();

@@ -14,6 +14,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/rules_deal.h"
 #include "table/tbl_main.h"
+#include "table/tbl_services.h"
 #include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 
@@ -36,11 +37,8 @@ void rules_score_rubber_deal()
     if (entry.rubber_side < 0)
         return;
 
-    if (g_app_pause_timer_on != 1) {
-        g_app_pause_timer_on = 1;
-        if (g_tbl_main_window)
-            SetTimer(g_tbl_main_window, 5, 400, nullptr);
-    }
+    if (g_app_pause_timer_on != 1)
+        tbl_start_pause();
     if (entry.rubber_side == 0)
         g_rules_ns_total += entry.rubber_bonus;
     else

@@ -4,6 +4,7 @@
 // server's verdict 254 accepted or 253 refused; the bytes are read through
 // the frame, so a short message reads as zeros and never past its end.
 #include "core/app/srv_chain.h"
+#include "core/app/net_table_setup.h"
 
 #include <cstring>
 #include <string>
@@ -48,7 +49,7 @@
 
 namespace {
 
-enum { ACCEPTED = 254, REFUSED = 253, BUBBLE_TEXT_SIZE = 101, PAUSE_TIMER = 5 };
+enum { ACCEPTED = 254, REFUSED = 253, BUBBLE_TEXT_SIZE = 101 };
 enum { VOICE_CLAIM = 8, VOICE_REDEAL = 9, VOICE_UNDO = 10 };
 
 bool valid_seat(int seat)
@@ -93,14 +94,6 @@ bool any_request_open()
         if (state == 1 || state == 2)
             return true;
     return false;
-}
-
-// The 400 ms pause after a claim, undo or redeal (timer 5 of the main window).
-void start_pause()
-{
-    g_app_pause_timer_on = 1;
-    if (g_tbl_main_window)
-        SetTimer(g_tbl_main_window, PAUSE_TIMER, 400, nullptr);
 }
 
 void reset_hover()
@@ -182,18 +175,6 @@ void bounded_text(const char *key, char *out, int size)
     lang_text(key, out, size);
 }
 
-// The table's record run again from its start, fast and silent: no pauses,
-// no painting, no board result sent.
-void replay_table_record()
-{
-    const int mode = g_tbl_replay_mode, sent = g_net_board_result_sent;
-    g_tbl_replay_mode = 2;
-    g_net_board_result_sent = 1;
-    lin_run_movie(1);
-    g_tbl_replay_mode = mode;
-    g_net_board_result_sent = sent;
-}
-
 size_t record_length()
 {
     return g_lin_movie_text ? strnlen(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE - 1) : 0;
@@ -205,7 +186,7 @@ void cut_and_replay(size_t length)
 {
     g_lin_movie_text[length] = 0;
     g_app_text_length = (int)length;
-    replay_table_record();
+    net_replay_table_record();
     conv_free_call_explanations(-1, -1, -1, -1);
     conv_request_auction_explanations();
 }
@@ -261,7 +242,7 @@ void claim_refused()
         g_net_claim_state = 3;
         end_bubble(g_net_claim_bubble);
         g_net_claim_bubble = -1;
-        start_pause();
+        tbl_start_pause();
         g_net_claim_seat = -1;
         g_net_claimer_seat = 0;
         g_deal_claim_tricks = -1;
@@ -352,7 +333,7 @@ void claim_accepted()
     }
     g_net_claim_seat = -1;
     g_net_claim_bubble = -1;
-    start_pause();
+    tbl_start_pause();
     g_srv_teaching_view_pending = 1;
     if (countable) {
         if (g_lin_movie_text &&
@@ -445,7 +426,7 @@ void request_refused(int &state, int &bubble, int &seat)
     end_bubble(bubble);
     bubble = -1;
     seat = -1;
-    start_pause();
+    tbl_start_pause();
     open_bidding_box_on_user_turn();
     reset_hover();
     update_buttons();
@@ -468,7 +449,7 @@ void undo_accepted()
     g_net_undo_bubble = -1;
     g_net_call_explanation[0] = 0;
     g_lin_undo_cut_pos = 0;
-    replay_table_record();
+    net_replay_table_record();
     g_net_undo_seat = -1;
     if (g_net_table_kind == LOBBY_TYPE_TEACHING) {
         // The interpreter marks where the undone action began; a mark
@@ -485,7 +466,7 @@ void undo_accepted()
     tbl_update_claim_button();
     tbl_update_robot_finish_button();
     g_net_undo_state = 4;
-    start_pause();
+    tbl_start_pause();
     reset_hover();
     update_buttons();
     plr_trigger_robot_turn();
@@ -508,7 +489,7 @@ void teaching_host_undo()
     tbl_update_undo_button();
     tbl_update_robot_finish_button();
     set_status("AF007");
-    start_pause();
+    tbl_start_pause();
     if (teaching_host())
         send_table_movie();
     if (g_robot_advice_mode)
@@ -549,7 +530,7 @@ void undo_request(int player)
             if (deal_running())
                 chat_play_sound(SOUND_UNDO);
             show_request_bubble(seat, "AF049", VOICE_UNDO);
-            start_pause();
+            tbl_start_pause();
             set_status("AF005");
         }
     } else if (teacher) {
@@ -573,7 +554,7 @@ void redeal_accepted()
         net_send_table_command(43);
     g_net_redeal_seat = -1;
     g_net_redeal_state = 4;
-    start_pause();
+    tbl_start_pause();
     reset_hover();
     update_buttons();
 }
@@ -586,7 +567,7 @@ void redeal_request(int player)
         util_copy_text(g_tbl_status_text, sizeof g_tbl_status_text, "Redeal accepted");
         res_close_result_popup();
         g_net_redeal_state = 4;
-        start_pause();
+        tbl_start_pause();
         update_buttons();
         return;
     }
@@ -612,7 +593,7 @@ void redeal_request(int player)
             net_answer_redeal(0);
         if (!deal_running())
             g_net_redeal_state = 2;
-        start_pause();
+        tbl_start_pause();
         set_status("AF006");
         if (deal_running())
             chat_play_sound(SOUND_UNDO);
@@ -620,7 +601,7 @@ void redeal_request(int player)
     } else if (teacher) {
         g_net_redeal_state = 4;
         set_status("AF008");
-        start_pause();
+        tbl_start_pause();
         if (lobby_is_table_host(0))
             net_answer_redeal(0);
     }

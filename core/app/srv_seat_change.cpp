@@ -5,6 +5,7 @@
 // the wait for his seat, his hand view, the acknowledgement, the replay of
 // the table's record and the bidding box.
 #include "core/app/srv_chain.h"
+#include "core/app/net_table_setup.h"
 
 #include <cstdio>
 #include <string>
@@ -109,18 +110,6 @@ void apply_dummy_view()
     }
 }
 
-// The table's record run again from its start, fast and silent: no pauses,
-// no painting, no board result sent.
-void replay_table_record()
-{
-    const int mode = g_tbl_replay_mode, sent = g_net_board_result_sent;
-    g_tbl_replay_mode = 2;
-    g_net_board_result_sent = 1;
-    lin_run_movie(1);
-    g_tbl_replay_mode = mode;
-    g_net_board_result_sent = sent;
-}
-
 void own_sit_down(int code, int seat)
 {
     res_close_result_popup();
@@ -155,7 +144,7 @@ void own_sit_down(int code, int seat)
     apply_dummy_view();
     g_net_pending_seat = 0;
     if (!lobby_is_money_room(g_lobby_current_room))
-        replay_table_record();
+        net_replay_table_record();
     if (g_net_claim_state == 6 || g_prob_trick_number * 100 + g_prob_trick_position >= 1305) {
         if (g_tbl_kibitz_seat)
             tbl_toggle_hand_view(g_tbl_kibitz_seat);
@@ -482,4 +471,14 @@ void srv_start_table_deal()
         else
             net_send_quiz_answer(-1);
     }
+}
+
+void net_replay_table_record()
+{
+    const int mode = g_tbl_replay_mode, sent = g_net_board_result_sent;
+    g_tbl_replay_mode = 2;
+    g_net_board_result_sent = 1;
+    lin_run_movie(1);
+    g_tbl_replay_mode = mode;
+    g_net_board_result_sent = sent;
 }
