@@ -101,7 +101,7 @@ SrvChainEntry g_srv_chain[] = {
     {"15v20",                    K15S('v', 20),      srv_server_state},
     {"15v22_3",                  K15V(22, 3),        srv_server_state},
     {"15v22_1",                  K15V(22, 1),        srv_server_state},
-    {"chat",                     is_chat,            srv_pass},
+    {"chat",                     is_chat,            srv_chat_message},
     {"movie",                    is_movie,           srv_deal_record},
     {"31",                       KIND(31),           srv_login_result},
     {"28",                       KIND(28),           srv_player_profile},

@@ -40,5 +40,9 @@ SrvStep srv_mail_answer(SrvFrame &f);
 SrvStep srv_claim_relay(SrvFrame &f);
 SrvStep srv_undo_relay(SrvFrame &f);
 SrvStep srv_redeal_relay(SrvFrame &f);
+// The chat lines of every kind (2, 12, 26, 29, 15 'q' 1 and 2): dropped,
+// hidden or shown in the chat text, with their sound, log, speech and
+// bubble; a line beginning with byte 127 offers a deal.
+SrvStep srv_chat_message(SrvFrame &f);
 // An entry whose handler is still to come: does nothing, the chain goes on.
 SrvStep srv_pass(SrvFrame &f);
