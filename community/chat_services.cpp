@@ -30,17 +30,6 @@ void plr_free_player_notes() {}
 
 // CORVANE_LEAST_FORM: the chat dialog's recipient list is not built
 void chat_fill_recipient_list() {}
-// CORVANE_LEAST_FORM: the speech bubbles are not built; no slot holds text
-void chat_empty_bubble_slot(int) {}
-// CORVANE_LEAST_FORM: the speech bubbles are not built; no line is queued
-void chat_remove_queued_bubble(int, int) {}
-// CORVANE_LEAST_FORM: the speech bubbles are not built; no line is queued
-void chat_remove_queued_bubbles_of(int, int) {}
-// CORVANE_LEAST_FORM: the speech bubbles are not built; no slot shows a line
-int chat_bubble_sender(int)
-{
-    return 0;
-}
 
 char g_chat_spoken_tag[16];
 

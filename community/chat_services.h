@@ -35,6 +35,10 @@ void chat_empty_bubble_slot(int slot);
 void chat_remove_queued_bubble(int slot, int index);
 void chat_remove_queued_bubbles_of(int slot, int player);
 int chat_bubble_sender(int slot);
+// The shown line of a slot ("" none) for the painters, and the slot's
+// number of lines including the shown one (0..10).
+const char *chat_bubble_text(int slot);
+int chat_bubbles_slot_count(int slot);
 // Speaks a call tag ("mb|..|") or card tag ("pc|..|") of the deal record
 // when speech for calls and cards is on; flag is passed on to the voice.
 // The last tag handed to it stays in g_chat_spoken_tag (cut to 15).
@@ -46,3 +50,13 @@ extern int g_plr_return_home;
 // Speaks a text with the speech voice when it is ready and speech is on
 // (suit codes as suit words); marker is passed on to the voice.
 void chat_speak_text(const char *text, int marker);
+// Sending a typed line (g_deal_input_text) to g_chat_recipient: the checks
+// that refuse it with a box, then chat_send_text for the recipient (or each
+// opponent). chat_send_text sends to one recipient code (-5..-1) or player.
+void chat_send_chat_line();
+void chat_send_text(int recipient);
+// The "Leave mail for:" names (the line goes as mail when not empty) and
+// the "Attach Bridge Movie" tick, cleared once the movie went or a check
+// refused the line.
+extern char g_chat_mail_names[11];
+extern int g_chat_attach_movie;

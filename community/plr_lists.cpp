@@ -21,8 +21,5 @@ char *plr_find_player_note(int)
     return nullptr;
 }
 
-// CORVANE_LEAST_FORM: the speech bubbles are not built; the line is not shown
-void chat_show_bubble(int, const char *, int, int, int, int) {}
-
 // CORVANE_LEAST_FORM: the speech bubbles are not built; no bubble to end
 void chat_age_bubbles_of(int) {}

@@ -24,3 +24,10 @@ int deal_fetch_vugraph_hand(int, int)
 {
     return 0;
 }
+
+// CORVANE_LEAST_FORM: the deal as chat text is not built; no movie is attached
+int movie_attached_chat_text(std::string &text)
+{
+    text.clear();
+    return 0;
+}

@@ -2,6 +2,8 @@
 // window that sends a movie to a chat room, and the saved broadcast state.
 #pragma once
 
+#include <string>
+
 // Opens the movie window; send_mode 1 sends the whole movie, 2 the other mode.
 void movie_open_window(int send_mode);
 // Reads the saved state of a broadcast the user operated (it may ask
@@ -17,3 +19,6 @@ void movie_parse_board_text(int flag);
 // board is announced; 1 when it succeeded.
 int deal_hand_server_password_entered();
 int deal_fetch_vugraph_hand(int closed_room, int board);
+// The movie window's current deal as chat text (it begins with byte 127),
+// to attach to a chat line; 0 when there is none.
+int movie_attached_chat_text(std::string &text);

@@ -138,3 +138,9 @@ HWND g_trn_entry_fee_dialog;
 
 // CORVANE_LEAST_FORM: the match set's board scoring is not built; nothing is scored
 void match_score_board(int) {}
+
+// CORVANE_LEAST_FORM: tournament chat rules are not built; partners may not chat during play
+int trn_chat_partner_allowed()
+{
+    return 0;
+}

@@ -87,3 +87,5 @@ extern HWND g_trn_entry_fee_dialog;
 // Scores board index (board - first board) of the match set being built
 // after its result changed.
 void match_score_board(int board_index);
+// 1 when partners may chat during play at the user's table.
+int trn_chat_partner_allowed();
