@@ -69,7 +69,8 @@ protected:
         strcpy(g_srv_player_names[kBob], "bob");
         strcpy(g_srv_player_names[kStaff], "sue");
         g_srv_player_status[kStaff] = 2;
-        g_cfg_ignore_all_chat = 0;
+        g_cfg_ignore_all_chat = g_cfg_ignore_lobby_chat = g_cfg_ignore_kib_chat = 0;
+        g_cfg_ignore_enemy_chat = 0;
         g_chat_last_private_player = 0;
         g_chat_last_private_name[0] = 0;
     }
