@@ -22,9 +22,6 @@
 namespace {
 
 enum {
-    SOUND_CHAT = 4,
-    SOUND_PRIVATE_CHAT = 5,
-    SOUND_FRIEND = 18,
     VOICE_FRIEND_NOTICES = 15,
     KIND_CHAT = 0,
     KIND_FRIEND = 1,

@@ -12,6 +12,9 @@ enum {
     SOUND_WAITING = 1,
     SOUND_MOUSEOVER = 2,
     SOUND_BUTTON = 3,
+    SOUND_CHAT = 4,
+    SOUND_PRIVATE_CHAT = 5,
+    SOUND_KILLCHAT = 6,
     SOUND_PERMISSION = 7,
     SOUND_ENTERROOM = 8,
     SOUND_EXITROOM = 9,
@@ -23,6 +26,7 @@ enum {
     SOUND_EXPLAINCALL = 15,
     SOUND_CARDPLAY = 16,
     SOUND_UNDO = 17, // a claim, undo or redeal request
+    SOUND_FRIEND = 18,
 };
 
 // Plays the event's sound file asynchronously when sounds and the event are

@@ -47,6 +47,8 @@ struct SrvFrame {
     std::string reply_prefix;
     int login_completed = 0;
     int stamp = -1; // profile stamp byte of a user message, -1 none
+    int text_pane_changed = 0;    // a handler appended to the chat or lobby text pane
+    std::string deal_offer_text;  // the offered deal's record text (deal_offer_sender's)
 
     // Byte i of the message, 0 past its length.
     int byte(int i) const { return i >= 0 && i < length ? message[(size_t)i] : 0; }

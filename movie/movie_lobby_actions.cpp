@@ -1,6 +1,12 @@
 // The movie viewer's and the deal files' answers to the lobby's buttons.
 #include "movie/movie_lobby_actions.h"
 
+#include <cstring>
+
+#include "movie/deal_files.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
+
 int g_deal_vugraph_saved_channel;
 
 // CORVANE_LEAST_FORM: the movie window is not built; nothing opens
@@ -30,4 +36,17 @@ int movie_attached_chat_text(std::string &text)
 {
     text.clear();
     return 0;
+}
+
+// CORVANE_LEAST_FORM: the movie window and its board text are not built; the offered record is only checked and handed to the opener
+void movie_open_offered_deal(const char *text)
+{
+    if (!text || strnlen(text, LIN_MOVIE_TEXT_SIZE) >= LIN_MOVIE_TEXT_SIZE)
+        return;
+    movie_clear_results(0, 64);
+    // Text from another player: the interpreter must not act on its file,
+    // address, language or quit tags.
+    g_lin_text_source = LIN_SOURCE_NETWORK;
+    movie_open_window(0);
+    movie_parse_board_text(1);
 }

@@ -14,6 +14,9 @@ extern int g_deal_vugraph_saved_channel;
 // Shows the current board record in the movie window (flag 1: the board
 // just finished at the table).
 void movie_parse_board_text(int flag);
+// Opens a deal record another player offered in chat (text after the
+// offer byte) in the movie window, read as network text.
+void movie_open_offered_deal(const char *text);
 // The broadcast operator's hand server: 1 once he entered its password, and
 // the fetch of the board's hand for the room (closed_room 1) before the
 // board is announced; 1 when it succeeded.

@@ -1,6 +1,10 @@
 // Tournaments: the least the core needs until the score window is built.
 #include "tourney/trn_services.h"
 
+#include <cstring>
+
+#include "core/srv_state.h"
+
 HWND g_trn_tourneyman_hwnd;
 HWND g_trn_tourney_dialog_hwnd;
 HBRUSH g_res_panel_brush;
@@ -46,6 +50,15 @@ int trn_tourney_window_flag(const TourneyRecord *)
 const char *trn_tourney_director(const TourneyRecord *)
 {
     return "";
+}
+
+int trn_is_tourney_director(int player)
+{
+    if (!g_srv_current_tourney)
+        return 0;
+    const char *director = trn_tourney_director(g_srv_current_tourney);
+    const char *name = srv_player_name(player);
+    return director && director[0] && name[0] && strncmp(director, name, SRV_NAME_SIZE) == 0;
 }
 
 int trn_tourney_kind(const TourneyRecord *tourney)

@@ -39,6 +39,8 @@ int trn_user_tourney_table_role(int player);
 int trn_tourney_undo_allowed(const TourneyRecord *tourney);
 int trn_tourney_window_flag(const TourneyRecord *tourney);
 const char *trn_tourney_director(const TourneyRecord *tourney);
+// 1 when the player directs the tournament the user is in (g_srv_current_tourney).
+int trn_is_tourney_director(int player);
 int trn_tourney_kind(const TourneyRecord *tourney);
 // The team-match score sheet's press, release and hover; they take nothing
 // until the score sheet is drawn in the table window.

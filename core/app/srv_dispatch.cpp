@@ -22,10 +22,12 @@
 #include "core/net_wire.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
+#include "movie/movie_lobby_actions.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_login.h"
@@ -344,6 +346,10 @@ int finish_dispatch(SrvFrame &f)
     } else if (g_lobby_view != 2 && g_lobby_view != 3 && g_lobby_view != 9) {
         tbl_request_repaint(0);
     }
+    if (f.text_pane_changed) {
+        tbl_request_repaint(1);
+        lobby_update_text_scrollbar();
+    }
     if (g_srv_ask_explanation) {
         // A player asked the user to explain a call (round x 20 + column).
         const int ask = g_srv_ask_explanation;
@@ -367,7 +373,11 @@ int finish_dispatch(SrvFrame &f)
         // a copy and clear the shared record first.
         DeferredMessageBox shown = box;
         reset_box(box);
-        if (!f.mail_name.empty()) {
+        if (f.deal_offer_sender != -1) {
+            // Another player offered a deal in chat: Yes opens it.
+            if (app_message_box(shown.parent, shown.text, shown.caption, style) == IDYES)
+                movie_open_offered_deal(f.deal_offer_text.c_str());
+        } else if (!f.mail_name.empty()) {
             offer_mail_to_leaver(shown, f.mail_name);
         } else {
             int answer = app_message_box(shown.parent, shown.text, shown.caption, style);
