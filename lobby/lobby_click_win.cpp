@@ -54,7 +54,6 @@
 
 namespace {
 
-const int kSoundKillChat = 6; // the sound of a bubble closed by its box
 
 void hide_popups()
 {
@@ -330,7 +329,7 @@ void click_close_box(int x, int y)
     const int slot = take(&g_lobby_bubble_close_pressed, &g_lobby_bubble_close_hover);
     if (slot >= 0 && slot < LOBBY_BUBBLE_SLOTS && inside(g_lobby_bubble_close_rects[slot], x, y)) {
         chat_advance_bubble(slot);
-        chat_play_sound(kSoundKillChat);
+        chat_play_sound(SOUND_KILLCHAT);
     }
     tbl_request_repaint(0);
 }

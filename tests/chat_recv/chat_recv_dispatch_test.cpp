@@ -1,5 +1,7 @@
 // Chat lines through the real dispatcher: each kind fed into the receive
 // queue lands in the chat text with its markup, or does not.
+#include "tests/srv/srv_online_session.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,13 +39,6 @@ std::string text_of(const char *key)
     char text[200] = "";
     lang_text(key, text, (int)sizeof text);
     return text;
-}
-
-void dispatch(const std::string &message)
-{
-    net_queue_message((int)message.size() + 1, (const unsigned char *)message.c_str());
-    while (net_queue_not_empty())
-        srv_dispatch_message();
 }
 
 class ChatRecvDispatch : public ::testing::Test {

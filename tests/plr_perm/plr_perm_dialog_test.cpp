@@ -81,13 +81,6 @@ std::string asked(int sub, int seat, int player)
 }
 
 // One server message through the real dispatcher.
-void dispatch(const std::string &message)
-{
-    net_queue_message((int)message.size() + 1, (const unsigned char *)message.c_str());
-    while (net_queue_not_empty())
-        srv_dispatch_message();
-}
-
 std::vector<std::string> list_lines(HWND dialog)
 {
     std::vector<std::string> lines;

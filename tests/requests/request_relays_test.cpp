@@ -73,13 +73,6 @@ std::string text_of(const char *key)
     return text;
 }
 
-void dispatch(const std::string &message)
-{
-    net_queue_message((int)message.size() + 1, (const unsigned char *)message.c_str());
-    while (net_queue_not_empty())
-        srv_dispatch_message();
-}
-
 class RequestRelays : public OnlineSessionTest {
 protected:
     void SetUp() override

@@ -62,13 +62,6 @@ std::string stand(int player, int seat)
 }
 const std::string kNewDeal("\x06\x31\x32", 3);
 
-void dispatch(const std::string &message)
-{
-    net_queue_message((int)message.size() + 1, (const unsigned char *)message.c_str());
-    while (net_queue_not_empty())
-        srv_dispatch_message();
-}
-
 std::vector<std::string> g_questions;
 void record_question(void *, const char *arg)
 {

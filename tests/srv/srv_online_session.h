@@ -20,12 +20,15 @@
 #include <vector>
 
 #include "core/app/app_main.h"
+#include "core/app/app_tables.h"
 #include "core/app_state.h"
 #include "core/cache_store.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
+#include "core/net_queue.h"
 #include "core/net_wait.h"
+#include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_state.h"
 #include "settings/cfg_login.h"
@@ -35,6 +38,15 @@
 #include "tests/net/wire_test_util.h"
 #include "tests/srv/srv_user_messages.h"
 #include "tests/table/table_fixture.h"
+
+// Hands one server message (its NUL added) to the dispatcher as the socket
+// would, and dispatches everything queued.
+inline void dispatch(const std::string &message)
+{
+    net_queue_message((int)message.size() + 1, (const unsigned char *)message.c_str());
+    while (net_queue_not_empty())
+        srv_dispatch_message();
+}
 
 class OnlineSessionTest : public ::testing::Test {
 public:
