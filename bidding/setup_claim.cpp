@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "core/srv_request_rules.h"
 #include "table/tbl_claim_dialog.h"
 #include "table/tbl_claim_rules.h"
 #include "table/tbl_services.h"
@@ -12,7 +13,7 @@
 void setup_update_claim_buttons(int clamp)
 {
     g_tbl_claim_minimum = 0;
-    g_prob_tricks_remaining = tbl_claim_tricks_left(g_prob_trick_number, g_prob_trick_position);
+    g_prob_tricks_remaining = net_claim_tricks_left(g_prob_trick_number, g_prob_trick_position);
     if (clamp == 0)
         g_tbl_claim_tricks = g_prob_tricks_remaining;
     else if (g_tbl_claim_tricks < g_tbl_claim_minimum)

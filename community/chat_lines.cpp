@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "core/lang_table.h"
+
 namespace {
 
 bool same_code(const char *code, const char *want, bool any_case)
@@ -28,11 +30,6 @@ unsigned char at(const std::string &s, size_t i)
     return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
 }
 
-bool is_sjis_lead(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 bool is_suit_letter(unsigned char c)
 {
     return c == 'S' || c == 'H' || c == 'D' || c == 'C' || c == 's' || c == 'h' || c == 'd' ||
@@ -51,7 +48,7 @@ size_t sjis_cut(const std::string &w)
         bool cut_here = true;
         if (state == 1) {
             state = 0; // a trail byte stays with its lead byte
-        } else if (is_sjis_lead(c)) {
+        } else if (lang_is_lead_byte(c)) {
             state = 1;
             cut_here = false;
         } else if ((c >= 1 && c <= 32) || (c == '!' && is_suit_letter(at(w, i + 1)))) {
@@ -60,7 +57,7 @@ size_t sjis_cut(const std::string &w)
         if (cut_here && i >= CHAT_PIECE_MIN_CUT)
             return i;
     }
-    return state == 0 && is_sjis_lead(at(w, CHAT_PIECE_LIMIT)) ? CHAT_PIECE_LIMIT - 1
+    return state == 0 && lang_is_lead_byte(at(w, CHAT_PIECE_LIMIT)) ? CHAT_PIECE_LIMIT - 1
                                                                : CHAT_PIECE_LIMIT;
 }
 

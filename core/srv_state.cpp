@@ -2,6 +2,7 @@
 #include "core/srv_state.h"
 
 #include <cstring>
+#include <initializer_list>
 
 
 int g_srv_player_friend[SRV_PLAYER_COUNT];
@@ -46,6 +47,14 @@ int g_srv_broadcast_restore;
 int g_net_claim_state = -1, g_net_claim_seat = -1, g_net_claim_bubble = -1;
 int g_net_undo_state = -1, g_net_undo_seat = -1, g_net_undo_bubble = -1;
 int g_net_redeal_state = -1, g_net_redeal_seat = -1, g_net_redeal_bubble = -1;
+
+int net_request_open()
+{
+    for (int state : {g_net_claim_state, g_net_undo_state, g_net_redeal_state})
+        if (state == 1 || state == 2)
+            return 1;
+    return 0;
+}
 int g_net_quiz_state[5];
 int g_net_quiz_points[5];
 int g_net_quiz_answers;

@@ -84,6 +84,8 @@ extern int g_srv_broadcast_restore;    // the operator restores his broadcast fr
 extern int g_net_claim_state, g_net_claim_seat, g_net_claim_bubble;
 extern int g_net_undo_state, g_net_undo_seat, g_net_undo_bubble;
 extern int g_net_redeal_state, g_net_redeal_seat, g_net_redeal_bubble;
+// 1 while any of the three requests is asked (1) or answered (2).
+int net_request_open();
 // The quiz of a teaching table: per seat 1..4 its state (1 the answer is
 // pending), the high-card points counted when the deal started, the answers
 // given and the declarer chosen from the points.

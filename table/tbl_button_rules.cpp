@@ -66,15 +66,6 @@ bool play_begun() { return g_prob_trick_number > 1 || g_prob_trick_position > 1;
 // Trick 13 complete.
 bool all_tricks_played() { return g_prob_trick_number * 100 + g_prob_trick_position >= 1305; }
 bool passed_out() { return g_deal_phase == 3 && g_deal_contract_tricks < 7; }
-// A claim, undo or redeal question waits for its answer: asked (1) or
-// answered (2); 0 and -1 mean none, 3 and above settled.
-bool question_open()
-{
-    for (int s : {g_net_undo_state, g_net_claim_state, g_net_redeal_state})
-        if (s == 1 || s == 2)
-            return true;
-    return false;
-}
 
 int left_opponent() { return g_net_own_seat % 4 + 1; }
 int right_opponent() { return g_net_own_seat <= 1 ? 4 : g_net_own_seat - 1; }
@@ -126,7 +117,7 @@ void tbl_update_claim_button()
         on = false;
     if (g_net_claim_state == 4 || g_net_claim_state == 6)
         on = false;
-    if (question_open())
+    if (net_request_open())
         on = false;
     if (at_table() && seated()) {
         if (robot_declares_for_other() && !money_room())
@@ -155,7 +146,7 @@ void tbl_update_undo_button()
         on = false;
     if (at_table() && (passed_out() || all_tricks_played()))
         on = false;
-    if (question_open())
+    if (net_request_open())
         on = false;
     if (tourney_table() && !(g_srv_current_tourney && trn_tourney_undo_allowed(g_srv_current_tourney)))
         on = false;
@@ -216,7 +207,7 @@ void tbl_update_redeal_button()
         on = false;
     if (teaching_host())
         on = true;
-    if (question_open())
+    if (net_request_open())
         on = false;
     if (tourney_table())
         on = false;

@@ -4,6 +4,7 @@
 // robot engine (two robot opponents) or sends it to the server. The counts,
 // texts and the message are built by the window-free tbl_claim_rules.cpp.
 #include "table/tbl_claim_dialog.h"
+#include "core/srv_request_rules.h"
 
 #include <cstdio>
 #include <cstring>
@@ -43,7 +44,7 @@ void tbl_format_claim_text(int mode, char *out)
     if (!out)
         return;
     ClaimTextState s;
-    s.left = tbl_claim_tricks_left(g_prob_trick_number, g_prob_trick_position);
+    s.left = net_claim_tricks_left(g_prob_trick_number, g_prob_trick_position);
     s.claimed = g_tbl_claim_tricks;
     s.remaining = g_prob_tricks_remaining;
     s.minimum = g_tbl_claim_minimum;

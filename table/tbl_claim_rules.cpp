@@ -42,11 +42,6 @@ void catalogue1(const char *key, int value, char *out, int size)
 
 } // namespace
 
-int tbl_claim_tricks_left(int trick_number, int trick_position)
-{
-    return clamp(13 - trick_number + (trick_position == 5 ? 0 : 1), 0, 13);
-}
-
 int tbl_claim_text(const ClaimTextState &s, int mode, char *out, int out_size, char *short_out,
                    int short_size, int *total)
 {

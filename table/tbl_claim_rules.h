@@ -5,12 +5,8 @@
 // state records from the globals and acts on the answers.
 #pragma once
 
-// Tricks still to be played: 13 minus the trick number, plus the trick in
-// progress unless it is complete (position 5); kept within 0..13.
-int tbl_claim_tricks_left(int trick_number, int trick_position);
-
 struct ClaimTextState {
-    int left = 0;            // tbl_claim_tricks_left
+    int left = 0;            // net_claim_tricks_left
     int claimed = 0;         // the claimed count, -1 none
     int remaining = 0;       // g_prob_tricks_remaining
     int minimum = 0;         // g_tbl_claim_minimum

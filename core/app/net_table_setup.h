@@ -17,3 +17,6 @@ void net_clean_up_own_leave(int close_form);
 // Runs the table's record again from its start, fast and silent: no
 // pauses, no painting, no board result sent.
 void net_replay_table_record();
+// The user is to call now: his seat is on turn, or he hosts a teaching
+// table and the seat on turn holds him.
+bool net_user_on_turn_to_call();

@@ -51,22 +51,6 @@ const char *room_name(int list, int room)
     return room < SRV_CLUBS_PER_LIST ? g_srv_room_names[list][room] : nullptr;
 }
 
-bool same_name_ignoring_case(const char *a, const char *b)
-{
-    for (int i = 0; i < SRV_NAME_SIZE; i++) {
-        int x = (unsigned char)a[i], y = (unsigned char)b[i];
-        if (x >= 'A' && x <= 'Z')
-            x += 32;
-        if (y >= 'A' && y <= 'Z')
-            y += 32;
-        if (x != y)
-            return false;
-        if (x == 0)
-            return true;
-    }
-    return true;
-}
-
 // The name a room line must carry: "VRXTourney" inside a tournament, else
 // the current room's.
 const char *expected_room_line_name()
@@ -109,7 +93,7 @@ ChatFacts read_facts(const SrvFrame &f, int sender, int first_byte)
         g_srv_lecture_host[0] && strncmp(srv_player_name(sender), g_srv_lecture_host, SRV_NAME_SIZE) == 0;
     if (f.kind == 26 && g_lobby_current_room >= 0 && g_lobby_room_list_kind > 1) {
         const char *name = room_name(g_lobby_room_list_kind - 2, g_lobby_current_room);
-        c.room_sender_matches = name && same_name_ignoring_case(srv_player_name(sender), name);
+        c.room_sender_matches = name && _strnicmp(srv_player_name(sender), name, SRV_NAME_SIZE) == 0;
     }
     c.user_seated = g_net_own_seat > 0;
     c.in_tourney = g_srv_current_tourney != nullptr;

@@ -5,6 +5,7 @@
 // The record is server text: it runs as network text (no file, link,
 // language or quit tags) and never grows past the movie text buffer.
 #include "core/app/srv_chain.h"
+#include "core/app/net_table_setup.h"
 
 #include <cstdio>
 #include <cstring>
@@ -170,14 +171,6 @@ void call_for_robot_opponent()
     net_send(g_net_connection, call, (int)sizeof call, 0);
 }
 
-bool user_on_turn_to_call()
-{
-    const int turn = g_prob_seat_on_turn;
-    if (valid_seat(g_net_own_seat) && turn == g_net_own_seat)
-        return true;
-    return lobby_am_host_of_teaching_table() && valid_seat(turn) && g_srv_table_seats[turn] == g_net_own_player;
-}
-
 // Step 4.14: the card to play is the user's.
 bool user_plays_next_card()
 {
@@ -340,7 +333,7 @@ void run_and_update(int kind, const std::string &text, bool announce)
 
     // The bidding box.
     if ((g_deal_phase != -1 || g_setup_deal_set_active) && deal_running() && g_deal_phase < 3) {
-        if (user_on_turn_to_call())
+        if (net_user_on_turn_to_call())
             tbl_open_bidding_box();
         else if (lobby_am_host_of_bidding_table() && g_setup_opps_bidding == 1 &&
                  (g_prob_seat_on_turn == 2 || g_prob_seat_on_turn == 4))
@@ -674,4 +667,15 @@ void srv_hand_over_block(int slot, const char *text)
         g_conv_card_received[slot] = received ? 1 : 0;
     if (g_conv_card_window && IsWindow(g_conv_card_window) && g_conv_shown_card == slot)
         conv_show_card(slot);
+}
+
+bool net_user_on_turn_to_call()
+{
+    const int turn = g_prob_seat_on_turn;
+    if (turn < 1 || turn > 4)
+        return false;
+    if (g_net_own_seat >= 1 && g_net_own_seat <= 4 && turn == g_net_own_seat)
+        return true;
+    return lobby_am_host_of_teaching_table() && g_net_own_player > 0 &&
+           g_srv_table_seats[turn] == g_net_own_player;
 }

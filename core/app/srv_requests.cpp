@@ -88,14 +88,6 @@ bool deal_running()
     return g_srv_deal_running == 1;
 }
 
-bool any_request_open()
-{
-    for (int state : {g_net_claim_state, g_net_undo_state, g_net_redeal_state})
-        if (state == 1 || state == 2)
-            return true;
-    return false;
-}
-
 void reset_hover()
 {
     if (g_tbl_hovered_call != -1 || g_tbl_pressed_call != -1) {
@@ -125,17 +117,10 @@ void set_status(const char *key)
     util_copy_text(g_tbl_status_text, sizeof g_tbl_status_text, text);
 }
 
-// The user is to call now: his seat is on turn, or he hosts a teaching
-// table and the seat on turn holds him.
+// The bidding box opens when the user is to call in the auction.
 void open_bidding_box_on_user_turn()
 {
-    const int on_turn = g_prob_seat_on_turn;
-    if (g_deal_phase >= 3 || !valid_seat(on_turn))
-        return;
-    const bool own = seated() && on_turn == g_net_own_seat;
-    const bool hosted = teaching_host() && g_net_own_player > 0 &&
-                        g_srv_table_seats[on_turn] == g_net_own_player;
-    if (own || hosted)
+    if (g_deal_phase < 3 && net_user_on_turn_to_call())
         tbl_open_bidding_box();
 }
 
@@ -368,7 +353,7 @@ void new_claim(const SrvFrame &f)
     }
     const int player = net_player_bytes_decode((uint8_t)f.byte(2), (uint8_t)f.byte(3));
     const int own = g_net_own_player;
-    if (any_request_open()) {
+    if (net_request_open()) {
         if (player == own)
             defer_request_box("AE114");
         update_buttons();
@@ -502,7 +487,7 @@ void teaching_host_undo()
 
 void undo_request(int player)
 {
-    if (any_request_open()) {
+    if (net_request_open()) {
         if (player == g_net_own_player)
             defer_request_box("AE115");
         update_buttons();
@@ -571,7 +556,7 @@ void redeal_request(int player)
         update_buttons();
         return;
     }
-    if (any_request_open()) {
+    if (net_request_open()) {
         if (player == g_net_own_player)
             defer_request_box("AE116");
         update_buttons();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/lang_table.h"
+#include "core/srv_request_rules.h"
 #include "table/tbl_claim_rules.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(ClaimRules, TricksLeftCountTheTrickInProgress)
     } cases[] = {{1, 1, 13}, {9, 1, 5}, {9, 3, 5}, {9, 5, 4}, {13, 4, 1}, {13, 5, 0}, {14, 5, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.trick << "/" << c.position);
-        EXPECT_EQ(c.left, tbl_claim_tricks_left(c.trick, c.position));
+        EXPECT_EQ(c.left, net_claim_tricks_left(c.trick, c.position));
     }
 }
 
