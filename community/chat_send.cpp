@@ -2,6 +2,7 @@
 // the cut into pieces and one message per piece in the recipient's form,
 // the attached movie and the away notice. The rules themselves are
 // window-free (chat_lines.h); this file reads the session's state.
+#include <cstring>
 #include <string>
 
 #include "community/chat_lines.h"
@@ -12,6 +13,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
+#include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_clubs.h"
@@ -154,6 +156,15 @@ void chat_send_chat_line()
     int recipient = g_chat_recipient;
     if (const char *key = refusal(recipient)) {
         g_chat_attach_movie = 0;
+        // A mail to the partner was already being waited for: the dialog
+        // and the main window come back before the refusal is shown.
+        if (g_net_wait_kind == 90 && std::strcmp(key, "AE097") == 0) {
+            net_release_wait(90);
+            if (g_chat_dialog)
+                EnableWindow(g_chat_dialog, TRUE);
+            if (g_tbl_main_window)
+                EnableWindow(g_tbl_main_window, TRUE);
+        }
         warn(key);
         return;
     }

@@ -200,6 +200,7 @@ void (*const k_session_resets[])() = {
     srv_clear_pictures,
     [] { g_lobby_home_caption[0] = 0; },
     [] { g_tbl_lobby_page_title[0] = 0; },
+    [] { for (int slot = 0; slot < 7; slot++) chat_empty_bubble_slot(slot); },
 };
 // clang-format on
 

@@ -18,6 +18,7 @@
 #include "core/app/app_tables.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_state.h"
@@ -191,6 +192,37 @@ TEST_F(ChatSend, RefusalsAndAwayNotice)
     EXPECT_EQ(say(500, "hi").size(), 1u);
     ASSERT_EQ(g_fake.boxes.size(), 1u);
     EXPECT_NE(g_fake.boxes[0].text.find("bob"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Catches: a mail to the partner during play refused while its reply is
+// already awaited, leaving the waiting window up and the chat dialog and
+// main window disabled with nothing left to release them.
+TEST_F(ChatSend, PartnerRefusalReleasesTheMailWait)
+{
+    HWND chat = CreateWindowA("STATIC", "Chat", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
+                              nullptr, nullptr);
+    ASSERT_NE(chat, nullptr);
+    g_chat_dialog = chat;
+    g_srv_deal_running = 1;
+    strcpy(g_chat_mail_names, "nora");
+    net_wait_for_reply(90);
+    ASSERT_EQ(g_net_wait_kind, 90);
+    EXPECT_FALSE(IsWindowEnabled(chat));
+
+    EXPECT_TRUE(say(23, "psst").empty());
+    EXPECT_EQ(g_net_wait_kind, 0);
+    EXPECT_EQ(g_net_wait_window, nullptr);
+    EXPECT_TRUE(IsWindowEnabled(chat));
+    ASSERT_EQ(g_fake.boxes.size(), 1u);
+    EXPECT_EQ(g_fake.boxes[0].text, text_of("AE097"));
+
+    g_chat_dialog = nullptr;
+    g_chat_mail_names[0] = 0;
+    DestroyWindow(chat);
 }
 
 } // namespace
