@@ -18,6 +18,7 @@
 
 #include "tests/app/app_test_util.h"
 #include "tests/net/online_program.h"
+#include "tests/net/table_e2e_session.h"
 #include "tests/net/table_e2e_util.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
@@ -26,12 +27,7 @@
 
 namespace {
 
-const int kMe = 7;
-// Bob hosts the table and sits North; Erin West, Dave East; Carol watches.
-// Fred's table is full: watching it and leaving it brings the user to the
-// room's table list, where he takes South at Bob's table.
-const int kBob = 300, kErin = 301, kDave = 302, kCarol = 303;
-const int kFred = 304, kGina = 305, kHank = 306, kIvy = 307;
+using namespace table_e2e;
 
 // Seats as the program numbers them: 1 South, 2 West, 3 North, 4 East; the
 // next player clockwise is seat % 4 + 1. Suits 1 spades, 2 hearts,
@@ -153,13 +149,6 @@ std::vector<Step> play_steps(const char *const hands[4], const char *play, int l
     return steps;
 }
 
-// A text message of the scripted server, as hex bytes (its texts may hold
-// blanks, which end a message in the script).
-std::string t(const std::string &text)
-{
-    return hex_text(text);
-}
-
 // The message bytes of a card the client plays: 7, 2, suit + 1, rank + 1,
 // the empty explanation and the NUL.
 std::string card_message(Card c)
@@ -169,37 +158,6 @@ std::string card_message(Card c)
 
 const char kCall1S[] = "0701020200";   // 7, 1, level 1 + 1, spades (1) + 1, NUL
 const char kCallPass[] = "0701010200"; // level 0 + 1, pass (1) + 1
-
-// The login, the lobby with Bob's table (North, West and East taken) and
-// Fred's (full); the user watches Fred's table and leaves it (probes
-// lobby, lobby + 1, lobby + 2 answered after each step), then clicks South
-// at Bob's table: the server takes the join and the seat request and seats
-// him (probe seated_probe).
-std::string login_and_seat(char lobby, char seated_probe)
-{
-    std::string load = "send 01" + number(kMe);
-    const char *names[] = {"bob", "erin", "dave", "carol", "fred", "gina", "hank", "ivy"};
-    for (int i = 0; i < 8; i++)
-        load += " " + user(3, kBob + i, names[i]);
-    load += " 0901" + number(kBob) + "0101 0901" + number(kFred) + "0101";
-    for (int u : {kErin, kDave, kCarol})
-        load += " 0903" + number(kBob) + number(u);
-    for (int u : {kGina, kHank, kIvy})
-        load += " 0903" + number(kFred) + number(u);
-    load += " 1f01\n";
-    const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
-                              sit(kDave, 4, kBob) + " " + sit(kFred, 1, kFred) + " " +
-                              sit(kGina, 2, kFred) + " " + sit(kHank, 3, kFred) + " " +
-                              sit(kIvy, 4, kFred) + " " + probe(lobby) + "\n";
-    const std::string to_list = "send 0903" + number(kFred) + number(kMe) + " " +
-                                probe((char)(lobby + 1)) + "\nsend 0904" + number(kFred) +
-                                number(kMe) + " " + probe((char)(lobby + 2)) + "\n";
-    const std::string click = "expect 0903" + number(kBob) + "00 120000\nexpect 050100 20000\n" +
-                              "send 0903" + number(kBob) + number(kMe) + " " + sit(kMe, 1, kBob) +
-                              " " + probe(seated_probe) + "\nexpect 0600 20000\n";
-    return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
-           "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list + click;
-}
 
 // The login after a break: the lobby as before, then the server moves the
 // user back to his seat (MSG_SERVER_STATE 12 with seat '1'), as it does for
@@ -307,47 +265,9 @@ RECT colour_box(const TestPixels &p, COLORREF c)
 const COLORREF kPassCell = RGB(64, 255, 64);
 const COLORREF kBidCell = RGB(102, 204, 204);
 
-class Table {
+class Table : public table_e2e::TableWindow {
 public:
-    explicit Table(HWND main) : main_(main)
-    {
-        GetClientRect(main_, &client_);
-        dc_ = GetDC(main_);
-    }
-    ~Table() { ReleaseDC(main_, dc_); }
-    Table(const Table &) = delete;
-    Table &operator=(const Table &) = delete;
-
-    // The window as it is now: the session maximizes it after the login,
-    // and the maximized layout puts the bidding box under the board.
-    TestPixels shot() const { return TestPixels::of_dc(dc_, client()); }
-    bool save(const std::string &name) const
-    {
-        return test_save_dc_png(dc_, client(), screenshot_folder() + "\\" + name);
-    }
-    RECT client() const
-    {
-        RECT r = client_;
-        GetClientRect(main_, &r);
-        return r;
-    }
-
-    // A point as a user points at it: the cursor moves there and the window
-    // hears the move, then the press and the release.
-    void hover(POINT at) const
-    {
-        POINT screen = at;
-        ClientToScreen(main_, &screen);
-        SetCursorPos(screen.x, screen.y);
-        PostMessageA(main_, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-    }
-    void click(POINT at) const
-    {
-        hover(at);
-        pump_until([] { return false; }, 150);
-        PostMessageA(main_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        PostMessageA(main_, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    }
+    using TableWindow::TableWindow;
 
     // The point to click on card c of the user's hand (held: his cards in
     // the order the table shows them), waiting up to ms for the row; {-1,
@@ -380,10 +300,6 @@ public:
         return r;
     }
 
-private:
-    HWND main_;
-    RECT client_ = {};
-    HDC dc_ = nullptr;
 };
 
 // The box's cells from its Pass cell: Pass is two cells wide in the bottom
@@ -491,25 +407,6 @@ bool play_own_card(const Table &table, const WireServer &server, const Step &ste
     return false;
 }
 
-
-// The user takes the free seat at Bob's table as a user does: once the
-// lobby shows the room's table list (after the probe lobby + 2), a click on
-// the painted free seat.
-bool take_seat_by_click(const Table &table, const WireServer &server, char lobby)
-{
-    if (!pump_until([&] { return echoed(server, (char)(lobby + 2)); }, 60000)) {
-        ADD_FAILURE() << "the lobby steps not handled";
-        return false;
-    }
-    POINT seat = {};
-    if (!pump_until([&] { return inside_first_box(table.shot(), kFreeSeatColour, &seat); }, 20000)) {
-        ADD_FAILURE() << "no free seat painted";
-        return false;
-    }
-    table.click(seat);
-    return true;
-}
-
 // Alice's profile with "Autoplay Singletons" ticked (it is off by default):
 // her forced cards then play themselves.
 void allow_autoplay(const OnlineProgram &exe)
@@ -518,21 +415,6 @@ void allow_autoplay(const OnlineProgram &exe)
     CreateDirectoryA(profiles.c_str(), nullptr);
     WritePrivateProfileStringA("INTERFACE", "AUTOPLAY_SINGLETONS", "1",
                                (profiles + "\\VRX_alice.ini").c_str());
-}
-
-void copy_to_docs(const std::string &name)
-{
-    CopyFileA((screenshot_folder() + "\\" + name).c_str(),
-              (std::string(CORVANE_SOURCE_DIR) + "/docs/" + name).c_str(), FALSE);
-}
-
-void close_program(OnlineProgram &exe, HWND main)
-{
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    HWND box = exe.message_box(100);
-    if (box)
-        PostMessageA(box, WM_COMMAND, IDYES, 0);
-    EXPECT_TRUE(exe.ended(20000)) << "Corvane.exe did not end";
 }
 
 // Catches: the seat change and the new deal not putting the user's hand
