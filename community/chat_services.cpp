@@ -28,9 +28,6 @@ void chat_release_speech() {}
 // CORVANE_LEAST_FORM: the private notes are not kept yet; nothing is held
 void plr_free_player_notes() {}
 
-// CORVANE_LEAST_FORM: the chat dialog's recipient list is not built
-void chat_fill_recipient_list() {}
-
 char g_chat_spoken_tag[16];
 
 // CORVANE_LEAST_FORM: speech of calls and cards is not built; the tag is only kept

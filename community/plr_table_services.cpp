@@ -21,11 +21,10 @@
 #include "tourney/trn_services.h"
 
 char g_match_prompt_label[200];
-char g_lobby_input_text[200];
-char g_deal_input_text[200];
-int g_deal_input_max = 199;
+char g_lobby_input_text[480 + 1];
+char g_deal_input_text[480 + 1];
+int g_deal_input_max;
 int g_lobby_input_box_x, g_match_prompt_top, g_lobby_input_is_chat;
-const char *(*g_chat_prompt_answer)();
 int g_chat_sounds_played[20];
 
 
@@ -66,21 +65,6 @@ void plr_send_report_text(const char *text)
     net_send(g_net_connection, message, (int)n + 5, 0);
 }
 
-
-void chat_prompt_text()
-{
-    g_match_prompt_cancelled = 1;
-    g_deal_input_text[0] = 0;
-    const char *answer = g_chat_prompt_answer ? g_chat_prompt_answer() : nullptr;
-    if (!answer)
-        return;
-    g_match_prompt_cancelled = 0;
-    // At most g_deal_input_max characters, and never past the field.
-    size_t keep = g_deal_input_max < 0 ? 0 : (size_t)g_deal_input_max;
-    if (keep > sizeof g_deal_input_text - 1)
-        keep = sizeof g_deal_input_text - 1;
-    util_copy_text(g_deal_input_text, keep + 1, answer);
-}
 
 HWND g_plr_member_dialog;
 int g_plr_member_dialog_own;

@@ -46,13 +46,12 @@ void plr_run_player_menu(int player, int x, int y, int flag);
 // The prompt's buffers: label, default text, answer and its maximum length,
 // the cancel flag, the place and the chat flag.
 extern char g_match_prompt_label[200];
-extern char g_lobby_input_text[200];
-extern char g_deal_input_text[200];
+extern char g_lobby_input_text[480 + 1];
+extern char g_deal_input_text[480 + 1];
 extern int g_deal_input_max;
 extern int g_lobby_input_box_x, g_match_prompt_top, g_lobby_input_is_chat;
-// Modal one-line prompt; the answer in g_deal_input_text, g_match_prompt_cancelled
-// set when cancelled. Until the prompt window exists it answers through
-// g_chat_prompt_answer (null: cancelled).
+// The text prompt: a modal box (the answer in g_deal_input_text,
+// g_match_prompt_cancelled set when cancelled), or with g_lobby_input_is_chat
+// 1 the modeless chat dialog (chat_prompt.h has the other settings).
 void chat_prompt_text();
-extern const char *(*g_chat_prompt_answer)();
 extern int g_chat_sounds_played[20];   // count per sound event (for the session log)

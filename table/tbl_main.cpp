@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "bidding/robot_services.h"
+#include "community/chat_prompt.h"
 #include "core/app_globals.h"
 #include "core/app_services.h"
 #include "core/app_platform.h"
@@ -436,10 +437,17 @@ void tbl_on_timer(HWND window, UINT_PTR timer)
     }
 }
 
+// Online at a table a printable key starts a chat line; elsewhere keys go
+// to the movie.
+// CORVANE_LEAST_FORM: the keyboard entry of calls and cards at an online table is not built
 void tbl_on_char(HWND, WPARAM ch)
 {
     if (g_app_accel_taken == 1) {
         g_app_accel_taken = 0; // the character of an accelerator key
+        return;
+    }
+    if (g_net_online == 1 && g_lobby_view == -4) {
+        chat_start_chat_from_key((int)ch);
         return;
     }
     movie_handle_hotkey((int)ch);

@@ -157,3 +157,5 @@ int trn_chat_partner_allowed()
 {
     return 0;
 }
+
+HWND g_trn_director_call_dialog;

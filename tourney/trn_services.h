@@ -91,3 +91,5 @@ extern HWND g_trn_entry_fee_dialog;
 void match_score_board(int board_index);
 // 1 when partners may chat during play at the user's table.
 int trn_chat_partner_allowed();
+// The "DIRECTORCALL" dialog while open.
+extern HWND g_trn_director_call_dialog;

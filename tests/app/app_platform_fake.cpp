@@ -14,8 +14,11 @@ int app_message_box(HWND, const char *text, const char *caption, UINT type)
     return g_fake.box_answer;
 }
 
-INT_PTR app_dialog_box(HINSTANCE, const char *template_name, HWND, DLGPROC, LPARAM)
+INT_PTR app_dialog_box(HINSTANCE, const char *template_name, HWND owner, DLGPROC proc, LPARAM param)
 {
+    g_fake.dialog_owner = owner;
+    g_fake.dialog_proc = proc;
+    g_fake.dialog_param = param;
     g_fake.dialogs.push_back(IS_INTRESOURCE(template_name) ? "#" : template_name);
     if (g_fake.dialog_answer)
         return g_fake.dialog_answer(IS_INTRESOURCE(template_name) ? "#" : template_name);

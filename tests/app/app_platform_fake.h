@@ -32,6 +32,11 @@ struct FakePlatform {
     int box_answer = IDOK;
     // Answers a modal dialog by template name (null: IDCANCEL).
     INT_PTR (*dialog_answer)(const char *template_name) = nullptr;
+    // What the last app_dialog_box was called with, for an answer that runs
+    // the real dialog.
+    HWND dialog_owner = nullptr;
+    DLGPROC dialog_proc = nullptr;
+    LPARAM dialog_param = 0;
     DWORD clock_ms = 100000;
     time_t clock_seconds = 1700000000; // app_clock_seconds
     std::vector<FakeBox> boxes;

@@ -63,13 +63,13 @@ LRESULT CALLBACK recording_proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
     return CallWindowProcA(g_real_proc, w, m, wp, lp);
 }
 
-std::string g_prompt_label;
-int g_prompt_recipient;
-const char *record_prompt()
+// The caption of the open chat dialog ("" when none is open).
+std::string chat_caption_shown()
 {
-    g_prompt_label = g_match_prompt_label;
-    g_prompt_recipient = g_chat_recipient;
-    return nullptr; // cancelled: nothing is sent
+    char text[300] = "";
+    if (g_chat_dialog)
+        GetWindowTextA(g_chat_dialog, text, sizeof text);
+    return text;
 }
 
 class LobbyClick : public ::testing::Test {
@@ -98,13 +98,12 @@ protected:
         snprintf(g_srv_player_names[9], sizeof g_srv_player_names[9], "bob");
         for (LobbyRect &r : g_lobby_nav_rects)
             r = LobbyRect{0, -1, 0, -2};
-        g_chat_prompt_answer = record_prompt;
-        g_prompt_label.clear();
-        g_prompt_recipient = 0;
     }
     void TearDown() override
     {
-        g_chat_prompt_answer = nullptr;
+        if (g_chat_dialog)
+            DestroyWindow(g_chat_dialog);
+        g_lobby_input_is_chat = 0;
         destroy_test_main_window();
         g_net_online = 0;
         g_lobby_view = -1;
@@ -208,13 +207,14 @@ TEST_F(LobbyClick, SeatsAtTheTable)
     EXPECT_EQ(7, g_srv_table_seats[1]) << "No keeps the seat";
 
     seat_click(2);
-    EXPECT_EQ(catalogue("AD200") + " bob", g_prompt_label);
-    EXPECT_EQ(9, g_prompt_recipient);
+    EXPECT_EQ(catalogue("AD200") + " bob", chat_caption_shown());
+    EXPECT_EQ(9, g_chat_recipient);
 
-    g_prompt_label.clear();
+    DestroyWindow(g_chat_dialog);
+    g_lobby_input_is_chat = 0;
     seat_click(3);
     EXPECT_EQ(1u, g_fake.boxes.size()) << "an empty seat is requested without asking";
-    EXPECT_TRUE(g_prompt_label.empty());
+    EXPECT_EQ("", chat_caption_shown());
     memcpy(g_paint_name_rects, saved, sizeof saved);
 }
 

@@ -29,6 +29,7 @@
 #include "table/tbl_command_handlers.h"
 #include "table/tbl_commands.h"
 #include "table/tbl_services.h"
+#include "tests/app/prompt_answerer.h"
 #include "tests/srv/srv_online_session.h"
 #include "tests/srv/srv_user_messages.h"
 #include "tourney/res_state.h"
@@ -91,14 +92,9 @@ std::string claim_line(int mode)
     return out;
 }
 
-// Prompt answers for the offline claim and the operator's next board.
-const char *g_answer;
-int g_prompts;
-const char *answer_prompt()
-{
-    g_prompts++;
-    return g_answer;
-}
+// Answers the real text prompt for the offline claim, the operator's next
+// board and the explanation of an own call.
+PromptAnswerer *g_prompt;
 
 class ClaimWindow : public OnlineSessionTest {
 protected:
@@ -137,13 +133,12 @@ protected:
         g_next_step = 0;
         g_ticks = 0;
         g_dialog_result = 0;
-        g_prompts = 0;
-        g_answer = nullptr;
-        g_chat_prompt_answer = answer_prompt;
+        g_prompt = new PromptAnswerer;
     }
     void TearDown() override
     {
-        g_chat_prompt_answer = nullptr;
+        delete g_prompt;
+        g_prompt = nullptr;
         g_fake.dialog_answer = nullptr;
         memset(g_srv_table_seats, 0, sizeof g_srv_table_seats);
         g_net_own_seat = -1;
@@ -310,12 +305,12 @@ TEST_F(ClaimWindow, OfflineClaimAsksTheTricks)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer ? c.answer : "(cancelled)");
         g_deal_claim_tricks = -1;
-        g_answer = c.answer;
+        g_prompt->always = c.answer;
         tbl_claim_command();
         EXPECT_EQ(c.recorded, g_deal_claim_tricks);
     }
-    EXPECT_EQ(5, g_prompts);
-    EXPECT_TRUE(g_fake.dialogs.empty());
+    EXPECT_EQ(5u, g_prompt->shown.size());
+    EXPECT_EQ(std::vector<std::string>(5, "Input"), g_fake.dialogs) << "no claim dialog offline";
     g_net_online = 1;
     EXPECT_TRUE(sent().empty());
 }
@@ -364,7 +359,7 @@ TEST_F(ClaimWindow, OperatorNextBoard)
     g_deal_first_board = 11;
     g_deal_last_board = 20;
     g_deal_board = 11;
-    g_answer = "o11";
+    g_prompt->always = "o11";
     tbl_redeal_command();
     EXPECT_STREQ("o11", g_lobby_input_text);
     EXPECT_EQ(0, g_lobby_vugraph_starting);
@@ -373,7 +368,7 @@ TEST_F(ClaimWindow, OperatorNextBoard)
 
     const char *refused[] = {"b12", "c12", "o21"};
     for (const char *answer : refused) {
-        g_answer = answer;
+        g_prompt->always = answer;
         tbl_redeal_command();
     }
     ASSERT_EQ(3u, g_fake.boxes.size());
@@ -395,12 +390,12 @@ TEST_F(ClaimWindow, ExplainOwnCall)
     g_deal_auction_round = 1;
     g_deal_auction_seat = 4;       // South to call: no call yet
     tbl_explain_own_call();
-    EXPECT_EQ(0, g_prompts);
+    EXPECT_EQ(0u, g_prompt->shown.size());
     g_deal_auction_round = 2;
     g_deal_auction_seat = 2;       // South and West have called
-    g_answer = "";
+    g_prompt->always = "";
     tbl_explain_own_call();
-    EXPECT_EQ(1, g_prompts);
+    EXPECT_EQ(1u, g_prompt->shown.size());
     EXPECT_EQ(text_of("AE501"), g_match_prompt_label);
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "community/chat_prompt.h"
 #include "community/chat_services.h"
 #include "community/plr_login.h"
 #include "community/plr_table_services.h"
@@ -57,7 +58,8 @@ protected:
         g_net_online = 0;
         g_lobby_view = -1;
         g_plr_login_dialog = nullptr;
-        g_chat_prompt_answer = nullptr;
+        if (g_chat_dialog)
+            DestroyWindow(g_chat_dialog);
         if (g_tbl_main_window)
             DestroyWindow(g_tbl_main_window);
         lang_free_table(&g_lang_english_table);
@@ -79,22 +81,19 @@ protected:
     HWND window = nullptr;
 };
 
-// The chat prompt's stand-in answer records what the prompt was opened with.
-struct PromptSeen {
-    int count = 0;
-    std::string label;
-    int recipient = 0, x = 0, top = 0, is_chat = 0;
-};
-PromptSeen g_prompt;
-const char *record_prompt()
+// The "Chat to:" choice of the open chat dialog.
+std::string chat_choice()
 {
-    g_prompt.count++;
-    g_prompt.label = g_match_prompt_label;
-    g_prompt.recipient = g_chat_recipient;
-    g_prompt.x = g_lobby_input_box_x;
-    g_prompt.top = g_match_prompt_top;
-    g_prompt.is_chat = g_lobby_input_is_chat;
-    return nullptr; // cancelled: nothing is sent
+    char text[300] = "";
+    GetDlgItemTextA(g_chat_dialog, CHAT_ID_RECIPIENT, text, sizeof text);
+    return text;
+}
+
+std::string catalogue_text(const char *key)
+{
+    char text[1001] = "";
+    lang_text(key, text, sizeof text);
+    return text;
 }
 
 } // namespace
@@ -165,36 +164,38 @@ TEST_F(CmdDispatch, CtrlCOutsideATableOnlineSwitchesTheClassicView)
 // changed since his line; a wrong title, recipient code or place.
 TEST_F(CmdDispatch, ChatPromptsFollowTheirRules)
 {
-    g_chat_prompt_answer = record_prompt;
     g_chat_last_private_player = 7;
     snprintf(g_srv_player_names[7], SRV_NAME_SIZE, "bob");
     snprintf(g_chat_last_private_name, sizeof g_chat_last_private_name, "bob");
     RECT client;
     GetClientRect(window, &client);
+    const std::string lobby = catalogue_text("AD204"), kibitzers = catalogue_text("AD206");
     struct Case {
         const char *what;
         int id, online, view, seat, kibitzers;
         const char *name_now;
-        const char *label; // null: no prompt
-        int recipient;
+        const char *label; // null: no chat dialog
+        int recipient;     // once the dialog has taken a preset choice
+        std::string choice;
     } cases[] = {
-        {"offline", CMD_CHAT_CHOOSE, 0, -4, 1, 0, "bob", nullptr, 0},
-        {"choose", CMD_CHAT_CHOOSE, 1, 0, 0, 0, "bob", "Chat:", -40112},
+        {"offline", CMD_CHAT_CHOOSE, 0, -4, 1, 0, "bob", nullptr, 0, ""},
+        {"choose", CMD_CHAT_CHOOSE, 1, 0, 0, 0, "bob", "Chat:", -40112, lobby},
         {"right-hand opponent", CMD_CHAT_RHO, 1, -4, 1, 0, "bob",
-         "Chat to your right-hand opponent:", -40113},
+         "Chat to your right-hand opponent:", -40113, "RHO"},
         {"left-hand opponent", CMD_CHAT_LHO, 1, -4, 1, 0, "bob",
-         "Chat to your left-hand opponent:", -40114},
+         "Chat to your left-hand opponent:", -40114, "LHO"},
         {"opponents, seated", CMD_CHAT_OPPONENTS, 1, -4, 1, 0, "bob", "Chat to both opponents:",
-         -40115},
-        {"opponents, not seated", CMD_CHAT_OPPONENTS, 1, -4, -1, 0, "bob", nullptr, 0},
-        {"table, at the table", CMD_CHAT_TABLE, 1, -4, 1, 0, "bob", "Chat to the table:", -40144},
-        {"table, on the home page", CMD_CHAT_TABLE, 1, 0, 0, 0, "bob", nullptr, 0},
-        {"kibitzers, none", CMD_CHAT_KIBITZERS, 1, -4, 1, 0, "bob", nullptr, 0},
+         -40115, "Opponents"},
+        {"opponents, not seated", CMD_CHAT_OPPONENTS, 1, -4, -1, 0, "bob", nullptr, 0, ""},
+        {"table, at the table", CMD_CHAT_TABLE, 1, -4, 1, 0, "bob", "Chat to the table:", -40112,
+         lobby},
+        {"table, on the home page", CMD_CHAT_TABLE, 1, 0, 0, 0, "bob", nullptr, 0, ""},
+        {"kibitzers, none", CMD_CHAT_KIBITZERS, 1, -4, 1, 0, "bob", nullptr, 0, ""},
         {"kibitzers, two", CMD_CHAT_KIBITZERS, 1, -4, 1, 2, "bob", "Chat to the kibitzers:",
-         -40145},
-        {"reply, same name", CMD_CHAT_REPLY, 1, 0, 0, 0, "bob", "Reply to bob:", 7},
-        {"reply, name changed", CMD_CHAT_REPLY, 1, 0, 0, 0, "carol", nullptr, 0},
-        {"tournament chat, no tournament", CMD_CHAT_TOURNEY, 1, 0, 0, 0, "bob", nullptr, 0},
+         -40112, kibitzers},
+        {"reply, same name", CMD_CHAT_REPLY, 1, 0, 0, 0, "bob", "Reply to bob:", 7, "bob"},
+        {"reply, name changed", CMD_CHAT_REPLY, 1, 0, 0, 0, "carol", nullptr, 0, ""},
+        {"tournament chat, no tournament", CMD_CHAT_TOURNEY, 1, 0, 0, 0, "bob", nullptr, 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,20 +206,25 @@ TEST_F(CmdDispatch, ChatPromptsFollowTheirRules)
         g_lobby_kibitzer_count = c.kibitzers;
         g_lobby_current_room = -1;
         g_lobby_input_is_chat = 0;
+        g_lobby_input_box_x = g_match_prompt_top = 0;
         snprintf(g_srv_player_names[7], SRV_NAME_SIZE, "%s", c.name_now);
-        g_prompt = PromptSeen();
         command(c.id);
         if (!c.label) {
-            EXPECT_EQ(0, g_prompt.count);
+            EXPECT_EQ(nullptr, g_chat_dialog);
             continue;
         }
-        ASSERT_EQ(1, g_prompt.count);
-        EXPECT_EQ(c.label, g_prompt.label);
-        EXPECT_EQ(c.recipient, g_prompt.recipient);
-        EXPECT_EQ(140, g_prompt.x);
-        EXPECT_EQ(client.bottom - g_tbl_toolbar_height - 95, g_prompt.top);
-        EXPECT_EQ(1, g_prompt.is_chat);
+        ASSERT_NE(nullptr, g_chat_dialog);
+        EXPECT_TRUE(IsWindowVisible(g_chat_dialog));
+        EXPECT_EQ(c.label, std::string(g_match_prompt_label));
+        EXPECT_EQ(c.recipient, g_chat_recipient);
+        EXPECT_EQ(c.choice, chat_choice());
+        EXPECT_EQ(140, g_lobby_input_box_x);
+        EXPECT_EQ(client.bottom - g_tbl_toolbar_height - 95, g_match_prompt_top);
+        EXPECT_EQ(1, g_lobby_input_is_chat);
+        DestroyWindow(g_chat_dialog);
+        EXPECT_EQ(nullptr, g_chat_dialog) << "the closed dialog is forgotten";
     }
+    g_lobby_input_is_chat = 0;
     g_net_own_seat = -1;
     g_net_table_kind = -1;
     g_lobby_kibitzer_count = 0;

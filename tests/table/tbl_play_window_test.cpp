@@ -35,6 +35,7 @@
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "tests/app/app_platform_fake.h"
+#include "tests/app/prompt_answerer.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 #include "tests/table/table_fixture.h"
@@ -409,11 +410,6 @@ Bytes without_keepalives(const Bytes &stream)
     return out;
 }
 
-const char *prompt_answer()
-{
-    return "strong|bal";
-}
-
 } // namespace
 
 TEST_F(TblPlay, OnlineCallsExplanationsAndCardReachTheServer)
@@ -488,9 +484,10 @@ TEST_F(TblPlay, OnlineCallsExplanationsAndCardReachTheServer)
     auto cell = [&](int row, int col) {
         return MAKELPARAM(g.left + (col - 1) * cw + cw / 2, g.top + row * rh + rh / 2);
     };
-    g_chat_prompt_answer = prompt_answer;
+    PromptAnswerer prompt;
+    prompt.answer("strong|bal");
     click(cell(1, 4));
-    g_chat_prompt_answer = nullptr;
+    ASSERT_EQ(1u, prompt.shown.size());
     EXPECT_STREQ("strong bal", g_tbl_call_explanations[1][4]);
     click(cell(2, 2));   // the partner's pass: nothing is asked or sent
     robot_in_seat(4, true);
@@ -573,7 +570,6 @@ TEST_F(TblPlay, PassedOutBoardReportsTheHandDoneAndARequestIsAlwaysAnswered)
     g_tbl_call_being_explained = 0;
     // Asked again with the prompt closed and cancelled: the answer is sent.
     g_tbl_explanation_requested = 1;
-    g_chat_prompt_answer = nullptr;
     tbl_ask_call_explanation(1, 4);
     EXPECT_STREQ("No information available.", g_tbl_call_explanations[1][4]);
     // An own edit cancelled changes nothing and sends nothing.
