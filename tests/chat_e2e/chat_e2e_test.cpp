@@ -1,0 +1,217 @@
+// Chat at a table through the real Corvane.exe against the scripted server.
+// The user sits South at Bob's table. Bob (North, his partner) and Erin
+// (West) chat at the table and Dave (East) sends him a private line: the
+// lines appear in the chat pane under the table and in the seats' balloons.
+// Then the user answers through the CHAT dialog as a user does (a typed key
+// opens it, the line typed, the recipient chosen, the Chat button pressed)
+// to the table, the lobby, one player, by mail and to both opponents; the
+// server records the bytes of each form.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/app/app_test_util.h"
+#include "tests/net/online_program.h"
+#include "tests/net/table_e2e_session.h"
+#include "tests/net/table_e2e_util.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+using namespace table_e2e;
+
+// A board for the table to show: North deals, nobody vulnerable; the hands
+// in the record's order South, West, North, East.
+const char kDeal[] = "||pn|alice,erin,bob,dave|st||md|3SAKQ7H52D864C9763,S864HKQ98DKQ5CA84,"
+                     "SJ932H74DJT93CQJT,ST5HAJT63DA72CK52|rh||ah|Board 1|sv|o|";
+
+// A chat line of another player as the server sends it: the chat type, his
+// number, the text.
+std::string line_from(int type, int player, const std::string &text)
+{
+    return hex_byte(type) + number(player) + t(text) + "00";
+}
+
+// The CHAT dialog of the process: the top-level dialog holding the
+// recipient list (1206), waited for up to ms.
+HWND chat_dialog(const OnlineProgram &exe, DWORD ms)
+{
+    HWND found = nullptr;
+    pump_until([&] {
+        struct Search {
+            DWORD pid;
+            HWND hit;
+        } s = {exe.process().dwProcessId, nullptr};
+        EnumWindows(
+            [](HWND w, LPARAM lp) -> BOOL {
+                auto *search = (Search *)lp;
+                DWORD pid = 0;
+                GetWindowThreadProcessId(w, &pid);
+                if (pid == search->pid && IsWindowVisible(w) && GetDlgItem(w, 1206) && GetDlgItem(w, 1252)) {
+                    search->hit = w;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            (LPARAM)&s);
+        found = s.hit;
+        return found != nullptr;
+    }, ms);
+    return found;
+}
+
+// Types the line into the dialog's line field as the edit control takes
+// typing (the field is cleared first).
+void type_line(HWND dialog, const std::string &text)
+{
+    HWND edit = GetDlgItem(dialog, 1066);
+    SendMessageA(edit, WM_SETTEXT, 0, (LPARAM)"");
+    for (char c : text)
+        SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)c, 0);
+}
+
+// Chooses list item `item` of the recipient box as a click on it does:
+// the selection, then the box's selection-change notice to the dialog.
+void choose(HWND dialog, int item)
+{
+    HWND box = GetDlgItem(dialog, 1206);
+    SendMessageA(box, CB_SETCURSEL, (WPARAM)item, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1206, CBN_SELCHANGE), (LPARAM)box);
+}
+
+// A picture of the dialog as it is on the screen.
+void save_dialog(HWND dialog, const std::string &name)
+{
+    pump_until([] { return false; }, 300);
+    HDC dc = GetWindowDC(dialog);
+    RECT r = {};
+    GetWindowRect(dialog, &r);
+    OffsetRect(&r, -r.left, -r.top);
+    EXPECT_TRUE(test_save_dc_png(dc, r, screenshot_folder() + "\\" + name));
+    ReleaseDC(dialog, dc);
+}
+
+// Catches: received chat lines not reaching the chat pane or the seats'
+// balloons (nothing painted under the table or at the seats); a typed key
+// at the table not opening the CHAT dialog with that key as the start of
+// the line; the dialog's recipient choice sending the wrong form (the
+// table's line with a prefix, the lobby's without the 31 frame and the
+// user's number, a typed name not resolved to the player, mail not sent to
+// the names, the opponents' command not reaching both opponents
+// privately); the mail's dialog not closed when the server confirms it.
+TEST(ChatEndToEnd, TwoPlayersChatAtTheTableAndTheUserAnswersEveryRecipient)
+{
+    ScreenLock screen_lock;
+    OnlineProgram exe;
+    ASSERT_TRUE(exe.ready());
+    CreateDirectoryA((exe.folder() / "db").c_str(), nullptr); // no record cache
+    const std::string go = fresh_go_file("chat_table.go");
+
+    const std::string table_line = "good luck all", lobby_line = "anyone for a game later?",
+                      private_line = "thanks Erin", mail_line = "see you tomorrow",
+                      opps_line = "well played";
+    std::string script = exe.listen_line() + login_and_seat('1', 'B');
+    script += "send " + t(kDeal) + " 0631 " + probe('C') + "\nexpect 0631 20000\n";
+    script += "send " + line_from(2, kBob, "Good luck, partner!") + " " +
+              line_from(2, kErin, "Have a nice game, all of you") + " " +
+              line_from(2, kBob, "I open light today") + " " +
+              hex_byte(12) + number(kDave) + number(kMe) + t("psst: nice to see you here") + "00 " +
+              probe('D') + "\n";
+    script += "expect " + t(table_line) + "00 120000\n";
+    script += "expect 1f" + number(kMe) + "1f" + t(lobby_line) + "00 60000\n";
+    script += "expect 0c" + number(kErin) + t(private_line) + "00 60000\n";
+    script += "expect 0f5a" + t("carol") + "01" + t(mail_line) + "00 60000\n";
+    script += "send 0f5d00 " + probe('M') + "\n";
+    script += "expect 0c" + number(kErin) + t(opps_line) + "00 60000\n";
+    script += "expect 0c" + number(kDave) + t(opps_line) + "00 60000\n";
+    script += "wait_file chat_table.go 60000\nclose\n";
+
+    WireServer server("chat_table");
+    ASSERT_TRUE(server.start(script, 200));
+    ASSERT_TRUE(exe.start_and_log_in("alice", "pw")) << "no LOGIN dialog";
+    HWND main = exe.main_window(100);
+    ASSERT_TRUE(main);
+    TableWindow table(main);
+    ASSERT_TRUE(take_seat_by_click(table, server, '1'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 60000)) << "the chat lines not handled";
+    pump_until([] { return false; }, 1000);
+    EXPECT_TRUE(table.save("table_chat.png"));
+    copy_to_docs("table_chat.png");
+
+    // A typed key opens the CHAT dialog with the key as the line's start.
+    PostMessageA(main, WM_CHAR, 'g', 0);
+    HWND dialog = chat_dialog(exe, 10000);
+    ASSERT_TRUE(dialog) << "a typed key opened no CHAT dialog";
+    {
+        char line[50] = "";
+        GetDlgItemTextA(dialog, 1066, line, sizeof line);
+        EXPECT_STREQ("g", line);
+    }
+    // The table is the first item at a table, the lobby the second.
+    type_line(dialog, table_line);
+    choose(dialog, 0);
+    save_dialog(dialog, "chat_dialog.png");
+    copy_to_docs("chat_dialog.png");
+    SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, t(table_line) + "00"); }, 20000))
+        << "the table's line not sent";
+
+    PostMessageA(main, WM_CHAR, 'a', 0);
+    ASSERT_TRUE(dialog = chat_dialog(exe, 10000));
+    type_line(dialog, lobby_line);
+    choose(dialog, 1);
+    SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "1f" + number(kMe) + "1f" + t(lobby_line) + "00"); },
+                           20000))
+        << "the lobby's line not sent";
+
+    // A player's name typed into the recipient box.
+    PostMessageA(main, WM_CHAR, 't', 0);
+    ASSERT_TRUE(dialog = chat_dialog(exe, 10000));
+    type_line(dialog, private_line);
+    SendMessageA(GetDlgItem(dialog, 1206), WM_SETTEXT, 0, (LPARAM) "Erin");
+    SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "0c" + number(kErin) + t(private_line) + "00"); },
+                           20000))
+        << "the private line not sent to Erin";
+
+    // Mail: the dialog waits for the server's answer, which closes it.
+    PostMessageA(main, WM_CHAR, 's', 0);
+    ASSERT_TRUE(dialog = chat_dialog(exe, 10000));
+    type_line(dialog, mail_line);
+    SetDlgItemTextA(dialog, 1252, "carol");
+    SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "0f5a" + t("carol") + "01" + t(mail_line) + "00"); },
+                           20000))
+        << "the mail not sent";
+    EXPECT_TRUE(pump_until([&] { return echoed(server, 'M'); }, 20000));
+    if (HWND box = exe.message_box(100))
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(pump_until([&] { return !IsWindow(dialog); }, 10000)) << "the mail's dialog stayed open";
+
+    // Both opponents, from the command that opens the dialog for them.
+    PostMessageA(main, WM_COMMAND, 40115, 0);
+    ASSERT_TRUE(dialog = chat_dialog(exe, 10000));
+    // One choice, chosen, and named in the caption ("Chat to" and the choice).
+    EXPECT_TRUE(pump_until([&] { return caption_of(dialog) == "Chat to Opponents"; }, 5000))
+        << "the opponents' dialog is called \"" << caption_of(dialog) << "\"";
+    EXPECT_EQ(SendMessageA(GetDlgItem(dialog, 1206), CB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(GetDlgItem(dialog, 1206), CB_GETCURSEL, 0, 0), 0);
+    type_line(dialog, opps_line);
+    SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "0c" + number(kDave) + t(opps_line) + "00"); }, 20000))
+        << "the opponents' line not sent to both";
+
+    close_program(exe, main);
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(30000));
+}
+
+} // namespace
