@@ -24,6 +24,12 @@ extern int g_plr_robot_seats[5];       // robot flag per seat 1..4
 
 void chat_init_speech();    // creates the speech voice, sets g_chat_voice_ready
 void chat_release_speech(); // releases it
+struct ISpVoice;
+extern ISpVoice *g_chat_voice; // the speech service's voice, or null
+// Hands a finished text to the voice (purge: cut off what is being spoken
+// first). The program's own speaker calls the voice; tests put a recorder
+// in its place.
+extern void (*g_chat_speaker)(const wchar_t *text, int purge);
 // The private notes, freed at the session end.
 void plr_free_player_notes();
 // Refills the "Chat to:" list of the chat dialog.
@@ -40,7 +46,8 @@ int chat_bubble_sender(int slot);
 const char *chat_bubble_text(int slot);
 int chat_bubbles_slot_count(int slot);
 // Speaks a call tag ("mb|..|") or card tag ("pc|..|") of the deal record
-// when speech for calls and cards is on; flag is passed on to the voice.
+// when speech for calls (switch 12) or cards (switch 11) is on; flag is
+// not used.
 // The last tag handed to it stays in g_chat_spoken_tag (cut to 15).
 void chat_speak_lin_call(const char *tag, int flag);
 extern char g_chat_spoken_tag[16];
@@ -48,7 +55,8 @@ extern char g_chat_spoken_tag[16];
 // table he is at takes him back to the lobby's home first.
 extern int g_plr_return_home;
 // Speaks a text with the speech voice when it is ready and speech is on
-// (suit codes as suit words); marker is passed on to the voice.
+// (VOICE 1): suit codes become suit words, marker 0 takes '!' as the suit
+// marker and 1 (the movie's commentary) '@'.
 void chat_speak_text(const char *text, int marker);
 // Sending a typed line (g_deal_input_text) to g_chat_recipient: the checks
 // that refuse it with a box, then chat_send_text for the recipient (or each

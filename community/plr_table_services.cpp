@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "community/chat_services.h"
+#include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
@@ -43,13 +44,22 @@ void chat_play_sound(int event)
     if (event == 8 && g_net_wait_kind != 0)
         return;
     const DWORD flags = SND_FILENAME | SND_ASYNC | SND_NODEFAULT;
-    char path[64];
-    snprintf(path, sizeof path, "netsounds\\%s.wav", files[event]);
+    // The files lie in "netsounds" beside the program, never in the
+    // current folder; an unknown program folder or a path that does not
+    // fit plays nothing.
+    if (!g_app_folder[0])
+        return;
+    char path[MAX_PATH];
+    int n = snprintf(path, sizeof path, "%s\\netsounds\\%s.wav", g_app_folder, files[event]);
+    if (n < 0 || (size_t)n >= sizeof path)
+        return;
     app_play_sound(path, nullptr, event == SOUND_WAITING ? flags | SND_LOOP : flags);
     // An asynchronous sound replaces the one playing: a running wait's loop
     // starts again at once.
-    if (event != SOUND_WAITING && g_net_wait_kind > 0 && g_cfg_sound_effect[SOUND_WAITING])
-        app_play_sound("netsounds\\WAITING.wav", nullptr, flags | SND_LOOP);
+    if (event != SOUND_WAITING && g_net_wait_kind > 0 && g_cfg_sound_effect[SOUND_WAITING]) {
+        n = snprintf(path, sizeof path, "%s\\netsounds\\WAITING.wav", g_app_folder);
+        app_play_sound(path, nullptr, flags | SND_LOOP);
+    }
 }
 
 void plr_send_report_text(const char *text)

@@ -27,6 +27,7 @@ enum {
     SOUND_CARDPLAY = 16,
     SOUND_UNDO = 17, // a claim, undo or redeal request
     SOUND_FRIEND = 18,
+    SOUND_MESSAGE = 19, // a server-defined widget dialog opening
 };
 
 // Plays the event's sound file asynchronously when sounds and the event are

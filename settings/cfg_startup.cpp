@@ -2,6 +2,16 @@
 // the colours get theirs from cfg_reset_colors, which start-up runs next.
 #include "settings/cfg_startup.h"
 
+#include "community/chat_services.h"
+#include "community/chat_sound_win.h"
+#include "core/app_globals.h"
+#include "core/app_platform.h"
+#include "core/app_utils.h"
+#include "core/lang_table.h"
+#include "settings/cfg_language_win.h"
+#include "table/tbl_commands.h"
+#include "table/tbl_main.h"
+
 HWND g_cfg_options_sheet;
 HWND g_cfg_options_dialog;
 
@@ -10,15 +20,103 @@ void cfg_set_default_settings()
     cfg_set_profile_defaults();
 }
 
-// CORVANE_LEAST_FORM: the options property sheet is not built
-void cfg_show_options(int, int) {}
-
-// CORVANE_LEAST_FORM: the offline OPTIONS dialog is not built; it closes at once
-INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM, LPARAM)
+// CORVANE_LEAST_FORM: the options property sheet is not built; online the OPTIONS dialog's sound part stands in
+void cfg_show_options(int, int)
 {
-    if (message == WM_INITDIALOG) {
-        EndDialog(dialog, IDCANCEL);
+    app_dialog_box(g_app_instance, "OPTIONS", g_tbl_main_window, cfg_options_dlgproc, 0);
+}
+
+namespace {
+
+enum {
+    OPT_APPLY = 1061,
+    OPT_SOUND = 1046,
+    OPT_SOUND_CUSTOMIZE = 3,
+    OPT_VOICE = 1062,
+    OPT_VOICE_CUSTOMIZE = 4,
+};
+
+bool options_checked(HWND dialog, int control)
+{
+    return IsDlgButtonChecked(dialog, control) == BST_CHECKED;
+}
+
+void options_text(HWND dialog, int control, const char *key)
+{
+    char text[LANG_SCRATCH_SIZE] = "";
+    if (lang_text(key, text, sizeof text) >= 0 && text[0])
+        SetDlgItemTextA(dialog, control, text);
+}
+
+// The sound and voice boxes and their "Customize" buttons from the settings.
+void fill_options(HWND dialog)
+{
+    CheckDlgButton(dialog, OPT_SOUND, g_cfg_sound == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, OPT_VOICE, g_cfg_voice == 1 ? BST_CHECKED : BST_UNCHECKED);
+    EnableWindow(GetDlgItem(dialog, OPT_VOICE_CUSTOMIZE), g_cfg_voice == 1 && g_chat_voice_ready == 1);
+    EnableWindow(GetDlgItem(dialog, OPT_SOUND_CUSTOMIZE), g_cfg_sound == 1);
+    EnableWindow(GetDlgItem(dialog, OPT_VOICE), g_chat_voice_ready == 1);
+    options_text(dialog, IDOK, "A0001");
+    options_text(dialog, OPT_APPLY, "A0004");
+    options_text(dialog, IDCANCEL, "A0002");
+    options_text(dialog, OPT_SOUND, "AD109");
+    options_text(dialog, OPT_SOUND_CUSTOMIZE, "AD110");
+    options_text(dialog, OPT_VOICE, "AL000");
+    options_text(dialog, OPT_VOICE_CUSTOMIZE, "AD110");
+    app_set_dialog_font(dialog, g_cfg_dialog_font);
+}
+
+// "Sound" goes through the main window's toggle, which negates SOUND, only
+// when the box differs from the setting; VOICE is taken directly.
+void apply_options(HWND dialog)
+{
+    const int sound = options_checked(dialog, OPT_SOUND) ? 1 : -1;
+    if (sound != g_cfg_sound && g_tbl_main_window)
+        SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_TOGGLE_SOUND, 0);
+    const int voice = options_checked(dialog, OPT_VOICE) ? 1 : 0;
+    if (voice != g_cfg_voice) {
+        g_cfg_voice = voice;
+        EnableWindow(GetDlgItem(dialog, OPT_VOICE_CUSTOMIZE), voice == 1 && g_chat_voice_ready == 1);
+    }
+}
+
+void options_command(HWND dialog, int id)
+{
+    switch (id) {
+    case IDOK: apply_options(dialog); EndDialog(dialog, IDOK); return;
+    case IDCANCEL: EndDialog(dialog, IDCANCEL); return;
+    case OPT_APPLY: apply_options(dialog); fill_options(dialog); return;
+    case OPT_SOUND_CUSTOMIZE: chat_show_sound_dialog(dialog); return;
+    case OPT_VOICE_CUSTOMIZE: chat_show_voice_dialog(dialog); return;
+    case OPT_SOUND:
+        EnableWindow(GetDlgItem(dialog, OPT_SOUND_CUSTOMIZE), options_checked(dialog, OPT_SOUND));
+        return;
+    case OPT_VOICE:
+        EnableWindow(GetDlgItem(dialog, OPT_VOICE_CUSTOMIZE),
+                     options_checked(dialog, OPT_VOICE) && g_chat_voice_ready == 1);
+        return;
+    }
+}
+
+} // namespace
+
+// CORVANE_LEAST_FORM: only the sound and voice part of the OPTIONS dialog is built; the display, font, deck, language and colour controls are not
+INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        g_cfg_options_dialog = dialog;
+        fill_options(dialog);
         return TRUE;
+    case WM_COMMAND: options_command(dialog, LOWORD(wparam)); return TRUE;
+    case WM_DESTROY:
+        g_cfg_options_dialog = nullptr;
+        // The sound and voice dialogs opened from here end with it.
+        if (g_chat_sound_dialog)
+            EndDialog(g_chat_sound_dialog, IDCANCEL);
+        if (g_chat_voice_dialog)
+            EndDialog(g_chat_voice_dialog, IDCANCEL);
+        return FALSE;
     }
     return FALSE;
 }

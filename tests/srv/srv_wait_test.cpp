@@ -10,12 +10,14 @@
 
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
+#include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/net_queue.h"
 #include "core/net_session.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
@@ -218,8 +220,10 @@ TEST_F(Wait, SeatRequestClosesTheMoneyBridgeWebWidgets)
 TEST_F(Wait, WaitingSoundLoopsAndStops)
 {
     const DWORD play = SND_FILENAME | SND_ASYNC | SND_NODEFAULT;
-    const FakePlatform::Sound loop = {"netsounds\\WAITING.wav", play | SND_LOOP},
-                              button = {"netsounds\\BUTTON.wav", play}, stop = {"", 0};
+    util_copy_text(g_app_folder, sizeof g_app_folder, "C:\\Corvane");
+    const FakePlatform::Sound loop = {"C:\\Corvane\\netsounds\\WAITING.wav", play | SND_LOOP},
+                              button = {"C:\\Corvane\\netsounds\\BUTTON.wav", play},
+                              stop = {"", 0};
     const struct {
         int master, waiting_switch;
         std::vector<FakePlatform::Sound> want;
