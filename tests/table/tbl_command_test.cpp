@@ -170,6 +170,7 @@ TEST_F(CmdDispatch, ChatPromptsFollowTheirRules)
     RECT client;
     GetClientRect(window, &client);
     const std::string lobby = catalogue_text("AD204"), kibitzers = catalogue_text("AD206");
+    const std::string chat = catalogue_text("AD203"), to_lobby = catalogue_text("AD235");
     struct Case {
         const char *what;
         int id, online, view, seat, kibitzers;
@@ -179,7 +180,7 @@ TEST_F(CmdDispatch, ChatPromptsFollowTheirRules)
         std::string choice;
     } cases[] = {
         {"offline", CMD_CHAT_CHOOSE, 0, -4, 1, 0, "bob", nullptr, 0, ""},
-        {"choose", CMD_CHAT_CHOOSE, 1, 0, 0, 0, "bob", "Chat:", -40112, lobby},
+        {"choose", CMD_CHAT_CHOOSE, 1, 0, 0, 0, "bob", chat.c_str(), -40112, lobby},
         {"right-hand opponent", CMD_CHAT_RHO, 1, -4, 1, 0, "bob",
          "Chat to your right-hand opponent:", -40113, "RHO"},
         {"left-hand opponent", CMD_CHAT_LHO, 1, -4, 1, 0, "bob",
@@ -187,11 +188,11 @@ TEST_F(CmdDispatch, ChatPromptsFollowTheirRules)
         {"opponents, seated", CMD_CHAT_OPPONENTS, 1, -4, 1, 0, "bob", "Chat to both opponents:",
          -40115, "Opponents"},
         {"opponents, not seated", CMD_CHAT_OPPONENTS, 1, -4, -1, 0, "bob", nullptr, 0, ""},
-        {"table, at the table", CMD_CHAT_TABLE, 1, -4, 1, 0, "bob", "Chat to the table:", -40112,
+        {"table, at the table", CMD_CHAT_TABLE, 1, -4, 1, 0, "bob", to_lobby.c_str(), -40112,
          lobby},
         {"table, on the home page", CMD_CHAT_TABLE, 1, 0, 0, 0, "bob", nullptr, 0, ""},
         {"kibitzers, none", CMD_CHAT_KIBITZERS, 1, -4, 1, 0, "bob", nullptr, 0, ""},
-        {"kibitzers, two", CMD_CHAT_KIBITZERS, 1, -4, 1, 2, "bob", "Chat to the kibitzers:",
+        {"kibitzers, two", CMD_CHAT_KIBITZERS, 1, -4, 1, 2, "bob", kibitzers.c_str(),
          -40112, kibitzers},
         {"reply, same name", CMD_CHAT_REPLY, 1, 0, 0, 0, "bob", "Reply to bob:", 7, "bob"},
         {"reply, name changed", CMD_CHAT_REPLY, 1, 0, 0, 0, "carol", nullptr, 0, ""},
