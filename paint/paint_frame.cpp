@@ -13,6 +13,8 @@
 #include "lobby/lobby_views.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_auction.h"
+#include "paint/paint_balloon.h"
+#include "paint/paint_chat_pane.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_tricks.h"
@@ -185,6 +187,11 @@ int paint_views(HDC dc, int width, int height)
     paint_scroll_arrows(dc, 0);
     // Engine logos, trick-count box and score panel.
     paint_score_pass(dc, width, height);
+    // At an online table the chat pane below the board, then the balloons
+    // over everything.
+    if (online() && g_lobby_view == -4)
+        paint_chat_pane(dc);
+    paint_table_overlays(dc);
     return 7;
 }
 
