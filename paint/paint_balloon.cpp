@@ -416,7 +416,7 @@ void paint_seat_balloon(HDC dc, int index)
     g_lobby_bubble_close_rects[slot] = lobby_rect(label);
 }
 
-// CORVANE_LEAST_FORM: only the balloons (step 1) are drawn; the call explanation, the grey renumbering strip, the link hint, the seat hint box and profile card, the kibitzer box, the hovered player's card, the tournament and broadcast boxes and the lobby tabs (steps 2-12) are not built.
+// CORVANE_LEAST_FORM: only the balloons are drawn; the automatic call explanation, the grey renumbering strip, the link hint, the seat hint box with its profile card, the kibitzer box, the hovered player's card, the tournament and broadcast boxes and the lobby tabs are not built.
 void paint_table_overlays(HDC dc)
 {
     if (!dc)

@@ -176,6 +176,10 @@ int paint_views(HDC dc, int width, int height)
         return 6;
     }
     paint_table_background(dc, width, height, split);
+    // At an online table the chat pane below the board, first: the bidding
+    // box and the other passes that share the lower pane draw over it.
+    if (online() && g_lobby_view == -4)
+        paint_chat_pane(dc);
     // The auction grid's geometry, read by the passes and the mouse code.
     tbl_layout_auction_grid();
     tbl_update_strip_left();
@@ -187,10 +191,7 @@ int paint_views(HDC dc, int width, int height)
     paint_scroll_arrows(dc, 0);
     // Engine logos, trick-count box and score panel.
     paint_score_pass(dc, width, height);
-    // At an online table the chat pane below the board, then the balloons
-    // over everything.
-    if (online() && g_lobby_view == -4)
-        paint_chat_pane(dc);
+    // The balloons over everything.
     paint_table_overlays(dc);
     return 7;
 }
