@@ -16,6 +16,7 @@
 #include "core/util_safety.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_records.h"
+#include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 
@@ -49,6 +50,16 @@ void publish()
 bool valid_slot(int slot)
 {
     return slot >= 0 && slot < CHAT_BUBBLE_SLOTS;
+}
+
+// A seat's shown line lives in the deal state's seat bubbles, which the
+// movie's bubble tag and the claim notice also write: one text per seat
+// for the painter, whoever wrote it last.
+void publish_seat_text(int slot)
+{
+    if (slot >= 3 && slot <= 6)
+        util_copy_text(g_lin_seat_bubbles[slot - 3], LIN_BUBBLE_SIZE,
+                       chat_bubbles_text(board(), slot));
 }
 
 // The line as the slot shows it: seat slots and mail lines take the text
@@ -128,6 +139,7 @@ void chat_show_bubble(int slot, const char *text, int sender, int is_private, in
     if (chat_bubbles_slot_count(slot) >= CHAT_BUBBLE_MAX_COUNT)
         reset_rects(slot); // the full slot's shown line ends
     chat_bubbles_add(board(), slot, shown.c_str(), sender, is_private, kind);
+    publish_seat_text(slot);
     publish();
     tbl_request_repaint(0);
 }
@@ -137,6 +149,7 @@ void chat_advance_bubble(int slot)
     if (!valid_slot(slot))
         return;
     chat_bubbles_advance(board(), slot);
+    publish_seat_text(slot);
     reset_rects(slot);
     publish();
 }
@@ -156,6 +169,7 @@ void chat_empty_bubble_slot(int slot)
     if (!valid_slot(slot))
         return;
     chat_bubbles_empty(board(), slot);
+    publish_seat_text(slot);
     reset_rects(slot);
     publish();
 }
@@ -168,7 +182,24 @@ int chat_bubble_sender(int slot)
 
 const char *chat_bubble_text(int slot)
 {
+    if (slot >= 3 && slot <= 6)
+        return g_lin_seat_bubbles[slot - 3];
     return chat_bubbles_text(board(), slot);
+}
+
+int chat_bubble_kind(int slot)
+{
+    return valid_slot(slot) ? board().slots[slot].kind : 0;
+}
+
+int chat_bubble_private(int slot)
+{
+    return valid_slot(slot) ? board().slots[slot].is_private : 0;
+}
+
+int chat_bubble_aged(int slot)
+{
+    return valid_slot(slot) ? board().slots[slot].sender_logged_off : 0;
 }
 
 int chat_bubbles_slot_count(int slot)

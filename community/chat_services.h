@@ -43,8 +43,15 @@ void chat_remove_queued_bubbles_of(int slot, int player);
 int chat_bubble_sender(int slot);
 // The shown line of a slot ("" none) for the painters, and the slot's
 // number of lines including the shown one (0..10).
+// Seat slots (3-6) read the seats' bubble texts of the deal state, which
+// the received lines, the movie's bubble tag and the claim notice write.
 const char *chat_bubble_text(int slot);
 int chat_bubbles_slot_count(int slot);
+// The shown line's kind (0 chat, 1 friend notice, 2 raw text), private
+// flag and age flag (its sender has left); 0 for a slot out of range.
+int chat_bubble_kind(int slot);
+int chat_bubble_private(int slot);
+int chat_bubble_aged(int slot);
 // Speaks a call tag ("mb|..|") or card tag ("pc|..|") of the deal record
 // when speech for calls (switch 12) or cards (switch 11) is on; flag is
 // not used.

@@ -13,6 +13,8 @@
 #include "lobby/lobby_views.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_auction.h"
+#include "paint/paint_balloon.h"
+#include "paint/paint_chat_pane.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_tricks.h"
@@ -174,6 +176,10 @@ int paint_views(HDC dc, int width, int height)
         return 6;
     }
     paint_table_background(dc, width, height, split);
+    // At an online table the chat pane below the board, first: the bidding
+    // box and the other passes that share the lower pane draw over it.
+    if (online() && g_lobby_view == -4)
+        paint_chat_pane(dc);
     // The auction grid's geometry, read by the passes and the mouse code.
     tbl_layout_auction_grid();
     tbl_update_strip_left();
@@ -185,6 +191,8 @@ int paint_views(HDC dc, int width, int height)
     paint_scroll_arrows(dc, 0);
     // Engine logos, trick-count box and score panel.
     paint_score_pass(dc, width, height);
+    // The balloons over everything.
+    paint_table_overlays(dc);
     return 7;
 }
 
