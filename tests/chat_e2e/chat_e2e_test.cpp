@@ -112,7 +112,12 @@ TEST(ChatEndToEnd, TwoPlayersChatAtTheTableAndTheUserAnswersEveryRecipient)
     OnlineProgram exe;
     ASSERT_TRUE(exe.ready());
     CreateDirectoryA((exe.folder() / "db").c_str(), nullptr); // no record cache
-    const std::string go = fresh_go_file("chat_table.go");
+    // Alice plays with the big deal: in the window's normal size the table
+    // then fills the window and has no chat pane.
+    const std::string profiles = exe.folder() / "profiles";
+    CreateDirectoryA(profiles.c_str(), nullptr);
+    WritePrivateProfileStringA("INTERFACE", "BIG_DEAL", "1", (profiles + "\\VRX_alice.ini").c_str());
+    const std::string go = fresh_go_file("chat_table.go"), restored = fresh_go_file("chat_restored.go");
 
     const std::string table_line = "good luck all", lobby_line = "anyone for a game later?",
                       private_line = "thanks Erin", mail_line = "see you tomorrow",
@@ -124,6 +129,13 @@ TEST(ChatEndToEnd, TwoPlayersChatAtTheTableAndTheUserAnswersEveryRecipient)
               line_from(2, kBob, "I open light today") + " " +
               hex_byte(12) + number(kDave) + number(kMe) + t("psst: nice to see you here") + "00 " +
               probe('D') + "\n";
+    // In the window's normal size the table has no chat pane and the lines
+    // go to the seats' balloons.
+    script += expect_answer('D') + "wait_file chat_restored.go 60000\n";
+    script += "send " + line_from(2, kErin, "Who deals next?") + " " +
+              line_from(2, kBob, "You do, Erin. Good luck!") + " " +
+              line_from(2, kBob, "And play fast please") + " " + probe('E') + "\n" +
+              expect_answer('E');
     script += "expect " + t(table_line) + "00 120000\n";
     script += "expect 1f" + number(kMe) + "1f" + t(lobby_line) + "00 60000\n";
     script += "expect 0c" + number(kErin) + t(private_line) + "00 60000\n";
@@ -144,6 +156,15 @@ TEST(ChatEndToEnd, TwoPlayersChatAtTheTableAndTheUserAnswersEveryRecipient)
     pump_until([] { return false; }, 1000);
     EXPECT_TRUE(table.save("table_chat.png"));
     copy_to_docs("table_chat.png");
+
+    PostMessageA(main, WM_SYSCOMMAND, SC_RESTORE, 0);
+    pump_until([&] { return !IsZoomed(main); }, 5000);
+    pump_until([] { return false; }, 500);
+    write_file(restored, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 60000)) << "the seats' lines not handled";
+    pump_until([] { return false; }, 1000);
+    EXPECT_TRUE(table.save("table_chat_bubbles.png"));
+    copy_to_docs("table_chat_bubbles.png");
 
     // A typed key opens the CHAT dialog with the key as the line's start.
     PostMessageA(main, WM_CHAR, 'g', 0);
