@@ -194,13 +194,13 @@ void (*const k_session_resets[])() = {
     lobby_reset_hover,
     srv_reset_collectors, // with g_srv_record_pieces
     srv_clear_rejoin,
+    [] { for (int slot = 0; slot < 7; slot++) chat_empty_bubble_slot(slot); },
     zero_values,
     reset_values,
     lobby_reset_clubs,
     srv_clear_pictures,
     [] { g_lobby_home_caption[0] = 0; },
     [] { g_tbl_lobby_page_title[0] = 0; },
-    [] { for (int slot = 0; slot < 7; slot++) chat_empty_bubble_slot(slot); },
 };
 // clang-format on
 

@@ -89,7 +89,8 @@ void choose(HWND dialog, int item)
 // A picture of the dialog as it is on the screen.
 void save_dialog(HWND dialog, const std::string &name)
 {
-    pump_until([] { return false; }, 300);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    pump_until([] { return false; }, 800);
     HDC dc = GetWindowDC(dialog);
     RECT r = {};
     GetWindowRect(dialog, &r);
