@@ -19,6 +19,7 @@
 #include "paint/paint_balloon_geometry.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_lobby_tabs.h"
 #include "paint/paint_name_blocks.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
@@ -416,7 +417,7 @@ void paint_seat_balloon(HDC dc, int index)
     g_lobby_bubble_close_rects[slot] = lobby_rect(label);
 }
 
-// CORVANE_LEAST_FORM: only the balloons are drawn; the automatic call explanation, the grey renumbering strip, the link hint, the seat hint box with its profile card, the kibitzer box, the hovered player's card, the tournament and broadcast boxes and the lobby tabs are not built.
+// CORVANE_LEAST_FORM: the balloons and the lobby tabs are drawn; the automatic call explanation, the grey renumbering strip, the link hint, the seat hint box with its profile card, the kibitzer box, the hovered player's card and the tournament and broadcast boxes are not built.
 void paint_table_overlays(HDC dc)
 {
     if (!dc)
@@ -431,4 +432,6 @@ void paint_table_overlays(HDC dc)
     for (int seat = 1; seat <= 4; seat++)
         if (chat_bubble_text(seat + 2)[0])
             paint_seat_balloon(dc, tbl_seat_to_slot(seat));
+    // Last: the lobby tabs beside the table (they check the view themselves).
+    paint_lobby_tabs(dc);
 }
