@@ -7,6 +7,7 @@
 // to the table, the lobby, one player, by mail and to both opponents; the
 // server records the bytes of each form.
 #include <winsock2.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,12 @@ TEST(ChatEndToEnd, TwoPlayersChatAtTheTableAndTheUserAnswersEveryRecipient)
     const std::string profiles = exe.folder() / "profiles";
     CreateDirectoryA(profiles.c_str(), nullptr);
     WritePrivateProfileStringA("INTERFACE", "BIG_DEAL", "1", (profiles + "\\VRX_alice.ini").c_str());
+    WritePrivateProfileStringA("INTERFACE", "WIDE_CLIENT", "0", (profiles + "\\VRX_alice.ini").c_str());
+    // She likes the table's lines in balloons too (off by default).
+    WritePrivateProfileStringA("INTERFACE", "PUBLIC_BUBBLES", "1", (profiles + "\\VRX_alice.ini").c_str());
+    // The saved login names alice, so start-up reads her window layout (the
+    // 800-pixel window) before the login.
+    write_file(profiles + "\\oprofile.vrx", std::string("CVL1alice\x01"));
     const std::string go = fresh_go_file("chat_table.go"), restored = fresh_go_file("chat_restored.go");
 
     const std::string table_line = "good luck all", lobby_line = "anyone for a game later?",
@@ -130,8 +137,9 @@ TEST(ChatEndToEnd, TwoPlayersChatAtTheTableAndTheUserAnswersEveryRecipient)
               line_from(2, kBob, "I open light today") + " " +
               hex_byte(12) + number(kDave) + number(kMe) + t("psst: nice to see you here") + "00 " +
               probe('D') + "\n";
-    // In the window's normal size the table has no chat pane and the lines
-    // go to the seats' balloons.
+    // With the people list open beside the table in the window's normal
+    // size, the chat pane has no scroll bar and the lines go to the seats'
+    // balloons.
     script += expect_answer('D') + "wait_file chat_restored.go 60000\n";
     script += "send " + line_from(2, kErin, "Who deals next?") + " " +
               line_from(2, kBob, "You do, Erin. Good luck!") + " " +
@@ -160,10 +168,46 @@ TEST(ChatEndToEnd, TwoPlayersChatAtTheTableAndTheUserAnswersEveryRecipient)
 
     PostMessageA(main, WM_SYSCOMMAND, SC_RESTORE, 0);
     pump_until([&] { return !IsZoomed(main); }, 5000);
-    pump_until([] { return false; }, 500);
+    pump_until([] { return false; }, 800);
+    // The lobby tabs stand in a column at the right of the lower pane, one
+    // quarter of its height each: the second is the people list's.
+    {
+        const TestPixels shot = table.shot();
+        const RECT client = table.client();
+        RECT bar = {};
+        HWND toolbar = FindWindowExA(main, nullptr, TOOLBARCLASSNAMEA, nullptr);
+        if (toolbar)
+            GetWindowRect(toolbar, &bar);
+        const int bottom = (int)client.bottom - (int)(bar.bottom - bar.top);
+        // The pane's top: up from its bottom where no line reaches.
+        const int x = (int)client.right * 3 / 4;
+        const COLORREF pane = shot.at(x, bottom - 5);
+        int top = bottom - 5;
+        while (top > 0 && shot.at(x, top - 1) == pane)
+            top--;
+        const int h = (bottom - top) / 4;
+        table.click({(int)client.right - 40, top + h + h / 2});
+    }
+    pump_until([] { return false; }, 800);
+    const TestPixels before = table.shot();
     write_file(restored, "1");
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 60000)) << "the seats' lines not handled";
     pump_until([] { return false; }, 1000);
+    {
+        // Erin's balloon hangs below her name band at the left, Bob's left
+        // of his at the top: both places were plain felt before the lines.
+        const TestPixels after = table.shot();
+        auto changed = [&](int left, int top, int right, int bottom) {
+            int n = 0;
+            for (int y = top; y < bottom; y++)
+                for (int x = left; x < right; x++)
+                    n += before.at(x, y) != after.at(x, y);
+            return n;
+        };
+        const RECT c = table.client();
+        EXPECT_GT(changed(0, c.bottom / 2, c.right / 6, c.bottom * 2 / 3), 1000) << "no balloon at West";
+        EXPECT_GT(changed(c.right / 5, 0, c.right / 3, c.bottom / 6), 1000) << "no balloon at North";
+    }
     EXPECT_TRUE(table.save("table_chat_bubbles.png"));
     copy_to_docs("table_chat_bubbles.png");
 
