@@ -27,6 +27,7 @@
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/prompt_answerer.h"
+#include "tests/chat/chat_table_setup.h"
 #include "tests/srv/srv_online_session.h"
 #include "tourney/trn_services.h"
 
@@ -65,32 +66,13 @@ protected:
         open_idle_link("prompt", "prompt.go", server_, port_);
         if (HasFatalFailure())
             return;
-        g_net_online = 1;
-        g_net_own_player = kMe;
-        strcpy(g_srv_player_names[kMe], "alice");
+        seat_user_at_own_table(kMe);
+        if (HasFatalFailure())
+            return;
         strcpy(g_srv_player_names[kBob], "bob");
         g_srv_lowest_player = 1;
         g_srv_max_player = 600;
-        g_lobby_view = -4;
-        g_lobby_current_room = -1;
         g_lobby_kibitzer_count = 0;
-        g_srv_current_tourney = nullptr;
-        g_chat_mail_names[0] = 0;
-        g_chat_attach_movie = 0;
-        g_chat_mail_pending = 0;
-        g_srv_deal_running = 0;
-        g_fake.boxes.clear();
-        lobby_free_table_list();
-        TableRecord *t = lobby_add_table(0, kMe, 0, 0, 0);
-        ASSERT_NE(t, nullptr);
-        g_srv_player_table[kMe] = t;
-        const int seats[5] = {0, kMe, 22, 23, 24};
-        for (int s = 1; s <= 4; s++) {
-            g_srv_table_seats[s] = t->seat[s] = seats[s];
-            g_srv_player_table[seats[s]] = t;
-        }
-        g_net_own_seat = 1;
-        g_net_table_kind = 0;
     }
     void TearDown() override
     {
