@@ -194,7 +194,9 @@ TEST_F(Keys, PageUpScrollsTheLobbyListBeforeTheTextPane)
 // Catches: F6 leaving the chat pane's text or its scrolled line.
 TEST_F(Keys, F6OnlineEmptiesTheChatPane)
 {
-    ASSERT_NE(nullptr, g_app_chat_text);
+    std::vector<char> pane(APP_TEXT_BUFFER_SIZE, '\0'); // start-up's buffer, made here
+    char *saved = g_app_chat_text;
+    g_app_chat_text = pane.data();
     snprintf(g_app_chat_text, 64, "%s", "hello\r\nthere\r\n");
     g_lobby_text_top_line = 1;
     key(VK_F6);
@@ -203,6 +205,7 @@ TEST_F(Keys, F6OnlineEmptiesTheChatPane)
     key(VK_F6);
     EXPECT_STREQ("", g_app_chat_text);
     EXPECT_EQ(0, g_lobby_text_top_line);
+    g_app_chat_text = saved;
 }
 
 class ChatLog : public ::testing::Test {
