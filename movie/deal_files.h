@@ -109,3 +109,9 @@ extern int g_deal_match_uploaded;
 
 // Finds the first free hand-log file name "%s\\hands\\%s\\%s-%i.lin".
 void deal_next_hand_log_name();
+
+// The broadcast operator's match: set up from the board files under the
+// folder prefix (boards "%so%i"; from_list 1 for the match list), resp.
+// started.
+void deal_setup_vugraph_match(int from_list);
+void deal_start_vugraph_match();

@@ -6,8 +6,13 @@
 
 #include <windows.h>
 
-// Screen capture (40179): the last composed table picture to "capture.bmp".
+// Screen capture (40179): the last composed table picture to "capture.bmp"
+// in the program folder; nothing before the first paint, and no file when it
+// cannot be written whole.
 void tbl_capture_screen();
+// Writes one block of the capture file; TRUE when all of it was written.
+// The program writes with WriteFile; tests put a failing writer in its place.
+extern BOOL (*g_tbl_capture_writer)(HANDLE file, const void *data, DWORD size);
 
 // View switches.
 void tbl_send_classic_view_flag();

@@ -453,13 +453,6 @@ void tbl_on_char(HWND, WPARAM ch)
     movie_handle_hotkey((int)ch);
 }
 
-// Keys of a movie document go to the movie (not at an online table).
-void tbl_on_keydown(HWND, int key, int, int, int)
-{
-    if (g_trainer_document_mode == 2 && g_lobby_view != -4)
-        movie_handle_char(key);
-}
-
 static void tbl_on_paint(HWND window)
 {
     paint_table_window(window);

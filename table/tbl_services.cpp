@@ -34,17 +34,12 @@ char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
 int g_tbl_start_choice;
 char g_tbl_status_text[50];
 
-// CORVANE_LEAST_FORM: the table's chat input is not built; nothing to clear
-void tbl_clear_chat_input() {}
-
 // CORVANE_LEAST_FORM: the hover hint is not built; only the repaint is asked for
 void tbl_clear_hover_hint()
 {
     tbl_request_repaint(0);
 }
 
-// CORVANE_LEAST_FORM: the table's chat log is not built; nothing to delete
-void tbl_delete_chat_log(HWND) {}
 // CORVANE_LEAST_FORM: the end-of-trick pause is not built; nothing to end
 void tbl_end_trick_pause() {}
 

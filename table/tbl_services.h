@@ -54,8 +54,19 @@ extern char g_tbl_status_text[50];
 
 void tbl_ask_call_explanation(int round, int seat_index);
 void tbl_clear_chat_input();
+// F7 and F8 online at a table: the own hand, resp. dummy's once the
+// opening lead is made, spoken (before the last trick).
+void tbl_speak_own_hand();
+// The folder prefix of the broadcast operator's board files (F2 changes it).
+extern char g_tbl_board_files_path[100];
+// Shows a page of the movie text pane.
+void tbl_text_pane_goto_line(int line);
+void tbl_speak_dummy_hand();
 void tbl_clear_hover_hint();
 void tbl_delete_chat_log(HWND owner);
+// The chat log's path "<name>_chat.txt" in the program folder; 0 (and no
+// path) when the user's name is empty or not a plain file name.
+int tbl_chat_log_path(char *out, size_t out_size);
 void tbl_end_trick_pause();
 // Starts the 400 ms pause after a claim, undo, redeal or rubber (timer 5
 // of the main window, g_app_pause_timer_on 1).

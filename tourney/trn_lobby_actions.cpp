@@ -35,3 +35,13 @@ int trn_btt_display_is_on()
 {
     return 0;
 }
+
+int g_trn_btt_paused = -1;
+// CORVANE_LEAST_FORM: the big-team display's pages are not built
+void trn_btt_next_page() {}
+// CORVANE_LEAST_FORM: the big-team display's pages are not built
+void trn_btt_previous_page() {}
+// CORVANE_LEAST_FORM: the big-team display's rotation is not built
+void trn_btt_restart_display() {}
+// CORVANE_LEAST_FORM: the big-team display's single match is not built
+void trn_btt_show_single_match(int) {}

@@ -20,3 +20,10 @@ void trn_btt_toggle_display();
 // 1 while the big-team display is offered, resp. on.
 int trn_btt_display_offered();
 int trn_btt_display_is_on();
+// The big-team display's keys: rotation state (1 paused, -1 running), the
+// next and previous page, the rotation from its start, and one match pinned.
+extern int g_trn_btt_paused;
+void trn_btt_next_page();
+void trn_btt_previous_page();
+void trn_btt_restart_display();
+void trn_btt_show_single_match(int match);
