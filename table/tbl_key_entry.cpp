@@ -14,6 +14,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
+#include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_bidbox_win.h"
@@ -30,6 +31,11 @@
 #include "trainer/trainer_services_win.h"
 
 namespace {
+
+TblKeyLang user_language()
+{
+    return TblKeyLang{g_cfg_ui_language, g_app_rank_letters};
+}
 
 bool valid_seat(int seat)
 {
@@ -143,7 +149,7 @@ bool call_letter(int ch)
 void deal_entry_letter(int ch)
 {
     int old_owner = 0;
-    const int rank = tbl_key_deal_card(ch, &old_owner);
+    const int rank = tbl_key_deal_card(user_language(), ch, &old_owner);
     if (!rank)
         return;
     tbl_request_repaint(0);
@@ -177,11 +183,11 @@ void tbl_keyboard_entry(int ch)
     // made sure it is the user's to act with).
     if (online_table() && valid_seat(g_prob_seat_on_turn))
         g_prob_current_player = g_prob_seat_on_turn;
-    if (card_letters_apply() && tbl_key_card_letters(ch))
+    if (card_letters_apply() && tbl_key_card_letters(user_language(), ch))
         selection_changed();
 
     if (online_table() && g_deal_phase == 3 && g_deal_contract_tricks > 6) {
-        const int rank = tbl_key_online_card_rank(ch);
+        const int rank = tbl_key_online_card_rank(user_language(), ch);
         if (rank) {
             g_tbl_card_rank = rank;
             g_prob_current_player = g_prob_seat_on_turn;

@@ -7,8 +7,6 @@
 
 #include "core/app_state.h"
 #include "movie/lin_deal_state.h"
-#include "settings/cfg_language.h"
-#include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_play.h"
 #include "table/tbl_state.h"
@@ -71,11 +69,6 @@ bool may_change_suit(int seat)
     return led == 0 || count_held(seat, led) == 0;
 }
 
-const char *rank_letters()
-{
-    return g_app_rank_letters;
-}
-
 } // namespace
 
 const char *tbl_key_suit_letters(int language)
@@ -121,13 +114,13 @@ int tbl_key_rank_matches(int language, const char *letters, int ch, int rank)
     return up == (unsigned char)letters[rank];
 }
 
-int tbl_key_card_letters(int ch)
+int tbl_key_card_letters(const TblKeyLang &lang, int ch)
 {
     const int player = g_prob_current_player;
     if (!valid_seat(player))
         return 0;
     const int old_suit = g_tbl_card_suit, old_rank = g_tbl_card_rank;
-    const int language = g_cfg_ui_language;
+    const int language = lang.language;
     const int up = upper(ch);
     const int guarded = tbl_key_guarded_rank(language, up);
     const bool guard = guarded && g_tbl_entry_suit_typed != 0 &&
@@ -149,7 +142,7 @@ int tbl_key_card_letters(int ch)
         }
     }
     for (int rank = 2; rank <= 14; rank++) {
-        if (tbl_key_rank_matches(language, rank_letters(), ch, rank) &&
+        if (tbl_key_rank_matches(language, lang.rank_letters, ch, rank) &&
             holds(player, g_tbl_card_suit, rank)) {
             g_tbl_card_rank = rank;
             g_tbl_entry_suit_typed = 0;
@@ -159,7 +152,7 @@ int tbl_key_card_letters(int ch)
     return g_tbl_card_suit != old_suit || g_tbl_card_rank != old_rank;
 }
 
-int tbl_key_online_card_rank(int ch)
+int tbl_key_online_card_rank(const TblKeyLang &lang, int ch)
 {
     const int seat = g_prob_seat_on_turn, suit = g_tbl_card_suit;
     if (!valid_seat(seat) || suit < 1 || suit > 4)
@@ -171,7 +164,7 @@ int tbl_key_online_card_rank(int ch)
     if (suit < from || suit > to)
         return 0;
     for (int rank = 2; rank <= 14; rank++)
-        if (tbl_key_rank_matches(g_cfg_ui_language, rank_letters(), ch, rank) &&
+        if (tbl_key_rank_matches(lang.language, lang.rank_letters, ch, rank) &&
             holds(seat, suit, rank))
             return rank;
     return 0;
@@ -203,7 +196,7 @@ int tbl_complete_fourth_hand()
     return last;
 }
 
-int tbl_key_deal_card(int ch, int *old_owner)
+int tbl_key_deal_card(const TblKeyLang &lang, int ch, int *old_owner)
 {
     const int player = g_prob_current_player, suit = g_tbl_card_suit;
     if (old_owner)
@@ -211,7 +204,7 @@ int tbl_key_deal_card(int ch, int *old_owner)
     if (!valid_seat(player) || suit < 1 || suit > 4)
         return 0;
     for (int rank = 2; rank <= 14; rank++) {
-        if (!tbl_key_rank_matches(g_cfg_ui_language, rank_letters(), ch, rank))
+        if (!tbl_key_rank_matches(lang.language, lang.rank_letters, ch, rank))
             continue;
         const int owner = prob_card_owner(suit, rank);
         // A held or played card stays; during auction entry only undealt

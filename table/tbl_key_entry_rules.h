@@ -19,19 +19,26 @@ int tbl_key_guarded_rank(int language, int upper);
 // letters (position = rank; Norwegian and Swedish take J for the jack).
 int tbl_key_rank_matches(int language, const char *rank_letters, int ch, int rank);
 
+// The user's language as the letters read it: g_cfg_ui_language and its
+// rank letters (g_app_rank_letters), filled by the caller.
+struct TblKeyLang {
+    int language;
+    const char *rank_letters;
+};
+
 // The suit letters, then the rank letters, for g_prob_current_player:
 // updates g_tbl_card_suit, g_tbl_card_rank and g_tbl_entry_suit_typed.
 // Returns 1 when suit or rank changed.
-int tbl_key_card_letters(int ch);
+int tbl_key_card_letters(const TblKeyLang &lang, int ch);
 // The rank of the entry suit that the seat on turn holds and the character
 // names, or 0.
-int tbl_key_online_card_rank(int ch);
+int tbl_key_online_card_rank(const TblKeyLang &lang, int ch);
 
 // Deal entry: gives the named card of the entry suit to
 // g_prob_current_player (replacing a selected card), recounts, and deals the
 // rest to the fourth hand once three hold 13. Returns the rank given (0 when
 // the key gave nothing); *old_owner gets the card's previous owner.
-int tbl_key_deal_card(int ch, int *old_owner);
+int tbl_key_deal_card(const TblKeyLang &lang, int ch, int *old_owner);
 // When exactly three seats hold 13 cards: every undealt card goes to the
 // last seat that does not. Returns that seat, or 0.
 int tbl_complete_fourth_hand();

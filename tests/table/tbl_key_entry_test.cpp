@@ -11,8 +11,6 @@
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
-#include "settings/cfg_language.h"
-#include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_key_entry_rules.h"
 #include "table/tbl_state.h"
@@ -31,10 +29,10 @@ struct Lang {
 const Lang kEnglish{3, " 123456789TJQKA"}, kGerman{5, " 123456789ZBDKA"},
     kNorsk{8, " 123456789TkDKE"}, kDutch{2, " 123456789TBVHA"}, kItalian{6, " 123456789TFDRA"};
 
+TblKeyLang g_lang;
 void use_language(const Lang &l)
 {
-    g_cfg_ui_language = l.id;
-    util_copy_text(g_app_rank_letters, sizeof g_app_rank_letters, l.ranks);
+    g_lang = TblKeyLang{l.id, l.ranks};
 }
 
 // Gives the seat the cards "AK5" of the suit (rank letters T J Q K A).
@@ -140,7 +138,7 @@ TEST_F(KeyEntryTest, LettersSelectSuitsAndRanksOfTheLanguage)
         if (c.led)
             lead(WEST, c.led, 14);
         const bool changed = c.suit != c.want_suit || c.rank != c.want_rank;
-        EXPECT_EQ(tbl_key_card_letters(c.key), changed ? 1 : 0);
+        EXPECT_EQ(tbl_key_card_letters(g_lang, c.key), changed ? 1 : 0);
         EXPECT_EQ(g_tbl_card_suit, c.want_suit);
         EXPECT_EQ(g_tbl_card_rank, c.want_rank);
         EXPECT_EQ(g_tbl_entry_suit_typed, c.want_typed);
@@ -155,16 +153,16 @@ TEST_F(KeyEntryTest, OnlineKeyNamesTheCardOfTheSeatOnTurn)
     use_language(kGerman);
     give(SOUTH, S, "5");
     give(SOUTH, D, "K4");
-    ASSERT_EQ(tbl_key_card_letters('K'), 1);
+    ASSERT_EQ(tbl_key_card_letters(g_lang, 'K'), 1);
     EXPECT_EQ(g_tbl_card_suit, D);
-    EXPECT_EQ(tbl_key_online_card_rank('K'), 13);
-    EXPECT_EQ(tbl_key_online_card_rank('Q'), 0);   // Q is no German letter
+    EXPECT_EQ(tbl_key_online_card_rank(g_lang, 'K'), 13);
+    EXPECT_EQ(tbl_key_online_card_rank(g_lang, 'Q'), 0);   // Q is no German letter
 
     // Spades led: South must follow with the five; a diamond is refused.
     lead(WEST, S, 14);
-    EXPECT_EQ(tbl_key_online_card_rank('K'), 0);
+    EXPECT_EQ(tbl_key_online_card_rank(g_lang, 'K'), 0);
     g_tbl_card_suit = S;
-    EXPECT_EQ(tbl_key_online_card_rank('5'), 5);
+    EXPECT_EQ(tbl_key_online_card_rank(g_lang, '5'), 5);
 }
 
 class KeyAuctionTest : public KeyEntryTest {
@@ -311,25 +309,25 @@ protected:
 TEST_F(KeyDealTest, RankLettersGiveCardsToThePlayer)
 {
     int old = -1;
-    EXPECT_EQ(tbl_key_deal_card('Q', &old), 12);
+    EXPECT_EQ(tbl_key_deal_card(g_lang, 'Q', &old), 12);
     EXPECT_EQ(prob_card_owner(S, 12), SOUTH);
     EXPECT_EQ(old, 0);
     EXPECT_EQ(g_tbl_card_rank, 15);
-    EXPECT_EQ(tbl_key_deal_card('Q', &old), 0);           // held already
+    EXPECT_EQ(tbl_key_deal_card(g_lang, 'Q', &old), 0);           // held already
 
     prob_set_card_owner(S, 9, -WEST);                       // played
-    EXPECT_EQ(tbl_key_deal_card('9', &old), 0);
+    EXPECT_EQ(tbl_key_deal_card(g_lang, '9', &old), 0);
     EXPECT_EQ(prob_card_owner(S, 9), -WEST);
 
     give(WEST, S, "8");
     g_tbl_auction_entry_on = 1;
-    EXPECT_EQ(tbl_key_deal_card('8', &old), 0);            // West's card stays
+    EXPECT_EQ(tbl_key_deal_card(g_lang, '8', &old), 0);            // West's card stays
     g_tbl_auction_entry_on = 0;
-    EXPECT_EQ(tbl_key_deal_card('8', &old), 8);            // moved to South
+    EXPECT_EQ(tbl_key_deal_card(g_lang, '8', &old), 8);            // moved to South
     EXPECT_EQ(old, WEST);
 
     g_tbl_card_rank = 12;                                   // the queen selected
-    EXPECT_EQ(tbl_key_deal_card('A', &old), 14);
+    EXPECT_EQ(tbl_key_deal_card(g_lang, 'A', &old), 14);
     EXPECT_EQ(prob_card_owner(S, 12), 0);                   // given back
     EXPECT_EQ(prob_card_owner(S, 14), SOUTH);
 }
@@ -347,7 +345,7 @@ TEST_F(KeyDealTest, ThirteenInThreeHandsDealsTheFourth)
     EXPECT_EQ(tbl_complete_fourth_hand(), 0);   // only two hands are full
     g_prob_current_player = EAST;
     g_tbl_card_suit = C;
-    EXPECT_EQ(tbl_key_deal_card('A', nullptr), 14);
+    EXPECT_EQ(tbl_key_deal_card(g_lang, 'A', nullptr), 14);
     EXPECT_EQ(held(EAST), 13);
     EXPECT_EQ(prob_card_owner(S, 14), SOUTH);   // the rest went to South
     EXPECT_EQ(held(SOUTH), 13);
