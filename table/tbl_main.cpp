@@ -3,6 +3,7 @@
 // network notification with its busy deferral and throttled re-sort, the
 // bidding-editor link, sizing and big-deal parking, close and destroy.
 #include "table/tbl_main.h"
+#include "table/tbl_key_entry.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -446,11 +447,7 @@ void tbl_on_char(HWND, WPARAM ch)
         g_app_accel_taken = 0; // the character of an accelerator key
         return;
     }
-    if (g_net_online == 1 && g_lobby_view == -4) {
-        chat_start_chat_from_key((int)ch);
-        return;
-    }
-    movie_handle_hotkey((int)ch);
+    tbl_keyboard_entry((int)ch);
 }
 
 static void tbl_on_paint(HWND window)

@@ -338,6 +338,11 @@ void refresh_hover(HWND window)
 
 } // namespace
 
+void tbl_play_entry_card()
+{
+    play_selected_card();
+}
+
 void tbl_on_button_down(HWND window, int double_click, int x, int y, int keys)
 {
     if (g_tbl_button_down)

@@ -40,6 +40,8 @@ void tbl_on_right_button_up(HWND window, int x, int y, int keys);
 // Sends (at an online deal) and books the selected card for the seat on
 // turn; robot 1 when the robot engine chose it.
 void tbl_commit_card_play(int robot);
+// Plays the entry card for the seat on turn exactly as a click on it does.
+void tbl_play_entry_card();
 // Plays the seat on turn's forced card when the option and the turn allow.
 void tbl_autoplay_forced_card();
 void tbl_clear_moving_card();

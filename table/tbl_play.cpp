@@ -211,3 +211,8 @@ TblGridHit tbl_auction_grid_hit(const TblRect &grid, int row_height, int col_wid
     h.usable = in_rows && round >= 0 && round <= 20 && p >= 1 && p <= 4;
     return h;
 }
+
+int tbl_suit_led()
+{
+    return led_suit();
+}

@@ -25,6 +25,8 @@ struct TblTurnFacts {
 // Suits a card may come from: all, or only the suit led when the seat on
 // turn still holds it.
 void tbl_playable_suits(int *from, int *to);
+// The suit led to the current trick (1-4), 0 before its lead or after the last trick.
+int tbl_suit_led();
 // 1 when the card (held by its owner) may be chosen now.
 int tbl_card_allowed(const TblTurnFacts &f, int suit, int rank);
 

@@ -111,3 +111,5 @@ void lesson_start_practice_quiz() {}
 void lesson_annotate_card_stub() {}
 // CORVANE_LEAST_FORM: books are not built; there are no contents to show
 void book_show_contents() {}
+// CORVANE_LEAST_FORM: answering the table's lesson question by a typed key is not built
+void lesson_answer_key(int) {}

@@ -53,3 +53,5 @@ void lesson_start_practice_quiz();
 void lesson_annotate_card_stub();
 // Shows the open book's contents.
 void book_show_contents();
+// A typed key answers the lesson question shown on the table.
+void lesson_answer_key(int character);
