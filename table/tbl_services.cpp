@@ -45,9 +45,6 @@ void tbl_clear_hover_hint()
 
 // CORVANE_LEAST_FORM: the table's chat log is not built; nothing to delete
 void tbl_delete_chat_log(HWND) {}
-// CORVANE_LEAST_FORM: the end-of-trick pause is not built; nothing to end
-void tbl_end_trick_pause() {}
-
 void tbl_start_pause()
 {
     g_app_pause_timer_on = 1;

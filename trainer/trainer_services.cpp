@@ -111,3 +111,8 @@ void lesson_start_practice_quiz() {}
 void lesson_annotate_card_stub() {}
 // CORVANE_LEAST_FORM: books are not built; there are no contents to show
 void book_show_contents() {}
+
+// CORVANE_LEAST_FORM: prob_play_card gathers a trick as its fourth card is played; none is left open here
+void prob_complete_card_play() {}
+
+void prob_after_trick_stub() {}

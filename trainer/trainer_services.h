@@ -53,3 +53,9 @@ void lesson_start_practice_quiz();
 void lesson_annotate_card_stub();
 // Shows the open book's contents.
 void book_show_contents();
+
+// Completes the played card: at trick position 5 gathers the trick and
+// starts the next one (the end of the end-of-trick pause calls it).
+void prob_complete_card_play();
+// The after-trick hook of free play: empty.
+void prob_after_trick_stub();
