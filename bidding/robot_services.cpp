@@ -184,3 +184,6 @@ DWORD WINAPI robot_engine_thread(LPVOID)
     g_robot_engine_running = 0;
     return 0;
 }
+
+// CORVANE_LEAST_FORM: the analysis plug-in's card classes are not fetched yet
+void robot_fetch_plugin_card_classes() {}

@@ -134,3 +134,7 @@ void robot_make_engine_bid();
 // 1157-1160 and 1162 to the main window, and clears g_robot_engine_running
 // when it ends.
 DWORD WINAPI robot_engine_thread(LPVOID);
+
+// Asks the analysis plug-in for the card classes it has ready (timer 3,
+// while g_robot_plugin_state is 3).
+void robot_fetch_plugin_card_classes();

@@ -185,16 +185,6 @@ void movie_continue_and_update()
     tbl_request_repaint(0);
 }
 
-void movie_on_pause_timer(HWND window)
-{
-    KillTimer(window, MOVIE_PAUSE_TIMER);
-    // At a table a stray tick only ends itself.
-    if (g_lobby_view == -4)
-        return;
-    tbl_end_trick_pause();
-    movie_continue_and_update();
-}
-
 void movie_handle_char(int key)
 {
     switch (key) {

@@ -22,8 +22,6 @@ void movie_destroy_continue_button();
 
 // Continues after a pause and updates the navigation buttons.
 void movie_continue_and_update();
-// Timer 2 of the main window: the pa pause is over.
-void movie_on_pause_timer(HWND window);
 // Main-window keys while a movie runs: Enter continues at a continue
 // button; End, Home, Left and Right post the toolbar's stepping commands.
 void movie_handle_char(int key);

@@ -35,6 +35,7 @@
 #include "table/tbl_bidbox.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
+#include "table/tbl_timers.h"
 #include "table/tbl_toolbar.h"
 #include "trainer/trainer_services.h"
 
@@ -66,8 +67,6 @@ int g_tbl_auction_empty;
 HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_brush, g_tbl_sky_blue_brush;
 HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
     g_tbl_bmp_star_trans;
-
-static int s_tbl_timer36_ticks;
 
 // Pictures, brushes and pens that live with the window: one owner, deleted
 // together by the destroy handler.
@@ -313,7 +312,7 @@ void tbl_relay_command(HWND, int id, HWND control, int code)
 // elsewhere. A request inside that interval is kept, not dropped: it is
 // served by the next receive or the connection timer once the interval has
 // passed, so a table handed to a new host never stays in its old place.
-static void serve_resort_request(int changed)
+void tbl_serve_resort_request(int changed)
 {
     if (changed)
         g_tbl_resort_pending = 1;
@@ -338,7 +337,7 @@ void tbl_on_receive(HWND)
         if (srv_dispatch_message())
             changed = 1;
     }
-    serve_resort_request(changed);
+    tbl_serve_resort_request(changed);
     if (g_tbl_list_scrollbar && !g_srv_initial_load && g_lobby_shown_user_count != users_before)
         lobby_update_user_scrollbar();
 }
@@ -405,36 +404,6 @@ void tbl_on_editor_link(WPARAM code, LPARAM value)
             conv_read_editor_output(answer, (int)value);
     } else if (code >= 1000 && code <= 1002) {
         editor_announced((int)code - 1000, (HWND)value);
-    }
-}
-
-void tbl_on_timer(HWND window, UINT_PTR timer)
-{
-    if (timer == MOVIE_PAUSE_TIMER) {
-        movie_on_pause_timer(window);
-        return;
-    }
-    if (timer == LOBBY_HOVER_TIMER) {
-        lobby_on_hover_timer();
-        return;
-    }
-    if (timer == LOBBY_REPEAT_TIMER) {
-        lobby_on_repeat_timer();
-        return;
-    }
-    if (timer != TBL_TIMER_CONNECTION)
-        return;
-    serve_resort_request(0);
-    if (++s_tbl_timer36_ticks >= 12) {
-        s_tbl_timer36_ticks = 0;
-        net_check_connection();
-    }
-    if (g_srv_dispatch_hold > 0 && ++g_srv_dispatch_hold >= 4) {
-        g_srv_dispatch_hold = 0;
-        if (g_srv_dispatch_deferred) {
-            g_srv_dispatch_deferred = 0;
-            SendMessageA(window, TBL_MSG_RECEIVE, 0, 0);
-        }
     }
 }
 
@@ -722,10 +691,18 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
     case WM_ERASEBKGND: return tbl_on_erase_background(window, (HDC)wp);
     case WM_GETMINMAXINFO: tbl_on_get_min_max_info(window, (MINMAXINFO *)lp); return 0;
     case WM_DISPLAYCHANGE: on_display_change(window); return 1;
-    case WM_KEYDOWN:
+    case WM_KEYDOWN: {
+        TblKeyScope key; // a key ends any running end-of-trick pause
         tbl_on_keydown(window, (int)wp, 1, (short)LOWORD(lp), HIWORD(lp));
+        tbl_end_trick_pause();
         return 0;
-    case WM_CHAR: tbl_on_char(window, wp); return 0;
+    }
+    case WM_CHAR: {
+        TblKeyScope key;
+        tbl_on_char(window, wp);
+        tbl_end_trick_pause();
+        return 0;
+    }
     case WM_COMMAND: tbl_relay_command(window, LOWORD(wp), (HWND)lp, HIWORD(wp)); return 0;
     case WM_NOTIFY: {
         LRESULT drawn = 0;

@@ -130,6 +130,9 @@ int tbl_set_seat_to_act(int seat);
 // The main window's command dispatcher and timers.
 void tbl_on_command(HWND window, int command, HWND control, int notify);
 void tbl_on_timer(HWND window, UINT_PTR timer);
+// The lobby re-sort after dispatching (changed 1) or from the connection
+// timer (0): at most once a second in view 1, once in five elsewhere.
+void tbl_serve_resort_request(int changed);
 // The receive notification: runs the receive step, or defers it while held.
 void tbl_on_receive(HWND window);
 // The bidding-editor link (1163): only from the editor the client started.

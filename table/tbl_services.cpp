@@ -40,9 +40,6 @@ void tbl_clear_hover_hint()
     tbl_request_repaint(0);
 }
 
-// CORVANE_LEAST_FORM: the end-of-trick pause is not built; nothing to end
-void tbl_end_trick_pause() {}
-
 void tbl_start_pause()
 {
     g_app_pause_timer_on = 1;

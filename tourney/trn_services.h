@@ -93,3 +93,9 @@ void match_score_board(int board_index);
 int trn_chat_partner_allowed();
 // The "DIRECTORCALL" dialog while open.
 extern HWND g_trn_director_call_dialog;
+
+// The end of a board at an online table (team-match announcements, board
+// reset, next board), run when the end-of-trick pause ends.
+void res_finish_board();
+// One tick of the large team-tournament display (timer 36, once a second).
+void trn_btt_display_tick();

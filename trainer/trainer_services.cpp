@@ -113,3 +113,8 @@ void lesson_annotate_card_stub() {}
 void book_show_contents() {}
 // CORVANE_LEAST_FORM: answering the table's lesson question by a typed key is not built
 void lesson_answer_key(int) {}
+
+// CORVANE_LEAST_FORM: prob_play_card gathers a trick as its fourth card is played; none is left open here
+void prob_complete_card_play() {}
+
+void prob_after_trick_stub() {}

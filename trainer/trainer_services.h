@@ -55,3 +55,9 @@ void lesson_annotate_card_stub();
 void book_show_contents();
 // A typed key answers the lesson question shown on the table.
 void lesson_answer_key(int character);
+
+// Completes the played card: at trick position 5 gathers the trick and
+// starts the next one (the end of the end-of-trick pause calls it).
+void prob_complete_card_play();
+// The after-trick hook of free play: empty.
+void prob_after_trick_stub();
