@@ -151,7 +151,6 @@ TEST_F(Keys, EscapeOfflineGoesBackOrOpensTheScoreSheet)
 
 // Catches: the end-of-trick pause outliving a key, or being ended only by
 // keys that are handled further down.
-// Live once the end of the pause is built (it is a least form for now).
 TEST_F(Keys, AnyKeyEndsARunningPauseFirst)
 {
     for (int vk : {VK_ESCAPE, (int)'A', VK_F7}) {
