@@ -1,4 +1,5 @@
-// The chat tests' table: the user (player me, "alice") hosts a table and sits
+// What the chat tests share: message bytes from a list, the NUL that ends a
+// chat message, a catalogue text, and the table: the user (player me, "alice") hosts a table and sits
 // South; West 22, North 23 (his partner), East 24. No room, no tournament, no
 // mail or movie waiting, no deal running, no boxes recorded yet.
 #pragma once
@@ -6,14 +7,33 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "community/chat_services.h"
 #include "core/app_state.h"
+#include "core/lang_table.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "tests/app/app_platform_fake.h"
 #include "tourney/trn_records.h"
+
+inline std::string bytes(std::initializer_list<int> list)
+{
+    std::string s;
+    for (int b : list)
+        s += static_cast<char>(b);
+    return s;
+}
+inline const std::string kNul(1, '\0');
+
+inline std::string text_of(const char *key)
+{
+    char text[1000] = "";
+    lang_text(key, text, (int)sizeof text);
+    return text;
+}
 
 inline void seat_user_at_own_table(int me)
 {

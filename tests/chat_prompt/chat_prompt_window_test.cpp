@@ -36,21 +36,6 @@ namespace {
 const int kMe = 300; // 300/253+1 = 2, 300%253+1 = 48
 const int kBob = 500; // 500/253+1 = 2, 500%253+1 = 248
 
-std::string bytes(std::initializer_list<int> list)
-{
-    std::string s;
-    for (int b : list)
-        s += static_cast<char>(b);
-    return s;
-}
-const std::string kNul(1, '\0');
-
-std::string text_of(const char *key)
-{
-    char text[1000] = "";
-    lang_text(key, text, (int)sizeof text);
-    return text;
-}
 
 std::string item_text(int id)
 {
