@@ -167,7 +167,6 @@ void deal_entry_letter(int ch)
 void tbl_keyboard_entry(int ch)
 {
     if (g_net_online == 1) {
-        tbl_end_trick_pause();
         if (!key_is_users()) {
             chat_start_chat_from_key(ch);
             return;

@@ -275,8 +275,6 @@ void tbl_speak_dummy_hand()
 
 void tbl_on_keydown(HWND window, int key, int, int, int)
 {
-    if (g_app_pause_timer_on > 0)
-        tbl_end_trick_pause(); // any key ends a running pause first
     if (g_lobby_view == VIEW_ACCOUNT)
         return;
     if (key == VK_F7)

@@ -692,15 +692,15 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
     case WM_GETMINMAXINFO: tbl_on_get_min_max_info(window, (MINMAXINFO *)lp); return 0;
     case WM_DISPLAYCHANGE: on_display_change(window); return 1;
     case WM_KEYDOWN: {
-        TblKeyScope key; // a key ends any running end-of-trick pause
-        tbl_on_keydown(window, (int)wp, 1, (short)LOWORD(lp), HIWORD(lp));
+        TblKeyScope key; // any key first ends a running end-of-trick pause
         tbl_end_trick_pause();
+        tbl_on_keydown(window, (int)wp, 1, (short)LOWORD(lp), HIWORD(lp));
         return 0;
     }
     case WM_CHAR: {
         TblKeyScope key;
-        tbl_on_char(window, wp);
         tbl_end_trick_pause();
+        tbl_on_char(window, wp);
         return 0;
     }
     case WM_COMMAND: tbl_relay_command(window, LOWORD(wp), (HWND)lp, HIWORD(wp)); return 0;
