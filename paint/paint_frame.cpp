@@ -34,6 +34,8 @@ int g_tbl_paint_frozen;
 int g_tbl_paintnot;
 int g_tbl_layout_log_on;
 int g_paint_link_count = -1;
+int g_paint_link_hover = -1;
+int g_paint_link_pressed = -1;
 time_t g_tbl_last_paint_time;
 
 namespace {

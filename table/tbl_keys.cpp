@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "community/plr_lobby_actions.h"
 #include "community/plr_table_services.h"
@@ -337,7 +338,16 @@ void tbl_on_keydown(HWND window, int key, int, int, int)
     }
     if (key == VK_F5 && operator_hosts())
         upload_broadcast_file();
-    if (key == VK_ESCAPE && g_net_online == 1 && end_first_bubble())
+    // A key online at a table takes the bidding editor's explanation of a
+    // call away; Escape then leaves the chat bubbles alone.
+    bool explanation_dismissed = false;
+    if (g_net_online == 1 && g_lobby_view == VIEW_TABLE && g_conv_explanation_painted != 0 &&
+        g_conv_current_explanation != 0) {
+        g_conv_current_explanation = 0;
+        tbl_request_repaint(0);
+        explanation_dismissed = true;
+    }
+    if (!explanation_dismissed && key == VK_ESCAPE && g_net_online == 1 && end_first_bubble())
         return;
     if (scroll_lobby(window, key))
         return;

@@ -407,9 +407,8 @@ void tbl_on_editor_link(WPARAM code, LPARAM value)
     }
 }
 
-// Online at a table a printable key starts a chat line; elsewhere keys go
-// to the movie.
-// CORVANE_LEAST_FORM: the keyboard entry of calls and cards at an online table is not built
+// Typed characters: the one an accelerator already took is dropped; the
+// rest are calls, cards or the start of a chat line.
 void tbl_on_char(HWND, WPARAM ch)
 {
     if (g_app_accel_taken == 1) {

@@ -63,6 +63,9 @@ extern char g_tbl_board_files_path[100];
 void tbl_text_pane_goto_line(int line);
 void tbl_speak_dummy_hand();
 void tbl_clear_hover_hint();
+// What the hover hint box shows: -1 nothing, 9996-10000 a kind of link,
+// 0-1499 a glossary entry.
+extern int g_tbl_hover_state;
 void tbl_delete_chat_log(HWND owner);
 // The chat log's path "<name>_chat.txt" in the program folder; 0 (and no
 // path) when the user's name is empty or not a plain file name.

@@ -11,6 +11,7 @@
 #include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/app_state.h"
+#include "core/app_utils.h"
 #include "core/net_session.h"
 #include "core/net_table_messages.h"
 #include "core/srv_dispatch.h"
@@ -199,8 +200,18 @@ static void on_movie_pause_tick(HWND window)
         return;
     tbl_end_trick_pause();
     movie_continue_and_update();
-    if (home_online && g_lin_resume_pos == 0)
-        lin_run_movie(-1);
+    if (home_online) {
+        // A link pressed or hovered, or a hint shown, is forgotten: the page
+        // the movie goes on to has other links.
+        if (g_paint_link_pressed >= 0 || g_paint_link_hover >= 0 || g_tbl_hover_state >= 0) {
+            g_paint_link_pressed = g_paint_link_hover = g_tbl_hover_state = -1;
+            g_paint_link_count = -1;
+            app_empty_hook();
+        }
+        if (g_lin_resume_pos == 0)
+            lin_run_movie(-1);
+        tbl_request_repaint(0);
+    }
     if (g_lobby_news_window)
         InvalidateRect(g_lobby_news_window, nullptr, FALSE);
     tbl_request_repaint(0);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "community/plr_lists.h"
 #include "core/app/app_main.h"
@@ -120,6 +121,29 @@ TEST_F(Keys, EscapeKeepsBubblesWhileARequestIsShown)
         EXPECT_EQ(before, chat_bubbles_slot_count(4));
         *asker = -1;
     }
+}
+
+// Catches: a key that leaves the bidding editor's explanation of a call on
+// the table, or an Escape that also ends a chat bubble while it only takes
+// the explanation away.
+TEST_F(Keys, AKeyTakesTheCallExplanationAwayFirst)
+{
+    g_net_online = 1;
+    g_lobby_view = -4;
+    chat_show_bubble(4, "line", -1, 0, 2, 0);
+    const int before = chat_bubbles_slot_count(4);
+    g_conv_explanation_painted = 1;
+    g_conv_current_explanation = 23;
+    key(VK_ESCAPE);
+    EXPECT_EQ(0, g_conv_current_explanation);
+    EXPECT_EQ(before, chat_bubbles_slot_count(4));
+    // Not yet painted: the explanation stays and Escape ends the bubble.
+    g_conv_explanation_painted = 0;
+    g_conv_current_explanation = 23;
+    key(VK_ESCAPE);
+    EXPECT_EQ(23, g_conv_current_explanation);
+    EXPECT_EQ(before - 1, chat_bubbles_slot_count(4));
+    g_conv_current_explanation = 0;
 }
 
 // Catches: a wrong command for offline Escape, or one sent on the account

@@ -10,10 +10,13 @@
 #include "core/net_queue.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "paint/paint_frame.h"
 #include "settings/cfg_settings.h"
+#include "table/tbl_services.h"
 #include "table/tbl_timers.h"
 #include "tests/table/table_fixture.h"
 
@@ -169,6 +172,35 @@ TEST_F(TblTimers, MoviePauseTickAtATableOnlyEndsItself)
         g_app_pause_timer_on = 0;
     }
     g_lobby_view = view;
+}
+
+// Catches: the movie's pause ending online on the home page while a link
+// stays pressed or hovered or its hint stays up (the next page has other
+// links), and the same reset done offline, where the links are the movie's.
+TEST_F(TblTimers, MoviePauseOnlineAtHomeForgetsTheLinks)
+{
+    struct Case {
+        int online, view, expected;
+    } cases[] = {{1, 0, -1}, {0, 0, 3}};
+    const int view = g_lobby_view, online = g_net_online;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.online);
+        g_net_online = c.online;
+        g_lobby_view = c.view;
+        g_lobby_news_play_state = 0;
+        g_paint_link_hover = g_paint_link_pressed = 3;
+        g_tbl_hover_state = 3;
+        g_paint_link_count = 3;
+        SetTimer(w, 2, 60000, nullptr);
+        SendMessageA(w, WM_TIMER, 2, 0);
+        EXPECT_EQ(c.expected, g_paint_link_hover);
+        EXPECT_EQ(c.expected, g_paint_link_pressed);
+        EXPECT_EQ(c.expected, g_tbl_hover_state);
+        EXPECT_EQ(c.expected, g_paint_link_count);
+    }
+    g_net_online = online;
+    g_lobby_view = view;
+    g_paint_link_hover = g_paint_link_pressed = g_tbl_hover_state = g_paint_link_count = -1;
 }
 
 } // namespace
