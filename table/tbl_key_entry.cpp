@@ -18,6 +18,7 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_bidbox_win.h"
+#include "table/tbl_cursor_keys.h"
 #include "table/tbl_key_entry_rules.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
@@ -77,16 +78,6 @@ bool key_is_users()
     if (sits_at(turn))
         return true;
     return valid_seat(turn) && turn == dummy && sits_at(declarer);
-}
-
-void selection_changed()
-{
-    if (!g_tbl_main_window)
-        return;
-    if (g_cfg_pictures_of_cards == 1 || g_prob_dummy_seat > 0)
-        tbl_request_repaint(1);
-    else
-        InvalidateRect(g_tbl_main_window, nullptr, FALSE);
 }
 
 bool card_letters_apply()
@@ -153,7 +144,7 @@ void deal_entry_letter(int ch)
     if (!rank)
         return;
     tbl_request_repaint(0);
-    selection_changed();
+    tbl_selection_changed(0, 0);
     if (g_tbl_main_window)
         UpdateWindow(g_tbl_main_window);
     if (g_tbl_deal_entry == 1 && g_tbl_auction_entry_on == 1) {
@@ -183,7 +174,7 @@ void tbl_keyboard_entry(int ch)
     if (online_table() && valid_seat(g_prob_seat_on_turn))
         g_prob_current_player = g_prob_seat_on_turn;
     if (card_letters_apply() && tbl_key_card_letters(user_language(), ch))
-        selection_changed();
+        tbl_selection_changed(0, 0);
 
     if (online_table() && g_deal_phase == 3 && g_deal_contract_tricks > 6) {
         const int rank = tbl_key_online_card_rank(user_language(), ch);

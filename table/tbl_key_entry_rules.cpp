@@ -41,24 +41,6 @@ int count_held(int seat, int suit)
     return n;
 }
 
-bool free_editing()
-{
-    return g_tbl_auction_entry_on != 1 &&
-           (g_trainer_document_mode == 2 || g_trainer_document_mode == 4);
-}
-
-// The player's lowest card of the suit: the free slot (15) in free editing,
-// 0 when the player holds none.
-int lowest_entry_card(int seat, int suit)
-{
-    if (free_editing())
-        return 15;
-    for (int rank = 2; rank <= 14; rank++)
-        if (holds(seat, suit, rank))
-            return rank;
-    return 0;
-}
-
 // A suit letter may move the entry while the trick is led or when the
 // player cannot follow the suit led.
 bool may_change_suit(int seat)
@@ -135,7 +117,7 @@ int tbl_key_card_letters(const TblKeyLang &lang, int ch)
             if ((count_held(player, pos) > 0 || g_tbl_deal_entry == 1) && pos != g_tbl_card_suit &&
                 (may_change_suit(player) || (g_prob_trick_position > 1 && pos == tbl_suit_led()))) {
                 g_tbl_card_suit = pos;
-                g_tbl_card_rank = g_tbl_deal_entry == 1 ? 15 : lowest_entry_card(player, pos);
+                g_tbl_card_rank = g_tbl_deal_entry == 1 ? 15 : prob_lowest_entry_card(player, pos);
                 g_tbl_entry_suit_typed = pos;
                 return 1;
             }
@@ -295,7 +277,7 @@ void tbl_key_entry_to_leader()
     for (int suit = 1; suit <= 4; suit++) {
         if (count_held(leader, suit) > 0) {
             g_tbl_card_suit = suit;
-            g_tbl_card_rank = lowest_entry_card(leader, suit);
+            g_tbl_card_rank = prob_lowest_entry_card(leader, suit);
             break;
         }
     }

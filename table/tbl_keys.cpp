@@ -35,6 +35,7 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_commands.h"
+#include "table/tbl_cursor_keys.h"
 #include "table/tbl_key_rules.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
@@ -308,6 +309,8 @@ void tbl_on_keydown(HWND window, int key, int, int, int)
         }
         return;
     }
+    if (tbl_operator_quick_play(key))
+        return;
     bool skip_paging = false;
     if ((key == VK_LEFT || key == VK_RIGHT) && lobby_page_layout_active() && is_shift_down()) {
         send_command(key == VK_LEFT ? CMD_MORE_LOBBY_COLUMNS : CMD_FEWER_LOBBY_COLUMNS);
@@ -353,7 +356,8 @@ void tbl_on_keydown(HWND window, int key, int, int, int)
         return;
     if (key == VK_RETURN && g_trainer_document_mode == 4 && g_tbl_text_pane_line >= 0)
         tbl_text_pane_goto_line(g_tbl_text_pane_line); // shows the current page again
-    movie_or_problem_key(key);
+    if (!tbl_cursor_keys(window, key))
+        movie_or_problem_key(key);
     if (key == VK_ESCAPE && g_trainer_document_mode == 1 && g_tbl_main_window)
         tbl_problem_escape();
     if (key == VK_ESCAPE && g_net_online != 1)

@@ -156,6 +156,18 @@ void prob_choose_entry_suit()
     g_tbl_card_suit = 0;
 }
 
+int prob_lowest_entry_card(int seat, int suit)
+{
+    if (g_tbl_auction_entry_on != 1 && (g_trainer_document_mode == 2 || g_trainer_document_mode == 4))
+        return 15;
+    if (seat < 1 || seat > 4)
+        return 0;
+    for (int rank = 2; rank <= 14; rank++)
+        if (prob_card_owner(suit, rank) == seat)
+            return rank;
+    return 0;
+}
+
 void prob_undo_card()
 {
     int trick = g_prob_trick_number, pos = g_prob_trick_position - 1;

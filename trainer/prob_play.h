@@ -73,6 +73,11 @@ void prob_play_card();
 // is empty. The entry rank becomes 15 (none).
 void prob_choose_entry_suit();
 
+// The seat's lowest card of the suit as the keyboard entry rank: 15 (the
+// free slot) while a deal is edited freely (auction entry off in document
+// mode 2 or 4), 0 when the seat holds none of the suit.
+int prob_lowest_entry_card(int seat, int suit);
+
 // Takes back the card before the current play position (a completed trick
 // reopens: its side loses it and its winner is cleared); nothing when no
 // card has been played.
