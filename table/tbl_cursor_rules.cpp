@@ -154,6 +154,21 @@ void take_out(int player, int suit, int rank)
     tbl_arrange_hand_cards(player, player, suit, suit);
 }
 
+// Cards the seat holds, or holds and has played.
+int count_cards(int seat, bool with_played)
+{
+    int n = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++) {
+            const int owner = prob_card_owner(suit, rank);
+            if (owner == seat || (with_played && owner == -seat))
+                n++;
+        }
+    return n;
+}
+int held_cards(int seat) { return count_cards(seat, false); }
+int cards_of_seat(int seat) { return count_cards(seat, true); }
+
 // Enter while a deal is entered card by card: the first undealt card of the
 // suit to look in (or of the suits after it) goes to the seat on turn and
 // becomes the entry card.
@@ -327,10 +342,14 @@ TblCursorResult tbl_cursor_key(int key, const TblCursorWindow &w)
             g_tbl_user_entry_pending = 1;
         if (key == TBL_CURSOR_ENTER) {
             const bool selected = g_tbl_card_rank >= 2 && g_tbl_card_rank <= 14;
-            // Cards are dealt only while a deal is entered: elsewhere an
-            // undealt card is one of a hand not known, and giving it away
-            // would change the deal.
-            if (g_tbl_deal_entry == 1 && !holds_suit(player, g_tbl_card_suit) && !selected)
+            // While a deal is entered a card comes from the undealt ones
+            // only for an empty suit and no selection. Elsewhere only a seat
+            // on turn whose hand is not known (it holds nothing, and has not
+            // played thirteen) plays the first undealt card: a known hand
+            // never takes a card it was not dealt.
+            const int turn = g_prob_seat_on_turn;
+            if (g_tbl_deal_entry == 1 ? !holds_suit(player, g_tbl_card_suit) && !selected
+                                      : held_cards(turn) == 0 && cards_of_seat(turn) < 13)
                 deal_undealt_card();
         }
         if (!valid_suit(g_tbl_card_suit) || (g_tbl_deal_entry != 1 && !holds_suit(player, g_tbl_card_suit)))

@@ -294,13 +294,26 @@ TEST_F(CursorTest, EnterEndHomePickAndPlay)
         EXPECT_EQ(c.want_rank, g_tbl_card_rank);
         EXPECT_EQ(c.want_play, r.play);
     }
-    // Catches: Enter outside deal entry giving an undealt card (a hand not
-    // known) to the seat on turn.
+    // Catches: Enter outside deal entry giving an undealt card to a known
+    // hand (a fourteenth card, or one replacing the lowest held).
     SetUp();
+    give(SOUTH, C, "876");
     g_tbl_card_rank = 15;
     tbl_cursor_key(TBL_CURSOR_ENTER, win);
     EXPECT_EQ(0, prob_card_owner(S, 3));
     EXPECT_EQ(5, g_tbl_card_rank);
+    // Catches: a hand not known (East holds nothing) unable to play: Enter
+    // gives it the first undealt card of the suit led and plays it.
+    SetUp();
+    lead(WEST, H, 13);
+    g_prob_seat_on_turn = g_prob_current_player = EAST;
+    g_tbl_card_suit = S;
+    g_tbl_card_rank = 15;
+    const TblCursorResult unknown = tbl_cursor_key(TBL_CURSOR_ENTER, win);
+    EXPECT_EQ(EAST, prob_card_owner(H, 2));
+    EXPECT_EQ(H, g_tbl_card_suit);
+    EXPECT_EQ(2, g_tbl_card_rank);
+    EXPECT_EQ(1, unknown.play);
     // Catches: a decided problem still played on.
     SetUp();
     g_prob_line_solved = 1;
