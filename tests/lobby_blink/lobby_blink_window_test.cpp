@@ -34,10 +34,16 @@ class LobbyBlinkWindow : public ::testing::Test {
 protected:
     TableRecord table = {};
     HWND w = nullptr;
+    // One shown main window for all the tests: the ticks only draw on it.
+    static void SetUpTestSuite()
+    {
+        load_english_catalogue();
+        create_low_main_window(true);
+    }
+    static void TearDownTestSuite() { destroy_test_main_window(); }
     void SetUp() override
     {
-        ASSERT_EQ(1, load_english_catalogue());
-        ASSERT_EQ(1, create_low_main_window(true));
+        ASSERT_NE(nullptr, g_tbl_main_window);
         w = g_tbl_main_window;
         g_cfg_classic_view = 1;
         g_lobby_view = 0;
@@ -62,7 +68,6 @@ protected:
         g_cfg_classic_view = 0;
         g_lobby_view = 0;
         g_srv_player_invisible[321] = 0;
-        destroy_test_main_window();
     }
     // Paints the whole client area magenta on the window and marks it
     // valid, so what a tick paints shows and any invalidation is seen.
