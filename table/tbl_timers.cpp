@@ -16,6 +16,7 @@
 #include "core/net_table_messages.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_blink_win.h"
 #include "lobby/lobby_hit.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
@@ -242,6 +243,7 @@ void tbl_on_timer(HWND window, UINT_PTR timer)
     case TBL_TIMER_PAUSE: on_pause_tick(); return;
     case LOBBY_REPEAT_TIMER: lobby_on_repeat_timer(); return;
     case LOBBY_HOVER_TIMER: lobby_on_hover_timer(); return;
+    case LOBBY_BLINK_TIMER: lobby_on_blink_timer(); return;
     case TBL_TIMER_CONNECTION:
         tbl_serve_resort_request(0);
         on_housekeeping_tick(window); // started at login, killed when the session ends

@@ -1,0 +1,28 @@
+// The overlap tests of the two pop-up windows. The pop-ups are children of
+// the main window placed over the box they show, so their window rectangle,
+// taken in the main window's client coordinates, is where they cover it.
+#include "table/tbl_popup_overlap.h"
+
+#include "table/tbl_main.h"
+
+static int under_popup(HWND popup, RECT r)
+{
+    if (!popup || !g_tbl_main_window || !IsWindow(popup) || !IsWindowVisible(popup))
+        return 0;
+    RECT placed;
+    if (!GetWindowRect(popup, &placed))
+        return 0;
+    MapWindowPoints(HWND_DESKTOP, g_tbl_main_window, (POINT *)&placed, 2);
+    RECT both;
+    return IntersectRect(&both, &placed, &r) ? 1 : 0;
+}
+
+int tbl_rect_under_profile_popup(RECT r)
+{
+    return under_popup(g_tbl_popup_profile, r);
+}
+
+int tbl_rect_under_tooltip_popup(RECT r)
+{
+    return under_popup(g_tbl_popup_tooltip, r);
+}
