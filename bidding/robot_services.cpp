@@ -52,7 +52,6 @@ char g_conv_web_card_texts[2][CONV_WEB_CARD_TEXT_SIZE];
 char g_conv_web_card_names[2][CONV_WEB_CARD_NAME_SIZE];
 
 CardEditorLink g_conv_editor_links[CONV_EDITOR_SLOTS];
-int g_conv_explanation_painted, g_conv_current_explanation;
 
 // CORVANE_LEAST_FORM: the convention-card editor link is not built; nothing is published
 void conv_publish_saved_card(int) {}

@@ -69,9 +69,6 @@ struct CardEditorLink {
     int pending_request;     // slots 0 and 1: download request number, -1 none
 };
 extern CardEditorLink g_conv_editor_links[CONV_EDITOR_SLOTS];
-// The bidding editor's explanation of a call on the table: painted once
-// (cleared by the table painter), and which call it is (0 none).
-extern int g_conv_explanation_painted, g_conv_current_explanation;
 
 void conv_publish_saved_card(int flag);
 void conv_read_editor_output(int slot, int count);

@@ -348,6 +348,20 @@ void click_answer(int x, int y)
         } else if (g_net_redeal_state == 1) {
             net_answer_redeal(reject);
             g_net_redeal_state = 0;
+        } else {
+            // The single button of the own waiting request withdraws it:
+            // it is answered with a rejection.
+            const int own = g_net_own_seat;
+            if (g_net_claim_state == 2 && g_net_claim_seat == own) {
+                net_answer_claim(1);
+                g_net_claim_state = 0;
+            } else if (g_net_undo_state == 2 && g_net_undo_seat == own) {
+                net_answer_undo(1);
+                g_net_undo_state = 0;
+            } else if (g_net_redeal_state == 2 && g_net_redeal_seat == own) {
+                net_answer_redeal(1);
+                g_net_redeal_state = 0;
+            }
         }
     }
     tbl_request_repaint(0);

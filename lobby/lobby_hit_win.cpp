@@ -94,6 +94,14 @@ LobbyHitState snapshot()
     s.pictures_of_cards = g_cfg_pictures_of_cards;
     s.big_deal = g_cfg_big_deal;
     s.kib_first_column = g_lobby_kib_first_column;
+    // The answer buttons take presses while another player's claim, undo or
+    // redeal waits for the user's answer, and while the user's own request
+    // waits (its single button withdraws it).
+    const int own_seat = g_net_own_seat;
+    s.request_waits = g_net_claim_state == 1 || g_net_undo_state == 1 || g_net_redeal_state == 1 ||
+                      (g_net_claim_state == 2 && g_net_claim_seat == own_seat) ||
+                      (g_net_undo_state == 2 && g_net_undo_seat == own_seat) ||
+                      (g_net_redeal_state == 2 && g_net_redeal_seat == own_seat);
     for (int slot = 1; slot <= 4; slot++) {
         const RECT &r = g_paint_name_rects_drawn[slot];
         s_seat_rects[slot] = LobbyRect{r.left, r.top, r.right, r.bottom};

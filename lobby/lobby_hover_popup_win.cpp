@@ -2,6 +2,7 @@
 // pointer rests on, shown when timer 77 runs out or at once on a press.
 #include "lobby/lobby_hit.h"
 
+#include "lobby/lobby_services.h"
 #include "table/tbl_main.h"
 
 int g_lobby_popup_group = -1, g_lobby_popup_item;
@@ -13,3 +14,11 @@ void lobby_show_hover_popup(int group, int item)
     g_lobby_popup_item = item;
     tbl_request_repaint(1);
 }
+
+int g_lobby_seat_menu = -1;
+
+// CORVANE_LEAST_FORM: the tournament details box is not built; nothing is drawn
+void lobby_paint_tourney_details(HDC, int) {}
+
+// CORVANE_LEAST_FORM: the broadcast entry's box is not built; nothing is drawn
+void lobby_paint_broadcast_box(HDC, int) {}

@@ -156,3 +156,9 @@ extern int g_lobby_restore_page, g_lobby_restore_view, g_lobby_home_reopen,
 void lobby_leave_page_on_join(int host);
 // Clears the home-page flag and opens root page 11.
 void lobby_open_home_root();
+// The overlays of a table beside the lobby list: the seat slot whose pop-up
+// menu is open (-1 none), the details of a hovered tournament row and the
+// box of a hovered broadcast entry.
+extern int g_lobby_seat_menu;
+void lobby_paint_tourney_details(HDC dc, int row);
+void lobby_paint_broadcast_box(HDC dc, int entry);

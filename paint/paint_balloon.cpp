@@ -19,7 +19,6 @@
 #include "paint/paint_balloon_geometry.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_hands.h"
-#include "paint/paint_lobby_tabs.h"
 #include "paint/paint_name_blocks.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
@@ -415,23 +414,4 @@ void paint_seat_balloon(HDC dc, int index)
     const char *fallback = aged ? "Close" : "Reply";
     draw_button(dc, label, lc.brush, lc.text, key, fallback, g_cfg_ui_language == 12 ? 1 : 0);
     g_lobby_bubble_close_rects[slot] = lobby_rect(label);
-}
-
-// CORVANE_LEAST_FORM: the balloons and the lobby tabs are drawn; the automatic call explanation, the grey renumbering strip, the link hint, the seat hint box with its profile card, the kibitzer box, the hovered player's card and the tournament and broadcast boxes are not built.
-void paint_table_overlays(HDC dc)
-{
-    if (!dc)
-        return;
-    const int view = g_lobby_view;
-    if (g_net_online && (view == 4 || view == -4) && chat_bubble_text(2)[0])
-        paint_seat_balloon(dc, 0);
-    const bool lobby_view = view == 4 || view == -4 || view == 5 || view == -5 || view == -2 ||
-                            view == -3 || view == -9 || view == -10 || view == -11 || view < -39;
-    if (g_net_online && lobby_view && chat_bubble_text(0)[0])
-        paint_seat_balloon(dc, -2);
-    for (int seat = 1; seat <= 4; seat++)
-        if (chat_bubble_text(seat + 2)[0])
-            paint_seat_balloon(dc, tbl_seat_to_slot(seat));
-    // Last: the lobby tabs beside the table (they check the view themselves).
-    paint_lobby_tabs(dc);
 }

@@ -12,7 +12,3 @@
 // speaker, -2 the lobby speaker.
 void paint_seat_balloon(HDC dc, int index);
 
-// The table overlays drawn over the finished table: the balloons of the
-// table speaker, the lobby speaker and seats 1 to 4, in that order, then
-// the lobby tabs beside an online table.
-void paint_table_overlays(HDC dc);

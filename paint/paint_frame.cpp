@@ -19,12 +19,15 @@
 #include "paint/paint_hands.h"
 #include "paint/paint_tricks.h"
 #include "paint/paint_score.h"
+#include "paint/paint_profile_card.h"
+#include "paint/paint_table_overlays.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_layout.h"
 #include "table/tbl_main.h"
+#include "table/tbl_popups.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
@@ -227,7 +230,9 @@ void paint_table_to_dc(HWND window, HDC screen)
         BitBlt(screen, 0, 0, width, height, draw.get(), 0, 0, SRCCOPY);
         return;
     }
+    paint_profile_card_start_paint();
     int code = paint_views(draw.get(), width, height);
+    tbl_paint_hover_box(draw.get());
     if (!g_tbl_paintnot) {
         int copy_height = height;
         if (code != 7 && (g_tbl_maximized || g_cfg_wide_client))

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bidding/robot_services.h"
+#include "bidding/conv_explain_box.h"
 #include "community/chat_services.h"
 #include "community/plr_lobby_actions.h"
 #include "community/plr_table_services.h"
@@ -345,8 +345,8 @@ void tbl_on_keydown(HWND window, int key, int, int, int)
     // call away; Escape then leaves the chat bubbles alone.
     bool explanation_dismissed = false;
     if (g_net_online == 1 && g_lobby_view == VIEW_TABLE && g_conv_explanation_painted != 0 &&
-        g_conv_current_explanation != 0) {
-        g_conv_current_explanation = 0;
+        g_conv_current_explanation >= 0) {
+        g_conv_current_explanation = -1;
         tbl_request_repaint(0);
         explanation_dismissed = true;
     }

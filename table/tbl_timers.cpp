@@ -29,6 +29,7 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
+#include "table/tbl_profile_hover.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "table/tbl_timer_rules.h"
@@ -242,7 +243,7 @@ void tbl_on_timer(HWND window, UINT_PTR timer)
     case TBL_TIMER_PLUGIN: on_plugin_tick(window); return;
     case TBL_TIMER_PAUSE: on_pause_tick(); return;
     case LOBBY_REPEAT_TIMER: lobby_on_repeat_timer(); return;
-    case LOBBY_HOVER_TIMER: lobby_on_hover_timer(); return;
+    case LOBBY_HOVER_TIMER: lobby_on_hover_timer(); tbl_on_profile_hover_timer(); return;
     case LOBBY_BLINK_TIMER: lobby_on_blink_timer(); return;
     case TBL_TIMER_CONNECTION:
         tbl_serve_resort_request(0);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bidding/robot_services.h"
+#include "bidding/conv_explain_box.h"
 #include "community/chat_services.h"
 #include "community/plr_lists.h"
 #include "core/app/app_main.h"
@@ -135,7 +135,7 @@ TEST_F(Keys, AKeyTakesTheCallExplanationAwayFirst)
     g_conv_explanation_painted = 1;
     g_conv_current_explanation = 23;
     key(VK_ESCAPE);
-    EXPECT_EQ(0, g_conv_current_explanation);
+    EXPECT_EQ(-1, g_conv_current_explanation);
     EXPECT_EQ(before, chat_bubbles_slot_count(4));
     // Not yet painted: the explanation stays and Escape ends the bubble.
     g_conv_explanation_painted = 0;
@@ -143,7 +143,7 @@ TEST_F(Keys, AKeyTakesTheCallExplanationAwayFirst)
     key(VK_ESCAPE);
     EXPECT_EQ(23, g_conv_current_explanation);
     EXPECT_EQ(before - 1, chat_bubbles_slot_count(4));
-    g_conv_current_explanation = 0;
+    g_conv_current_explanation = -1;
 }
 
 // Catches: a wrong command for offline Escape, or one sent on the account
