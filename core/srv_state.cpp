@@ -44,6 +44,7 @@ int g_srv_saved_trick_number = -1;
 int g_srv_saved_trick_position = -1;
 int g_srv_loading_record;
 int g_srv_broadcast_restore;
+int g_srv_rubber_score_received;
 int g_net_claim_state = -1, g_net_claim_seat = -1, g_net_claim_bubble = -1;
 int g_net_undo_state = -1, g_net_undo_seat = -1, g_net_undo_bubble = -1;
 int g_net_redeal_state = -1, g_net_redeal_seat = -1, g_net_redeal_bubble = -1;

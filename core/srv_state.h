@@ -79,6 +79,9 @@ extern int g_srv_saved_trick_number;   // trick and position before the record r
 extern int g_srv_saved_trick_position;
 extern int g_srv_loading_record;       // a long record is being loaded
 extern int g_srv_broadcast_restore;    // the operator restores his broadcast from its status file
+// 1 once the server has sent a rubber table's score (the rubber score card
+// shows only then); 0 on joining a table.
+extern int g_srv_rubber_score_received;
 // Requests at the table, each its state, requester's seat and the seat whose
 // bubble shows it (all -1 when there is none).
 extern int g_net_claim_state, g_net_claim_seat, g_net_claim_bubble;

@@ -146,8 +146,5 @@ int g_paint_claim_tricks;
 int g_paint_last_card_mark;
 int g_paint_text_line_starts[PAINT_TEXT_LINES];
 
-// CORVANE_LEAST_FORM: the trick notice is not built; nothing is announced
-void paint_announce_trick_end() {}
-
 int g_paint_line_height = 22;
 

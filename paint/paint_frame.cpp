@@ -12,6 +12,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
 #include "paint/paint_board_box.h"
+#include "paint/paint_rubber.h"
 #include "paint/paint_auction.h"
 #include "paint/paint_balloon.h"
 #include "paint/paint_chat_pane.h"
@@ -189,6 +190,7 @@ int paint_views(HDC dc, int width, int height)
     tbl_layout_auction_grid();
     tbl_update_strip_left();
     paint_board_box(dc);
+    paint_rubber_score_card(dc);
     paint_hands(dc, width, height);
     paint_trick_strip(dc, g_tbl_main_window);
     paint_bidding_box(dc, width, height);

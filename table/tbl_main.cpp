@@ -237,6 +237,8 @@ void tbl_fill_movie_host(LinHost &host)
             KillTimer(g_tbl_main_window, (UINT_PTR)timer);
     };
     host.autoplay_forced_card = [](void *) { tbl_autoplay_forced_card(); };
+    // A record's claim or passed-out board ends the hand: the notice and pause.
+    host.announce_trick_end = [](void *) { paint_announce_trick_end(); };
 }
 
 int tbl_create_main_window()

@@ -9,6 +9,8 @@ int g_tbl_card_suit, g_tbl_card_rank = 15;
 int g_tbl_auction_counter;
 int g_tbl_hand_end_state;
 char g_tbl_caption_text[200];
+char g_tbl_notice_text[50];
+int g_tbl_deal_score, g_tbl_deal_score_set;
 int g_tbl_skip_pauses;
 int g_tbl_replaying;
 int g_tbl_own_action;

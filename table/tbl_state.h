@@ -19,6 +19,13 @@ extern int g_tbl_card_suit, g_tbl_card_rank;   // entry card (rank 15 none)
 extern int g_tbl_auction_counter;
 extern int g_tbl_hand_end_state;      // 99 during start-up, -1 suppressed
 extern char g_tbl_caption_text[200];
+// The end-of-hand notice line for the table's information panel (49
+// characters and the end).
+extern char g_tbl_notice_text[50];
+// A money room's score of the deal, from the declaring side, and 1 once it
+// is known (the end-of-hand notice writes it after a claim). Nothing sets
+// them yet: the money room's deal results are not read.
+extern int g_tbl_deal_score, g_tbl_deal_score_set;
 extern int g_tbl_skip_pauses;         // the program steps the movie itself
 extern int g_tbl_replaying;           // a match or deal is being replayed
 extern int g_tbl_own_action;          // the own seat acted in this step

@@ -446,6 +446,7 @@ void finish_join_wait(int host)
 void take_table_options(const TableRecord *table)
 {
     g_net_table_kind = table->type;
+    g_srv_rubber_score_received = 0;
     if (table->type == 6)
         g_cfg_big_deal = -1;
     if (g_net_table_kind == 100) {

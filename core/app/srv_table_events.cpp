@@ -193,8 +193,11 @@ SrvStep srv_table_event(SrvFrame &f)
     case '=':
         if (f.byte(1) == 8 || g_deal_history_count < 33) {
             deal_parse_history_deal(f.text());
-            if (g_net_table_kind == 3)
+            if (g_net_table_kind == 3) {
+                if (f.byte(1) == 8)
+                    g_srv_rubber_score_received = 1;
                 rules_rubber_vulnerability();
+            }
         }
         break;
     case 20:
