@@ -64,6 +64,9 @@ protected:
         g_prob_trick_position = 1;
         memset(g_prob_trick_winners, 0, sizeof g_prob_trick_winners);
         memset(g_deal_play_record, 0, sizeof g_deal_play_record);
+        g_cfg_animate_cards = 1;
+        g_cfg_pictures_of_cards = 1;
+        g_tbl_play_hold = 0;
         destroy_test_main_window();
     }
     // Dispatches what is waiting (paints included), so that nothing but
@@ -150,11 +153,13 @@ TEST_F(CardSlides, SweepLeavesTheTableAsItWasOutsideTheBackItPutDown)
         }
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, 0);
-    // The strip painter draws the first trick's back where the sweep left it.
+    // The strip painter draws the first trick's back where the sweep left
+    // it (its foot is drawn over by what the paint puts below the board,
+    // so the upper part of the back is compared).
     paint_offscreen(window);
     const TestPixels strip = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
     int wrong = 0;
-    for (int py = y; py < y + h; py++)
+    for (int py = y; py < y + h - 20; py++)
         for (int px = x; px < x + w; px++)
             if (strip.at(px, py) != after.at(px, py))
                 wrong++;
