@@ -13,6 +13,8 @@ int g_net_online;
 int g_net_own_seat = -1;
 int g_net_claimer_seat;
 int g_net_table_kind = -1;
+// No table message sets it yet: every table shown counts as the user's own.
+int g_srv_table_not_own;
 int g_srv_deal_running;
 int g_srv_deal_state;
 int g_srv_set_ended;

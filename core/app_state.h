@@ -23,6 +23,7 @@ extern int g_net_claimer_seat;      // seat of a pending claim at the table, 0 n
 extern int g_net_table_kind;        // kind of the current table, -1 none
 // Explanation sent with the user's next call (the edit holds 49 bytes).
 extern char g_net_call_explanation[50];
+extern int g_srv_table_not_own;     // 1 while the table shown is not the user's own
 extern int g_srv_deal_running;      // a server deal is running at the table
 // 4333 while an online deal is bid or played, the document mode while the
 // practice quiz runs on a deal, 0 otherwise: positive while a call may be

@@ -143,3 +143,6 @@ void lobby_open_home_root()
     g_lobby_home_reopen = 0;
     lobby_open_root_page(11);
 }
+
+// CORVANE_LEAST_FORM: the training-product mode keeps no results yet; nothing is recorded
+void lobby_record_problem_result(int) {}

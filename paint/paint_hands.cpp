@@ -26,7 +26,9 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
+#include "table/tbl_card_anim.h"
 #include "table/tbl_main.h"
+#include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
 #include "tourney/res_state.h"
 #include "trainer/prob_play.h"
@@ -122,6 +124,11 @@ Paint read_paint(HDC dc, int width, int height)
     p.sweeping = g_tbl_anim_kind == 3 || g_tbl_anim_kind == 4;
     p.deck = g_cfg_deck == 0 ? 0 : 1;
     read_trick(p);
+    // A card taken back is left out of its hand until its slide home ends.
+    if ((g_tbl_anim_kind == 5 || g_tbl_anim_prepaint) && bridge_card_ok(g_tbl_anim_suit, g_tbl_anim_rank)) {
+        p.flying_suit = g_tbl_anim_suit;
+        p.flying_rank = g_tbl_anim_rank;
+    }
     return p;
 }
 

@@ -28,7 +28,7 @@ TblRect g_tbl_auction_grid;
 int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows,
     g_tbl_auction_other_rows;
 int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_play_hold;
-int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind;
+int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind = -1;
 // 1 while a played card slides into the trick (the card animation sets it).
 int g_tbl_anim_cards_in_flight = 0;
 // The finished-tricks strip and the trick-count box: right of the bottom hand

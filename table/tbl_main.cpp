@@ -33,6 +33,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
+#include "table/tbl_card_anim.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
 #include "table/tbl_timers.h"
@@ -266,6 +267,7 @@ int tbl_create_main_window()
             return 0;
         }
         movie_install_window_host();
+        tbl_card_anim_install();
         paint_load_card_decks();
         tbl_load_marker_bitmaps();
         g_tbl_toolbar_window = tbl_create_toolbar(g_tbl_main_window);

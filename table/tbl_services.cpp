@@ -48,8 +48,6 @@ void tbl_start_pause()
         SetTimer(g_tbl_main_window, 5, 400, nullptr);
 }
 
-// CORVANE_LEAST_FORM: the trick caption is not built
-void tbl_format_trick_caption() {}
 // CORVANE_LEAST_FORM: the lobby's home page is not built
 void tbl_go_lobby_home() {}
 

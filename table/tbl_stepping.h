@@ -3,6 +3,7 @@
 #pragma once
 
 extern int g_tbl_restart_whole_movie;  // 1 while go-to-start restarts the whole movie
+extern int g_tbl_rewinding;            // 1 while a return to the start rewinds the movie
 
 void tbl_step_forward();
 void tbl_step_back();

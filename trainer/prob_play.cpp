@@ -30,6 +30,24 @@ int g_prob_trick_winners[13];
 
 namespace {
 int g_prob_last_entry_suit[5];  // per seat 1..4 the suit of its last card, 0 none
+ProbPlayHost g_prob_host;       // all slots null: nothing is asked
+}
+
+void prob_set_host(const ProbPlayHost *host)
+{
+    g_prob_host = host ? *host : ProbPlayHost{};
+}
+
+static void host_card_slide(int which)
+{
+    if (g_prob_host.card_slide)
+        g_prob_host.card_slide(which);
+}
+
+static void host_trick_slide(int kind)
+{
+    if (g_prob_host.trick_slide)
+        g_prob_host.trick_slide(kind);
 }
 
 void prob_clear_card_owners()
@@ -111,23 +129,34 @@ void prob_play_card()
     if (pos < 4) {
         g_prob_trick_position = pos + 1;
         g_prob_seat_on_turn = tbl_next_seat(seat);
-    } else {
-        int winner = card.win_seat;
-        if (winner == 1 || winner == 3)
-            g_res_ns_tricks++;
-        else
-            g_prob_ew_tricks++;
-        card.ns_tricks = g_res_ns_tricks;
-        g_prob_trick_winners[trick - 1] = winner;
-        g_prob_trick_number = trick + 1;
-        g_prob_trick_position = 1;
-        g_prob_seat_on_turn = trick < 13 ? winner : 0;
+        deal_set_played_card(trick, pos, card);
+        g_prob_current_player = g_prob_seat_on_turn;
+        // The opening lead turns dummy's hand face up for everybody at the
+        // table, whether or not the card slides.
+        if (trick == 1 && pos == 1 && g_prob_dummy_seat >= 1 && g_prob_dummy_seat <= 4)
+            tbl_set_hand_visible(g_prob_dummy_seat, -1);
+        host_card_slide(1);
+        return;
     }
+    // The fourth card: it slides into the trick (position 5), then the
+    // winner takes the trick and leads the next one.
+    const int winner = card.win_seat;
+    if (winner == 1 || winner == 3)
+        g_res_ns_tricks++;
+    else
+        g_prob_ew_tricks++;
+    card.ns_tricks = g_res_ns_tricks;
     deal_set_played_card(trick, pos, card);
+    g_prob_trick_position = 5;
+    host_card_slide(1);
+    g_prob_trick_winners[trick - 1] = winner;
+    if (g_prob_host.trick_complete)
+        g_prob_host.trick_complete();
+    g_prob_trick_number = trick + 1;
+    g_prob_trick_position = 1;
+    g_prob_seat_on_turn = trick < 13 ? winner : 0;
     g_prob_current_player = g_prob_seat_on_turn;
-    // The opening lead turns dummy's hand face up for everybody at the table.
-    if (trick == 1 && pos == 1 && g_prob_dummy_seat >= 1 && g_prob_dummy_seat <= 4)
-        tbl_set_hand_visible(g_prob_dummy_seat, -1);
+    host_trick_slide(1);
 }
 
 void prob_choose_entry_suit()
@@ -183,6 +212,7 @@ void prob_undo_card()
         || g_prob_card_owners[suit][rank] != -seat)
         return;
     if (pos == 4) {                     // a completed trick comes back
+        host_trick_slide(2);
         if (card.win_seat == 1 || card.win_seat == 3) {
             if (g_res_ns_tricks > 0)
                 g_res_ns_tricks--;
@@ -196,6 +226,7 @@ void prob_undo_card()
     g_prob_trick_number = trick;
     g_prob_trick_position = pos;
     g_prob_seat_on_turn = g_prob_current_player = seat;
+    host_card_slide(0);
 }
 
 void prob_undo_call()

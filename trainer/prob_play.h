@@ -60,11 +60,30 @@ extern int g_prob_trick_position;      // 1..4, 5 after the fourth card
 extern int g_prob_ew_tricks;           // tricks taken by East-West
 extern int g_prob_trick_winners[13];   // seat that won each trick 1..13 (index 0..12), 0 open
 
+// What the card steps ask of the window side: the slides of cards and
+// tricks and the trick caption. Every slot may be null (nothing happens), so
+// the steps run natively; the table window installs its own.
+struct ProbPlayHost {
+    // A card was played (which 1: it lies at g_prob_trick_position - 1 of
+    // the trick) or taken back (which 0: at g_prob_trick_position).
+    void (*card_slide)(int which);
+    // A completed trick (g_prob_trick_number - 1) was gathered (kind 1) or is
+    // about to be taken back (kind 2).
+    void (*trick_slide)(int kind);
+    // The trick g_prob_trick_number is complete and its winner recorded;
+    // called before the trick number advances.
+    void (*trick_complete)();
+};
+// Null installs the do-nothing host.
+void prob_set_host(const ProbPlayHost *host);
+
 // Plays g_tbl_card_suit / g_tbl_card_rank for the seat on turn (the caller
 // has written the play record entry). Completes the trick after its fourth
 // card: the winner (trump = contract strain 1-4, none for 0) takes it and is
 // recorded in g_prob_trick_winners, the trick number grows (14 after the
-// last) and the winner is on turn.
+// last) and the winner is on turn. The host hears of the card's slide (with
+// the position at 5 after a fourth card), of the completed trick, then of
+// the trick's gathering.
 void prob_play_card();
 
 // The keyboard entry suit for the current player: the suit led when the
@@ -80,7 +99,8 @@ int prob_lowest_entry_card(int seat, int suit);
 
 // Takes back the card before the current play position (a completed trick
 // reopens: its side loses it and its winner is cleared); nothing when no
-// card has been played.
+// card has been played. The host hears of a reopened trick's slide back
+// before the state changes, and of the card's slide back after it.
 void prob_undo_card();
 
 // Takes back the last call of the auction and recomputes the auction state.

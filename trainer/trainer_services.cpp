@@ -118,3 +118,6 @@ void lesson_answer_key(int) {}
 void prob_complete_card_play() {}
 
 void prob_after_trick_stub() {}
+
+// CORVANE_LEAST_FORM: the lesson answer sounds are not built; nothing is played
+void lesson_answer_feedback(int) {}

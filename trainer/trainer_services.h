@@ -61,3 +61,5 @@ void lesson_answer_key(int character);
 void prob_complete_card_play();
 // The after-trick hook of free play: empty.
 void prob_after_trick_stub();
+// The answer sound of a played problem deal: 1 solved, 0 failed.
+void lesson_answer_feedback(int solved);
