@@ -20,6 +20,7 @@
 #include "paint/paint_board_box.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_name_blocks.h"
+#include "paint/paint_dc.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
@@ -36,32 +37,8 @@ constexpr int kMostAttempts = 100;
 constexpr COLORREF kLightBlue = RGB(166, 202, 240);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// The objects a balloon selects, put back when it is done.
-class Selection {
-public:
-    explicit Selection(HDC dc)
-        : dc_(dc), font_(GetCurrentObject(dc, OBJ_FONT)), pen_(GetCurrentObject(dc, OBJ_PEN)),
-          brush_(GetCurrentObject(dc, OBJ_BRUSH)), color_(GetTextColor(dc))
-    {
-    }
-    ~Selection()
-    {
-        SelectObject(dc_, font_);
-        SelectObject(dc_, pen_);
-        SelectObject(dc_, brush_);
-        SetTextColor(dc_, color_);
-    }
-    Selection(const Selection &) = delete;
-    Selection &operator=(const Selection &) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ font_, pen_, brush_;
-    COLORREF color_;
-};
-
 // A brush made for one balloon and deleted after it (selected out first by
-// the Selection declared before it).
+// the PaintDcSelection declared before it).
 class OwnBrush {
 public:
     explicit OwnBrush(COLORREF c) : brush_(CreateSolidBrush(c)) {}
@@ -253,7 +230,7 @@ void paint_seat_balloon(HDC dc, int index)
     if (!dc || g_trn_btt_display_on || index < -2 || index > 4 || index == -1)
         return;
     OwnBrush light_blue(kLightBlue); // made first: deleted after the selection is undone
-    Selection keep(dc);
+    PaintDcSelection keep(dc);
     if (g_tbl_font_text)
         SelectObject(dc, g_tbl_font_text);
     if (g_cfg_pen_border_wide)

@@ -35,3 +35,46 @@ private:
     HDC dc_;
     HGDIOBJ first_ = nullptr;
 };
+
+// The font, pen, brush and text colour of a DC at construction, put back at
+// the end of the scope: a painter that selects objects into a DC it was
+// given leaves the DC as it found it.
+class PaintDcSelection {
+public:
+    explicit PaintDcSelection(HDC dc)
+        : dc_(dc), font_(GetCurrentObject(dc, OBJ_FONT)), pen_(GetCurrentObject(dc, OBJ_PEN)),
+          brush_(GetCurrentObject(dc, OBJ_BRUSH)), color_(GetTextColor(dc))
+    {
+    }
+    ~PaintDcSelection()
+    {
+        SelectObject(dc_, font_);
+        SelectObject(dc_, pen_);
+        SelectObject(dc_, brush_);
+        SetTextColor(dc_, color_);
+    }
+    PaintDcSelection(const PaintDcSelection &) = delete;
+    PaintDcSelection &operator=(const PaintDcSelection &) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ font_, pen_, brush_;
+    COLORREF color_;
+};
+
+// One object selected into a DC for a scope; the previous one goes back.
+class PaintSelected {
+public:
+    PaintSelected(HDC dc, HGDIOBJ object) : dc_(dc), old_(object ? SelectObject(dc, object) : nullptr) {}
+    ~PaintSelected()
+    {
+        if (old_)
+            SelectObject(dc_, old_);
+    }
+    PaintSelected(const PaintSelected &) = delete;
+    PaintSelected &operator=(const PaintSelected &) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};

@@ -18,6 +18,7 @@
 #include "lobby/lobby_services.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_profile_card_rules.h"
+#include "paint/paint_dc.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_language.h"
@@ -34,30 +35,6 @@ LobbyRect g_paint_card_rect = {0, 0, 0, -1};
 namespace {
 
 int s_card_waiting; // a card was held back in this paint
-
-// The objects the card selects, put back when it is done.
-class Selection {
-public:
-    explicit Selection(HDC dc)
-        : dc_(dc), font_(GetCurrentObject(dc, OBJ_FONT)), pen_(GetCurrentObject(dc, OBJ_PEN)),
-          brush_(GetCurrentObject(dc, OBJ_BRUSH)), color_(GetTextColor(dc))
-    {
-    }
-    ~Selection()
-    {
-        SelectObject(dc_, font_);
-        SelectObject(dc_, pen_);
-        SelectObject(dc_, brush_);
-        SetTextColor(dc_, color_);
-    }
-    Selection(const Selection &) = delete;
-    Selection &operator=(const Selection &) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ font_, pen_, brush_;
-    COLORREF color_;
-};
 
 void select_if(HDC dc, HGDIOBJ object)
 {
@@ -305,7 +282,7 @@ void paint_player_profile(HDC dc, int player)
         s_card_waiting = 1;
         return;
     }
-    Selection keep(dc);
+    PaintDcSelection keep(dc);
     int room = 0, seat = 0;
     if (g_net_broadcast_operator == 1 && g_lobby_seat_hover > 0) {
         if (!broadcast_seat(&room, &seat))

@@ -13,26 +13,11 @@
 #include "lobby/lobby_state.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_rubber_rules.h"
+#include "paint/paint_dc.h"
 #include "settings/cfg_colors.h"
 #include "table/tbl_main.h"
 
 namespace {
-
-class Selected {
-public:
-    Selected(HDC dc, HGDIOBJ object) : dc_(dc), old_(object ? SelectObject(dc, object) : nullptr) {}
-    ~Selected()
-    {
-        if (old_)
-            SelectObject(dc_, old_);
-    }
-    Selected(const Selected &) = delete;
-    Selected &operator=(const Selected &) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
 
 void line(HDC dc, int x0, int y0, int x1, int y1)
 {
@@ -68,14 +53,14 @@ void paint_rubber_score_card(HDC dc)
         return;
 
     {
-        Selected pen(dc, g_cfg_pen_border);
-        Selected white(dc, GetStockObject(WHITE_BRUSH));
+        PaintSelected pen(dc, g_cfg_pen_border);
+        PaintSelected white(dc, GetStockObject(WHITE_BRUSH));
         RoundRect(dc, card.left, card.top, card.right, card.bottom, 8, 8);
-        Selected totals(dc, g_cfg_brush_auction);
+        PaintSelected totals(dc, g_cfg_brush_auction);
         RoundRect(dc, card.left, card.bottom - 18, card.right, card.bottom, 8, 8);
     }
-    Selected font(dc, g_tbl_font_text);
-    Selected pen(dc, g_cfg_pen_border);
+    PaintSelected font(dc, g_tbl_font_text);
+    PaintSelected pen(dc, g_cfg_pen_border);
     SetTextColor(dc, RGB(0, 0, 0));
     for (int row = 0; row < PAINT_RUBBER_ROWS; row++) {
         const int top = card.row_top[row];
@@ -94,7 +79,7 @@ void paint_rubber_score_card(HDC dc)
             line(dc, x, top + 17, x + size.cx, top + 17);
         }
     }
-    Selected wide(dc, g_cfg_pen_border_wide);
+    PaintSelected wide(dc, g_cfg_pen_border_wide);
     line(dc, card.left + 50, card.top + 4, card.left + 50, card.bottom - 4);
     line(dc, card.left + 4, card.top + 38, card.right - 4, card.top + 38);
 }

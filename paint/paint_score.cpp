@@ -17,6 +17,7 @@
 #include "movie/lin_interp.h"
 #include "paint/paint_score_text.h"
 #include "paint/paint_suit_sign.h"
+#include "paint/paint_dc.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -41,22 +42,6 @@ bool online_table() { return g_net_online && g_lobby_view == -4; }
 
 // The compact layouts keep the table above a text panel.
 bool compact_layout() { return tbl_compact_board(tbl_layout_state()); }
-
-class Selected {
-public:
-    Selected(HDC dc, HGDIOBJ object) : dc_(dc), old_(object ? SelectObject(dc, object) : nullptr) {}
-    ~Selected()
-    {
-        if (old_)
-            SelectObject(dc_, old_);
-    }
-    Selected(const Selected &) = delete;
-    Selected &operator=(const Selected &) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
 
 int text_width(HDC dc, const char *text)
 {
@@ -99,7 +84,7 @@ void draw_contract_line(HDC dc, int left, int top, int x_counts)
     const bool sign = in.strain >= 1 && in.strain <= 4;
     int sign_width = 0;
     if (sign) {
-        Selected font(dc, g_tbl_font_suit_text);
+        PaintSelected font(dc, g_tbl_font_suit_text);
         sign_width = paint_suit_sign_size(dc, in.strain).cx;
     }
     int level_width = text_width(dc, text.level), doubling_width = text_width(dc, text.doubling);
@@ -114,7 +99,7 @@ void draw_contract_line(HDC dc, int left, int top, int x_counts)
     TextOutA(dc, x, y, text.level, (int)strlen(text.level));
     x += level_width;
     if (sign) {
-        Selected font(dc, g_tbl_font_suit_text);
+        PaintSelected font(dc, g_tbl_font_suit_text);
         int r = (g_deal_card_height - 74) / 4;
         SetTextColor(dc, in.strain == 2 || in.strain == 3 ? k_red : k_black);
         paint_text_out_suit_sign(dc, x, y - (r - 2), in.strain);
@@ -139,9 +124,9 @@ void paint_trick_count_box(HDC dc, int width, int height)
     int left = g_tbl_strip_left, right = width;
     bool pictures = g_cfg_pictures_of_cards == 1;
 
-    Selected font(dc, g_tbl_font_chat);
-    Selected pen(dc, pictures ? nullptr : g_cfg_pen_border_wide);
-    Selected brush(dc, g_cfg_brush_auction ? g_cfg_brush_auction : GetStockObject(WHITE_BRUSH));
+    PaintSelected font(dc, g_tbl_font_chat);
+    PaintSelected pen(dc, pictures ? nullptr : g_cfg_pen_border_wide);
+    PaintSelected brush(dc, g_cfg_brush_auction ? g_cfg_brush_auction : GetStockObject(WHITE_BRUSH));
     if (g_lin_nl_switch && pictures) {
         RECT fill = {left, top, right - 1, bottom - 1};
         FillRect(dc, &fill, (HBRUSH)GetStockObject(WHITE_BRUSH));
@@ -176,7 +161,7 @@ void paint_trick_count_box(HDC dc, int width, int height)
     g_tbl_trick_count_rect = box;
     int x_counts;
     {
-        Selected counts_font(dc, g_tbl_font_text);
+        PaintSelected counts_font(dc, g_tbl_font_text);
         SetTextColor(dc, k_black);
         draw_text(dc, text.whole, box, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
         x_counts = right - text_width(dc, text.whole);
@@ -245,7 +230,7 @@ void paint_score_panel(HDC dc)
     paint_score_panel_lines(in, lines);
     if (!lines.shown)
         return;
-    Selected font(dc, g_tbl_font_text);
+    PaintSelected font(dc, g_tbl_font_text);
     TEXTMETRICA metrics = {};
     GetTextMetricsA(dc, &metrics);
     int h = metrics.tmHeight + 2;
@@ -261,7 +246,7 @@ void paint_score_panel(HDC dc)
     UINT align = DT_SINGLELINE | (lines.right_aligned ? DT_RIGHT : DT_LEFT);
     int text_right = right - (lines.right_aligned ? 5 : 0);
     {
-        Selected brush(dc, first ? first : GetStockObject(WHITE_BRUSH));
+        PaintSelected brush(dc, first ? first : GetStockObject(WHITE_BRUSH));
         RoundRect(dc, 5, y0, right, box_bottom, 8, 8);
     }
     if (lines.colour_mode != 0)
@@ -274,7 +259,7 @@ void paint_score_panel(HDC dc)
     area.top += h - 2;
     area.bottom += h - 2;
     if (lines.colour_mode != 0) {
-        Selected brush(dc, second ? second : GetStockObject(WHITE_BRUSH));
+        PaintSelected brush(dc, second ? second : GetStockObject(WHITE_BRUSH));
         RoundRect(dc, area.left - 5, area.top - 1, right, area.bottom - 2 + h / 2, 8, 8);
     }
     draw_text(dc, lines.line[1], area, align);

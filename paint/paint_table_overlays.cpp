@@ -31,6 +31,7 @@
 #include "paint/paint_name_blocks.h"
 #include "paint/paint_overlay_rules.h"
 #include "paint/paint_profile_card.h"
+#include "paint/paint_dc.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -41,30 +42,6 @@
 #include "trainer/prob_play.h"
 
 namespace {
-
-// The objects the pass selects, put back when it is done.
-class Selection {
-public:
-    explicit Selection(HDC dc)
-        : dc_(dc), font_(GetCurrentObject(dc, OBJ_FONT)), pen_(GetCurrentObject(dc, OBJ_PEN)),
-          brush_(GetCurrentObject(dc, OBJ_BRUSH)), color_(GetTextColor(dc))
-    {
-    }
-    ~Selection()
-    {
-        SelectObject(dc_, font_);
-        SelectObject(dc_, pen_);
-        SelectObject(dc_, brush_);
-        SetTextColor(dc_, color_);
-    }
-    Selection(const Selection &) = delete;
-    Selection &operator=(const Selection &) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ font_, pen_, brush_;
-    COLORREF color_;
-};
 
 bool valid_player(int p)
 {
@@ -268,7 +245,7 @@ void paint_table_overlays(HDC dc)
 {
     if (!dc)
         return;
-    Selection keep(dc);
+    PaintDcSelection keep(dc);
     paint_balloons(dc);
     conv_reset_explanation_record();
     const int bidbox_explained = g_tbl_bidbox_open == 1 ? tbl_paint_call_explanation(dc) : 0;
