@@ -164,3 +164,5 @@ void lobby_open_home_root();
 extern int g_lobby_seat_menu;
 void lobby_paint_tourney_details(HDC dc, int row);
 void lobby_paint_broadcast_box(HDC dc, int entry);
+// The broadcast entry of the table list under the mouse, -1 none.
+extern int g_lobby_hovered_broadcast;

@@ -266,6 +266,13 @@ void paint_table_overlays(HDC dc)
             if (g_cfg_pen_border)
                 SelectObject(dc, g_cfg_pen_border);
         }
+        // The broadcast operator's box of the broadcast entry under the mouse.
+        if (g_lobby_table_tab == LOBBY_TAB_TABLES && g_net_broadcast_operator == 1 &&
+            g_lobby_hovered_broadcast >= 0) {
+            lobby_paint_broadcast_box(dc, g_lobby_hovered_broadcast);
+            if (g_cfg_pen_border)
+                SelectObject(dc, g_cfg_pen_border);
+        }
     }
     // Last: the lobby tabs beside the table (they check the view themselves).
     paint_lobby_tabs(dc);

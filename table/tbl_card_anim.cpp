@@ -20,6 +20,7 @@
 #include "paint/paint_dc.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_fonts.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_card_anim_rules.h"
 #include "table/tbl_main.h"
@@ -220,6 +221,15 @@ void host_trick_complete()
     tbl_format_trick_caption();
 }
 
+// The last trick is in: a deal file played through, or an online deal shown
+// at the table, says how the hand ended. A problem has its own verdict.
+void host_hand_end()
+{
+    const bool online_deal = g_net_online == 1 && g_srv_deal_state == 4333 && g_lobby_view == -4;
+    if (g_trainer_document_mode == 2 || online_deal)
+        paint_announce_trick_end();
+}
+
 } // namespace
 
 void tbl_slide_card(int kind)
@@ -399,6 +409,6 @@ void tbl_finish_problem_deal()
 
 void tbl_card_anim_install()
 {
-    static const ProbPlayHost host = {host_card_slide, host_trick_slide, host_trick_complete};
+    static const ProbPlayHost host = {host_card_slide, host_trick_slide, host_trick_complete, host_hand_end};
     prob_set_host(&host);
 }

@@ -157,6 +157,8 @@ void prob_play_card()
     g_prob_seat_on_turn = trick < 13 ? winner : 0;
     g_prob_current_player = g_prob_seat_on_turn;
     host_trick_slide(1);
+    if (trick == 13 && g_prob_host.hand_end)
+        g_prob_host.hand_end();
 }
 
 void prob_choose_entry_suit()

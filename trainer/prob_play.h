@@ -73,6 +73,8 @@ struct ProbPlayHost {
     // The trick g_prob_trick_number is complete and its winner recorded;
     // called before the trick number advances.
     void (*trick_complete)();
+    // The thirteenth trick is gathered (g_prob_trick_number is 14).
+    void (*hand_end)();
 };
 // Null installs the do-nothing host.
 void prob_set_host(const ProbPlayHost *host);

@@ -496,6 +496,55 @@ TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
     EXPECT_EQ(std::string::npos, line.find("UNKNOWN_ERR_CODE")) << line;
 }
 
+// Pixels of one colour in the picture.
+static int count_colour(const TestPixels &shot, COLORREF colour)
+{
+    int n = 0;
+    for (int y = 0; y < shot.height(); y++)
+        for (int x = 0; x < shot.width(); x++)
+            n += shot.at(x, y) == colour;
+    return n;
+}
+
+// The sample deal played to its end in the program: East's closing remark
+// ("sb" at the end of the file) shows in a balloon of the chat colour (224,
+// 224, 224 by default). Faults caught: the end of the record not reached by
+// the forward command, the seat balloon of a deal file not drawn.
+TEST_F(CorvaneExe, TheSampleDealPlayedToItsEndShowsEastsRemark)
+{
+    remember_narrow_user();
+    CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),
+                          (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE));
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_first_deal.lin");
+    ASSERT_NE(nullptr, window);
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels deck = art.picture("DECK2");
+    ASSERT_EQ(956, deck.width());
+    const COLORREF balloon = RGB(224, 224, 224);
+    // The auction and twelve tricks (trick 7 stops twice): South's spade
+    // five is still in the hand, no balloon yet.
+    int grey_before = -1;
+    for (int step = 0; step < 14; step++)
+        SendMessageA(window, WM_COMMAND, 1064, 0);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  if (find_cards(shot, deck, 1, 5).size() != 1)
+                      return "South's spade five is not in the hand before the last trick";
+                  grey_before = count_colour(shot, balloon);
+                  return "";
+              }));
+    // The last trick, and East speaks.
+    SendMessageA(window, WM_COMMAND, 1064, 0);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  if (count_colour(shot, balloon) < grey_before + 1500)
+                      return "no balloon of the chat colour appeared";
+                  return "";
+              }));
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\hand_end.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
 // The program's resources: the icons, every start-up bitmap at its layout
 // size, and the two accelerator tables with their entries.
 TEST(CorvaneResources, IconsBitmapsAndAccelerators)

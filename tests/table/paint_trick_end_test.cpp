@@ -118,6 +118,29 @@ TEST_F(TrickEndWindow, ClaimInARecordComposesTheNoticeAndPauses)
     EXPECT_TRUE(KillTimer(window, 5));
 }
 
+// Catches: the last trick of a deal file announcing nothing (only claims
+// did). The sample deal without its stops: 4S by North, nine tricks for
+// North-South, all thirteen played.
+TEST_F(TrickEndWindow, TheLastTrickOfARecordComposesTheNotice)
+{
+    FILE *f = fopen(CORVANE_SOURCE_DIR "/samples/corvane_first_deal.lin", "rb");
+    ASSERT_NE(nullptr, f);
+    std::string movie;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, f)) > 0;)
+        movie.append(buffer, n);
+    fclose(f);
+    for (size_t at; (at = movie.find("pg||")) != std::string::npos;)
+        movie.erase(at, 4);
+    open(movie);
+    ASSERT_EQ(10, g_deal_contract_tricks);
+    ASSERT_EQ(14, g_prob_trick_number);
+    EXPECT_EQ(9, g_res_ns_tricks);
+    EXPECT_STREQ("All tricks played: 9 tricks", g_tbl_notice_text);
+    EXPECT_EQ(1, g_app_pause_timer_on);
+    EXPECT_EQ(-1, g_tbl_hand_end_state);
+}
+
 // Catches: a passed-out board counted as tricks taken.
 TEST_F(TrickEndWindow, PassedOutBoardSaysSo)
 {
