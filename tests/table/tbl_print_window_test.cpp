@@ -283,6 +283,7 @@ TEST_F(TblPrint, ThePrintCommandStretchesTheTablePictureOntoThePage)
     EXPECT_EQ(0, mismatches);
     EXPECT_GE(seen.size(), 3u) << "the table shows more than one colour";
     EXPECT_EQ(last_row, g_page.at(l.x + iw, l.y + l.height - 1));
+    EXPECT_EQ(0xFFFFFFu, g_page.at(l.x + iw, l.y + l.height + 1)) << "the toolbar is not printed";
     // Nothing beside or below the picture but the two text lines.
     EXPECT_EQ(0xFFFFFFu, g_page.at(l.x - 1, l.y + l.height / 2));
     EXPECT_EQ(0xFFFFFFu, g_page.at(l.x + l.width, l.y + l.height / 2));
