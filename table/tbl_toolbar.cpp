@@ -308,6 +308,29 @@ const char *tip_key(int command)
 
 } // namespace
 
+namespace {
+
+// Copies at most TBL_TIP_TEXT_SIZE - 1 characters of a catalogue text into
+// the request's text; a Japanese two-byte character is never cut in half.
+void copy_tip(char *text, const char *source)
+{
+    const bool two_byte = g_cfg_ui_language == 12;
+    int n = 0;
+    while (source[n] && n < TBL_TIP_TEXT_SIZE - 1) {
+        if (two_byte && lang_is_lead_byte((unsigned char)source[n])) {
+            if (!source[n + 1] || n + 2 > TBL_TIP_TEXT_SIZE - 1)
+                break;
+            text[n] = source[n];
+            n++;
+        }
+        text[n] = source[n];
+        n++;
+    }
+    text[n] = 0;
+}
+
+} // namespace
+
 void tbl_toolbar_tip_text(int command, char *text)
 {
     if (!text)
@@ -317,17 +340,21 @@ void tbl_toolbar_tip_text(int command, char *text)
     if (!key[0])
         return;
     if (key == k_robot_name) {
-        lstrcpynA(text, k_robot_name, TBL_TIP_TEXT_SIZE);
+        copy_tip(text, k_robot_name);
         return;
     }
+    // Looked up whole, then cut to the request's room: a long translation
+    // shows its start rather than nothing.
+    char found[LANG_SCRATCH_SIZE] = "";
+    lang_text(key, found, sizeof found);
     if (lstrcmpA(key, "BA000") == 0) {
-        char pattern[TBL_TIP_TEXT_SIZE] = "", name[TBL_TIP_TEXT_SIZE] = "";
-        lang_text("BA000", pattern, sizeof pattern);
+        char name[LANG_SCRATCH_SIZE] = "", filled[LANG_SCRATCH_SIZE] = "";
         lang_text("A0000", name, sizeof name);
-        lang_format1(pattern, text, TBL_TIP_TEXT_SIZE, name);
+        lang_format1(found, filled, sizeof filled, name);
+        copy_tip(text, filled);
         return;
     }
-    lang_text(key, text, TBL_TIP_TEXT_SIZE);
+    copy_tip(text, found);
 }
 
 int tbl_answer_tooltip(NMHDR *header)

@@ -5,11 +5,18 @@
 // their own: the table painter draws what they would show.
 #include "table/tbl_command_handlers.h"
 
+#include "core/app_platform.h"
+#include "core/app_state.h"
+#include "core/lang_table.h"
+#include "core/rules_board.h"
+#include "movie/deal_files.h"
+#include "movie/deal_opener.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "table/tbl_print.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 
@@ -17,8 +24,24 @@
 void tbl_show_problem_text() {}
 // CORVANE_LEAST_FORM: the team match's board and room switches are not built
 void tbl_match_board_command(int) {}
-// CORVANE_LEAST_FORM: printing and the match's text export are not built
-void tbl_print_command(HWND) {}
+// Offline with a team match's score sheet shown the user may export the
+// match as text instead; otherwise the table window is printed.
+void tbl_print_command(HWND window)
+{
+    if (g_match_score_sheet_shown == 1 && g_net_online != 1) {
+        char text[LANG_SCRATCH_SIZE] = "";
+        lang_text("AE015", text, sizeof text);
+        if (app_message_box(window, text, "Message", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            movie_open_file();
+            g_deal_match_building[0] = 1;
+            g_rules_board_remap_on = 0;
+            match_export_text();
+            movie_open_file();
+            return;
+        }
+    }
+    tbl_print_window(g_tbl_main_window);
+}
 // CORVANE_LEAST_FORM: the "Bridge Movie" window is not built
 void tbl_movie_window_command() {}
 

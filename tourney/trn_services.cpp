@@ -83,6 +83,8 @@ void match_score_sheet_hover(HWND, int, int, int) {}
 void res_close_result_popup() {}
 // CORVANE_LEAST_FORM: the team match's score sheet is not built
 void match_show_score_sheet() {}
+// CORVANE_LEAST_FORM: the match's text export ("match.txt") is not built; nothing is written
+void match_export_text() {}
 
 // CORVANE_LEAST_FORM: the large team-tournament display is not built; the record is dropped
 void trn_btt_handle_data(const char *) {}

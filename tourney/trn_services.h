@@ -24,6 +24,8 @@ void res_clear_board_records();
 void res_close_result_popup();
 // Shows the team match's score sheet in the main window.
 void match_show_score_sheet();
+// Writes the loaded match as "match.txt" and opens it.
+void match_export_text();
 extern int g_match_prompt_cancelled, g_match_score_sheet_shown;
 extern int g_res_boards_scored;
 extern int g_res_result_row_count;   // at most 16

@@ -763,3 +763,72 @@ TEST_F(CorvaneExe, ViewerStepsThroughABoardWithTheToolbar)
               }));
     EXPECT_EQ(0u, close_and_wait(window));
 }
+
+namespace {
+
+struct FoundTip {
+    DWORD pid;
+    HWND tip;
+};
+
+BOOL CALLBACK find_shown_tip(HWND window, LPARAM data)
+{
+    FoundTip *found = reinterpret_cast<FoundTip *>(data);
+    char name[64] = "";
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    GetClassNameA(window, name, sizeof name);
+    if (pid == found->pid && lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && IsWindowVisible(window)) {
+        found->tip = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+// The mouse resting on the viewer's first toolbar button: the program's
+// toolbar asks its main window for the text, and the tip names the button.
+TEST_F(CorvaneExe, AToolbarButtonUnderTheMouseShowsItsToolTip)
+{
+    remember_narrow_user();
+    ASSERT_TRUE(copy_fixture("stepping.lin"));
+    ScreenLock screen_lock;
+    HWND window = start("stepping.lin");
+    ASSERT_NE(nullptr, window);
+    HWND bar = FindWindowExA(window, nullptr, TOOLBARCLASSNAMEA, nullptr);
+    ASSERT_NE(nullptr, bar);
+    // A movie from the command line: no back, leave, contents or chapter
+    // buttons; the go-to-movie-start button leads the set.
+    for (int hidden : {1146, 40122, 1076, 1077, 1078})
+        ASSERT_TRUE(SendMessageA(bar, TB_ISBUTTONHIDDEN, hidden, 0)) << hidden;
+    SetForegroundWindow(window);
+    const LRESULT size = SendMessageA(bar, TB_GETBUTTONSIZE, 0, 0);
+    RECT face;
+    GetClientRect(bar, &face);
+    POINT spot = {LOWORD(size) / 2, (face.top + face.bottom) / 2};
+    ClientToScreen(bar, &spot);
+    FoundTip found = {process_.dwProcessId, nullptr};
+    // A real move onto the button, then the mouse rests there.
+    const POINT in_bar = {LOWORD(size) / 2, (face.top + face.bottom) / 2};
+    SetCursorPos(spot.x, spot.y);
+    for (int dx = -2; dx <= 0; dx++) {
+        PostMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(in_bar.x + dx, in_bar.y));
+        pump_messages(50);
+    }
+    for (int attempt = 0; attempt < 60 && !found.tip; attempt++) {
+        pump_messages(100);
+        EnumWindows(find_shown_tip, reinterpret_cast<LPARAM>(&found));
+    }
+    ASSERT_NE(nullptr, found.tip) << "no tool-tip shown";
+    char text[100] = "";
+    SendMessageA(found.tip, WM_GETTEXT, sizeof text, (LPARAM)text);
+    EXPECT_STREQ("Start of movie", text);
+    RECT shown, tip;
+    GetWindowRect(window, &shown);
+    GetWindowRect(found.tip, &tip);
+    UnionRect(&shown, &shown, &tip);
+    EXPECT_TRUE(test_capture_png(shown, screenshot_folder() + "\\toolbar_tooltip.png"));
+    SetCursorPos(0, 0);
+    EXPECT_EQ(0u, close_and_wait(window));
+}

@@ -487,3 +487,120 @@ TEST_F(TblToolbar, ViewThreeGreysTheMatchButtonsViewTwoLeavesThem)
         EXPECT_EQ(G, state_of(CMD_STEP_FORWARD)) << "greyed in both views";
     }
 }
+
+namespace {
+
+// The tool-tip requests that reach the main window, as the window answered
+// them (its own procedure runs first).
+struct SeenTip {
+    UINT code;
+    int command;
+    std::string text;
+    bool text_in_record;
+};
+std::vector<SeenTip> g_seen_tips;
+WNDPROC g_main_proc;
+
+LRESULT CALLBACK watch_tips(HWND window, UINT message, WPARAM wp, LPARAM lp)
+{
+    const LRESULT result = CallWindowProcA(g_main_proc, window, message, wp, lp);
+    if (message == WM_NOTIFY) {
+        NMHDR *header = (NMHDR *)lp;
+        if (header->code == TTN_NEEDTEXTA) {
+            NMTTDISPINFOA *info = (NMTTDISPINFOA *)lp;
+            g_seen_tips.push_back({header->code, (int)header->idFrom, info->szText,
+                                   info->lpszText == info->szText});
+        } else if (header->code == TTN_NEEDTEXTW) {
+            g_seen_tips.push_back({header->code, (int)header->idFrom, "", false});
+        }
+    }
+    return result;
+}
+
+void pump_for(DWORD ms, const std::function<bool()> &done)
+{
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - start < ms && !done()) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(10);
+    }
+}
+
+} // namespace
+
+// Faults: the toolbar's own tool-tip request not answered (no text shown
+// for a hovered button), the text written elsewhere than the record's own
+// field, the wide request asked for because the window claims Unicode.
+TEST_F(TblToolbar, AHoveredButtonShowsItsTipFromTheWindowsAnswer)
+{
+    load_english();
+    g_cfg_window_left = 20;
+    g_cfg_window_top = 20;
+    create();
+    ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
+    SetForegroundWindow(g_tbl_main_window);
+    tbl_recreate_toolbar(); // the offline viewer set
+    UpdateWindow(g_tbl_main_window);
+    g_cfg_big_deal = 1;
+    RECT button;
+    ASSERT_TRUE(SendMessageA(g_tbl_toolbar_window, TB_GETRECT, CMD_TOGGLE_BIG_DEAL, (LPARAM)&button));
+    HWND tips = (HWND)SendMessageA(g_tbl_toolbar_window, TB_GETTOOLTIPS, 0, 0);
+    ASSERT_NE(nullptr, tips) << "the toolbar was built with tool-tips";
+
+    g_seen_tips.clear();
+    g_main_proc = (WNDPROC)SetWindowLongPtrA(g_tbl_main_window, GWLP_WNDPROC, (LONG_PTR)watch_tips);
+    POINT centre = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    ClientToScreen(g_tbl_toolbar_window, &centre);
+    SetCursorPos(centre.x, centre.y);
+    // The toolbar hands the mouse to its tool-tip control, which asks for the
+    // text once the cursor has rested there.
+    for (int i = 0; i < 3; i++) {
+        SendMessageA(g_tbl_toolbar_window, WM_MOUSEMOVE, 0,
+                     MAKELPARAM((button.left + button.right) / 2 + i, (button.top + button.bottom) / 2));
+        pump_for(100, [] { return false; });
+    }
+    pump_for(4000, [&] { return !g_seen_tips.empty() && IsWindowVisible(tips); });
+    SetWindowLongPtrA(g_tbl_main_window, GWLP_WNDPROC, (LONG_PTR)g_main_proc);
+
+    ASSERT_FALSE(g_seen_tips.empty()) << "no tool-tip request reached the window";
+    const SeenTip &seen = g_seen_tips.back();
+    EXPECT_EQ((UINT)TTN_NEEDTEXTA, seen.code);
+    EXPECT_EQ(CMD_TOGGLE_BIG_DEAL, seen.command);
+    EXPECT_EQ("Big deal off", seen.text);
+    EXPECT_TRUE(seen.text_in_record);
+    EXPECT_TRUE(IsWindowVisible(tips)) << "the tip is shown";
+    char shown[100] = "";
+    TOOLINFOA tool = {};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.lpszText = shown;
+    ASSERT_TRUE(SendMessageA(tips, TTM_GETCURRENTTOOLA, 0, (LPARAM)&tool));
+    EXPECT_EQ((UINT_PTR)CMD_TOGGLE_BIG_DEAL, tool.uId);
+}
+
+// Faults: a catalogue text longer than the record's field copied past it
+// (into the fields behind it) or dropped whole, leaving an empty tip.
+TEST_F(TblToolbar, ALongTipTextIsCutToTheRecordsSeventyNineCharacters)
+{
+    load_english();
+    create();
+    std::string long_text(120, 'x');
+    for (size_t i = 0; i < long_text.size(); i++)
+        long_text[i] = (char)('a' + i % 26);
+    const std::string line = "BA017\t" + long_text + "\n";
+    ASSERT_EQ(0, lang_load_table_text("09", &g_lang_current_table, line.c_str()));
+    NMTTDISPINFOA info = {};
+    info.hdr.hwndFrom = g_tbl_toolbar_window;
+    info.hdr.idFrom = CMD_HELP;
+    info.hdr.code = TTN_NEEDTEXTA;
+    info.uFlags = 0x5A5A5A5A; // behind szText: must stay as it was
+    info.lParam = 0x1234;
+    SendMessageA(g_tbl_main_window, WM_NOTIFY, CMD_HELP, (LPARAM)&info);
+    EXPECT_EQ(long_text.substr(0, 79), std::string(info.szText));
+    EXPECT_EQ(0x5A5A5A5Au, info.uFlags);
+    EXPECT_EQ(0x1234, info.lParam);
+    load_english(); // the real catalogue back
+}
