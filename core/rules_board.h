@@ -33,7 +33,8 @@ int rules_rubber_vulnerability();
 // rubber ends, credits its bonus, sets g_rules_rubber_text and starts the
 // end-of-board pause.
 void rules_score_rubber_deal();
-// The rubber's result text for the table painter; "" while none.
+// The rubber's result line, shown in the table's information panel while
+// the end-of-board pause runs and emptied when it ends; "" while none.
 enum { RULES_RUBBER_TEXT_SIZE = 100 };
 extern char g_rules_rubber_text[RULES_RUBBER_TEXT_SIZE];
 // The call a practice table's robot opponents make next: level x 10 + strain,

@@ -148,5 +148,8 @@ extern char g_net_claim_remark[NET_CLAIM_REMARK_SIZE];
 extern int g_net_claim_board_slot;
 extern int g_srv_claim_final_tricks;
 extern int g_srv_claim_score;
+// 1 once the table's running team totals were reset at the table: a table of
+// kind 4 tells its players that a board counts only then.
+extern int g_srv_table_scoring_on;
 // 1 when the user sat as the declarer's partner when an undo was asked.
 extern int g_net_undo_was_dummy;

@@ -119,7 +119,7 @@ void draw_with_brush(HDC dc, const RECT &r, HBRUSH brush)
 void paint_table_background(HDC dc, int width, int height, bool split)
 {
     bool pictures = g_cfg_pictures_of_cards == 1;
-    bool big = g_cfg_big_deal == 1 || (g_cfg_wide_client && !online());
+    bool big = paint_big_table();
     HBRUSH brush = pictures || big ? g_cfg_brush_deal : g_cfg_brush_players;
     bool reduced = g_tbl_maximized || g_cfg_wide_client;
     int full = reduced ? tbl_board_height() + 1 : height;
@@ -147,10 +147,7 @@ int paint_views(HDC dc, int width, int height)
     RECT all = {0, 0, width, height};
     bool big_deal = g_cfg_big_deal == 1;
     bool reduced = g_tbl_maximized || g_cfg_wide_client;
-    bool split = g_tbl_text_pane_on || g_cfg_big_deal != 1 ||
-                 (g_app_bubble_prompt && (g_trainer_document_mode != 1 || g_prob_has_text));
-    if ((g_lobby_view == -4 && big_deal) || (g_cfg_wide_client && !online()))
-        split = false;
+    bool split = paint_split_layout();
 
     if (g_tbl_view_mode == 1 || g_tbl_view_mode == 2) {
         fill_space(dc, all);
@@ -204,6 +201,20 @@ int paint_views(HDC dc, int width, int height)
 }
 
 } // namespace
+
+bool paint_split_layout()
+{
+    bool split = g_tbl_text_pane_on || g_cfg_big_deal != 1 ||
+                 (g_app_bubble_prompt && (g_trainer_document_mode != 1 || g_prob_has_text));
+    if ((g_lobby_view == -4 && g_cfg_big_deal == 1) || (g_cfg_wide_client && !online()))
+        split = false;
+    return split;
+}
+
+bool paint_big_table()
+{
+    return g_cfg_big_deal == 1 || (g_cfg_wide_client && !online());
+}
 
 void paint_table_to_dc(HWND window, HDC screen)
 {

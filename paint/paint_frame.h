@@ -20,3 +20,9 @@ extern time_t g_tbl_last_paint_time;   // seconds, when the last paint began
 void paint_table_window(HWND window);
 // The same frame drawn onto a given screen DC (WM_PRINTCLIENT).
 void paint_table_to_dc(HWND window, HDC screen);
+
+// The split layout: the table above a text panel, whose top is then the
+// table's bottom (g_tbl_board_bottom + 1).
+bool paint_split_layout();
+// The big table: BIG_DEAL on, or the wide client offline.
+bool paint_big_table();

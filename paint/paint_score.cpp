@@ -15,6 +15,7 @@
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "paint/paint_info_panel.h"
 #include "paint/paint_score_text.h"
 #include "paint/paint_suit_sign.h"
 #include "paint/paint_dc.h"
@@ -288,5 +289,8 @@ void paint_score_pass(HDC dc, int width, int height)
     g_tbl_score_panel_rect = RECT{0, -1, 0, -2};
     paint_engine_logos(dc, height);
     paint_trick_count_box(dc, width, height);
+    // The information panel of the end-of-trick pause lies over the board
+    // and under the score panels.
+    paint_info_panel(dc, width, height);
     paint_score_panel(dc);
 }

@@ -1,5 +1,6 @@
 // The table's seventh pass: the engine logos, the trick-count box along the
-// bottom of the board area and the score panel below the board box.
+// bottom of the board area, the information panel of the end-of-trick pause
+// and the score panel below the board box.
 #pragma once
 
 #include <windows.h>

@@ -38,6 +38,7 @@ int g_tbl_claim_minimum;
 int g_tbl_claim_total_tricks;
 char g_tbl_claim_remark[TBL_CLAIM_REMARK_SIZE];
 char g_tbl_claim_result_short[TBL_CLAIM_SHORT_SIZE];
+char g_tbl_claim_text[TBL_CLAIM_TEXT_SIZE];
 
 void tbl_format_claim_text(int mode, char *out)
 {
@@ -89,8 +90,7 @@ void init_dialog(HWND dialog)
 // Without either nothing is sent and the dialog says so by its result.
 int claim(HWND dialog)
 {
-    char outcome[TBL_CLAIM_TEXT_SIZE] = "";
-    tbl_format_claim_text(1, outcome);
+    tbl_format_claim_text(1, g_tbl_claim_text);
     g_tbl_claim_remark[0] = 0;
     GetDlgItemTextA(dialog, TBL_CLAIM_REMARK, g_tbl_claim_remark, sizeof g_tbl_claim_remark);
     if (plr_can_claim_against_robots() == 1 && lobby_is_table_host(0)) {

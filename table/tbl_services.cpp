@@ -33,7 +33,6 @@ int g_tbl_question_shown;
 int g_tbl_hover_state = -1;
 char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
 int g_tbl_start_choice;
-char g_tbl_status_text[50];
 
 // CORVANE_LEAST_FORM: the hover hint is not built; only the repaint is asked for
 void tbl_clear_hover_hint()

@@ -34,6 +34,9 @@ extern int g_tbl_claim_closed_remotely;
 enum { TBL_CLAIM_REMARK_SIZE = 41, TBL_CLAIM_SHORT_SIZE = 50, TBL_CLAIM_TEXT_SIZE = 50 };
 extern int g_tbl_claim_minimum;
 extern int g_tbl_claim_total_tricks;
+// The claim's outcome as the table shows it in its information panel,
+// written where a claim is announced or made (49 characters and the end).
+extern char g_tbl_claim_text[TBL_CLAIM_TEXT_SIZE];
 extern char g_tbl_claim_remark[TBL_CLAIM_REMARK_SIZE];
 extern char g_tbl_claim_result_short[TBL_CLAIM_SHORT_SIZE];
 extern char g_tbl_current_file[500];
@@ -50,7 +53,6 @@ extern int g_tbl_question_shown;
 enum { TBL_SEND_BUFFER_SIZE = 64000 };
 extern char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
 extern int g_tbl_start_choice;
-extern char g_tbl_status_text[50];
 
 void tbl_ask_call_explanation(int round, int seat_index);
 void tbl_clear_chat_input();

@@ -19,8 +19,9 @@ extern int g_tbl_card_suit, g_tbl_card_rank;   // entry card (rank 15 none)
 extern int g_tbl_auction_counter;
 extern int g_tbl_hand_end_state;      // 99 during start-up, -1 suppressed
 extern char g_tbl_caption_text[200];
-// The end-of-hand notice line for the table's information panel (49
-// characters and the end).
+// The notice line of the table's information panel (49 characters and the
+// end): how the hand ended, or the server's word on a claim, an undo or a
+// redeal ("{1}'s claim accepted", "Undo requested", ...).
 extern char g_tbl_notice_text[50];
 // A money room's score of the deal, from the declaring side, and 1 once it
 // is known (the end-of-hand notice writes it after a claim). Nothing sets

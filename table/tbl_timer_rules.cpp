@@ -5,7 +5,7 @@
 TblPauseTickAction tbl_pause_tick(TblPauseTickState &s)
 {
     if (s.animate_messages == 1)
-        s.blink = -s.blink;
+        s.panel_phase = -s.panel_phase;
     ++s.count;
     // A count that was pushed past the decision tick decides at once rather
     // than counting on for ever.

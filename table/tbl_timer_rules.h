@@ -10,8 +10,8 @@
 // One tick of timer 5 (400 ms).
 struct TblPauseTickState {
     int count = 0;            // g_app_pause_timer_on before the tick
-    int blink = 1;            // g_tbl_notice_blink (+1/-1)
-    int animate_messages = -1; // g_cfg_animate_messages: 1 the notice blinks, -1 not
+    int panel_phase = 1;      // g_tbl_panel_phase (+1/-1): the information panel's squares
+    int animate_messages = -1; // g_cfg_animate_messages: 1 the squares move, -1 not
     int hand_end_state = 0;   // g_tbl_hand_end_state; -2 keeps pausing
     int card_mode = 0;        // g_lin_card_mode; -1 keeps pausing
     int confirm = 0;          // g_cfg_confirm_trick_end; 1 waits for the user
@@ -19,12 +19,12 @@ struct TblPauseTickState {
     int trick_number = 1, trick_position = 1;
 };
 enum TblPauseTickAction {
-    TBL_PAUSE_TICK_REPAINT = 0, // still counting: repaint at once (so a notice blinks)
+    TBL_PAUSE_TICK_REPAINT = 0, // still counting: repaint at once (so the squares move)
     TBL_PAUSE_TICK_HOLD,        // the tenth tick held the pause: the count went back to 2
     TBL_PAUSE_TICK_END,         // the tenth tick ends the pause (tbl_end_trick_pause), count 0
 };
 enum { TBL_PAUSE_DECISION_TICK = 10, TBL_PAUSE_HELD_COUNT = 2 };
-// Updates s.count and s.blink and says what the tick does next.
+// Updates s.count and s.panel_phase and says what the tick does next.
 TblPauseTickAction tbl_pause_tick(TblPauseTickState &s);
 
 // tbl_end_trick_pause's guard: a pause runs (count above 0) and the movie's

@@ -14,6 +14,7 @@
 #include "core/app_utils.h"
 #include "core/net_session.h"
 #include "core/net_table_messages.h"
+#include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_blink_win.h"
@@ -37,7 +38,7 @@
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
-int g_tbl_notice_blink = 1;
+int g_tbl_panel_phase = 1;
 char g_tbl_pause_notice[TBL_PAUSE_NOTICE_SIZE];
 int g_tbl_half_tick = 1;
 int g_tbl_second_ticks = 1;
@@ -92,6 +93,7 @@ static void end_pause(bool by_key)
     settle_pause_end();
     g_tbl_hand_end_state = 0;
     g_lin_end_text[0] = 0;
+    g_rules_rubber_text[0] = 0;
     // Negative while the trick is completed: the completion sees a pause
     // being ended and does not start another.
     g_app_pause_timer_on = -g_app_pause_timer_on;
@@ -122,7 +124,7 @@ static void on_pause_tick()
 {
     TblPauseTickState s;
     s.count = g_app_pause_timer_on;
-    s.blink = g_tbl_notice_blink;
+    s.panel_phase = g_tbl_panel_phase;
     s.animate_messages = g_cfg_animate_messages;
     s.hand_end_state = g_tbl_hand_end_state;
     s.card_mode = g_lin_card_mode;
@@ -131,7 +133,7 @@ static void on_pause_tick()
     s.trick_number = g_prob_trick_number;
     s.trick_position = g_prob_trick_position;
     TblPauseTickAction a = tbl_pause_tick(s);
-    g_tbl_notice_blink = s.blink;
+    g_tbl_panel_phase = s.panel_phase;
     if (a == TBL_PAUSE_TICK_REPAINT) {
         g_app_pause_timer_on = s.count;
         tbl_request_repaint(1);

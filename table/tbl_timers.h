@@ -1,5 +1,5 @@
 // The main window's timers (ids 1, 2, 3, 5, 22, 33, 36, 77) and the state
-// their ticks keep: the end-of-trick pause's notice and blink, the online
+// their ticks keep: the end-of-trick pause's notice and panel phase, the online
 // housekeeping's half-tick, second count and blink phase, the previous-trick
 // display's step.
 #pragma once
@@ -11,7 +11,9 @@ enum {
     TBL_PAUSE_TICK_MS = 400,
 };
 
-extern int g_tbl_notice_blink;          // +1/-1, flipped by the pause tick while messages animate
+// The phase (1 or -1) of the white squares round the information panel:
+// flipped by each pause tick while messages animate, 1 at start.
+extern int g_tbl_panel_phase;
 enum { TBL_PAUSE_NOTICE_SIZE = 200 };
 extern char g_tbl_pause_notice[TBL_PAUSE_NOTICE_SIZE]; // end-of-board notice shown during the pause
 extern int g_tbl_half_tick;             // +1/-1 per timer 36 tick; the housekeeping runs at -1

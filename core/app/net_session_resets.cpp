@@ -98,6 +98,7 @@ int *const k_zero[] = {
     &g_srv_invisible_shown_count,
     &g_srv_max_player,
     &g_srv_message_source,
+    &g_srv_table_scoring_on,
     &g_srv_version_received,
     &g_srv_profiles_awaited,
     &g_srv_robots_enabled,

@@ -114,7 +114,7 @@ void set_status(const char *key)
 {
     char text[1000] = "";
     lang_text(key, text, (int)sizeof text);
-    util_copy_text(g_tbl_status_text, sizeof g_tbl_status_text, text);
+    util_copy_text(g_tbl_notice_text, sizeof g_tbl_notice_text, text);
 }
 
 // The bidding box opens when the user is to call in the auction.
@@ -296,10 +296,10 @@ void claim_accepted()
         char key[1000] = "", text[1000] = "";
         lang_text("AF039", key, (int)sizeof key);
         lang_format1(key, text, (int)sizeof text, name);
-        util_copy_text(g_tbl_status_text, sizeof g_tbl_status_text, text);
+        util_copy_text(g_tbl_notice_text, sizeof g_tbl_notice_text, text);
         g_paint_claim_tricks = claimed;
     } else {
-        g_tbl_status_text[0] = 0;
+        g_tbl_notice_text[0] = 0;
     }
     end_bubble(g_net_claim_bubble);
     const int declarer = declarer_seat();
@@ -383,8 +383,7 @@ void new_claim(const SrvFrame &f)
         copy_remark(f);
         g_net_claimer_seat = seat;
         if (g_net_table_kind == LOBBY_TYPE_TEACHING && hosts_teaching_table(player)) {
-            char text[BUBBLE_TEXT_SIZE];
-            tbl_format_claim_text(1, text);
+            tbl_format_claim_text(1, g_tbl_claim_text);
         } else {
             net_announce_claim(1);
         }
@@ -394,8 +393,7 @@ void new_claim(const SrvFrame &f)
         chat_play_sound(SOUND_UNDO);
     } else {
         g_net_claimer_seat = seat;
-        char text[BUBBLE_TEXT_SIZE];
-        tbl_format_claim_text(1, text);
+        tbl_format_claim_text(1, g_tbl_claim_text);
         net_answer_claim(0);
     }
     if (lobby_is_table_host(0) && !g_robot_claim_pending && !g_robot_advice_mode)
@@ -549,7 +547,7 @@ void redeal_request(int player)
     if (g_net_table_kind == LOBBY_TYPE_TEACHING && g_net_broadcast_operator != 1)
         tbl_end_trick_pause();
     if (g_net_table_kind == 100) {
-        util_copy_text(g_tbl_status_text, sizeof g_tbl_status_text, "Redeal accepted");
+        util_copy_text(g_tbl_notice_text, sizeof g_tbl_notice_text, "Redeal accepted");
         res_close_result_popup();
         g_net_redeal_state = 4;
         tbl_start_pause();
@@ -603,6 +601,7 @@ void net_announce_claim(int show)
     char proposal[BUBBLE_TEXT_SIZE] = "", outcome[BUBBLE_TEXT_SIZE] = "";
     tbl_format_claim_text(0, proposal);
     tbl_format_claim_text(1, outcome);
+    util_copy_text(g_tbl_claim_text, sizeof g_tbl_claim_text, outcome);
     std::string text = std::string(proposal) + " " + outcome;
     if (g_net_claim_remark[0])
         text += std::string(" ") + g_net_claim_remark;

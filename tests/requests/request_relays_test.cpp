@@ -31,6 +31,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "table/tbl_services.h"
+#include "table/tbl_state.h"
 #include "tests/srv/srv_online_session.h"
 #include "tourney/res_state.h"
 #include "trainer/prob_play.h"
@@ -94,7 +95,7 @@ protected:
         g_net_claim_bubble = g_net_undo_bubble = g_net_redeal_bubble = -1;
         g_net_claimer_seat = 0;
         g_net_claim_remark[0] = 0;
-        g_tbl_status_text[0] = 0;
+        g_tbl_notice_text[0] = 0;
         g_srv_claim_scored = 0;
         g_srv_claim_score = 12345;
         g_rules_ns_total = g_rules_ew_total = 0;
@@ -312,7 +313,7 @@ TEST_F(RequestRelays, AcceptedClaimRecordsAndScores)
         if (c.claimer == 1) {
             char status[200] = "";
             lang_format1(text_of("AF039").c_str(), status, (int)sizeof status, "sam");
-            EXPECT_EQ(std::string(status).substr(0, 49), g_tbl_status_text);
+            EXPECT_EQ(std::string(status).substr(0, 49), g_tbl_notice_text);
         }
     }
 }
@@ -365,7 +366,7 @@ TEST_F(RequestRelays, PartnershipBiddingRedealIsAcceptedAtOnce)
     seat_table(100, 1);
     dispatch(request(17, player_at(3)));
     EXPECT_EQ(4, g_net_redeal_state);
-    EXPECT_STREQ("Redeal accepted", g_tbl_status_text);
+    EXPECT_STREQ("Redeal accepted", g_tbl_notice_text);
     EXPECT_EQ(1, g_app_pause_timer_on);
     EXPECT_TRUE(sent().empty());
 }
@@ -384,7 +385,7 @@ TEST_F(RequestRelays, UndoAndRedealVerdicts)
         SCOPED_TRACE(testing::Message() << c.type << "/" << c.byte);
         g_net_undo_state = g_net_redeal_state = -1;
         dispatch(request(c.type, player_at(2)));
-        g_tbl_status_text[0] = 0;
+        g_tbl_notice_text[0] = 0;
         g_net_wait_kind = c.type;
         const int runs = g_lin_run_count;
         dispatch(verdict(c.type, c.byte));
@@ -395,7 +396,7 @@ TEST_F(RequestRelays, UndoAndRedealVerdicts)
         EXPECT_EQ(c.state, state);
         EXPECT_EQ(-1, seat);
         EXPECT_EQ(-1, bubble);
-        EXPECT_EQ(c.status[0] ? text_of(c.status) : std::string(), g_tbl_status_text);
+        EXPECT_EQ(c.status[0] ? text_of(c.status) : std::string(), g_tbl_notice_text);
         EXPECT_EQ(c.type == 13 && c.byte == 254, g_lin_run_count > runs)
             << "only an accepted undo runs the record again";
     }
@@ -414,7 +415,7 @@ TEST_F(RequestRelays, TeachingHostUndoCutsAtTheLastAction)
     EXPECT_STREQ("md|1S,W,N,E|mb|1S|", g_lin_movie_text);
     EXPECT_EQ(18, g_app_text_length);
     EXPECT_EQ(4, g_net_undo_state);
-    EXPECT_EQ(text_of("AF007"), g_tbl_status_text);
+    EXPECT_EQ(text_of("AF007"), g_tbl_notice_text);
     EXPECT_EQ(std::vector<std::string>{std::string("\x0f\x04||md|1S,W,N,E|mb|1S|") +
                                        std::string(1, 0)},
               sent());

@@ -76,20 +76,20 @@ TEST(TimerRules, HeldPauseCyclesFromTwoToTen)
     EXPECT_EQ(counts, expected);
 }
 
-// Catches: a notice that blinks without INTERFACE/ANIMATE_MESSAGES, or one
-// that does not flip at every tick with it.
-TEST(TimerRules, NoticeBlinksOnlyWhenMessagesAnimate)
+// Catches: panel squares that move without INTERFACE/ANIMATE_MESSAGES, or
+// a phase that does not flip at every tick with it.
+TEST(TimerRules, PanelPhaseFlipsOnlyWhenMessagesAnimate)
 {
     TblPauseTickState s;
     s.count = 1;
     s.animate_messages = -1; // the setting's "off"
     tbl_pause_tick(s);
-    EXPECT_EQ(s.blink, 1);
+    EXPECT_EQ(s.panel_phase, 1);
     s.animate_messages = 1;
     tbl_pause_tick(s);
-    EXPECT_EQ(s.blink, -1);
+    EXPECT_EQ(s.panel_phase, -1);
     tbl_pause_tick(s);
-    EXPECT_EQ(s.blink, 1);
+    EXPECT_EQ(s.panel_phase, 1);
 }
 
 // Catches: ending a pause that does not run or is being ended (count 0 or
