@@ -22,6 +22,7 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_popups.h"
+#include "table/tbl_services.h"
 #include "table/tbl_small_windows.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/table/table_fixture.h"
@@ -226,6 +227,25 @@ TEST_F(Popups, WebPageAndLayoutDecideWhetherOneExists)
     EXPECT_EQ(nullptr, g_tbl_tooltip_window);
     EXPECT_EQ(30, g_tbl_tooltip_placed.x) << "the placement is still remembered";
     DestroyWindow(page);
+}
+
+// Catches: a mouse move over a pop-up that the table does not see, or sees
+// at the pop-up's own or the screen's coordinates (near the table's bottom
+// right either lies outside the table).
+TEST_F(Popups, HoveringOverAPopupIsHoveringOverTheTable)
+{
+    RECT client;
+    GetClientRect(g_tbl_main_window, &client);
+    const int x = client.right - 30, y = client.bottom - g_tbl_toolbar_height - 30;
+    tbl_show_tooltip_window(x, y, 20, 20);
+    ASSERT_NE(nullptr, g_tbl_tooltip_window);
+    POINT at = {x + 10, y + 10};
+    ClientToScreen(g_tbl_main_window, &at);
+    ASSERT_TRUE(SetCursorPos(at.x, at.y));
+    g_tbl_pointer_outside = 1;
+    SendMessageA(g_tbl_tooltip_window, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(0, g_tbl_pointer_outside) << "the table saw the pointer on it";
+    ReleaseCapture();
 }
 
 // The hover box drawn into a picture of its own.
