@@ -45,8 +45,8 @@ extern char g_app_help_file[20];
 extern char *g_app_text_buffer_c, *g_app_chat_text;
 
 // Bitmaps loaded at start-up, kept until app_shutdown; the felt pattern brush.
-extern HBITMAP g_app_bmp_plugin, g_app_bmp_tovo, g_app_bmp_movola, g_app_bmp_loginlogo,
-    g_app_bmp_velmora, g_app_bmp_felt, g_app_bmp_itallogo;
+extern HBITMAP g_app_bmp_plugin, g_app_bmp_tovo, g_tbl_logo_bitmap, g_app_bmp_loginlogo,
+    g_tbl_service_bitmap, g_app_bmp_felt, g_app_bmp_itallogo;
 extern HBRUSH g_app_felt_brush;
 extern HBITMAP g_app_bmp_host, g_app_bmp_friend, g_app_bmp_enemy, g_app_bmp_conn_good,
     g_app_bmp_conn_bad, g_app_bmp_conn_mid, g_app_bmp_smalltovo, g_app_bmp_smalltovo1,

@@ -11,6 +11,7 @@
 
 extern int g_net_exit_requested;  // 1 when the user cancelled the login
 extern int g_net_reconnect_state; // 1/-1 reconnecting, 2 second stage, 0 none
+extern int g_net_reconnect_count; // silent reconnects in a row (the About box clears it)
 enum { NET_MACHINE_ID_SIZE = 5000 };
 extern char g_net_machine_id[NET_MACHINE_ID_SIZE]; // sent in the login only, never logged
 extern int g_net_port;

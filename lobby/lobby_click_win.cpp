@@ -57,10 +57,10 @@ namespace {
 
 void hide_popups()
 {
-    if (g_tbl_popup_tooltip)
-        ShowWindow(g_tbl_popup_tooltip, SW_HIDE);
-    if (g_tbl_popup_profile)
-        ShowWindow(g_tbl_popup_profile, SW_HIDE);
+    if (g_tbl_tooltip_window)
+        ShowWindow(g_tbl_tooltip_window, SW_HIDE);
+    if (g_tbl_profile_window)
+        ShowWindow(g_tbl_profile_window, SW_HIDE);
 }
 
 // Takes a group's press: clears its pressed and hovered indices and returns

@@ -208,10 +208,10 @@ const LobbyRect *group_rect(int group, int item)
 
 void hide_popups()
 {
-    if (g_tbl_popup_tooltip)
-        ShowWindow(g_tbl_popup_tooltip, SW_HIDE);
-    if (g_tbl_popup_profile)
-        ShowWindow(g_tbl_popup_profile, SW_HIDE);
+    if (g_tbl_tooltip_window)
+        ShowWindow(g_tbl_tooltip_window, SW_HIDE);
+    if (g_tbl_profile_window)
+        ShowWindow(g_tbl_profile_window, SW_HIDE);
 }
 
 bool lobby_mouse_taken()

@@ -16,11 +16,14 @@
 
 int g_deal_picture_slot;
 DealPicture g_deal_flag_pictures[DEAL_FLAG_SLOT_COUNT];
+DealPicture g_book_picture;
 
 namespace {
 
 DealPicture *slot_record(int slot)
 {
+    if (slot == DEAL_BOOK_PICTURE_SLOT)
+        return &g_book_picture;
     if (slot >= DEAL_FLAG_SLOT_FIRST && slot < DEAL_FLAG_SLOT_FIRST + DEAL_FLAG_SLOT_COUNT)
         return &g_deal_flag_pictures[slot - DEAL_FLAG_SLOT_FIRST];
     return nullptr;
@@ -73,7 +76,7 @@ HBITMAP *server_slot(int selector)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: only the flag slots (100-999) and the server pictures (1000-1029) load; the other slots, the deal archive look-up and the colour-table rules are not built
+// CORVANE_LEAST_FORM: only the book picture (1), the flag slots (100-999) and the server pictures (1000-1029) load; the other slots, the deal archive look-up and the colour-table rules are not built
 void deal_load_bitmap(HWND window)
 {
     DealPicture server_picture = {};

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 enum {
+    DEAL_BOOK_PICTURE_SLOT = 1, // the open book's header picture
     DEAL_FLAG_SLOT_FIRST = 100, // slots 100-999: the country flag cache
     DEAL_FLAG_SLOT_COUNT = 900,
 };
@@ -19,6 +20,8 @@ struct DealPicture {
 extern int g_deal_picture_slot; // the slot the next deal_load_bitmap fills; callers put it back to 0
 // The flag cache: slot 100 + n is entry n (flag n of the country list).
 extern DealPicture g_deal_flag_pictures[DEAL_FLAG_SLOT_COUNT];
+// Slot 1: the open book's header picture (null bitmap when none).
+extern DealPicture g_book_picture;
 
 // Loads the picture file g_lesson_item_path names into the slot chosen by
 // g_deal_picture_slot as a device-dependent bitmap for window's device

@@ -244,6 +244,8 @@ void paint_table_to_dc(HWND window, HDC screen)
         return;
     }
     paint_profile_card_start_paint();
+    // The hover box is described anew by the painters of each pass.
+    tbl_set_hover_box(0, 0, width, height, "", "", "", "");
     int code = paint_views(draw.get(), width, height);
     tbl_paint_hover_box(draw.get());
     if (!g_tbl_paintnot) {

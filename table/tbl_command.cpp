@@ -31,6 +31,7 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
+#include "table/tbl_about.h"
 #include "table/tbl_command_handlers.h"
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
@@ -490,6 +491,7 @@ void tbl_on_command(HWND window, int command, HWND control, int)
     case CMD_OPEN_COUNT_WINDOW: tbl_open_count_window(); return;
 
     // Training and books.
+    case CMD_ABOUT: tbl_show_about_dialog(1); return;
     case CMD_CONTENTS: contents(); return;
     case CMD_PREVIOUS_CHAPTER:
     case CMD_NEXT_CHAPTER: tbl_chapter_command(window, command); return;

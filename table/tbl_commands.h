@@ -29,6 +29,7 @@ enum TblCommand {
     CMD_STOP_REPLAY_ALIAS = 1066,
     CMD_OPEN_ANNOTATION = 1070,
     CMD_HELP = 1071,
+    CMD_ABOUT = 1073,               // the About box (no key or button sends it)
     CMD_TOGGLE_CONFIRM_TRICK_END = 1074,
     CMD_CONTENTS = 1076,
     CMD_PREVIOUS_CHAPTER = 1077,

@@ -31,10 +31,10 @@ void tbl_leave_training_deal(int) {}
 
 static void hide_popups()
 {
-    if (g_tbl_popup_tooltip)
-        ShowWindow(g_tbl_popup_tooltip, SW_HIDE);
-    if (g_tbl_popup_profile)
-        ShowWindow(g_tbl_popup_profile, SW_HIDE);
+    if (g_tbl_tooltip_window)
+        ShowWindow(g_tbl_tooltip_window, SW_HIDE);
+    if (g_tbl_profile_window)
+        ShowWindow(g_tbl_profile_window, SW_HIDE);
 }
 
 static void destroy_list_scrollbars()

@@ -61,7 +61,6 @@ HWND g_tbl_user_id_edit;
 HWND g_tbl_explanation_edit;
 HWND g_tbl_list_scrollbar;
 int g_tbl_full_repaint;
-HWND g_tbl_popup_tooltip, g_tbl_popup_profile;
 HWND g_tbl_annotation_window;
 int g_tbl_auction_empty;
 
@@ -201,22 +200,6 @@ static bool keeps_maximize_box()
 static int window_outer_height()
 {
     return g_tbl_window_height + app_system_metrics(SM_CYCAPTION) + g_tbl_toolbar_height;
-}
-
-int tbl_register_popup_classes(HINSTANCE instance)
-{
-    static const char *const names[] = {"VRXTooltip", "VRXProfile"};
-    for (const char *name : names) {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = instance;
-        wc.hIcon = g_app_main_icon[0];
-        wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
-        wc.lpszClassName = name;
-        if (!RegisterClassA(&wc))
-            return 0;
-    }
-    return 1;
 }
 
 // The bidding box, the hand's end state, the pause and the end text are

@@ -9,6 +9,7 @@
 
 #include "table/tbl_commands.h"
 #include "table/tbl_layout.h"
+#include "table/tbl_popups.h"
 #include "table/tbl_small_windows.h"
 #include "table/tbl_state.h"
 
@@ -44,7 +45,6 @@ extern HWND g_tbl_explanation_edit;
 extern HWND g_tbl_list_scrollbar; // the user grid's scroll bar
 extern int g_tbl_bidbox_open;
 extern int g_tbl_full_repaint;
-extern HWND g_tbl_popup_tooltip, g_tbl_popup_profile; // "VRXTooltip", "VRXProfile"
 
 // Layout numbers (see tbl_layout.h for the arithmetic).
 extern int g_tbl_window_width, g_tbl_window_height, g_tbl_right_pane_x, g_tbl_board_bottom;
@@ -80,8 +80,6 @@ extern HFONT g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g
     g_tbl_font_suit_text_plus, g_tbl_font_suit_call, g_tbl_font_suit_big, g_tbl_font_card_suit,
     g_tbl_font_card_suit_flip, g_tbl_font_suit_huge, g_tbl_font_suit_giant;
 
-// Registers "VRXTooltip" and "VRXProfile"; 1 on success.
-int tbl_register_popup_classes(HINSTANCE instance);
 // Creates "New Deal Window" into g_tbl_main_window (not shown), or resets an
 // existing one for a new document; then the window-level layout. 1 when it exists.
 int tbl_create_main_window();

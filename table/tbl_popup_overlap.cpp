@@ -19,10 +19,10 @@ static int under_popup(HWND popup, RECT r)
 
 int tbl_rect_under_profile_popup(RECT r)
 {
-    return under_popup(g_tbl_popup_profile, r);
+    return under_popup(g_tbl_profile_window, r);
 }
 
 int tbl_rect_under_tooltip_popup(RECT r)
 {
-    return under_popup(g_tbl_popup_tooltip, r);
+    return under_popup(g_tbl_tooltip_window, r);
 }

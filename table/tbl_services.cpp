@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "bidding/conv_explain_box.h"
 #include "core/app_globals.h"
 #include "lobby/lobby_clubs.h"
 #include "table/tbl_bidbox.h"
@@ -50,9 +51,11 @@ void tbl_start_pause()
 // CORVANE_LEAST_FORM: the lobby's home page is not built
 void tbl_go_lobby_home() {}
 
-// CORVANE_LEAST_FORM: the auction display has no window of its own yet; a repaint shows the grid
+// The auction is drawn in the table: a new auction display forgets the call
+// whose explanation box was shown, and the grid is repainted.
 void tbl_create_auction_window()
 {
+    g_conv_current_explanation = -1;
     tbl_request_repaint(0);
 }
 // CORVANE_LEAST_FORM: the trainer's deal lists are not built; no deal is opened

@@ -1,6 +1,6 @@
-// The small child window classes of the table that are registered at
-// start-up but not built yet: the registration table names their
-// procedures here, and each answers with the default procedure.
+// The small child window classes of the table, registered at start-up:
+// "Sub Window" (the web page host), "Quest Innr" (the inner pane of the
+// question and linear movie boxes) and the classes no window is made of.
 #pragma once
 
 #include <windows.h>
@@ -14,3 +14,9 @@ LRESULT CALLBACK tbl_annotation_wndproc(HWND, UINT, WPARAM, LPARAM);   // "Annot
 LRESULT CALLBACK tbl_rate_window_wndproc(HWND, UINT, WPARAM, LPARAM);  // "Rate Window"
 LRESULT CALLBACK tbl_auct_call_wndproc(HWND, UINT, WPARAM, LPARAM);    // "Auct Call"
 LRESULT CALLBACK tbl_quest_innr_wndproc(HWND, UINT, WPARAM, LPARAM);   // "Quest Innr"
+// The pane's commands: the question box to the top; 104 the card note,
+// 100 and 101 the frame window, 1087 continues the movie; then the focus
+// to the first enabled answer control.
+void tbl_quest_innr_command(HWND pane, int id, HWND control, int code);
+// The pane's background: nothing is erased (0).
+int tbl_quest_innr_erase(HWND pane, HDC dc);

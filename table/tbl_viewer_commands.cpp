@@ -5,6 +5,7 @@
 // their own: the table painter draws what they would show.
 #include "table/tbl_command_handlers.h"
 
+#include "bidding/robot_services.h"
 #include "core/app_platform.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
@@ -76,8 +77,13 @@ void tbl_toggle_card_pictures()
     tbl_request_repaint(1);
 }
 
-// CORVANE_LEAST_FORM: the constraint lines of the deal constraints are not built
-void tbl_open_count_window() {}
+// No count pane opens: the first constraint line of each seat goes back to
+// its widest ranges.
+void tbl_open_count_window()
+{
+    for (int seat = 1; seat <= 4; seat++)
+        setup_reset_constraint_line(seat, 0);
+}
 
 // The auction box is drawn inside the table: there is no box to dock.
 void tbl_dock_auction_window() {}

@@ -12,6 +12,7 @@ import struct
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
+import about_art  # noqa: E402
 import toolbar_art  # noqa: E402
 
 KEY = (255, 0, 255)
@@ -136,8 +137,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     bmp = lambda name, w, h, f: write_bmp(os.path.join(out, name.lower() + ".bmp"), w, h, f)
     bmp("FELT", 64, 64, felt)
-    bmp("MOVOLA", 419, 170, banner((20, 60, 140), (30, 80, 170)))
-    bmp("VELMORA", 393, 200, banner((120, 30, 40), (150, 40, 50)))
+    about_art.write_pictures(bmp)
     bmp("LOGINLOGO", 428, 164, banner((10, 90, 60), (20, 120, 80)))
     bmp("TOVO", 180, 120, keyed(disc((200, 200, 60), 180, 120), (255, 255, 255)))
     bmp("DIZORADIZEZ", 180, 120, keyed(diamond((90, 60, 160), 180, 120), (255, 255, 255)))

@@ -65,8 +65,8 @@ char g_app_suit_symbols[4];
 char g_app_help_file[20];
 char *g_app_text_buffer_c, *g_app_chat_text;
 
-HBITMAP g_app_bmp_plugin, g_app_bmp_tovo, g_app_bmp_movola, g_app_bmp_loginlogo,
-    g_app_bmp_velmora, g_app_bmp_felt, g_app_bmp_itallogo;
+HBITMAP g_app_bmp_plugin, g_app_bmp_tovo, g_tbl_logo_bitmap, g_app_bmp_loginlogo,
+    g_tbl_service_bitmap, g_app_bmp_felt, g_app_bmp_itallogo;
 HBRUSH g_app_felt_brush;
 HBITMAP g_app_bmp_host, g_app_bmp_friend, g_app_bmp_enemy, g_app_bmp_conn_good,
     g_app_bmp_conn_bad, g_app_bmp_conn_mid, g_app_bmp_smalltovo, g_app_bmp_smalltovo1,
@@ -286,8 +286,8 @@ void app_delete_late_bitmaps()
 void app_delete_early_bitmaps()
 {
     gdi_delete(g_app_felt_brush);
-    HBITMAP *all[] = {&g_app_bmp_plugin, &g_app_bmp_tovo, &g_app_bmp_movola,
-                      &g_app_bmp_loginlogo, &g_app_bmp_velmora, &g_app_bmp_felt,
+    HBITMAP *all[] = {&g_app_bmp_plugin, &g_app_bmp_tovo, &g_tbl_logo_bitmap,
+                      &g_app_bmp_loginlogo, &g_tbl_service_bitmap, &g_app_bmp_felt,
                       &g_app_bmp_itallogo};
     for (HBITMAP *b : all)
         gdi_delete(*b);
@@ -386,9 +386,9 @@ int app_init_instance(HINSTANCE instance, int)
     paint_create_fonts();
     tbl_menu_state_no_deal();
 
-    g_app_bmp_movola = app_load_bitmap("MOVOLA");
+    g_tbl_logo_bitmap = app_load_bitmap("MOVOLA");
     g_app_bmp_loginlogo = app_load_bitmap("LOGINLOGO");
-    g_app_bmp_velmora = app_load_bitmap("VELMORA");
+    g_tbl_service_bitmap = app_load_bitmap("VELMORA");
     g_app_bmp_felt = app_load_bitmap("FELT");
     if (g_app_bmp_felt)
         g_app_felt_brush = CreatePatternBrush(g_app_bmp_felt);

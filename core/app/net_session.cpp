@@ -50,6 +50,7 @@
 
 int g_net_exit_requested;
 int g_net_reconnect_state;
+int g_net_reconnect_count; // silent reconnects in a row
 char g_net_machine_id[NET_MACHINE_ID_SIZE];
 int g_net_port;
 time_t g_net_login_time;
@@ -443,8 +444,8 @@ void net_end_session()
     // Another running client holds a connection: its files in "temp" stay.
     if (!net_other_instance_online())
         app_empty_temp_folder();
-    destroy_window(g_tbl_popup_tooltip);
-    destroy_window(g_tbl_popup_profile);
+    destroy_window(g_tbl_tooltip_window);
+    destroy_window(g_tbl_profile_window);
     close_editors();
     stop_robot_engine();
     if (g_net_online == 1)
@@ -483,9 +484,8 @@ namespace {
 
 const int kConnectionReset = 10054; // WSAECONNRESET
 
-// Silent reconnects in a row and the time of the last one: a link that
-// keeps breaking gets the warning box.
-int s_silent_reconnects;
+// The time of the last silent reconnect: a link that keeps breaking gets
+// the warning box.
 time_t s_last_silent_reconnect;
 
 void close_wait_window()
@@ -543,13 +543,13 @@ void park_main_window()
 bool reconnect_silently(int error)
 {
     time_t now = app_clock_seconds();
-    if ((error == kConnectionReset || error == 0) && s_silent_reconnects < 7 &&
+    if ((error == kConnectionReset || error == 0) && g_net_reconnect_count < 7 &&
         now - s_last_silent_reconnect > 10) {
-        s_silent_reconnects++;
+        g_net_reconnect_count++;
         s_last_silent_reconnect = now;
         return true;
     }
-    s_silent_reconnects = 0;
+    g_net_reconnect_count = 0;
     s_last_silent_reconnect = 0;
     return false;
 }

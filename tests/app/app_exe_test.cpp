@@ -560,7 +560,7 @@ TEST(CorvaneResources, IconsBitmapsAndAccelerators)
         int w, h;
     };
     std::vector<Picture> pictures = {
-        {"MOVOLA", 419, 170}, {"VELMORA", 393, 200}, {"LOGINLOGO", 428, 164},
+        {"MOVOLA", 419, 170}, {"VELMORA", 393, 200}, {"SPLASH", 794, 519}, {"LOGINLOGO", 428, 164},
         {"DOLLAR", 25, 26},   {"REALDOLLAR", 25, 26}, {"HOST", 25, 22},
         {"FRIEND", 25, 22},   {"ENEMY", 25, 22},     {"FELT", 0, 0},
         {"TOVO", 180, 120},   {"DIZORADIZEZ", 180, 120}, {"ITALLOGO", 0, 0},
@@ -830,5 +830,36 @@ TEST_F(CorvaneExe, AToolbarButtonUnderTheMouseShowsItsToolTip)
     UnionRect(&shown, &shown, &tip);
     EXPECT_TRUE(test_capture_png(shown, screenshot_folder() + "\\toolbar_tooltip.png"));
     SetCursorPos(0, 0);
+// The About box of the real program (command 1073): its size, its cyan
+// ground beside the logo, its OK button; captured for a person to see, and
+// closed by the button.
+TEST_F(CorvaneExe, AboutBoxShowsAndClosesByItsButton)
+{
+    remember_narrow_user();
+    ScreenLock screen_lock;
+    HWND window = start("");
+    ASSERT_NE(nullptr, window) << "no visible New Deal Window";
+    PostMessageA(window, WM_COMMAND, 1073, 0);
+    HWND about = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770",
+                                         "About Halvend", 300);
+    ASSERT_NE(nullptr, about) << "no About box";
+    RECT r;
+    GetWindowRect(about, &r);
+    EXPECT_EQ(419 + 2 * GetSystemMetrics(SM_CXFRAME) + 310, r.right - r.left);
+    EXPECT_EQ(420, r.bottom - r.top);
+    HWND ok = GetDlgItem(about, IDOK);
+    ASSERT_NE(nullptr, ok);
+    EXPECT_EQ("", wait_until_shown(about, [&](const TestPixels &shot) {
+                  if (shot.at(shot.width() - 30, 100) != RGB(0, 255, 255))
+                      return std::string("no cyan ground right of the logo");
+                  if (shot.at(30, 100) == RGB(0, 255, 255))
+                      return std::string("no logo at the left");
+                  return std::string();
+              }));
+    EXPECT_TRUE(capture_png(about, screenshot_folder() + "\\about_box.png"));
+    PostMessageA(about, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && IsWindow(about); i++)
+        Sleep(50);
+    EXPECT_FALSE(IsWindow(about));
     EXPECT_EQ(0u, close_and_wait(window));
 }

@@ -58,9 +58,9 @@ protected:
     }
     void TearDown() override
     {
-        if (g_tbl_popup_tooltip)
-            DestroyWindow(g_tbl_popup_tooltip);
-        g_tbl_popup_tooltip = nullptr;
+        if (g_tbl_tooltip_window)
+            DestroyWindow(g_tbl_tooltip_window);
+        g_tbl_tooltip_window = nullptr;
         g_lobby_channel_tables[5] = nullptr;
         g_lobby_channel_titles[5][0] = 0;
         g_lobby_broadcast_table_count = 0;
@@ -141,13 +141,13 @@ TEST_F(LobbyBlinkWindow, HiddenHostGivesBlackOnWhite)
 // moves the offset meanwhile; and a hidden pop-up that still blocks it.
 TEST_F(LobbyBlinkWindow, NoTickPaintsUnderAVisiblePopup)
 {
-    g_tbl_popup_tooltip = CreateWindowExA(0, "VRXTooltip", "", WS_CHILD | WS_CLIPSIBLINGS, kStrip.right - 40,
+    g_tbl_tooltip_window = CreateWindowExA(0, "VRXTooltip", "", WS_CHILD | WS_CLIPSIBLINGS, kStrip.right - 40,
                                           kStrip.bottom - 10, 100, 40, w, nullptr, GetModuleHandleA(nullptr),
                                           nullptr);
-    ASSERT_NE(nullptr, g_tbl_popup_tooltip);
+    ASSERT_NE(nullptr, g_tbl_tooltip_window);
     RECT r = strip();
     EXPECT_EQ(0, tbl_rect_under_tooltip_popup(r)); // hidden: covers nothing
-    ShowWindow(g_tbl_popup_tooltip, SW_SHOWNA);
+    ShowWindow(g_tbl_tooltip_window, SW_SHOWNA);
     EXPECT_EQ(1, tbl_rect_under_tooltip_popup(r));
     EXPECT_EQ(0, tbl_rect_under_profile_popup(r));
     RECT elsewhere = {0, 200, 50, 230};
@@ -164,7 +164,7 @@ TEST_F(LobbyBlinkWindow, NoTickPaintsUnderAVisiblePopup)
         Counts c = count(uncovered);
         EXPECT_EQ(0, c.black + c.white + c.yellowish);
     }
-    ShowWindow(g_tbl_popup_tooltip, SW_HIDE);
+    ShowWindow(g_tbl_tooltip_window, SW_HIDE);
     clear_window();
     tick();
     EXPECT_EQ(8, g_lobby_ticker_offset);
@@ -245,9 +245,9 @@ TEST_F(LobbyBlinkWindow, PageNoticeRecordsItsStripAndTicksSkipPopups)
     g_lobby_ticker_offset = 3;
     tick();
     EXPECT_EQ(4, g_lobby_ticker_offset);
-    g_tbl_popup_tooltip = CreateWindowExA(0, "VRXTooltip", "", WS_CHILD | WS_VISIBLE, 400, 170, 50, 50, w,
+    g_tbl_tooltip_window = CreateWindowExA(0, "VRXTooltip", "", WS_CHILD | WS_VISIBLE, 400, 170, 50, 50, w,
                                           nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(nullptr, g_tbl_popup_tooltip);
+    ASSERT_NE(nullptr, g_tbl_tooltip_window);
     tick();
     EXPECT_EQ(4, g_lobby_ticker_offset);
     g_lobby_broadcast_legend_rect = {0, 0, 0, -1};
