@@ -830,6 +830,9 @@ TEST_F(CorvaneExe, AToolbarButtonUnderTheMouseShowsItsToolTip)
     UnionRect(&shown, &shown, &tip);
     EXPECT_TRUE(test_capture_png(shown, screenshot_folder() + "\\toolbar_tooltip.png"));
     SetCursorPos(0, 0);
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
 // The About box of the real program (command 1073): its size, its cyan
 // ground beside the logo, its OK button; captured for a person to see, and
 // closed by the button.
