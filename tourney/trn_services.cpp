@@ -83,6 +83,12 @@ void match_score_sheet_hover(HWND, int, int, int) {}
 void res_close_result_popup() {}
 // CORVANE_LEAST_FORM: the team match's score sheet is not built
 void match_show_score_sheet() {}
+// CORVANE_LEAST_FORM: the remapped board table's room and board selection is not built
+void match_select_room_board(int, int) {}
+// CORVANE_LEAST_FORM: the large team-tournament display's dialog is not built
+void trn_show_btt_dialog() {}
+// CORVANE_LEAST_FORM: the "TOURNEYMAN" window is not built
+void trn_show_tourneyman() {}
 
 // CORVANE_LEAST_FORM: the large team-tournament display is not built; the record is dropped
 void trn_btt_handle_data(const char *) {}
