@@ -9,6 +9,7 @@
 #include "core/app_globals.h"
 #include "core/util_safety.h"
 #include "movie/deal_opener.h"
+#include "table/tbl_match_defaults.h"
 #include "table/tbl_services.h"
 
 #include "settings/cfg_login.h"
@@ -61,6 +62,7 @@ void deal_reopen_last_file()
     remove("LASTFILE");
     switch (record.form) {
     case DEAL_LAST_MATCH:
+        tbl_reset_match_defaults();
         util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, record.name);
         movie_open_file();
         if (g_deal_match_building[0] == 1) {
@@ -150,6 +152,8 @@ void movie_clear_results(int, int) {}
 
 // CORVANE_LEAST_FORM: the trainer's play-line files are not built; nothing is written
 void deal_write_play_line() {}
+// CORVANE_LEAST_FORM: the match set's boards are not kept per room yet; nothing is loaded
+void deal_load_match_board() {}
 // CORVANE_LEAST_FORM: the trainer's play-line files are not built; no line is read
 void deal_read_play_line() {}
 

@@ -81,6 +81,8 @@ void deal_flush_board_log(int flag);
 
 // The trainer's play-line file of the current deal and user.
 void deal_write_play_line();
+// Loads the board g_deal_board of room g_tbl_closed_room of the loaded match set.
+void deal_load_match_board();
 void deal_read_play_line();
 // The team match's log, the saved deal history and its writer.
 struct TourneyRecord;

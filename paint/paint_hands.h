@@ -18,6 +18,8 @@ extern int g_paint_suit_colour_start[5], g_paint_suit_count[5];
 // column's left and the lowest bottom.
 extern int g_paint_dummy_column_x[5], g_paint_dummy_column_bottom[5];
 extern int g_paint_dummy_left, g_paint_dummy_bottom;
+// The number of suits the dummy's columns are laid out for.
+extern int g_paint_dummy_suit_count;
 
 // The hands stage of the table paint: draws the four hands into dc.
 void paint_hands(HDC dc, int width, int height);

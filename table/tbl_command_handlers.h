@@ -51,6 +51,7 @@ void tbl_toggle_big_deal();
 void tbl_set_font_face(int command);
 
 // Viewer and training commands.
+extern int g_book_chapter_index; // list position of the training deals (1077, 1078)
 void tbl_show_problem_text();
 // 1043, 1044, 1140.
 void tbl_match_board_command(int command);

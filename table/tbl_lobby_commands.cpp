@@ -5,14 +5,23 @@
 
 #include <cstdio>
 
+#include "bidding/setup_host.h"
 #include "core/app_globals.h"
+#include "core/lang_table.h"
+#include "core/util_safety.h"
 #include "core/app_platform.h"
 #include "core/net_link.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_filters.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_state.h"
+#include "movie/deal_files.h"
+#include "paint/paint_fonts.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "table/tbl_view_rules.h"
+#include "tourney/trn_services.h"
 
 double g_tbl_last_layout_switch;
 
@@ -54,13 +63,9 @@ void tbl_toggle_classic_view()
         return;
     // A held key, or switches less than a second apart, switch once: every
     // blocked repetition moves the guard forward.
-    const double now = (double)app_clock_seconds();
-    if (now - g_tbl_last_layout_switch < 1.0) {
-        g_tbl_last_layout_switch = now;
+    if (!tbl_layout_switch_allowed((double)app_clock_seconds(), &g_tbl_last_layout_switch))
         return;
-    }
     hide_popups();
-    g_tbl_last_layout_switch = now;
     g_cfg_classic_view = 1 - g_cfg_classic_view;
     tbl_send_classic_view_flag();
     g_tbl_lobby_scroll_row = 0;
@@ -73,15 +78,188 @@ void tbl_toggle_classic_view()
     lobby_show_banner();
 }
 
-// CORVANE_LEAST_FORM: the wide-layout switch is not built
-void tbl_wide_layout_command() {}
-// CORVANE_LEAST_FORM: the lobby and table-list fonts are not switched yet
-void tbl_toggle_view_font() {}
-// CORVANE_LEAST_FORM: the lobby's user grid columns are not switched yet
-void tbl_change_lobby_columns(int) {}
-// CORVANE_LEAST_FORM: the tournament window, club dialog and table set-up are not built
-void tbl_tournament_command() {}
-// CORVANE_LEAST_FORM: the big-deal view switch is not built
-void tbl_toggle_big_deal() {}
-// CORVANE_LEAST_FORM: the font face switch is not built
-void tbl_set_font_face(int) {}
+void tbl_wide_layout_command()
+{
+    const double now = (double)app_clock_seconds();
+    if (!g_tbl_forced_layout_switch) {
+        if (app_system_metrics(SM_CXSCREEN) < TBL_WIDE_MIN_SCREEN)
+            return;
+        // At a table the switch shares the classic view's one-second guard.
+        if (g_lobby_view == -4 && !tbl_layout_switch_allowed(now, &g_tbl_last_layout_switch))
+            return;
+    }
+    hide_popups();
+    g_tbl_last_layout_switch = now;
+    g_tbl_edit_painted = 0;
+    destroy_list_scrollbars();
+
+    g_cfg_wide_client = 1 - g_cfg_wide_client;
+    if (g_cfg_wide_client == 0) {
+        g_cfg_big_cards_active = 0;
+        deal_set_card_size();
+    }
+    g_tbl_full_repaint = 1;
+    g_tbl_lobby_scroll_row = 0;
+    g_lobby_first_user_shown = g_net_own_player;
+    tbl_compute_window_size();
+
+    HWND window = g_tbl_main_window;
+    if (!window)
+        return;
+    const bool visible = IsWindowVisible(window) != FALSE;
+    WINDOWPLACEMENT placement;
+    placement.length = sizeof placement;
+    if (GetWindowPlacement(window, &placement)) {
+        RECT &normal = placement.rcNormalPosition;
+        const TblRect r = tbl_wide_normal_rect(
+            {(int)normal.left, (int)normal.top, (int)normal.right, (int)normal.bottom},
+            app_system_metrics(SM_CXSCREEN), g_tbl_window_width, g_tbl_window_height,
+            app_system_metrics(SM_CYCAPTION), g_tbl_toolbar_height);
+        normal = {r.left, r.top, r.right, r.bottom};
+        placement.showCmd = visible ? SW_RESTORE : SW_HIDE;
+        SetWindowPlacement(window, &placement);
+    }
+    tbl_compute_window_size();
+    tbl_request_table_repaint(0);
+
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
+    if (visible)
+        style |= WS_VISIBLE;
+    if (tbl_wide_has_maximize_box(app_system_metrics(SM_CYSCREEN), g_cfg_wide_client))
+        style |= WS_MAXIMIZEBOX;
+    SetWindowLongPtrA(window, GWL_STYLE, (LONG_PTR)style);
+    // The frame follows the new style (the maximize box comes or goes).
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    if (g_tbl_toolbar_window)
+        InvalidateRect(g_tbl_toolbar_window, nullptr, TRUE);
+}
+
+static void relayout_lists()
+{
+    destroy_list_scrollbars();
+    g_lobby_skip_text_relayout = 1;
+    lobby_update_scrollbars();
+    g_lobby_skip_text_relayout = 0;
+    tbl_request_repaint(0);
+    lobby_layout_web_page();
+    lobby_show_banner();
+}
+
+// CORVANE_LEAST_FORM: the running state of the current tournament (view 11) is not kept; view 11 counts as not running
+void tbl_toggle_view_font()
+{
+    hide_popups();
+    const int view = g_lobby_view;
+    if (view >= 0 && view != 1 && view != 7 && view != 8 && view != 11) {
+        g_cfg_small_lobby_font = g_cfg_small_lobby_font ? 0 : 1;
+        g_tbl_lobby_scroll_row = 0;
+        g_lobby_first_user_shown = g_net_own_player;
+    } else if (view == 1) {
+        g_cfg_small_table_font = 1 - g_cfg_small_table_font;
+        if (g_cfg_small_table_font == 1)
+            g_cfg_table_view = 1 - g_cfg_table_view;
+    } else {
+        return;
+    }
+    relayout_lists();
+}
+
+void tbl_change_lobby_columns(int delta)
+{
+    if (g_cfg_classic_view != 0 || (g_lobby_view != 0 && lobby_page_layout_active() != 1))
+        return;
+    int columns = g_cfg_lobby_columns + delta;
+    const int most = lobby_max_user_columns();
+    if (columns > most)
+        columns = most;
+    if (columns < 1)
+        columns = 1;
+    if (columns == g_cfg_lobby_columns)
+        return;
+    g_cfg_lobby_columns = columns;
+    destroy_list_scrollbars();
+    if ((lobby_user_rows() - 1) * columns >= g_lobby_shown_user_count) {
+        g_tbl_lobby_scroll_row = 0;
+        g_lobby_first_user_shown = g_net_own_player;
+    }
+    lobby_update_scrollbars();
+    lobby_layout_web_page();
+    tbl_request_table_repaint(0);
+}
+
+// CORVANE_LEAST_FORM: the lobby's room index is not kept, so the club the user manages is not opened from here
+void tbl_tournament_command()
+{
+    if (g_trn_btt_display_on) {
+        trn_show_btt_dialog();
+        return;
+    }
+    if (g_srv_current_tourney) {
+        if (g_trn_tourneyman_hwnd)
+            BringWindowToTop(g_trn_tourneyman_hwnd);
+        else
+            trn_show_tourneyman();
+        return;
+    }
+    setup_host_table();
+}
+
+void tbl_toggle_big_deal()
+{
+    g_cfg_big_deal = -g_cfg_big_deal;
+    if (g_cfg_big_deal == -1) {
+        g_cfg_big_cards_active = 0;
+        deal_set_card_size();
+    } else if (g_cfg_wide_client && g_cfg_big_cards) {
+        g_cfg_big_cards_active = 1;
+        deal_set_card_size();
+    }
+    HWND window = g_tbl_main_window;
+    if (g_net_online == 1) {
+        g_tbl_full_repaint = 1;
+        g_lobby_text_top_line = 0;
+        g_lobby_text_at_end = 1;
+        tbl_request_repaint(0);
+        if (window)
+            UpdateWindow(window);
+    }
+    if (g_lobby_list_scrollbar)
+        DestroyWindow(g_lobby_list_scrollbar);
+    g_lobby_list_scrollbar = nullptr;
+    if (g_lobby_text_scrollbar)
+        DestroyWindow(g_lobby_text_scrollbar);
+    g_lobby_text_scrollbar = nullptr;
+    if (window) {
+        RECT above_toolbar;
+        GetClientRect(window, &above_toolbar);
+        above_toolbar.bottom -= g_tbl_toolbar_height;
+        InvalidateRect(window, &above_toolbar, FALSE);
+        UpdateWindow(window);
+    }
+    g_tbl_full_repaint = 1;
+    lobby_update_scrollbars();
+    tbl_place_explanation_edit();
+    g_tbl_saved_big_deal = g_cfg_big_deal;
+    lobby_show_banner();
+    if (g_lobby_banner_window) {
+        InvalidateRect(g_lobby_banner_window, nullptr, TRUE);
+        UpdateWindow(g_lobby_banner_window);
+    }
+}
+
+// CORVANE_LEAST_FORM: the trainer's fonts, its user-id field and the contest window are not built
+void tbl_set_font_face(int command)
+{
+    const TblFontChoice choice = tbl_font_choice(command, g_cfg_ui_language, g_lang_japanese_face);
+    g_cfg_font = choice.font;
+    util_copy_text(g_cfg_font_face, sizeof g_cfg_font_face, choice.face);
+    paint_create_fonts();
+    if (g_tbl_main_window) {
+        tbl_create_table_fonts();
+        paint_update_table_fonts();
+    }
+    if (g_tbl_explanation_edit)
+        SendMessageA(g_tbl_explanation_edit, WM_SETFONT, (WPARAM)g_tbl_font_text, TRUE);
+    tbl_request_repaint(0);
+}

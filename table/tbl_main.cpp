@@ -37,7 +37,9 @@
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
 #include "table/tbl_timers.h"
+#include "table/tbl_stepping.h"
 #include "table/tbl_toolbar.h"
+#include "table/tbl_view_rules.h"
 #include "trainer/trainer_services.h"
 
 HWND g_tbl_main_window;
@@ -278,10 +280,24 @@ int tbl_create_main_window()
     return 1;
 }
 
-// CORVANE_LEAST_FORM: the deal commands of menu and toolbar are not greyed yet
-void tbl_menu_state_no_deal() {}
-// CORVANE_LEAST_FORM: the deal commands of menu and toolbar are not enabled yet
-void tbl_menu_state_deal_open() {}
+// The window has no menu: what is left of the menu state is the navigation
+// controls of a closed or newly opened deal.
+void tbl_menu_state_no_deal()
+{
+    // Control 5 (the whole movie's restart) keeps its state.
+    static const int k_slots[] = {0, 1, 2, 3, 4, 6, 7};
+    for (int slot : k_slots)
+        tbl_enable_nav_button(slot, 0);
+}
+
+void tbl_menu_state_deal_open()
+{
+    TblNavSetting settings[8];
+    const int n = tbl_deal_open_nav(g_trainer_document_mode, g_prob_trick_number,
+                                    g_prob_trick_position, settings);
+    for (int i = 0; i < n; i++)
+        tbl_enable_nav_button(settings[i].slot, settings[i].enable);
+}
 void tbl_startup_hook() {}
 void tbl_document_changed_hook() {}
 void tbl_language_changed_hook() {}

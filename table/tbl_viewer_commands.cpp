@@ -5,26 +5,88 @@
 // their own: the table painter draws what they would show.
 #include "table/tbl_command_handlers.h"
 
+#include <commctrl.h>
+
 #include "bidding/robot_services.h"
 #include "core/app_platform.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/rules_board.h"
+#include "lobby/lobby_services.h"
+#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_print.h"
+#include "table/tbl_commands.h"
 #include "table/tbl_services.h"
+#include "table/tbl_state.h"
+#include "table/tbl_stepping.h"
+#include "table/tbl_toolbar.h"
+#include "table/tbl_view_rules.h"
+#include "trainer/trainer_services.h"
+#include "trainer/trainer_services_win.h"
 #include "tourney/trn_services.h"
 
-// CORVANE_LEAST_FORM: the problem's explanation movie is not built
-void tbl_show_problem_text() {}
-// CORVANE_LEAST_FORM: the team match's board and room switches are not built
-void tbl_match_board_command(int) {}
+// CORVANE_LEAST_FORM: the deal picture and the trainer's user id are not kept yet
+void tbl_show_problem_text()
+{
+    if (!g_prob_has_text)
+        return;
+    if (g_app_bubble_prompt == 1) {
+        // Shown already: the explanation starts again at its first page.
+        lin_run_movie(-1);
+        tbl_update_contents_buttons();
+        return;
+    }
+    g_app_bubble_prompt = 1;
+    g_tbl_text_pane_on = 1;
+    tbl_set_hand_visible(2, -1);
+    tbl_set_hand_visible(4, -1);
+    g_prob_current_player = 0;
+    g_prob_trick_number = 1;
+    g_prob_trick_position = 1;
+    tbl_enable_nav_button(0, 1);
+    tbl_enable_nav_button(1, 0);
+    tbl_enable_nav_button(3, 0);
+    tbl_enable_nav_button(4, 0);
+    g_trainer_document_mode = 2;
+    tbl_update_claim_button();
+    lin_run_movie(1);
+    tbl_update_bigdeal_button();
+    tbl_update_contents_buttons();
+}
+
+void tbl_match_board_command(int command)
+{
+    // Read before the board or room moves: the remapped table shows the
+    // board the command names from where the user was.
+    const int room = g_tbl_closed_room, board = g_deal_board;
+    if (g_deal_match_building[0] == 1 && (command != CMD_SWITCH_ROOM || g_deal_pairs_scoring != 1)) {
+        paint_board_change_stub();
+        if (command == CMD_NEXT_MATCH_BOARD)
+            g_deal_board++;
+        else if (command == CMD_PREVIOUS_MATCH_BOARD)
+            g_deal_board--;
+        else
+            g_tbl_closed_room = g_tbl_closed_room ? 0 : 1;
+        deal_load_match_board();
+    }
+    if (g_rules_board_remap_on == 1) {
+        if (command == CMD_NEXT_MATCH_BOARD)
+            match_select_room_board(room, board + 1);
+        else if (command == CMD_PREVIOUS_MATCH_BOARD)
+            match_select_room_board(room, board - 1);
+        else
+            match_select_room_board(room ? 0 : 1, board);
+    }
+}
 // Offline with a team match's score sheet shown the user may export the
 // match as text instead; otherwise the table window is printed.
 void tbl_print_command(HWND window)
@@ -46,19 +108,60 @@ void tbl_print_command(HWND window)
 // CORVANE_LEAST_FORM: the "Bridge Movie" window is not built
 void tbl_movie_window_command() {}
 
-// CORVANE_LEAST_FORM: the dummy's suit count for the text layout is not kept yet
 void tbl_card_pictures_command()
 {
     // The painter lays the four hands out again.
     paint_reset_suit_orders();
+    if (g_prob_dummy_seat > 0)
+        g_paint_dummy_suit_count = tbl_dummy_suit_count(g_prob_card_owners, g_prob_dummy_seat);
     tbl_toggle_card_pictures();
     // A movie's forced card style, when it ends, gives back the latest choice.
     if (g_tbl_saved_pictures_of_cards != -99)
         g_tbl_saved_pictures_of_cards = g_cfg_pictures_of_cards;
 }
 
-// CORVANE_LEAST_FORM: training deal lists and book chapters are not built
-void tbl_chapter_command(HWND, int) {}
+// The list position of the training deals (and the open book's chapter).
+int g_book_chapter_index;
+
+static int build_training_list(int level, void *window)
+{
+    trainer_build_deal_list(level, (HWND)window);
+    return g_lobby_deal_count;
+}
+
+void tbl_chapter_command(HWND window, int command)
+{
+    const bool next = command == CMD_NEXT_CHAPTER;
+    auto grey_own_button = [&] {
+        if (g_tbl_toolbar_window)
+            SendMessageA(g_tbl_toolbar_window, TB_SETSTATE, (WPARAM)command, MAKELONG(0, 0));
+    };
+    auto end_pause = [] {
+        g_tbl_stepping_back = 1;
+        tbl_end_trick_pause();
+        g_tbl_stepping_back = 0;
+    };
+    if (next) {
+        grey_own_button();
+        end_pause();
+    } else {
+        end_pause();
+        grey_own_button();
+    }
+    const bool training_list = g_trainer_document_mode == 1 || g_prob_has_text;
+    if (training_list && g_lobby_problem_active != 1) {
+        TblTrainingPlace place = {g_tbl_chapter, g_book_chapter_index};
+        place = tbl_training_move(place, g_lobby_deal_count, next, build_training_list, window);
+        g_tbl_chapter = place.level;
+        g_book_chapter_index = place.position;
+        tbl_leave_training_deal(0);
+        return;
+    }
+    if (next)
+        book_next_chapter();
+    else
+        book_previous_chapter();
+}
 
 void tbl_open_score_sheet()
 {

@@ -85,6 +85,12 @@ void res_close_result_popup() {}
 void match_show_score_sheet() {}
 // CORVANE_LEAST_FORM: the match's text export ("match.txt") is not built; nothing is written
 void match_export_text() {}
+// CORVANE_LEAST_FORM: the remapped board table's room and board selection is not built
+void match_select_room_board(int, int) {}
+// CORVANE_LEAST_FORM: the large team-tournament display's dialog is not built
+void trn_show_btt_dialog() {}
+// CORVANE_LEAST_FORM: the "TOURNEYMAN" window is not built
+void trn_show_tourneyman() {}
 
 // CORVANE_LEAST_FORM: the large team-tournament display is not built; the record is dropped
 void trn_btt_handle_data(const char *) {}

@@ -26,6 +26,12 @@ void res_close_result_popup();
 void match_show_score_sheet();
 // Writes the loaded match as "match.txt" and opens it.
 void match_export_text();
+// Shows the board of a room (0 open, 1 closed) of the remapped board table.
+void match_select_room_board(int room, int board);
+// The large team-tournament display's dialog, and the "TOURNEYMAN" window
+// of the current tournament.
+void trn_show_btt_dialog();
+void trn_show_tourneyman();
 extern int g_match_prompt_cancelled, g_match_score_sheet_shown;
 extern int g_res_boards_scored;
 extern int g_res_result_row_count;   // at most 16

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "core/app_globals.h"
+#include "lobby/lobby_services.h"
 #include "table/tbl_main.h"
 
 struct ProbPlayNode {
@@ -105,6 +106,15 @@ void lesson_close_question_box()
 void lesson_ask_bid_question(int) {}
 // CORVANE_LEAST_FORM: books are not built; there is no previous chapter to open
 void book_previous_chapter() {}
+// CORVANE_LEAST_FORM: books are not built; there is no next chapter to open
+void book_next_chapter() {}
+// CORVANE_LEAST_FORM: the training deal lists are not read; every level's list is empty
+void trainer_build_deal_list(int level, HWND)
+{
+    g_tbl_chapter = level;
+    g_lobby_deal_count = 0;
+    g_trainer_list_last = 0;
+}
 
 // CORVANE_LEAST_FORM: the practice quiz is not built
 void lesson_start_practice_quiz() {}

@@ -47,6 +47,7 @@ void lesson_close_question_box();
 // Asks for the next call of the seat.
 void lesson_ask_bid_question(int seat);
 void book_previous_chapter();
+void book_next_chapter();
 // Starts the practice quiz on the current deal.
 void lesson_start_practice_quiz();
 // A card annotation hook that does nothing.

@@ -10,3 +10,7 @@ void lesson_answer_mouse_up(HWND window, int x, int y, int keys);
 void lesson_answer_mouse_move(HWND window, int x, int y, int keys);
 
 extern HWND g_lesson_question_hwnd;    // the "Question box", null when closed
+
+// Builds the training deal list of a level (1-5) for the owner window: sets
+// g_tbl_chapter to the level and g_lobby_deal_count to its number of deals.
+void trainer_build_deal_list(int level, HWND owner);

@@ -545,6 +545,52 @@ TEST_F(CorvaneExe, TheSampleDealPlayedToItsEndShowsEastsRemark)
     EXPECT_EQ(0u, close_and_wait(window));
 }
 
+// Ctrl+W (40153) in the real program: the narrow table becomes the wide
+// layout, 1024 pixels wide with the maximize box of a screen of 1024 rows,
+// and the table is painted again across the new width. Faults: the window
+// not resized or left with the narrow width, the felt not painted past the
+// old 800-pixel edge, the window hidden by the switch.
+TEST_F(CorvaneExe, WideLayoutSwitchResizesAndRepaintsTheTable)
+{
+    remember_narrow_user();
+    CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),
+                          (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE));
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_first_deal.lin");
+    ASSERT_NE(nullptr, window);
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels deck = art.picture("DECK2"), felt = art.picture("FELT");
+    ASSERT_LT(0, felt.width());
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  return find_card(shot, deck, test_deck_cell(2, 14), 14, k_card_rows_shown).x < 0
+                             ? "South's heart ace not found"
+                             : "";
+              }));
+    RECT before;
+    GetWindowRect(window, &before);
+    EXPECT_EQ(800, before.right - before.left);
+
+    SendMessageA(window, WM_COMMAND, 40153, 0);
+    RECT after;
+    GetWindowRect(window, &after);
+    EXPECT_EQ(1024, after.right - after.left);
+    EXPECT_LE(after.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_GT(after.bottom - after.top, before.bottom - before.top);
+    const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_VISIBLE);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN) > 768, (style & WS_MAXIMIZEBOX) != 0);
+    // Felt beside North's hand and above East's, both past x = 800.
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  return felt_faults(shot, felt, {{900, 150}, {990, 230}, {820, 460}});
+              }));
+    // The toolbar moved with the window's bottom edge: let it paint too.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Sleep(300);
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\wide_layout.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
 // The program's resources: the icons, every start-up bitmap at its layout
 // size, and the two accelerator tables with their entries.
 TEST(CorvaneResources, IconsBitmapsAndAccelerators)
