@@ -171,7 +171,12 @@ void paint_info_panel(HDC dc, int width, int height)
         FillRect(dc, &r, (HBRUSH)GetStockObject(WHITE_BRUSH));
     }
 
-    PaintSelected font(dc, wide_big ? g_tbl_font_list : g_tbl_font_chat);
+    HFONT const normal = wide_big ? g_tbl_font_list : g_tbl_font_chat;
+    // A line too wide for the panel is written in a smaller face (the small
+    // chat face, then the table's text face) before it is cut: the notice
+    // stays readable whole.
+    HFONT const smaller[] = {wide_big ? g_tbl_font_list_small : g_tbl_font_chat_small, g_tbl_font_text};
+    PaintSelected font(dc, normal);
     SetTextColor(dc, RGB(0, 0, 0));
     const int c = TBL_TEXT_SIZE_2;
     const int limit = (b.right - b.left) - 24;
@@ -181,11 +186,16 @@ void paint_info_panel(HDC dc, int width, int height)
         line_text(dc, paint_info_panel_line(s, t, n, i), limit, text);
         RECT r = {b.left, y, b.right, y + c + 2};
         UINT format = DT_CENTER;
+        for (HFONT face : smaller)
+            if (normal && face && text_width(dc, text) > limit)
+                SelectObject(dc, face);
         if (text_width(dc, text) > limit) {
             r.left += 12;
             r.right -= 12;
             format = DT_LEFT;
         }
         DrawTextA(dc, text, -1, &r, format | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        if (normal)
+            SelectObject(dc, normal);
     }
 }

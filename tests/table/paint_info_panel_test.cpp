@@ -139,10 +139,10 @@ protected:
     }
     // The rows of line 1 of n.
     int line_top(const InfoPanelBox &b, int n) { return b.top + (b.bottom - b.top - n * TBL_TEXT_SIZE_2) / 2 - 2; }
-    int text_width(const char *text)
+    int text_width(const char *text, HFONT font = nullptr)
     {
         HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, g_tbl_font_chat);
+        HGDIOBJ old = SelectObject(dc, font ? font : g_tbl_font_chat);
         SIZE size = {};
         GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
         SelectObject(dc, old);
@@ -215,9 +215,10 @@ TEST_F(InfoPanelWindow, WideCaptionIsWrittenFromTheLeftAndCut)
     const InfoPanelBox b = box(1);
     const int pw = b.right - b.left;
     std::string wide;
-    while (text_width(wide.c_str()) <= pw + 30 && wide.size() < 44)
+    // Too wide even for the smallest face the panel tries.
+    while (text_width(wide.c_str(), g_tbl_font_text) <= pw + 30 && wide.size() < 44)
         wide += "WWW ";
-    ASSERT_GT(text_width(wide.c_str()), pw);
+    ASSERT_GT(text_width(wide.c_str(), g_tbl_font_text), pw);
     snprintf(g_tbl_caption_text, sizeof g_tbl_caption_text, "%s", wide.c_str());
     paint_offscreen(window);
     const int y = line_top(b, 1), y2 = y + TBL_TEXT_SIZE_2 + 2;
@@ -232,6 +233,34 @@ TEST_F(InfoPanelWindow, WideCaptionIsWrittenFromTheLeftAndCut)
     paint_offscreen(window);
     EXPECT_EQ(0, count(b.left + 12, y, b.left + 40, y2, k_black)) << "short caption not centred";
     EXPECT_GT(count(b.left + pw / 2 - 20, y, b.left + pw / 2 + 20, y2, k_black), 10);
+}
+
+// Catches: a caption that fits the panel only in the smaller face cut off
+// in the large one (the end-of-hand notice read "All tricks played: 9 tr"
+// in the 800-pixel table). Its ink ends where the smaller face's centred
+// text ends, not at the panel's edge.
+TEST_F(InfoPanelWindow, ACaptionTooWideForTheChatFontIsWrittenWholeInTheSmallerFace)
+{
+    open_claimed_hand();
+    g_tbl_hand_end_state = 0;
+    g_prob_trick_number = 3;
+    g_prob_trick_position = 5;
+    const InfoPanelBox b = box(1);
+    const int limit = b.right - b.left - 24;
+    ASSERT_NE(nullptr, g_tbl_font_chat_small);
+    std::string text = "Trick";
+    while (text_width(text.c_str()) <= limit && text.size() < 40)
+        text += " ii";
+    const int small = text_width(text.c_str(), g_tbl_font_chat_small);
+    ASSERT_GT(text_width(text.c_str()), limit);
+    ASSERT_LE(small, limit - 20) << "the smaller face is not smaller enough for this check";
+    snprintf(g_tbl_caption_text, sizeof g_tbl_caption_text, "%s", text.c_str());
+    paint_offscreen(window);
+    const int y = line_top(b, 1), y2 = y + TBL_TEXT_SIZE_2 + 2;
+    const int centre = (b.left + b.right) / 2, end = centre + small / 2;
+    EXPECT_GT(count(end - 12, y, end + 2, y2, k_black), 0) << "the text does not reach its centred end";
+    EXPECT_EQ(0, count(end + 4, y, b.right - 12, y2, k_black)) << "written in the large face";
+    EXPECT_EQ(0, count(b.left + 12, y, centre - small / 2 - 3, y2, k_black)) << "not centred";
 }
 
 } // namespace
