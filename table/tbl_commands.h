@@ -29,7 +29,7 @@ enum TblCommand {
     CMD_STOP_REPLAY_ALIAS = 1066,
     CMD_OPEN_ANNOTATION = 1070,
     CMD_HELP = 1071,
-    CMD_ABOUT = 1073,               // the About box (no key or button sends it)
+    CMD_ABOUT = 1073,               // the About box (from the window menu)
     CMD_TOGGLE_CONFIRM_TRICK_END = 1074,
     CMD_CONTENTS = 1076,
     CMD_PREVIOUS_CHAPTER = 1077,
@@ -92,3 +92,5 @@ enum TblCommand {
 
 // The start-up command is the back command: in the start view it runs the login.
 enum { CMD_STARTUP = CMD_BACK };
+// The window menu's item for the About box (a system command: low four bits 0).
+enum { TBL_SC_ABOUT = 0x0450 };

@@ -36,6 +36,7 @@
 #include "table/tbl_card_anim.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
+#include "table/tbl_commands.h"
 #include "table/tbl_timers.h"
 #include "table/tbl_stepping.h"
 #include "table/tbl_toolbar.h"
@@ -227,6 +228,16 @@ void tbl_fill_movie_host(LinHost &host)
     host.announce_trick_end = [](void *) { paint_announce_trick_end(); };
 }
 
+// The window menu (under the program's icon) carries the About box: the
+// program has no menu bar, and nothing else opens it outside books.
+static void add_about_to_system_menu(HWND window)
+{
+    if (HMENU menu = GetSystemMenu(window, FALSE)) {
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(menu, MF_STRING, TBL_SC_ABOUT, "&About Halvend...");
+    }
+}
+
 int tbl_create_main_window()
 {
     if (g_tbl_main_window) {
@@ -256,6 +267,7 @@ int tbl_create_main_window()
         paint_load_card_decks();
         tbl_load_marker_bitmaps();
         g_tbl_toolbar_window = tbl_create_toolbar(g_tbl_main_window);
+        add_about_to_system_menu(g_tbl_main_window);
         tbl_update_back_button();
         RECT bar = {};
         if (g_tbl_toolbar_window)
@@ -671,6 +683,10 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
         }
         break;
     case WM_SYSCOMMAND:
+        if ((wp & 0xFFF0) == TBL_SC_ABOUT) {
+            SendMessageA(window, WM_COMMAND, MAKEWPARAM(CMD_ABOUT, 0), 0);
+            return 0;
+        }
         if ((wp & 0xFFF0) == SC_MINIMIZE && g_tbl_maximized != 1)
             remember_window_place(window);
         break;

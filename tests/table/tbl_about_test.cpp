@@ -214,6 +214,21 @@ TEST_F(AboutBox, SizeCaptionAndButton)
     EXPECT_EQ(0, g_tbl_splash_mode);
 }
 
+// Catches: the About box out of the user's reach (no key, button or menu
+// bar sends its command): the window menu carries it and opens the box.
+TEST_F(AboutBox, TheWindowMenuOpensIt)
+{
+    HMENU menu = GetSystemMenu(g_tbl_main_window, FALSE);
+    ASSERT_NE(nullptr, menu);
+    char text[64] = "";
+    ASSERT_LT(0, GetMenuStringA(menu, TBL_SC_ABOUT, text, sizeof text, MF_BYCOMMAND));
+    EXPECT_STREQ("&About Halvend...", text);
+    g_steps.push_back([](HWND dialog) { SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0); });
+    SendMessageA(g_tbl_main_window, WM_SYSCOMMAND, TBL_SC_ABOUT, 0);
+    EXPECT_EQ("ABOUT", g_seen_template);
+    EXPECT_EQ(1u, g_next_step) << "no About box ran";
+}
+
 // Catches: a ground other than cyan or without its black outline; the logo
 // or the service picture missing or misplaced; a version line missing, in
 // the wrong colour or place, without its shadow, or without the "L" of a
