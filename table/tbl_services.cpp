@@ -48,9 +48,6 @@ void tbl_start_pause()
         SetTimer(g_tbl_main_window, 5, 400, nullptr);
 }
 
-// CORVANE_LEAST_FORM: the lobby's home page is not built
-void tbl_go_lobby_home() {}
-
 // CORVANE_LEAST_FORM: the auction display has no window of its own yet; a repaint shows the grid
 void tbl_create_auction_window()
 {
