@@ -19,6 +19,26 @@ void tbl_send_classic_view_flag();
 // Leaves the training deal for the training contents (1) or for the deal at
 // the list position (0).
 void tbl_leave_training_deal(int to_contents);
+// Around the restore of a remembered lobby page: the toolbar for the view
+// that was current, and the state of the room, list or deal being left.
+void tbl_update_toolbar_for_room(int view);
+void tbl_reset_room_state();
+// The room's or club's name: rooms 0-99 in the first list, clubs 100-199 in
+// the second; "" for any other code.
+const char *tbl_room_name(int room);
+// The club message (24, 'C', name): the server learns the user left it.
+void tbl_send_club_message(int room);
+// The four seat balloons of the table emptied.
+void tbl_clear_seat_balloons();
+// A running end-of-board pause ended as the view is left, painting nothing.
+void tbl_end_pause_leaving_view();
+// Forgets the lobby's hover and the result and big-team-tournament displays.
+void tbl_clear_lobby_hover_state();
+// The money-bridge table settings become the next table's settings.
+void tbl_apply_money_room_settings();
+// The state of an offline deal collection, resp. the training mode, reset.
+void tbl_reset_movie_collection();
+void tbl_reset_training_mode();
 
 // The back command (1146) and leave table (40122).
 void tbl_back_command(HWND window, int command);

@@ -35,9 +35,6 @@ void tbl_send_classic_view_flag()
     tbl_request_repaint(0);
 }
 
-// CORVANE_LEAST_FORM: the training deal list is not built; nothing is left
-void tbl_leave_training_deal(int) {}
-
 static void hide_popups()
 {
     if (g_tbl_tooltip_window)

@@ -48,9 +48,6 @@ void tbl_start_pause()
         SetTimer(g_tbl_main_window, 5, 400, nullptr);
 }
 
-// CORVANE_LEAST_FORM: the lobby's home page is not built
-void tbl_go_lobby_home() {}
-
 // The auction is drawn in the table: a new auction display forgets the call
 // whose explanation box was shown, and the grid is repainted.
 void tbl_create_auction_window()

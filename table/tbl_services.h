@@ -53,6 +53,10 @@ extern int g_tbl_question_shown;
 enum { TBL_SEND_BUFFER_SIZE = 64000 };
 extern char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
 extern int g_tbl_start_choice;
+// 1 while the server-message code sends leave table itself: no question.
+extern int g_tbl_leave_without_asking;
+// 1 while the back command ends a running end-of-board pause.
+extern int g_tbl_leaving_view;
 
 void tbl_ask_call_explanation(int round, int seat_index);
 void tbl_clear_chat_input();

@@ -12,6 +12,7 @@ struct TourneyRecord {
     TableRecord *team_tables[2];  // the first two of them (open room, closed room)
     TourneyRecord *next;
     int people;                   // users at its tables besides their hosts
+    int user_state;               // the user's place in it: 2 registered, 0 none
 };
 
 // The tournament list, first to last.

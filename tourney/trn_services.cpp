@@ -108,10 +108,10 @@ int trn_tourney_run_state(const TourneyRecord *)
 {
     return 0;
 }
-// CORVANE_LEAST_FORM: tournament records are not built; the user is in none
-int trn_tourney_user_state(const TourneyRecord *)
+// CORVANE_LEAST_FORM: the tournament messages do not set the user's state yet; only the record's field is read
+int trn_tourney_user_state(const TourneyRecord *tourney)
 {
-    return 0;
+    return tourney ? tourney->user_state : 0;
 }
 
 // CORVANE_LEAST_FORM: tournament records are not built; no director rights
@@ -124,6 +124,12 @@ int trn_tourney_director_rights(const TourneyRecord *)
 char trn_tourney_flag_digit(const TourneyRecord *)
 {
     return '\0';
+}
+
+// CORVANE_LEAST_FORM: tournament records are not built; no kibitzer-chat text
+const char *trn_tourney_kibitz_chat_text(const TourneyRecord *)
+{
+    return "";
 }
 
 // CORVANE_LEAST_FORM: tournament records are not built; no money kind

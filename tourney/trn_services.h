@@ -76,6 +76,8 @@ struct TableRecord;
 int trn_tourney_director_rights(const TourneyRecord *tourney);
 char trn_tourney_flag_digit(const TourneyRecord *tourney);
 const char *trn_tourney_money_kind(const TourneyRecord *tourney);
+// The tournament's kibitzer-chat setting, the last text of its record ("" none).
+const char *trn_tourney_kibitz_chat_text(const TourneyRecord *tourney);
 int trn_may_chat_with_player(int player);
 // The current board record of the result list (the user's table's or the
 // last added one), null when none is kept.

@@ -76,6 +76,12 @@ int trainer_enter_kestrum_mode()
     return 0;
 }
 
+// CORVANE_LEAST_FORM: the trainer's user is not kept yet; no user is known
+int trainer_user_id_set()
+{
+    return 0;
+}
+
 int g_prob_line_present, g_prob_line_stopped;
 HWND g_lesson_question_hwnd;
 int g_lesson_answer_hover = -1;

@@ -30,6 +30,9 @@ void prob_reset_play();
 
 // Enters the training-product mode; 1 when a deal file was chosen to open.
 int trainer_enter_kestrum_mode();
+// 1 when the trainer knows its user (the results and play lines are kept
+// under that user).
+int trainer_user_id_set();
 
 // Problem play and lesson state the stepping reads.
 extern int g_prob_line_present;        // a stored play line was read for the deal

@@ -134,8 +134,10 @@ void club_removed(SrvFrame &f)
                 g_lobby_back_to_club_list = 1;
             if (g_lobby_view == 1 || (g_lobby_view == -4 && g_net_table_kind <= 8)) {
                 g_lobby_club_gone_leave = 1;
+                g_tbl_leave_without_asking = 1;
                 if (g_tbl_main_window)
                     SendMessageA(g_tbl_main_window, WM_COMMAND, NET_CMD_BACK_TO_LOBBY, 0);
+                g_tbl_leave_without_asking = 0;
                 g_lobby_club_gone_leave = 0;
             }
         }

@@ -113,8 +113,11 @@ void leave_while(Cond cond)
 {
     for (int tries = 0; tries < 4 && cond(g_lobby_view); tries++) {
         int before = g_lobby_view;
+        // The server moves the user: the table is left without a question.
+        g_tbl_leave_without_asking = 1;
         if (g_tbl_main_window)
             SendMessageA(g_tbl_main_window, WM_COMMAND, NET_CMD_BACK_TO_LOBBY, 0);
+        g_tbl_leave_without_asking = 0;
         if (g_lobby_view == before)
             break;
     }
