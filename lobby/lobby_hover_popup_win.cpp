@@ -20,8 +20,9 @@ int g_lobby_seat_menu = -1;
 // CORVANE_LEAST_FORM: the tournament details box is not built; nothing is drawn
 void lobby_paint_tourney_details(HDC, int) {}
 
-// CORVANE_LEAST_FORM: the table list beside the table does not mark a hovered broadcast entry yet; it stays -1
+// The broadcast entry under the mouse in the table list beside the table;
+// the list does not mark one yet, so it stays -1.
 int g_lobby_hovered_broadcast = -1;
 
-// CORVANE_LEAST_FORM: the broadcast entry's box is not built; nothing is drawn
+// CORVANE_LEAST_FORM: the broadcast entry's box is not built (nor is the hovered entry marked); nothing is drawn
 void lobby_paint_broadcast_box(HDC, int) {}

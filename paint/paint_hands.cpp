@@ -39,7 +39,8 @@ RECT g_paint_name_rects[5];
 int g_paint_suit_colour_start[5], g_paint_suit_count[5];
 int g_paint_dummy_column_x[5], g_paint_dummy_column_bottom[5];
 int g_paint_dummy_left, g_paint_dummy_bottom;
-// CORVANE_LEAST_FORM: the dummy's columns are laid out for four suits; this count is kept but not yet read
+// The dummy's suit count after a card-picture switch. The dummy's columns
+// are still laid out for four suits: the count is kept, not yet read.
 int g_paint_dummy_suit_count = 4;
 
 void paint_reset_suit_orders()
