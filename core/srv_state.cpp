@@ -78,7 +78,8 @@ int g_srv_initial_load;
 
 int g_net_own_player;
 int g_net_broadcast_operator;
-// CORVANE_LEAST_FORM: nothing sets it yet; the dispatcher's reset of a table's running team totals is to set it to 1
+// 1 when a teaching table scores its boards. Nothing sets it yet: the
+// dispatcher's reset of a table's running team totals is to set it to 1.
 int g_srv_table_scoring_on;
 int g_net_claim_dialog_ended;
 int g_net_join_host = -1;
