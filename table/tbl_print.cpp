@@ -125,11 +125,18 @@ bool draw_page(HDC printer, const TblPrintLayout &layout, const BITMAPINFO &info
     return true;
 }
 
+// The page and document calls in the seam's calling convention (the
+// system's own are stdcall in the 32-bit build).
+int system_start_page(HDC printer) { return StartPage(printer); }
+int system_end_page(HDC printer) { return EndPage(printer); }
+int system_end_doc(HDC printer) { return EndDoc(printer); }
+int system_abort_doc(HDC printer) { return AbortDoc(printer); }
+
 } // namespace
 
 const TblPrinterCalls g_tbl_system_printer = {
-    system_choose_printer, system_page_size, system_start_doc, StartPage, EndPage, EndDoc,
-    AbortDoc,              system_delete_printer,
+    system_choose_printer, system_page_size, system_start_doc, system_start_page,
+    system_end_page,       system_end_doc,   system_abort_doc, system_delete_printer,
 };
 TblPrinterCalls g_tbl_printer = g_tbl_system_printer;
 
