@@ -233,6 +233,14 @@ protected:
         write_file(folder_ / "profiles\\oprofile.vrx", std::string("CVL1tester\x01"));
         write_file(folder_ / "profiles\\VRX_tester.ini", "[INTERFACE]\r\nWIDE_CLIENT=0\r\n");
     }
+    // Our sample deal, as the build puts it beside the program, copied into
+    // the program folder's "samples".
+    bool copy_sample()
+    {
+        CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
+        return CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),
+                         (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE) != FALSE;
+    }
     HWND start(const std::string &arguments)
     {
         if (!launch(arguments))
@@ -421,9 +429,7 @@ TEST_F(CorvaneExe, AClickOnACardOfTheHandOnLeadPlaysIt)
 TEST_F(CorvaneExe, OpensTheBundledSampleDealWithFourHands)
 {
     remember_narrow_user();
-    CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
-    ASSERT_TRUE(CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),
-                          (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE));
+    ASSERT_TRUE(copy_sample());
     ScreenLock screen_lock;
     HWND window = start("samples\\corvane_first_deal.lin");
     ASSERT_NE(nullptr, window);
@@ -513,9 +519,7 @@ static int count_colour(const TestPixels &shot, COLORREF colour)
 TEST_F(CorvaneExe, TheSampleDealPlayedToItsEndShowsEastsRemark)
 {
     remember_narrow_user();
-    CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
-    ASSERT_TRUE(CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),
-                          (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE));
+    ASSERT_TRUE(copy_sample());
     ScreenLock screen_lock;
     HWND window = start("samples\\corvane_first_deal.lin");
     ASSERT_NE(nullptr, window);
@@ -553,9 +557,7 @@ TEST_F(CorvaneExe, TheSampleDealPlayedToItsEndShowsEastsRemark)
 TEST_F(CorvaneExe, WideLayoutSwitchResizesAndRepaintsTheTable)
 {
     remember_narrow_user();
-    CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
-    ASSERT_TRUE(CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),
-                          (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE));
+    ASSERT_TRUE(copy_sample());
     ScreenLock screen_lock;
     HWND window = start("samples\\corvane_first_deal.lin");
     ASSERT_NE(nullptr, window);

@@ -51,11 +51,7 @@ protected:
     char *chat = nullptr;
     void SetUp() override
     {
-        set_narrow_screen_defaults(); // the built-in colours
-        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
-        cfg_create_start_brushes();
-        g_cfg_felt_table = 0;
-        ASSERT_EQ(1, tbl_create_main_window());
+        ASSERT_EQ(1, create_painter_window());
         window = g_tbl_main_window;
         open_sample_deal_face_up();
         paint_create_fonts(); // the text fonts start-up makes

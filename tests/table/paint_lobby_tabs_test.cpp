@@ -41,13 +41,11 @@ protected:
     char *chat = nullptr;
     void SetUp() override
     {
-        set_narrow_screen_defaults(); // the built-in colours
-        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
-        cfg_create_start_brushes();
-        g_cfg_felt_table = 0;
-        g_cfg_big_deal = -1; // the normal window: the tabs beside the chat pane
-        g_cfg_wide_client = 0;
-        ASSERT_EQ(1, tbl_create_main_window());
+        // The normal window: the tabs beside the chat pane.
+        ASSERT_EQ(1, create_painter_window([] {
+            g_cfg_big_deal = -1;
+            g_cfg_wide_client = 0;
+        }));
         window = g_tbl_main_window;
         open_sample_deal_face_up();
         paint_create_fonts();

@@ -38,11 +38,7 @@ protected:
     HWND window = nullptr;
     void SetUp() override
     {
-        set_narrow_screen_defaults(); // the built-in colours
-        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
-        cfg_create_start_brushes();
-        g_cfg_felt_table = 0;
-        ASSERT_EQ(1, tbl_create_main_window());
+        ASSERT_EQ(1, create_painter_window());
         window = g_tbl_main_window;
         g_tbl_followed_seat = 0;
         g_tbl_shown_seat = 0;

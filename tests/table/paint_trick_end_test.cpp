@@ -45,12 +45,7 @@ protected:
     TempFolder folder;
     void SetUp() override
     {
-        set_narrow_screen_defaults();
-        ASSERT_EQ(1, load_english_catalogue());
-        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
-        cfg_create_start_brushes();
-        g_cfg_felt_table = 0;
-        ASSERT_EQ(1, tbl_create_main_window());
+        ASSERT_EQ(1, create_painter_window(nullptr, true));
         window = g_tbl_main_window; // never shown: painted into a memory DC
         g_tbl_notice_text[0] = 0;
         g_app_robot_stop = 0;

@@ -97,6 +97,25 @@ inline int load_english_catalogue()
     return loaded;
 }
 
+// The main window of the painter tests, never shown (they look at its
+// off-screen picture): the narrow layout's defaults and built-in colours,
+// the English catalogue when asked for, the classes registered, the
+// start-up brushes made and the felt off; adjust, when given, changes
+// settings just before the window is made. 1 when the window exists.
+inline int create_painter_window(void (*adjust)() = nullptr, bool catalogue = false)
+{
+    set_narrow_screen_defaults();
+    if (catalogue && load_english_catalogue() != 1)
+        return 0;
+    if (app_register_classes(GetModuleHandleA(nullptr)) != 1)
+        return 0;
+    cfg_create_start_brushes();
+    g_cfg_felt_table = 0;
+    if (adjust)
+        adjust();
+    return tbl_create_main_window();
+}
+
 // One whole paint of the table into the frame's off-screen picture.
 inline void paint_offscreen(HWND window)
 {
