@@ -10,6 +10,7 @@
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
 #include "core/app_globals.h"
+#include "core/lang_table.h"
 #include "movie/deal_opener.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
@@ -113,6 +114,18 @@ inline int create_painter_window(void (*adjust)() = nullptr, bool catalogue = fa
     g_cfg_felt_table = 0;
     if (adjust)
         adjust();
+    return tbl_create_main_window();
+}
+
+// Registers the classes, loads the English table afresh from the source
+// tree's catalogue and makes the main window; 1 when it exists.
+inline int create_window_with_source_catalogue()
+{
+    if (app_register_classes(GetModuleHandleA(nullptr)) != 1)
+        return 0;
+    lang_free_table(&g_lang_english_table);
+    if (lang_load_table("09", &g_lang_english_table, CORVANE_SOURCE_DIR "/languages/", "c") != 0)
+        return 0;
     return tbl_create_main_window();
 }
 

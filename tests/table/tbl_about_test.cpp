@@ -134,11 +134,7 @@ class AboutBox : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
-        lang_free_table(&g_lang_english_table);
-        ASSERT_EQ(0, lang_load_table("09", &g_lang_english_table, CORVANE_SOURCE_DIR "/languages/",
-                                     "c"));
-        ASSERT_EQ(1, tbl_create_main_window());
+        ASSERT_EQ(1, create_window_with_source_catalogue());
         paint_create_fonts();
         ASSERT_NE(nullptr, g_paint_font_heading);
         ASSERT_NE(nullptr, g_paint_font_small_bold);

@@ -33,6 +33,7 @@
 #include "table/tbl_state.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
+#include "tests/table/table_fixture.h"
 
 namespace {
 
@@ -40,11 +41,7 @@ class CmdDispatch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
-        lang_free_table(&g_lang_english_table);
-        ASSERT_EQ(0, lang_load_table("09", &g_lang_english_table, CORVANE_SOURCE_DIR "/languages/",
-                                     "c"));
-        ASSERT_EQ(1, tbl_create_main_window());
+        ASSERT_EQ(1, create_window_with_source_catalogue());
         window = g_tbl_main_window;
         ASSERT_NE(nullptr, g_tbl_toolbar_window);
         g_fake.boxes.clear();

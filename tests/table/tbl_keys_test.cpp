@@ -29,6 +29,7 @@
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
+#include "tests/table/table_fixture.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 
@@ -52,11 +53,7 @@ class Keys : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
-        lang_free_table(&g_lang_english_table);
-        ASSERT_EQ(0, lang_load_table("09", &g_lang_english_table, CORVANE_SOURCE_DIR "/languages/",
-                                     "c"));
-        ASSERT_EQ(1, tbl_create_main_window());
+        ASSERT_EQ(1, create_window_with_source_catalogue());
         window = g_tbl_main_window;
         s_main_proc = (WNDPROC)SetWindowLongPtrA(window, GWLP_WNDPROC, (LONG_PTR)recording_proc);
         s_commands.clear();
