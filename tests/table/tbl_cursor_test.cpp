@@ -17,6 +17,7 @@
 #include "table/tbl_cursor_rules.h"
 #include "table/tbl_key_entry_rules.h"
 #include "table/tbl_state.h"
+#include "tests/table/hand_setup.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
@@ -27,24 +28,15 @@ enum { S = 1, H = 2, D = 3, C = 4 };
 enum { SOUTH = 1, WEST = 2, NORTH = 3, EAST = 4 };
 enum { LEFT = TBL_CURSOR_LEFT, RIGHT = TBL_CURSOR_RIGHT, UP = TBL_CURSOR_UP, DOWN = TBL_CURSOR_DOWN };
 
-// Gives the seat the cards "AK5" of the suit (rank letters T J Q K A).
 void give(int seat, int suit, const char *cards)
 {
-    static const char ranks[] = " 123456789TJQKA";
-    for (const char *p = cards; *p; p++)
-        prob_set_card_owner(suit, (int)(strchr(ranks, *p) - ranks), seat);
-    tbl_arrange_hand_cards(1, 4, 1, 4);
+    give_cards(seat, suit, cards);
 }
 
 // The seat leads the card to trick 1; South is on turn.
 void lead(int seat, int suit, int rank)
 {
-    PlayedCard p{};
-    p.seat = seat;
-    p.suit = suit;
-    p.rank = rank;
-    deal_set_played_card(1, 1, p);
-    g_prob_trick_position = 2;
+    lead_to_first_trick(seat, suit, rank);
     g_prob_seat_on_turn = g_prob_current_player = SOUTH;
 }
 

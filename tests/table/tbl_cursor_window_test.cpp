@@ -22,6 +22,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
 #include "tests/app/app_test_util.h"
+#include "tests/table/hand_setup.h"
 #include "tests/table/table_fixture.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"
@@ -34,10 +35,7 @@ enum { SOUTH = 1, WEST = 2, NORTH = 3, EAST = 4 };
 
 void give(int seat, int suit, const char *cards)
 {
-    static const char ranks[] = " 123456789TJQKA";
-    for (const char *p = cards; *p; p++)
-        prob_set_card_owner(suit, (int)(strchr(ranks, *p) - ranks), seat);
-    tbl_arrange_hand_cards(1, 4, 1, 4);
+    give_cards(seat, suit, cards);
 }
 
 class TblCursorWindow : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "table/tbl_state.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
+#include "tests/table/hand_setup.h"
 
 namespace {
 
@@ -35,14 +36,9 @@ void use_language(const Lang &l)
     g_lang = TblKeyLang{l.id, l.ranks};
 }
 
-// Gives the seat the cards "AK5" of the suit (rank letters T J Q K A).
 void give(int seat, int suit, const char *cards)
 {
-    for (const char *p = cards; *p; p++) {
-        const char *at = strchr(" 123456789TJQKA", *p);
-        prob_set_card_owner(suit, (int)(at - " 123456789TJQKA"), seat);
-    }
-    tbl_arrange_hand_cards(1, 4, 1, 4);
+    give_cards(seat, suit, cards);
 }
 
 class KeyEntryTest : public ::testing::Test {
@@ -65,15 +61,7 @@ protected:
         deal_set_played_card(1, 1, PlayedCard{});
     }
     void TearDown() override { lin_set_host(nullptr); }
-    void lead(int seat, int suit, int rank)
-    {
-        PlayedCard p{};
-        p.seat = seat;
-        p.suit = suit;
-        p.rank = rank;
-        deal_set_played_card(1, 1, p);
-        g_prob_trick_position = 2;
-    }
+    void lead(int seat, int suit, int rank) { lead_to_first_trick(seat, suit, rank); }
 };
 
 // The card letters, one key on a prepared hand and selection. Expected
