@@ -10,6 +10,7 @@
 #include "community/chat_bubble_queue.h"
 #include "community/chat_services.h"
 #include "core/app_state.h"
+#include "core/gdi_object.h"
 #include "core/lang_table.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
@@ -36,24 +37,6 @@ constexpr int u = BALLOON_CUT;
 constexpr int kMostAttempts = 100;
 constexpr COLORREF kLightBlue = RGB(166, 202, 240);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-// A brush made for one balloon and deleted after it (selected out first by
-// the PaintDcSelection declared before it).
-class OwnBrush {
-public:
-    explicit OwnBrush(COLORREF c) : brush_(CreateSolidBrush(c)) {}
-    ~OwnBrush()
-    {
-        if (brush_)
-            DeleteObject(brush_);
-    }
-    OwnBrush(const OwnBrush &) = delete;
-    OwnBrush &operator=(const OwnBrush &) = delete;
-    HBRUSH get() const { return brush_; }
-
-private:
-    HBRUSH brush_;
-};
 
 struct Colours {
     HBRUSH brush;
@@ -229,7 +212,8 @@ void paint_seat_balloon(HDC dc, int index)
 {
     if (!dc || g_trn_btt_display_on || index < -2 || index > 4 || index == -1)
         return;
-    OwnBrush light_blue(kLightBlue); // made first: deleted after the selection is undone
+    // Made first: deleted after the selection is undone.
+    GdiObject<HBRUSH> light_blue(CreateSolidBrush(kLightBlue));
     PaintDcSelection keep(dc);
     if (g_tbl_font_text)
         SelectObject(dc, g_tbl_font_text);

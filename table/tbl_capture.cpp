@@ -8,6 +8,7 @@
 
 #include "core/app_globals.h"
 #include "core/util_safety.h"
+#include "paint/paint_dc.h"
 #include "paint/paint_frame.h"
 #include "table/tbl_bmp.h"
 #include "table/tbl_command_handlers.h"
@@ -25,22 +26,6 @@ BOOL write_file(HANDLE file, const void *data, DWORD size)
 struct DibHeader {
     BITMAPINFOHEADER header;
     RGBQUAD colours[256];
-};
-
-class MemoryDc {
-public:
-    explicit MemoryDc(HDC like) : dc_(CreateCompatibleDC(like)) {}
-    ~MemoryDc()
-    {
-        if (dc_)
-            DeleteDC(dc_);
-    }
-    MemoryDc(const MemoryDc &) = delete;
-    MemoryDc &operator=(const MemoryDc &) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
 };
 
 // Reads the bitmap's header and bottom-up pixels in its own depth,
@@ -82,7 +67,7 @@ void tbl_capture_screen()
     HDC window_dc = GetDC(g_tbl_main_window);
     if (!window_dc)
         return;
-    MemoryDc memory(window_dc);
+    PaintMemoryDc memory(window_dc);
     ReleaseDC(g_tbl_main_window, window_dc);
     if (!memory.get())
         return;

@@ -7,6 +7,7 @@
 
 #include "core/app_globals.h"
 #include "core/app_platform.h"
+#include "core/gdi_object.h"
 #include "core/lang_table.h"
 #include "paint/paint_dc.h"
 #include "settings/cfg_settings.h"
@@ -69,23 +70,6 @@ public:
 
 private:
     HDC dc_;
-};
-
-// A GDI object deleted at the end of the scope.
-template <typename Handle> class GdiObject {
-public:
-    explicit GdiObject(Handle handle) : handle_(handle) {}
-    ~GdiObject()
-    {
-        if (handle_)
-            DeleteObject(handle_);
-    }
-    GdiObject(const GdiObject &) = delete;
-    GdiObject &operator=(const GdiObject &) = delete;
-    Handle get() const { return handle_; }
-
-private:
-    Handle handle_;
 };
 
 // The printer's refusal, told to the user.
