@@ -22,6 +22,8 @@
 #include "paint/paint_score.h"
 #include "paint/paint_profile_card.h"
 #include "paint/paint_table_overlays.h"
+#include "paint/paint_link_table.h"
+#include "paint/paint_text_panel.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
@@ -164,6 +166,19 @@ int paint_views(HDC dc, int width, int height)
     bool beside = g_app_bubble_prompt || (online() && (g_lobby_view == 0 || g_lobby_view == -5)) ||
                   (online() && g_lobby_text_scrollbar) || (online() && g_lobby_view == -4 && !big_deal);
     if (beside) {
+        // Under the board: blank in the lobby's own views and beside a
+        // lobby list at a small table; the text panel everywhere else.
+        const bool blank = (online() && g_lobby_view == -4 && g_lobby_table_tab != LOBBY_TAB_CLOSED &&
+                            g_tbl_question_shown != 1 && !reduced) ||
+                           (g_lobby_view >= 0 && g_lobby_view <= 3) || g_lobby_view > 4;
+        if (blank) {
+            RECT below = {0, g_tbl_board_bottom, width, height};
+            FillRect(dc, &below, (HBRUSH)GetStockObject(WHITE_BRUSH));
+        } else {
+            paint_deal_diagram(PAINT_PANEL_TABLE, dc, nullptr, 0);
+            if (g_lobby_view != -4)
+                g_paint_table_link_count = g_paint_link_count;
+        }
         // The lobby's passes beside the table; the table follows unless the
         // problem layout, a reduced window or a small online table holds.
         bool table_follows = !(g_lobby_problem_layout || reduced || (g_lobby_view == -4 && !big_deal));

@@ -80,6 +80,11 @@ static const char *const k_tbl_picture_names[] = {
 enum { TBL_PICTURES = sizeof k_tbl_picture_names / sizeof k_tbl_picture_names[0] };
 static HBITMAP s_tbl_pictures[TBL_PICTURES];
 static HBITMAP s_tbl_toolbar_bitmaps[2]; // "NETTOOLBAR", "TOOLBAR"
+
+HBITMAP tbl_toolbar_picture_strip(int online_strip)
+{
+    return s_tbl_toolbar_bitmaps[online_strip ? 0 : 1];
+}
 static HBRUSH s_tbl_brushes[11];
 static HPEN s_tbl_pen_grey;
 

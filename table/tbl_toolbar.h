@@ -57,3 +57,5 @@ void tbl_update_contents_buttons();
 // restores the user's style; returns the style now in force.
 int tbl_force_pictures_of_cards(int code);
 void tbl_select_button_colors(HDC dc, int style);
+// The toolbar's picture strip: "NETTOOLBAR" (online_strip 1) or "TOOLBAR".
+HBITMAP tbl_toolbar_picture_strip(int online_strip);
