@@ -1,4 +1,4 @@
-// The pieces a marked-up text embeds: the hand diagram ("^@"), the seating
+// What a marked-up text embeds: the hand diagram ("^@"), the seating
 // table of the result pages ("^+") and the auction grid ("^!"), laid out
 // without windows into the flow's operation list. See paint_text_flow.h.
 #include "paint/paint_text_flow.h"
@@ -18,7 +18,7 @@ enum { SOUTH = 1, WEST = 2, NORTH = 3, EAST = 4 };
 // Suits: 1 spades, 2 hearts, 3 diamonds, 4 clubs.
 enum { SPADES = 1, HEARTS = 2, DIAMONDS = 3, CLUBS = 4 };
 
-// The text as the embedded pieces read it: never past the length or a NUL.
+// The text as the embedded diagrams and grids read it: never past the length or a NUL.
 struct Reader {
     const char *text;
     size_t length;
@@ -423,7 +423,7 @@ struct Diagram {
 
     void caption_lines(Emit &em, bool whole)
     {
-        if (!whole || online_view8(e) || e.lobby_view == 8)
+        if (!whole || e.lobby_view == 8)
             return;
         if (result_online) {
             compass(em);
@@ -933,6 +933,7 @@ size_t paint_flow_auction_grid(FlowState &state, FlowResult &out, size_t pos)
                 pos = next;
                 if (kind == 2) {
                     g.next_cell();
+                    g.draw(call);
                     while (r.at(pos) != '\0' && r.at(pos) != '@')
                         pos++;
                     if (r.at(pos) == '@')

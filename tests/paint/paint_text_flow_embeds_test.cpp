@@ -1,4 +1,4 @@
-// The pieces a text embeds, laid out with fixed-width fonts: the hand
+// What a text embeds, laid out with fixed-width fonts: the hand
 // diagram (East completed from three full hands, its caption, the hands'
 // places, letters or card pictures, the ten and the Swedish jack), the
 // seating table, and the auction grid (cells, rows, call words, alerts,
@@ -41,16 +41,16 @@ struct Embed {
         state.y = 100;
         state.line_height = 20;
     }
-    // Runs a piece over text (the part after its "^" code) and returns the
+    // Runs an embed over text (what follows its "^" code) and returns the
     // position it stopped at.
-    size_t run(size_t (*piece)(FlowState &, FlowResult &, size_t), const std::string &t)
+    size_t run(size_t (*embed)(FlowState &, FlowResult &, size_t), const std::string &t)
     {
         text = t;
         env.text = text.c_str();
         env.length = text.size();
         state.env = &env;
         state.metrics = &metrics;
-        return piece(state, out, 0);
+        return embed(state, out, 0);
     }
     std::vector<std::string> texts() const
     {
@@ -363,6 +363,69 @@ TEST(FlowHandDiagram, MarkedRowsAndCards)
     EXPECT_EQ(rects[2]->x2, 50 + 20 + 6 + 2);
     // Each rectangle comes before the row it marks.
     EXPECT_LT(rects[0] - &t.out.ops[0], t.find_text("A") - &t.out.ops[0]);
+}
+
+// Online on a result page a whole deal has the vulnerability compass in
+// place of the caption, and every hand a box (dummy or players' colour)
+// with its player's name on a strip (the own seat's strip in the auction
+// colour). Catches the caption drawn there, the sides' colours swapped, the
+// dealer mark on the wrong band and names on the wrong hands.
+TEST(FlowHandDiagram, ResultPageCompassAndNamedHands)
+{
+    Embed t;
+    t.env.result_pages = 1;
+    t.env.online = 1;
+    t.env.lobby_view = -40;
+    t.env.board = 7;
+    t.env.vul_ns = 1;
+    t.env.deal_dealer = 4;
+    t.env.own_seat = 1;
+    t.env.dummy_seats[3] = 1;
+    t.env.brush_dummy = FlowColor{9, 9, 9};
+    t.env.brush_players = FlowColor{8, 8, 8};
+    t.env.brush_auction = FlowColor{7, 7, 7};
+    t.env.brush_names = FlowColor{6, 6, 6};
+    const char *names[5] = {"", "sam", "wes", "nat", "eve"};
+    for (int i = 0; i < 5; i++)
+        t.env.room_names[i] = names[i];
+    t.run(paint_flow_hand_diagram, kThreeHands);
+    EXPECT_FALSE(t.has_text("None Vul"));
+    EXPECT_FALSE(t.has_text("NS Vul"));
+    EXPECT_TRUE(t.has_text("Board 7"));
+
+    std::vector<const FlowOp *> boxes;
+    for (const FlowOp &op : t.out.ops)
+        if (op.kind == FLOW_OP_BOX)
+            boxes.push_back(&op);
+    ASSERT_GE(boxes.size(), 5u + 8u);
+    const FlowColor red = t.env.red_brush;
+    // North and South bands red (North-South vulnerable), West and East white.
+    EXPECT_EQ(boxes[0]->fill, red);
+    EXPECT_EQ(boxes[1]->fill, red);
+    EXPECT_EQ(boxes[2]->fill, kWhite);
+    EXPECT_EQ(boxes[3]->fill, kWhite);
+    // The dealer's mark: a black rounded square inside East's band.
+    EXPECT_EQ(boxes[4]->fill, kBlack);
+    EXPECT_EQ(boxes[4]->corner, 8);
+    EXPECT_GE(boxes[4]->x, boxes[3]->x);
+    EXPECT_LE(boxes[4]->x2, boxes[3]->x2);
+    const FlowOp *d = t.find_text("D");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->color, (FlowColor{255, 255, 64}));
+
+    // Hands in the order West, South, North, East: box, name strip, name.
+    const char *seat_names[4] = {"wes", "sam", "nat", "eve"};
+    const FlowColor box_fill[4] = {{8, 8, 8}, {8, 8, 8}, {9, 9, 9}, {8, 8, 8}};
+    const FlowColor strip_fill[4] = {{6, 6, 6}, {7, 7, 7}, {6, 6, 6}, {6, 6, 6}};
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(seat_names[i]);
+        EXPECT_EQ(boxes[5 + 2 * i]->fill, box_fill[i]);
+        EXPECT_EQ(boxes[6 + 2 * i]->fill, strip_fill[i]);
+        const FlowOp *name = t.find_text(seat_names[i]);
+        ASSERT_TRUE(name);
+        EXPECT_GE(name->x, boxes[6 + 2 * i]->x);
+        EXPECT_LT(name->x, boxes[6 + 2 * i]->x2);
+    }
 }
 
 // The seating table: headings, names per row in the order North, South,
