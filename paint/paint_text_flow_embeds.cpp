@@ -581,7 +581,7 @@ size_t paint_flow_hand_diagram(FlowState &state, FlowResult &out, size_t pos)
         state.x -= 1;
         state.y -= 1;
     }
-    if (online_view8(e))
+    if (e.lobby_view == 8)
         state.x += 3;
 
     g.top = state.y + (int)(0.3 * g.h) - (g.result ? 5 : 0);
@@ -878,7 +878,8 @@ size_t paint_flow_auction_grid(FlowState &state, FlowResult &out, size_t pos)
         int font = head_font;
         FlowColor colour = kBlack;
         int hy = g.y;
-        if (e.heads_vul && letter != 'O') {
+        if (e.heads_vul) {
+            // The "O" grid's columns take the sides of West and North.
             const bool ns = seats[c] == NORTH || seats[c] == SOUTH;
             const bool vul = ns ? e.vul_ns : e.vul_ew;
             em.rect(FLOW_OP_BOX, g.x + c * g.col_w - (c > 0 ? 1 : 0), g.y, g.x + (c + 1) * g.col_w, g.y + g.row_h,

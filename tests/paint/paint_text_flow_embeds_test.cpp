@@ -623,6 +623,30 @@ TEST(FlowAuctionGrid, AlertBoxAndSuitColours)
     EXPECT_EQ(suit_colour[4], kBlack);
 }
 
+// Vulnerable heads: each head cell red on the vulnerable side, white on the
+// other; heads of seats other than the followed one grey. Catches the sides
+// swapped between the columns.
+TEST(FlowAuctionGrid, VulnerableHeads)
+{
+    Embed t;
+    t.env.heads_vul = 1;
+    t.env.vul_ns = 1;
+    t.env.followed_seat = 1;
+    t.run(paint_flow_auction_grid, "P@");
+    std::vector<FlowColor> fills, colours;
+    for (const FlowOp &op : t.out.ops) {
+        if (op.kind == FLOW_OP_BOX) {
+            fills.push_back(op.fill);
+            EXPECT_EQ(op.corner, 5);
+        }
+        if (op.kind == FLOW_OP_TEXT && op.y == 100)
+            colours.push_back(op.color);
+    }
+    const FlowColor red = t.env.red_brush, grey{192, 192, 192};
+    EXPECT_EQ(fills, (std::vector<FlowColor>{kWhite, red, kWhite, red}));
+    EXPECT_EQ(colours, (std::vector<FlowColor>{grey, grey, grey, kBlack}));
+}
+
 // The live auction: empty cells before the dealer, the calls, and the
 // auction cursor ending the grid, with a "?" in ask mode. Catches calls
 // drawn in the wrong column, a missing "?", and a row counted for a grid
