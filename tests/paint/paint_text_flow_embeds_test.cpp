@@ -647,6 +647,30 @@ TEST(FlowAuctionGrid, VulnerableHeads)
     EXPECT_EQ(colours, (std::vector<FlowColor>{grey, grey, grey, kBlack}));
 }
 
+// While measuring the grid draws nothing but ends where it would when
+// drawn; a list without its "@" ends at the text's end, never past its
+// length. Catches a box sized from a different grid than the one drawn and
+// a read past the text.
+TEST(FlowAuctionGrid, MeasuringAndTextEnd)
+{
+    Embed drawn, measured;
+    measured.state.measuring = true;
+    drawn.run(paint_flow_auction_grid, "1CPPP1DP@");
+    measured.run(paint_flow_auction_grid, "1CPPP1DP@");
+    EXPECT_TRUE(measured.out.ops.empty());
+    EXPECT_EQ(measured.state.next_line_y, drawn.state.next_line_y);
+    EXPECT_EQ(measured.state.x, drawn.state.x);
+
+    Embed t;
+    t.text = "1CP1D@";
+    t.env.text = t.text.c_str();
+    t.env.length = 3;   // the buffer ends after "1CP"
+    t.state.env = &t.env;
+    t.state.metrics = &t.metrics;
+    EXPECT_EQ(paint_flow_auction_grid(t.state, t.out, 0), 3u);
+    EXPECT_EQ(call_cells(t), (std::vector<Cell>{{1, 1, "1C"}, {2, 1, "Pass"}}));
+}
+
 // The live auction: empty cells before the dealer, the calls, and the
 // auction cursor ending the grid, with a "?" in ask mode. Catches calls
 // drawn in the wrong column, a missing "?", and a row counted for a grid
