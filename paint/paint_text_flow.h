@@ -177,6 +177,19 @@ struct FlowEnv {
     int auction_style_rows = 0;      // g_lin_auction_style
     int seat_on_turn = 0, followed_seat = 0;
     int heads_vul = 0;               // g_lin_auction_heads_vul
+
+    // Added for the embedded diagram, the result pages and the seating table.
+    int deal_dealer = 0;             // g_deal_dealer 1..4: the compass's dealer band
+    int own_seat = 0;                // g_net_own_seat, 0 none
+    const char *board_header = "";   // the movie's first header line (team-match boards)
+    const char *room_names[5] = {"", "", "", "", ""};  // players of the room shown, per seat
+    const char *table_names[5] = {"", "", "", "", ""}; // players at our table, per seat
+    int dummy_seats[5] = {};         // result pages: 1 when the seat is dummy in the room shown
+    FlowColor red_brush{255, 64, 64};      // g_tbl_red_brush
+    FlowColor brush_dummy{255, 255, 255};  // g_cfg_brush_dummy
+    FlowColor brush_players{255, 255, 255};// g_cfg_brush_players
+    FlowColor brush_names{255, 255, 255};  // g_cfg_brush_names
+    FlowColor brush_auction{255, 255, 255};// g_cfg_brush_auction
 };
 
 // Open state of a box being laid out.
@@ -231,7 +244,7 @@ struct FlowWordTrace {
 FlowResult paint_text_flow(const FlowEnv &env, const FlowMetrics &metrics,
                            const FlowWordTrace *trace = nullptr);
 
-// The embedded pieces, called by the flow with the position after their
+// The embedded diagrams and grids, called by the flow with the position after their
 // code ("^@", "^+", "^!"); each returns the position after what it read
 // and moves the state (cursor, next-line y, box extents) as its rules say.
 size_t paint_flow_hand_diagram(FlowState &state, FlowResult &out, size_t pos);
