@@ -11,6 +11,7 @@
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/gdi_object.h"
+#include "core/srv_state.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_views.h"
@@ -299,6 +300,17 @@ void fill_deal(FlowEnv &env)
     env.auction_style_rows = g_lin_auction_style;
     env.seat_on_turn = g_prob_seat_on_turn;
     env.followed_seat = g_tbl_followed_seat;
+    env.deal_dealer = g_deal_dealer;
+    env.own_seat = g_net_own_seat;
+    if (g_lin_header_count > 0)
+        env.board_header = g_lin_header_lines[0];
+    for (int s = 1; s <= 4; s++)
+        env.table_names[s] = srv_player_name(g_srv_table_seats[s]);
+    env.red_brush = FlowColor{255, 64, 64};
+    env.brush_dummy = flow_color(g_cfg_bg_dummy);
+    env.brush_players = flow_color(g_cfg_bg_players);
+    env.brush_names = flow_color(g_cfg_bg_names);
+    env.brush_auction = flow_color(g_cfg_bg_auction);
 }
 
 void draw_title_box(HDC dc, const PanelRect &r, int line_height)
