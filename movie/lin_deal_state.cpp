@@ -150,3 +150,36 @@ int lin_set_movie_text(const char *text, int length)
 int g_lin_deal_started;
 int g_lin_undo_cut_pos;
 int g_deal_result_tricks[2][DEAL_MATCH_BOARDS];
+
+int g_lin_font_heights[LIN_FONT_SLOTS] = {5, 5, 5, 5, 5};
+char g_lin_font_faces[LIN_FONT_SLOTS][LIN_FACE_SIZE];
+int g_lin_font_weights[LIN_FONT_SLOTS] = {5, 5, 5, 5, 5};
+int g_lin_font_italics[LIN_FONT_SLOTS], g_lin_font_underlines[LIN_FONT_SLOTS];
+int g_lin_font_pixels[LIN_FONT_SLOTS];
+int g_lin_font_slot = -1, g_lin_text_colour = -1;
+int g_lin_colour_red[LIN_COLOUR_SLOTS], g_lin_colour_green[LIN_COLOUR_SLOTS], g_lin_colour_blue[LIN_COLOUR_SLOTS];
+int g_lin_cq_colour, g_lin_tc_show, g_lin_tc_second_mode;
+char g_lin_right_remarks[LIN_REMARKS][LIN_REMARK_SIZE], g_lin_wrong_remarks[LIN_REMARKS][LIN_REMARK_SIZE];
+int g_lin_it_seen;
+int g_lin_book_layout[LIN_BOOK_FIELDS];
+char g_lin_book_font_face[LIN_FACE_SIZE];
+int g_lin_book_font_set;
+char g_lin_book_second_picture[20];
+int g_lin_panel_numbers[7];
+int g_lin_panel_font_weights[2], g_lin_panel_font_heights[2];
+char g_lin_panel_font_faces[2][LIN_FACE_SIZE];
+
+int lin_font_pixel_height(int value, bool online_home_page)
+{
+    if (value > 1000)
+        value = 1000;     // a digit gives 0-9; larger values never reach a font
+    if (online_home_page)
+        return 5 * value;
+    if (value <= 0)
+        return 20;
+    if (value == 1)
+        return 14;
+    if (value == 2)
+        return 17;
+    return 20 * value / 3;
+}
