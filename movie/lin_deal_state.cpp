@@ -23,7 +23,7 @@ int g_deal_alerts[DEAL_AUCTION_ROUNDS][5];
 AuctionCell g_deal_other_auction_grid[DEAL_OTHER_ROUNDS][5];
 int g_lin_other_round = 1, g_lin_other_seat = 4, g_deal_other_auction_rounds;
 int g_lin_question_mark;
-int g_lin_auction_style = 1, g_lin_pending_auction_style = 1;
+int g_lin_auction_style = 1, g_lin_next_auction_style = 1;
 int g_deal_last_bidder;
 int g_deal_opening_leader;
 
@@ -106,7 +106,7 @@ void lin_reset_deal_state(int dealer)
     g_deal_auction_seat = g_deal_auction_start_seat = tbl_seat_grid_column(dealer);
     g_lin_other_round = 1;
     g_lin_other_seat = g_deal_auction_seat;
-    g_lin_auction_style = g_lin_pending_auction_style = 1;
+    g_lin_auction_style = g_lin_next_auction_style = 1;
     g_lin_remark_counts[0] = g_lin_remark_counts[1] = 0;
     g_deal_auction_grid[1][g_deal_auction_seat] = AuctionCell{0, 0};
     g_deal_alerts[1][g_deal_auction_seat] = 0;

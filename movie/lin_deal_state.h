@@ -87,7 +87,7 @@ inline void deal_set_alert(int round, int col, int alert)
 }
 extern int g_lin_other_round, g_lin_other_seat, g_deal_other_auction_rounds;
 extern int g_lin_question_mark;
-extern int g_lin_auction_style, g_lin_pending_auction_style;
+extern int g_lin_auction_style, g_lin_next_auction_style;
 extern int g_deal_last_bidder;
 extern int g_deal_opening_leader;
 

@@ -213,7 +213,7 @@ void lin_run_movie(int step)
     if (g_lin_resume_pos == 0)
         g_lin_layout_hq = 26;
     g_lin_view_seat = g_tbl_shown_seat;
-    g_lin_pending_auction_style = g_lin_auction_style;
+    g_lin_next_auction_style = g_lin_auction_style;
     int old_layout = g_lin_problem_layout;
     char old_picture[sizeof g_lin_picture_name];
     memcpy(old_picture, g_lin_picture_name, sizeof old_picture);

@@ -260,7 +260,7 @@ static void enter_call(int level, int kind, int alerted)
     note_own_action();
     g_tbl_call_alert = alerted;
     tbl_play_next_event();
-    g_lin_pending_auction_style = g_lin_auction_style;
+    g_lin_next_auction_style = g_lin_auction_style;
 }
 
 static void tag_calls(const char *arg, bool other_room)
@@ -1119,9 +1119,9 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
     case LIN_NL: g_lin_nl_switch = lin_upper(arg[0]) == 'Y'; break;
     case LIN_3D: g_lin_frame_style = lin_number(arg); break;
     case LIN_SA: {
-        int style = lin_number(arg);
-        if (style >= 0 && style <= 9)
-            g_lin_pending_auction_style = style;
+        const int style = digit_of(arg[0]);      // the first character's digit
+        if (style >= 0)
+            g_lin_next_auction_style = style;
         break;
     }
     case LIN_AS: util_copy_text(g_lin_expected_answer, sizeof g_lin_expected_answer, arg); break;

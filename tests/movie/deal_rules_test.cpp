@@ -225,7 +225,7 @@ TEST_F(MovieTest, EachTagSetsItsOwnState)
         {"nl|y|", &g_lin_nl_switch, 0, 1},
         {"nl|x|", &g_lin_nl_switch, 1, 0},
         {"3d|4|", &g_lin_frame_style, 0, 4},
-        {"sa|3|", &g_lin_pending_auction_style, 1, 3},
+        {"sa|3|", &g_lin_next_auction_style, 1, 3},
     };
     for (const IntTagCase &c : cases) {
         SCOPED_TRACE(c.item);

@@ -170,6 +170,7 @@ TEST_F(TextTags, CardDisplayLettersAndColourArea)
         {"tc|n|", &g_lin_tc_show, 1, 0},          {"tc|W|", &g_lin_tc_second_mode, 0, 1},
         {"tc|t|", &g_lin_tc_second_mode, 0, 2},   {"tc|D|", &g_lin_tc_second_mode, 2, 0},
         {"cq|3|", &g_lin_cq_colour, 0, 3},        {"cq|5|", &g_lin_cq_colour, 3, 0},
+        {"sa|27|", &g_lin_next_auction_style, 1, 2},
     };
     open("");
     for (const auto &c : cases) {
@@ -181,6 +182,25 @@ TEST_F(TextTags, CardDisplayLettersAndColourArea)
     EXPECT_EQ(rec.count_prefix("end-pause"), 1);
     run_tag("cm|Y|");
     EXPECT_TRUE(rec.has("cards:89"));
+}
+
+// Faults: a panel number or font field read into the wrong place; the
+// panel fonts of an earlier p1 left standing; a second font made without
+// a face.
+TEST_F(TextTags, PanelParametersAndFonts)
+{
+    open("p1|1,2,3,400,12,Arial,700,14,,4,5,6,7|");
+    const int numbers[7] = {1, 2, 3, 4, 5, 6, 7};
+    for (int i = 0; i < 7; i++)
+        EXPECT_EQ(g_lin_panel_numbers[i], numbers[i]) << i;
+    EXPECT_EQ(g_lin_panel_font_weights[1], 700);
+    EXPECT_EQ(g_lin_panel_font_heights[1], 14);
+    const std::vector<std::string> want = {"font:6:0:0:0:0:", "font:7:0:0:0:0:", "font:6:12:400:0:0:Arial"};
+    std::vector<std::string> fonts;
+    for (const auto &e : rec.events)
+        if (e.compare(0, 5, "font:") == 0)
+            fonts.push_back(e);
+    EXPECT_EQ(fonts, want);
 }
 
 // Faults: remarks not split at '^', a remark overrunning its 50 bytes, an
