@@ -10,6 +10,10 @@ enum {
     DEAL_BOOK_PICTURE_SLOT = 1, // the open book's header picture
     DEAL_FLAG_SLOT_FIRST = 100, // slots 100-999: the country flag cache
     DEAL_FLAG_SLOT_COUNT = 900,
+    DEAL_SLOT_PICTURE_FIRST = 2000, // slots 2000-2009: the deal record's bs pictures
+    DEAL_SLOT_PICTURE_COUNT = 10,
+    DEAL_BOOK_HEADER_FIRST = 10000, // slots 10000-10003: a bk header's tc, ch, sp, tp pictures
+    DEAL_BOOK_HEADER_COUNT = 4,
 };
 
 struct DealPicture {
@@ -22,6 +26,11 @@ extern int g_deal_picture_slot; // the slot the next deal_load_bitmap fills; cal
 extern DealPicture g_deal_flag_pictures[DEAL_FLAG_SLOT_COUNT];
 // Slot 1: the open book's header picture (null bitmap when none).
 extern DealPicture g_book_picture;
+// Slots 2000 + n: the deal record's slot pictures (bs n), read by the text panel painter.
+extern DealPicture g_lin_slot_pictures[DEAL_SLOT_PICTURE_COUNT];
+// Slots 10000-10003: the pictures of a deal record's book header; 10000 is
+// the contents picture.
+extern DealPicture g_deal_book_header_pictures[DEAL_BOOK_HEADER_COUNT];
 
 // Loads the picture file g_lesson_item_path names into the slot chosen by
 // g_deal_picture_slot as a device-dependent bitmap for window's device

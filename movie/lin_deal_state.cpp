@@ -23,7 +23,7 @@ int g_deal_alerts[DEAL_AUCTION_ROUNDS][5];
 AuctionCell g_deal_other_auction_grid[DEAL_OTHER_ROUNDS][5];
 int g_lin_other_round = 1, g_lin_other_seat = 4, g_deal_other_auction_rounds;
 int g_lin_question_mark;
-int g_lin_auction_style = 1, g_lin_pending_auction_style = 1;
+int g_lin_auction_style = 1, g_lin_next_auction_style = 1;
 int g_deal_last_bidder;
 int g_deal_opening_leader;
 
@@ -106,7 +106,7 @@ void lin_reset_deal_state(int dealer)
     g_deal_auction_seat = g_deal_auction_start_seat = tbl_seat_grid_column(dealer);
     g_lin_other_round = 1;
     g_lin_other_seat = g_deal_auction_seat;
-    g_lin_auction_style = g_lin_pending_auction_style = 1;
+    g_lin_auction_style = g_lin_next_auction_style = 1;
     g_lin_remark_counts[0] = g_lin_remark_counts[1] = 0;
     g_deal_auction_grid[1][g_deal_auction_seat] = AuctionCell{0, 0};
     g_deal_alerts[1][g_deal_auction_seat] = 0;
@@ -150,3 +150,36 @@ int lin_set_movie_text(const char *text, int length)
 int g_lin_deal_started;
 int g_lin_undo_cut_pos;
 int g_deal_result_tricks[2][DEAL_MATCH_BOARDS];
+
+int g_lin_font_heights[LIN_FONT_SLOTS] = {5, 5, 5, 5, 5};
+char g_lin_font_faces[LIN_FONT_SLOTS][LIN_FACE_SIZE];
+int g_lin_font_weights[LIN_FONT_SLOTS] = {5, 5, 5, 5, 5};
+int g_lin_font_italics[LIN_FONT_SLOTS], g_lin_font_underlines[LIN_FONT_SLOTS];
+int g_lin_font_pixels[LIN_FONT_SLOTS];
+int g_lin_font_slot = -1, g_lin_text_colour = -1;
+int g_lin_colour_red[LIN_COLOUR_SLOTS], g_lin_colour_green[LIN_COLOUR_SLOTS], g_lin_colour_blue[LIN_COLOUR_SLOTS];
+int g_lin_cq_colour, g_lin_tc_show, g_lin_tc_second_mode;
+char g_lin_right_remarks[LIN_REMARKS][LIN_REMARK_SIZE], g_lin_wrong_remarks[LIN_REMARKS][LIN_REMARK_SIZE];
+int g_lin_it_seen;
+int g_lin_book_layout[LIN_BOOK_FIELDS];
+char g_lin_book_font_face[LIN_FACE_SIZE];
+int g_lin_book_font_set;
+char g_lin_book_second_picture[20];
+int g_lin_panel_numbers[7];
+int g_lin_panel_font_weights[2], g_lin_panel_font_heights[2];
+char g_lin_panel_font_faces[2][LIN_FACE_SIZE];
+
+int lin_font_pixel_height(int value, bool online_home_page)
+{
+    if (value > 1000)
+        value = 1000;     // a digit gives 0-9; larger values never reach a font
+    if (online_home_page)
+        return 5 * value;
+    if (value <= 0)
+        return 20;
+    if (value == 1)
+        return 14;
+    if (value == 2)
+        return 17;
+    return 20 * value / 3;
+}

@@ -87,7 +87,7 @@ inline void deal_set_alert(int round, int col, int alert)
 }
 extern int g_lin_other_round, g_lin_other_seat, g_deal_other_auction_rounds;
 extern int g_lin_question_mark;
-extern int g_lin_auction_style, g_lin_pending_auction_style;
+extern int g_lin_auction_style, g_lin_next_auction_style;
 extern int g_deal_last_bidder;
 extern int g_deal_opening_leader;
 
@@ -173,3 +173,51 @@ extern int g_lin_undo_cut_pos;
 // Tricks taken by declarer per room (0 open, 1 closed) and board index of
 // the match set being built; a claim made while it is built sets one.
 extern int g_deal_result_tricks[2][DEAL_MATCH_BOARDS];
+
+// The commentary's fonts and colours, set by the font and colour tags and
+// read by the text panel painter. Font slots 0-4, colour slots 0-9.
+enum {
+    LIN_FONT_SLOTS = 5,
+    LIN_COLOUR_SLOTS = 10,
+    LIN_FACE_SIZE = 20,        // a face name: at most 19 characters
+    LIN_REMARKS = 10,          // ac, ai: remarks kept
+    LIN_REMARK_SIZE = 50,      // a remark: at most 49 characters
+};
+extern int g_lin_font_heights[LIN_FONT_SLOTS];           // fh: height value per slot (default 5)
+extern char g_lin_font_faces[LIN_FONT_SLOTS][LIN_FACE_SIZE]; // ff: face per slot, empty none
+extern int g_lin_font_weights[LIN_FONT_SLOTS];           // fb: weight value, weight = value x 100 (default 5)
+extern int g_lin_font_italics[LIN_FONT_SLOTS];           // fi: italic value per slot
+extern int g_lin_font_underlines[LIN_FONT_SLOTS];        // fu: underline value per slot
+extern int g_lin_font_pixels[LIN_FONT_SLOTS];            // fm: pixel height of the made font, 0 none made
+extern int g_lin_font_slot;                              // fd: the commentary's font slot, -1 none
+extern int g_lin_text_colour;                            // cd: the commentary's colour slot, -1 none
+extern int g_lin_colour_red[LIN_COLOUR_SLOTS];           // cr: red of each colour slot
+extern int g_lin_colour_green[LIN_COLOUR_SLOTS];         // cg: green of each colour slot
+extern int g_lin_colour_blue[LIN_COLOUR_SLOTS];          // cb: blue of each colour slot
+extern int g_lin_cq_colour;                              // cq: colour slot 1-4 of the diagram's area, 0 none
+extern int g_lin_tc_show;                                // tc S/N: card annotation forced on (1)
+extern int g_lin_tc_second_mode;                         // tc W 1, T 2, D 0: the trick box's second mode
+// The pixel height fm gives a height value: 20 for 0 and below, 14 for 1, 17
+// for 2, 20 x value / 3 from 3 up; online on the home page 5 x value.
+int lin_font_pixel_height(int value, bool online_home_page);
+
+// Remarks of a right (ac) and a wrong (ai) answer; their last indexes are
+// g_lin_remark_counts[0] and [1] (-1 none).
+extern char g_lin_right_remarks[LIN_REMARKS][LIN_REMARK_SIZE];
+extern char g_lin_wrong_remarks[LIN_REMARKS][LIN_REMARK_SIZE];
+// 1 once an "it" ran in a team match: the open room's "nt" is passed over.
+extern int g_lin_it_seen;
+
+// Book header of bk: the 22 layout fields (fields 7 and 8 the book font's
+// weight and height, field 9 its face; the others numbers the table window
+// painter reads), the second picture name and whether a book font was made.
+enum { LIN_BOOK_FIELDS = 22 };
+extern int g_lin_book_layout[LIN_BOOK_FIELDS];
+extern char g_lin_book_font_face[LIN_FACE_SIZE];
+extern int g_lin_book_font_set;                          // 1 once a bk header made the book font
+extern char g_lin_book_second_picture[20];
+// Panel parameters of p1 read by the diagram painter: the three leading and
+// four trailing numbers, and the two panel fonts' weights, heights, faces.
+extern int g_lin_panel_numbers[7];
+extern int g_lin_panel_font_weights[2], g_lin_panel_font_heights[2];
+extern char g_lin_panel_font_faces[2][LIN_FACE_SIZE];

@@ -14,6 +14,22 @@ enum LinOpenKind {
     LIN_OPEN_LB_ITEM,       // lb naming an item instead of a question
 };
 
+// Font slots of make_font: 0-4 the commentary's slots (fm), then the book
+// font of a bk header and the two panel fonts of p1.
+enum LinFontSlot {
+    LIN_FONT_BOOK = 5,
+    LIN_FONT_PANEL_FIRST = 6,
+    LIN_FONT_PANEL_SECOND = 7,
+    LIN_FONT_SLOT_COUNT = 8,
+};
+
+// Picture slots of load_picture: bs slot n is 2000 + n; the four pictures
+// of a bk header (tc, ch, sp, tp) are 10000-10003.
+enum {
+    LIN_SLOT_PICTURE_FIRST = 2000,
+    LIN_BOOK_PICTURE_FIRST = 10000,
+};
+
 struct LinHost {
     void *ctx;
     // Repaint the table window (update_now 1 paints at once).
@@ -46,6 +62,30 @@ struct LinHost {
     void (*select_language)(void *ctx, const char *name);
     // A message box shown once the current message is handled.
     void (*defer_message_box)(void *ctx, const char *text, const char *caption);
+    // fm, bk, p1: makes the font of a LinFontSlot (a logical font of that
+    // character height in pixels, weight, italic and underline values and
+    // face), deleting the slot's previous font; an empty face only deletes.
+    void (*make_font)(void *ctx, int slot, int pixel_height, int weight, int italic, int underline,
+                      const char *face);
+    // bg: the text panel's brush becomes a solid brush of the colour.
+    void (*set_panel_brush)(void *ctx, int red, int green, int blue);
+    // bk: loads the picture file path (under the data folder) into a picture
+    // slot, looked up first as member in its folder's archive.
+    void (*load_picture)(void *ctx, int slot, const char *path, const char *member);
+    // bk: a book header was read with that many chapters: its glossary is
+    // loaded and, when show_splash is 1, the book's splash picture shown.
+    void (*book_header_read)(void *ctx, int chapter_count, int show_splash);
+    // bk online in the lobby's book views: the movie text is kept as the
+    // book's own text (text buffer C).
+    void (*keep_book_text)(void *ctx);
+    // mn: the caption of the frame and the main window.
+    void (*set_caption)(void *ctx, const char *caption);
+    // cm: forces the card style ('Y' pictures, 'N' text hands, other restores).
+    void (*force_card_pictures)(void *ctx, int code);
+    // tc R: ends a running end-of-trick pause at once.
+    void (*end_trick_pause)(void *ctx);
+    // Speaks a problem's commentary (marker: the alternate suit marker).
+    void (*speak)(void *ctx, const char *text, int marker);
 };
 
 // The host in use; never null (a do-nothing host by default).

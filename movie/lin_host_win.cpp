@@ -10,20 +10,31 @@
 #include <cstdio>
 #include <cstring>
 
+#include "community/chat_services.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/dbg_log.h"
+#include "core/gdi_object.h"
+#include "core/lang_table.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
+#include "movie/deal_pictures.h"
+#include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language.h"
+#include "table/tbl_about.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
+#include "table/tbl_toolbar.h"
+#include "tourney/trn_services.h"
+#include "trainer/book_state.h"
+#include "trainer/trainer_services.h"
 
 static WNDPROC s_button_proc;   // the button's own procedure while subclassed
 
@@ -159,6 +170,111 @@ static void host_select_language(void *, const char *name)
     cfg_select_language_by_name(upper);
 }
 
+HFONT g_lin_fonts[5];
+HFONT g_lin_book_font;
+HFONT g_lin_panel_fonts[2];
+
+static HFONT *font_of_slot(int slot)
+{
+    if (slot >= 0 && slot < 5)
+        return &g_lin_fonts[slot];
+    if (slot == LIN_FONT_BOOK)
+        return &g_lin_book_font;
+    if (slot == LIN_FONT_PANEL_FIRST || slot == LIN_FONT_PANEL_SECOND)
+        return &g_lin_panel_fonts[slot - LIN_FONT_PANEL_FIRST];
+    return nullptr;
+}
+
+void movie_make_font(int slot, int pixel_height, int weight, int italic, int underline, const char *face)
+{
+    HFONT *font = font_of_slot(slot);
+    if (!font)
+        return;
+    gdi_delete(*font);
+    if (!face || !face[0])
+        return;
+    char name[LF_FACESIZE];
+    util_copy_text(name, sizeof name, face);
+    if (weight < 0 || weight > 1000)
+        weight = 0;
+    *font = CreateFontA(-pixel_height, 0, 0, 0, weight, italic ? TRUE : FALSE, underline ? TRUE : FALSE, FALSE,
+                        (DWORD)lang_charset(), OUT_TT_ONLY_PRECIS, CLIP_STROKE_PRECIS, PROOF_QUALITY, 0, name);
+}
+
+void movie_set_panel_brush(int red, int green, int blue)
+{
+    gdi_delete(g_res_panel_brush);
+    g_res_panel_brush = CreateSolidBrush(RGB(red & 0xFF, green & 0xFF, blue & 0xFF));
+}
+
+void movie_delete_fonts()
+{
+    for (HFONT &f : g_lin_fonts)
+        gdi_delete(f);
+    gdi_delete(g_lin_book_font);
+    for (HFONT &f : g_lin_panel_fonts)
+        gdi_delete(f);
+}
+
+// Loads a picture file into a picture slot through the picture loader.
+static void load_slot_picture(int slot, const char *path)
+{
+    util_copy_text(g_lesson_item_path, sizeof g_lesson_item_path, path);
+    g_deal_picture_slot = slot;
+    deal_load_bitmap(g_tbl_main_window);
+    g_deal_picture_slot = 0;
+}
+
+// bs: the slot's picture is replaced by the named one (a checked plain name).
+static void host_open_item(void *, int kind, int slot, const char *name)
+{
+    if (kind == LIN_OPEN_SLOT_PICTURE && slot >= 0 && slot < 10) {
+        deal_free_picture_slot(LIN_SLOT_PICTURE_FIRST + slot);
+        load_slot_picture(LIN_SLOT_PICTURE_FIRST + slot, name);
+    }
+}
+
+static void host_load_picture(void *, int slot, const char *path, const char *member)
+{
+    util_copy_text(g_deal_archive_item, sizeof g_deal_archive_item, member);
+    load_slot_picture(slot, path);
+}
+
+static void host_book_header_read(void *, int chapter_count, int show_splash)
+{
+    g_lobby_deal_count = chapter_count;
+    book_load_glossary();
+    if (show_splash)
+        tbl_show_about_dialog(0);
+}
+
+// The book's own text: the movie text, cut to text buffer C.
+static void host_keep_book_text(void *)
+{
+    if (!g_app_text_buffer_c)
+        return;
+    size_t n = strnlen(g_lin_movie_text, APP_TEXT_BUFFER_SIZE - 1);
+    memcpy(g_app_text_buffer_c, g_lin_movie_text, n);
+    g_app_text_buffer_c[n] = 0;
+}
+
+static void host_set_caption(void *, const char *caption)
+{
+    if (g_app_frame_window)
+        SetWindowTextA(g_app_frame_window, caption);
+    if (g_tbl_main_window)
+        SetWindowTextA(g_tbl_main_window, caption);
+}
+
+// A problem's commentary is spoken only while the problem has its text shown.
+static void host_speak(void *, const char *text, int marker)
+{
+    if (!g_prob_has_text)
+        return;
+    tbl_request_table_repaint(0);
+    chat_speak_text(text, marker);
+}
+
 void movie_install_window_host()
 {
     static LinHost host = {};
@@ -171,6 +287,18 @@ void movie_install_window_host()
     host.post_command = host_post_command;
     host.quit = host_quit;
     host.select_language = host_select_language;
+    host.make_font = [](void *, int slot, int pixels, int weight, int italic, int underline, const char *face) {
+        movie_make_font(slot, pixels, weight, italic, underline, face);
+    };
+    host.set_panel_brush = [](void *, int r, int g, int b) { movie_set_panel_brush(r, g, b); };
+    host.open_item = host_open_item;
+    host.load_picture = host_load_picture;
+    host.book_header_read = host_book_header_read;
+    host.keep_book_text = host_keep_book_text;
+    host.set_caption = host_set_caption;
+    host.force_card_pictures = [](void *, int code) { tbl_force_pictures_of_cards(code); };
+    host.end_trick_pause = [](void *) { tbl_end_trick_pause(); };
+    host.speak = host_speak;
     tbl_fill_movie_host(host);
     lin_set_host(&host);
 }

@@ -11,8 +11,23 @@ enum {
     MOVIE_PAUSE_TIMER = 2,       // timer of the main window that ends a pa pause
 };
 
+// The fonts the deal record made, read by the text panel painter: the
+// commentary's font slots 0-4 (fm; g_lin_font_pixels holds their heights),
+// the book font of a bk header and the two panel fonts of p1. Null: none.
+extern HFONT g_lin_fonts[5];
+extern HFONT g_lin_book_font;
+extern HFONT g_lin_panel_fonts[2];
+
 // Makes the window side the interpreter's host (tbl_create_main_window).
 void movie_install_window_host();
+// The host's font callback: makes font slot (LinFontSlot) anew, deleting
+// its previous font; an empty face only deletes it.
+void movie_make_font(int slot, int pixel_height, int weight, int italic, int underline, const char *face);
+// The host's bg callback: the text panel brush g_res_panel_brush becomes a
+// solid brush of the colour (the previous brush is deleted).
+void movie_set_panel_brush(int red, int green, int blue);
+// Deletes the fonts of the deal record (the main window's end).
+void movie_delete_fonts();
 
 // Creates the continue button hidden, or moves an existing one, as the
 // table's size and the hq line give it.

@@ -34,8 +34,8 @@ int g_lin_link_follows, g_lin_next_at_end;
 int g_lin_free_play, g_lin_free_trick, g_lin_free_position;
 int g_lin_view_seat, g_lin_hidden_seat, g_lin_marked_seat;
 int g_lin_layout_hf = 25, g_lin_layout_hb, g_lin_layout_wb, g_lin_layout_hq = 26;
-int g_lin_problem_layout, g_lin_show_played, g_lin_hide_auction = -1;
-int g_lin_trick_highlight = 1, g_lin_tu_switch, g_lin_fa_switch, g_lin_sr_switch;
+int g_lin_problem_layout, g_lin_show_played, g_lin_ha_switch = -1;
+int g_lin_winner_highlight = 1, g_lin_tu_switch, g_lin_fa_switch, g_lin_sr_switch;
 int g_lin_tb_switch, g_lin_nl_switch, g_lin_frame_style;
 int g_lin_variation_mode;
 char g_lin_picture_name[100], g_lin_step_item[100], g_lin_expected_answer[100];
@@ -84,6 +84,7 @@ void lin_reset_movie()
         g_lin_diagram_colour = -g_lin_diagram_colour;
     g_app_bubble_prompt = 0;
     g_lin_free_play = 0;
+    g_lin_it_seen = 0;
     lin_fill_tag_table();
     g_lin_tb_switch = g_lin_sr_switch = g_lin_frame_style = g_lin_fa_switch = 0;
     g_lin_picture_name[0] = 0;
@@ -93,7 +94,7 @@ void lin_reset_movie()
     // never stand at a deal that gives none.
     g_lin_names_on = 0;
     g_lin_header_count = 0;
-    g_lin_hide_auction = -1;
+    g_lin_ha_switch = -1;
     g_lin_nl_switch = 0;
     g_lin_step_item[0] = 0;
     g_lin_expected_answer[0] = 0;
@@ -212,7 +213,7 @@ void lin_run_movie(int step)
     if (g_lin_resume_pos == 0)
         g_lin_layout_hq = 26;
     g_lin_view_seat = g_tbl_shown_seat;
-    g_lin_pending_auction_style = g_lin_auction_style;
+    g_lin_next_auction_style = g_lin_auction_style;
     int old_layout = g_lin_problem_layout;
     char old_picture[sizeof g_lin_picture_name];
     memcpy(old_picture, g_lin_picture_name, sizeof old_picture);
@@ -252,16 +253,20 @@ void lin_run_movie(int step)
             g_app_text_buffer_b[0] = 0;
             g_lin_view_seat = 0;
         }
-        g_lin_hide_auction = -1;
+        g_lin_ha_switch = -1;
         g_lin_marked_seat = 0;
         g_lin_expected_answer[0] = 0;
         g_lin_tu_switch = g_lin_fa_switch = g_lin_sr_switch = g_lin_frame_style = 0;
         g_lin_free_play = 0;
         g_lin_remark_counts[0] = g_lin_remark_counts[1] = 0;
+        g_lin_cq_colour = g_lin_tc_show = g_lin_card_mode = 0;
+        // The user's own card style comes back (a cm may have forced one).
+        if (g_lin_host->force_card_pictures)
+            g_lin_host->force_card_pictures(g_lin_host->ctx, 0);
         if (!g_prob_deal_list_open) {
             g_lin_vul_hidden = 0;
             g_lin_header_count = 0;
-            g_lin_trick_highlight = 1;
+            g_lin_winner_highlight = 1;
             g_lin_marker_count = 0;
             g_lin_board_index = -1;
             lin_reset_deal_state(1);

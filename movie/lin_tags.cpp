@@ -19,7 +19,11 @@
 #include "movie/lin_interp.h"
 #include "movie/rules_deal.h"
 #include "paint/paint_suit_order.h"
+#include "settings/cfg_language.h"
+#include "settings/cfg_settings.h"
 #include "table/tbl_state.h"
+#include "trainer/book_state.h"
+#include "trainer/trainer_services.h"
 #include "trainer/prob_play.h"
 
 void lin_append_commentary(const char *text)
@@ -256,7 +260,7 @@ static void enter_call(int level, int kind, int alerted)
     note_own_action();
     g_tbl_call_alert = alerted;
     tbl_play_next_event();
-    g_lin_pending_auction_style = g_lin_auction_style;
+    g_lin_next_auction_style = g_lin_auction_style;
 }
 
 static void tag_calls(const char *arg, bool other_room)
@@ -592,12 +596,43 @@ static void open_item(int kind, int slot, const char *name)
         g_lin_host->open_item(g_lin_host->ctx, kind, slot, name);
 }
 
-static void tag_text(int tag, const char *arg)
+// A team-match file: board numbers remapped and the match not scored as pairs.
+static bool team_match_file()
+{
+    return g_rules_board_remap_on && !g_deal_pairs_scoring;
+}
+
+// What follows a text tag: the bubble prompt or a repaint, and the spoken
+// commentary of a problem in the lobby.
+static void after_text_tag(int on_last_page, int text_flag, const char *arg)
+{
+    if (on_last_page) {
+        if (text_flag == 1 && g_lobby_view != -4)
+            g_app_bubble_prompt = 1;
+    } else if (text_flag == 1) {
+        lin_host_repaint(0);
+    }
+    if (g_lobby_view == -5 && g_tbl_replay_mode != 1 && g_cfg_voice_effect[13] && g_lin_host->speak)
+        g_lin_host->speak(g_lin_host->ctx, arg, 1);
+}
+
+static void tag_text(int tag, const char *arg, int on_last_page, int text_flag)
 {
     char buf[8];
     switch (tag) {
     case LIN_NT:
     case LIN_IT:
+        // In a team match the closed room's commentary (it) takes the place
+        // of the open room's (nt) once it has been seen.
+        if (team_match_file()) {
+            if (tag == LIN_NT && g_lin_it_seen == 1 && !g_tbl_closed_room)
+                return;
+            if (tag == LIN_IT) {
+                g_lin_it_seen = 1;
+                if (g_tbl_closed_room)
+                    return;
+            }
+        }
         g_lin_text_length = 0;
         g_app_text_buffer_b[0] = 0;
         g_lin_new_text_start = g_lin_step_text_start = 0;
@@ -623,11 +658,323 @@ static void tag_text(int tag, const char *arg)
         lin_append_commentary(arg);
         break;
     }
+    after_text_tag(on_last_page, text_flag, arg);
+}
+
+// ---- inline codes ----------------------------------------------------------------
+
+enum { LIN_CODE_ROOM = 99995 };   // codes go in while the commentary is shorter
+
+// Appends the three-byte code 0x60, code, value. A value byte 0 would end
+// the commentary there: callers never pass one.
+static void insert_code(char code, int value)
+{
+    int len = g_lin_text_length < 0 ? 0 : g_lin_text_length;
+    if (len >= LIN_CODE_ROOM || value <= 0 || value > 255)
+        return;
+    char *com = g_app_text_buffer_b;
+    com[len] = 0x60;
+    com[len + 1] = code;
+    com[len + 2] = (char)value;
+    com[len + 3] = 0;
+    g_lin_text_length = len + 3;
+}
+
+static void tag_inline_code(int tag, const char *arg)
+{
+    const int c = (unsigned char)arg[0];
+    switch (tag) {
+    case LIN_CP:                                  // colour: '+'..'9' give 1..15
+        if (!c)
+            insert_code(0x5E, 15);
+        else if (c >= '+' && c <= '9')
+            insert_code(0x5E, c - 42);
+        break;
+    case LIN_CS:                                  // size: '!'..':' give 1..26
+        if (!c)
+            insert_code(0x5E, 26);
+        else if (c - 32 >= 1 && c - 32 <= 26)
+            insert_code(0x5E, c - 32);
+        break;
+    case LIN_FP:                                  // font slot digit 1..9
+        if (!c)
+            insert_code(0x5E, 5);
+        else if (c >= '1' && c <= '9')
+            insert_code(0x5E, c - '0');
+        break;
+    case LIN_HT:
+        if (c)
+            insert_code(0x7E, (unsigned char)lin_upper((char)c));
+        break;
+    case LIN_VA:
+        if (c)
+            insert_code(0x23, (unsigned char)lin_upper((char)c));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- fonts and colours ---------------------------------------------------------
+
+static int digit_of(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : -1;
+}
+
+static void make_slot_font(int slot)
+{
+    if (!g_lin_font_faces[slot][0])
+        return;
+    const bool home_online = g_net_online == 1 && g_lobby_view == 0;
+    const int pixels = lin_font_pixel_height(g_lin_font_heights[slot], home_online);
+    g_lin_font_pixels[slot] = pixels;
+    if (g_lin_host->make_font)
+        g_lin_host->make_font(g_lin_host->ctx, slot, pixels, g_lin_font_weights[slot] * 100,
+                              g_lin_font_italics[slot], g_lin_font_underlines[slot], g_lin_font_faces[slot]);
+}
+
+static void tag_font(int tag, const char *arg)
+{
+    const int slot = digit_of(arg[0]);
+    if (slot < 0 || slot >= LIN_FONT_SLOTS)
+        return;
+    const int value = digit_of(arg[1]);
+    switch (tag) {
+    case LIN_FD: g_lin_font_slot = slot; break;
+    case LIN_FH: if (value >= 0) g_lin_font_heights[slot] = value; break;
+    case LIN_FB: if (value >= 0) g_lin_font_weights[slot] = value; break;
+    case LIN_FI: if (value >= 0) g_lin_font_italics[slot] = value; break;
+    case LIN_FU: if (value >= 0) g_lin_font_underlines[slot] = value; break;
+    case LIN_FF: util_copy_text(g_lin_font_faces[slot], LIN_FACE_SIZE, arg + 1); break;
+    case LIN_FM: make_slot_font(slot); break;
+    default: break;
+    }
+}
+
+static void tag_colour(int tag, const char *arg)
+{
+    if (tag == LIN_BG && !arg[0]) {
+        if (g_lin_host->set_panel_brush)
+            g_lin_host->set_panel_brush(g_lin_host->ctx, 255, 255, 255);
+        return;
+    }
+    if (tag == LIN_CD && !arg[0]) {
+        g_lin_text_colour = -1;
+        return;
+    }
+    const int slot = digit_of(arg[0]);
+    if (slot < 0 || slot >= LIN_COLOUR_SLOTS)
+        return;
+    char digits[5];
+    util_copy_text(digits, sizeof digits, arg + 1);
+    // A component is one byte of the colour: more would spill into the next.
+    int value = lin_number(digits);
+    value = value < 0 ? 0 : value > 255 ? 255 : value;
+    switch (tag) {
+    case LIN_CD: g_lin_text_colour = slot; break;
+    case LIN_CR: g_lin_colour_red[slot] = value; break;
+    case LIN_CG: g_lin_colour_green[slot] = value; break;
+    case LIN_CB: g_lin_colour_blue[slot] = value; break;
+    case LIN_BG:
+        if (g_lin_host->set_panel_brush)
+            g_lin_host->set_panel_brush(g_lin_host->ctx, g_lin_colour_red[slot], g_lin_colour_green[slot],
+                                        g_lin_colour_blue[slot]);
+        break;
+    default: break;
+    }
+}
+
+static void tag_card_display(const char *arg)
+{
+    switch (lin_upper(arg[0])) {
+    case 'H': g_lin_card_mode = -1; break;
+    case 'C': g_lin_card_mode = 1; break;
+    case 'R':
+        g_lin_card_mode = 0;
+        if (g_lin_host->end_trick_pause)
+            g_lin_host->end_trick_pause(g_lin_host->ctx);
+        break;
+    case 'S': g_lin_tc_show = 1; break;
+    case 'N': g_lin_tc_show = 0; break;
+    case 'W': g_lin_tc_second_mode = 1; break;
+    case 'T': g_lin_tc_second_mode = 2; break;
+    case 'D': g_lin_tc_second_mode = 0; break;
+    default: break;
+    }
+}
+
+// ---- title, remarks ------------------------------------------------------------
+
+static void tag_title(int on_last_page, const char *arg)
+{
+    const bool program_steps = g_tbl_skip_pauses != 0;
+    const bool no_step_back = g_tbl_replay_mode != 1 || g_lin_target_step == 1;
+    if (!(no_step_back && (on_last_page || program_steps)))
+        return;
+    if (g_net_online != 1 && g_lin_host->set_caption) {
+        char caption[200];
+        if (g_lobby_problem_active && g_cfg_ui_language == 12)
+            snprintf(caption, sizeof caption, "%s\x81\x40\x81\x7C\x81\x40%s", g_book_title, arg);
+        else if (g_lobby_problem_active)
+            snprintf(caption, sizeof caption, "%s - %s", g_book_title, arg);
+        else
+            snprintf(caption, sizeof caption, "%s", arg);
+        g_lin_host->set_caption(g_lin_host->ctx, caption);
+    }
+    g_lin_title_given = 1;
+    util_copy_text(g_lin_movie_title, sizeof g_lin_movie_title, arg);
+}
+
+// ac, ai: '^' and the end close a remark; at most 10 remarks of 49
+// characters are kept, and the count is the last index kept (-1 none).
+static void tag_remarks(const char *arg, char (*remarks)[LIN_REMARK_SIZE], int *last)
+{
+    int kept = 0;
+    size_t len = 0;
+    char remark[LIN_REMARK_SIZE];
+    for (const char *p = arg;; p++) {
+        if (*p == '^' || *p == 0) {
+            remark[len] = 0;
+            if (kept < LIN_REMARKS)
+                memcpy(remarks[kept++], remark, len + 1);
+            len = 0;
+            if (!*p)
+                break;
+        } else if (len < LIN_REMARK_SIZE - 1) {
+            remark[len++] = *p;
+        }
+    }
+    *last = kept - 1;
+}
+
+// ---- book header, panel parameters -----------------------------------------------
+
+// Copies the field at p (ended by ',' or the text's end) into out, cut to
+// out_size - 1 characters. Returns where the next field starts; *at_end
+// tells whether the field ended with the text.
+static const char *read_field(const char *p, char *out, size_t out_size, bool *at_end)
+{
+    size_t n = 0;
+    while (*p && *p != ',') {
+        if (n + 1 < out_size)
+            out[n++] = *p;
+        p++;
+    }
+    out[n] = 0;
+    *at_end = *p == 0;
+    return *p ? p + 1 : p;
+}
+
+static void make_named_font(int slot, int height, int weight, const char *face)
+{
+    if (g_lin_host->make_font)
+        g_lin_host->make_font(g_lin_host->ctx, slot, height, weight, 0, 0, face);
+}
+
+static void tag_book(const char *arg)
+{
+    const bool book_views = g_lobby_view == -10 || g_lobby_view == -11 || g_lobby_view == 5;
+    if (g_net_online == 1 && book_views) {
+        if (g_lin_host->keep_book_text)
+            g_lin_host->keep_book_text(g_lin_host->ctx);
+        if (g_lobby_problem_active)
+            return;
+    }
+    g_trainer_document_mode = 5;
+    g_cfg_big_deal = -1;
+    g_lin_book_second_picture[0] = 0;
+    const char *p = arg;
+    bool at_end = false;
+    char field[100];
+    if (*p == ',') {
+        p++;
+        for (int i = 0; i < LIN_BOOK_FIELDS; i++) {
+            p = read_field(p, field, sizeof field, &at_end);
+            if (i == 8)
+                util_copy_text(g_lin_book_font_face, sizeof g_lin_book_font_face, field);
+            else
+                g_lin_book_layout[i] = lin_number(field);
+        }
+        make_named_font(LIN_FONT_BOOK, g_lin_book_layout[7], g_lin_book_layout[6], g_lin_book_font_face);
+        g_lin_book_font_set = 1;
+    }
+    memset(g_book_chapter_titles, 0, sizeof g_book_chapter_titles);
+    memset(g_book_chapter_files, 0, sizeof g_book_chapter_files);
+    p = read_field(p, g_book_title, sizeof g_book_title, &at_end);
+    p = read_field(p, field, sizeof field, &at_end);
+    // The code names the book's folder and its pictures: a plain name only.
+    char code[BOOK_CODE_SIZE] = "";
+    if (char *slash = strchr(field, '/')) {
+        *slash = 0;
+        char second[sizeof g_lin_book_second_picture];
+        util_copy_text(second, sizeof second, slash + 1);
+        if (util_is_plain_file_name(second, sizeof second - 1))
+            util_copy_text(g_lin_book_second_picture, sizeof g_lin_book_second_picture, second);
+    }
+    util_copy_text(code, sizeof code, field);
+    if (!util_is_plain_file_name(code, sizeof code - 1))
+        code[0] = 0;
+    util_copy_text(g_book_code, sizeof g_book_code, code);
+    int count = 0;
+    while (!at_end && *p && count < BOOK_CHAPTERS - 1) {
+        p = read_field(p, g_book_chapter_titles[count], BOOK_CHAPTER_TITLE_SIZE, &at_end);
+        if (at_end)
+            break;                                // a title without its file
+        p = read_field(p, field, sizeof field, &at_end);
+        char file[BOOK_CHAPTER_FILE_SIZE];
+        util_copy_text(file, sizeof file, field);
+        if (util_is_plain_file_name(file, sizeof file - 1))
+            util_copy_text(g_book_chapter_files[count], BOOK_CHAPTER_FILE_SIZE, file);
+        count++;
+    }
+    if (count < BOOK_CHAPTERS)
+        g_book_chapter_titles[count][0] = 0;      // a title cut off by the end
+    static const char *const k_prefixes[4] = {"tc", "ch", "sp", "tp"};
+    if (g_lin_text_source == LIN_SOURCE_LOCAL && code[0] && g_lin_host->load_picture)
+        for (int i = 0; i < 4; i++) {
+            char name[40], path[80], member[40];
+            snprintf(name, sizeof name, "%s.bmp", code);
+            snprintf(path, sizeof path, "HANDS\\%s\\%s%s", code, k_prefixes[i], name);
+            snprintf(member, sizeof member, "%s%s", k_prefixes[i], name);
+            g_lin_host->load_picture(g_lin_host->ctx, LIN_BOOK_PICTURE_FIRST + i, path, member);
+        }
+    if (g_lin_host->book_header_read)
+        g_lin_host->book_header_read(g_lin_host->ctx, count,
+                                     !(g_net_online == 1 && g_lobby_view == 5) ? 1 : 0);
+}
+
+static void tag_panel(const char *arg)
+{
+    make_named_font(LIN_FONT_PANEL_FIRST, 0, 0, "");
+    make_named_font(LIN_FONT_PANEL_SECOND, 0, 0, "");
+    const char *p = arg;
+    bool at_end = false;
+    char field[100];
+    for (int i = 0; i < 13; i++) {
+        p = read_field(p, field, sizeof field, &at_end);
+        const int number = lin_number(field);
+        if (i < 3)
+            g_lin_panel_numbers[i] = number;
+        else if (i >= 9)
+            g_lin_panel_numbers[i - 6] = number;
+        else {
+            const int font = (i - 3) / 3, part = (i - 3) % 3;
+            if (part == 0)
+                g_lin_panel_font_weights[font] = number;
+            else if (part == 1)
+                g_lin_panel_font_heights[font] = number;
+            else
+                util_copy_text(g_lin_panel_font_faces[font], LIN_FACE_SIZE, field);
+            if (part == 2 && (font == 0 || field[0]))
+                make_named_font(LIN_FONT_PANEL_FIRST + font, g_lin_panel_font_heights[font],
+                                g_lin_panel_font_weights[font], g_lin_panel_font_faces[font]);
+        }
+    }
 }
 
 void lin_execute_tag(int on_last_page, int text_flag, int tag)
 {
-    (void)text_flag;
     char *arg = g_lin_tag_arg;
     const bool local = g_lin_text_source == LIN_SOURCE_LOCAL;
     // The opener's leave to choose the language holds for the first tag only.
@@ -713,12 +1060,32 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
 
     case LIN_NT: case LIN_AT: case LIN_IT: case LIN_IH: case LIN_IA:
     case LIN_BO: case LIN_BC: case LIN_TW:
-        tag_text(tag, arg);
+        tag_text(tag, arg, on_last_page, text_flag);
         break;
-    case LIN_MN:
-        util_copy_text(g_lin_movie_title, sizeof g_lin_movie_title, arg);
-        g_lin_title_given = 1;
+    case LIN_CP: case LIN_CS: case LIN_FP: case LIN_HT: case LIN_VA:
+        tag_inline_code(tag, arg);
         break;
+    case LIN_FD: case LIN_FH: case LIN_FB: case LIN_FI: case LIN_FU: case LIN_FF: case LIN_FM:
+        tag_font(tag, arg);
+        break;
+    case LIN_CD: case LIN_CR: case LIN_CG: case LIN_CB: case LIN_BG:
+        tag_colour(tag, arg);
+        break;
+    case LIN_TC: tag_card_display(arg); break;
+    case LIN_CM:
+        if (g_lin_host->force_card_pictures)
+            g_lin_host->force_card_pictures(g_lin_host->ctx, (unsigned char)arg[0]);
+        break;
+    case LIN_CQ: {
+        const int n = digit_of(arg[0]);
+        g_lin_cq_colour = n >= 1 && n <= 4 ? n : 0;
+        break;
+    }
+    case LIN_BK: tag_book(arg); break;
+    case LIN_P1: tag_panel(arg); break;
+    case LIN_AC: tag_remarks(arg, g_lin_right_remarks, &g_lin_remark_counts[0]); break;
+    case LIN_AI: tag_remarks(arg, g_lin_wrong_remarks, &g_lin_remark_counts[1]); break;
+    case LIN_MN: tag_title(on_last_page, arg); break;
     case LIN_BT: g_lin_problem_layout = 1; break;
     case LIN_ST:
         g_lin_problem_layout = 0;
@@ -736,15 +1103,15 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
     }
     case LIN_HA: {
         int v = arg[0] ? 1 : -1;
-        if (v != g_lin_hide_auction) {
-            g_lin_hide_auction = v;
+        if (v != g_lin_ha_switch) {
+            g_lin_ha_switch = v;
             if (!g_lin_problem_layout)
                 lin_host_repaint(0);
         }
         break;
     }
     case LIN_SC: g_lin_show_played = lin_upper(arg[0]) == 'Y'; break;
-    case LIN_YW: g_lin_trick_highlight = arg[0] ? 0 : 1; break;
+    case LIN_YW: g_lin_winner_highlight = arg[0] ? 0 : 1; break;
     case LIN_TU: g_lin_tu_switch = arg[0] ? 1 : -1; break;
     case LIN_FA: g_lin_fa_switch = arg[0] ? 1 : 0; break;
     case LIN_SR: g_lin_sr_switch = arg[0] ? 1 : 0; break;
@@ -752,9 +1119,9 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
     case LIN_NL: g_lin_nl_switch = lin_upper(arg[0]) == 'Y'; break;
     case LIN_3D: g_lin_frame_style = lin_number(arg); break;
     case LIN_SA: {
-        int style = lin_number(arg);
-        if (style >= 0 && style <= 9)
-            g_lin_pending_auction_style = style;
+        const int style = digit_of(arg[0]);      // the first character's digit
+        if (style >= 0)
+            g_lin_next_auction_style = style;
         break;
     }
     case LIN_AS: util_copy_text(g_lin_expected_answer, sizeof g_lin_expected_answer, arg); break;

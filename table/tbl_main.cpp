@@ -194,6 +194,7 @@ static void delete_window_resources()
         gdi_delete(*marker_mask(i));
     }
     tbl_delete_table_fonts();
+    movie_delete_fonts();
     gdi_delete(g_tbl_offscreen_bitmap);
     cfg_delete_window_brushes();
 }

@@ -208,12 +208,12 @@ TEST_F(MovieTest, EachTagSetsItsOwnState)
         {"hb|Z|", &g_lin_layout_hb, 0, 25},
         {"wb|a|", &g_lin_layout_wb, 5, 0},
         {"hq|D|", &g_lin_layout_hq, 0, 3},
-        {"ha|x|", &g_lin_hide_auction, -1, 1},
-        {"ha||", &g_lin_hide_auction, 1, -1},
+        {"ha|x|", &g_lin_ha_switch, -1, 1},
+        {"ha||", &g_lin_ha_switch, 1, -1},
         {"sc|y|", &g_lin_show_played, 0, 1},
         {"sc|n|", &g_lin_show_played, 1, 0},
-        {"yw||", &g_lin_trick_highlight, 0, 1},
-        {"yw|x|", &g_lin_trick_highlight, 1, 0},
+        {"yw||", &g_lin_winner_highlight, 0, 1},
+        {"yw|x|", &g_lin_winner_highlight, 1, 0},
         {"tu|x|", &g_lin_tu_switch, 0, 1},
         {"tu||", &g_lin_tu_switch, 0, -1},
         {"fa|x|", &g_lin_fa_switch, 0, 1},
@@ -225,7 +225,7 @@ TEST_F(MovieTest, EachTagSetsItsOwnState)
         {"nl|y|", &g_lin_nl_switch, 0, 1},
         {"nl|x|", &g_lin_nl_switch, 1, 0},
         {"3d|4|", &g_lin_frame_style, 0, 4},
-        {"sa|3|", &g_lin_pending_auction_style, 1, 3},
+        {"sa|3|", &g_lin_next_auction_style, 1, 3},
     };
     for (const IntTagCase &c : cases) {
         SCOPED_TRACE(c.item);

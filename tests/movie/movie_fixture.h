@@ -55,8 +55,42 @@ struct RecordingHost {
         host.defer_message_box = [](void *c, const char *text, const char *caption) {
             self(c)->events.push_back("box:" + std::string(caption) + ":" + text);
         };
+        host.make_font = [](void *c, int slot, int pixels, int weight, int italic, int underline,
+                            const char *face) {
+            self(c)->events.push_back("font:" + std::to_string(slot) + ":" + std::to_string(pixels) + ":" +
+                                      std::to_string(weight) + ":" + std::to_string(italic) + ":" +
+                                      std::to_string(underline) + ":" + face);
+        };
+        host.set_panel_brush = [](void *c, int r, int g, int b) {
+            self(c)->events.push_back("brush:" + std::to_string(r) + "," + std::to_string(g) + "," +
+                                      std::to_string(b));
+        };
+        host.load_picture = [](void *c, int slot, const char *path, const char *member) {
+            self(c)->events.push_back("picture:" + std::to_string(slot) + ":" + path + ":" + member);
+        };
+        host.book_header_read = [](void *c, int count, int splash) {
+            self(c)->events.push_back("book:" + std::to_string(count) + ":" + std::to_string(splash));
+        };
+        host.keep_book_text = [](void *c) { self(c)->events.push_back("keep-book-text"); };
+        host.set_caption = [](void *c, const char *caption) {
+            self(c)->events.push_back("caption:" + std::string(caption));
+        };
+        host.force_card_pictures = [](void *c, int code) {
+            self(c)->events.push_back("cards:" + std::to_string(code));
+        };
+        host.end_trick_pause = [](void *c) { self(c)->events.push_back("end-pause"); };
+        host.speak = [](void *c, const char *text, int marker) {
+            self(c)->events.push_back("speak:" + std::to_string(marker) + ":" + text);
+        };
     }
     static RecordingHost *self(void *c) { return static_cast<RecordingHost *>(c); }
+    bool has(const std::string &event) const
+    {
+        for (const auto &e : events)
+            if (e == event)
+                return true;
+        return false;
+    }
     int count_prefix(const std::string &prefix) const
     {
         int n = 0;
