@@ -16,6 +16,8 @@
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
+#include "movie/deal_pictures.h"
+#include "movie/lin_host_win.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_card_cells.h"
@@ -46,11 +48,15 @@ int g_lin_box_shadow[2];
 
 namespace {
 
-// CORVANE_LEAST_FORM: the movie's colour and font slots are not kept yet; black, no slot
-FlowColor movie_colour(int) { return FlowColor{}; }
-int movie_font_pixels(int) { return 0; }
-int movie_font_slot() { return -1; }
-int movie_text_colour() { return -1; }
+FlowColor movie_colour(int i)
+{
+    if (i < 0 || i >= LIN_COLOUR_SLOTS)
+        return FlowColor{};
+    return FlowColor{(uint8_t)g_lin_colour_red[i], (uint8_t)g_lin_colour_green[i], (uint8_t)g_lin_colour_blue[i]};
+}
+int movie_font_pixels(int slot) { return slot >= 0 && slot < LIN_FONT_SLOTS ? g_lin_font_pixels[slot] : 0; }
+int movie_font_slot() { return g_lin_font_slot; }
+int movie_text_colour() { return g_lin_text_colour; }
 
 COLORREF rgb(const FlowColor &c) { return RGB(c.r, c.g, c.b); }
 FlowColor flow_color(COLORREF c) { return FlowColor{GetRValue(c), GetGValue(c), GetBValue(c)}; }
@@ -379,10 +385,11 @@ void draw_title_box(HDC dc, const PanelRect &r, int line_height)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the movie's font slots are not made yet; no movie font is used
-HFONT paint_movie_font(int) { return nullptr; }
-// CORVANE_LEAST_FORM: the movie's inline pictures are not loaded yet; every slot is empty
-HBITMAP paint_movie_picture(int) { return nullptr; }
+HFONT paint_movie_font(int slot) { return slot >= 0 && slot < 5 ? g_lin_fonts[slot] : nullptr; }
+HBITMAP paint_movie_picture(int slot)
+{
+    return slot >= 0 && slot < DEAL_SLOT_PICTURE_COUNT ? g_lin_slot_pictures[slot].bitmap : nullptr;
+}
 
 void paint_deal_diagram(int mode, HDC dc, HDC, int first_char)
 {
