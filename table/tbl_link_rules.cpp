@@ -51,10 +51,25 @@ bool tbl_link_url_check(const char *text, char *out, size_t out_size)
             return false;
     }
     char address[TBL_LINK_ADDRESS_MAX + 8];
-    if (starts_with_nocase(text, "http:\\\\"))
-        snprintf(address, sizeof address, "http://%s", text + 7);
+    const char *rest = text + 7;
+    if (starts_with_nocase(text, "http:\\\\") &&
+        (starts_with_nocase(rest, "http://") || starts_with_nocase(rest, "https://")))
+        memcpy(address, rest, strlen(rest) + 1);   // the link text names its own scheme
+    else if (starts_with_nocase(text, "http:\\\\"))
+        snprintf(address, sizeof address, "http://%s", rest);
     else
         memcpy(address, text, length + 1);
+    // A port after the host is digits only ("http://javascript:alert(1)"
+    // names no port).
+    const char *host = strstr(address, "//");
+    host = host ? host + 2 : address;
+    const char *colon = host + strcspn(host, "/?#:");
+    if (*colon == ':') {
+        const size_t digits = strspn(colon + 1, "0123456789");
+        const char after = colon[1 + digits];
+        if (digits == 0 || digits > 5 || (after && after != '/' && after != '?' && after != '#'))
+            return false;
+    }
     // Scheme, host and every other refusal (backslashes, user names, ...).
     return util_check_url(address, out, out_size);
 }

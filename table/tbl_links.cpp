@@ -305,9 +305,10 @@ void goto_linked_deal(int start)
     if (!tbl_link_target_name(g_app_text_buffer_b, g_app_text_buffer_b ? APP_TEXT_BUFFER_SIZE : 0,
                               start, g_tbl_link_target, sizeof g_tbl_link_target))
         return;
-    // The movie runs again from its start, quietly, until the interpreter
-    // meets the deal record named g_tbl_link_target (seek state 0) or the
-    // movie's end (seek state 3).
+    // The movie runs again from its start, quietly, and goes on step by
+    // step while it seeks: the interpreter ends the seek at the deal record
+    // named g_tbl_link_target (seek state 0, pausing at its first stop) or
+    // at the movie's end (seek state 3). Bounded by the steps a movie holds.
     g_tbl_replay_mode = 2;
     g_lin_run_state = 1;
     g_tbl_rewind_stop = 0;
@@ -316,6 +317,10 @@ void goto_linked_deal(int start)
     g_lin_seek_state = 1;
     const int value = app_variation_current_value();
     lin_run_movie(value > 0 ? -value : (g_lin_last_page > 1 ? -g_lin_last_page : -1));
+    for (int steps = 0; steps < 3000 * 100 && g_lin_seek_state == 1 && g_lin_resume_pos > 0 &&
+                        !g_tbl_rewind_stop;
+         steps++)
+        movie_continue();
     const bool found = g_lin_seek_state == 0;
     g_lin_seek_state = 0;
     g_tbl_link_target[0] = 0;

@@ -20,6 +20,13 @@ TEST(TblLinkUrlCheck, OpensOnlyWebAddressesWithAHost)
         {"http:\\\\www.x.com", "http://www.x.com"},
         {"HTTP:\\\\www.x.com/p", "http://www.x.com/p"},
         {"http:\\\\", nullptr},
+        // A table text that names the scheme itself is not prefixed twice.
+        {"http:\\\\https://www.x.com/a", "https://www.x.com/a"},
+        {"http://www.x.com:8080/a", "http://www.x.com:8080/a"},
+        // The prefix never turns another scheme into a host and a "port".
+        {"http:\\\\javascript:alert(1)", nullptr},
+        {"http:\\\\file://c:/x", nullptr},
+        {"http:\\\\\\\\host\\share", nullptr},
         {"http://", nullptr},
         {"file:///C:/Windows/system32/calc.exe", nullptr},
         {"\\\\host\\share\\run.exe", nullptr},
