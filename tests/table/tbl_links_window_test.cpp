@@ -9,7 +9,13 @@
 #include <cstring>
 #include <string>
 
+#include "community/chat_services.h"
+#include "community/plr_table_services.h"
+#include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/srv_state.h"
+#include "settings/cfg_settings.h"
+#include "table/tbl_profile_hover.h"
 #include "core/rules_board.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_interp.h"
@@ -127,6 +133,87 @@ TEST_F(TblLinks, MouseMoveSetsTheHintByKindAlsoOverBothPiecesOfAWrappingLink)
         move(c.x, c.y);
         EXPECT_EQ(c.state, g_tbl_hover_state);
     }
+}
+
+// Online the chat's links: a name under the pointer is looked up among the
+// listed players (the chat link's kind must be B, H or W), a typed web
+// address opens checked and without the table text's prefix, and a click
+// on the partner's name during a deal opens no private chat.
+// Fault caught: a chat link taken from the wrong text, a name copied past
+// its ':', a web address opened unchecked, a private chat with the partner
+// while the deal runs.
+TEST_F(TblLinks, ChatLinksOnlineNameHintWebAddressAndNoChatWithThePartner)
+{
+    static char chat[APP_TEXT_BUFFER_SIZE];
+    char *saved_chat = g_app_chat_text;
+    g_app_chat_text = chat;
+    strcpy(chat, "alice: see www.example.org/x\r\nbob: hi");
+    const int alice = 41, bob = 42, own = 40;
+    strcpy(g_srv_player_names[alice], "alice");
+    strcpy(g_srv_player_names[bob], "bob");
+    strcpy(g_srv_player_names[own], "me");
+    g_srv_sorted_players[0] = own;
+    g_srv_sorted_players[1] = alice;
+    g_srv_sorted_players[2] = bob;
+    g_srv_sorted_player_count = 3;
+    g_net_own_player = own;
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    g_cfg_chat_profile_delay = 0;
+    // No table text: every link is the chat's.
+    g_paint_table_link_count = -1;
+    const int web = (int)(strstr(chat, "www") - chat);
+    g_paint_link_count = 3;
+    g_paint_link_kind[0] = 'B';
+    g_paint_link_text_start[0] = 0;
+    g_paint_link_text_end[0] = 5;
+    g_paint_link_rect[0] = RECT{10, 40, 50, 62};
+    g_paint_link_kind[1] = 'W';
+    g_paint_link_text_start[1] = web;
+    g_paint_link_text_end[1] = web + 16;
+    g_paint_link_rect[1] = RECT{90, 40, 250, 62};
+    g_paint_link_kind[2] = 'T';   // not a chat kind: never hovered online
+    g_paint_link_text_start[2] = 0;
+    g_paint_link_text_end[2] = 3;
+    g_paint_link_rect[2] = RECT{10, 80, 50, 102};
+    const int bob_at = (int)(strstr(chat, "bob") - chat);
+    g_paint_link_kind[3] = 'B';
+    g_paint_link_text_start[3] = bob_at;
+    g_paint_link_text_end[3] = bob_at + 3;
+    g_paint_link_rect[3] = RECT{10, 120, 50, 142};
+
+    move(20, 50);
+    EXPECT_EQ(9999, g_tbl_hover_state);
+    EXPECT_STREQ("alice", g_tbl_hover_name);
+    EXPECT_EQ(alice, g_tbl_hover_player);
+    EXPECT_EQ(-alice, g_tbl_profile_pending) << "no delay: the card is due at once";
+    move(20, 90);
+    EXPECT_EQ(-1, g_tbl_hover_state);
+
+    click(100, 50);
+    ASSERT_EQ(1u, g_fake.shell_files.size());
+    EXPECT_EQ("http://www.example.org/x", g_fake.shell_files[0]);
+
+    // Bob is the partner (North) of the user sitting South, and the deal runs.
+    g_net_own_seat = 1;
+    g_srv_table_seats[3] = bob;
+    g_srv_deal_running = 1;
+    g_chat_recipient = 0;
+    g_match_prompt_label[0] = 0;
+    click(20, 130);
+    EXPECT_EQ(0, g_chat_recipient);
+    EXPECT_EQ(0, g_match_prompt_label[0]);
+    EXPECT_EQ(1u, g_fake.shell_files.size());
+
+    g_srv_deal_running = 0;
+    g_srv_table_seats[3] = 0;
+    g_net_own_seat = -1;
+    g_net_online = 0;
+    g_lobby_view = -1;
+    g_net_table_kind = -1;
+    g_srv_sorted_player_count = 0;
+    g_app_chat_text = saved_chat;
 }
 
 // Fault caught: a clicked web link reaching the shell unchecked, in its raw
