@@ -29,6 +29,8 @@
 #include "table/tbl_state.h"
 #include "table/tbl_step_texts.h"
 #include "tests/app/app_platform_fake.h"
+#include "tests/app/app_test_util.h"
+#include "trainer/book_glossary.h"
 #include "tests/support/screenshot.h"
 #include "tests/table/table_fixture.h"
 #include "trainer/lesson_state.h"
@@ -238,6 +240,51 @@ TEST_F(TblLinks, ClickOnAWebLinkOpensOnlyTheCheckedAddress)
     SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(300, 300));
     EXPECT_EQ(1u, g_fake.shell_files.size());
     EXPECT_EQ(-1, g_paint_link_pressed);
+}
+
+// Fault caught: a glossary term of the table text shown with another
+// entry's text, or a term the book does not define getting a hint.
+TEST_F(TblLinks, TableTextTermShowsItsGlossaryEntry)
+{
+    strcpy(g_book_glossary_terms[0], "FINESSE");
+    strcpy(g_book_glossary_terms[1], "SQUEEZE");
+    g_book_glossary_entry[0] = 0;
+    g_book_glossary_entry[1] = 7;
+    g_book_glossary_last = 1;
+    place_link('B', "a ^*Bsqueeze^*N and ^*Bcoup^*N", "squeeze", RECT{20, 40, 90, 62});
+    place_link('B', "", "coup", RECT{20, 80, 90, 102});
+    move(30, 50);
+    EXPECT_EQ(7, g_tbl_hover_state);
+    move(30, 90);
+    EXPECT_EQ(-1, g_tbl_hover_state);
+    g_book_glossary_last = -1;
+}
+
+// Fault caught: a file link opening a path (a parent folder, a drive) or a
+// name cut to fit, instead of a plain name in the deal's own folder.
+TEST_F(TblLinks, FileLinkOpensOnlyAPlainNameInTheDealFolder)
+{
+    TempFolder folder;
+    const std::string sample = CORVANE_SOURCE_DIR "/samples/corvane_first_deal.lin";
+    ASSERT_TRUE(CopyFileA(sample.c_str(), (folder / "first.lin").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(sample.c_str(), (folder / "linked.lin").c_str(), FALSE));
+    snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s", (folder / "first.lin").c_str());
+    g_tbl_opened_by_link = 0;
+    const std::string first = g_tbl_current_file;
+    place_link('F', "^*F..\\linked.lin,up^*N ", "up", RECT{20, 40, 90, 62});
+    place_link('F', "^*FC:\\linked.lin,drive^*N ", "drive", RECT{20, 80, 90, 102});
+    click(30, 50);
+    click(30, 90);
+    EXPECT_EQ(first, g_tbl_current_file);
+    EXPECT_EQ(0, g_tbl_opened_by_link);
+
+    g_app_text_buffer_b[0] = 0;
+    g_paint_link_count = -1;
+    place_link('F', "^*Flinked.lin,the next deal^*N ", "the next deal", RECT{20, 40, 120, 62});
+    click(30, 50);
+    EXPECT_EQ(1, g_tbl_opened_by_link);
+    EXPECT_STRCASEEQ((folder / "linked.lin").c_str(), g_tbl_current_file);
+    g_tbl_current_file[0] = 0;
 }
 
 // Fault caught: a deal link that leaves the movie where it was, jumps to
