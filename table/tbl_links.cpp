@@ -19,6 +19,7 @@
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "core/rules_board.h"
+#include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
@@ -702,15 +703,19 @@ void tbl_paint_link_hint(HDC dc)
         b.top = r.bottom + 4;
         b.bottom = b.top + height;
     }
-    if (r.left > client_w / 2) {
+    // A web hint keeps clear of the lobby's scroll bars.
+    int place_w = client_w;
+    if (web_kind && (g_lobby_list_scrollbar_shown || g_lobby_text_scrollbar))
+        place_w -= g_lobby_view == -4 ? 112 : 30;
+    if (r.left > place_w / 2) {
         b.right = r.left;
         if (b.right < width + 5)
             b.right = width + 5;
         b.left = b.right - width;
     } else {
         b.left = r.right;
-        if (b.left > client_w - 5 - width)
-            b.left = client_w - 5 - width;
+        if (b.left > place_w - 5 - width)
+            b.left = place_w - 5 - width;
         b.right = b.left + width;
     }
     draw_box(dc, b, text, format);
