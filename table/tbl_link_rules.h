@@ -1,6 +1,6 @@
 // The window-free rules of the text links: the one check every address
 // passes before the shell opens it, the hit test of a link's rectangle
-// (also in the two pieces of a link that wraps onto a second line), and the
+// (also on both lines of a link that wraps onto a second line), and the
 // bounded copies of a link's text, of a chat name and of a deal or file
 // link's target name.
 #pragma once

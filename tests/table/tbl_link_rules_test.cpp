@@ -64,16 +64,16 @@ TEST(TblLinkUrlCheck, RefusesOverLongAddressesAndSmallBuffers)
     EXPECT_FALSE(tbl_link_url_check(nullptr, out, sizeof out));
 }
 
-TEST(TblLinkHit, WrappingLinkIsHitInBothPieces)
+TEST(TblLinkHit, WrappingLinkIsHitOnBothLines)
 {
     // Starts at x 300 on the line at y 100, ends at x 40 on the next line.
     const TblLinkRect wrap = {300, 100, 40, 132};
     const int width = 500;
-    EXPECT_TRUE(tbl_link_hit(wrap, width, 310, 105));   // first piece
+    EXPECT_TRUE(tbl_link_hit(wrap, width, 310, 105));   // first line
     EXPECT_TRUE(tbl_link_hit(wrap, width, 494, 115));   // up to width - 5
     EXPECT_FALSE(tbl_link_hit(wrap, width, 495, 115));
     EXPECT_FALSE(tbl_link_hit(wrap, width, 290, 105));  // before its start
-    EXPECT_TRUE(tbl_link_hit(wrap, width, 5, 120));     // second piece
+    EXPECT_TRUE(tbl_link_hit(wrap, width, 5, 120));     // second line
     EXPECT_TRUE(tbl_link_hit(wrap, width, 39, 131));
     EXPECT_FALSE(tbl_link_hit(wrap, width, 41, 120));   // after its end
     EXPECT_FALSE(tbl_link_hit(wrap, width, 20, 110));   // upper half, left of start

@@ -107,7 +107,7 @@ protected:
 
 // Fault caught: a link's kind giving the wrong hint (or none), a wrapping
 // link hit only in its (empty) rectangle, a hint left behind off the links.
-TEST_F(TblLinks, MouseMoveSetsTheHintByKindAlsoOverBothPiecesOfAWrappingLink)
+TEST_F(TblLinks, MouseMoveSetsTheHintByKindAlsoOnBothLinesOfAWrappingLink)
 {
     RECT client;
     GetClientRect(w, &client);
@@ -125,9 +125,9 @@ TEST_F(TblLinks, MouseMoveSetsTheHintByKindAlsoOverBothPiecesOfAWrappingLink)
     } cases[] = {
         {50, 50, 9997},  {50, 90, 9996},  {50, 130, 9998}, {50, 170, 9999}, {50, 210, 10000},
         {50, 110, -1},   // between the links
-        {(int)right - 50, 245, 9997},  // the wrapping link's first piece
+        {(int)right - 50, 245, 9997},  // the wrapping link's first line
         {200, 250, -1},                // left of its start on that line
-        {30, 275, 9997},               // its second piece
+        {30, 275, 9997},               // its second line
         {100, 275, -1},                // right of its end on the second line
     };
     for (const auto &c : cases) {
