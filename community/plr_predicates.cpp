@@ -87,6 +87,8 @@ int plr_seat_is_robot(int seat)
     return player != 0 && plr_is_robot(player);
 }
 
+char g_plr_typed_name[11];
+
 int plr_can_chat_privately(int player)
 {
     if (player == -1 || player == g_net_own_player || plr_is_robot(player))

@@ -18,6 +18,8 @@ void plr_show_robot_name(char *buffer, int seat);
 // 1 when the player (0: the user) is at no table or only watches.
 int plr_is_not_seated(int player);
 int plr_can_chat_privately(int player);
+// The last chat name hovered that no listed player has (10 characters).
+extern char g_plr_typed_name[11];
 // May the user go to the table of that host.
 int plr_can_join_table(int host);
 // May the host put a robot into this empty seat.

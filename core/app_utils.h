@@ -27,3 +27,5 @@ int app_variation_has_branch();
 int app_variation_current_value();
 int app_variation_at_end();
 void app_variation_step_to_node(int mode);
+// 1 while app_variation_step_to_node walks the cursor back to a node.
+extern int g_app_variation_walking;

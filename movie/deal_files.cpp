@@ -17,6 +17,8 @@
 #include "settings/cfg_startup.h"
 
 int g_lin_run_state;
+// CORVANE_LEAST_FORM: the movie's resume position is not kept per board yet; only the link code clears it
+int g_lin_resume_board;
 int g_lin_stop_request;
 int g_lin_hold_repaint;
 HWND g_movie_window;

@@ -12,6 +12,8 @@
 
 extern int g_lin_run_state;    // 1 a forward run goes on, 2 it went one step too far, 0 idle
 extern int g_lin_stop_request; // 1 asks a forward run to stop
+// The board a resumed movie goes back to; a followed deal link clears it.
+extern int g_lin_resume_board;
 extern int g_lin_hold_repaint;
 extern int g_deal_played_count;
 extern int g_deal_match_building[2]; // first entry 1 while a match set is being built

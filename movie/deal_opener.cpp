@@ -24,6 +24,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_hands.h"
+#include "table/tbl_step_texts.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tourney/res_state.h"
@@ -132,6 +133,8 @@ void reset_document()
     g_trainer_document_mode = 0;
     prob_free_play_tree(g_prob_play_tree);
     g_prob_play_tree = nullptr;
+    if (!g_lin_text_in_memory)
+        tbl_clear_annotation_index();
     tbl_reset_auction_and_cards();
     lin_reset_movie();
     g_tbl_auction_empty = 0;

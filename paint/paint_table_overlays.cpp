@@ -38,6 +38,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_popups.h"
+#include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 #include "trainer/prob_play.h"
 
@@ -251,7 +252,7 @@ void paint_table_overlays(HDC dc)
     const int bidbox_explained = g_tbl_bidbox_open == 1 ? tbl_paint_call_explanation(dc) : 0;
     paint_auto_explanation(dc, bidbox_explained);
     paint_grey_strip(dc);
-    if (g_tbl_hovered_link >= 0)
+    if (g_tbl_hover_state >= 0)
         tbl_paint_link_hint(dc);
     g_tbl_kibitz_box_rect = RECT{0, 0, 0, -1};
     if (g_lobby_view == -4) {

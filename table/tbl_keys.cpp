@@ -397,8 +397,3 @@ void tbl_delete_chat_log(HWND owner)
         DeleteFileA(path); // a log that does not exist fails quietly
 }
 
-// CORVANE_LEAST_FORM: the text pane's pages are not built; only a repaint is asked for
-void tbl_text_pane_goto_line(int)
-{
-    tbl_request_repaint(0);
-}

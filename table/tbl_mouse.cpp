@@ -22,6 +22,9 @@
 #include "paint/paint_hands.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_bidbox_win.h"
+#include "table/tbl_links.h"
+#include "table/tbl_timers.h"
+#include "paint/paint_frame.h"
 #include "table/tbl_main.h"
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
@@ -381,6 +384,9 @@ void tbl_on_button_down(HWND window, int double_click, int x, int y, int keys)
         }
         return;
     }
+    // A press on the hovered text link.
+    if (real && tbl_link_press(window, x, y))
+        return;
     if (g_trainer_document_mode == 1 && g_prob_trick_position == 1 && problem_over())
         return;
     if (real) {
@@ -436,6 +442,8 @@ void tbl_on_left_button_up(HWND window, int x, int y, int keys)
     }
     if (g_net_online == 1)
         lobby_on_click(x, y);
+    if (g_paint_link_pressed >= 0 && tbl_link_release(window, x, y))
+        return;
     if (g_tbl_scroll_button_pressed != -1) {
         if (window && GetCapture() == window)
             ReleaseCapture();
@@ -596,6 +604,11 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
                     UpdateWindow(window);
             }
         }
+        // Text links, unless a press is tracked without a hint, an earlier
+        // trick is peeked at or a contents page is shown offline.
+        if (!(g_tbl_button_down && g_tbl_hover_state < 0) && g_tbl_peek_trick < 0 &&
+            !(g_tbl_view_mode > 0 && g_net_online != 1) && !tbl_link_hover(window, x, y))
+            return;
         // Auction calls: only a call already made lights up.
         int hovered = -1;
         TblGridHit h = grid_hit(x, y);

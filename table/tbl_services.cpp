@@ -35,12 +35,6 @@ int g_tbl_hover_state = -1;
 char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
 int g_tbl_start_choice;
 
-// CORVANE_LEAST_FORM: the hover hint is not built; only the repaint is asked for
-void tbl_clear_hover_hint()
-{
-    tbl_request_repaint(0);
-}
-
 void tbl_start_pause()
 {
     g_app_pause_timer_on = 1;

@@ -65,8 +65,13 @@ void tbl_clear_chat_input();
 void tbl_speak_own_hand();
 // The folder prefix of the broadcast operator's board files (F2 changes it).
 extern char g_tbl_board_files_path[100];
-// Shows a page of the movie text pane.
+// The movie text pane (tbl_text_pane.cpp): makes page `line` the current
+// page (the last page when line is beyond it), and keeps the pane's top
+// line at 0 (the pane has no window: 0 lines fit).
 void tbl_text_pane_goto_line(int line);
+int tbl_text_pane_keep_visible();
+extern int g_tbl_previous_page;   // page shown before the last change (document mode 1), -1 none
+extern int g_tbl_text_pane_top;   // first line shown, always 0
 void tbl_speak_dummy_hand();
 void tbl_clear_hover_hint();
 // What the hover hint box shows: -1 nothing, 9996-10000 a kind of link,

@@ -7,6 +7,7 @@
 // A step back or a jump replays the movie from its start, without painting or
 // pauses, to a target step (g_lin_target_step), where it pauses again.
 #include "table/tbl_stepping.h"
+#include "table/tbl_step_texts.h"
 
 #include <windows.h>
 
@@ -236,7 +237,16 @@ void tbl_step_forward()
             }
         }
         const StepMark before = step_mark();
+        // A call step with auction entry keeps the step text of the node it
+        // leaves and shows the text of the node it reaches (a branch it
+        // enters restarts that branch's part).
+        const bool step_text = is_movie() && g_tbl_auction_entry_on;
+        const int value_before = app_variation_current_value();
         tbl_play_next_event();
+        if (step_text && g_tbl_calls_done != before.calls_done) {
+            tbl_store_annotation_edit(value_before);
+            tbl_show_step_annotation(app_variation_current_value() * g_tbl_variation_sign);
+        }
         g_tbl_variation_sign = 1;
         // A step that entered nothing ends a forward run: the list is used up.
         if (step_mark() == before)

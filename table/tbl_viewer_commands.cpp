@@ -190,6 +190,3 @@ void tbl_open_count_window()
 
 // The auction box is drawn inside the table: there is no box to dock.
 void tbl_dock_auction_window() {}
-
-// CORVANE_LEAST_FORM: the step texts of a variation list are not built
-void tbl_open_annotation_window() {}

@@ -134,6 +134,8 @@ void lesson_answer_key(int) {}
 void prob_complete_card_play() {}
 
 void prob_after_trick_stub() {}
+void lesson_highlight_hand_stub(int, int) {}
+void lesson_refresh_hand_stub(int) {}
 
 // CORVANE_LEAST_FORM: the lesson answer sounds are not built; nothing is played
 void lesson_answer_feedback(int) {}

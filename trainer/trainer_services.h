@@ -45,6 +45,10 @@ void prob_auto_play_tick();
 void prob_finish_deal_verdict();
 // Focus to the question box's answer control, else to the table window.
 void lesson_focus_answer_control();
+// The hand hooks of a text problem's page change (document mode 4): they
+// do nothing in this program.
+void lesson_highlight_hand_stub(int page, int on);
+void lesson_refresh_hand_stub(int page);
 // Destroys the question box when it is open.
 void lesson_close_question_box();
 // Asks for the next call of the seat.

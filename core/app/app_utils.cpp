@@ -108,12 +108,16 @@ int app_variation_at_end()
     return 1;
 }
 
+int g_app_variation_walking;
+
 void app_variation_step_to_node(int)
 {
     // Only reached after app_variation_has_branch returned 1; bounded so a
     // step back that cannot move the cursor cannot loop for ever.
+    g_app_variation_walking = 1;
     for (int steps = 0; steps < 1000 && g_app_variation_cursor &&
                         !app_variation_has_branch(); steps++)
         tbl_step_back();
+    g_app_variation_walking = 0;
     app_variation_pick_hook(0);
 }
