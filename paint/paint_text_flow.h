@@ -46,10 +46,11 @@ enum FlowOpKind {
     FLOW_OP_SHADOW,         // a box's 3-D shadow: depth = corner, beside (x, y)-(x2, y2)
     FLOW_OP_LINE,           // a one-pixel line (x, y)-(x2, y2) in color
     FLOW_OP_PICTURE,        // movie picture slot (0..9) at (x, y), its own size
-    FLOW_OP_TOOLBAR_BUTTON, // toolbar image at source offset slot, (x, y), x2 - x wide
+    FLOW_OP_TOOLBAR_BUTTON, // toolbar image at source offset slot, (x, y), x2 - x wide; suit 1: the online bitmap
     FLOW_OP_EMOTICON,       // slot 0 friend, 1 enemy; (x, y)-(x2, y2), clipped top in suit
     FLOW_OP_CARD,           // card picture suit, rank at (x, y); slot 1 from the marked deck
     FLOW_OP_STRETCH,        // copy (x, y)-(x2, y2) onto itself at double width and height
+    FLOW_OP_SCORE_PANEL,    // the board's score panel of a team match at (x, y) (result page -40)
 };
 
 struct FlowOp {
@@ -177,6 +178,10 @@ struct FlowEnv {
     int auction_style_rows = 0;      // g_lin_auction_style
     int seat_on_turn = 0, followed_seat = 0;
     int heads_vul = 0;               // g_lin_auction_heads_vul
+    // Index of the last link already in the published table before this
+    // text's links (-1 none): the hover and press indices count from there.
+    int link_base = -1;
+    int training_mode = 0;           // g_lobby_kestrum_mode: toolbar buttons from "NETTOOLBAR"
 };
 
 // Open state of a box being laid out.
