@@ -5,7 +5,6 @@
 // reader goes back to where they started and draws them.
 #include "paint/paint_text_flow.h"
 
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -790,6 +789,9 @@ struct Flow {
         if (!at_codes || pos + 1 >= n)
             return false;
         unsigned char next = t[pos + 1];
+        // A line end after the "@" is kept: the "@" is plain text.
+        if (next == '\r' || next == '\n')
+            return false;
         if (japanese && (next >= 0x80 || next == '\r' ||
                          (pos > 0 && (t[pos - 1] == 0x81 || t[pos - 1] == 0x96))))
             return false;
@@ -848,7 +850,8 @@ struct Flow {
         if (pos + 1 >= n)
             return 0;
         unsigned char k = t[pos + 1];
-        if (k >= 0x80)
+        // Neither a high byte nor a line end is taken as a tab's column.
+        if (k >= 0x80 || k == '\r' || k == '\n')
             return 0;
         if (japanese && (k == '\r' || (pos > 0 && (t[pos - 1] == 0x83 || t[pos - 1] == 0x98))))
             return 0;
@@ -1021,7 +1024,12 @@ struct Flow {
             return 1;
         }
         // Any other character: a tab to one of 26 columns.
+        // Characters outside "A".."Z" would put the cursor off the panel.
         int column = (int)upper(k) - 'A';
+        if (column < 0)
+            column = 0;
+        if (column > 25)
+            column = 25;
         s.x = env.panel_left + column * (env.panel_right - env.panel_left) / 26;
         c.pos = pos + 2;
         return 1;

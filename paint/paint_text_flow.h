@@ -223,7 +223,7 @@ struct FlowResult {
     std::vector<int> chat_line_start;     // chat mode from the first character
     std::vector<int> chat_line_y;
     int chat_lines_full = 0;
-    int final_y = 0;                      // y after the last line
+    int final_y = 0;                      // y after the last line (below a diagram that ends the text)
 };
 
 // A word as laid out: called for every word that ends, measured or drawn.

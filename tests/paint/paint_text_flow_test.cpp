@@ -203,6 +203,25 @@ TEST_F(TextFlow, EscapesAndUnfinishedCodesAreDrawnAsText)
     }
 }
 
+// Catches: an "@" or "^" at the end of a line eating the line end, or a tab
+// column outside "A".."Z" putting the text off the panel.
+TEST_F(TextFlow, CodeCharacterBeforeALineEndKeepsTheLineEnd)
+{
+    for (const char *t : {"a@\r\nb", "a^\r\nb"}) {
+        SCOPED_TRACE(t);
+        FlowResult r = lay(t);
+        ASSERT_EQ(2u, words.size());
+        EXPECT_EQ(std::string(t, 2), words[0].text);
+        EXPECT_EQ(5, words[1].x);
+        EXPECT_EQ(20, words[1].y);
+    }
+    env.right_margin = 400;
+    lay("ab ^;c ^}d");
+    ASSERT_EQ(3u, words.size());
+    EXPECT_EQ(0, words[1].x);
+    EXPECT_EQ(25 * 200 / 26, words[2].x);
+}
+
 // Catches: reading past the given length (the byte after it is a suit code)
 // or past a NUL inside it.
 TEST_F(TextFlow, StopsAtTheLengthAndAtANul)
