@@ -259,6 +259,7 @@ void paint_table_to_dc(HWND window, HDC screen)
         return;
     }
     paint_profile_card_start_paint();
+    g_paint_link_count = -1;
     // The hover box is described anew by the painters of each pass.
     tbl_set_hover_box(0, 0, width, height, "", "", "", "");
     int code = paint_views(draw.get(), width, height);

@@ -46,10 +46,11 @@ enum FlowOpKind {
     FLOW_OP_SHADOW,         // a box's 3-D shadow: depth = corner, beside (x, y)-(x2, y2)
     FLOW_OP_LINE,           // a one-pixel line (x, y)-(x2, y2) in color
     FLOW_OP_PICTURE,        // movie picture slot (0..9) at (x, y), its own size
-    FLOW_OP_TOOLBAR_BUTTON, // toolbar image at source offset slot, (x, y), x2 - x wide
+    FLOW_OP_TOOLBAR_BUTTON, // toolbar image at source offset slot, (x, y), x2 - x wide; suit 1: the online bitmap
     FLOW_OP_EMOTICON,       // slot 0 friend, 1 enemy; (x, y)-(x2, y2), clipped top in suit
     FLOW_OP_CARD,           // card picture suit, rank at (x, y); slot 1 from the marked deck
     FLOW_OP_STRETCH,        // copy (x, y)-(x2, y2) onto itself at double width and height
+    FLOW_OP_SCORE_PANEL,    // the board's score panel of a team match at (x, y) (result page -40)
 };
 
 struct FlowOp {
@@ -190,6 +191,10 @@ struct FlowEnv {
     FlowColor brush_players{255, 255, 255};// g_cfg_brush_players
     FlowColor brush_names{255, 255, 255};  // g_cfg_brush_names
     FlowColor brush_auction{255, 255, 255};// g_cfg_brush_auction
+    // Index of the last link already in the published table before this
+    // text's links (-1 none): the hover and press indices count from there.
+    int link_base = -1;
+    int training_mode = 0;           // g_lobby_kestrum_mode: toolbar buttons from "NETTOOLBAR"
 };
 
 // Open state of a box being laid out.
@@ -231,7 +236,7 @@ struct FlowResult {
     std::vector<int> chat_line_start;     // chat mode from the first character
     std::vector<int> chat_line_y;
     int chat_lines_full = 0;
-    int final_y = 0;                      // y after the last line
+    int final_y = 0;                      // y after the last line (below a diagram that ends the text)
 };
 
 // A word as laid out: called for every word that ends, measured or drawn.

@@ -193,7 +193,7 @@ void draw_op(HDC dc, const FlowOp &op, HBRUSH panel_brush)
         }
         break;
     case FLOW_OP_TOOLBAR_BUTTON:
-        if (HBITMAP strip = tbl_toolbar_picture_strip(g_net_online == 1 && (g_lobby_view == 0 || g_lobby_kestrum_mode))) {
+        if (HBITMAP strip = tbl_toolbar_picture_strip(op.suit == 1)) {
             PaintMemoryDc src(dc, strip);
             BitBlt(dc, op.x, op.y, op.x2 - op.x, op.y2 - op.y, src.get(), op.slot, 0, SRCCOPY);
         }
@@ -532,6 +532,8 @@ void paint_deal_diagram(int mode, HDC dc, HDC, int first_char)
         env.link_pressed_start = g_paint_link_pressed_start;
         env.table_link_count = g_paint_table_link_count;
         env.chat_list_right = in.client_right;
+        env.link_base = news ? g_paint_news_link_count : g_paint_link_count;
+        env.training_mode = g_lobby_kestrum_mode;
         fill_deal(env);
 
         Measure measure{dc};
