@@ -84,6 +84,14 @@ HFONT font_of(int font)
     return g_paint_font_small;
 }
 
+// The font that measures and draws a FlowFont: the same one for both, the
+// system's GUI font when the painter's font is not made.
+HGDIOBJ resolved_font(int font)
+{
+    HFONT f = font_of(font);
+    return f ? (HGDIOBJ)f : GetStockObject(DEFAULT_GUI_FONT);
+}
+
 struct Measure {
     HDC dc;
 };
@@ -93,7 +101,7 @@ int measure_text(void *ctx, int font, const char *text, size_t length)
     HDC dc = static_cast<Measure *>(ctx)->dc;
     if (!length)
         return 0;
-    HGDIOBJ old = SelectObject(dc, font_of(font) ? font_of(font) : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ old = SelectObject(dc, resolved_font(font));
     SIZE size = {0, 0};
     GetTextExtentPoint32A(dc, text, (int)(length > 0x7fff ? 0x7fff : length), &size);
     SelectObject(dc, old);
@@ -103,7 +111,7 @@ int measure_text(void *ctx, int font, const char *text, size_t length)
 int measure_suit(void *ctx, int font, int suit)
 {
     HDC dc = static_cast<Measure *>(ctx)->dc;
-    HGDIOBJ old = SelectObject(dc, font_of(font) ? font_of(font) : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ old = SelectObject(dc, resolved_font(font));
     SIZE size = paint_suit_sign_size(dc, suit);
     SelectObject(dc, old);
     return size.cx;
@@ -147,12 +155,12 @@ void draw_op(HDC dc, const FlowOp &op, HBRUSH panel_brush)
 {
     switch (op.kind) {
     case FLOW_OP_TEXT:
-        SelectObject(dc, font_of(op.font));
+        SelectObject(dc, resolved_font(op.font));
         SetTextColor(dc, rgb(op.color));
         TextOutA(dc, op.x, op.y, op.text.data(), (int)op.text.size());
         break;
     case FLOW_OP_SUIT:
-        SelectObject(dc, font_of(op.font));
+        SelectObject(dc, resolved_font(op.font));
         SetTextColor(dc, rgb(op.color));
         paint_text_out_suit_sign(dc, op.x, op.y, op.suit);
         break;

@@ -45,6 +45,7 @@ protected:
         SetCursorPos(1270, 1015);
         ASSERT_EQ(1, create_painter_window(nullptr, true));
         window = g_tbl_main_window;
+        paint_create_fonts(); // the text fonts start-up makes
     }
     void TearDown() override
     {
