@@ -33,6 +33,7 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
+#include "table/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
@@ -494,7 +495,7 @@ void paint_deal_diagram(int mode, HDC dc, HDC, int first_char)
         env.base_line_height = g_paint_line_height;
         env.board_height = in.board_height;
         env.client_right = in.client_right;
-        env.table_text_size = g_paint_table_text_height;
+        env.table_text_size = TBL_TEXT_SIZE_1;
         env.chat_mode = chat;
         env.news_window = news;
         env.online = online;

@@ -235,11 +235,11 @@ protected:
     }
     // Our sample deal, as the build puts it beside the program, copied into
     // the program folder's "samples".
-    bool copy_sample()
+    bool copy_sample(const std::string &name = "corvane_first_deal.lin")
     {
         CreateDirectoryA((folder_ / "samples").c_str(), nullptr);
-        return CopyFileA((bin_folder() + "\\samples\\corvane_first_deal.lin").c_str(),
-                         (folder_ / "samples\\corvane_first_deal.lin").c_str(), FALSE) != FALSE;
+        return CopyFileA((bin_folder() + "\\samples\\" + name).c_str(),
+                         (folder_ / ("samples\\" + name)).c_str(), FALSE) != FALSE;
     }
     HWND start(const std::string &arguments)
     {
@@ -546,6 +546,63 @@ TEST_F(CorvaneExe, TheSampleDealPlayedToItsEndShowsEastsRemark)
                   return "";
               }));
     EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\hand_end.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
+// Our lesson sample in the program: its first page shows the commentary
+// under the table with the hand diagram (its heart and diamond signs red);
+// the next page shows a two-column auction grid with a web link beside it,
+// whose hint box comes up in the tooltip colour under the pointer.
+// Faults: the text panel not painted by the real paint, the embedded
+// diagram or grid left out, the painted link not live.
+TEST_F(CorvaneExe, TheLessonShowsItsCommentaryDiagramGridAndLink)
+{
+    remember_narrow_user();
+    ASSERT_TRUE(copy_sample("corvane_lesson.lin"));
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_lesson.lin");
+    ASSERT_NE(nullptr, window);
+    RECT client;
+    GetClientRect(window, &client);
+    // The narrow table ends at y 406; the toolbar takes the last rows.
+    const RECT panel = {0, 408, client.right, client.bottom - 32};
+    auto count_in = [&](const TestPixels &shot, COLORREF colour, RECT r) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom && y < shot.height(); y++)
+            for (int x = r.left; x < r.right && x < shot.width(); x++)
+                n += shot.at(x, y) == colour;
+        return n;
+    };
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  if (count_in(shot, RGB(0, 0, 0), panel) < 800)
+                      return "no commentary under the table";
+                  if (count_in(shot, RGB(255, 0, 0), panel) < 60)
+                      return "the diagram's red suit signs are missing";
+                  return "";
+              }));
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\lesson.png"));
+
+    SendMessageA(window, WM_COMMAND, 1064, 0);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  return count_in(shot, RGB(255, 0, 0), panel) < 20 ? "the grid's red signs are missing" : "";
+              }));
+    // The link follows the two-column grid on the panel's first line.
+    const COLORREF tooltip = RGB(255, 255, 64);
+    bool hint = false;
+    for (int x = 300; x < 780 && !hint; x += 20) {
+        SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, panel.top + 6));
+        hint = wait_until_shown(
+                   window,
+                   [&](const TestPixels &shot) -> std::string {
+                       return count_in(shot, tooltip, RECT{0, 300, client.right, client.bottom - 32}) > 300
+                                  ? ""
+                                  : "no hint";
+                   },
+                   300)
+                   .empty();
+    }
+    EXPECT_TRUE(hint) << "no hint box over the painted link";
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\lesson_link_hint.png"));
     EXPECT_EQ(0u, close_and_wait(window));
 }
 

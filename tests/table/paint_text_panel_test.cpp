@@ -170,3 +170,28 @@ TEST_F(TextPanel, RealClickOnAPaintedLinkOpensIt)
 }
 
 } // namespace
+
+namespace {
+
+// Our lesson sample's second page (reached with the forward command): the
+// link after the two-column grid is recorded beside the grid and the
+// pointer over it shows its hint. Fault caught: links after an embedded
+// grid recorded at the wrong place or not at all.
+TEST_F(TextPanel, LinkAfterAGridOnTheNextPageIsLive)
+{
+    ShowWindow(window, SW_SHOWNORMAL);
+    snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s",
+             CORVANE_SOURCE_DIR "/samples/corvane_lesson.lin");
+    movie_open_file();
+    SendMessageA(window, WM_COMMAND, 1064, 0);
+    paint_offscreen(window);
+    ASSERT_EQ(0, g_paint_link_count);
+    const RECT r = g_paint_link_rect[0];
+    EXPECT_GT(r.left, 200) << "the link is not beside the grid";
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    EXPECT_EQ(0, g_paint_link_hover);
+    EXPECT_EQ(9999, g_tbl_hover_state) << "a web link's hint";
+}
+
+} // namespace
