@@ -1,8 +1,7 @@
 // The chat text's mark-up read into runs, window-free: plain text, bold on
 // and off, the chat-class colour that starts each line, the default colour
-// and the line ends. The chat pane's painter lays the runs out; the codes it
-// does not draw (fonts, tabs, box colours) are skipped, and a code cut off
-// by the end of the text is plain text.
+// and the line ends; the dispatcher cuts the chat at the line starts found
+// here. A code cut off by the end of the text is plain text.
 #pragma once
 
 #include <cstddef>
@@ -38,27 +37,3 @@ std::vector<ChatRun> paint_chat_runs(const char *text, size_t length);
 // The start of every chat line (entry 0 the text's start), at most max
 // entries; returns the number of lines found, which may exceed max.
 size_t paint_chat_line_starts(const std::vector<ChatRun> &runs, int *out, size_t max);
-
-// One piece of text placed by the layout: characters [start, start +
-// length) of the text at (x, y), in the bold or normal font and a colour
-// (table entry 0..8 or CHAT_COLOR_DEFAULT).
-struct ChatPiece {
-    int x, y;
-    size_t start, length;
-    int bold, color;
-};
-
-// Width of text[start, start + length) in the bold or normal font.
-struct ChatMeasure {
-    int (*width)(void *context, const char *text, size_t length, int bold);
-    void *context;
-};
-
-// Lays the chat lines out word-wrapped into a pane of this width and
-// height (y from 0 at its top), line_height per row. When everything fits
-// the text starts at the top; otherwise the newest rows end at the bottom
-// and only the rows that reach into the pane are laid out (older lines are
-// not measured).
-std::vector<ChatPiece> paint_chat_layout(const char *text, const std::vector<ChatRun> &runs,
-                                         int width, int height, int line_height,
-                                         const ChatMeasure &measure);

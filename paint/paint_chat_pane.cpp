@@ -1,7 +1,8 @@
-// The chat pane of the table window. The mark-up is read and laid out by
-// the window-free code of paint_chat_markup.h; here the pane is filled with
-// the CHAT colours, the pieces are measured and drawn with the chat fonts,
-// and the line starts are published.
+// The chat pane of the table window: the chat text laid out by the text
+// panel's layout in its chat mode (sender names, suit signs, web addresses
+// and emoticons), the newest lines at the bottom once the pane is full, its
+// links published after the table text's, and the line starts where the
+// dispatcher cuts the text.
 #include "paint/paint_chat_pane.h"
 
 #include <cstring>
@@ -12,6 +13,8 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "paint/paint_fonts.h"
+#include "paint/paint_link_table.h"
+#include "paint/paint_text_panel.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
@@ -19,41 +22,6 @@
 namespace {
 
 enum { MOST_CHAT_LINES = 9900 };
-
-struct Fonts {
-    HDC dc;
-    HFONT normal, bold;
-};
-
-HFONT font_of(const Fonts &f, int bold)
-{
-    return bold ? f.bold : f.normal;
-}
-
-int measure(void *context, const char *text, size_t length, int bold)
-{
-    const Fonts &f = *static_cast<const Fonts *>(context);
-    if (HFONT font = font_of(f, bold))
-        SelectObject(f.dc, font);
-    SIZE size = {0, 0};
-    GetTextExtentPoint32A(f.dc, text, (int)length, &size);
-    return size.cx;
-}
-
-// The chat colours of the colour codes: entries 1 to 5 are CHAT_PUBLIC,
-// CHAT_MOUSE_OVER, CHAT_PRIVATE, CHAT_LOGOFF and CHAT_FRIEND; the others
-// and the default code give the CHAT text colour.
-COLORREF colour_of(int color)
-{
-    switch (color) {
-    case 1: return g_cfg_fg_chat_public;
-    case 2: return g_cfg_fg_chat_mouse_over;
-    case 3: return g_cfg_fg_chat_private;
-    case 4: return g_cfg_fg_chat_logoff;
-    case 5: return g_cfg_fg_chat_friend;
-    default: return g_cfg_fg_chat;
-    }
-}
 
 void publish_line_starts(const std::vector<ChatRun> &runs)
 {
@@ -66,10 +34,9 @@ void publish_line_starts(const std::vector<ChatRun> &runs)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the chat mode of the text panel painter only; the marked-up text flow's suit signs, emoticons, web links, centring, boxes, diagrams, auction grids, pictures, links and the chat-line table of the full painter are not built.
-std::vector<ChatPiece> paint_chat_pane(HDC dc)
+std::vector<FlowOp> paint_chat_pane(HDC dc)
 {
-    std::vector<ChatPiece> drawn;
+    std::vector<FlowOp> drawn;
     if (!dc || !g_tbl_main_window)
         return drawn;
     RECT client;
@@ -78,41 +45,54 @@ std::vector<ChatPiece> paint_chat_pane(HDC dc)
                  client.bottom - g_tbl_toolbar_height};
     if (pane.right <= pane.left || pane.bottom <= pane.top)
         return drawn;
-    FillRect(dc, &pane, g_cfg_brush_chat ? g_cfg_brush_chat : (HBRUSH)GetStockObject(WHITE_BRUSH));
+    HBRUSH brush = g_cfg_brush_chat ? g_cfg_brush_chat : (HBRUSH)GetStockObject(WHITE_BRUSH);
+    FillRect(dc, &pane, brush);
 
     const char *text = g_app_chat_text ? g_app_chat_text : "";
     const size_t length = strnlen(text, APP_TEXT_BUFFER_SIZE);
-    const std::vector<ChatRun> runs = paint_chat_runs(text, length);
-    publish_line_starts(runs);
+    publish_line_starts(paint_chat_runs(text, length));
 
-    // Fonts: normal and bold, both the small chat font when it is chosen.
-    Fonts fonts = {dc, g_paint_font_small, g_paint_font_small_bold};
-    int line_height = g_paint_line_height - 2;
-    if (g_cfg_small_chat_font) {
-        fonts.normal = fonts.bold = g_paint_font_chat_small;
-        line_height -= 5;
+    // The text panel's layout in its chat mode, a line lower than the
+    // table's text; the newest lines end at the bottom once the pane is full.
+    g_paint_line_height -= 2;
+    FlowEnv env;
+    paint_fill_flow_env(env, 1, 0);
+    env.text = text;
+    env.length = length;
+    env.panel_left = pane.left;
+    env.panel_top = pane.top;
+    env.panel_right = pane.right;
+    env.panel_bottom = pane.bottom;
+    env.left_margin = pane.left + 5;
+    env.right_margin = pane.right - 5;
+    env.start_y = pane.top;
+    env.client_right = client.right;
+    env.chat_list_right = pane.right;
+    if (env.line_height < 8)
+        env.line_height = 8;
+    FlowResult out = paint_flow_draw(dc, env, brush, false);
+    const int height = pane.bottom - pane.top;
+    if (out.final_y - pane.top > height && !out.chat_line_y.empty()) {
+        size_t first = out.chat_line_y.size() - 1;
+        for (size_t i = 0; i < out.chat_line_y.size(); i++)
+            if (out.final_y - out.chat_line_y[i] <= height) {
+                first = i;
+                break;
+            }
+        env.first_char = (size_t)out.chat_line_start[first];
+        out = paint_flow_draw(dc, env, brush, false);
     }
-    if (line_height < 8)
-        line_height = 8;
-    const int left = pane.left + 5, right = pane.right - 5;
-    const ChatMeasure measurer = {measure, &fonts};
-    HGDIOBJ old_font = GetCurrentObject(dc, OBJ_FONT);
-    const COLORREF old_colour = GetTextColor(dc);
-    const int old_mode = SetBkMode(dc, TRANSPARENT);
-    drawn = paint_chat_layout(text, runs, right - left, pane.bottom - pane.top, line_height,
-                              measurer);
-    RECT clip = pane;
-    for (ChatPiece &p : drawn) {
-        p.x += left;
-        p.y += pane.top;
-        if (HFONT font = font_of(fonts, p.bold))
-            SelectObject(dc, font);
-        SetTextColor(dc, colour_of(p.color));
-        ExtTextOutA(dc, p.x, p.y, ETO_CLIPPED, &clip, text + p.start, (UINT)p.length, nullptr);
+    {
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, pane.left, pane.top, pane.right, pane.bottom);
+        FlowResult shown = paint_flow_draw(dc, env, brush, true);
+        RestoreDC(dc, saved);
+        paint_publish_links(shown.links, 0);
+        for (FlowOp &op : shown.ops)
+            if (op.kind == FLOW_OP_TEXT)
+                drawn.push_back(std::move(op));
     }
-    SelectObject(dc, old_font);
-    SetTextColor(dc, old_colour);
-    SetBkMode(dc, old_mode);
+    g_paint_line_height += 2;
     // The separator between the pane and the list beside it.
     if (g_lobby_view == -4) {
         HGDIOBJ old_pen = SelectObject(dc, g_cfg_pen_border ? g_cfg_pen_border

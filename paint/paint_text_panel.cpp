@@ -400,6 +400,80 @@ HBITMAP paint_movie_picture(int slot)
     return slot >= 0 && slot < DEAL_SLOT_PICTURE_COUNT ? g_lin_slot_pictures[slot].bitmap : nullptr;
 }
 
+void paint_fill_flow_env(FlowEnv &env, int chat, int news)
+{
+    const bool small_chat = chat && g_cfg_small_chat_font;
+    env.line_height = g_paint_line_height - (small_chat ? 5 : 0);
+    env.base_line_height = g_paint_line_height;
+    env.table_text_size = TBL_TEXT_SIZE_1;
+    env.chat_mode = chat;
+    env.news_window = news;
+    env.online = g_net_online == 1;
+    env.lobby_view = g_lobby_view;
+    env.view_mode = g_tbl_view_mode;
+    env.tourney_view_letter = g_tbl_tourney_view_letter;
+    env.ui_language = g_cfg_ui_language;
+    env.chat_codes_plain = chat && (strcmp(g_cfg_language, "FE") == 0 || strcmp(g_cfg_language, "04") == 0);
+    env.small_chat_font = g_cfg_small_chat_font;
+    env.emoticons = g_cfg_emoticons;
+    env.cfg_font = g_cfg_font;
+    env.wide_client = g_cfg_wide_client;
+    env.deal_list_open = g_prob_deal_list_open;
+    env.box_shadow = g_lin_box_shadow[0];
+    env.nl_style = g_lin_nl_switch;
+    env.result_pages = g_lobby_view < -39;
+    env.table_kind = g_net_table_kind;
+    fill_colours(env);
+    if (chat)
+        for (FlowColor &c : env.colors)
+            c = flow_color(g_cfg_fg_chat); // chat codes outside the chat classes
+    env.start_font = small_chat ? FLOW_FONT_CHAT_SMALL : FLOW_FONT_SMALL;
+    if (!chat && movie_font_slot() >= 1 && movie_font_slot() <= 4 && paint_movie_font(movie_font_slot())) {
+        env.start_font = FLOW_FONT_MOVIE + movie_font_slot();
+        if (movie_font_pixels(movie_font_slot()) > 0)
+            env.line_height = movie_font_pixels(movie_font_slot());
+    }
+    for (int s = 1; s <= 4; s++) {
+        env.movie_font_present[s] = paint_movie_font(s) != nullptr;
+        env.movie_font_height[s] = movie_font_pixels(s);
+    }
+    env.default_font_slot = movie_font_slot();
+    if (chat)
+        env.default_color = flow_color(g_cfg_fg_chat);
+    else if (movie_text_colour() >= 0 && movie_text_colour() < 10)
+        env.default_color = env.colors[movie_text_colour()];
+    env.text_new_from = !chat && g_lin_new_text_start > 0 ? (size_t)g_lin_new_text_start : 0;
+    env.own_name = g_cfg_login_name;
+    env.link_hover = news ? g_paint_news_link_hover : g_paint_link_hover;
+    env.link_pressed = news ? g_paint_news_link_pressed : g_paint_link_pressed;
+    env.hover_state = g_tbl_hover_state;
+    env.link_pressed_start = g_paint_link_pressed_start;
+    env.table_link_count = g_paint_table_link_count;
+    env.link_base = news ? g_paint_news_link_count : g_paint_link_count;
+    env.training_mode = g_lobby_kestrum_mode;
+    fill_deal(env);
+}
+
+FlowResult paint_flow_draw(HDC dc, const FlowEnv &env, HBRUSH panel_brush, bool draw)
+{
+    Measure measure{dc};
+    FlowMetrics metrics;
+    metrics.ctx = &measure;
+    metrics.text_width = measure_text;
+    metrics.suit_width = measure_suit;
+    metrics.picture_size = picture_size;
+    metrics.toolbar_button_x = toolbar_x;
+    FlowResult out = paint_text_flow(env, metrics);
+    if (draw) {
+        PaintDcSelection keep(dc);
+        const int mode = SetBkMode(dc, TRANSPARENT);
+        for (const FlowOp &op : out.ops)
+            draw_op(dc, op, panel_brush);
+        SetBkMode(dc, mode);
+    }
+    return out;
+}
+
 void paint_deal_diagram(int mode, HDC dc, HDC, int first_char)
 {
     if (!dc)
@@ -481,6 +555,7 @@ void paint_deal_diagram(int mode, HDC dc, HDC, int first_char)
     const char *text = chat ? g_app_chat_text : g_app_text_buffer_b;
     if (text) {
         FlowEnv env;
+        paint_fill_flow_env(env, chat, news);
         env.text = text;
         env.length = strnlen(text, APP_TEXT_BUFFER_SIZE);
         env.first_char = first_char > 0 ? (size_t)first_char : 0;
@@ -491,72 +566,13 @@ void paint_deal_diagram(int mode, HDC dc, HDC, int first_char)
         env.left_margin = r.left_margin;
         env.right_margin = r.right_margin;
         env.start_y = r.start_y;
-        env.line_height = line_height;
-        env.base_line_height = g_paint_line_height;
         env.board_height = in.board_height;
         env.client_right = in.client_right;
-        env.table_text_size = TBL_TEXT_SIZE_1;
-        env.chat_mode = chat;
-        env.news_window = news;
-        env.online = online;
-        env.lobby_view = g_lobby_view;
-        env.view_mode = g_tbl_view_mode;
-        env.tourney_view_letter = g_tbl_tourney_view_letter;
-        env.ui_language = g_cfg_ui_language;
-        env.chat_codes_plain = chat && (strcmp(g_cfg_language, "FE") == 0 || strcmp(g_cfg_language, "04") == 0);
-        env.small_chat_font = g_cfg_small_chat_font;
-        env.emoticons = g_cfg_emoticons;
-        env.cfg_font = g_cfg_font;
-        env.wide_client = g_cfg_wide_client;
-        env.home_page = home;
-        env.problem_page_picture = 0;
-        env.first_page = 0;
-        env.deal_list_open = g_prob_deal_list_open;
-        env.box_shadow = g_lin_box_shadow[0];
-        env.shadow_grey = home ? 192 : 224;
-        env.nl_style = g_lin_nl_switch;
-        env.result_pages = result_pages;
-        env.table_kind = g_net_table_kind;
-        fill_colours(env);
-        env.start_font = small_chat ? FLOW_FONT_CHAT_SMALL : FLOW_FONT_SMALL;
-        if (!chat && movie_font_slot() >= 1 && movie_font_slot() <= 4 && paint_movie_font(movie_font_slot())) {
-            env.start_font = FLOW_FONT_MOVIE + movie_font_slot();
-            line_height = movie_font_pixels(movie_font_slot()) > 0 ? movie_font_pixels(movie_font_slot()) : line_height;
-            env.line_height = line_height;
-        }
-        for (int s = 1; s <= 4; s++) {
-            env.movie_font_present[s] = paint_movie_font(s) != nullptr;
-            env.movie_font_height[s] = movie_font_pixels(s);
-        }
-        env.default_font_slot = movie_font_slot();
-        if (chat)
-            env.default_color = flow_color(g_cfg_fg_chat);
-        else if (movie_text_colour() >= 0 && movie_text_colour() < 10)
-            env.default_color = env.colors[movie_text_colour()];
-        env.text_new_from = g_lin_new_text_start > 0 ? (size_t)g_lin_new_text_start : 0;
-        env.own_name = g_cfg_login_name;
-        env.link_hover = news ? g_paint_news_link_hover : g_paint_link_hover;
-        env.link_pressed = news ? g_paint_news_link_pressed : g_paint_link_pressed;
-        env.hover_state = g_tbl_hover_state;
-        env.link_pressed_start = g_paint_link_pressed_start;
-        env.table_link_count = g_paint_table_link_count;
         env.chat_list_right = in.client_right;
-        env.link_base = news ? g_paint_news_link_count : g_paint_link_count;
-        env.training_mode = g_lobby_kestrum_mode;
-        fill_deal(env);
-
-        Measure measure{dc};
-        FlowMetrics metrics;
-        metrics.ctx = &measure;
-        metrics.text_width = measure_text;
-        metrics.suit_width = measure_suit;
-        metrics.picture_size = picture_size;
-        metrics.toolbar_button_x = toolbar_x;
-        const FlowResult out = paint_text_flow(env, metrics);
-
-        SetBkMode(dc, TRANSPARENT);
-        for (const FlowOp &op : out.ops)
-            draw_op(dc, op, panel_brush);
+        env.home_page = home;
+        env.shadow_grey = home ? 192 : 224;
+        env.result_pages = result_pages;
+        const FlowResult out = paint_flow_draw(dc, env, panel_brush);
         paint_publish_links(out.links, news);
         if (chat && first_char == 0) {
             const size_t n = out.chat_line_start.size() < PAINT_CHAT_LINES ? out.chat_line_start.size()

@@ -136,7 +136,7 @@ SrvStep srv_widget_message(SrvFrame &f)
     if (w.prefix_too_long)
         DBG_WRITE(-1, "GEN", "Widget answer prefix too long; no answer is sent");
     std::string text_buffer = w.text;
-    text_buffer.resize(LOBBY_URL_SIZE > w.text.size() + 1 ? LOBBY_URL_SIZE : w.text.size() + 1);
+    text_buffer.resize((size_t)LOBBY_URL_SIZE > w.text.size() + 1 ? (size_t)LOBBY_URL_SIZE : w.text.size() + 1);
     char *text = &text_buffer[0];
     if (type == 2) {
         lobby_open_url_template(text, text_buffer.size(), g_cfg_login_name, 1);

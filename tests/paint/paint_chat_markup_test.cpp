@@ -95,79 +95,9 @@ TEST(PaintChatMarkup, StopsAtTheLength)
     EXPECT_EQ(3u, runs[0].length); // "hi^": the code is cut off by the length
 }
 
-// Six pixels a character, eight in bold: a stand-in for the font.
-int fake_width(void *, const char *, size_t length, int bold)
-{
-    return (int)length * (bold ? 8 : 6);
-}
-const ChatMeasure kFake = {fake_width, nullptr};
-
 std::string line(const std::string &name, const std::string &text)
 {
     return "`^\x07^*H" + name + ":^*N `^\x0f" + text + "\r ";
-}
-
-// The text of the pieces laid out at row y, joined.
-std::string row_text(const std::string &text, const std::vector<ChatPiece> &pieces, int y)
-{
-    std::string out;
-    for (const ChatPiece &p : pieces)
-        if (p.y == y)
-            out += text.substr(p.start, p.length);
-    return out;
-}
-
-// Catches: the sender's name measured or drawn in the normal font, the
-// class colour not carried to the name, the newest line not below the
-// older ones, a short chat not starting at the pane's top.
-TEST(PaintChatLayout, ThreeLinesTopDownWithTheNameInBold)
-{
-    const std::string text = line("Ann", "one") + line("Bob", "two") + line("Cy", "three");
-    const std::vector<ChatPiece> pieces =
-        paint_chat_layout(text.c_str(), paint_chat_runs(text.c_str(), text.size()), 400, 100, 10,
-                          kFake);
-    EXPECT_EQ("Ann: one", row_text(text, pieces, 0));
-    EXPECT_EQ("Bob: two", row_text(text, pieces, 10));
-    EXPECT_EQ("Cy: three", row_text(text, pieces, 20));
-    for (const ChatPiece &p : pieces) {
-        const std::string piece = text.substr(p.start, p.length);
-        if (piece == "Cy:") {
-            EXPECT_EQ(1, p.bold);
-            EXPECT_EQ(1, p.color); // CHAT_PUBLIC
-            EXPECT_EQ(0, p.x);
-        }
-        if (piece == "three") {
-            EXPECT_EQ(0, p.bold);
-            EXPECT_EQ(CHAT_COLOR_DEFAULT, p.color);
-            EXPECT_EQ(3 * 8 + 6, p.x); // after the bold "Cy:" and the blank
-        }
-    }
-}
-
-// Catches: an overflowing chat showing its oldest lines instead of the
-// newest, the newest row not ending at the pane's bottom, wrapping that
-// breaks inside a word or never breaks.
-TEST(PaintChatLayout, OverflowShowsTheNewestAtTheBottomAndWraps)
-{
-    std::string text;
-    for (int i = 1; i <= 5; i++)
-        text += line("P" + std::to_string(i), "x");
-    const std::vector<ChatPiece> pieces =
-        paint_chat_layout(text.c_str(), paint_chat_runs(text.c_str(), text.size()), 400, 30, 10,
-                          kFake);
-    EXPECT_EQ("P3: x", row_text(text, pieces, 0));
-    EXPECT_EQ("P4: x", row_text(text, pieces, 10));
-    EXPECT_EQ("P5: x", row_text(text, pieces, 20));
-    EXPECT_EQ("", row_text(text, pieces, -10));
-
-    // "A: " is 2 x 8 + 6 = 22 wide, each "wwww " 30: the third word no
-    // longer fits in 90 and starts the second row.
-    const std::string wrap = line("A", "wwww wwww wwww");
-    const std::vector<ChatPiece> rows =
-        paint_chat_layout(wrap.c_str(), paint_chat_runs(wrap.c_str(), wrap.size()), 90, 100, 10,
-                          kFake);
-    EXPECT_EQ("A: wwww wwww ", row_text(wrap, rows, 0));
-    EXPECT_EQ("wwww", row_text(wrap, rows, 10));
 }
 
 // Catches: the second line's start (where the dispatcher cuts the oldest

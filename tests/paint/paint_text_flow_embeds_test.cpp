@@ -173,8 +173,9 @@ TEST(FlowHandDiagram, CaptionLines)
         t.env.dealer_hidden = c.dealer_hidden;
         t.run(paint_flow_hand_diagram, kThreeHands);
         SCOPED_TRACE(c.vul);
-        if (c.dealer)
+        if (c.dealer) {
             EXPECT_TRUE(t.has_text(c.dealer));
+        }
         const FlowOp *vul = t.find_text(c.vul);
         ASSERT_TRUE(vul);
         // Without the dealer line the vulnerability moves up into its place.

@@ -179,11 +179,16 @@ std::string chat_line(const char *name, const char *text)
     return std::string("`^\x07^*H") + name + ":^*N `^\x0f" + text + "\r ";
 }
 
-const ChatPiece *piece(const std::vector<ChatPiece> &pieces, const std::string &want)
+// The drawn word whose text, without its trailing blank, is want.
+const FlowOp *piece(const std::vector<FlowOp> &pieces, const std::string &want)
 {
-    for (const ChatPiece &p : pieces)
-        if (std::string(g_app_chat_text + p.start, p.length) == want)
+    for (const FlowOp &p : pieces) {
+        std::string t = p.text;
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        if (t == want)
             return &p;
+    }
     return nullptr;
 }
 
@@ -214,16 +219,16 @@ TEST_F(TableBalloons, ChatPaneThreeLinesNewestLowestNamesBold)
     HDC dc = CreateCompatibleDC(screen);
     ReleaseDC(nullptr, screen);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    const std::vector<ChatPiece> pieces = paint_chat_pane(dc);
+    const std::vector<FlowOp> pieces = paint_chat_pane(dc);
 
-    const ChatPiece *ann = piece(pieces, "Ann:"), *bob = piece(pieces, "Bob:"),
-                    *cy = piece(pieces, "Cy:"), *newest = piece(pieces, "newest");
+    const FlowOp *ann = piece(pieces, "Ann:"), *bob = piece(pieces, "Bob:"), *cy = piece(pieces, "Cy:"),
+                 *newest = piece(pieces, "newest");
     ASSERT_TRUE(ann && bob && cy && newest);
     EXPECT_LT(ann->y, bob->y);
     EXPECT_LT(bob->y, cy->y);
     EXPECT_EQ(cy->y, newest->y);
-    EXPECT_EQ(1, cy->bold);
-    EXPECT_EQ(0, newest->bold);
+    EXPECT_EQ(FLOW_FONT_SMALL_BOLD, cy->font);
+    EXPECT_EQ(FLOW_FONT_SMALL, newest->font);
     const int bold = extent(dc, g_paint_font_small_bold, "Cy:") + extent(dc, g_paint_font_small, " ");
     EXPECT_NE(extent(dc, g_paint_font_small, "Cy:"), extent(dc, g_paint_font_small_bold, "Cy:"));
     EXPECT_EQ(cy->x + bold, newest->x);
