@@ -29,6 +29,7 @@
 #include "paint/paint_balloon_geometry.h"
 #include "paint/paint_chat_pane.h"
 #include "paint/paint_fonts.h"
+#include "paint/paint_link_table.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_name_blocks.h"
 #include "settings/cfg_colors.h"
@@ -249,6 +250,47 @@ TEST_F(TableBalloons, ChatPaneThreeLinesNewestLowestNamesBold)
     DeleteObject(bitmap);
     DeleteDC(dc);
     g_cfg_small_chat_font = small_chat_font;
+}
+
+// A web address typed in the chat is a link in the pane: recorded with its
+// text and a rectangle in the pane, drawn in the CHAT_URL colour, and a
+// real click on it opens exactly the checked address. The sender's name is
+// a link of its own. Catches: chat links not published by the table paint,
+// an address drawn in the text colour, a click that opens nothing or the
+// text unchecked.
+TEST_F(TableBalloons, ChatWebAddressIsALiveLink)
+{
+    const COLORREF url = RGB(10, 20, 230);
+    g_cfg_fg_chat_url = url;
+    g_fake.shell_files.clear();
+    strcpy(g_app_chat_text, (chat_line("player2", "see www.example.org/raises, then") +
+                             std::string("`^\x07^*Bplayer3:^*N `^\x0fthanks\r "))
+                                .c_str());
+    paint();
+    int web = -1, name = -1;
+    for (int i = 0; i <= g_paint_link_count && i < PAINT_LINKS; i++) {
+        if (g_paint_link_kind[i] == 'W')
+            web = i;
+        if (g_paint_link_kind[i] == 'B')
+            name = i;
+    }
+    ASSERT_GE(web, 0) << "no web link recorded";
+    EXPECT_GE(name, 0) << "the sender's name is no link";
+    EXPECT_EQ("www.example.org/raises",
+              std::string(g_app_chat_text + g_paint_link_text_start[web],
+                          g_paint_link_text_end[web] - g_paint_link_text_start[web] + 1));
+    const RECT r = g_paint_link_rect[web];
+    EXPECT_GE(r.top, lobby_lower_pane_top());
+    LobbyRect lr = {r.left, r.top, r.right, r.bottom};
+    EXPECT_GT(count(lr, url), 20) << "the address is not in the URL colour";
+
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    EXPECT_EQ(web, g_paint_link_hover);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    ASSERT_EQ(1u, g_fake.shell_files.size());
+    EXPECT_EQ("http://www.example.org/raises", g_fake.shell_files[0]);
 }
 
 // Catches: a chat of more than 9,900 lines never asking to be cleared
