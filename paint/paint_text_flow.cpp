@@ -351,14 +351,7 @@ struct Flow {
             if (i < wlen && !suit)
                 continue;
             if (i > run) {
-                FlowOp op;
-                op.kind = FLOW_OP_TEXT;
-                op.x = x;
-                op.y = y;
-                op.font = font;
-                op.color = color;
-                op.text.assign(reinterpret_cast<const char *>(word + run), i - run);
-                add_op(op);
+                add_op(flow_text_op(font, x, y, color, reinterpret_cast<const char *>(word + run), i - run));
                 x += text_width(font, word + run, i - run);
             }
             if (suit) {

@@ -65,6 +65,34 @@ struct FlowOp {
     std::string text;   // the bytes of a text operation
 };
 
+// A text operation: n bytes at (x, y) in font and color.
+inline FlowOp flow_text_op(int font, int x, int y, FlowColor color, const char *bytes, size_t n)
+{
+    FlowOp op;
+    op.kind = FLOW_OP_TEXT;
+    op.x = x;
+    op.y = y;
+    op.font = font;
+    op.color = color;
+    op.text.assign(bytes, n);
+    return op;
+}
+
+// A rectangle operation of kind (fill, box, panel rectangle) with a black
+// outline colour.
+inline FlowOp flow_rect_op(int kind, int x, int y, int x2, int y2, FlowColor fill, int corner = 0)
+{
+    FlowOp op;
+    op.kind = kind;
+    op.x = x;
+    op.y = y;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.fill = fill;
+    op.corner = corner;
+    return op;
+}
+
 // A link the layout recorded (index 0..149).
 struct FlowLink {
     char kind = 0;                      // 'B', 'H', 'G', 'F', 'T', 'L' or 'W'

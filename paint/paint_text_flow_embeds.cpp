@@ -3,6 +3,8 @@
 // without windows into the flow's operation list. See paint_text_flow.h.
 #include "paint/paint_text_flow.h"
 
+#include "movie/lin_format.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -92,14 +94,7 @@ struct Emit {
     {
         if (!on() || !bytes || n == 0)
             return;
-        FlowOp op;
-        op.kind = FLOW_OP_TEXT;
-        op.x = x;
-        op.y = y;
-        op.font = font;
-        op.color = color;
-        op.text.assign(bytes, n);
-        out.ops.push_back(op);
+        out.ops.push_back(flow_text_op(font, x, y, color, bytes, n));
     }
     void text(int font, int x, int y, FlowColor color, const char *bytes)
     {
@@ -122,16 +117,7 @@ struct Emit {
     {
         if (!on())
             return;
-        FlowOp op;
-        op.kind = kind;
-        op.x = x;
-        op.y = y;
-        op.x2 = x2;
-        op.y2 = y2;
-        op.fill = fill;
-        op.color = kBlack;
-        op.corner = corner;
-        out.ops.push_back(op);
+        out.ops.push_back(flow_rect_op(kind, x, y, x2, y2, fill, corner));
     }
     void card(int x, int y, int which, int rank, int marked)
     {
@@ -169,20 +155,6 @@ struct Deal {
     int hands = 0;           // hands listed (three count as four)
     bool any_small = false;
 };
-
-int rank_of(int c)
-{
-    if (c >= '2' && c <= '9')
-        return c - '0';
-    switch (c) {
-    case 'T': return 10;
-    case 'J': return 11;
-    case 'Q': return 12;
-    case 'K': return 13;
-    case 'A': return 14;
-    default: return 0;
-    }
-}
 
 int suit_of(int c)
 {
@@ -225,7 +197,7 @@ size_t read_hands(const Reader &r, size_t pos, Deal &d)
             d.small[hand][suit]++;
             d.count[hand]++;
             d.any_small = true;
-        } else if (const int rank = rank_of(u)) {
+        } else if (const int rank = lin_rank_of((char)u)) {
             // A card listed twice stays with its first holder.
             if (d.owner[suit][rank] == 0) {
                 d.owner[suit][rank] = hand;
