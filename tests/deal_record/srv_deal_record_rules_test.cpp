@@ -128,10 +128,12 @@ TEST(DealRecordRules, StatusFileDamaged)
         std::vector<char> exact(c.file.begin(), c.file.end()); // ASan sees a read past it
         SrvBroadcastStatus r = srv_read_broadcast_status(exact.data(), exact.size(), c.first_board);
         EXPECT_EQ(c.result, r.result);
-        if (c.result != SRV_STATUS_OK)
+        if (c.result != SRV_STATUS_OK) {
             EXPECT_TRUE(r.record.empty());
-        if (c.result == SRV_STATUS_BAD_BOARD)
+        }
+        if (c.result == SRV_STATUS_BAD_BOARD) {
             EXPECT_EQ(0, r.names[0][1][0]);
+        }
     }
 }
 

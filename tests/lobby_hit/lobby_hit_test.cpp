@@ -263,8 +263,9 @@ TEST_F(LobbyHit, RowAndSeatRules)
         c.setup(s, row);
         LobbyRowChoice r = lobby_hit_row_choice(s, 0, c.x, 5, c.press, -1);
         EXPECT_EQ(r.keep, c.keep);
-        if (c.keep)
+        if (c.keep) {
             EXPECT_EQ(r.seat, c.seat);
+        }
     }
 }
 

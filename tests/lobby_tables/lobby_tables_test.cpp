@@ -227,10 +227,12 @@ TEST_F(LobbyTables, RoomValueDecodesToRoomAndCounters)
         ASSERT_NE(nullptr, t);
         EXPECT_EQ(c.room, t->room);
         EXPECT_EQ(t, g_srv_player_table[host]);
-        if (c.tables)
+        if (c.tables) {
             EXPECT_EQ(pair_tables + 1, *c.tables);
-        if (c.people)
+        }
+        if (c.people) {
             EXPECT_EQ(pair_people + 1, *c.people);
+        }
         if (c.room >= 0 && c.room < LOBBY_ROOM_CODES && !lobby_is_money_room(c.room)) {
             EXPECT_EQ(1, g_lobby_room_tables[c.room]);
             EXPECT_EQ(1, g_lobby_room_people[c.room]);

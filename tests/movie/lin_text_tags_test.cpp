@@ -129,8 +129,9 @@ TEST_F(TextTags, PixelHeightOfEachHeightValue)
     } cases[] = {{-3, 20, 20}, {0, 20, 0}, {1, 14, 5}, {2, 17, 10}, {3, 20, 15}, {7, 46, 35}, {9, 60, 45}};
     for (const Case &c : cases) {
         EXPECT_EQ(lin_font_pixel_height(c.value, false), c.pixels) << c.value;
-        if (c.value >= 0)
+        if (c.value >= 0) {
             EXPECT_EQ(lin_font_pixel_height(c.value, true), c.home_online) << c.value;
+        }
     }
     // Online on the home page fm uses 5 x value.
     g_net_online = 1;

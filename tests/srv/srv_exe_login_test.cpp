@@ -47,7 +47,6 @@ TEST(CorvaneLogin, DialogThenWaitingWindowThenLoginBurst)
 {
     OnlineProgram exe;
     ASSERT_TRUE(exe.ready());
-    const TempFolder &folder = exe.folder();
     const int port = exe.port();
     std::string shots = screenshot_folder();
 

@@ -59,7 +59,6 @@ TEST(CorvaneReconnect, ResetLinkLogsInAgainWithTheStoredLogin)
 {
     OnlineProgram exe;
     ASSERT_TRUE(exe.ready());
-    const TempFolder &folder = exe.folder();
     const int port = exe.port();
     std::string here(MAX_PATH, 0);
     here.resize(GetCurrentDirectoryA(MAX_PATH, &here[0]));

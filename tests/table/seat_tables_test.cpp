@@ -88,8 +88,9 @@ TEST(SeatTables, OutOfRangeReadsNeutralAndWritesNothing)
         for (int a = f.a_low; a <= f.a_high; a++)
             for (int b = f.b_low; b <= f.b_high; b++)
                 ASSERT_EQ(cell_value(a, b), f.get(a, b)) << "[" << a << "][" << b << "]";
-        if (f.raw)
+        if (f.raw) {
             EXPECT_EQ(0, memcmp(before.data(), f.raw, f.raw_size)) << "a write outside the range landed";
+        }
         if (f.raw)
             memset(f.raw, 0, f.raw_size);
         for (int a = f.a_low; a <= f.a_high; a++)

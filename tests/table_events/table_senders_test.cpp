@@ -272,8 +272,9 @@ std::string write_file(const std::string &folder, const char *sub, const char *l
                        const std::string &data)
 {
     char dir[600] = "", path[700];
-    if (sub[0])
+    if (sub[0]) {
         EXPECT_TRUE(util_join_file_name(dir, sizeof dir, folder.c_str(), sub));
+    }
     EXPECT_TRUE(util_join_file_name(path, sizeof path, sub[0] ? dir : folder.c_str(), leaf));
     FILE *out = fopen(path, "wb");
     EXPECT_NE(out, nullptr);
