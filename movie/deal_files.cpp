@@ -17,7 +17,8 @@
 #include "settings/cfg_startup.h"
 
 int g_lin_run_state;
-// CORVANE_LEAST_FORM: the movie's resume position is not kept per board yet; only the link code clears it
+// The board a movie resumes at; the deal-link jump clears it (nothing sets
+// it yet: the resume position is not kept per board).
 int g_lin_resume_board;
 int g_lin_stop_request;
 int g_lin_hold_repaint;

@@ -1,4 +1,4 @@
-// CORVANE_LEAST_FORM: the book's glossary file is not read yet; the store stays empty until a book fills it
+// The open book's glossary store; book_load_glossary fills it.
 #include "trainer/book_glossary.h"
 
 #include <cstring>
