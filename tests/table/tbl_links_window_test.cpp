@@ -70,6 +70,7 @@ protected:
         g_tbl_hover_state = -1;
         g_srv_deal_state = 0;
         g_rules_board_remap_on = 0;
+        g_app_bubble_prompt = 0;
     }
 
     // Puts text into the panel's buffer and a table-text link over the
@@ -85,6 +86,37 @@ protected:
         g_paint_link_text_end[i] = g_paint_link_text_start[i] + (int)strlen(visible) - 1;
         g_paint_link_rect[i] = rect;
         return i;
+    }
+    // The commentary painted as the program paints it (its bubble due):
+    // the painter records the links.
+    void paint_text(const std::string &text)
+    {
+        snprintf(g_app_text_buffer_b, APP_TEXT_BUFFER_SIZE, "%s", text.c_str());
+        g_app_bubble_prompt = 1;
+        paint_offscreen(w);
+    }
+    // The painted link whose visible text is `visible` (in text, the
+    // panel's or the chat's); -1 when none.
+    int painted_link(const char *visible, const char *text = nullptr)
+    {
+        if (!text)
+            text = g_app_text_buffer_b;
+        for (int i = 0; i <= g_paint_link_count && i < PAINT_LINKS; i++) {
+            const int a = g_paint_link_text_start[i], b = g_paint_link_text_end[i];
+            if (a >= 0 && b >= a && std::string(text + a, (size_t)(b - a + 1)) == visible)
+                return i;
+        }
+        return -1;
+    }
+    POINT centre_of(int link)
+    {
+        const RECT &r = g_paint_link_rect[link];
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    void click_link(int link)
+    {
+        const POINT p = centre_of(link);
+        click(p.x, p.y);
     }
     void move(int x, int y) { SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
     void click(int x, int y)
@@ -149,7 +181,9 @@ TEST_F(TblLinks, ChatLinksOnlineNameHintWebAddressAndNoChatWithThePartner)
     static char chat[APP_TEXT_BUFFER_SIZE];
     char *saved_chat = g_app_chat_text;
     g_app_chat_text = chat;
-    strcpy(chat, "alice: see www.example.org/x\r\nbob: hi");
+    strcpy(chat, "`^\x07^*Balice:^*N `^\x0fsee www.example.org/x\r "
+                 "`^\x07^*Bcarol:^*N `^\x0fjoin ^*T12,table twelve^*N\r "
+                 "`^\x07^*Bbob:^*N `^\x0fhi\r ");
     const int alice = 41, bob = 42, own = 40;
     strcpy(g_srv_player_names[alice], "alice");
     strcpy(g_srv_player_names[bob], "bob");
@@ -163,37 +197,28 @@ TEST_F(TblLinks, ChatLinksOnlineNameHintWebAddressAndNoChatWithThePartner)
     g_lobby_view = -4;
     g_net_table_kind = 1;
     g_cfg_chat_profile_delay = 0;
-    // No table text: every link is the chat's.
-    g_paint_table_link_count = -1;
-    const int web = (int)(strstr(chat, "www") - chat);
-    g_paint_link_count = 3;
-    g_paint_link_kind[0] = 'B';
-    g_paint_link_text_start[0] = 0;
-    g_paint_link_text_end[0] = 5;
-    g_paint_link_rect[0] = RECT{10, 40, 50, 62};
-    g_paint_link_kind[1] = 'W';
-    g_paint_link_text_start[1] = web;
-    g_paint_link_text_end[1] = web + 16;
-    g_paint_link_rect[1] = RECT{90, 40, 250, 62};
-    g_paint_link_kind[2] = 'T';   // not a chat kind: never hovered online
-    g_paint_link_text_start[2] = 0;
-    g_paint_link_text_end[2] = 3;
-    g_paint_link_rect[2] = RECT{10, 80, 50, 102};
-    const int bob_at = (int)(strstr(chat, "bob") - chat);
-    g_paint_link_kind[3] = 'B';
-    g_paint_link_text_start[3] = bob_at;
-    g_paint_link_text_end[3] = bob_at + 3;
-    g_paint_link_rect[3] = RECT{10, 120, 50, 142};
+    // The table's paint lays the chat out in its pane: no table text, so
+    // every link is the chat's.
+    paint_offscreen(w);
+    EXPECT_EQ(-1, g_paint_table_link_count);
+    const int name = painted_link("alice:", chat), web = painted_link("www.example.org/x", chat),
+              table = painted_link("table twelve", chat), partner = painted_link("bob:", chat);
+    ASSERT_TRUE(name >= 0 && web >= 0 && table >= 0 && partner >= 0) << "the chat's links were not painted";
+    EXPECT_EQ('B', g_paint_link_kind[name]);
+    EXPECT_EQ('W', g_paint_link_kind[web]);
+    EXPECT_EQ('T', g_paint_link_kind[table]);
 
-    move(20, 50);
+    POINT p = centre_of(name);
+    move(p.x, p.y);
     EXPECT_EQ(9999, g_tbl_hover_state);
     EXPECT_STREQ("alice", g_tbl_hover_name);
     EXPECT_EQ(alice, g_tbl_hover_player);
     EXPECT_EQ(-alice, g_tbl_profile_pending) << "no delay: the card is due at once";
-    move(20, 90);
-    EXPECT_EQ(-1, g_tbl_hover_state);
+    p = centre_of(table);
+    move(p.x, p.y);
+    EXPECT_EQ(-1, g_tbl_hover_state) << "a table link in the chat is not a chat kind";
 
-    click(100, 50);
+    click_link(web);
     ASSERT_EQ(1u, g_fake.shell_files.size());
     EXPECT_EQ("http://www.example.org/x", g_fake.shell_files[0]);
 
@@ -203,7 +228,8 @@ TEST_F(TblLinks, ChatLinksOnlineNameHintWebAddressAndNoChatWithThePartner)
     g_srv_deal_running = 1;
     g_chat_recipient = 0;
     g_match_prompt_label[0] = 0;
-    click(20, 130);
+    paint_offscreen(w);
+    click_link(painted_link("bob:", chat));
     EXPECT_EQ(0, g_chat_recipient);
     EXPECT_EQ(0, g_match_prompt_label[0]);
     EXPECT_EQ(1u, g_fake.shell_files.size());
@@ -222,22 +248,24 @@ TEST_F(TblLinks, ChatLinksOnlineNameHintWebAddressAndNoChatWithThePartner)
 // "http:\\" form, with "~~" undecoded, or a refused link opened anyway.
 TEST_F(TblLinks, ClickOnAWebLinkOpensOnlyTheCheckedAddress)
 {
-    place_link('H', "see ^*Hwww.example.com/a~~b^*N ", "www.example.com/a~~b",
-               RECT{20, 40, 200, 62});
-    place_link('H', "^*Hjavascript:alert(1)^*N ", "javascript:alert(1)", RECT{20, 80, 200, 102});
-    place_link('H', "^*H\\\\host\\share\\x.exe^*N", "\\\\host\\share\\x.exe", RECT{20, 120, 200, 142});
-    click(50, 50);
+    paint_text("see ^*Hwww.example.com/a~~b^*N and ^*Hjavascript:alert(1)^*N and "
+               "^*H\\\\host\\share\\x.exe^*N ");
+    const int web = painted_link("www.example.com/a~~b"), script = painted_link("javascript:alert(1)"),
+              share = painted_link("\\\\host\\share\\x.exe");
+    ASSERT_TRUE(web >= 0 && script >= 0 && share >= 0) << "the links were not painted";
+    click_link(web);
     ASSERT_EQ(1u, g_fake.shell_files.size());
     EXPECT_EQ("http://www.example.com/a~b", g_fake.shell_files[0]);
     EXPECT_EQ(-1, g_paint_link_pressed);
-    click(50, 90);
-    click(50, 130);
+    click_link(script);
+    click_link(share);
     EXPECT_EQ(1u, g_fake.shell_files.size()) << "refused links never reach the shell";
     // A release off the pressed link opens nothing.
-    move(50, 50);
-    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
-    EXPECT_EQ(0, g_paint_link_pressed);
-    SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(300, 300));
+    const POINT p = centre_of(web);
+    move(p.x, p.y);
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    EXPECT_EQ(web, g_paint_link_pressed);
+    SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(p.x, 300));
     EXPECT_EQ(1u, g_fake.shell_files.size());
     EXPECT_EQ(-1, g_paint_link_pressed);
 }
@@ -271,17 +299,19 @@ TEST_F(TblLinks, FileLinkOpensOnlyAPlainNameInTheDealFolder)
     snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s", (folder / "first.lin").c_str());
     g_tbl_opened_by_link = 0;
     const std::string first = g_tbl_current_file;
-    place_link('F', "^*F..\\linked.lin,up^*N ", "up", RECT{20, 40, 90, 62});
-    place_link('F', "^*FC:\\linked.lin,drive^*N ", "drive", RECT{20, 80, 90, 102});
-    click(30, 50);
-    click(30, 90);
+    paint_text("^*F..\\linked.lin,up^*N and ^*FC:\\linked.lin,drive^*N ");
+    const int up = painted_link("up"), drive = painted_link("drive");
+    ASSERT_TRUE(up >= 0 && drive >= 0) << "the links were not painted";
+    click_link(up);
+    paint_text("^*F..\\linked.lin,up^*N and ^*FC:\\linked.lin,drive^*N ");
+    click_link(drive);
     EXPECT_EQ(first, g_tbl_current_file);
     EXPECT_EQ(0, g_tbl_opened_by_link);
 
-    g_app_text_buffer_b[0] = 0;
-    g_paint_link_count = -1;
-    place_link('F', "^*Flinked.lin,the next deal^*N ", "the next deal", RECT{20, 40, 120, 62});
-    click(30, 50);
+    paint_text("^*Flinked.lin,the next deal^*N ");
+    const int next = painted_link("the next deal");
+    ASSERT_GE(next, 0);
+    click_link(next);
     EXPECT_EQ(1, g_tbl_opened_by_link);
     EXPECT_STRCASEEQ((folder / "linked.lin").c_str(), g_tbl_current_file);
     g_tbl_current_file[0] = 0;
@@ -292,17 +322,18 @@ TEST_F(TblLinks, FileLinkOpensOnlyAPlainNameInTheDealFolder)
 TEST_F(TblLinks, DealLinkJumpsToTheNamedRecordOrSaysItIsMissing)
 {
     load_three_records();
-    g_app_text_buffer_b[0] = 0;
-    place_link('G', "^*Go2,the second^*N ", "the second", RECT{20, 40, 200, 62});
-    click(50, 50);
+    paint_text("^*Go2,the second^*N ");
+    const int second = painted_link("the second");
+    ASSERT_GE(second, 0) << "the link was not painted";
+    click_link(second);
     EXPECT_EQ(1, g_lin_board_index) << "the movie stops at record O2";
     EXPECT_TRUE(g_fake.boxes.empty());
     EXPECT_EQ(0, g_tbl_link_target[0]);
 
-    g_app_text_buffer_b[0] = 0;
-    g_paint_link_count = -1;
-    place_link('G', "^*Go9,no such record^*N ", "no such record", RECT{20, 40, 200, 62});
-    click(50, 50);
+    paint_text("^*Go9,no such record^*N ");
+    const int missing = painted_link("no such record");
+    ASSERT_GE(missing, 0) << "the link was not painted";
+    click_link(missing);
     ASSERT_EQ(1u, g_fake.boxes.size());
     EXPECT_EQ("Deal record not found.", g_fake.boxes[0].text);
     EXPECT_EQ("Error", g_fake.boxes[0].caption);
@@ -317,9 +348,11 @@ TEST_F(TblLinks, HintBoxIsPaintedInTheTooltipColourBesideTheLink)
     HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
     HBRUSH saved = g_cfg_brush_tooltip;
     g_cfg_brush_tooltip = brush;
-    const RECT link = {100, 200, 180, 222};
-    place_link('T', "^*T12,Table 12^*N ", "Table 12", link);
-    move(120, 210);
+    paint_text("Join ^*T12,Table 12^*N now.");
+    const int i = painted_link("Table 12");
+    ASSERT_GE(i, 0) << "the link was not painted";
+    const RECT link = g_paint_link_rect[i];
+    move(link.left + 5, (link.top + link.bottom) / 2);
     ASSERT_EQ(9997, g_tbl_hover_state);
     paint_offscreen(w);
 
@@ -346,7 +379,7 @@ TEST_F(TblLinks, HintBoxIsPaintedInTheTooltipColourBesideTheLink)
     EXPECT_NE(fill, test_bitmap_pixel(g_tbl_offscreen_bitmap, left + 2, bottom + 3));
 
     // Off the link the next paint has no box.
-    move(400, 300);
+    move(400, 20);
     paint_offscreen(w);
     EXPECT_NE(fill, test_bitmap_pixel(g_tbl_offscreen_bitmap, left + 2, mid));
     g_cfg_brush_tooltip = saved;
