@@ -8,6 +8,7 @@
 #include <new>
 
 #include "core/srv_state.h"
+#include "lobby/lobby_records.h"
 
 TourneyRecord *g_trn_first, *g_trn_last;
 TourneyRecord *g_trn_viewed_tourney;
@@ -74,6 +75,8 @@ void trn_free_tourney_records()
         t = next;
     }
     g_trn_first = g_trn_last = nullptr;
+    for (TourneyRecord *&row : g_lobby_row_tourneys)
+        row = nullptr;
     g_srv_current_tourney = nullptr;
     g_trn_viewed_tourney = nullptr;
     g_trn_tourneys_running = g_trn_tourneys_waiting = 0;
@@ -298,6 +301,9 @@ void delete_record(TourneyRecord *t)
         g_srv_current_tourney = nullptr;
     if (g_trn_viewed_tourney == t)
         g_trn_viewed_tourney = nullptr;
+    for (TourneyRecord *&row : g_lobby_row_tourneys)
+        if (row == t)
+            row = nullptr;
     trn_free_desk_list(t);
     trn_free_pair_list(t);
     delete t;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/srv_state.h"
+#include "lobby/lobby_records.h"
 #include "tourney/trn_records.h"
 
 namespace {
@@ -400,7 +401,8 @@ TEST_F(TrnRecords, DeskAndPairListsFollowTheOwnName)
     EXPECT_EQ(nullptr, t->pairs_last);
 }
 
-// Catches the current and viewed record left pointing at freed memory, and
+// Catches the current and viewed record or a painted row of the lobby's
+// list left pointing at freed memory, and
 // the dialogs' hook running after the record is gone.
 TEST_F(TrnRecords, DeletingTheCurrentRecordClearsEveryPointerToIt)
 {
@@ -408,7 +410,12 @@ TEST_F(TrnRecords, DeletingTheCurrentRecordClearsEveryPointerToIt)
     send_record(2, full_record());
     send(104, "2\tAlice\tA1");
     g_srv_current_tourney = g_trn_viewed_tourney = trn_find_tourney(2);
+    g_lobby_row_tourneys[3] = trn_find_tourney(2); // a painted row of the list
+    g_lobby_row_tourneys[4] = trn_find_tourney(1);
     send(2, "2");
+    EXPECT_EQ(nullptr, g_lobby_row_tourneys[3]);
+    EXPECT_EQ(g_trn_first, g_lobby_row_tourneys[4]);
+    g_lobby_row_tourneys[4] = nullptr;
     EXPECT_EQ(1, g_calls.deleted);
     EXPECT_EQ(2, g_calls.deleted_id);
     EXPECT_EQ(nullptr, g_srv_current_tourney);
