@@ -342,7 +342,7 @@ void lobby_count_tourney_people(const TableRecord *table, int delta)
     TourneyRecord *tourney = table && table->tourney_id ? trn_find_tourney(table->tourney_id) : nullptr;
     if (!tourney)
         return;
-    tourney->people += delta;
+    tourney->server_count += delta;
     if (tourney->kind == 2) {
         g_lobby_team_match_people += delta;
         return;

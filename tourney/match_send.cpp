@@ -9,15 +9,16 @@
 #include "community/plr_table_services.h"
 #include "core/app_state.h"
 #include "core/net_link.h"
+#include "core/srv_state.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
+#include "tourney/trn_records.h"
 
-// CORVANE_LEAST_FORM: tournament rounds are not built; the round's play is never done
 int trn_tourney_play_done()
 {
-    return 0;
+    return g_srv_current_tourney ? g_srv_current_tourney->play_done : 0;
 }
 
 void match_send_call_or_card(int kind, int a, int b, int robot)

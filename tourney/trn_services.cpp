@@ -4,15 +4,14 @@
 #include <cstring>
 
 #include "core/srv_state.h"
+#include "tourney/trn_messages_win.h"
 
 HWND g_trn_tourneyman_hwnd;
 HWND g_trn_tourney_dialog_hwnd;
 HBRUSH g_res_panel_brush;
 HWND g_trn_tourneyreg_hwnd;
-int g_trn_btt_display_on, g_trn_create_option_on, g_trn_host_rights, g_trn_pending_request;
+int g_trn_btt_display_on, g_trn_create_option_on, g_trn_pending_request;
 int g_trn_btt_available;
-int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_running,
-    g_trn_team_matches_waiting;
 
 // CORVANE_LEAST_FORM: the result messages are not handled yet; no board record to clear
 void res_clear_board_records() {}
@@ -34,22 +33,19 @@ int trn_user_tourney_table_role(int)
     return 0;
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; undo is not allowed
-int trn_tourney_undo_allowed(const TourneyRecord *)
+int trn_tourney_undo_allowed(const TourneyRecord *tourney)
 {
-    return 0;
+    return tourney ? tourney->undo_allowed : 0;
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; the window flag is clear
-int trn_tourney_window_flag(const TourneyRecord *)
+int trn_tourney_window_flag(const TourneyRecord *tourney)
 {
-    return 0;
+    return tourney ? tourney->chat_open : 0;
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; no director is named
-const char *trn_tourney_director(const TourneyRecord *)
+const char *trn_tourney_director(const TourneyRecord *tourney)
 {
-    return "";
+    return tourney ? tourney->host : "";
 }
 
 int trn_is_tourney_director(int player)
@@ -58,7 +54,7 @@ int trn_is_tourney_director(int player)
         return 0;
     const char *director = trn_tourney_director(g_srv_current_tourney);
     const char *name = srv_player_name(player);
-    return director && director[0] && name[0] && strncmp(director, name, SRV_NAME_SIZE) == 0;
+    return director && director[0] && name[0] && _strnicmp(director, name, SRV_NAME_SIZE) == 0;
 }
 
 int trn_tourney_kind(const TourneyRecord *tourney)
@@ -94,48 +90,36 @@ void trn_show_tourneyman() {}
 
 // CORVANE_LEAST_FORM: the large team-tournament display is not built; the record is dropped
 void trn_btt_handle_data(const char *) {}
-// CORVANE_LEAST_FORM: the tournament option items are not built; nothing is held
-void trn_free_option_items() {}
-// CORVANE_LEAST_FORM: the tournament records are not built; the list heads are only cleared
-void trn_free_tourney_records()
-{
-    g_trn_first = g_trn_last = nullptr;
-}
 // CORVANE_LEAST_FORM: the big team tournament display is not built; nothing is held
 void trn_btt_free_data() {}
-// CORVANE_LEAST_FORM: tournament records are not built; none runs
-int trn_tourney_run_state(const TourneyRecord *)
+int trn_tourney_run_state(const TourneyRecord *tourney)
 {
-    return 0;
+    return tourney ? tourney->run_state : 0;
 }
-// CORVANE_LEAST_FORM: the tournament messages do not set the user's state yet; only the record's field is read
+
 int trn_tourney_user_state(const TourneyRecord *tourney)
 {
-    return tourney ? tourney->user_state : 0;
+    return tourney ? tourney->my_state : 0;
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; no director rights
-int trn_tourney_director_rights(const TourneyRecord *)
+int trn_tourney_director_rights(const TourneyRecord *tourney)
 {
-    return 0;
+    return tourney ? tourney->chat_open : 0;
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; no flag digit
-char trn_tourney_flag_digit(const TourneyRecord *)
+char trn_tourney_flag_digit(const TourneyRecord *tourney)
 {
-    return '\0';
+    return tourney ? tourney->flags[0] : '\0';
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; no kibitzer-chat text
-const char *trn_tourney_kibitz_chat_text(const TourneyRecord *)
+const char *trn_tourney_kibitz_chat_text(const TourneyRecord *tourney)
 {
-    return "";
+    return tourney ? tourney->flags : "";
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; no money kind
-const char *trn_tourney_money_kind(const TourneyRecord *)
+const char *trn_tourney_money_kind(const TourneyRecord *tourney)
 {
-    return "";
+    return tourney ? tourney->flags : "";
 }
 
 
@@ -179,3 +163,6 @@ void res_finish_board() {}
 
 // CORVANE_LEAST_FORM: the large team-tournament display has no per-second work yet
 void trn_btt_display_tick() {}
+
+// CORVANE_LEAST_FORM: the tournament entry and progress events (entering, play done, running values, round results, event over) are not built; the message is dropped
+void trn_handle_entry_event(int, const char *, int) {}

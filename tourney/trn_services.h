@@ -10,14 +10,10 @@ extern HWND g_trn_tourneyman_hwnd;     // "TOURNEYMAN" dialog
 extern HWND g_trn_tourney_dialog_hwnd; // TOURNAMENT / TEAMMATCH dialog
 extern HBRUSH g_res_panel_brush;       // white panel brush of the result windows
 extern HWND g_trn_tourneyreg_hwnd;     // tournament registration dialog
-extern int g_trn_btt_display_on, g_trn_create_option_on, g_trn_host_rights, g_trn_pending_request;
+extern int g_trn_btt_display_on, g_trn_create_option_on, g_trn_pending_request;
 extern int g_trn_btt_available; // the server announced the large team-tournament display
 // A data record of the large team-tournament display.
 void trn_btt_handle_data(const char *record);
-// The tournament list, first to last, and its counts by kind and state.
-#include "tourney/trn_records.h"
-extern int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_running,
-    g_trn_team_matches_waiting;
 // Clears the per-board comments and, outside a tournament, the board records.
 void res_clear_board_records();
 // Closes the board-result pop-up when it is open.
@@ -57,10 +53,8 @@ void match_score_sheet_click(HWND window, int x, int y, int keys);
 void match_score_sheet_hover(HWND window, int x, int y, int keys); // 1<->3, 2<->4, -1 for seats of 0 and below
 
 LRESULT CALLBACK match_score_wndproc(HWND, UINT, WPARAM, LPARAM); // "New Score Window"
-// What the session end frees of the tournaments: the option items, every
-// tournament record with its desk and pair lists, the big team display.
-void trn_free_option_items();
-void trn_free_tourney_records();
+// What the session end frees of the big team display (the records and
+// option items: trn_records.h).
 void trn_btt_free_data();
 // The run state of a tournament (above 0 while it runs) and the user's
 // registration in it (2 registered); 0 for a null record.

@@ -36,6 +36,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
+#include "tourney/trn_messages_win.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 
@@ -622,6 +623,7 @@ int app_run(HINSTANCE instance, const char *command_line, int show)
     app_create_work_folders();
     cfg_load_countries();
     lobby_install_table_effects();
+    trn_install_record_effects();
     srand((unsigned)app_clock_seconds());
 
     int code = 0;

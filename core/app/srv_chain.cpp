@@ -9,6 +9,7 @@
 #include "core/app/srv_permissions.h"
 #include "core/app/srv_tables.h"
 #include "core/app/srv_users.h"
+#include "tourney/trn_messages_win.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ SrvChainEntry g_srv_chain[] = {
     {"24",                       KIND(24),           srv_club_data},
     {"27",                       KIND(27),           srv_notice},
     {"15v2",                     K15S('v', 2),       srv_server_state},
-    {"15u",                      K15('u'),           srv_pass},
+    {"15u",                      K15('u'),           trn_tourney_message_step},
     {"prepare_tourney_director", any,                srv_prepare_tourney_director},
     {"15v3",                     K15S('v', 3),       srv_server_state},
     {"15v4",                     K15S('v', 4),       srv_server_state},

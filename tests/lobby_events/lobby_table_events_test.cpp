@@ -368,11 +368,11 @@ TEST_F(TableEvents, TournamentTablesCountTheirPlayers)
         EXPECT_EQ(g_srv_player_table[130]->room, 211);
         g_page_counts.clear();
         send(msg_join(130, 131));
-        EXPECT_EQ(tourney.people, 1);
+        EXPECT_EQ(tourney.server_count, 1);
         EXPECT_EQ(*c.total, 1);
         EXPECT_EQ(g_lobby_rooms_people_total, 0);
         send(msg_leave(130, 131));
-        EXPECT_EQ(tourney.people, 0);
+        EXPECT_EQ(tourney.server_count, 0);
         EXPECT_EQ(*c.total, 0);
         EXPECT_EQ(g_page_counts, c.pages);
         reset();

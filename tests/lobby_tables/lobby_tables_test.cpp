@@ -122,8 +122,12 @@ protected:
             g_srv_player_status[p] = 1;
             g_srv_player_invisible[p] = 0;
         }
-        tourneys[0] = {7, 0, 0, {nullptr, nullptr}, &tourneys[1], 0, 0};
-        tourneys[1] = {8, 2, 0, {nullptr, nullptr}, nullptr, 0, 0};
+        tourneys[0] = TourneyRecord{};
+        tourneys[0].id = 7;
+        tourneys[0].next = &tourneys[1];
+        tourneys[1] = TourneyRecord{};
+        tourneys[1].id = 8;
+        tourneys[1].kind = 2;
         g_trn_first = &tourneys[0];
         g_trn_last = &tourneys[1];
     }

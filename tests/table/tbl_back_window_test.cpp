@@ -192,7 +192,7 @@ TEST_F(BackOnline, EveryViewOnline)
          [] { g_net_own_seat = 2; g_srv_deal_running = 1; g_lobby_current_room = 89; }, IDYES, nullptr,
          -4, {}, 0, nullptr},
         {"registered tournament player stays", CMD_LEAVE_TABLE, -4,
-         [] { tourney = TourneyRecord{}; tourney.id = 5; tourney.user_state = 2;
+         [] { tourney = TourneyRecord{}; tourney.id = 5; tourney.my_state = 2;
               g_srv_current_tourney = &tourney; g_net_own_seat = 3; }, IDYES, nullptr, -4, {}, 0, nullptr},
         {"lecture hall leave waits 20", CMD_LEAVE_TABLE, 4, nullptr, 0, nullptr, 4, {kLeave}, 20,
          nullptr},
