@@ -13,6 +13,7 @@ struct TourneyRecord {
     TourneyRecord *next;
     int people;                   // users at its tables besides their hosts
     int user_state;               // the user's place in it: 2 registered, 0 none
+    int scoring_flag;             // team match: 1 board-a-match, 0 IMPs
 };
 
 // The tournament list, first to last.

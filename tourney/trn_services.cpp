@@ -14,11 +14,7 @@ int g_trn_btt_available;
 int g_trn_tourneys_running, g_trn_tourneys_waiting, g_trn_team_matches_running,
     g_trn_team_matches_waiting;
 
-// CORVANE_LEAST_FORM: the result messages are not handled yet; no board record to clear
-void res_clear_board_records() {}
 int g_match_prompt_cancelled, g_match_score_sheet_shown;
-int g_res_boards_scored;
-int g_res_result_row_count;
 int g_res_team_imp_totals[2][2];
 
 int res_partner_seat(int seat)
@@ -145,9 +141,6 @@ int trn_may_chat_with_player(int)
     return 1;
 }
 
-
-// The board result list is not built yet: there is no current record.
-BoardRecord *g_res_current_board_record;
 // CORVANE_LEAST_FORM: the tournament settings are not kept; dummy sees only by the setting
 int trn_dummy_sees_declarer()
 {
@@ -155,16 +148,12 @@ int trn_dummy_sees_declarer()
 }
 int g_trn_seating_mark;
 
-// CORVANE_LEAST_FORM: the event's board records and team totals are not kept
-void match_create_board_records() {}
 
 // CORVANE_LEAST_FORM: the tournament's state values after its flags are not kept
 void trn_clear_join_state(TourneyRecord *, int) {}
 
 HWND g_trn_entry_fee_dialog;
 
-// CORVANE_LEAST_FORM: the match set's board scoring is not built; nothing is scored
-void match_score_board(int) {}
 
 // CORVANE_LEAST_FORM: tournament chat rules are not built; partners may not chat during play
 int trn_chat_partner_allowed()

@@ -1,0 +1,19 @@
+// A team match's boards compared between the two rooms (IMPs or
+// board-a-match), the match totals from the carry-overs and the end text of
+// the current board. Window-free.
+#pragma once
+
+enum { MATCH_BOARDS = 64 };
+
+// Each board's result for the first team: positive its IMPs (1 a won
+// board-a-match board), negative the second team's, 0 a push or unplayed.
+extern int g_match_board_results[MATCH_BOARDS];
+extern int g_match_team1_total, g_match_team2_total;
+extern int g_match_push_count;    // pushed boards both rooms played (board-a-match)
+extern int g_match_total_up_to;   // 0 or more: the next totalling stops at that board, -1 none
+
+// Scores board index (board - first board) of the loaded match from both
+// rooms' results, rebuilds the totals and returns the board's result.
+int match_score_board(int board_index);
+// Rebuilds the two team totals from the carry-overs and the board results.
+void match_total_scores();
