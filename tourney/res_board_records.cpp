@@ -11,6 +11,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_match.h"
 #include "movie/movie_board_list.h"
 #include "movie/rules_deal.h"
 #include "tourney/trn_records.h"
@@ -279,8 +280,37 @@ void match_create_board_records()
     }
     g_res_current_board_record = nullptr;
     g_movie_list_top_record = g_res_board_records;
-    if (in_team_match())
+    if (in_team_match()) {
         g_rules_ns_total = g_rules_ew_total = 0;
+        match_split_team_list(g_srv_current_tourney->team_list);
+    }
+}
+
+void match_split_team_list(const char *list)
+{
+    enum { PIECES = 10, PIECE_SIZE = 41, TEAM_NAME_SIZE = 20 };
+    // Room and seat of each player piece; -1 for the two team names.
+    static const int rooms[PIECES] = {-1, 0, 0, 1, 1, -1, 1, 1, 0, 0};
+    static const int seats[PIECES] = {0, 3, 1, 4, 2, 0, 3, 1, 4, 2};
+    if (!list)
+        return;
+    const size_t length = strnlen(list, sizeof(TourneyRecord::team_list));
+    size_t pos = 0;
+    for (int piece = 0; piece < PIECES && pos < length; piece++) {
+        char text[PIECE_SIZE];
+        size_t kept = 0;
+        for (; pos < length && list[pos] != '~'; pos++)
+            if (kept + 1 < sizeof text)
+                text[kept++] = list[pos];
+        text[kept] = 0;
+        pos++;
+        if (rooms[piece] >= 0) {
+            lin_set_player_name(rooms[piece], seats[piece], text);
+        } else {
+            char *name = piece == 0 ? g_lin_team1_name : g_lin_team2_name;
+            util_copy_text(name, TEAM_NAME_SIZE, text);
+        }
+    }
 }
 
 void match_update_team_totals(int board_number)

@@ -47,6 +47,11 @@ int res_clear_board_record_list();
 int res_board_from_deal_text(const char *deal_text, int vul_ns, int vul_ew);
 // The 64 prepared records of an entered event.
 void match_create_board_records();
+// Splits a team match's team-and-player list ('~' between at most ten
+// pieces): first team, its open-room North and South and closed-room East
+// and West, second team, its closed-room North and South and open-room East
+// and West.
+void match_split_team_list(const char *list);
 // Rescores the record of board b and rebuilds the two team totals.
 void match_update_team_totals(int board_number);
 // Applies a team-match table result: message ends at its NUL; position is the

@@ -14,6 +14,7 @@ struct TourneyRecord {
     int people;                   // users at its tables besides their hosts
     int user_state;               // the user's place in it: 2 registered, 0 none
     int scoring_flag;             // team match: 1 board-a-match, 0 IMPs
+    char team_list[512];          // team match: team and player names joined by '~' (wire field 23)
 };
 
 // The tournament list, first to last.

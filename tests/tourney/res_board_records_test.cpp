@@ -217,3 +217,34 @@ TEST_F(BoardRecords, TableResultRescoresTheFieldOutsideEvents)
 }
 
 } // namespace
+
+namespace {
+
+// Catches: a team's players put in the wrong room or seat, the second team
+// not sitting East-West in the open room, an over-long piece copied whole,
+// a short list reading past its end.
+TEST_F(BoardRecords, TeamListSeatsBothTeamsInBothRooms)
+{
+    enter_event(2);
+    util_copy_text(event.team_list, sizeof event.team_list, "Lions~ann~bob~cid~dan~Tigers~eve~fay~gus~hal");
+    match_create_board_records();
+    EXPECT_STREQ(g_lin_team1_name, "Lions");
+    EXPECT_STREQ(g_lin_team2_name, "Tigers");
+    EXPECT_STREQ(lin_player_name(0, 3), "ann");
+    EXPECT_STREQ(lin_player_name(0, 1), "bob");
+    EXPECT_STREQ(lin_player_name(1, 4), "cid");
+    EXPECT_STREQ(lin_player_name(1, 2), "dan");
+    EXPECT_STREQ(lin_player_name(1, 3), "eve");
+    EXPECT_STREQ(lin_player_name(1, 1), "fay");
+    EXPECT_STREQ(lin_player_name(0, 4), "gus");
+    EXPECT_STREQ(lin_player_name(0, 2), "hal");
+
+    const std::string list = "An extremely long team name~" + std::string(60, 'p') + "~x";
+    match_split_team_list(list.c_str());
+    EXPECT_STREQ(g_lin_team1_name, "An extremely long t");
+    EXPECT_EQ(strlen(lin_player_name(0, 3)), 40u);
+    EXPECT_STREQ(lin_player_name(0, 1), "x");
+    EXPECT_STREQ(lin_player_name(1, 4), "cid");   // the list ended: the rest stays
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_match.h"
 #include "movie/movie_board_list.h"
 #include "table/tbl_state.h"
 #include "tourney/match_room_rules.h"
