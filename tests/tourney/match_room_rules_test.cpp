@@ -120,3 +120,57 @@ TEST_F(MatchRooms, UnplayedOtherBoardsAndTotalsUpTo)
 }
 
 } // namespace
+
+namespace {
+
+// Catches: a board's page found in the other room or for another board
+// whose number starts the same (1 in 11), a page named "o3,BOARD 3" missed, the position not just after
+// "md|", the big display's offset missing, a missing page not -1, a search
+// running past the end of a text cut short.
+TEST_F(MatchRooms, BoardPagesOfEachRoomAreFound)
+{
+    g_deal_first_board = 1;
+    g_deal_last_board = 3;
+    const std::string text = "vg|x|qx|c1|md|3SA|qx|O1|pn|a|md|2SK|qx|o11|md|1|qx|O3,BOARD 3|md|4|QX|C3|MD|1";
+    match_find_room_boards(text.c_str(), (int)text.size(), 0, 0);
+    const size_t open1 = text.find("md|2SK") + 3;
+    EXPECT_EQ(g_match_room_board_pos[0][0], (int)open1);
+    EXPECT_EQ(g_match_room_board_pos[0][1], -1);
+    EXPECT_EQ(g_match_room_board_pos[0][2], (int)text.find("md|4") + 3);   // "O3,BOARD 3": 3
+    match_find_room_boards(text.c_str(), (int)text.size(), 1, 1);
+    EXPECT_EQ(g_match_room_board_pos[1][0], (int)text.find("md|3SA"));
+    EXPECT_EQ(g_match_room_board_pos[1][2], (int)text.find("MD|1"));
+    // A text cut before the page's "md|".
+    match_find_room_boards(text.c_str(), (int)text.find("md|2SK") + 2, 0, 0);
+    EXPECT_EQ(g_match_room_board_pos[0][0], -1);
+}
+
+// Catches: the first call of board 1 not in the North column or of board 4
+// not in the West column, calls of the other room's page taken, lower-case
+// calls or a bad strain letter not handled as the rules say, the rounds
+// running past round 10.
+TEST_F(MatchRooms, RoomAuctionStartsInTheDealersColumn)
+{
+    const char *text = "qx|o1|mb|1C|mb|p|qx|c1|mb|2h|mb|D|mb|1x|mb|R|qx|o2|mb|7N|";
+    match_read_room_auction(text, 1, 1);
+    EXPECT_EQ(g_deal_other_auction_grid[1][2].level, 2);   // North deals board 1
+    EXPECT_EQ(g_deal_other_auction_grid[1][2].kind, 2);
+    EXPECT_EQ(g_deal_other_auction_grid[1][3].kind, 2);    // double
+    EXPECT_EQ(g_deal_other_auction_grid[1][4].kind, 3);    // redouble; "1x" skipped
+    EXPECT_EQ(g_deal_other_auction_rounds, 1);
+    EXPECT_EQ(g_deal_other_auction_grid[1][1].kind, 0);
+
+    match_read_room_auction("st||mb|1s|mb|p|", -1, 4);   // West deals board 4
+    EXPECT_EQ(g_deal_other_auction_grid[1][1].level, 1);
+    EXPECT_EQ(g_deal_other_auction_grid[1][1].kind, 1);
+    EXPECT_EQ(g_deal_other_auction_grid[1][2].kind, 1);
+
+    std::string many;
+    for (int i = 0; i < 50; i++)
+        many += "mb|p|";
+    match_read_room_auction(many.c_str(), -1, 4);
+    EXPECT_EQ(g_deal_other_auction_rounds, 10);
+    EXPECT_EQ(g_deal_other_auction_grid[11][1].kind, 0);
+}
+
+} // namespace
