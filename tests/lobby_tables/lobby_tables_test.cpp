@@ -122,8 +122,8 @@ protected:
             g_srv_player_status[p] = 1;
             g_srv_player_invisible[p] = 0;
         }
-        tourneys[0] = {7, 0, 0, {nullptr, nullptr}, &tourneys[1], 0, 0};
-        tourneys[1] = {8, 2, 0, {nullptr, nullptr}, nullptr, 0, 0};
+        tourneys[0] = {7, 0, 0, {nullptr, nullptr}, &tourneys[1], 0, 0, 0, ""};
+        tourneys[1] = {8, 2, 0, {nullptr, nullptr}, nullptr, 0, 0, 0, ""};
         g_trn_first = &tourneys[0];
         g_trn_last = &tourneys[1];
     }
