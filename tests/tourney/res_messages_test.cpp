@@ -72,10 +72,30 @@ TEST_F(ResultMessages, LinesAndSummaryScoreTheBoardAndKeepItsRecord)
     EXPECT_FLOAT_EQ(r->rows[r->own_row].ns_result, 50);
     EXPECT_EQ(g_rules_ns_total, 5000);
 
+    // A history answer ("My MPs") while the board list takes more.
+    g_movie_history_result_count = 32;
+    feed('>', "61,x1NS=,z,b,c,d,");
+    EXPECT_EQ(g_res_board_records->row_count, 4);
+
     // History answers stop once the board list holds 33 results.
     g_movie_history_result_count = 33;
     feed('>', "61,x1NS=,z,b,c,d,");
-    EXPECT_EQ(g_res_board_records->row_count, 3);
+    EXPECT_EQ(g_res_board_records->row_count, 4);
+}
+
+// Catches: the rows of the last board kept into the next deal, so its lines
+// would add to the old board's and the own row point at an old line.
+TEST_F(ResultMessages, NewDealForgetsTheLastBoardsRows)
+{
+    feed('(', "4SN=,me,b,c,d,");
+    feed('(', ",5");
+    ASSERT_EQ(g_res_result_row_count, 1);
+    const std::vector<unsigned char> deal = {6, 0};
+    net_queue_message((int)deal.size(), deal.data());
+    srv_dispatch_message();
+    EXPECT_EQ(g_res_result_row_count, 0);
+    EXPECT_EQ(g_res_own_row, -2);
+    EXPECT_EQ(g_res_result_key, 0);
 }
 
 } // namespace
