@@ -11,6 +11,8 @@
 #include "movie/deal_opener.h"
 #include "table/tbl_match_defaults.h"
 #include "table/tbl_services.h"
+#include "tourney/match_room_rules.h"
+#include "tourney/trn_services.h"
 
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
@@ -195,8 +197,10 @@ void deal_free_board_texts()
         for (std::string &text : room)
             std::string().swap(text);
 }
-// CORVANE_LEAST_FORM: the match records are not built; no board to index
-void match_index_room_boards(int) {}
+void match_index_room_boards(int room)
+{
+    match_find_room_boards(g_tbl_send_buffer, TBL_SEND_BUFFER_SIZE, room, g_trn_btt_display_on);
+}
 // CORVANE_LEAST_FORM: the match records are not built; no board to reset
 void movie_reset_board(int) {}
 // CORVANE_LEAST_FORM: the partnership-bidding boards are not recorded

@@ -150,6 +150,11 @@ int lin_set_movie_text(const char *text, int length)
 int g_lin_deal_started;
 int g_lin_undo_cut_pos;
 int g_deal_result_tricks[2][DEAL_MATCH_BOARDS];
+int g_deal_result_tricks_needed[2][DEAL_MATCH_BOARDS];
+int g_deal_result_strain[2][DEAL_MATCH_BOARDS];
+int g_deal_result_declarer[2][DEAL_MATCH_BOARDS];
+int g_deal_result_doubled[2][DEAL_MATCH_BOARDS];
+int g_lin_team1_carry, g_lin_team2_carry;
 
 int g_lin_font_heights[LIN_FONT_SLOTS] = {5, 5, 5, 5, 5};
 char g_lin_font_faces[LIN_FONT_SLOTS][LIN_FACE_SIZE];

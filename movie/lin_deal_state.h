@@ -173,6 +173,15 @@ extern int g_lin_undo_cut_pos;
 // Tricks taken by declarer per room (0 open, 1 closed) and board index of
 // the match set being built; a claim made while it is built sets one.
 extern int g_deal_result_tricks[2][DEAL_MATCH_BOARDS];
+// The rest of each room's result of a board, by room and board index: tricks
+// needed (level + 6, 0 passed out), strain (0 NT .. 4 C), declarer seat and
+// doubling (0, 2, 4). A board a room has not played has tricks below 0.
+extern int g_deal_result_tricks_needed[2][DEAL_MATCH_BOARDS];
+extern int g_deal_result_strain[2][DEAL_MATCH_BOARDS];
+extern int g_deal_result_declarer[2][DEAL_MATCH_BOARDS];
+extern int g_deal_result_doubled[2][DEAL_MATCH_BOARDS];
+// The two teams' carry-over, the score they start the match with.
+extern int g_lin_team1_carry, g_lin_team2_carry;
 
 // The commentary's fonts and colours, set by the font and colour tags and
 // read by the text panel painter. Font slots 0-4, colour slots 0-9.

@@ -13,11 +13,7 @@ HWND g_trn_tourneyreg_hwnd;
 int g_trn_btt_display_on, g_trn_create_option_on, g_trn_pending_request;
 int g_trn_btt_available;
 
-// CORVANE_LEAST_FORM: the result messages are not handled yet; no board record to clear
-void res_clear_board_records() {}
 int g_match_prompt_cancelled, g_match_score_sheet_shown;
-int g_res_boards_scored;
-int g_res_result_row_count;
 int g_res_team_imp_totals[2][2];
 
 int res_partner_seat(int seat)
@@ -129,9 +125,6 @@ int trn_may_chat_with_player(int)
     return 1;
 }
 
-
-// The board result list is not built yet: there is no current record.
-BoardRecord *g_res_current_board_record;
 // CORVANE_LEAST_FORM: the tournament settings are not kept; dummy sees only by the setting
 int trn_dummy_sees_declarer()
 {
@@ -139,16 +132,12 @@ int trn_dummy_sees_declarer()
 }
 int g_trn_seating_mark;
 
-// CORVANE_LEAST_FORM: the event's board records and team totals are not kept
-void match_create_board_records() {}
 
 // CORVANE_LEAST_FORM: the tournament's state values after its flags are not kept
 void trn_clear_join_state(TourneyRecord *, int) {}
 
 HWND g_trn_entry_fee_dialog;
 
-// CORVANE_LEAST_FORM: the match set's board scoring is not built; nothing is scored
-void match_score_board(int) {}
 
 // CORVANE_LEAST_FORM: tournament chat rules are not built; partners may not chat during play
 int trn_chat_partner_allowed()

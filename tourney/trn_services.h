@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "tourney/match_room_rules.h"
+#include "tourney/res_board_records.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_records.h"
 
@@ -90,9 +92,6 @@ void match_create_board_records();
 void trn_clear_join_state(TourneyRecord *tourney, int clear_first);
 // The "ENTRYFEE" dialog while open.
 extern HWND g_trn_entry_fee_dialog;
-// Scores board index (board - first board) of the match set being built
-// after its result changed.
-void match_score_board(int board_index);
 // 1 when partners may chat during play at the user's table.
 int trn_chat_partner_allowed();
 // The "DIRECTORCALL" dialog while open.

@@ -10,6 +10,7 @@
 #include "core/app/srv_tables.h"
 #include "core/app/srv_users.h"
 #include "tourney/trn_messages_win.h"
+#include "tourney/res_messages.h"
 
 namespace {
 
@@ -124,14 +125,14 @@ SrvChainEntry g_srv_chain[] = {
     {"15p1",                     K15S('p', 1),       srv_seat_link_states},
     {"15F",                      K15('F'),           srv_table_event},
     {"15<E",                     is15_lt_to_e,       srv_table_history_store},
-    {"15*>?",                    K15OF("*>?"),       srv_pass},
+    {"15*>?",                    K15OF("*>?"),       srv_team_result},
     {"15Z",                      K15('Z'),           srv_mail_received},
     {"15[\\]^",                  K15OF("[\\]^"),     srv_mail_answer},
     {"15_2_3",                   K15OF("23"),        srv_table_event},
     {"15,",                      K15(','),           srv_broadcast_event},
     {"15.",                      K15('.'),           srv_broadcast_seat_profile},
     {"15f",                      K15('f'),           srv_broadcast_event},
-    {"15(",                      K15('('),           srv_pass},
+    {"15(",                      K15('('),           srv_board_results},
     {"15_20",                    K15(20),            srv_table_event},
     {"15_21",                    K15(21),            srv_table_event},
     {"15_9",                     K15(9),             srv_pass},

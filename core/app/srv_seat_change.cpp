@@ -33,6 +33,7 @@
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "movie/lin_deal_state.h"
+#include "tourney/res_field_rules.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_suit_order.h"
 #include "settings/cfg_settings.h"
@@ -414,6 +415,7 @@ SrvStep srv_new_deal(SrvFrame &f)
         if (me > 0 && g_srv_table_seats[s] == me)
             net_send(g_net_connection, f.message.data(), f.length, 0);
     g_srv_deal_state = 4333;
+    res_reset_current_rows();
     if (g_net_table_kind == 100)
         g_res_declarer = 0;
     if (g_srv_deal_running != 1) {

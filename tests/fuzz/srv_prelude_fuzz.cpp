@@ -55,7 +55,7 @@ void on_release(int kind)
 }
 
 const SrvPreludeHooks k_hooks = {on_upgrade, on_echo, on_release, nullptr, nullptr, nullptr,
-                                 on_hand_over};
+                                 on_hand_over, nullptr};
 
 void check_collectors()
 {

@@ -1,0 +1,13 @@
+// The movie window's board-list state. See movie_board_list.h.
+#include "movie/movie_board_list.h"
+
+int g_movie_history_scoring_request;
+int g_movie_history_scoring;
+int g_movie_history_result_count;
+int g_movie_board_index = -1;
+BoardRecord *g_movie_selected_record;
+BoardRecord *g_movie_shown_record;
+BoardRecord *g_movie_list_top_record;
+
+// CORVANE_LEAST_FORM: the movie window's board list is not drawn yet; nothing to repaint
+void movie_request_repaint(int) {}

@@ -1,0 +1,22 @@
+// What the movie window's board list keeps of the board records: the record
+// cursors, the selected row and the history scoring it asked the server for.
+// The board list itself is drawn by the movie window. Window-free.
+#pragma once
+
+struct BoardRecord;
+
+// The history scoring the window asked for ("My MPs" 60, "My IMPs" 61, 0
+// none pending) and the one in force.
+extern int g_movie_history_scoring_request;
+extern int g_movie_history_scoring;
+// History results received for the board list so far.
+extern int g_movie_history_result_count;
+// The selected row of g_movie_selected_record (-1 none), and the records the
+// window selects, shows and lists first.
+extern int g_movie_board_index;
+extern BoardRecord *g_movie_selected_record;
+extern BoardRecord *g_movie_shown_record;
+extern BoardRecord *g_movie_list_top_record;
+
+// Asks the movie window to repaint its board list (flag 0: the list only).
+void movie_request_repaint(int flag);
