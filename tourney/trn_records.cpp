@@ -100,6 +100,30 @@ const char *trn_read_field(const char *text, const char *end, char *out, int out
 
 namespace {
 
+// The records' doubly linked lists: e appended after last, or taken out of
+// first..last (its own links are left as they were).
+template <class T> void list_append(T *&first, T *&last, T *e)
+{
+    e->prev = last;
+    if (last)
+        last->next = e;
+    else
+        first = e;
+    last = e;
+}
+
+template <class T> void list_unlink(T *&first, T *&last, T *e)
+{
+    if (e->prev)
+        e->prev->next = e->next;
+    else
+        first = e->next;
+    if (e->next)
+        e->next->prev = e->prev;
+    else
+        last = e->prev;
+}
+
 // The message's bytes from pos to its end (a NUL inside ends it too).
 struct Reader {
     const char *pos;
@@ -254,12 +278,7 @@ void create_or_modify(int id, Reader &r)
     }
     fill_record(t, r);
     if (created) {
-        t->prev = g_trn_last;
-        if (g_trn_last)
-            g_trn_last->next = t;
-        else
-            g_trn_first = t;
-        g_trn_last = t;
+        list_append(g_trn_first, g_trn_last, t);
         t->counted_kind = t->kind;
         t->counted_running = t->run_state != 0;
         count_in(t, +1);
@@ -288,14 +307,7 @@ void delete_record(TourneyRecord *t)
     if (fx.record_deleted)
         fx.record_deleted(t);
     count_in(t, -1);
-    if (t->prev)
-        t->prev->next = t->next;
-    else
-        g_trn_first = t->next;
-    if (t->next)
-        t->next->prev = t->prev;
-    else
-        g_trn_last = t->prev;
+    list_unlink(g_trn_first, g_trn_last, t);
     // Nothing may keep pointing at the freed record.
     if (g_srv_current_tourney == t)
         g_srv_current_tourney = nullptr;
@@ -343,12 +355,7 @@ void desk_added(TourneyRecord *t, Reader &r)
     Reader::copy(e->name, sizeof e->name, wire);
     r.field(wire, sizeof wire);
     Reader::copy(e->payment, TRN_PAYMENT_CHARS + 1, wire);
-    e->prev = t->desk_last;
-    if (t->desk_last)
-        t->desk_last->next = e;
-    else
-        t->desk_first = e;
-    t->desk_last = e;
+    list_append(t->desk_first, t->desk_last, e);
     t->desk_count++;
     const int own = is_own_name(e->name);
     if (own)
@@ -366,14 +373,7 @@ void desk_removed(TourneyRecord *t, Reader &r)
         e = e->next;
     if (!e)
         return;
-    if (e->prev)
-        e->prev->next = e->next;
-    else
-        t->desk_first = e->next;
-    if (e->next)
-        e->next->prev = e->prev;
-    else
-        t->desk_last = e->prev;
+    list_unlink(t->desk_first, t->desk_last, e);
     t->desk_count--;
     if (g_trn_record_effects.desk_removed)
         g_trn_record_effects.desk_removed(t, e->name);
@@ -392,12 +392,7 @@ void pair_added(TourneyRecord *t, Reader &r)
     Reader::copy(e->player, sizeof e->player, wire);
     r.field(wire, sizeof wire);
     Reader::copy(e->partner, sizeof e->partner, wire);
-    e->prev = t->pairs_last;
-    if (t->pairs_last)
-        t->pairs_last->next = e;
-    else
-        t->pairs_first = e;
-    t->pairs_last = e;
+    list_append(t->pairs_first, t->pairs_last, e);
     t->pair_count++;
     if (is_own_name(e->player) || is_own_name(e->partner)) {
         t->my_state = 2;
@@ -419,14 +414,7 @@ void pair_removed(TourneyRecord *t, Reader &r)
         e = e->next;
     if (!e)
         return;
-    if (e->prev)
-        e->prev->next = e->next;
-    else
-        t->pairs_first = e->next;
-    if (e->next)
-        e->next->prev = e->prev;
-    else
-        t->pairs_last = e->prev;
+    list_unlink(t->pairs_first, t->pairs_last, e);
     if (is_own_name(e->player) || is_own_name(e->partner)) {
         t->my_state = 0;
         t->my_pair_id = -1;
