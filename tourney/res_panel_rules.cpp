@@ -33,7 +33,7 @@ void put(char *out, const char *text) { util_copy_text(out, RES_PANEL_TEXT_SIZE,
 void put_key(char *out, const char *key)
 {
     out[0] = 0;
-    if (lang_text(key, out, RES_PANEL_TEXT_SIZE) != 1)
+    if (lang_text(key, out, RES_PANEL_TEXT_SIZE) < 0)
         out[0] = 0;
 }
 

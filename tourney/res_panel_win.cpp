@@ -54,19 +54,19 @@ int text_width(HDC dc, const char *text)
 
 // One cell: its background, a frame, its text (centred, or left-aligned
 // when it does not fit) with the suit sign, and its bottom text.
-void draw_cell(HDC dc, const ResPanelCell &cell, RECT r, bool header)
+void draw_cell(HDC dc, const ResPanelCell &cell, RECT r, bool header, HFONT font)
 {
     const ItemColors c = item_colors(cell.color);
     fill(dc, r, c.back);
     FrameRect(dc, &r, (HBRUSH)GetStockObject(GRAY_BRUSH));
-    SelectObject(dc, g_paint_font_small);
+    SelectObject(dc, font);
     const int before = text_width(dc, cell.text);
     const int after = text_width(dc, cell.after);
     int sign = 0;
     if (cell.suit >= 1 && cell.suit <= 4) {
         SelectObject(dc, g_paint_font_suits);
         sign = paint_suit_sign_size(dc, cell.suit).cx;
-        SelectObject(dc, g_paint_font_small);
+        SelectObject(dc, font);
     }
     const int width = before + sign + after;
     const int inner = r.right - r.left - 4;
@@ -82,7 +82,7 @@ void draw_cell(HDC dc, const ResPanelCell &cell, RECT r, bool header)
         SelectObject(dc, g_paint_font_suits);
         SetTextColor(dc, cell.suit == 2 || cell.suit == 3 ? RGB(255, 0, 0) : RGB(0, 0, 0));
         paint_text_out_suit_sign(dc, x, y, cell.suit);
-        SelectObject(dc, g_paint_font_small);
+        SelectObject(dc, font);
         SetTextColor(dc, c.text);
         x += sign;
     }
@@ -95,13 +95,31 @@ void draw_cell(HDC dc, const ResPanelCell &cell, RECT r, bool header)
     }
 }
 
+// A header holds two texts in some cells (the title and its unit): they
+// are drawn in a font of half the line's height.
+HFONT make_header_font(int height)
+{
+    LOGFONTA lf = {};
+    if (!g_paint_font_small || !GetObjectA(g_paint_font_small, sizeof lf, &lf))
+        return nullptr;
+    int pixels = (height - 2) / 2;
+    if (pixels < 8)
+        pixels = 8;
+    lf.lfHeight = -pixels;
+    lf.lfWidth = 0;
+    return CreateFontIndirectA(&lf);
+}
+
 void draw_line(HDC dc, const ResPanelLayout &layout, const ResPanelLine &line)
 {
+    GdiObject<HFONT> header_font(line.header ? make_header_font(line.bottom - line.top) : nullptr);
+    HFONT font = header_font.get() ? header_font.get() : g_paint_font_small;
     for (int c = 0; c < layout.columns; c++) {
         const RECT r = {layout.column_left[c], line.top, layout.column_left[c + 1], line.bottom};
         if (r.right > r.left && r.bottom > r.top)
-            draw_cell(dc, line.cells[c], r, line.header != 0);
+            draw_cell(dc, line.cells[c], r, line.header != 0, font);
     }
+    SelectObject(dc, g_paint_font_small); // the header font is deleted at the end of the scope
 }
 
 // A triangle pointing up or down inside a square.
