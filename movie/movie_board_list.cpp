@@ -8,7 +8,7 @@ int g_movie_board_index = -1;
 BoardRecord *g_movie_selected_record;
 BoardRecord *g_movie_shown_record;
 BoardRecord *g_movie_list_top_record;
-// CORVANE_LEAST_FORM: the window's room switch is not built; the open room is shown until it is
+// The room the window shows; 0 (the open room) until the window switches rooms.
 int g_movie_room;
 
 // CORVANE_LEAST_FORM: the movie window's board list is not drawn yet; nothing to repaint
