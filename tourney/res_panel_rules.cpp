@@ -87,7 +87,10 @@ int event_last_board(const ResPanelInput &in)
 void contract_cell(const ResPanelInput &in, const ResultRow &row, ResPanelCell &cell)
 {
     if (row.names[0][0] == 'A') {
-        const char mark = east_west(viewer_seat(in, row)) ? row.names[0][2] : row.names[0][1];
+        // The second character is North-South's mark, the third East-West's
+        // (read only while the text has not ended).
+        const char ns_mark = row.names[0][1], ew_mark = ns_mark ? row.names[0][2] : 0;
+        const char mark = east_west(viewer_seat(in, row)) ? ew_mark : ns_mark;
         if (mark == '+')
             put(cell.text, "Ave+");
         else if (mark == '-')

@@ -166,7 +166,8 @@ TEST_F(Panel, ContractCells)
 }
 
 // An averaged board "A+-": North-South got the plus, East-West the minus.
-// Catches: the mark read from the wrong side for an East-West viewer.
+// Catches: the mark read from the wrong side for an East-West viewer, or
+// from beyond the end of a short text.
 TEST_F(Panel, AveragesFromTheViewersSide)
 {
     line("A+-,a,b,c,d,");
@@ -179,6 +180,13 @@ TEST_F(Panel, AveragesFromTheViewersSide)
     build();
     EXPECT_EQ(cell(0, 1), "Ave-");
     EXPECT_EQ(cell(1, 1), "Substitute");
+
+    // A bare "A" with old bytes behind its end: a plain average, nothing
+    // read past the text.
+    line("A,a,b,c,d,");
+    memcpy(g_res_result_rows[2].names[0], "A\0+", 3);
+    build();
+    EXPECT_EQ(cell(2, 1), "Ave");
 }
 
 // Scores and field results turn with the viewer: seated East, North-South's
