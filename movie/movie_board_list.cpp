@@ -8,6 +8,8 @@ int g_movie_board_index = -1;
 BoardRecord *g_movie_selected_record;
 BoardRecord *g_movie_shown_record;
 BoardRecord *g_movie_list_top_record;
+// The room the window shows; 0 (the open room) until the window switches rooms.
+int g_movie_room;
 
 // CORVANE_LEAST_FORM: the movie window's board list is not drawn yet; nothing to repaint
 void movie_request_repaint(int) {}

@@ -17,6 +17,8 @@ extern int g_movie_board_index;
 extern BoardRecord *g_movie_selected_record;
 extern BoardRecord *g_movie_shown_record;
 extern BoardRecord *g_movie_list_top_record;
+// The room the window shows (0 open, 1 closed).
+extern int g_movie_room;
 
 // Asks the movie window to repaint its board list (flag 0: the list only).
 void movie_request_repaint(int flag);

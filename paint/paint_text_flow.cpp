@@ -621,7 +621,7 @@ struct Flow {
         if (right >= env.client_right - 10)
             right = env.client_right;
         box_rect_right = right;
-        if (env.online && env.result_pages == -40 && s.box_color_index == 2 &&
+        if (env.online && env.lobby_view == -40 && s.box_color_index == 2 &&
             (env.table_kind == 7 || env.table_kind == 8)) {
             FlowOp op;
             op.kind = FLOW_OP_SCORE_PANEL;

@@ -40,6 +40,7 @@
 #include "table/tbl_toolbar.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
+#include "tourney/res_panel_win.h"
 #include "tourney/trn_services.h"
 
 int g_paint_chat_text_mode;
@@ -184,6 +185,7 @@ void draw_op(HDC dc, const FlowOp &op, HBRUSH panel_brush)
         break;
     }
     case FLOW_OP_SHADOW: shadow(dc, op); break;
+    case FLOW_OP_SCORE_PANEL: res_paint_score_panel(dc, op.x, op.y); break;
     case FLOW_OP_LINE: {
         GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, rgb(op.color)));
         HGDIOBJ old = SelectObject(dc, pen.get());
