@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "community/chat_services.h"
 #include "core/app_state.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
@@ -367,8 +368,8 @@ void robot_in_seat(int seat, bool on)
 
 // Catches a wrong byte in any message (the level and strain sent without
 // their +1, the alert's +10 missing), an explanation not sent after the
-// four bytes or sent twice, the card's tag missing from the movie text or
-// added after the send, a robot's dummy card sent for dummy's seat rather
+// four bytes or sent twice, the card's tag missing from the movie text, its
+// text position or speech, or added after the send, a robot's dummy card sent for dummy's seat rather
 // than declarer's, and a robot message sent while no seat is on turn or
 // for a seat no robot holds.
 TEST_F(TrnEntryEvents, CallsAndCardsLeaveByteExact)
@@ -411,6 +412,7 @@ TEST_F(TrnEntryEvents, CallsAndCardsLeaveByteExact)
     EXPECT_STREQ("pc|s2|pc|hQ|", g_lin_movie_text);
     EXPECT_EQ(12, g_app_text_length);
     EXPECT_EQ(11, g_lin_card_pos[1][2]) << "the tag's last character";
+    EXPECT_STREQ("pc|hQ|", g_chat_spoken_tag) << "the tag goes to speech";
 
     // Robots: nothing while no seat is on turn, nothing for a human's seat.
     g_res_declarer = 1;
