@@ -156,6 +156,8 @@ extern int g_lobby_restore_page, g_lobby_restore_view, g_lobby_home_reopen,
 // (6 chat room, 7 partnership bidding, 3 broadcast room, 11 tournament,
 // else 1) and closes the page.
 void lobby_leave_page_on_join(int host);
+// Closes the open content page of the lobby.
+void lobby_close_page();
 // Clears the home-page flag and opens root page 11.
 void lobby_open_home_root();
 // The overlays of a table beside the lobby list: the seat slot whose pop-up

@@ -7,6 +7,13 @@ extern int g_lobby_problem_active;  // 1 while a problem or lesson deal is in pl
 // The people list's seventh filter switch, the one without an ini key; set
 // to 1 whenever the settings reset the filters.
 extern int g_lobby_people_filter_seventh;
+// The marked row of the lobby's table list, -1 none.
+extern int g_lobby_marked_row;
+// Three texts of the lobby painter; emptied when a tournament page is entered.
+enum { LOBBY_TOURNEY_TEXT_SIZE = 100 };
+extern char g_lobby_tourney_texts[3][LOBBY_TOURNEY_TEXT_SIZE];
+// 1 asks the lobby's layout to run again (set when an event ends).
+extern int g_lobby_relayout;
 // The largest number of columns the lobby's user grid can show in the
 // current layout and view: the upper bound of LOBBY_COLUMNS at loading.
 int lobby_max_user_columns();

@@ -37,6 +37,8 @@ int g_deal_dealer = 1, g_deal_vul_ns, g_deal_vul_ew, g_lin_vul_hidden;
 int g_deal_played_count;
 int g_deal_stored_cards[53];
 int g_deal_match_building[2];
+int g_deal_table_board_loaded;
+int g_lin_display_flag, g_lin_display_flag_saved, g_lin_state_flag;
 int g_deal_set_deal_pending;
 int g_deal_board, g_deal_first_board = 1, g_deal_last_board = 64;
 char g_lin_header_lines[3][30];

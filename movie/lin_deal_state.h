@@ -123,6 +123,12 @@ inline int deal_stored_card(int index)
     return index >= 1 && index <= 52 && index <= g_deal_played_count ? g_deal_stored_cards[index] : 0;
 }
 extern int g_deal_match_building[2];    // first entry 1 while a match set is being built
+// 1 after a board was loaded into an online table from deal text; 0 when
+// a tournament page is entered.
+extern int g_deal_table_board_loaded;
+// The movie interpreter's display flag and the copy saved when an event
+// ends on the lobby's home view; its state flag (cleared by a movie reset).
+extern int g_lin_display_flag, g_lin_display_flag_saved, g_lin_state_flag;
 // 1 while a deal the record started from a loaded deal set waits for the
 // server's new deal at the user's online table: no call is asked for meanwhile.
 extern int g_deal_set_deal_pending;

@@ -37,6 +37,8 @@ int g_tbl_board_end_steps;
 int g_tbl_goto_end_countdown;
 int g_deal_pairs_scoring;
 
+int g_tbl_recording_play;
+
 namespace {
 int g_tbl_hand_visible[5] = {0, -1, 1, 1, 1}; // by seat; index 0 unused
 }

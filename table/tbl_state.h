@@ -17,6 +17,8 @@ void tbl_set_hand_visible(int seat, int value);
 void tbl_set_all_hands_visible(int value);
 extern int g_tbl_card_suit, g_tbl_card_rank;   // entry card (rank 15 none)
 extern int g_tbl_auction_counter;
+// 1 while the deal editor records the cards played.
+extern int g_tbl_recording_play;
 extern int g_tbl_hand_end_state;      // 99 during start-up, -1 suppressed
 extern char g_tbl_caption_text[200];
 // The notice line of the table's information panel (49 characters and the

@@ -6,14 +6,17 @@
 #include <cstring>
 
 #include "bidding/robot_services.h"
+#include "community/chat_services.h"
 #include "community/plr_table_services.h"
 #include "core/app_state.h"
 #include "core/net_link.h"
 #include "core/srv_state.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
+#include "trainer/prob_play.h"
 #include "tourney/trn_records.h"
 
 int trn_tourney_play_done()
@@ -23,22 +26,38 @@ int trn_tourney_play_done()
 
 void match_send_call_or_card(int kind, int a, int b, int robot)
 {
-    // With the movie text full the card still goes to the server; only the
-    // local record misses its tag.
-    if (kind == 2)
-        tbl_append_card_tag(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, a, b);
+    if (kind == 2) {
+        // With the movie text full the card still goes to the server; only
+        // the local record misses its tag and its text position.
+        if (tbl_append_card_tag(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, a, b)) {
+            const int length = (int)strnlen(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE);
+            g_app_text_length = length;
+            const int trick = g_prob_trick_number, position = g_prob_trick_position;
+            if (trick >= 1 && trick <= 13 && position >= 1 && position <= 4)
+                g_lin_card_pos[trick][position] = length - 1;
+            chat_speak_lin_call(g_lin_movie_text + length - 6, robot);
+        }
+    } else if (kind == 1) {
+        conv_request_last_call_explanation(1);
+        // A look-up of a candidate call's meaning is no longer wanted.
+        if (g_robot_bid_lookup)
+            g_app_robot_stop = 1;
+        g_robot_bid_lookup = 0;
+    }
     char message[16 + sizeof g_net_call_explanation];
     int n = kind == 1 ? tbl_format_call_message(message, (int)sizeof message, a, b, g_tbl_call_alert,
                                                 g_net_call_explanation)
                       : tbl_format_card_message(message, (int)sizeof message, a, b,
                                                 g_net_call_explanation);
-    if (kind == 1)
-        g_robot_bid_lookup = 0;
-    g_net_call_explanation[0] = 0;
-    if (n <= 0)
+    if (n <= 0) {
+        g_net_call_explanation[0] = 0;
         return;
+    }
     if (robot) {
+        // For a robot the seat on turn acts; dummy's cards are the declarer's.
         int seat = g_prob_seat_on_turn;
+        if (seat < 1)
+            return;
         if (seat == g_prob_dummy_seat)
             seat = g_res_declarer;
         if (!plr_seat_is_robot(seat)) {
@@ -52,10 +71,12 @@ void match_send_call_or_card(int kind, int a, int b, int robot)
         wrapped[3] = 3;
         wrapped[4] = (char)seat;
         memcpy(wrapped + 5, message, (size_t)n);
+        g_net_call_explanation[0] = 0;
         net_send(g_net_connection, wrapped, n + 5, 0);
     } else {
         if (kind == 1)
             g_robot_engine_busy = 1;
+        g_net_call_explanation[0] = 0;
         net_send(g_net_connection, message, n, 0);
     }
     tbl_update_undo_button();

@@ -5,8 +5,6 @@ int g_res_contract_doubling;
 int g_res_contract_strain;
 int g_res_declarer;
 int g_res_ns_tricks;
+int g_res_board_finishing;
 
 void res_play_state_stub() {}
-
-// CORVANE_LEAST_FORM: the result panels' hover marks are not built; nothing to clear
-void res_clear_hover_marks() {}

@@ -7,8 +7,15 @@ extern int g_res_contract_doubling;  // 0, 2 doubled, 4 redoubled
 extern int g_res_contract_strain;    // 0 NT, 1 S, 2 H, 3 D, 4 C
 extern int g_res_declarer;           // 1 South .. 4 East, 0 none
 extern int g_res_ns_tricks;          // tricks taken by North-South
+// 1 while the end of a board runs its steps; 0 when an event ends.
+extern int g_res_board_finishing;
 
 // Called before the play changes; empty.
 void res_play_state_stub();
-// Clears the hover marks of the result and score panels.
+// The auction call's and the question panel's hover marks become -1 (none);
+// run when the deal goes back to its start.
 void res_clear_hover_marks();
+// Ends the deal editor's card recording when it is on: the hands' saved
+// visibility comes back and the question box closes. Run when the question
+// box goes.
+void res_stop_play_recording();

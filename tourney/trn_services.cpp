@@ -71,8 +71,6 @@ void match_score_sheet_click(HWND, int, int, int) {}
 // CORVANE_LEAST_FORM: the score sheet is not built; a move does nothing
 void match_score_sheet_hover(HWND, int, int, int) {}
 
-// CORVANE_LEAST_FORM: the board-result pop-up is not built; there is none to close
-void res_close_result_popup() {}
 // CORVANE_LEAST_FORM: the team match's score sheet is not built
 void match_show_score_sheet() {}
 // CORVANE_LEAST_FORM: the match's text export ("match.txt") is not built; nothing is written
@@ -152,6 +150,3 @@ void res_finish_board() {}
 
 // CORVANE_LEAST_FORM: the large team-tournament display has no per-second work yet
 void trn_btt_display_tick() {}
-
-// CORVANE_LEAST_FORM: the tournament entry and progress events (entering, play done, running values, round results, event over) are not built; the message is dropped
-void trn_handle_entry_event(int, const char *, int) {}

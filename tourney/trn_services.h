@@ -18,7 +18,8 @@ extern int g_trn_btt_available; // the server announced the large team-tournamen
 void trn_btt_handle_data(const char *record);
 // Clears the per-board comments and, outside a tournament, the board records.
 void res_clear_board_records();
-// Closes the board-result pop-up when it is open.
+// Closes the bidding box: its open flag, its pressed and hovered cells and
+// its explanation edit.
 void res_close_result_popup();
 // Shows the team match's score sheet in the main window.
 void match_show_score_sheet();

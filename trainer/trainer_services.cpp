@@ -100,6 +100,9 @@ void lesson_focus_answer_control()
         SetFocus(target);
 }
 
+// CORVANE_LEAST_FORM: the deal editor's card recording does not hide hands yet; nothing is saved or put back
+void lesson_save_seat_controls(int) {}
+
 void lesson_close_question_box()
 {
     if (g_lesson_question_hwnd) {

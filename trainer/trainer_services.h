@@ -49,6 +49,9 @@ void lesson_focus_answer_control();
 // do nothing in this program.
 void lesson_highlight_hand_stub(int page, int on);
 void lesson_refresh_hand_stub(int page);
+// Saves the four seats' hand visibility and turns face-down hands face up
+// (restore 0), or puts the saved values back (restore 1).
+void lesson_save_seat_controls(int restore);
 // Destroys the question box when it is open.
 void lesson_close_question_box();
 // Asks for the next call of the seat.
