@@ -17,6 +17,7 @@
 #include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_tourney_list.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_user_grid.h"
 #include "lobby/lobby_users.h"
@@ -579,6 +580,11 @@ void paint_text_page(HDC dc, const LobbyListState &s, int page_layout)
         gap = 40;
     } else if (s.view == 7) {
         keys[0] = "AE304";
+    } else if (s.view == 12) {
+        const int team = g_lobby_tourney_list_mode == 2;
+        const int known = team ? g_trn_team_matches_running + g_trn_team_matches_waiting
+                               : g_trn_tourneys_running + g_trn_tourneys_waiting;
+        keys[0] = known > 0 ? "C2007" : "AE314";
     } else {
         return;
     }
@@ -594,6 +600,13 @@ void paint_text_page(HDC dc, const LobbyListState &s, int page_layout)
             continue;
         char text[400];
         resolve(key, 1, text, (int)sizeof text);
+        if (std::strcmp(key, "AE314") == 0) { // no tournament (team match) at all
+            char format[400], what[100];
+            std::snprintf(format, sizeof format, "%s", text);
+            resolve(s.view == 12 && g_lobby_tourney_list_mode == 2 ? "AC014" : "AC013", 1, what,
+                    (int)sizeof what);
+            lang_format2(format, text, (int)sizeof text, what, what);
+        }
         RECT r{page_layout ? 5 : client.left, y,
                page_layout ? lobby_user_grid_left() - 5 : client.right, client.bottom};
         UINT flags = page_layout ? DT_WORDBREAK | DT_NOPREFIX : DT_SINGLELINE | DT_CENTER | DT_NOPREFIX;
@@ -649,7 +662,12 @@ void lobby_paint_list(HDC dc, int, int page_layout)
     int lefts[LOBBY_HEADER_COLUMNS], rights[LOBBY_HEADER_COLUMNS];
     if (h.count > 0) {
         paint_header(dc, s, h, p, lefts, rights);
-        if (lobby_list_shows_tables(s)) {
+        if (v == 12 || (v == -4 && g_lobby_table_tab == LOBBY_TAB_TOURNEYS)) {
+            int rows = lobby_paint_tourney_list(dc, p.top + p.row_height, p.left, p.right,
+                                                p.last_right, lefts, rights, h.count);
+            if (!rows && v == 12)
+                paint_text_page(dc, s, page_layout);
+        } else if (lobby_list_shows_tables(s)) {
             int rows = paint_table_rows(dc, s, h, p, lefts, rights);
             if (!rows)
                 paint_text_page(dc, s, page_layout);
