@@ -18,8 +18,11 @@
 #include "lobby/lobby_views.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_fonts.h"
+#include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "table/tbl_popups.h"
+#include "table/tbl_services.h"
 #include "tourney/trn_records.h"
 
 namespace {
@@ -157,6 +160,37 @@ void paint_tourney_row(HDC dc, const TourneyRecord *t, int row, int top, int bot
     }
 }
 
+// The hint over a hovered (or pressed) group header: what a click on it
+// does, "AC390" while its group is listed, else "AC389".
+void paint_group_hint(HDC dc)
+{
+    const int row = g_lobby_row_hover >= 0 ? g_lobby_row_hover : g_lobby_row_pressed;
+    if (row < 0 || row >= g_lobby_row_count || row >= LOBBY_ROW_SLOTS || g_lobby_row_tourneys[row])
+        return;
+    if (g_lobby_hover_tip_pending || g_tbl_hover_table_pending || g_tbl_hover_player_pending)
+        return;
+    int group = -1;
+    for (int g = 0; g < LOBBY_TOURNEY_GROUPS; g++)
+        if (g_lobby_tourney_group_rows[g] == row)
+            group = g;
+    char text[200];
+    text_of(group >= 0 && g_cfg_tourney_type_showing[group] ? "AC390" : "AC389", text,
+            (int)sizeof text);
+    const LobbyRect &r = g_lobby_row_rects[row];
+    const int saved = SaveDC(dc);
+    SelectObject(dc, g_tbl_font_text);
+    const int width = text_width(dc, text) + 10;
+    const int left = r.left + 5, top = r.top - 20, bottom = r.top - 1;
+    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
+    SelectObject(dc, g_cfg_pen_border);
+    RoundRect(dc, left, top, left + width, bottom, 8, 8);
+    SetBkMode(dc, TRANSPARENT);
+    draw_line(dc, text, left, top, left + width, bottom, DT_CENTER);
+    RestoreDC(dc, saved);
+    tbl_show_tooltip_window(left, top, width, bottom - top);
+    tbl_set_hover_box(left, top, left + width, bottom, text, nullptr, nullptr, nullptr);
+}
+
 } // namespace
 
 int lobby_tourney_matches_filter(TourneyRecord *tourney, const char *filter)
@@ -291,5 +325,8 @@ int lobby_paint_tourney_list(HDC dc, int header_bottom, int left, int right, int
                            : g_trn_tourneys_running + g_trn_tourneys_waiting;
     g_lobby_more_rows = skipped + painted < total ? 1 : 0;
     g_lobby_row_count = painted;
+    if (!g_lobby_hover_tip_pending && !g_tbl_hover_table_pending && !g_tbl_hover_player_pending)
+        g_lobby_tourney_hint_row = g_lobby_row_hover;
+    paint_group_hint(dc);
     return painted;
 }

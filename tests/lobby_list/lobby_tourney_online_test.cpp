@@ -180,11 +180,12 @@ TEST_F(TourneyListOnline, RowsPaintedAndAClickEntersTheTournament)
     EXPECT_EQ(117, g_net_wait_kind) << "the entry's reply is awaited";
 }
 
-// A press and release on a group header toggles its group: the later
-// group's collapsed header opens and its tournament gets a row; nothing is
-// sent.
-// Catches: a header click entering something or sending, the toggle not
-// reaching the setting, the list not repainted with the group's rows.
+// The pointer on a group header lights it and shows the header's hint; a
+// press and release on it toggles its group: the later group's collapsed
+// header opens and its tournament gets a row; nothing is sent.
+// Catches: the hovered header not lit or without its hint, a header click
+// entering something or sending, the toggle not reaching the setting, the
+// list not repainted with the group's rows.
 TEST_F(TourneyListOnline, HeaderClickOpensItsGroup)
 {
     dispatch(record(4711, "dirA", "Spring Pairs", 30, 0));
@@ -196,6 +197,11 @@ TEST_F(TourneyListOnline, HeaderClickOpensItsGroup)
     const LobbyRect header = g_lobby_row_rects[2];
     const int x = header.left + 60, y = (header.top + header.bottom) / 2;
     SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    // The hovered header shows its hint just above it in the TOOLTIP colour.
+    TestPixels hovered = paint("tourney_list_hint.png");
+    EXPECT_EQ(2, g_lobby_tourney_hint_row);
+    EXPECT_EQ(g_cfg_bg_tooltip, hovered.at(header.left + 9, header.top - 10));
+    EXPECT_EQ(g_cfg_bg_mouse_over, hovered.at(header.left + 200, y));
     SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     EXPECT_EQ(1, g_cfg_tourney_type_showing[3]);
