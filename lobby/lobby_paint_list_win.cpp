@@ -18,6 +18,8 @@
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tourney_list.h"
+#include "lobby/lobby_tourney_rules.h"
+#include "lobby/lobby_predicates.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_user_grid.h"
 #include "lobby/lobby_users.h"
@@ -37,8 +39,11 @@ int list_bar_shown()
     return g_lobby_list_scrollbar && IsWindowVisible(g_lobby_list_scrollbar);
 }
 
-// CORVANE_LEAST_FORM: tournament run states are not kept; no tournament counts as running
-int current_tourney_running() { return 0; }
+// The user's tournament is running (run state 1).
+int current_tourney_running()
+{
+    return g_srv_current_tourney && g_srv_current_tourney->run_state == 1;
+}
 
 LobbyListState list_state(int page_layout)
 {
@@ -618,6 +623,40 @@ void paint_text_page(HDC dc, const LobbyListState &s, int page_layout)
     SelectObject(dc, old);
 }
 
+// The page of the user's tournament while it does not run: its state and
+// start time, its entries and what the user may do, one line under the
+// other 5 pixels apart, as the text page draws them.
+void paint_tourney_page_text(HDC dc, const LobbyListState &s, int page_layout)
+{
+    LobbyTourneyPageFacts f;
+    f.tourney = g_srv_current_tourney;
+    f.registered = f.tourney && f.tourney->my_state == 2;
+    f.directs = trn_tourney_director_rights(f.tourney);
+    f.staff = s.own_staff;
+    f.flagged = lobby_current_tourney_flagged();
+    f.money_access = g_lobby_money_access;
+    char lines[LOBBY_TOURNEY_PAGE_LINES][LOBBY_TOURNEY_LINE_SIZE];
+    const int n = lobby_tourney_page_lines(f, lines, LOBBY_TOURNEY_PAGE_LINES);
+    g_lobby_row_count = -1;
+    RECT client{};
+    GetClientRect(g_tbl_main_window, &client);
+    const int roomy = g_cfg_small_lobby_font || g_cfg_wide_client == 1 || g_tbl_maximized;
+    int y = s.classic_view ? 47 : lobby_user_grid_top() + (roomy ? 5 : 2);
+    SetTextColor(dc, lobby_colour_text(LOBBY_COLOUR_SPACE));
+    SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ old = SelectObject(dc, page_layout ? g_tbl_font_text : g_paint_font_bold);
+    for (int i = 0; i < n; i++) {
+        RECT r{page_layout ? 5 : client.left, y,
+               page_layout ? lobby_user_grid_left() - 5 : client.right, client.bottom};
+        UINT flags = page_layout ? DT_WORDBREAK | DT_NOPREFIX : DT_SINGLELINE | DT_CENTER | DT_NOPREFIX;
+        RECT measure = r;
+        const int h = DrawTextA(dc, lines[i], -1, &measure, flags | DT_CALCRECT);
+        DrawTextA(dc, lines[i], -1, &r, flags);
+        y += h + 5;
+    }
+    SelectObject(dc, old);
+}
+
 } // namespace
 
 void lobby_paint_list(HDC dc, int, int page_layout)
@@ -652,6 +691,12 @@ void lobby_paint_list(HDC dc, int, int page_layout)
         lobby_paint_user_grid(dc);
     if (v == 8) {
         lobby_paint_chat_room_people(dc);
+        RestoreDC(dc, saved);
+        return;
+    }
+    if (v == 11 && !s.tourney_running && g_srv_current_tourney) {
+        paint_tourney_page_text(dc, s, page_layout); // the tournament card is not drawn yet
+        paint_other_lists(dc, s);
         RestoreDC(dc, saved);
         return;
     }

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "core/lang_table.h"
 #include "tourney/trn_records.h"
 
 namespace {
@@ -281,4 +284,102 @@ LobbyTourneyStateText lobby_tourney_state_text(const TourneyRecord *t)
     r.has_number = 1;
     r.number = t->table_count;
     return r;
+}
+
+namespace {
+
+// A catalogue text (the key itself when the catalogue has none), with up to
+// two numbers or texts put in.
+std::string page_text(const char *key, const char *a1 = nullptr, const char *a2 = nullptr)
+{
+    char format[LOBBY_TOURNEY_LINE_SIZE] = "";
+    if (lang_text(key, format, (int)sizeof format) != 0 || !format[0])
+        std::snprintf(format, sizeof format, "%s", key);
+    char out[LOBBY_TOURNEY_LINE_SIZE] = "";
+    lang_format2(format, out, (int)sizeof out, a1 ? a1 : "", a2 ? a2 : "");
+    return out;
+}
+
+std::string page_number(const char *key, int n)
+{
+    return page_text(key, std::to_string(n).c_str());
+}
+
+std::string page_days(int n) { return n == 1 ? page_text("AE306") : page_number("AE307", n); }
+std::string page_hours(int n) { return n == 1 ? page_text("AE308") : page_number("AE309", n); }
+std::string page_minutes(int n) { return n == 1 ? page_text("AE331") : page_number("AE310", n); }
+
+// The start time after the state line's first words.
+std::string start_time(int m)
+{
+    std::string s;
+    if (m > 1440) {
+        const int rest = m % 1440, minutes = rest % 60;
+        s = " " + page_days(m / 1440);
+        if (rest > 59)
+            s += ", " + page_hours(rest / 60) + (minutes ? "," : "");
+        if (minutes)
+            s += " " + page_text("AE311") + " " + page_minutes(minutes);
+        return s + ".";
+    }
+    if (m > 60) {
+        s = " " + page_hours(m / 60);
+        if (m % 60)
+            s += " " + page_text("AE311") + " " + page_minutes(m % 60);
+        return s + ".";
+    }
+    if (m >= 1)
+        return " " + page_minutes(m) + ".";
+    return s;
+}
+
+} // namespace
+
+int lobby_tourney_page_lines(const LobbyTourneyPageFacts &f,
+                             char lines[][LOBBY_TOURNEY_LINE_SIZE], int max)
+{
+    const TourneyRecord *t = f.tourney;
+    if (!t || !lines || max <= 0)
+        return 0;
+    std::vector<std::string> out;
+    const int team = t->kind == 2;
+    const std::string event = page_text(team ? "A0030" : "A0031");
+    const int waiting = t->run_state == 0;
+    if (!waiting)
+        out.push_back(t->run_state == 4 ? page_text("AE312") : page_text("AE313", event.c_str()));
+    else if (t->start_minutes > 0)
+        out.push_back(page_text("AE305") + start_time(t->start_minutes));
+    else
+        out.push_back(page_text("C2005", event.c_str()));
+    const int may_direct_money = f.money_access || !f.flagged;
+    if (t->run_state > 1) {
+        out.push_back(page_text("AE320"));
+    } else if (waiting && !team) {
+        const int entries = t->pair_count, target = t->setting17;
+        const int individual = t->kind == 0;
+        if (entries == 1)
+            out.push_back(page_number(individual ? "AE316" : "AE318", target));
+        else
+            out.push_back(page_text(individual ? "AE317" : "AE319", std::to_string(entries).c_str(),
+                                    std::to_string(target).c_str()));
+        const int may_direct = (!f.flagged && (f.directs || f.staff)) || (f.flagged && f.money_access);
+        const std::string partner(t->partner_name, strnlen(t->partner_name, sizeof t->partner_name));
+        if (may_direct)
+            out.push_back(page_text("AE321", page_text("A0031").c_str()));
+        else if (f.registered)
+            out.push_back(individual ? page_text("AE322") : page_text("AE323", partner.c_str()));
+        else if (entries < target)
+            out.push_back(page_text(individual ? "AE325" : "AE326"));
+        else
+            out.push_back(page_text("AE324"));
+    } else if (may_direct_money && (f.directs || f.staff)) {
+        out.push_back(page_text("AE321", event.c_str()));
+    }
+    int n = 0;
+    for (const std::string &line : out) {
+        if (n >= max)
+            break;
+        std::snprintf(lines[n++], LOBBY_TOURNEY_LINE_SIZE, "%s", line.c_str());
+    }
+    return n;
 }

@@ -76,3 +76,20 @@ struct LobbyTourneyStateText {
     const char *plain = "";
 };
 LobbyTourneyStateText lobby_tourney_state_text(const TourneyRecord *tourney);
+
+// The page of the user's tournament (view 11) while it does not run: the
+// state line with the start time, then the entries and what the user may
+// do. Each line is composed from the catalogue (lang_text) into
+// LOBBY_TOURNEY_LINE_SIZE characters at most.
+enum { LOBBY_TOURNEY_LINE_SIZE = 400, LOBBY_TOURNEY_PAGE_LINES = 3 };
+struct LobbyTourneyPageFacts {
+    const TourneyRecord *tourney = nullptr;
+    int registered = 0;        // the user's state in it is 2
+    int directs = 0;           // the user directs it
+    int staff = 0;             // the user is staff
+    int flagged = 0;           // lobby_current_tourney_flagged
+    int money_access = 0;      // g_lobby_money_access
+};
+// Writes the lines into lines (at most max) and returns how many.
+int lobby_tourney_page_lines(const LobbyTourneyPageFacts &f,
+                             char lines[][LOBBY_TOURNEY_LINE_SIZE], int max);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lang_table.h"
 #include "lobby/lobby_tourney_rules.h"
 #include "tourney/trn_records.h"
 
@@ -332,6 +333,113 @@ TEST(LobbyTourneyRules, StateColumnText)
             EXPECT_EQ(c.number, x.number) << where;
         EXPECT_STREQ(c.plain, x.plain) << where;
     }
+}
+
+// The page texts in a catalogue of our own, so that each part shows.
+const char kPageCatalogue[] =
+    "A0030\tmatch\nA0031\tevent\nAE305\tStarts in\nC2005\tThe {1} starts soon.\n"
+    "AE306\tone day\nAE307\t{1} days\nAE308\tone hour\nAE309\t{1} hours\n"
+    "AE310\t{1} minutes\nAE331\tone minute\nAE311\tand\nAE312\tOver.\n"
+    "AE313\tThe {1} runs.\nAE316\tI:1/{1}\nAE317\tI:{1}/{2}\nAE318\tP:1/{1}\n"
+    "AE319\tP:{1}/{2}\nAE320\tResults.\nAE321\tDirect the {1}.\nAE322\tIn.\n"
+    "AE323\tIn with {1}.\nAE324\tFull.\nAE325\tJoin alone.\nAE326\tJoin with a partner.\n";
+
+class TourneyPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lang_free_table(&g_lang_current_table);
+        lang_free_table(&g_lang_english_table);
+        ASSERT_EQ(0, lang_load_table_text("09", &g_lang_current_table, kPageCatalogue));
+    }
+    void TearDown() override { lang_free_table(&g_lang_current_table); }
+    std::vector<std::string> lines(const LobbyTourneyPageFacts &f)
+    {
+        char out[LOBBY_TOURNEY_PAGE_LINES][LOBBY_TOURNEY_LINE_SIZE];
+        const int n = lobby_tourney_page_lines(f, out, LOBBY_TOURNEY_PAGE_LINES);
+        return std::vector<std::string>(out, out + n);
+    }
+    std::string first_line(int minutes)
+    {
+        t->start_minutes = minutes;
+        LobbyTourneyPageFacts f;
+        f.tourney = t;
+        return lines(f).at(0);
+    }
+    TourneyList list;
+    TourneyRecord *t = list.add(1, 0, 0);
+};
+
+// Catches: the start time's units at their edges (a day, an hour, a
+// minute: singular texts), the "and" before the minutes, the commas of a
+// start days away, a zero start time given a time.
+TEST_F(TourneyPage, StartTimeLine)
+{
+    const struct {
+        int minutes;
+        const char *line;
+    } cases[] = {
+        {90, "Starts in one hour and 30 minutes."},
+        {60, "Starts in 60 minutes."},
+        {61, "Starts in one hour and one minute."},
+        {120, "Starts in 2 hours."},
+        {1440, "Starts in 24 hours."},
+        {1441, "Starts in one day and one minute."},
+        {1500, "Starts in one day, one hour."},
+        {2 * 1440 + 125, "Starts in 2 days, 2 hours, and 5 minutes."},
+        {1, "Starts in one minute."},
+        {0, "The event starts soon."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.line, first_line(c.minutes)) << c.minutes;
+}
+
+// Catches: the entries line singular for one entry or by the wrong kind,
+// the second line not in its order (director, registered, room left, full),
+// the partner missing, team matches and finished events given entry lines,
+// a director of a flagged event without money access offered directing.
+TEST_F(TourneyPage, EntriesAndWhatTheUserMayDo)
+{
+    using V = std::vector<std::string>;
+    t->start_minutes = 5;
+    t->kind = 1;
+    t->setting17 = 10;
+    t->pair_count = 1;
+    LobbyTourneyPageFacts f;
+    f.tourney = t;
+    EXPECT_EQ((V{"Starts in 5 minutes.", "P:1/10", "Join with a partner."}), lines(f));
+    t->pair_count = 10;
+    EXPECT_EQ("Full.", lines(f).at(2));
+    t->kind = 0;
+    t->pair_count = 3;
+    EXPECT_EQ((V{"Starts in 5 minutes.", "I:3/10", "Join alone."}), lines(f));
+    f.registered = 1;
+    EXPECT_EQ("In.", lines(f).at(2));
+    t->kind = 1;
+    std::strcpy(t->partner_name, "bob");
+    EXPECT_EQ("In with bob.", lines(f).at(2));
+    f.directs = 1;
+    EXPECT_EQ("Direct the event.", lines(f).at(2));
+    f.flagged = 1;
+    EXPECT_EQ("In with bob.", lines(f).at(2));
+    f.money_access = 1;
+    f.directs = 0;
+    EXPECT_EQ("Direct the event.", lines(f).at(2));
+
+    LobbyTourneyPageFacts d;
+    d.tourney = t;
+    t->run_state = 4;
+    EXPECT_EQ((V{"Over.", "Results."}), lines(d));
+    t->run_state = 0;
+    t->kind = 2;
+    EXPECT_EQ((V{"Starts in 5 minutes."}), lines(d));
+    d.staff = 1;
+    EXPECT_EQ((V{"Starts in 5 minutes.", "Direct the match."}), lines(d));
+    d.flagged = 1;
+    EXPECT_EQ((V{"Starts in 5 minutes."}), lines(d));
+    t->run_state = 2;
+    t->kind = 1;
+    EXPECT_EQ("The event runs.", lines(d).at(0));
 }
 
 } // namespace
