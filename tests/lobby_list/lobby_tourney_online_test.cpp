@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "core/lang_table.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
+#include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
@@ -43,6 +45,13 @@ std::string record(int id, const char *director, const char *title, int minutes,
     for (const std::string &field : f)
         m += "\t" + field;
     return m;
+}
+
+std::string catalogue(const char *key)
+{
+    char text[400] = "";
+    lang_text(key, text, sizeof text);
+    return text;
 }
 
 bool dark(COLORREF c)
@@ -211,6 +220,47 @@ TEST_F(TourneyListOnline, HeaderClickOpensItsGroup)
     EXPECT_EQ(9, g_lobby_row_tourneys[3]->id);
     EXPECT_TRUE(sent_since_marker(server_, markers_).empty());
     g_cfg_tourney_type_showing[3] = 0;
+}
+
+// The page of the user's tournament (view 11) while it waits: the state
+// line with the start time as the catalogue words it, in the text colour of
+// the page, where the text page starts.
+// Catches: the page left blank (the lines not wired into the paint), the
+// start time composed wrongly (its measured width differs), the line drawn
+// elsewhere or in another colour.
+TEST_F(TourneyListOnline, TourneyPageShowsTheStartTime)
+{
+    dispatch(record(4711, "dirA", "Spring Pairs", 90, 0));
+    g_srv_current_tourney = trn_find_tourney(4711);
+    ASSERT_NE(nullptr, g_srv_current_tourney);
+    g_lobby_view = LOBBY_VIEW_TOURNEY_PAGE;
+    TestPixels pixels = paint("tourney_page.png");
+    EXPECT_EQ(-1, g_lobby_row_count);
+    // "AE305" and the time: the hour, "and", the minutes.
+    std::string line = catalogue("AE305") + " " + catalogue("AE308") + " " + catalogue("AE311") +
+                       " ";
+    char minutes[100];
+    lang_format1(catalogue("AE310").c_str(), minutes, sizeof minutes, "30");
+    line += std::string(minutes) + ".";
+    HDC dc = GetDC(w);
+    HGDIOBJ old = SelectObject(dc, lobby_page_layout_active() ? g_tbl_font_text : g_paint_font_bold);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, line.c_str(), (int)line.size(), &size);
+    SelectObject(dc, old);
+    ReleaseDC(w, dc);
+    ASSERT_TRUE(lobby_page_layout_active()) << "the page layout's text page is checked here";
+    const int top = lobby_user_grid_top() + 2, left = 5;
+    const COLORREF ink = g_cfg_fg_space;
+    int in_line = 0, past_line = 0;
+    for (int y = top; y < top + size.cy; y++) {
+        for (int x = left; x < left + size.cx; x++)
+            in_line += pixels.at(x, y) == ink;
+        for (int x = left + size.cx + 4; x < lobby_user_grid_left() - 5; x++)
+            past_line += pixels.at(x, y) == ink;
+    }
+    EXPECT_GT(in_line, 60);
+    EXPECT_EQ(0, past_line);
+    g_srv_current_tourney = nullptr;
 }
 
 } // namespace
