@@ -26,8 +26,10 @@
 #include "table/tbl_main.h"
 #include "tests/srv/srv_online_session.h"
 #include "tests/support/screenshot.h"
+#include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_messages_win.h"
 #include "tourney/trn_records.h"
+#include "tourney/trn_services.h"
 
 namespace {
 
@@ -260,6 +262,46 @@ TEST_F(TourneyListOnline, TourneyPageShowsTheStartTime)
     }
     EXPECT_GT(in_line, 60);
     EXPECT_EQ(0, past_line);
+    g_srv_current_tourney = nullptr;
+}
+
+// The tournament requests on the wire: leaving the user's tournament and
+// the three pages, each with its NUL; the pages await the reply 'u' with
+// their sub-code pending; without a tournament of his own nothing is sent
+// for those that name it.
+// Catches: a request with the wrong sub-code or id, without its NUL, a
+// page's reply not awaited or the wrong request pending, a request naming
+// no tournament sent anyway.
+TEST_F(TourneyListOnline, RequestsOnTheWire)
+{
+    using V = std::vector<std::string>;
+    trn_send_leave_tourney();
+    trn_request_tourney_page();
+    trn_request_tourney_final_page();
+    EXPECT_EQ(V{}, sent_since_marker(server_, markers_));
+    dispatch(record(4711, "dirA", "Spring Pairs", 90, 0));
+    g_srv_current_tourney = trn_find_tourney(4711);
+    ASSERT_NE(nullptr, g_srv_current_tourney);
+    trn_send_leave_tourney();
+    EXPECT_EQ(V{std::string("\x0fu\x07" "4711\0", 8)}, sent_since_marker(server_, markers_));
+    const struct {
+        void (*request)();
+        int sub_code;
+        std::string bytes;
+    } pages[] = {
+        {trn_request_tourney_page, 101, std::string("\x0fu\x65" "4711\0", 8)},
+        {trn_request_tourney_final_page, 102, std::string("\x0fu\x66" "4711\0", 8)},
+        {trn_request_list_page, 100, std::string("\x0fu\x64\0", 4)},
+    };
+    for (const auto &page : pages) {
+        g_trn_pending_request = 0;
+        page.request();
+        EXPECT_EQ(V{page.bytes}, sent_since_marker(server_, markers_)) << page.sub_code;
+        EXPECT_EQ(page.sub_code, g_trn_pending_request);
+        EXPECT_EQ(117, g_net_wait_kind);
+        net_release_wait(117);
+    }
+    g_trn_pending_request = 0;
     g_srv_current_tourney = nullptr;
 }
 
