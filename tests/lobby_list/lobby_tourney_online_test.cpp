@@ -226,11 +226,13 @@ TEST_F(TourneyListOnline, HeaderClickOpensItsGroup)
 
 // The page of the user's tournament (view 11) while it waits: the state
 // line with the start time as the catalogue words it, in the text colour of
-// the page, where the text page starts.
+// the page, where the text page starts; under it the tournament's card with
+// its title bar in the colour of its state and the director's line.
 // Catches: the page left blank (the lines not wired into the paint), the
 // start time composed wrongly (its measured width differs), the line drawn
-// elsewhere or in another colour.
-TEST_F(TourneyListOnline, TourneyPageShowsTheStartTime)
+// elsewhere or in another colour, the card missing, its bar in the wrong
+// state's colour, its director's line missing or misplaced.
+TEST_F(TourneyListOnline, TourneyPageLinesAndCard)
 {
     dispatch(record(4711, "dirA", "Spring Pairs", 90, 0));
     g_srv_current_tourney = trn_find_tourney(4711);
@@ -262,6 +264,33 @@ TEST_F(TourneyListOnline, TourneyPageShowsTheStartTime)
     }
     EXPECT_GT(in_line, 60);
     EXPECT_EQ(0, past_line);
+
+    // The card under the lines: its title bar in the colour of a tournament
+    // starting later, then "AB304": the director, in the card's text colour.
+    const int pane = lobby_user_grid_left();
+    const int card_width = pane - 10 < 605 ? pane - 10 : 605;
+    const int card_x = (pane - card_width) / 2;
+    int bar_top = -1;
+    for (int y = top + size.cy; y < lobby_user_grid_bottom() && bar_top < 0; y++)
+        if (pixels.at(card_x + 3, y) == g_cfg_bg_tourney_list_later &&
+            pixels.at(card_x + 3, y + 5) == g_cfg_bg_tourney_list_later)
+            bar_top = y - 1;
+    ASSERT_GE(bar_top, 0) << "no title bar of the card";
+    const std::string director = catalogue("AB304") + ": dirA";
+    dc = GetDC(w);
+    old = SelectObject(dc, g_tbl_font_text);
+    GetTextExtentPoint32A(dc, director.c_str(), (int)director.size(), &size);
+    SelectObject(dc, old);
+    ReleaseDC(w, dc);
+    int in_director = 0, past_director = 0;
+    for (int y = bar_top + 22; y < bar_top + 40; y++) {
+        for (int x = card_x + 5; x < card_x + 5 + size.cx; x++)
+            in_director += pixels.at(x, y) == g_cfg_fg_profile;
+        for (int x = card_x + 5 + size.cx + 4; x < card_x + 290; x++)
+            past_director += pixels.at(x, y) == g_cfg_fg_profile;
+    }
+    EXPECT_GT(in_director, 30) << "the director's line";
+    EXPECT_EQ(0, past_director);
     g_srv_current_tourney = nullptr;
 }
 
