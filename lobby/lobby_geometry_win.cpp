@@ -44,12 +44,6 @@ int lobby_count_page_rows()
     return -1;
 }
 
-// CORVANE_LEAST_FORM: the tournament list is not built; it has no rows
-int lobby_count_tourney_rows()
-{
-    return 0;
-}
-
 // CORVANE_LEAST_FORM: the lecture hall's text is not built; none is shown
 int lobby_lecture_text_shown()
 {

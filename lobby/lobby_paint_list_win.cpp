@@ -3,7 +3,10 @@
 // What is drawn comes from lobby_list_model.h; this file fills its state
 // from the globals, draws, and writes the records the mouse code reads.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/app_platform.h"
 #include "core/app_globals.h"
@@ -14,9 +17,13 @@
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_list_model.h"
 #include "lobby/lobby_money.h"
+#include "lobby/lobby_page_model.h"
 #include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_tourney_list.h"
+#include "lobby/lobby_tourney_rules.h"
+#include "lobby/lobby_predicates.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_user_grid.h"
 #include "lobby/lobby_users.h"
@@ -36,8 +43,11 @@ int list_bar_shown()
     return g_lobby_list_scrollbar && IsWindowVisible(g_lobby_list_scrollbar);
 }
 
-// CORVANE_LEAST_FORM: tournament run states are not kept; no tournament counts as running
-int current_tourney_running() { return 0; }
+// The user's tournament is running (run state 1).
+int current_tourney_running()
+{
+    return g_srv_current_tourney && g_srv_current_tourney->run_state == 1;
+}
 
 LobbyListState list_state(int page_layout)
 {
@@ -579,6 +589,11 @@ void paint_text_page(HDC dc, const LobbyListState &s, int page_layout)
         gap = 40;
     } else if (s.view == 7) {
         keys[0] = "AE304";
+    } else if (s.view == 12) {
+        const int team = g_lobby_tourney_list_mode == 2;
+        const int known = team ? g_trn_team_matches_running + g_trn_team_matches_waiting
+                               : g_trn_tourneys_running + g_trn_tourneys_waiting;
+        keys[0] = known > 0 ? "C2007" : "AE314";
     } else {
         return;
     }
@@ -594,6 +609,13 @@ void paint_text_page(HDC dc, const LobbyListState &s, int page_layout)
             continue;
         char text[400];
         resolve(key, 1, text, (int)sizeof text);
+        if (std::strcmp(key, "AE314") == 0) { // no tournament (team match) at all
+            char format[400], what[100];
+            std::snprintf(format, sizeof format, "%s", text);
+            resolve(s.view == 12 && g_lobby_tourney_list_mode == 2 ? "AC014" : "AC013", 1, what,
+                    (int)sizeof what);
+            lang_format2(format, text, (int)sizeof text, what, what);
+        }
         RECT r{page_layout ? 5 : client.left, y,
                page_layout ? lobby_user_grid_left() - 5 : client.right, client.bottom};
         UINT flags = page_layout ? DT_WORDBREAK | DT_NOPREFIX : DT_SINGLELINE | DT_CENTER | DT_NOPREFIX;
@@ -603,6 +625,172 @@ void paint_text_page(HDC dc, const LobbyListState &s, int page_layout)
         y += h + gap;
     }
     SelectObject(dc, old);
+}
+
+// The page of the user's tournament while it does not run: its state and
+// start time, its entries and what the user may do, one line under the
+// other 5 pixels apart, as the text page draws them.
+int paint_tourney_page_text(HDC dc, const LobbyListState &s, int page_layout)
+{
+    LobbyTourneyPageFacts f;
+    f.tourney = g_srv_current_tourney;
+    f.registered = f.tourney && f.tourney->my_state == 2;
+    f.directs = trn_tourney_director_rights(f.tourney);
+    f.staff = s.own_staff;
+    f.flagged = lobby_current_tourney_flagged();
+    f.money_access = g_lobby_money_access;
+    char lines[LOBBY_TOURNEY_PAGE_LINES][LOBBY_TOURNEY_LINE_SIZE];
+    const int n = lobby_tourney_page_lines(f, lines, LOBBY_TOURNEY_PAGE_LINES);
+    g_lobby_row_count = -1;
+    RECT client{};
+    GetClientRect(g_tbl_main_window, &client);
+    const int roomy = g_cfg_small_lobby_font || g_cfg_wide_client == 1 || g_tbl_maximized;
+    int y = s.classic_view ? 47 : lobby_user_grid_top() + (roomy ? 5 : 2);
+    SetTextColor(dc, lobby_colour_text(LOBBY_COLOUR_SPACE));
+    SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ old = SelectObject(dc, page_layout ? g_tbl_font_text : g_paint_font_bold);
+    for (int i = 0; i < n; i++) {
+        RECT r{page_layout ? 5 : client.left, y,
+               page_layout ? lobby_user_grid_left() - 5 : client.right, client.bottom};
+        UINT flags = page_layout ? DT_WORDBREAK | DT_NOPREFIX : DT_SINGLELINE | DT_CENTER | DT_NOPREFIX;
+        RECT measure = r;
+        const int h = DrawTextA(dc, lines[i], -1, &measure, flags | DT_CALCRECT);
+        DrawTextA(dc, lines[i], -1, &r, flags);
+        y += h + 5;
+    }
+    SelectObject(dc, old);
+    return y;
+}
+
+// A card line: a catalogue text, with a number put in when given.
+std::string card_text(const char *key, const char *arg = nullptr)
+{
+    char format[300], out[400];
+    resolve(key, 1, format, (int)sizeof format);
+    lang_format1(format, out, (int)sizeof out, arg ? arg : "");
+    return out;
+}
+
+std::string card_number(const char *key, int n)
+{
+    return card_text(key, std::to_string(n).c_str());
+}
+
+// The tournament card under the page's lines (texts_bottom): what the
+// tournament is, its rules and its fee, in a framed box with a title bar in
+// the colour of its list row.
+void paint_tourney_card(HDC dc, int texts_bottom, int page_layout)
+{
+    const TourneyRecord *t = g_srv_current_tourney;
+    if (!t)
+        return;
+    RECT client{};
+    GetClientRect(g_tbl_main_window, &client);
+    const int pane = page_layout ? lobby_user_grid_left() : client.right;
+    int width = pane - 10;
+    if (width > 605)
+        width = 605;
+    if (width <= 0)
+        return;
+    const int x = (pane - width) / 2, height = 221;
+    int top = texts_bottom + 5;
+    if (!g_cfg_classic_view) {
+        int limit = lobby_user_grid_bottom() - 5;
+        if (t->run_state > 1)
+            limit -= 70 + (!g_tbl_maximized && g_cfg_wide_client != 1 ? 60 : 0);
+        if (top + height > limit)
+            top = limit - height;
+    }
+    const int bottom = top + height, right = x + width;
+    const int saved = SaveDC(dc);
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, g_cfg_pen_border_wide);
+    lobby_select_colour(dc, LOBBY_COLOUR_PROFILE);
+    RoundRect(dc, x, top, right, bottom, 8, 8);
+    // The title bar in the colour of the tournament's list row.
+    SelectObject(dc, g_cfg_pen_border);
+    lobby_select_colour(dc, lobby_tourney_row_colour(t, 0, 0));
+    Rectangle(dc, x, top, right, top + 20);
+    SelectObject(dc, g_tbl_font_text);
+    char title[sizeof t->name + 1];
+    std::snprintf(title, sizeof title, "%.*s", (int)sizeof t->name - 1, t->name);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, title, (int)strlen(title), &size);
+    RECT bar{x + 5, top, right - 5, top + 20};
+    DrawTextA(dc, title, -1, &bar,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (size.cx < width - 10 ? DT_CENTER : 0));
+
+    // The lines of what the tournament is.
+    SetTextColor(dc, lobby_colour_text(LOBBY_COLOUR_PROFILE));
+    const int team = t->kind == 2;
+    const int no_flags = !t->flags[0] || std::strcmp(t->flags, "0") == 0;
+    std::vector<std::string> lines;
+    lines.push_back(card_text("AB304") + ": " + std::string(t->host, strnlen(t->host, sizeof t->host)));
+    std::string kind = t->kind >= 0 && t->kind <= 2 ? g_cfg_event_form_names[t->kind] : "";
+    if (t->survivor)
+        kind += " (" + card_text("AC348") + ")";
+    else if (t->swiss)
+        kind += " (" + card_text("AC347") + ")";
+    lines.push_back(card_text("AC270") + ": " + kind);
+    lines.push_back(card_text("AC350") + ": " +
+                    (t->scoring >= 0 && t->scoring <= 7 ? g_cfg_scoring_names[t->scoring] : ""));
+    if (no_flags) {
+        lines.push_back(card_text(t->undo_allowed ? "AC275" : "AC276"));
+        if (!team && width > 290)
+            lines.push_back(card_text(t->clocked ? "AC273" : "AC274"));
+        lines.push_back(card_number("AC271", t->boards));
+        if (!team && width > 290 && t->boards_per_round != 0)
+            lines.push_back(card_number("AC272", t->boards / t->boards_per_round));
+    }
+    int y = top + 22;
+    for (const std::string &line : lines) {
+        RECT r{x + 5, y, x + 5 + 300 < right - 5 ? x + 5 + 300 : right - 5, y + 18};
+        DrawTextA(dc, line.c_str(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        y += 18;
+    }
+    // The separator, and the right part's edge on a wide card.
+    const int separator = y; // 18 pixels below the last line's top
+    MoveToEx(dc, x, separator, nullptr);
+    LineTo(dc, x + 298 < right ? x + 298 : right, separator);
+    if (width > 320) {
+        MoveToEx(dc, x + 298, top + 20, nullptr);
+        LineTo(dc, x + 298, bottom);
+    }
+    y = separator + 4;
+    if (t->entry_fee[0] && std::strcmp(t->entry_fee, "0") != 0) {
+        char cents[40];
+        lobby_format_cents(std::atoi(t->entry_fee), cents, sizeof cents);
+        draw_marker(dc, no_flags || lobby_tourney_flag_bit4(t) ? "TRANSDOLLARB" : "TRANSDOLLARR",
+                    x + 2, y);
+        const std::string fee = card_text("AC326", cents);
+        RECT r{x + 30, y, x + 298, y + 25};
+        DrawTextA(dc, fee.c_str(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        y += 26;
+    }
+    if (t->text31[0]) {
+        draw_marker(dc, "TRANSLOCK", x + 2, y);
+        RECT r{x + 30, y, x + 298, y + 25};
+        DrawTextA(dc, t->text31, (int)strnlen(t->text31, sizeof t->text31), &r,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+    // What the tournament is about.
+    const std::string about =
+        card_text("AC333") + ": " +
+        std::string(t->description, strnlen(t->description, sizeof t->description));
+    if (team) {
+        RECT r{x + 5, separator + 4, x + 298, bottom - 20};
+        DrawTextA(dc, about.c_str(), -1, &r, DT_WORDBREAK | DT_NOPREFIX);
+    } else if (width > 320) {
+        RECT r{x + 305, top + 22, x + 595 < right - 5 ? x + 595 : right - 5, bottom - 5};
+        DrawTextA(dc, about.c_str(), -1, &r, DT_WORDBREAK | DT_NOPREFIX);
+    }
+    // The entries of a waiting tournament at the card's bottom.
+    if (t->run_state == 0 && !team) {
+        const std::string entries = card_number(t->kind == 0 ? "AC304" : "AC303", t->pair_count);
+        RECT r{x + 5, bottom - 21, x + 298, bottom - 3};
+        DrawTextA(dc, entries.c_str(), -1, &r, DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX);
+    }
+    RestoreDC(dc, saved);
 }
 
 } // namespace
@@ -642,6 +830,13 @@ void lobby_paint_list(HDC dc, int, int page_layout)
         RestoreDC(dc, saved);
         return;
     }
+    if (v == 11 && !s.tourney_running && g_srv_current_tourney) {
+        const int texts_bottom = paint_tourney_page_text(dc, s, page_layout);
+        paint_tourney_card(dc, texts_bottom, page_layout);
+        paint_other_lists(dc, s);
+        RestoreDC(dc, saved);
+        return;
+    }
     LobbyHeader h;
     lobby_list_header(s, &h);
     Pane p = header_pane(s, page_layout);
@@ -649,7 +844,12 @@ void lobby_paint_list(HDC dc, int, int page_layout)
     int lefts[LOBBY_HEADER_COLUMNS], rights[LOBBY_HEADER_COLUMNS];
     if (h.count > 0) {
         paint_header(dc, s, h, p, lefts, rights);
-        if (lobby_list_shows_tables(s)) {
+        if (v == 12 || (v == -4 && g_lobby_table_tab == LOBBY_TAB_TOURNEYS)) {
+            int rows = lobby_paint_tourney_list(dc, p.top + p.row_height, p.left, p.right,
+                                                p.last_right, lefts, rights, h.count);
+            if (!rows && v == 12)
+                paint_text_page(dc, s, page_layout);
+        } else if (lobby_list_shows_tables(s)) {
             int rows = paint_table_rows(dc, s, h, p, lefts, rights);
             if (!rows)
                 paint_text_page(dc, s, page_layout);

@@ -13,9 +13,12 @@
 #include "core/gdi_object.h"
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
+#include "tourney/trn_records.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_filters.h"
+#include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_page_model.h"
+#include "lobby/lobby_records.h"
 #include "lobby/lobby_page_paint.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_money.h"
@@ -211,6 +214,17 @@ LobbyPageState page_state(HWND window)
     s.club_people = g_lobby_other_club_people;
     s.tourneys = g_trn_tourneys_running + g_trn_tourneys_waiting;
     s.team_matches = g_trn_team_matches_running + g_trn_team_matches_waiting;
+    if (const TourneyRecord *mine = g_srv_current_tourney) { // the user's tournament's page
+        s.tourney_title = mine->name;
+        s.tourney_run_state = mine->run_state;
+        s.tourney_tables = mine->table_count;
+        s.tourney_team_match = mine->kind == 2;
+    }
+    if (s.view == 12) { // the tournaments the list's groups hold
+        lobby_count_tourney_rows();
+        for (int count : g_lobby_tourney_group_counts)
+            s.tourney_group_sum += count;
+    }
     s.team_match_people = g_lobby_team_match_people;
     s.all_tables = g_lobby_noroom_tables + g_lobby_rooms_tables_total + g_lobby_tourney_tables +
                    g_lobby_team_match_tables + g_lobby_other_club_tables + g_lobby_money_tables +

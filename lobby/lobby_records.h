@@ -31,6 +31,9 @@ extern LobbyRect g_lobby_row_rects[LOBBY_ROW_SLOTS];
 extern int g_lobby_row_count;                    // rows painted; -1 a text page
 extern TourneyRecord *g_lobby_row_tourneys[LOBBY_ROW_SLOTS];
 extern int g_lobby_tourney_group_rows[4];
+extern int g_lobby_tourney_group_counts[4];       // members of each tournament group, last count
+extern int g_lobby_tourney_listed;               // tournaments that passed the filter, last count
+extern int g_lobby_tourney_hint_row;             // group header row whose hint shows, -1 none
 extern int g_lobby_row_rooms[LOBBY_ROW_SLOTS];
 extern MoneyRoom *g_lobby_row_money_rooms[LOBBY_ROW_SLOTS];
 extern int g_lobby_column_lefts[LOBBY_COLUMN_SLOTS];

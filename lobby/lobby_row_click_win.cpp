@@ -16,11 +16,14 @@
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_row_click.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_hit.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_toolbar.h"
+#include "tourney/trn_records.h"
+#include "tourney/trn_requests.h"
 
 extern int g_lobby_enter_room;
 
@@ -221,9 +224,19 @@ void explore_row(int row)
     tbl_request_repaint(0);
 }
 
-// CORVANE_LEAST_FORM: entering a tournament and the tournaments tab's pop-up menu are not built; only the groups' shown flags toggle
+// CORVANE_LEAST_FORM: the tournaments tab's pop-up menu is not built; its tournament rows do nothing
 void tourney_row(int row)
 {
+    TourneyRecord *t = g_lobby_row_tourneys[row];
+    if (t && g_lobby_view == 12) {
+        g_lobby_row_hover = -1;
+        g_lobby_popup_group = g_lobby_popup_item = -1;
+        if (g_tbl_main_window)
+            KillTimer(g_tbl_main_window, LOBBY_HOVER_TIMER);
+        tbl_request_repaint(0);
+        trn_request_enter_tourney(t->id);
+        return;
+    }
     for (int g = 0; g < 4; g++)
         if (g_lobby_tourney_group_rows[g] == row && !g_lobby_row_tourneys[row]) {
             g_cfg_tourney_type_showing[g] = !g_cfg_tourney_type_showing[g];

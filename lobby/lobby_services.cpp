@@ -76,12 +76,6 @@ void lobby_close_banner() {}
 
 int g_lobby_money_tourney_button, g_lobby_club_news_shown;
 
-// CORVANE_LEAST_FORM: tournament records are not built; no flag digit is read
-int lobby_tourney_flag_bit4(const TourneyRecord *)
-{
-    return 0;
-}
-
 // CORVANE_LEAST_FORM: the lobby's content lists are not built; nothing is open
 int lobby_item_or_page_open()
 {
