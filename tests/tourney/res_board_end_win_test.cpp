@@ -262,3 +262,23 @@ TEST_F(BoardEnd, FlaggedTournamentWaitsWithoutMessage)
 }
 
 } // namespace
+
+namespace {
+
+// The money-bridge deal loader (server message 15 'v' 17 2) runs the deal
+// and finishes the board; a money room sends no ready message. Catches:
+// the loaded money deal never finishing its board, a ready message sent
+// from a money room.
+TEST_F(BoardEnd, MoneyDealFinishesTheBoardWithoutReady)
+{
+    g_srv_match_text_loaded = 0;
+    g_net_table_kind = 1;
+    g_lobby_current_room = 90;
+    dispatch(std::string("\x0f" "v\x11\x02" "a\x01" "b\x01" "xx", 10) +
+             "md|3SAKQ2HK3DQ4CA5432,S5HAQJ2DK3CKQ76,S876HT9DAJ98C98,|mb|1S|mb|p|mb|p|mb|p|");
+    EXPECT_EQ(1, g_srv_board_finished);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(0, g_res_waiting_next_board);
+}
+
+} // namespace
