@@ -40,6 +40,7 @@ int g_srv_robots_enabled;
 int g_srv_claim_accepted;
 int g_srv_board_finished;
 int g_srv_finishing_pauses;
+int g_srv_match_text_loaded;
 int g_srv_saved_trick_number = -1;
 int g_srv_saved_trick_position = -1;
 int g_srv_loading_record;

@@ -75,6 +75,10 @@ extern int g_srv_claim_accepted;
 // The table's deal record as the server streams it.
 extern int g_srv_board_finished;       // a board ended at the table: appended text is dropped
 extern int g_srv_finishing_pauses;     // 1 while the record handler ends running pauses
+// 1 while a team match's deal text is loaded at a practice table for
+// comparison (its boards are played there instead of new deals); 0 when
+// the user joins another table. No server message sets it yet.
+extern int g_srv_match_text_loaded;
 extern int g_srv_saved_trick_number;   // trick and position before the record ran, -1 none
 extern int g_srv_saved_trick_position;
 extern int g_srv_loading_record;       // a long record is being loaded

@@ -355,7 +355,7 @@ void lobby_money_show_cards(const char *text)
     lobby_apply_shown_cards();
 }
 
-// CORVANE_LEAST_FORM: the board's result and the movie window are not built; the deal is run but the board is not finished and no movie window opens
+// CORVANE_LEAST_FORM: the movie window is not built; the deal is run and the board finished, but no movie window opens
 void lobby_load_money_deal(const char *text)
 {
     if (!text || !g_lin_movie_text)
@@ -378,4 +378,5 @@ void lobby_load_money_deal(const char *text)
     lin_run_movie(1);
     tbl_set_all_hands_visible(-1);
     g_tbl_replay_mode = replay_mode;
+    res_finish_board();
 }

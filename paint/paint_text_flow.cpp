@@ -670,7 +670,7 @@ struct Flow {
         wlen = 0;
         sync();
         draw_box(c.st.box);
-        if (env.result_pages == -40 && (env.table_kind == 4 || env.deal_source >= 1000))
+        if (env.online && env.lobby_view == -40 && (env.table_kind == 4 || env.deal_source >= 1000))
             c.st.box_color = FlowColor{255, 64, 64};
         sync();
     }

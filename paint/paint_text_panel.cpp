@@ -44,6 +44,7 @@
 #include "tourney/trn_services.h"
 
 int g_paint_chat_text_mode;
+const FlowWordTrace *g_paint_word_trace;
 int g_paint_page_text_top;
 int g_tbl_deal_list_column_right[4];
 int g_lin_box_shadow[2];
@@ -465,7 +466,7 @@ FlowResult paint_flow_draw(HDC dc, const FlowEnv &env, HBRUSH panel_brush, bool 
     metrics.suit_width = measure_suit;
     metrics.picture_size = picture_size;
     metrics.toolbar_button_x = toolbar_x;
-    FlowResult out = paint_text_flow(env, metrics);
+    FlowResult out = paint_text_flow(env, metrics, draw ? g_paint_word_trace : nullptr);
     if (draw) {
         PaintDcSelection keep(dc);
         const int mode = SetBkMode(dc, TRANSPARENT);

@@ -21,6 +21,8 @@ void paint_fill_flow_env(FlowEnv &env, int chat, int news);
 FlowResult paint_flow_draw(HDC dc, const FlowEnv &env, HBRUSH panel_brush, bool draw = true);
 
 extern int g_paint_chat_text_mode; // 1 while the chat text is painted
+// Told of every word the panel lays out and draws (null: nobody listens).
+extern const FlowWordTrace *g_paint_word_trace;
 extern int g_paint_page_text_top;  // text top of the book's contents page
 // Right edge of each column of the deal list (written by the table painter).
 extern int g_tbl_deal_list_column_right[4];

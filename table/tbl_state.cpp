@@ -8,6 +8,7 @@ int g_tbl_shown_seat;
 int g_tbl_card_suit, g_tbl_card_rank = 15;
 int g_tbl_auction_counter;
 int g_tbl_hand_end_state;
+int g_tbl_balloon_kind = -1;
 char g_tbl_caption_text[200];
 char g_tbl_notice_text[50];
 int g_tbl_deal_score, g_tbl_deal_score_set;

@@ -20,6 +20,8 @@ extern int g_tbl_auction_counter;
 // 1 while the deal editor records the cards played.
 extern int g_tbl_recording_play;
 extern int g_tbl_hand_end_state;      // 99 during start-up, -1 suppressed
+// Kind of the centre balloon: 5 while a room comparison is shown, -1 none.
+extern int g_tbl_balloon_kind;
 extern char g_tbl_caption_text[200];
 // The notice line of the table's information panel (49 characters and the
 // end): how the hand ended, or the server's word on a claim, an undo or a

@@ -5,6 +5,6 @@ int g_res_contract_doubling;
 int g_res_contract_strain;
 int g_res_declarer;
 int g_res_ns_tricks;
-int g_res_board_finishing;
+int g_res_waiting_next_board;
 
 void res_play_state_stub() {}

@@ -7,8 +7,9 @@ extern int g_res_contract_doubling;  // 0, 2 doubled, 4 redoubled
 extern int g_res_contract_strain;    // 0 NT, 1 S, 2 H, 3 D, 4 C
 extern int g_res_declarer;           // 1 South .. 4 East, 0 none
 extern int g_res_ns_tricks;          // tricks taken by North-South
-// 1 while the end of a board runs its steps; 0 when an event ends.
-extern int g_res_board_finishing;
+// 1 once the client told the server it is ready for the next board (or, in
+// a flagged tournament, waits for it without telling), until the next deal.
+extern int g_res_waiting_next_board;
 
 // Called before the play changes; empty.
 void res_play_state_stub();

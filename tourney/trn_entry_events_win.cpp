@@ -191,7 +191,7 @@ void event_over()
         SendMessageA(g_lobby_viewlist_dialog, WM_COMMAND, IDCANCEL, 0);
     g_lobby_options_popup_open = 0;
     g_lobby_list_hover[0] = g_lobby_list_hover[1] = -1;
-    g_res_board_finishing = 0;
+    g_srv_board_finished = 0;
     if (g_tbl_main_window)
         KillTimer(g_tbl_main_window, MAIN_WINDOW_TIMER);
     if (g_plr_payment_dialog && IsWindow(g_plr_payment_dialog))

@@ -145,8 +145,5 @@ int trn_chat_partner_allowed()
 
 HWND g_trn_director_call_dialog;
 
-// CORVANE_LEAST_FORM: the end-of-board step (team-match announcements, board reset) is not built
-void res_finish_board() {}
-
 // CORVANE_LEAST_FORM: the large team-tournament display has no per-second work yet
 void trn_btt_display_tick() {}

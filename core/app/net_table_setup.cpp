@@ -566,6 +566,7 @@ int net_set_up_own_join(TableRecord *table)
         lobby_leave_page_on_join(host);
     clear_explanation_marks();
     g_tbl_send_buffer[0] = 0;
+    g_srv_match_text_loaded = 0;
     g_setup_deal_set_active = 0;
     g_tbl_card_pressed = 0;
     stop_robot_feed();

@@ -73,7 +73,8 @@ std::string board1_record_so_far(const std::vector<Step> &steps, size_t to)
 // next card never legal, the trick never ending); a forced card not played
 // by itself; the board's end and the next deal not reaching the table (the
 // new deal acknowledged, the user's new hand shown, the bidding box open
-// for him as dealer).
+// for him as dealer); the board's end not telling the server the client is
+// ready for the next board.
 TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
 {
     int ns_tricks = 0;
@@ -102,7 +103,8 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     script += "expect " + std::string(kCallPass) + " 30000\nsend " + t("|mb|p|") + "\n";
     script += play_script(steps, 0, steps.size());
     // The board is over: the test looks at the table, then the next deal.
-    script += "send " + probe('Z') + "\n" + expect_answer('Z') + "wait_file table_play.seen 30000\n";
+    script += "send " + probe('Z') + "\n" + expect_answer('Z') + "expect 08ff00 40000\n" +
+              "wait_file table_play.seen 30000\n";
     script += "send " + t("||" + deal_record('1', kBoard2, "Board 2")) + " 0632 " + probe('Y') +
               "\nexpect 0632 20000\n" + expect_answer('Y') + "wait_file table_play.go 60000\nclose\n";
 
@@ -171,6 +173,12 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     EXPECT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 20000)) << "the last trick";
     pump_until([] { return false; }, 1000);
     EXPECT_TRUE(table.save("table_online_result.png"));
+    // The user confirms the hand's end with a click; the end of the board
+    // then tells the server the client is ready for the next one: {8, 255}
+    // and its NUL.
+    table.click({300, 200});
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "08ff00"); }, 20000))
+        << "the ready message after the board not sent";
     write_file(seen, "1");
 
     // The next deal: acknowledged, the new hand face up, the box open.

@@ -267,7 +267,7 @@ TEST_F(TrnEntryEvents, EventOverAtHomeWaitsForTheNextSeat)
     g_paint_link_count = 3;
     g_lobby_list_top_row = 5;
     g_lobby_relayout = 0;
-    g_res_board_finishing = 1;
+    g_srv_board_finished = 1;
     g_lobby_tourney_list_mode = LOBBY_TOURNEY_LIST_TOURNEYS;
     strcpy(g_lobby_tourney_list_filter, "filter");
     feed(119, "");
@@ -279,7 +279,7 @@ TEST_F(TrnEntryEvents, EventOverAtHomeWaitsForTheNextSeat)
     EXPECT_EQ(-1, g_paint_link_count);
     EXPECT_EQ(0, g_lobby_list_top_row);
     EXPECT_EQ(1, g_lobby_relayout);
-    EXPECT_EQ(0, g_res_board_finishing);
+    EXPECT_EQ(0, g_srv_board_finished);
     EXPECT_EQ(0, t->play_done);
     EXPECT_EQ(t, g_srv_current_tourney) << "the event stays current";
     EXPECT_EQ(LOBBY_TOURNEY_LIST_TEAM_MATCHES, g_lobby_tourney_list_mode);
