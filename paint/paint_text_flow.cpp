@@ -575,8 +575,9 @@ struct Flow {
     {
         FlowState &s = st();
         bool online_results = env.online && env.result_pages;
-        if (c.centre_on)
-            b.min_x = s.right_margin - (b.max_x - b.min_x);
+        // A box in a centred line keeps the smallest x its words were
+        // measured at: moving its left edge to the right margin less its
+        // width would draw it beside its words.
         int left = b.min_x - 3;
         int top = b.top;
         if (top == 0 || top == 1)

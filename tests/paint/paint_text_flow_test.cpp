@@ -4,6 +4,7 @@
 // font: every byte 7 pixels wide, every suit sign 20.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -435,6 +436,29 @@ TEST_F(TextFlow, BoxIsMeasuredThenDrawnUnderItsText)
     EXPECT_EQ(FLOW_OP_BOX, r.ops[1].kind);
     EXPECT_EQ(-1, r.ops[1].y);
     EXPECT_EQ(60, r.ops[1].x2);
+}
+
+// Catches: a box in a centred line drawn away from its words (its left
+// edge put at the right margin less its width), as the board-end pane's
+// closing line showed: a black box beside its yellow words.
+TEST_F(TextFlow, BoxInACentredLineStandsUnderItsWords)
+{
+    env.start_y = 40;
+    FlowResult r = lay("^-{ abc de } \r ^-");
+    std::vector<FlowOp> boxes = of_kind(r, FLOW_OP_BOX);
+    ASSERT_EQ(1u, boxes.size());
+    int left = 1000, right = -1;
+    for (const Word &w : words)
+        if (w.drawn && w.text.find_first_not_of(' ') != std::string::npos) {
+            left = std::min(left, w.x);
+            right = std::max(right, w.x + w.width);
+        }
+    ASSERT_GT(right, left) << "the words are drawn";
+    EXPECT_LE(boxes[0].x, left);
+    EXPECT_GE(boxes[0].x2, right);
+    EXPECT_LT(boxes[0].x2 - boxes[0].x, right - left + 20) << "the box hugs its words";
+    // The words stand in the middle of the margins.
+    EXPECT_NEAR((left + right) / 2, (5 + 198) / 2, 12);
 }
 
 // Catches: a box without its "}" hiding the rest of the text.
