@@ -28,20 +28,20 @@ TEST(NavLabels, CatalogueReplacesTheKeyedEntries)
     lang_free_table(&g_lang_current_table);
     lang_free_table(&g_lang_english_table);
     lobby_load_nav_labels(); // no catalogue: nothing changes
-    EXPECT_STREQ("Play Bridge!", g_lobby_nav_labels[0]);
-    EXPECT_STREQ("Tournaments", g_lobby_nav_labels[11]);
-    EXPECT_STREQ("View", g_lobby_nav_labels[15]);
+    EXPECT_STREQ("Play Bridge!", g_lobby_nav_labels[0][0]);
+    EXPECT_STREQ("Tournaments", g_lobby_nav_labels[0][11]);
+    EXPECT_STREQ("View", g_lobby_nav_labels[1][2]);
     const std::string text = "AA004\tJouer\nAC108\tMort\nAA007\tVue\nAC206\t" +
                              std::string(60, 'x') + "\n";
     ASSERT_EQ(0, lang_load_table_text("0c", &g_lang_current_table, text.c_str()));
     lobby_load_nav_labels();
-    EXPECT_STREQ("Jouer", g_lobby_nav_labels[0]);
-    EXPECT_STREQ("Jouer", g_lobby_nav_labels[13]);
-    EXPECT_STREQ("Mort", g_lobby_nav_labels[8]);
-    EXPECT_STREQ("Vue", g_lobby_nav_labels[15]);
-    EXPECT_STREQ("Training Rooms", g_lobby_nav_labels[4]);
-    EXPECT_STREQ("", g_lobby_nav_labels[9]);
-    EXPECT_STREQ("Club News", g_lobby_nav_labels[16]) << "a text too long keeps the English";
+    EXPECT_STREQ("Jouer", g_lobby_nav_labels[0][0]);
+    EXPECT_STREQ("Jouer", g_lobby_nav_labels[1][0]);
+    EXPECT_STREQ("Mort", g_lobby_nav_labels[0][8]);
+    EXPECT_STREQ("Vue", g_lobby_nav_labels[1][2]);
+    EXPECT_STREQ("Training Rooms", g_lobby_nav_labels[0][4]);
+    EXPECT_STREQ("", g_lobby_nav_labels[0][9]);
+    EXPECT_STREQ("Club News", g_lobby_nav_labels[1][3]) << "a text too long keeps the English";
     lang_free_table(&g_lang_current_table);
 }
 
