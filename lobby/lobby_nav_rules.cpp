@@ -59,7 +59,7 @@ int lobby_nav_rows(const LobbyNavFacts &f, int rows)
 {
     if (f.view == 11 && f.tourney && f.run_state != 0)
         return rows > 1 ? 1 : rows;
-    if (f.view == 0 && f.page && !f.web_page_shown && (!f.content_open || f.root_page))
+    if (f.view == 0 && !f.classic_view && !f.web_page_shown && (!f.content_open || f.root_page))
         return 0;
     return rows;
 }

@@ -15,6 +15,7 @@
 struct LobbyNavFacts {
     int view = 0;               // g_lobby_view (13 for a home content page in the page layout)
     int page = 0;               // the page layout is active (else the classic layout)
+    int classic_view = 1;       // CLASSIC_VIEW
     int reduced = 0;            // maximized or wide: the strip keeps its own top
     int wide_client = 0;        // WIDE_CLIENT
     int language12 = 0;         // the language with taller sub-captions

@@ -70,6 +70,7 @@ LobbyNavFacts facts()
     LobbyNavFacts f;
     f.view = g_lobby_view;
     f.page = lobby_page_layout_active();
+    f.classic_view = g_cfg_classic_view;
     f.content_open = lobby_item_or_page_open() || lobby_current_page_exists();
     f.root_page = lobby_is_root_page_current();
     if (f.page && f.view == LOBBY_VIEW_HOME && f.content_open && !f.root_page)

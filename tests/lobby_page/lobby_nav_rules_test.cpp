@@ -203,10 +203,17 @@ TEST_F(NavRules, SlotCountsPerView)
         f.view = v;
         EXPECT_EQ(classic[v], shown(lay(f, painter_rows(f)))) << "classic view " << v;
         f.page = 1;
+        f.classic_view = 0;
         EXPECT_EQ(page[v], shown(lay(f, painter_rows(f)))) << "page view " << v;
     }
     LobbyNavFacts home;
     home.view = 0;
+    home.classic_view = 0; // the page layout's home without a content page: no strip
+    EXPECT_EQ(0, lobby_nav_rows(home, 1));
+    home.web_page_shown = 1;
+    EXPECT_EQ(1, lobby_nav_rows(home, 1));
+    home.web_page_shown = 0;
+    home.classic_view = 1;
     LobbyNavLayout l = lay(home, 1);
     EXPECT_EQ("Play Bridge!", l.slots[0].caption);
     EXPECT_EQ("Explore Bridge!", l.slots[1].caption);
