@@ -176,6 +176,7 @@ RECT check_button(const TestPixels &p, COLORREF face, COLORREF text, const char 
 }
 
 const COLORREF kPlayFace = RGB(64, 64, 128), kPlayText = RGB(224, 224, 32);    // PLAY_BRIDGE area
+const COLORREF kTipFace = RGB(255, 255, 64);                                  // TOOLTIP
 const COLORREF kExploreFace = RGB(102, 204, 204), kExploreText = RGB(0, 0, 0); // EXPLORE_BRIDGE area
 
 } // namespace
@@ -236,6 +237,20 @@ TEST(LobbyNavEndToEnd, PageLayoutRoomBackButton)
     EXPECT_TRUE(w.save("lobby_nav_page_room.png"));
     RECT back = check_button(room, kPlayFace, kPlayText, "Back", 4, 30);
     ASSERT_GT(back.right, back.left);
+    // Resting on the button shows its tooltip under the user grid, starting
+    // at the button's left edge, in the TOOLTIP colours.
+    w.hover(centre(back));
+    TestPixels tip_shot = w.shot();
+    RECT tip = {0, 0, -1, -1};
+    pump_until([&] {
+        tip_shot = w.shot();
+        tip = face_box(tip_shot, kTipFace, 300);
+        return tip.right > tip.left;
+    }, 5000);
+    EXPECT_TRUE(w.save("lobby_nav_page_tooltip.png"));
+    EXPECT_GT(tip.right, tip.left) << "no tooltip";
+    EXPECT_NEAR(back.left, tip.left, 3) << "the tooltip starts at the button";
+    EXPECT_LT(tip.bottom, back.top) << "the tooltip lies above the strip";
     w.click(centre(back));
     EXPECT_TRUE(pump_until([&] { return caption_of(s.main).find("Main Room") == std::string::npos; }, 10000))
         << "still in the room: " << caption_of(s.main);
