@@ -252,6 +252,11 @@ int lobby_paint_nav_strip(HDC dc, int strip_top, int rows, const LobbyRect &clie
     if (!dc)
         return rows;
     const LobbyNavFacts f = facts();
+    // A content page under home lays the buttons out as the shop's: the
+    // sub-caption and tooltip texts read the view too, so it is the shop's
+    // while the buttons are drawn.
+    const int saved_view = g_lobby_view;
+    g_lobby_view = f.view;
     const LobbyNavLayout layout = lobby_nav_layout(f, strip_top, rows, client, measure, dc);
     HGDIOBJ old_brush = GetCurrentObject(dc, OBJ_BRUSH);
     HGDIOBJ old_font = GetCurrentObject(dc, OBJ_FONT);
@@ -297,5 +302,6 @@ int lobby_paint_nav_strip(HDC dc, int strip_top, int rows, const LobbyRect &clie
     SelectObject(dc, old_font);
     SetTextColor(dc, old_colour);
     SetBkMode(dc, old_mode);
+    g_lobby_view = saved_view;
     return layout.rows;
 }
