@@ -55,7 +55,8 @@ std::string label(const LobbyPageState &s, int k)
 {
     if (!s.nav_labels || k < 0 || k >= 17)
         return "";
-    return std::string(s.nav_labels[k], strnlen(s.nav_labels[k], 49));
+    const char *entry = s.nav_labels[k / 13][k % 13];
+    return std::string(entry, strnlen(entry, 49));
 }
 
 std::string safe(const char *t) { return t ? t : ""; }

@@ -44,7 +44,7 @@ struct LobbyPageState {
     const char *page_title = "";           // the content or web page's title
     const char *chat_room_title = "";
     const char *tourney_list_title = "";
-    const char (*nav_labels)[50] = nullptr; // g_lobby_nav_labels: entry k titles view k + 1
+    const char (*nav_labels)[13][50] = nullptr; // g_lobby_nav_labels: entry k (in order) titles view k + 1
     int club_list_mode = 0, tourney_list_mode = 1;
     int lecture_showing = 0;
     int content_open = 0, home_content_shown = 0, root_page_open = 0;

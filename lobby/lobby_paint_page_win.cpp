@@ -488,10 +488,10 @@ void lobby_paint_page(HDC dc)
             Rectangle(dc, strip.frame_left, strip.frame_top, strip.frame_right, strip.bottom);
         if (s.page_layout || (!s.classic && s.initial_load))
             draw_people_box(dc, s, strip);
-        lobby_paint_nav_strip(dc, strip.top, strip.rows, r);
+        const int rows = lobby_paint_nav_strip(dc, strip.top, strip.rows, r);
         if (!s.page_layout) {
             SelectObject(dc, g_tbl_font_text);
-            lobby_paint_list(dc, r.bottom - 50 * strip.rows, 0);
+            lobby_paint_list(dc, r.bottom - 50 * rows, 0);
         }
         SelectObject(dc, GetStockObject(WHITE_BRUSH)); // the brushes go before the keeper restores
         return;

@@ -26,7 +26,7 @@ const char kCatalogue[] =
     "AC207\t<AC207>\nAA011\t<AA011>\nAC208\t<AC208>\nAC027\t<AC027>\nAG119\t<AG119>\n"
     "C2009\t<C2009>\nC2010\t<C2010>\nAC403\t<AC403>\nAC263\t<AC263>\nAC262\t<AC262>\n";
 
-char g_labels[17][50];
+char g_labels[2][13][50]; // the first 17 entries of the navigation captions, in order
 
 class PageModel : public ::testing::Test {
 protected:
@@ -36,7 +36,7 @@ protected:
         lang_free_table(&g_lang_english_table);
         ASSERT_EQ(0, lang_load_table_text("09", &g_lang_current_table, kCatalogue));
         for (int k = 0; k < 17; k++)
-            snprintf(g_labels[k], sizeof g_labels[k], "Label%d", k);
+            snprintf(g_labels[k / 13][k % 13], sizeof g_labels[0][0], "Label%d", k);
     }
     void TearDown() override { lang_free_table(&g_lang_current_table); }
     static LobbyPageState state()

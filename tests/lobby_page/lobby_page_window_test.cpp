@@ -1,6 +1,7 @@
 // The lobby page on the real "New Deal Window" under Wine, online: the
 // header band in the view's area colour, the title drawn in the view's text
-// colour, the table's arrows in their colours and only with a list tab, and
+// colour, the home view's navigation buttons and ticker box, the table's
+// arrows in their colours and only with a list tab, and
 // the program kept running when the lobby's off-screen bitmap cannot be
 // made. Pixels are read from the window's off-screen bitmap after a real
 // paint.
@@ -224,3 +225,61 @@ TEST_F(LobbyPageWindow, BitmapFailureKeepsTheProgramRunning)
 }
 
 } // namespace
+
+// The classic home strip: four buttons recorded for the mouse code, the
+// others not shown; "Play Bridge!" in the PLAY_BRIDGE text colour inside its
+// recorded rectangle and "Explore Bridge!" in EXPLORE_BRIDGE's; the "View"
+// rectangle copied for the pop-up only while the pop-up is open.
+// Catches: hit rectangles not recorded (or recorded for slots not drawn), a
+// caption in another area's colour, the pop-up's anchor moved while closed.
+TEST_F(LobbyPageWindow, HomeButtonsRecordedInTheirColours)
+{
+    const COLORREF play = RGB(250, 0, 250), explore = RGB(0, 250, 250);
+    for (int i = 0; i < CFG_AREA_COUNT; i++)
+        g_cfg_area_fg[i] = RGB(1, 2, 3);
+    g_cfg_area_fg[14] = play;
+    g_cfg_area_fg[15] = explore;
+    g_lobby_view = LOBBY_VIEW_HOME;
+    g_lobby_nav_hover = g_lobby_nav_pressed = -1;
+    g_lobby_options_popup_open = 0;
+    g_lobby_options_anchor = {1, 2, 3, 4};
+    lang_free_table(&g_lang_current_table);
+    ASSERT_EQ(0, lang_load_table_text("09", &g_lang_current_table, "AA007\tView\n"));
+    paint();
+    for (int s = 0; s < LOBBY_NAV_SLOTS; s++) {
+        const bool drawn = s < 4;
+        EXPECT_EQ(drawn, g_lobby_nav_rects[s].top != -1) << "slot " << s;
+    }
+    const LobbyRect p = g_lobby_nav_rects[0], e = g_lobby_nav_rects[1];
+    EXPECT_LT(p.left, e.left);
+    EXPECT_GT(count_colour({p.left, p.top, p.right, p.bottom}, play), 30);
+    EXPECT_EQ(0, count_colour({p.left, p.top, p.right, p.bottom}, explore));
+    EXPECT_GT(count_colour({e.left, e.top, e.right, e.bottom}, explore), 30);
+    EXPECT_EQ(1, g_lobby_options_anchor.left) << "the anchor moved while the pop-up is closed";
+    g_lobby_options_popup_open = 1;
+    paint();
+    g_lobby_options_popup_open = 0;
+    lang_free_table(&g_lang_current_table);
+    EXPECT_EQ(g_lobby_nav_rects[3].left, g_lobby_options_anchor.left);
+    EXPECT_EQ(g_lobby_nav_rects[3].bottom, g_lobby_options_anchor.bottom);
+}
+
+// The home ticker: with broadcast tables the second button's lower half
+// becomes the ticker box (from its middle + 6 to its bottom + 2, as wide as
+// the button). Catches: no ticker box recorded, a box outside the button.
+TEST_F(LobbyPageWindow, HomeTickerInTheSecondButton)
+{
+    g_lobby_view = LOBBY_VIEW_HOME;
+    g_lobby_broadcast_table_count = 1;
+    g_lobby_broadcast_button_rect = {0, -1, 0, -2};
+    paint();
+    g_lobby_broadcast_table_count = 0;
+    const LobbyRect hit = g_lobby_nav_rects[1];
+    const LobbyRect t = g_lobby_broadcast_button_rect;
+    ASSERT_NE(-1, hit.top);
+    // The face runs from hit.top + 3 to hit.bottom - 3 (row top + 5 to row bottom).
+    EXPECT_EQ(hit.left + 3, t.left);
+    EXPECT_EQ(hit.right - 3, t.right);
+    EXPECT_EQ((hit.top + 3 + hit.bottom - 3) / 2 + 6, t.top);
+    EXPECT_EQ(hit.bottom - 3 + 2, t.bottom);
+}

@@ -22,26 +22,36 @@
 // after, entry k for view k + 1. First in the file: it needs the
 // English captions of a fresh program.
 // Catches: a key at the wrong entry, the keyless entries overwritten, a
-// text too long for 49 characters taken.
+// text too long for 49 characters taken, the later views' slots left in
+// English, the titles' run of entries not following the table's order, a
+// read past the table.
 TEST(NavLabels, CatalogueReplacesTheKeyedEntries)
 {
     lang_free_table(&g_lang_current_table);
     lang_free_table(&g_lang_english_table);
     lobby_load_nav_labels(); // no catalogue: nothing changes
-    EXPECT_STREQ("Play Bridge!", g_lobby_nav_labels[0]);
-    EXPECT_STREQ("Tournaments", g_lobby_nav_labels[11]);
-    EXPECT_STREQ("View", g_lobby_nav_labels[15]);
-    const std::string text = "AA004\tJouer\nAC108\tMort\nAA007\tVue\nAC206\t" +
+    EXPECT_STREQ("Play Bridge!", g_lobby_nav_labels[0][0]);
+    EXPECT_STREQ("Tournaments", g_lobby_nav_labels[0][11]);
+    EXPECT_STREQ("View", g_lobby_nav_labels[1][2]);
+    EXPECT_STREQ("Registration", g_lobby_nav_labels[11][1]);
+    const std::string text = "AA004\tJouer\nAC108\tMort\nAA007\tVue\nAC292\tInscription\nAC206\t" +
                              std::string(60, 'x') + "\n";
     ASSERT_EQ(0, lang_load_table_text("0c", &g_lang_current_table, text.c_str()));
     lobby_load_nav_labels();
-    EXPECT_STREQ("Jouer", g_lobby_nav_labels[0]);
-    EXPECT_STREQ("Jouer", g_lobby_nav_labels[13]);
-    EXPECT_STREQ("Mort", g_lobby_nav_labels[8]);
-    EXPECT_STREQ("Vue", g_lobby_nav_labels[15]);
-    EXPECT_STREQ("Training Rooms", g_lobby_nav_labels[4]);
-    EXPECT_STREQ("", g_lobby_nav_labels[9]);
-    EXPECT_STREQ("Club News", g_lobby_nav_labels[16]) << "a text too long keeps the English";
+    EXPECT_STREQ("Jouer", g_lobby_nav_labels[0][0]);
+    EXPECT_STREQ("Jouer", g_lobby_nav_labels[1][0]);
+    EXPECT_STREQ("Mort", g_lobby_nav_labels[0][8]);
+    EXPECT_STREQ("Vue", g_lobby_nav_labels[1][2]);
+    EXPECT_STREQ("Training Rooms", g_lobby_nav_labels[0][4]);
+    EXPECT_STREQ("", g_lobby_nav_labels[0][9]);
+    EXPECT_STREQ("Club News", g_lobby_nav_labels[1][3]) << "a text too long keeps the English";
+    EXPECT_STREQ("Inscription", g_lobby_nav_labels[11][1]) << "a later view's keyed slot";
+    EXPECT_STREQ("Jouer", g_lobby_nav_labels[17][0]);
+    EXPECT_STREQ("Money Bridge Rules", g_lobby_nav_labels[17][2]) << "keyless";
+    EXPECT_STREQ("Wendrick", g_lobby_nav_labels[5][1]) << "keyless";
+    EXPECT_STREQ("Vue", lobby_nav_title_label(15)) << "entry 15 in order is view 1's slot 2";
+    EXPECT_STREQ("", lobby_nav_title_label(18 * 13)) << "past the table";
+    EXPECT_STREQ("", lobby_nav_label(18, 0));
     lang_free_table(&g_lang_current_table);
 }
 
