@@ -83,8 +83,11 @@ void lin_reset_deal_state(int dealer)
     g_tbl_auction_first_row = 1;
     g_tbl_play_first_row = 1;
     g_lin_end_text[0] = 0;
-    if (g_prob_dummy_seat >= 1 && g_prob_dummy_seat <= 4 && g_tbl_shown_seat >= 1
-        && g_tbl_shown_seat != g_prob_dummy_seat)
+    // The last deal's dummy goes face down again while one hand is shown
+    // alone: the movie's shown seat, or at an online table the user's own.
+    const bool seated = g_net_online && g_net_own_seat >= 1 && g_net_own_seat <= 4;
+    const int alone = g_tbl_shown_seat >= 1 ? g_tbl_shown_seat : seated ? g_net_own_seat : 0;
+    if (g_prob_dummy_seat >= 1 && g_prob_dummy_seat <= 4 && alone >= 1 && alone != g_prob_dummy_seat)
         tbl_set_hand_visible(g_prob_dummy_seat, 1);
     g_prob_dummy_seat = -1;
     g_res_declarer = 0;

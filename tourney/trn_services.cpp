@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/srv_state.h"
+#include "lobby/lobby_tables.h"
 #include "tourney/trn_messages_win.h"
 
 HWND g_trn_tourneyman_hwnd;
@@ -23,10 +24,17 @@ int res_partner_seat(int seat)
     return (seat + 1) % 4 + 1;
 }
 
-// CORVANE_LEAST_FORM: tournament tables are not built; the user sits at none
-int trn_user_tourney_table_role(int)
+int trn_user_tourney_table_role(int player)
 {
-    return 0;
+    if (player <= 0 || player >= SRV_PLAYER_COUNT)
+        return 0;
+    const TableRecord *table = g_srv_player_table[player];
+    if (!table || table->room != LOBBY_ROOM_TOURNEY)
+        return 0;
+    for (int seat = 1; seat <= 4; seat++)
+        if (table->seat[seat] == player)
+            return 2;
+    return 1;
 }
 
 int trn_tourney_undo_allowed(const TourneyRecord *tourney)

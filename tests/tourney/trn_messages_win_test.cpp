@@ -15,6 +15,8 @@
 #include "tests/app/app_platform_fake.h"
 #include "tourney/trn_messages_win.h"
 #include "tourney/trn_records.h"
+#include "tourney/trn_services.h"
+#include "lobby/lobby_tables.h"
 
 namespace {
 
@@ -66,6 +68,37 @@ TEST_F(TrnMessages, TheDispatcherHandsTourneyMessagesToTheRecords)
     feed(2, "31");
     EXPECT_EQ(nullptr, trn_find_tourney(31));
     EXPECT_EQ(0, g_trn_tourneys_running + g_trn_tourneys_waiting);
+}
+
+} // namespace
+
+namespace {
+
+// Catches: a seated player of a tournament table not recognised (the table
+// buttons, chat rules and profile cards treat him as a bystander), a
+// kibitzer of it counted as seated, a table of another room counted as a
+// tournament table, a player number outside the table read.
+TEST(TrnTableRole, SeatedWatchingOrElsewhere)
+{
+    lobby_free_table_list();
+    TableRecord *event = lobby_add_table(7, 300, LOBBY_ROOM_TOURNEY, 0, 4711);
+    TableRecord *club = lobby_add_table(1, 310, 1, 0, 0);
+    ASSERT_TRUE(event && club);
+    event->seat[3] = 300;
+    event->seat[1] = 7;
+    club->seat[1] = 310;
+    g_srv_player_table[7] = event;
+    g_srv_player_table[301] = event; // watches
+    EXPECT_EQ(2, trn_user_tourney_table_role(7));
+    EXPECT_EQ(2, trn_user_tourney_table_role(300));
+    EXPECT_EQ(1, trn_user_tourney_table_role(301));
+    EXPECT_EQ(0, trn_user_tourney_table_role(310));
+    EXPECT_EQ(0, trn_user_tourney_table_role(302)); // at no table
+    EXPECT_EQ(0, trn_user_tourney_table_role(0));
+    EXPECT_EQ(0, trn_user_tourney_table_role(-5));
+    EXPECT_EQ(0, trn_user_tourney_table_role(SRV_PLAYER_COUNT));
+    g_srv_player_table[7] = g_srv_player_table[301] = nullptr;
+    lobby_free_table_list();
 }
 
 } // namespace
