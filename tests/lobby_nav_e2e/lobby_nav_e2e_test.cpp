@@ -383,3 +383,41 @@ TEST(LobbyNavEndToEnd, ClassicPlayBridgeTournamentsRowOpensTheTournamentList)
     ASSERT_TRUE(s.to_room()) << "the table list steps not handled";
     s.end();
 }
+
+// The classic "Explore Bridge!" page: ten rows under the header bar (top
+// 80, rows 25 high from one pixel above its bottom, overlapping by one),
+// each in its area colour: training rooms, library, vugraph theatre,
+// lecture hall, chat-room list, partnership bidding, explore, double dummy,
+// explore, tools.
+// Catches: the page's rows not painted, a row in another row's area colour
+// or the order shifted, the first row's inline text missing, and the tools
+// row's {1} left unfilled (its text in the tools area's text colour must be
+// as wide as "Corvane Tools").
+TEST(LobbyNavEndToEnd, ClassicExploreBridgeRowsInTheirAreaColours)
+{
+    Session s(1);
+    ASSERT_TRUE(s.ready) << "no lobby after the login";
+    TableWindow w(s.main);
+    TestPixels home = settled(w);
+    RECT explore = check_button(home, kExploreFace, kExploreText, "Explore Bridge!", 8, 20);
+    ASSERT_GT(explore.right, explore.left);
+    w.click(centre(explore));
+    ASSERT_TRUE(pump_until([&] { return caption_of(s.main).find("Explore Bridge!") != std::string::npos; }, 10000))
+        << caption_of(s.main);
+    TestPixels page = settled(w);
+    EXPECT_TRUE(w.save("lobby_nav_classic_explore_rows.png"));
+    const COLORREF areas[10] = {RGB(170, 170, 255), RGB(32, 128, 128), RGB(102, 204, 204), RGB(51, 153, 204),
+                                RGB(128, 128, 204), RGB(191, 32, 32),   RGB(102, 204, 204), RGB(191, 32, 32),
+                                RGB(102, 204, 204), RGB(48, 48, 207)};
+    const int pane = w.client().right;
+    for (int i = 0; i < 10; i++) {
+        const int top = 80 + 25 - 1 + 24 * i;
+        EXPECT_EQ(areas[i], page.at(pane - 5, top + 12)) << "row " << i;
+        if (i == 0)
+            check_text(page, {1, top + 1, pane - 1, top + 24}, kBlack, "Kestrum", 5);
+        if (i == 9)
+            check_text(page, {1, top + 1, pane - 1, top + 24}, RGB(224, 224, 32), "Corvane Tools", 5);
+    }
+    ASSERT_TRUE(s.to_room()) << "the table list steps not handled";
+    s.end();
+}
