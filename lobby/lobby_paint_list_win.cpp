@@ -14,8 +14,11 @@
 #include "paint/paint_dc.h"
 #include "paint/paint_fonts.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_clubs.h"
 #include "lobby/lobby_filters.h"
+#include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_list_model.h"
+#include "lobby/lobby_menu_rows.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_paint_util.h"
@@ -24,6 +27,7 @@
 #include "lobby/lobby_tourney_list.h"
 #include "lobby/lobby_tourney_rules.h"
 #include "lobby/lobby_predicates.h"
+#include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_user_grid.h"
 #include "lobby/lobby_users.h"
@@ -32,6 +36,8 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "table/tbl_popups.h"
+#include "table/tbl_room_names.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 #include "tourney/trn_records.h"
@@ -108,7 +114,7 @@ int draw_marker(HDC dc, const char *name, int x, int y)
 
 namespace {
 
-// CORVANE_LEAST_FORM: the lecture page, tournament list, server lists and chat bubble draw nothing yet
+// CORVANE_LEAST_FORM: the lecture page, the server lists of views 3, 9, 10 and 17 and the chat bubble draw nothing yet
 void paint_other_lists(HDC, const LobbyListState &) {}
 
 struct Pane {
@@ -568,6 +574,191 @@ int paint_table_rows(HDC dc, const LobbyListState &s, const LobbyHeader &h, cons
     return g_lobby_row_count;
 }
 
+// The menu pages' facts from the globals.
+int service_club(int club)
+{
+    return tbl_is_robot_name(1, club);
+}
+
+LobbyMenuFacts menu_facts()
+{
+    LobbyMenuFacts f;
+    f.club_count = g_lobby_service_club_count;
+    f.money_access = g_lobby_money_access;
+    f.is_service_club = service_club;
+    f.club_titles = g_lobby_club_titles[1];
+    f.club_tables = g_lobby_room_tables + LOBBY_ROOM_FIRST_CLUB;
+    f.club_people = g_lobby_room_people + LOBBY_ROOM_FIRST_CLUB;
+    f.noroom_tables = g_lobby_noroom_tables;
+    f.noroom_people = g_lobby_noroom_people;
+    f.rooms_tables = g_lobby_rooms_tables_total;
+    f.rooms_people = g_lobby_rooms_people_total;
+    f.other_club_tables = g_lobby_other_club_tables;
+    f.other_club_people = g_lobby_other_club_people;
+    f.tourney_tables = g_lobby_tourney_tables;
+    f.tourney_people = g_lobby_pairs_people;
+    f.team_match_tables = g_lobby_team_match_tables;
+    f.team_match_people = g_lobby_team_match_people;
+    f.money_tables = g_lobby_money_tables;
+    f.money_people = g_lobby_money_people;
+    f.broadcast_tables = g_lobby_broadcast_table_count;
+    f.lecture_live = g_lobby_lecture_live;
+    return f;
+}
+
+// A menu row's first column: its catalogue text (with {1} filled) or its text.
+void menu_row_text(const LobbyMenuRow &r, char *out, int size)
+{
+    if (!r.arg_key[0]) {
+        resolve(r.text, r.is_key, out, size);
+        return;
+    }
+    char format[200], arg[100];
+    resolve(r.text, 1, format, (int)sizeof format);
+    resolve(r.arg_key, 1, arg, (int)sizeof arg);
+    lang_format1(format, out, size, arg);
+}
+
+// A column's text 5 pixels from its left, or centred when it fits.
+void draw_menu_column(HDC dc, const char *text, int left, int top, int right, int bottom, int inset,
+                      int centred)
+{
+    RECT t{left + inset, top, right, bottom};
+    UINT flags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    if (centred) {
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
+        if (size.cx < right - left) {
+            t.left = left;
+            flags |= DT_CENTER;
+        }
+    }
+    DrawTextA(dc, text, -1, &t, flags);
+}
+
+// The rows of "Play Bridge!" (view 14) and "Explore Bridge!" (view 15),
+// each in its area colour (or the mouse colours), with the hint of the
+// hovered or pressed row drawn last.
+void paint_menu_rows(HDC dc, const LobbyListState &s, const Pane &p, const int *lefts,
+                     const int *rights, int columns)
+{
+    int height = p.row_height;
+    HFONT font = p.font;
+    if (s.page_layout) {
+        height = g_cfg_small_list_font ? 20 : 25;
+        font = g_cfg_small_list_font ? g_tbl_font_text : g_tbl_font_list;
+    }
+    const LobbyMenuFacts f = menu_facts();
+    LobbyListMouse m;
+    m.hover_row = g_lobby_row_hover;
+    m.pressed_row = g_lobby_row_pressed;
+    int max_rows = lobby_list_visible_rows();
+    if (max_rows > LOBBY_ROW_SLOTS)
+        max_rows = LOBBY_ROW_SLOTS;
+    const int grid_bottom = s.page_layout ? lobby_user_grid_bottom() : 0;
+    const int saved = SaveDC(dc);
+    SelectObject(dc, font);
+    SelectObject(dc, g_cfg_pen_border);
+    SetBkMode(dc, TRANSPARENT);
+    g_lobby_row_count = 0;
+    int hint_row = -1;
+    LobbyMenuRow hint_of{};
+    int top = p.top + p.row_height - 1;
+    for (int row = 0; row < max_rows; row++) {
+        LobbyMenuRow r;
+        if (!lobby_menu_row(s.view, f, g_lobby_list_top_row + row, &r))
+            break;
+        if (s.page_layout && top > grid_bottom)
+            break;
+        const int bottom = top + height;
+        const LobbyColour state = lobby_menu_row_state_colour(m, row);
+        HBRUSH area = nullptr;
+        if (state != LOBBY_COLOUR_NONE) {
+            lobby_select_colour(dc, state);
+        } else {
+            const int a = r.area >= 0 && r.area < CFG_AREA_COUNT ? r.area : 0;
+            area = CreateSolidBrush(g_cfg_area_bg[a]);
+            SelectObject(dc, area);
+            SetTextColor(dc, g_cfg_area_fg[a]);
+        }
+        Rectangle(dc, p.left, top, p.last_right, bottom);
+        if (area) {
+            SelectObject(dc, GetStockObject(WHITE_BRUSH));
+            DeleteObject(area);
+        }
+        // The icon at the row's left; the service has no club picture.
+        if (r.icon == LOBBY_MENU_ICON_DOLLAR && g_app_bmp_dollar) {
+            PaintMemoryDc pic(dc, g_app_bmp_dollar);
+            BitBlt(dc, p.left + 1, top + (height - 25) / 2, 25, 25, pic.get(), 0, 0, SRCCOPY);
+        }
+        char text[200];
+        menu_row_text(r, text, (int)sizeof text);
+        const int inset = LOBBY_MENU_TEXT_INSET + (s.view == 14 ? LOBBY_MENU_ICON_INSET : 0);
+        draw_menu_column(dc, text, lefts[0], top, rights[0], bottom, inset, 0);
+        if (r.counts) {
+            const int values[2] = {r.tables, r.people};
+            for (int c = 1; c <= 2 && c < columns; c++) {
+                char number[16];
+                std::snprintf(number, sizeof number, "%d", values[c - 1]);
+                draw_menu_column(dc, number, lefts[c], top, rights[c], bottom, LOBBY_MENU_TEXT_INSET,
+                                 1);
+            }
+        }
+        if (r.button[0]) {
+            char caption[200];
+            resolve(r.button, 1, caption, (int)sizeof caption);
+            SIZE size{};
+            GetTextExtentPoint32A(dc, caption, (int)strlen(caption), &size);
+            const int saved_row = SaveDC(dc);
+            lobby_select_colour(dc, LOBBY_COLOUR_BUTTON);
+            Rectangle(dc, p.last_right - size.cx - 10, top, p.last_right, bottom);
+            RECT b{p.last_right - size.cx - 10, top, p.last_right, bottom};
+            DrawTextA(dc, caption, -1, &b, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+            RestoreDC(dc, saved_row);
+        }
+        LobbyRect rr{p.left, top, p.last_right, s.classic_view ? bottom : bottom - 1};
+        if (s.page_layout && rr.bottom > grid_bottom)
+            rr.bottom = grid_bottom;
+        g_lobby_row_rects[row] = rr;
+        g_lobby_row_rooms[row] = s.view == 14 ? r.club : -1;
+        g_lobby_row_tables[row] = nullptr;
+        g_lobby_row_count = row + 1;
+        if (state != LOBBY_COLOUR_NONE) {
+            hint_row = row;
+            hint_of = r;
+        }
+        top = bottom - 1;
+    }
+    RestoreDC(dc, saved);
+    if (hint_row < 0 || !hint_of.hint[0] || g_lobby_hover_tip_pending || g_tbl_hover_table_pending ||
+        g_tbl_hover_player_pending)
+        return;
+    // The hint: 12 pixels wider than its text, ending 5 pixels inside the
+    // pane, from 21 pixels above the row to 1 above it.
+    char hint[200];
+    resolve(hint_of.hint, 1, hint, (int)sizeof hint);
+    const int tip_saved = SaveDC(dc);
+    SelectObject(dc, g_tbl_font_text);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, hint, (int)strlen(hint), &size);
+    const int width = size.cx + 12;
+    const int right = p.right - 5;
+    int left = right - width;
+    if (left < 0)
+        left = 0;
+    const int row_top = g_lobby_row_rects[hint_row].top;
+    const int tip_top = row_top - 21, tip_bottom = row_top - 1;
+    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
+    SelectObject(dc, g_cfg_pen_border);
+    RoundRect(dc, left, tip_top, left + width, tip_bottom, 8, 8);
+    SetBkMode(dc, TRANSPARENT);
+    RECT t{left, tip_top, left + width, tip_bottom};
+    DrawTextA(dc, hint, -1, &t, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    RestoreDC(dc, tip_saved);
+    tbl_show_tooltip_window(left, tip_top, width, tip_bottom - tip_top);
+    tbl_set_hover_box(left, tip_top, left + width, tip_bottom, hint, nullptr, nullptr, nullptr);
+}
+
 // The text page: the list has no rows to show.
 void paint_text_page(HDC dc, const LobbyListState &s, int page_layout)
 {
@@ -853,6 +1044,8 @@ void lobby_paint_list(HDC dc, int, int page_layout)
             int rows = paint_table_rows(dc, s, h, p, lefts, rights);
             if (!rows)
                 paint_text_page(dc, s, page_layout);
+        } else if ((v == 14 || v == 15) && (s.classic_view || !lobby_current_page_exists())) {
+            paint_menu_rows(dc, s, p, lefts, rights, h.count);
         }
     }
     paint_other_lists(dc, s);

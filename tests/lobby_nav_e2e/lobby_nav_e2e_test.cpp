@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "table/tbl_layout.h"
@@ -159,5 +161,162 @@ TEST(LobbyNavEndToEnd, PageLayoutRoomBackButton)
     pump_until([] { return false; }, 500);
     printf("after back: %s\n", caption_of(s.main).c_str());
     EXPECT_TRUE(w.save("lobby_nav_page_after_back.png"));
+    s.end();
+}
+
+namespace {
+
+const COLORREF kClubsRow = RGB(24, 171, 24);     // BRIDGE_CLUB_LIST area: rooms and clubs rows
+const COLORREF kTourneyRow = RGB(224, 224, 96);  // TOURNEY_LIST area: tournaments and team matches
+const COLORREF kHeading = RGB(191, 191, 255);    // LIST_HEADING
+const COLORREF kBlack = RGB(0, 0, 0);            // the areas' and LIST_HEADING's text
+
+// The rows of colour c down the column at x from y from: each band of
+// consecutive rows of that colour as {top, bottom}.
+std::vector<std::pair<int, int>> bands(const TestPixels &p, int x, int from, COLORREF c)
+{
+    std::vector<std::pair<int, int>> out;
+    for (int y = from; y < p.height(); y++) {
+        if (p.at(x, y) != c)
+            continue;
+        int bottom = y;
+        while (bottom + 1 < p.height() && p.at(x, bottom + 1) == c)
+            bottom++;
+        out.push_back({y, bottom + 1});
+        y = bottom;
+    }
+    return out;
+}
+
+// Checks that text is drawn in colour c inside r: its pixels start left
+// (within 3) and are as wide as the text measured in the lists' font.
+void check_text(const TestPixels &p, const RECT &r, COLORREF c, const char *text, int left)
+{
+    const RECT span = colour_span(p, r, c);
+    EXPECT_GT(span.right, span.left) << text << ": no text pixels";
+    EXPECT_NEAR(left, span.left, 3) << text << ": where the text starts";
+    EXPECT_NEAR(text_width(text, TBL_TEXT_SIZE_4), span.right - span.left, 6) << text << ": text width";
+}
+
+} // namespace
+
+// On the classic "Play Bridge!" page (no clubs of the service: n = 0) the
+// rows are main room, rooms, clubs, tournaments, team matches.
+// Catches: the page's rows not painted (the click on them does nothing), the
+// rows shifted or in the wrong area colours (two TOURNEY_LIST rows after
+// the two club-list rows), the "Tournaments" text missing, in the wrong
+// colour or not 28 pixels further in than the usual 5, no row rectangle
+// recorded, and the row's click not leading to the tournament list, whose
+// header must then show "Host", "Tournament" and "Starts" in their columns;
+// the hovered row not in MOUSE_OVER, or its hint ("AC023") missing, another
+// row's, or not placed above the row at the pane's right.
+TEST(LobbyNavEndToEnd, ClassicPlayBridgeTournamentsRowOpensTheTournamentList)
+{
+    Session s(1);
+    ASSERT_TRUE(s.ready) << "no lobby after the login";
+    TableWindow w(s.main);
+    TestPixels home = settled(w);
+    RECT play = check_button(home, kPlayFace, kPlayText, "Play Bridge!", 8, 20);
+    ASSERT_GT(play.right, play.left);
+    w.click(centre(play));
+    ASSERT_TRUE(pump_until([&] { return caption_of(s.main).find("Play Bridge!") != std::string::npos; }, 10000))
+        << caption_of(s.main);
+    TestPixels page = settled(w);
+    EXPECT_TRUE(w.save("lobby_nav_classic_play_rows.png"));
+
+    // The header bar at y 80, then the rows from its bottom, one pixel over.
+    const auto clubs = bands(page, 5, 80, kClubsRow), tourneys = bands(page, 5, 80, kTourneyRow);
+    ASSERT_EQ(2u, tourneys.size()) << "the tournaments and team-match rows";
+    ASSERT_GE(clubs.size(), 2u) << "the rooms and clubs rows";
+    EXPECT_LT(clubs[clubs.size() - 1].second, tourneys[0].first) << "rooms and clubs come first";
+    const int pane = w.client().right;
+    const RECT row = {1, tourneys[0].first, pane * 78 / 100 - 1, tourneys[0].second};
+    EXPECT_NEAR(25 - 2, row.bottom - row.top, 1) << "a 25-pixel row inside its border";
+    check_text(page, row, kBlack, "Tournaments", 5 + 28);
+    const RECT next = {1, tourneys[1].first, pane * 78 / 100 - 1, tourneys[1].second};
+    check_text(page, next, kBlack, "Team Matches", 5 + 28);
+
+    // Resting on the row: MOUSE_OVER's colour and the row's hint above it,
+    // in the TOOLTIP colours, ending 5 pixels inside the pane.
+    const POINT on_row = {pane / 2, (row.top + row.bottom) / 2};
+    w.hover(on_row);
+    TestPixels hovered = w.shot();
+    RECT tip = {0, 0, -1, -1};
+    pump_until([&] {
+        hovered = w.shot();
+        tip = colour_span(hovered, {0, row.top - 30, pane, row.top}, kTipFace);
+        return tip.right > tip.left;
+    }, 5000);
+    EXPECT_TRUE(w.save("lobby_nav_classic_play_row_hint.png"));
+    EXPECT_EQ(RGB(192, 192, 192), hovered.at(5, row.top + 2)) << "the hovered row in MOUSE_OVER";
+    EXPECT_EQ(kTourneyRow, hovered.at(5, next.top + 2)) << "the next row keeps its area colour";
+    ASSERT_GT(tip.right, tip.left) << "no hint over the hovered row";
+    EXPECT_NEAR(row.top - 1, tip.bottom, 2) << "the hint ends just above the row";
+    EXPECT_NEAR(pane - 5, tip.right, 2) << "the hint ends 5 pixels inside the pane";
+    const char *hint = "See the tournaments and join one";
+    const RECT hint_text = colour_span(hovered, {tip.left + 1, tip.top + 1, tip.right - 1, tip.bottom - 1}, kBlack);
+    EXPECT_NEAR(text_width(hint, TBL_TEXT_SIZE_3, 600), hint_text.right - hint_text.left, 6)
+        << "the tournaments row's hint";
+    EXPECT_NEAR(tip.right - tip.left, text_width(hint, TBL_TEXT_SIZE_3, 600) + 12, 4)
+        << "the hint box is 12 pixels wider than its text";
+
+    w.click(on_row);
+    ASSERT_TRUE(pump_until([&] { return caption_of(s.main).find("Tournaments") != std::string::npos; }, 10000))
+        << "not the tournament list: " << caption_of(s.main);
+    TestPixels list = settled(w);
+    EXPECT_TRUE(w.save("lobby_nav_classic_tourney_list.png"));
+    const auto heading = bands(list, pane - 5, 70, kHeading);
+    ASSERT_FALSE(heading.empty()) << "no header bar";
+    EXPECT_NEAR(81, heading[0].first, 1) << "the header bar's top (inside its border)";
+    // Columns of 14, 63 and 21 percent of the pane, each starting one pixel
+    // left of the previous one's right edge; texts 2 pixels in.
+    const char *texts[3] = {"Host", "Tournament", "Starts"};
+    const int percents[3] = {14, 63, 21};
+    int left = 0;
+    for (int i = 0; i < 3; i++) {
+        const int right = left + percents[i] * pane / 100;
+        check_text(list, {left + 1, heading[0].first, right - 1, heading[0].second}, kBlack, texts[i],
+                   left + 2);
+        left = right - 1;
+    }
+    ASSERT_TRUE(s.to_room()) << "the table list steps not handled";
+    s.end();
+}
+
+// The classic "Explore Bridge!" page: ten rows under the header bar (top
+// 80, rows 25 high from one pixel above its bottom, overlapping by one),
+// each in its area colour: training rooms, library, vugraph theatre,
+// lecture hall, chat-room list, partnership bidding, explore, double dummy,
+// explore, tools.
+// Catches: the page's rows not painted, a row in another row's area colour
+// or the order shifted, the first row's inline text missing, and the tools
+// row's {1} left unfilled (its text in the tools area's text colour must be
+// as wide as "Corvane Tools").
+TEST(LobbyNavEndToEnd, ClassicExploreBridgeRowsInTheirAreaColours)
+{
+    Session s(1);
+    ASSERT_TRUE(s.ready) << "no lobby after the login";
+    TableWindow w(s.main);
+    TestPixels home = settled(w);
+    RECT explore = check_button(home, kExploreFace, kExploreText, "Explore Bridge!", 8, 20);
+    ASSERT_GT(explore.right, explore.left);
+    w.click(centre(explore));
+    ASSERT_TRUE(pump_until([&] { return caption_of(s.main).find("Explore Bridge!") != std::string::npos; }, 10000))
+        << caption_of(s.main);
+    TestPixels page = settled(w);
+    EXPECT_TRUE(w.save("lobby_nav_classic_explore_rows.png"));
+    const COLORREF areas[10] = {RGB(170, 170, 255), RGB(32, 128, 128), RGB(102, 204, 204), RGB(51, 153, 204),
+                                RGB(128, 128, 204), RGB(191, 32, 32),   RGB(102, 204, 204), RGB(191, 32, 32),
+                                RGB(102, 204, 204), RGB(48, 48, 207)};
+    const int pane = w.client().right;
+    for (int i = 0; i < 10; i++) {
+        const int top = 80 + 25 - 1 + 24 * i;
+        EXPECT_EQ(areas[i], page.at(pane - 5, top + 12)) << "row " << i;
+        if (i == 0)
+            check_text(page, {1, top + 1, pane - 1, top + 24}, kBlack, "Kestrum", 5);
+        if (i == 9)
+            check_text(page, {1, top + 1, pane - 1, top + 24}, RGB(224, 224, 32), "Corvane Tools", 5);
+    }
+    ASSERT_TRUE(s.to_room()) << "the table list steps not handled";
     s.end();
 }

@@ -26,12 +26,13 @@ inline void set_classic_view(const OnlineProgram &exe, int on)
                                (profiles + "\\VRX_alice.ini").c_str());
 }
 
-// The width of a caption in the strip's font (the table's chat font: Arial
-// bold, TBL_TEXT_SIZE_2 pixels high).
-inline int caption_width(const char *text)
+// The width of a text in bold Arial of the given pixel height: the strip's
+// font (the table's chat font) is TBL_TEXT_SIZE_2 high, the lists' font
+// TBL_TEXT_SIZE_4.
+inline int text_width(const char *text, int height, int weight = 700)
 {
     HDC dc = GetDC(nullptr);
-    HFONT font = CreateFontA(-TBL_TEXT_SIZE_2, 0, 0, 0, 700, 0, 0, 0, ANSI_CHARSET, OUT_TT_ONLY_PRECIS,
+    HFONT font = CreateFontA(-height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, OUT_TT_ONLY_PRECIS,
                              CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Arial");
     HGDIOBJ old = SelectObject(dc, font);
     SIZE size = {};
@@ -41,6 +42,8 @@ inline int caption_width(const char *text)
     ReleaseDC(nullptr, dc);
     return size.cx;
 }
+
+inline int caption_width(const char *text) { return text_width(text, TBL_TEXT_SIZE_2); }
 
 // A button face: the bounding box of the face colour below y from, taken
 // from the first pixel of it found (scanning rows from the bottom strip).
