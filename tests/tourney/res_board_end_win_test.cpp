@@ -48,9 +48,9 @@ const int kMe = 7;
 const std::string k_ready("\x08\xff\x00", 3);
 
 const char k_match[] = "vg|Cup,,I,1,1,Lions,0,Tigers,0|"
-                       "qx|o1|md|3SAKQ2HK3DQ4CA5432,S5HAQJ2DK3CKQ76,S876HT9DAJ98C98,|"
+                       "qx|o1|md|3SAKQ2HK3DQ4CA5432,S5HAQJ82DK3CKQJ76,SJ876HT97DAJ98C98,|"
                        "mb|1S|mb|p|mb|4S|mb|p|mb|p|mb|p|qx|c1|"
-                       "md|3SAKQ2HK3DQ4CA5432,S5HAQJ2DK3CKQ76,S876HT9DAJ98C98,|"
+                       "md|3SAKQ2HK3DQ4CA5432,S5HAQJ82DK3CKQJ76,SJ876HT97DAJ98C98,|"
                        "mb|p|mb|1H|mb|p|mb|4H|mb|p|mb|p|mb|p|";
 
 struct Word {
@@ -275,7 +275,7 @@ TEST_F(BoardEnd, MoneyDealFinishesTheBoardWithoutReady)
     g_net_table_kind = 1;
     g_lobby_current_room = 90;
     dispatch(std::string("\x0f" "v\x11\x02" "a\x01" "b\x01" "xx", 10) +
-             "md|3SAKQ2HK3DQ4CA5432,S5HAQJ2DK3CKQ76,S876HT9DAJ98C98,|mb|1S|mb|p|mb|p|mb|p|");
+             "md|3SAKQ2HK3DQ4CA5432,S5HAQJ82DK3CKQJ76,SJ876HT97DAJ98C98,|mb|1S|mb|p|mb|p|mb|p|");
     EXPECT_EQ(1, g_srv_board_finished);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(0, g_res_waiting_next_board);
