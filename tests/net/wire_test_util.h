@@ -80,3 +80,32 @@ inline Bytes with(std::initializer_list<unsigned char> head, const std::string &
     m.push_back(0);
     return m;
 }
+
+// A message of head bytes, the text and its NUL.
+inline Bytes bytes_of(std::initializer_list<int> head, const char *text = "")
+{
+    Bytes b;
+    for (int v : head)
+        b.push_back((uint8_t)v);
+    for (const char *p = text; *p; p++)
+        b.push_back((uint8_t)*p);
+    b.push_back(0);
+    return b;
+}
+
+// The adapter's keep-alive frames (25, n, NUL) come whenever the link idles.
+inline Bytes without_keepalives(const Bytes &stream)
+{
+    Bytes out;
+    size_t i = 0;
+    while (i + 2 <= stream.size()) {
+        size_t length = (size_t)(stream[i] - 1) * 250 + (size_t)(stream[i + 1] - 1);
+        if (length < 2 || i + length > stream.size())
+            break;
+        if (!(length == 5 && stream[i + 2] == 25))
+            out.insert(out.end(), stream.begin() + (long)i, stream.begin() + (long)(i + length));
+        i += length;
+    }
+    out.insert(out.end(), stream.begin() + (long)i, stream.end());
+    return out;
+}
