@@ -7,6 +7,8 @@
 
 struct AppVariationNode;
 
+// Destroys the window when it still exists; the handle becomes null.
+void app_destroy_window(HWND &window);
 void app_set_dialog_font(HWND dialog, HFONT font);
 BOOL CALLBACK app_enum_set_font(HWND child, LPARAM font);
 void app_play_forward_to_stop();

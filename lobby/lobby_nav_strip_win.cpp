@@ -139,14 +139,15 @@ Face face_colours(const LobbyNavFace &face, HBRUSH *made)
     return {g_cfg_brush_button, g_cfg_fg_button};
 }
 
-// One text in a box, centred unless too wide (then 2 in from the left).
-void draw_fitted(HDC dc, const std::string &text, RECT box, UINT vertical)
+// One text in a box, centred unless wider than the box less margin (then
+// inset from the left).
+void draw_fitted(HDC dc, const std::string &text, RECT box, UINT vertical, int margin = 5, int inset = 2)
 {
     SIZE size = {};
     GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size);
     UINT flags = DT_SINGLELINE | DT_NOPREFIX | vertical;
-    if (size.cx > box.right - box.left - 5) {
-        box.left += 2;
+    if (size.cx > box.right - box.left - margin) {
+        box.left += inset;
         flags |= DT_LEFT;
     } else {
         flags |= DT_CENTER;
@@ -181,12 +182,8 @@ void draw_caption(HDC dc, const LobbyNavFacts &f, const LobbyNavSlot &slot, int 
 // or the ticker of the broadcast tables.
 void draw_broadcast_slot(HDC dc, const LobbyNavFacts &f, const LobbyNavSlot &slot)
 {
-    HBRUSH light = nullptr;
-    HBRUSH green = g_tbl_green_brush;
-    if (f.page) {
-        light = CreateSolidBrush(RGB(128, 255, 128));
-        green = light;
-    }
+    GdiObject<HBRUSH> light(f.page ? CreateSolidBrush(RGB(128, 255, 128)) : nullptr);
+    HBRUSH green = f.page ? light.get() : g_tbl_green_brush;
     SelectObject(dc, green ? green : GetStockObject(LTGRAY_BRUSH));
     RoundRect(dc, slot.hit.left, slot.hit.top, slot.hit.right, slot.hit.bottom, 13, 13);
     SetTextColor(dc, RGB(0, 0, 0));
@@ -196,27 +193,12 @@ void draw_broadcast_slot(HDC dc, const LobbyNavFacts &f, const LobbyNavSlot &slo
     } else if (f.btt_available) {
         RECT box = {slot.x, slot.top + (f.language12 ? 7 : 5), slot.x + slot.width, slot.bottom - 2};
         SelectObject(dc, g_tbl_font_list ? g_tbl_font_list : font_of(LOBBY_NAV_FONT_TEXT));
-        auto fitted = [&](const std::string &text, UINT vertical) {
-            SIZE size = {};
-            GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size);
-            RECT b = box;
-            UINT flags = DT_SINGLELINE | DT_NOPREFIX | vertical;
-            if (size.cx > b.right - b.left - 6) {
-                b.left += 3;
-                flags |= DT_LEFT;
-            } else {
-                flags |= DT_CENTER;
-            }
-            DrawTextA(dc, text.c_str(), (int)text.size(), &b, flags);
-        };
         // The display's title is kept by the tournament code once it announces
         // one; until then only the heading is drawn.
         SelectObject(dc, font_of(LOBBY_NAV_FONT_TEXT));
-        fitted("Click for latest standings and scores of:", DT_TOP);
+        draw_fitted(dc, "Click for latest standings and scores of:", box, DT_TOP, 6, 3);
     }
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    if (light)
-        DeleteObject(light);
 }
 
 void draw_tooltip(HDC dc, const LobbyNavFacts &f, const LobbyNavLayout &layout)
@@ -277,11 +259,10 @@ int lobby_paint_nav_strip(HDC dc, int strip_top, int rows, const LobbyRect &clie
         RoundRect(dc, slot.hit.left, slot.hit.top, slot.hit.right, slot.hit.bottom, 13, 13);
         HBRUSH made = nullptr;
         const Face face = face_colours(lobby_nav_face(f, s), &made);
+        const GdiObject<HBRUSH> made_owner(made);
         SelectObject(dc, face.brush ? face.brush : GetStockObject(GRAY_BRUSH));
         RoundRect(dc, slot.x, slot.top + 5, slot.x + slot.width, slot.bottom, 10, 10);
         SelectObject(dc, GetStockObject(WHITE_BRUSH));
-        if (made)
-            DeleteObject(made);
         // The home ticker under the caption of slot 1.
         const bool ticker = f.view == 0 && s == 1 && slot.top == layout.slots[0].top &&
                             (f.broadcast_tables > 0 || f.lecture_live) && (!f.page || f.root_page);

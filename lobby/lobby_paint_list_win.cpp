@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gdi_object.h"
 #include "core/app_platform.h"
 #include "core/app_globals.h"
 #include "core/lang_table.h"
@@ -672,20 +673,16 @@ void paint_menu_rows(HDC dc, const LobbyListState &s, const Pane &p, const int *
             break;
         const int bottom = top + height;
         const LobbyColour state = lobby_menu_row_state_colour(m, row);
-        HBRUSH area = nullptr;
+        const int a = r.area >= 0 && r.area < CFG_AREA_COUNT ? r.area : 0;
+        GdiObject<HBRUSH> area(state == LOBBY_COLOUR_NONE ? CreateSolidBrush(g_cfg_area_bg[a]) : nullptr);
         if (state != LOBBY_COLOUR_NONE) {
             lobby_select_colour(dc, state);
         } else {
-            const int a = r.area >= 0 && r.area < CFG_AREA_COUNT ? r.area : 0;
-            area = CreateSolidBrush(g_cfg_area_bg[a]);
-            SelectObject(dc, area);
+            SelectObject(dc, area.get());
             SetTextColor(dc, g_cfg_area_fg[a]);
         }
         Rectangle(dc, p.left, top, p.last_right, bottom);
-        if (area) {
-            SelectObject(dc, GetStockObject(WHITE_BRUSH));
-            DeleteObject(area);
-        }
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
         // The icon at the row's left; the service has no club picture.
         if (r.icon == LOBBY_MENU_ICON_DOLLAR && g_app_bmp_dollar) {
             PaintMemoryDc pic(dc, g_app_bmp_dollar);

@@ -8,6 +8,7 @@
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
+#include "core/app_utils.h"
 #include "core/lang_table.h"
 #include "core/app_services.h"
 #include "core/net_session.h"
@@ -39,19 +40,8 @@
 
 namespace {
 
-enum { MAIN_WINDOW_TIMER = 2, CONVCARD_EVENT_CONTROL = 1190 };
-
-// The main window comes back and the waiting window goes.
-void end_wait()
-{
-    if (g_tbl_main_window)
-        EnableWindow(g_tbl_main_window, TRUE);
-    if (g_net_wait_window) {
-        HWND wait = g_net_wait_window;
-        g_net_wait_window = nullptr;
-        DestroyWindow(wait);
-    }
-}
+// The reply kind an entry request waits for ('u').
+enum { MAIN_WINDOW_TIMER = 2, CONVCARD_EVENT_CONTROL = 1190, ENTRY_WAIT_KIND = 117 };
 
 void show_warning(const char *text)
 {
@@ -65,19 +55,12 @@ void show_unknown_tourney()
     show_warning(text);
 }
 
-void destroy_window(HWND &window)
-{
-    if (window && IsWindow(window))
-        DestroyWindow(window);
-    window = nullptr;
-}
-
 // 7: the server refused the entry.
 void entry_refused(const char *message, int length)
 {
     if (!trn_entry_answer_pending(7, g_trn_pending_request))
         return;
-    end_wait();
+    net_release_wait(ENTRY_WAIT_KIND);
     g_trn_pending_request = 0;
     if (trn_find_tourney(trn_entry_message_id(message, length))) {
         char text[TRN_REFUSAL_TEXT_SIZE];
@@ -104,7 +87,7 @@ void entered(const char *message, int length)
         return;
     TourneyRecord *t = trn_find_tourney(trn_entry_message_id(message, length));
     if (pending == 6) {
-        end_wait();
+        net_release_wait(ENTRY_WAIT_KIND);
         g_tbl_saved_list_top = g_lobby_list_top_row;
         g_trn_pending_request = 0;
         if (!t) {
@@ -125,7 +108,7 @@ void entered(const char *message, int length)
         g_lobby_sort_by_free_seats = 0;
         lobby_sort_tables();
     }
-    destroy_window(g_movie_window);
+    app_destroy_window(g_movie_window);
     g_lobby_marked_row = -1;
     res_clear_board_records();
     g_deal_first_board = 1;
@@ -143,7 +126,7 @@ void entered(const char *message, int length)
         tbl_recreate_toolbar();
         tbl_update_card_style_button();
     }
-    destroy_window(g_lobby_list_scrollbar);
+    app_destroy_window(g_lobby_list_scrollbar);
     tbl_update_table_buttons();
     if (g_conv_card_window && convcard_event(t)) {
         if (HWND control = GetDlgItem(g_conv_card_window, CONVCARD_EVENT_CONTROL))

@@ -28,6 +28,13 @@ BOOL CALLBACK app_enum_set_font(HWND child, LPARAM font)
     return TRUE;
 }
 
+void app_destroy_window(HWND &window)
+{
+    if (window && IsWindow(window))
+        DestroyWindow(window);
+    window = nullptr;
+}
+
 void app_set_dialog_font(HWND dialog, HFONT font)
 {
     bool apply = g_cfg_options_sheet || g_cfg_options_dialog || !strcmp(g_cfg_language, "11") ||

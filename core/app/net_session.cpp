@@ -2,6 +2,7 @@
 // client facts, the session end, and the session log. The password and the
 // machine facts go to the login message only, never to a log.
 #include <objbase.h>
+#include "core/app_utils.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 #include "core/app/app_tables.h"
@@ -292,13 +293,6 @@ void end_dialog(HWND dialog, int button = IDCANCEL)
         SendMessageA(dialog, WM_COMMAND, button, 0);
 }
 
-void destroy_window(HWND &window)
-{
-    if (window && IsWindow(window))
-        DestroyWindow(window);
-    window = nullptr;
-}
-
 void stop_robot_engine()
 {
     if (!g_robot_engine_process)
@@ -361,7 +355,7 @@ void end_online_part()
     paint_free_custom_pictures();
     end_dialog(g_lobby_club_dialog);
     end_dialog(g_cfg_options_dialog);
-    destroy_window(g_lobby_web_page_window);
+    app_destroy_window(g_lobby_web_page_window);
     if (g_lobby_news_window && IsWindow(g_lobby_news_window)) {
         SendMessageA(g_lobby_news_window, WM_COMMAND, IDCANCEL, 0);
         g_lobby_news_changed = 1;
@@ -412,8 +406,8 @@ void end_online_part()
     lobby_free_money_rooms();
     lobby_free_money_list();
     lobby_free_club_details();
-    destroy_window(g_lobby_text_scrollbar);
-    destroy_window(g_lobby_list_scrollbar);
+    app_destroy_window(g_lobby_text_scrollbar);
+    app_destroy_window(g_lobby_list_scrollbar);
 }
 
 } // namespace
@@ -444,8 +438,8 @@ void net_end_session()
     // Another running client holds a connection: its files in "temp" stay.
     if (!net_other_instance_online())
         app_empty_temp_folder();
-    destroy_window(g_tbl_tooltip_window);
-    destroy_window(g_tbl_profile_window);
+    app_destroy_window(g_tbl_tooltip_window);
+    app_destroy_window(g_tbl_profile_window);
     close_editors();
     stop_robot_engine();
     if (g_net_online == 1)
@@ -459,13 +453,13 @@ void net_end_session()
     srv_clear_rejoin();
 
     trn_btt_free_data();
-    destroy_window(g_movie_window);
-    destroy_window(g_chat_dialog);
-    destroy_window(g_conv_card_window);
+    app_destroy_window(g_movie_window);
+    app_destroy_window(g_chat_dialog);
+    app_destroy_window(g_conv_card_window);
     end_dialog(g_trn_tourneyreg_hwnd, IDOK);
     if (!g_trn_tourneyman_hwnd)
-        destroy_window(g_trn_tourney_dialog_hwnd);
-    destroy_window(g_trn_tourneyman_hwnd);
+        app_destroy_window(g_trn_tourney_dialog_hwnd);
+    app_destroy_window(g_trn_tourneyman_hwnd);
     end_dialog(g_plr_payment_dialog);
     end_dialog(g_plr_vrxdollars_dialog);
     end_dialog(g_plr_tovo_dialog);
@@ -510,9 +504,9 @@ void close_session_dialogs()
     end_dialog(g_tbl_claim_dialog);
     end_dialog(g_lobby_club_dialog);
     end_dialog(g_lobby_viewlist_dialog);
-    destroy_window(g_conv_card_window);
+    app_destroy_window(g_conv_card_window);
     if (g_lobby_input_is_chat)
-        destroy_window(g_chat_dialog);
+        app_destroy_window(g_chat_dialog);
     else
         end_dialog(g_chat_dialog);
 }

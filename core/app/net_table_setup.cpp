@@ -76,13 +76,6 @@ void set_movie_text(const char *text)
     g_app_text_length = (int)strlen(g_lin_movie_text);
 }
 
-void destroy_window(HWND &window)
-{
-    if (window && IsWindow(window))
-        DestroyWindow(window);
-    window = nullptr;
-}
-
 void end_dialog(HWND dialog)
 {
     if (dialog && IsWindow(dialog))
@@ -218,7 +211,7 @@ void close_chat_dialog()
     if (g_lobby_input_is_chat == 1)
         return;
     g_match_prompt_cancelled = 1;
-    destroy_window(g_chat_dialog);
+    app_destroy_window(g_chat_dialog);
 }
 
 void disable_card_controls()
@@ -336,7 +329,7 @@ void reopen_lobby_page()
 void end_table_dialogs(bool leave_form)
 {
     deal_flush_board_log(1);
-    destroy_window(g_lobby_list_scrollbar);
+    app_destroy_window(g_lobby_list_scrollbar);
     end_dialog(g_trn_entry_fee_dialog);
     end_dialog(g_plr_tovo_dialog);
     end_dialog(g_setup_options_dialog);
@@ -355,8 +348,8 @@ int join_place(const TableRecord *table, bool was_flagged, bool was_money)
 {
     if (table->tourney_id != 0) {
         if (!g_srv_current_tourney || g_srv_current_tourney->id != table->tourney_id) {
-            destroy_window(g_trn_tourneyman_hwnd);
-            destroy_window(g_trn_tourney_dialog_hwnd);
+            app_destroy_window(g_trn_tourneyman_hwnd);
+            app_destroy_window(g_trn_tourney_dialog_hwnd);
             end_dialog(g_trn_entry_fee_dialog);
             end_dialog(g_trn_tourneyreg_hwnd);
             g_srv_current_tourney = nullptr;
@@ -516,7 +509,7 @@ void net_set_up_own_table(TableRecord *table)
         g_net_table_kind = -1;
     // 6-7: hovers, the movie window and the session's marks.
     clear_lobby_hover();
-    destroy_window(g_movie_window);
+    app_destroy_window(g_movie_window);
     clear_explanation_marks();
     g_robot_claim_pending = 0;
     g_net_reconnect_state = 0;
@@ -574,7 +567,7 @@ int net_set_up_own_join(TableRecord *table)
     g_srv_claim_accepted = g_srv_dispatch_hold = g_srv_dispatch_deferred = 0;
     lobby_free_money_list();
     if (!g_trn_tourneyman_hwnd)
-        destroy_window(g_trn_tourney_dialog_hwnd);
+        app_destroy_window(g_trn_tourney_dialog_hwnd);
     g_trn_pending_request = 0;
     g_net_join_host = -1;
     // 4-5: the table's first movie text and the lobby view.
@@ -594,7 +587,7 @@ int net_set_up_own_join(TableRecord *table)
     g_net_pending_view = -1;
     g_lobby_host_left_notice = 0;
     if (!registered_in_tourney())
-        destroy_window(g_movie_window);
+        app_destroy_window(g_movie_window);
     close_chat_dialog();
     for (int seat = 1; seat <= 4; seat++) {
         g_srv_table_seats[seat] = lobby_table_seat(table, seat);
@@ -672,7 +665,7 @@ int net_set_up_own_join(TableRecord *table)
     tbl_update_back_button();
     // 23-24.
     if (g_net_broadcast_operator == 1 && g_lobby_table_tab == LOBBY_TAB_TABLES) {
-        destroy_window(g_lobby_list_scrollbar);
+        app_destroy_window(g_lobby_list_scrollbar);
         lobby_update_scrollbars();
     }
     if (g_tbl_main_window)
@@ -694,7 +687,7 @@ void net_end_teaching_table(const TableRecord *table)
     paint_free_custom_pictures();
     conv_hide_editor_windows();
     lobby_free_money_list();
-    destroy_window(g_tbl_explanation_edit);
+    app_destroy_window(g_tbl_explanation_edit);
     if (table->host != g_net_own_player) {
         net_release_wait(9);
         char text[SRV_BOX_TEXT_SIZE] = "";
@@ -724,7 +717,7 @@ void net_end_teaching_table(const TableRecord *table)
     }
     g_lobby_list_top_row = 0;
     if (!in_tourney())
-        destroy_window(g_movie_window);
+        app_destroy_window(g_movie_window);
     return_home(1);
     // 10.
     tbl_request_repaint(1);
@@ -757,7 +750,7 @@ void leave_form()
     stop_robot_feed();
     g_lobby_options_popup_open = 0;
     lobby_reset_hover();
-    destroy_window(g_tbl_explanation_edit);
+    app_destroy_window(g_tbl_explanation_edit);
     end_dialog(g_lobby_viewlist_dialog);
     end_table_dialogs(true);
     tbl_set_all_hands_visible(1);
@@ -781,7 +774,7 @@ void leave_form()
         g_lobby_view = 7;
     } else if (in_tourney()) {
         if (!registered_in_tourney())
-            destroy_window(g_movie_window);
+            app_destroy_window(g_movie_window);
         g_lobby_view = 11;
         g_lobby_selected_entry = -1;
         tbl_update_leave_button();
@@ -809,7 +802,7 @@ void leave_form()
     return_home(0);
     restore_list_position(0);
     if (!in_tourney())
-        destroy_window(g_movie_window);
+        app_destroy_window(g_movie_window);
     g_tbl_full_repaint = 1;
     g_lobby_full_redraw = 1;
     g_lobby_skip_text_relayout = 1;
@@ -848,7 +841,7 @@ void close_form()
         g_lobby_table_tab = 0;
     clear_explanation_marks();
     stop_robot_feed();
-    destroy_window(g_tbl_explanation_edit);
+    app_destroy_window(g_tbl_explanation_edit);
     tbl_set_all_hands_visible(1);
     lobby_reset_hover();
     g_app_bubble_prompt = 0;
@@ -869,10 +862,10 @@ void close_form()
     }
     // 4-8: the way back, the list position, the repaint and the marks.
     return_home(1);
-    destroy_window(g_lobby_list_scrollbar);
+    app_destroy_window(g_lobby_list_scrollbar);
     g_tbl_kibitz_seat = 0;
     restore_list_position(1);
-    destroy_window(g_movie_window);
+    app_destroy_window(g_movie_window);
     lin_run_movie(1);
     g_tbl_full_repaint = 1;
     g_lobby_full_redraw = 1;

@@ -329,8 +329,9 @@ TEST(LobbyTourneyRules, StateColumnText)
         const std::string where = std::to_string(c.run_state) + "/" + std::to_string(c.minutes);
         EXPECT_STREQ(c.key ? c.key : "", x.key ? x.key : "") << where;
         EXPECT_EQ(c.number >= 0, x.has_number != 0) << where;
-        if (c.number >= 0)
+        if (c.number >= 0) {
             EXPECT_EQ(c.number, x.number) << where;
+        }
         EXPECT_STREQ(c.plain, x.plain) << where;
     }
 }

@@ -300,8 +300,9 @@ TEST_F(NavRules, FacesByState)
     for (const Case &c : cases) {
         LobbyNavFace face = lobby_nav_face(c.f, c.slot);
         EXPECT_EQ(c.kind, face.kind) << c.what;
-        if (c.kind == LOBBY_NAV_FACE_AREA)
+        if (c.kind == LOBBY_NAV_FACE_AREA) {
             EXPECT_EQ(c.area, face.area) << c.what;
+        }
     }
 }
 
