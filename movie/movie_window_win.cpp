@@ -282,6 +282,8 @@ void open_help(HWND window)
 // records from the list top on), null none.
 BoardRecord *tourney_row_record(int row)
 {
+    if (row < 0 || row >= RES_MAX_ROWS)
+        return nullptr;
     BoardRecord *r = g_movie_list_top_record;
     for (int i = 0; r && i < row; i++)
         r = r->next;
