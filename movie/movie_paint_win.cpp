@@ -356,6 +356,17 @@ void draw_board_box(HDC dc, const Layout &l, bool record_shown)
     draw_text(dc, number, n, DT_CENTER);
 }
 
+// A copy of font with the given pixel height; null when none can be made.
+HFONT smaller_font(HFONT font, int height)
+{
+    LOGFONTA lf = {};
+    if (!font || !GetObjectA(font, sizeof lf, &lf))
+        return nullptr;
+    lf.lfHeight = -height;
+    lf.lfWidth = 0;
+    return CreateFontIndirectA(&lf);
+}
+
 void draw_tricks_box(HDC dc, const Layout &l)
 {
     SetRectEmpty(&g_movie_tricks_box);
@@ -384,16 +395,27 @@ void draw_tricks_box(HDC dc, const Layout &l)
         lang_text("A0032", label, sizeof label);
         snprintf(lines[1], sizeof lines[1], " %s: %i ", label, g_movie_ew_tricks);
     }
+    // The box keeps clear of South's hand: where the text font is too wide
+    // for the room beside it, a font of two thirds of the line is made.
+    const int room = l.width - 5 - (l.boxes[1].right + 5) - 6;
     SelectObject(dc, g_paint_font_text);
-    int w = text_width(dc, lines[0]);
-    if (text_width(dc, lines[1]) > w)
-        w = text_width(dc, lines[1]);
+    auto widest = [&] {
+        const int a = text_width(dc, lines[0]), b = text_width(dc, lines[1]);
+        return a > b ? a : b;
+    };
+    int w = widest();
+    GdiObject<HFONT> narrow(w > room ? smaller_font(g_paint_font_text, l.line * 2 / 3) : nullptr);
+    if (narrow.get()) {
+        SelectObject(dc, narrow.get());
+        w = widest();
+    }
     const RECT r = {l.width - 5 - w - 6, l.boxes[1].bottom - 2 * l.line, l.width - 5, l.boxes[1].bottom};
     g_movie_tricks_box = r;
     round_box(dc, r, g_cfg_bg_auction, 8);
     SetTextColor(dc, g_cfg_fg_auction);
     draw_text(dc, lines[0], {r.left, r.top, r.right, r.top + l.line}, DT_CENTER);
     draw_text(dc, lines[1], {r.left, r.bottom - l.line, r.right, r.bottom}, DT_CENTER);
+    SelectObject(dc, g_paint_font_text);   // the narrow font is deleted at the end of the scope
 }
 
 // The score panel reads the table's hover and selection marks: while it
