@@ -61,7 +61,7 @@ BoardRecord *make_record(int board, const char *deal, int level, int strain, int
 class MovieWindow : public ::testing::Test {
 protected:
     TourneyRecord tourney = {};
-    BoardRecord *records[3] = {};
+    BoardRecord *records[20] = {};
 
     void SetUp() override
     {
@@ -205,6 +205,59 @@ TEST_F(MovieWindow, ListPanelShowsTheBoardsAndAClickShowsThatBoard)
     SendMessageA(g_movie_window, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(nullptr, g_movie_window);
     EXPECT_EQ(1, g_movie_closed_at_table);
+}
+
+
+// Catches: Next not playing the recorded cards of the board (the first at
+// once, the rest of the trick by the timer) or not counting the trick for
+// its winner; Prev. not taking the trick back.
+TEST_F(MovieWindow, NextAndPrevReplayTheRecordedTrick)
+{
+    SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_MOVIE_WINDOW, 0);
+    ASSERT_TRUE(g_movie_window);
+    HWND next = GetDlgItem(g_movie_window, 1064), prev = GetDlgItem(g_movie_window, 1030);
+    ASSERT_TRUE(next && prev);
+    ASSERT_TRUE(IsWindowEnabled(next));
+    EXPECT_FALSE(IsWindowEnabled(prev));
+    SendMessageA(g_movie_window, WM_COMMAND, MAKEWPARAM(1064, BN_CLICKED), (LPARAM)next);
+    EXPECT_EQ(1, g_movie_trick);
+    EXPECT_LT(g_movie_owners[1][14], 0) << "South's spade ace is led";
+    pump_messages(2500);
+    EXPECT_EQ(5, g_movie_trick_pos) << "the timer plays the rest of the trick";
+    EXPECT_EQ(1, g_movie_ns_tricks) << "the spade ace wins";
+    EXPECT_FALSE(IsWindowEnabled(next)) << "no more recorded cards";
+    EXPECT_TRUE(IsWindowEnabled(prev));
+    SendMessageA(g_movie_window, WM_COMMAND, MAKEWPARAM(1030, BN_CLICKED), (LPARAM)prev);
+    EXPECT_EQ(0, g_movie_trick);
+    EXPECT_EQ(0, g_movie_ns_tricks);
+    EXPECT_EQ(1, g_movie_owners[1][14]);
+    EXPECT_TRUE(IsWindowEnabled(next));
+}
+
+// Catches: the list's down arrow missing while boards of the event lie
+// below the sixteen lines, or a click on it not moving the list by one
+// board; the up arrow then not taking it back.
+TEST_F(MovieWindow, ArrowsPageThroughTheBoards)
+{
+    tourney.boards = 20;
+    for (int i = 2; i < 20; i++) {
+        records[i] = make_record(i + 1, kBoard1, 1, 1, 1, 7, 80);
+        records[i]->previous = records[i - 1];
+        records[i - 1]->next = records[i];
+    }
+    SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_MOVIE_WINDOW, 0);
+    ASSERT_TRUE(g_movie_window);
+    shot();
+    const ResPanelRect down = g_res_panel_down_arrow;
+    ASSERT_GT(down.bottom, down.top) << "boards 17-20 lie below the list";
+    EXPECT_LE(g_res_panel_up_arrow.bottom, g_res_panel_up_arrow.top) << "nothing above board 1";
+    click({(down.left + down.right) / 2, (down.top + down.bottom) / 2});
+    EXPECT_EQ(records[1], g_movie_list_top_record);
+    shot();
+    const ResPanelRect up = g_res_panel_up_arrow;
+    ASSERT_GT(up.bottom, up.top);
+    click({(up.left + up.right) / 2, (up.top + up.bottom) / 2});
+    EXPECT_EQ(records[0], g_movie_list_top_record);
 }
 
 } // namespace
