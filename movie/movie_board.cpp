@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/util_safety.h"
 
@@ -214,6 +215,36 @@ void turn_after_position()
 }
 
 } // namespace
+
+void movie_compose_board_text(const char *match, size_t match_length, int pos, const char *const names[4],
+                              const char *result_text, char *out, size_t out_size)
+{
+    if (!out || out_size == 0)
+        return;
+    out[0] = 0;
+    if (!match || pos < 0)
+        return;
+    const size_t length = strnlen(match, match_length);
+    size_t start = (size_t)pos;
+    for (; start + 3 <= length; start++)
+        if (tolower((unsigned char)match[start]) == 'm' && tolower((unsigned char)match[start + 1]) == 'd' &&
+            match[start + 2] == '|')
+            break;
+    if (start + 3 > length)
+        return;
+    size_t end = start + 3;
+    while (end < length && !(match[end] == '|' && match[end - 2] == '|'))
+        end++;
+    std::string text(match + start, end - start);
+    text += "|pn|";
+    for (int i = 0; i < 4; i++) {
+        text += names && names[i] ? names[i] : "";
+        text += i < 3 ? "," : "|";
+    }
+    if (result_text)
+        text += result_text;
+    util_copy_text(out, out_size, text.c_str());
+}
 
 void movie_board_vulnerability(int board, int *ns, int *ew)
 {

@@ -7,6 +7,8 @@
 // ranks 2-14. Auction columns 1-4 are West, North, East, South.
 #pragma once
 
+#include <cstddef>
+
 #include "movie/lin_deal_state.h"
 
 enum {
@@ -55,6 +57,13 @@ void movie_clear_deal(int team_match);
 // of the "sv" tag. operator_names 1 keeps the seat names ("pn" ignored).
 // Returns 1 when at least one card of play is recorded.
 int movie_read_board_text(const char *text, int record_board, int operator_names);
+// A board's text from a match text: from the "md" tag at or after pos (the
+// start the match index recorded) up to the end of the first one-character
+// field (normally the "sv" letter), then "pn" with the four names (South,
+// West, North, East) and the room's result text when there is one. Bounded
+// by match_length and by out_size; "" when no deal is found.
+void movie_compose_board_text(const char *match, size_t match_length, int pos, const char *const names[4],
+                              const char *result_text, char *out, size_t out_size);
 // Vulnerability of a board number by the standard rotation.
 void movie_board_vulnerability(int board, int *ns, int *ew);
 // Analyses g_movie_auction: contract, declarer, dummy; a complete auction

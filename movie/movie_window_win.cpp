@@ -19,6 +19,7 @@
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/movie_board.h"
+#include "movie/lin_match.h"
 #include "movie/movie_board_list.h"
 #include "movie/movie_lobby_actions.h"
 #include "movie/movie_window_rules.h"
@@ -26,7 +27,9 @@
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "table/tbl_services.h"
 #include "table/tbl_state.h"
+#include "tourney/match_room_rules.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_panel_rules.h"
 #include "tourney/trn_records.h"
@@ -39,6 +42,7 @@ int g_movie_closed_at_table;
 int g_movie_step_timer_on;
 int g_movie_hover_row = -1, g_movie_pressed_row = -1;
 int g_movie_hover_arrow = -1, g_movie_pressed_arrow = -1;
+int g_movie_operator_top;
 
 namespace {
 
@@ -459,6 +463,19 @@ void movie_parse_board_text(int flag)
         enable(MOVIE_ID_NEXT, true);
     if (g_movie_window)
         movie_request_repaint(0);
+}
+
+void movie_build_board_text(int room, int board_index)
+{
+    if (room < 0 || room > 1 || board_index < 0 || board_index >= MATCH_BOARDS)
+        return;
+    const char *names[4];
+    for (int seat = 1; seat <= 4; seat++)
+        names[seat - 1] = lin_player_name(room, seat);
+    const ResultRow &result = g_res_room_results[room][board_index];
+    movie_compose_board_text(g_tbl_send_buffer, TBL_SEND_BUFFER_SIZE, g_match_room_board_pos[room][board_index] - 3,
+                             names, result.movie_text, g_movie_board_text, MOVIE_BOARD_TEXT_SIZE);
+    movie_parse_board_text(1);
 }
 
 void movie_open_window(int send_mode)

@@ -42,5 +42,11 @@ void movie_reset_replay();
 int movie_list_panel_now();
 // The x where the deal area and the browser's buttons start.
 int movie_content_offset_now();
+// The broadcast operator's first list row (a board index).
+extern int g_movie_operator_top;
+// Builds the window's board text for a room (0 open, 1 closed) and board
+// index of the loaded match from the match text, its players and the room's
+// result, and shows it.
+void movie_build_board_text(int room, int board_index);
 // The board number the board box shows, 0 none.
 int movie_shown_board_number();

@@ -21,6 +21,7 @@
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
 #include "movie/movie_lobby_actions.h"
+#include "movie/movie_window_win.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_predicates.h"
@@ -135,7 +136,7 @@ void movie_names_from_record(const BoardRecord *record, int row)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the broadcast operator's board and the board-set editor's list mode are not restored when the window opens
+// CORVANE_LEAST_FORM: the board-set editor's list mode is not restored when the window opens
 void tbl_movie_window_command()
 {
     if (g_movie_window) {
@@ -178,6 +179,22 @@ void tbl_movie_window_command()
             movie_parse_board_text(1);
         movie_names_from_record(current, g_movie_board_index);
         movie_request_repaint(1);
+    }
+    // The broadcast operator sees the board being played, or the one before
+    // it when this one has no result yet.
+    if (g_net_broadcast_operator == 1 && g_lin_movie_text[0]) {
+        int index = g_deal_board - g_deal_first_board;
+        index = index < 0 ? 0 : index > 63 ? 63 : index;
+        const int room = g_tbl_closed_room == 1 ? 1 : 0;
+        for (int tries = 0; tries < 2 && index >= 0; tries++, index--) {
+            const char *text = g_res_room_results[room][index].movie_text;
+            if (text && text[0]) {
+                movie_build_board_text(room, index);
+                g_movie_operator_top = index - 14 > 0 ? index - 14 : 0;
+                g_movie_board_index = index;
+                break;
+            }
+        }
     }
     if (res_free_review_allowed() && !lobby_am_host_of_teaching_table() && !lobby_am_host_of_bidding_table()) {
         movie_board_vulnerability(1, &g_movie_vul_ns, &g_movie_vul_ew);

@@ -3,6 +3,7 @@
 // trick winners and its step back.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "movie/movie_board.h"
@@ -185,6 +186,35 @@ TEST_F(MovieBoardTest, LongTextIsReadWithinItsBounds)
     EXPECT_EQ(1, owner("SA"));
     movie_read_board_text("md|", 0, 0);
     EXPECT_EQ(0, owner("SA"));
+}
+
+} // namespace
+
+namespace {
+
+// Catches: the board's text not starting at its own deal (the next board's
+// taken), not ending after the vulnerability, the players or the room's
+// result missing; a match text without a deal from the position giving
+// anything but an empty text; the copy running past the match text's end.
+TEST(MovieBoardText, ComposedFromTheMatchTextNamesAndResult)
+{
+    const std::string match = "vg|Cup,Final,I,1,2,A,0,B,0|qx|o1|md|3SAK,SQJ,ST9,|rh||ah|Board 1|sv|n|mb|p|"
+                              "qx|o2|md|4S2,S3,S4,|rh||ah|Board 2|sv|b|";
+    const char *names[4] = {"ann", "bea", "cid", "dan"};
+    char out[MOVIE_BOARD_TEXT_SIZE];
+    const int board1 = (int)match.find("md|3");
+    movie_compose_board_text(match.c_str(), match.size(), board1, names, "mb|1N|mb|p|", out, sizeof out);
+    EXPECT_STREQ("md|3SAK,SQJ,ST9,|rh||ah|Board 1|sv|n|pn|ann,bea,cid,dan|mb|1N|mb|p|", out);
+    const int board2 = (int)match.find("md|4");
+    movie_compose_board_text(match.c_str(), match.size(), board2, names, nullptr, out, sizeof out);
+    EXPECT_STREQ("md|4S2,S3,S4,|rh||ah|Board 2|sv|b|pn|ann,bea,cid,dan|", out);
+    movie_compose_board_text(match.c_str(), match.size(), board2 + 1, names, nullptr, out, sizeof out);
+    EXPECT_STREQ("", out);
+    movie_compose_board_text(match.c_str(), 20, 0, names, nullptr, out, sizeof out);
+    EXPECT_STREQ("", out) << "the deal lies beyond the given length";
+    char small[16];
+    movie_compose_board_text(match.c_str(), match.size(), board1, names, nullptr, small, sizeof small);
+    EXPECT_EQ(15u, strlen(small));
 }
 
 } // namespace
