@@ -437,6 +437,7 @@ void paint_list_panel(HDC dc)
 
 } // namespace
 
+// CORVANE_LEAST_FORM: the entry cursor cell, the revealed-to-the-note auction of the board-set editor, the history average, robot and team-match seat names, the operator's and money room's board numbers and the opening-lead mark are not drawn
 void movie_paint(HWND window)
 {
     PAINTSTRUCT ps;

@@ -121,6 +121,7 @@ void repaint_window(int update)
         UpdateWindow(g_movie_window);
 }
 
+// CORVANE_LEAST_FORM: the board-set editor's notes, event and segment edits are made but not yet used
 void make_buttons(HWND window, const MovieWindowState &s)
 {
     RECT client;
@@ -145,7 +146,6 @@ void make_buttons(HWND window, const MovieWindowState &s)
         }
     }
     if (s.free_review) {
-        // CORVANE_LEAST_FORM: the board-set editor's notes, event and segment edits are made but not yet used
         const int lh = s.line_height;
         HWND notes = CreateWindowExA(0, "edit", "", WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_BORDER | WS_TABSTOP |
                                      ES_MULTILINE | ES_WANTRETURN, 0, client.bottom - lh - 115, 351, 115, window,
@@ -437,6 +437,7 @@ void movie_reset_entry()
     movie_reset_replay();
 }
 
+// CORVANE_LEAST_FORM: the broadcast operator's seat names and the board-set editor's dealer and note cell are not set on a reset
 void movie_reset_board(int flag)
 {
     movie_clear_deal(team_match() ? 1 : 0);
@@ -518,6 +519,7 @@ void movie_open_window(int send_mode)
     }
 }
 
+// CORVANE_LEAST_FORM: Send, Save, Clear, Open, the history buttons and the board-set editor's commands are not built; the buttons do nothing
 void movie_on_command(HWND window, int id, HWND, int)
 {
     switch (id) {
@@ -527,7 +529,7 @@ void movie_on_command(HWND window, int id, HWND, int)
     case MOVIE_ID_HELP: open_help(window); return;
     case MOVIE_ID_SWITCH_ROOM: list_control_up(window, 2); return;
     default:
-        // CORVANE_LEAST_FORM: Send, Save, Clear, Open, the history buttons and the board-set editor's commands are not built; the buttons do nothing
+        // The other buttons' commands are not built yet (see above).
         return;
     }
 }
@@ -627,6 +629,7 @@ void movie_on_button_up(HWND window, int x, int y, int)
     movie_request_repaint(1);
 }
 
+// CORVANE_LEAST_FORM: deal and auction entry by keys (the composer and the board-set editor) is not built
 void movie_on_key_down(HWND window, int key)
 {
     if (g_trn_btt_display_on)
@@ -639,12 +642,11 @@ void movie_on_key_down(HWND window, int key)
         list_control_up(window, 0);
     else if (key == VK_DOWN && g_res_panel_down_arrow.bottom > g_res_panel_down_arrow.top)
         list_control_up(window, 1);
-    // CORVANE_LEAST_FORM: deal and auction entry by keys (the composer and the board-set editor) is not built
 }
 
+// CORVANE_LEAST_FORM: typed calls and cards (the composer and the board-set editor) are not built
 void movie_on_char(HWND, int)
 {
-    // CORVANE_LEAST_FORM: typed calls and cards (the composer and the board-set editor) are not built
 }
 
 void movie_on_timer(HWND window, int timer)
