@@ -201,8 +201,6 @@ void match_index_room_boards(int room)
 {
     match_find_room_boards(g_tbl_send_buffer, TBL_SEND_BUFFER_SIZE, room, g_trn_btt_display_on);
 }
-// CORVANE_LEAST_FORM: the match records are not built; no board to reset
-void movie_reset_board(int) {}
 // CORVANE_LEAST_FORM: the partnership-bidding boards are not recorded
 void deal_record_played_board() {}
 int g_deal_match_uploaded;

@@ -11,5 +11,10 @@ BoardRecord *g_movie_list_top_record;
 // The room the window shows; 0 (the open room) until the window switches rooms.
 int g_movie_room;
 
-// CORVANE_LEAST_FORM: the movie window's board list is not drawn yet; nothing to repaint
-void movie_request_repaint(int) {}
+void (*g_movie_repaint_sink)(int);
+
+void movie_request_repaint(int flag)
+{
+    if (g_movie_repaint_sink)
+        g_movie_repaint_sink(flag);
+}

@@ -20,5 +20,8 @@ extern BoardRecord *g_movie_list_top_record;
 // The room the window shows (0 open, 1 closed).
 extern int g_movie_room;
 
-// Asks the movie window to repaint its board list (flag 0: the list only).
+// Asks the open movie window to repaint (flag 1: at once).
 void movie_request_repaint(int flag);
+// What repaints the open movie window (set by the window when it opens;
+// null: nothing to repaint).
+extern void (*g_movie_repaint_sink)(int flag);

@@ -6,19 +6,16 @@
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "movie/movie_board.h"
+#include "core/util_safety.h"
 
 int g_deal_vugraph_saved_channel;
 
-// CORVANE_LEAST_FORM: the movie window is not built; nothing opens
-void movie_open_window(int) {}
 // CORVANE_LEAST_FORM: the broadcast state file is not built; no state is saved
 int deal_read_vugraph_status()
 {
     return 0;
 }
-
-// CORVANE_LEAST_FORM: the board records are not kept; the movie window stays as it is
-void movie_parse_board_text(int) {}
 
 // CORVANE_LEAST_FORM: the hand server link is not built; no password is ever entered
 int deal_hand_server_password_entered()
@@ -38,15 +35,20 @@ int movie_attached_chat_text(std::string &text)
     return 0;
 }
 
-// CORVANE_LEAST_FORM: the movie window and its board text are not built; the offered record is only checked and handed to the opener
+// CORVANE_LEAST_FORM: in free review the offered deal's seat names are not copied to the table's seat names
 void movie_open_offered_deal(const char *text)
 {
     if (!text || strnlen(text, LIN_MOVIE_TEXT_SIZE) >= LIN_MOVIE_TEXT_SIZE)
         return;
+    g_movie_edit_stage = -2;
+    g_movie_send_mode = 0;
     movie_clear_results(0, 64);
     // Text from another player: the interpreter must not act on its file,
     // address, language or quit tags.
     g_lin_text_source = LIN_SOURCE_NETWORK;
     movie_open_window(0);
+    // The movie window reads only the deal, auction, play, names and notes
+    // of the text; it is cut to the window's board text.
+    util_copy_text(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE, text);
     movie_parse_board_text(1);
 }

@@ -18,6 +18,15 @@
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "movie/movie_board.h"
+#include "movie/movie_board_list.h"
+#include "movie/movie_lobby_actions.h"
+#include "movie/movie_window_win.h"
+#include "core/srv_state.h"
+#include "core/util_safety.h"
+#include "lobby/lobby_predicates.h"
+#include "tourney/res_board_records.h"
+#include "tourney/res_panel_rules.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_hands.h"
@@ -105,8 +114,93 @@ void tbl_print_command(HWND window)
     }
     tbl_print_window(g_tbl_main_window);
 }
-// CORVANE_LEAST_FORM: the "Bridge Movie" window is not built
-void tbl_movie_window_command() {}
+namespace {
+
+// The result row of a record the movie window shows: in a team match the
+// row of the window's room, else the record's own row.
+int movie_record_row(const BoardRecord *record)
+{
+    const bool team = g_srv_current_tourney && g_srv_current_tourney->kind == 2;
+    return record ? (team ? g_movie_room : record->own_row) : -1;
+}
+
+// The four player names of a record's row go to the movie window's seats.
+void movie_names_from_record(const BoardRecord *record, int row)
+{
+    if (!record || row < 0 || row >= RES_MAX_ROWS)
+        return;
+    for (int seat = 1; seat <= 4; seat++)
+        if (record->rows[row].names[seat][0])
+            util_copy_text(g_movie_seat_names[seat], RES_NAME_SIZE, record->rows[row].names[seat]);
+}
+
+} // namespace
+
+// CORVANE_LEAST_FORM: the board-set editor's list mode is not restored when the window opens
+void tbl_movie_window_command()
+{
+    if (g_movie_window) {
+        ShowWindow(g_movie_window, SW_RESTORE);
+        BringWindowToTop(g_movie_window);
+        return;
+    }
+    g_movie_edit_stage = 0;
+    g_movie_send_mode = 0;
+    if (g_lobby_view != -4)
+        res_clear_board_records();
+    movie_open_window(0);
+    const bool team = g_srv_current_tourney && g_srv_current_tourney->kind == 2;
+    const int room = g_movie_room == 1 ? 1 : 0;
+    BoardRecord *first = g_res_board_records;
+    if (trn_in_tourney_play() && !g_movie_selected_record && first && !(team && first->rows[room].strain < 0)) {
+        // The window starts at the event's first board (in a team match the
+        // last one in a row with a result for the window's room).
+        BoardRecord *record = first;
+        if (team)
+            while (record->next && record->next->rows[room].strain >= 0)
+                record = record->next;
+        BoardRecord *top = record;
+        for (int steps = 15; team && steps > 0 && top->previous; steps--)
+            top = top->previous;
+        g_movie_list_top_record = top;
+        g_movie_selected_record = g_movie_shown_record = record;
+        util_copy_text(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE, record->deal_text);
+        g_movie_board_index = movie_record_row(record);
+        movie_parse_board_text(1);
+        movie_names_from_record(record, g_movie_board_index);
+        movie_request_repaint(1);
+    } else if (trn_in_tourney_play() || (g_lobby_view == -4 && g_net_online && (g_net_table_kind == 7 || g_net_table_kind == 8))) {
+        BoardRecord *current = g_res_current_board_record;
+        util_copy_text(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE, current ? current->deal_text : "");
+        g_movie_board_index = movie_record_row(current);
+        // A seated team player is not shown a board his own room has not finished.
+        const bool unfinished = team && g_net_own_seat > 0 && (!current || current->rows[room].strain < 0);
+        if (!unfinished)
+            movie_parse_board_text(1);
+        movie_names_from_record(current, g_movie_board_index);
+        movie_request_repaint(1);
+    }
+    // The broadcast operator sees the board being played, or the one before
+    // it when this one has no result yet.
+    if (g_net_broadcast_operator == 1 && g_lin_movie_text[0]) {
+        int index = g_deal_board - g_deal_first_board;
+        index = index < 0 ? 0 : index > 63 ? 63 : index;
+        const int room = g_tbl_closed_room == 1 ? 1 : 0;
+        for (int tries = 0; tries < 2 && index >= 0; tries++, index--) {
+            const char *text = g_res_room_results[room][index].movie_text;
+            if (text && text[0]) {
+                movie_build_board_text(room, index);
+                g_movie_operator_top = index - 14 > 0 ? index - 14 : 0;
+                g_movie_board_index = index;
+                break;
+            }
+        }
+    }
+    if (res_free_review_allowed() && !lobby_am_host_of_teaching_table() && !lobby_am_host_of_bidding_table()) {
+        movie_board_vulnerability(1, &g_movie_vul_ns, &g_movie_vul_ew);
+        movie_request_repaint(0);
+    }
+}
 
 void tbl_card_pictures_command()
 {

@@ -300,6 +300,31 @@ void team_boxes(const ResPanelInput &in, ResPanelLayout &out, int top)
     out.button_color = control_color(in, RES_PANEL_ITEM_BUTTON);
 }
 
+// The event's name, director, form and scoring above the movie window's list.
+void event_title(const ResPanelInput &in, ResPanelLayout &out)
+{
+    static const char *const kinds[3] = {"Individual", "Pairs", "Teams"};
+    static const char *const scorings[8] = {"Board-A-Match", "Matchpoints", "IMPs", "IMP Pairs (Butler)",
+                                            "IMP Pairs (Cross IMPs)", "Swiss (20 VP Scale)", "Swiss (30 VP Scale)",
+                                            "Total Points"};
+    const TourneyRecord &t = *in.tourney;
+    ResPanelBox &b = out.title;
+    b.shown = 1;
+    b.rect = {out.panel.left + 10, 5, out.panel.right - 10, 5 + RES_PANEL_LINE_HEIGHT + 4};
+    b.color = RES_COLOR_LIST_HEADING;
+    snprintf(b.left_text, sizeof b.left_text, "%.47s", t.name);
+    const char *keys[RES_PANEL_INFO_LINES] = {"AB304", "AC270", "AC203"};
+    const char *values[RES_PANEL_INFO_LINES] = {t.host, t.kind >= 0 && t.kind <= 2 ? kinds[t.kind] : "",
+                                                t.scoring >= 0 && t.scoring <= 7 ? scorings[t.scoring] : ""};
+    for (int i = 0; i < RES_PANEL_INFO_LINES; i++) {
+        char label[RES_PANEL_TEXT_SIZE];
+        put_key(label, keys[i]);
+        snprintf(out.info[i], RES_PANEL_INFO_SIZE, "%s: %.40s", label, values[i]);
+    }
+    out.info_left = out.panel.left + 12;
+    out.info_top = b.rect.bottom + 4;
+}
+
 } // namespace
 
 int res_is_team_match_view()
@@ -432,6 +457,8 @@ void res_panel_build_layout(const ResPanelInput &in, ResPanelLayout &out)
 
     if (in.team_match_view)
         team_boxes(in, out, header_bottom + RES_MAX_ROWS * RES_PANEL_LINE_HEIGHT + 4);
+    if (movie && in.in_tourney_play && in.tourney)
+        event_title(in, out);
 }
 
 void res_panel_record_rects(const ResPanelLayout &layout)

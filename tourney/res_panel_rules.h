@@ -17,6 +17,8 @@ enum {
     RES_PANEL_MOVIE_WIDTH = 350,
     RES_PANEL_MOVIE_HEIGHT = 21 * 17 + 15,
     RES_PANEL_TEXT_SIZE = 24,
+    RES_PANEL_INFO_LINES = 3,
+    RES_PANEL_INFO_SIZE = 64,
 };
 
 // Controls of the panel (g_res_panel_hover_item, g_res_panel_pressed_item).
@@ -113,6 +115,12 @@ struct ResPanelLayout {
     int up_color, down_color, button_color;
     char button_text[RES_PANEL_TEXT_SIZE];
     ResPanelBox team_boxes[2];
+    // In tournament play in the movie window: the event's name in a box at
+    // the top (left_text, drawn centred) and under it the lines of its
+    // director, form and scoring, each at info_top + line x line height.
+    ResPanelBox title;
+    char info[RES_PANEL_INFO_LINES][RES_PANEL_INFO_SIZE];
+    int info_left, info_top;
 };
 
 // 1 when the current tournament is a team match and the user is not seated

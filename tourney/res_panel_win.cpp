@@ -149,6 +149,14 @@ void draw_box(HDC dc, const ResPanelBox &box)
     TEXTMETRICA tm = {};
     GetTextMetricsA(dc, &tm);
     const int y = box.rect.top + (box.rect.bottom - box.rect.top - tm.tmHeight) / 2;
+    if (!box.right_text[0]) {
+        // A box with one text (the event's title) shows it centred.
+        const int lw = text_width(dc, box.left_text);
+        const int x = lw > box.rect.right - box.rect.left - 10 ? box.rect.left + 5
+                                                               : (box.rect.left + box.rect.right - lw) / 2;
+        TextOutA(dc, x, y, box.left_text, (int)strnlen(box.left_text, sizeof box.left_text));
+        return;
+    }
     TextOutA(dc, box.rect.left + 5, y, box.left_text, (int)strnlen(box.left_text, sizeof box.left_text));
     const int w = text_width(dc, box.right_text);
     TextOutA(dc, box.rect.right - 5 - w, y, box.right_text, (int)strnlen(box.right_text, sizeof box.right_text));
@@ -213,5 +221,13 @@ void res_paint_score_panel(HDC hdc, int x, int y)
             draw_box(hdc, box);
     if (layout.button.bottom > layout.button.top)
         draw_button(hdc, layout);
+    if (layout.title.shown) {
+        draw_box(hdc, layout.title);
+        SelectObject(hdc, g_paint_font_small);
+        SetTextColor(hdc, RGB(0, 0, 0));
+        for (int i = 0; i < RES_PANEL_INFO_LINES; i++)
+            TextOutA(hdc, layout.info_left, layout.info_top + i * RES_PANEL_LINE_HEIGHT, layout.info[i],
+                     (int)strnlen(layout.info[i], sizeof layout.info[i]));
+    }
     SetBkMode(hdc, mode);
 }

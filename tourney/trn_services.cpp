@@ -4,6 +4,10 @@
 #include <cstring>
 
 #include "core/srv_state.h"
+#include "lobby/lobby_predicates.h"
+#include "lobby/lobby_state.h"
+#include "movie/movie_board.h"
+#include "tourney/res_panel_rules.h"
 #include "lobby/lobby_tables.h"
 #include "tourney/trn_messages_win.h"
 
@@ -155,3 +159,13 @@ HWND g_trn_director_call_dialog;
 
 // CORVANE_LEAST_FORM: the large team-tournament display has no per-second work yet
 void trn_btt_display_tick() {}
+
+int res_free_review_allowed()
+{
+    if (g_trn_btt_display_on || trn_in_tourney_play() || g_net_broadcast_operator == 1 || g_movie_send_mode == 1 ||
+        g_movie_send_mode == 2)
+        return 0;
+    if (g_lobby_view == -4 && !lobby_am_host_of_bidding_table() && !lobby_am_host_of_teaching_table())
+        return 0;
+    return 1;
+}

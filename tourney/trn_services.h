@@ -36,6 +36,10 @@ extern int g_res_boards_scored;
 extern int g_res_result_row_count;   // at most 16
 extern int g_res_team_imp_totals[2][2];
 
+// 1 when earlier boards may be browsed freely: no big-team display, no
+// tournament play, no broadcast to operate, no movie send mode, and at a
+// table only as host of a partnership-bidding or teaching table.
+int res_free_review_allowed();
 int res_partner_seat(int seat);
 // 2 when the player sits in a seat of a tournament table, 1 at one without
 // a seat, 0 otherwise.

@@ -10,6 +10,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_interp.h"
+#include "movie/movie_board.h"
 #include "settings/cfg_language.h"
 #include "table/tbl_state.h"
 
@@ -49,5 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     g_lin_target_step = -1;
     g_lin_recording = 0;
+
+    // The movie window's reader over the same bytes (cut to its board
+    // text), and a replay of every card it recorded, forward and back.
+    char board[MOVIE_BOARD_TEXT_SIZE];
+    const size_t kept = len < sizeof board - 1 ? len : sizeof board - 1;
+    memcpy(board, text, kept);
+    board[kept] = 0;
+    movie_read_board_text(board, (mode & 16) ? 7 : 0, 0);
+    while (movie_play_recorded_card()) {
+    }
+    while (movie_take_back_card()) {
+    }
     return 0;
 }

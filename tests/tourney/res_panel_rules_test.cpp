@@ -390,3 +390,39 @@ TEST_F(Panel, TeamEventRecordsAndPagingArrows)
 }
 
 } // namespace
+
+namespace {
+
+// Catches: the event's name, director, form or scoring missing above the
+// movie window's list in tournament play, or drawn in the table window.
+TEST_F(Panel, EventTitleAboveTheMovieWindowsList)
+{
+    TourneyRecord t = {};
+    snprintf(t.name, sizeof t.name, "Evening Pairs");
+    snprintf(t.host, sizeof t.host, "bob");
+    t.kind = 1;
+    t.scoring = 1;
+    res_panel_input_from_state(in, 0, 0);
+    in.tourney = &t;
+    in.in_tourney_play = 1;
+    in.client_right = 700;
+    in.client_bottom = 490;
+    res_panel_build_layout(in, out);
+    ASSERT_EQ(1, out.title.shown);
+    EXPECT_STREQ("Evening Pairs", out.title.left_text);
+    EXPECT_STREQ("", out.title.right_text);
+    EXPECT_STREQ("Director: bob", out.info[0]);
+    EXPECT_STREQ("Form: Pairs", out.info[1]);
+    EXPECT_STREQ("Type: Matchpoints", out.info[2]);
+    EXPECT_LT(out.info_top + 3 * RES_PANEL_LINE_HEIGHT, out.panel.top) << "the lines stand above the list";
+    t.kind = 2;
+    t.scoring = 5;
+    res_panel_build_layout(in, out);
+    EXPECT_STREQ("Form: Teams", out.info[1]);
+    EXPECT_STREQ("Type: Swiss (20 VP Scale)", out.info[2]);
+    in.x = 20;
+    res_panel_build_layout(in, out);
+    EXPECT_EQ(0, out.title.shown);
+}
+
+} // namespace

@@ -117,15 +117,77 @@ bool enter_by_click(const Table &table, const WireServer &server)
 
 // The field's results of board 1 as the server sends them when the board is
 // over: one line per table (contract, declarer, result; then South, West,
-// North and East), the user's own table first, then the summary with the
-// board's key. East's 4H made is +420 for East-West; one pair went down in
-// 4H (-50 for East-West), one made 4S doubled by North-South minus two
-// (+300 for East-West), one stopped in 2H +2 (+170).
+// North and East), then the summary with the board's key (in a tournament
+// the board number). A pairs event keeps one result per board, each line
+// replacing the one before: the user's own table comes last. One pair went
+// down in 4H (-50 for East-West), one made 4S doubled by North-South minus
+// two (+300 for East-West), one stopped in 2H +2 (+170); at the user's
+// table East's 4H made is +420 for East-West.
 std::string field_results()
 {
-    return "0f28" + t("4HE=,alice,erin,bob,dave,") + " 0f28" + t("4HE-1,sam,tom,uma,vic,") +
-           " 0f28" + t("4SXN-2,wes,xia,yan,zed,") + " 0f28" + t("2HE+2,abe,ben,cal,dan,") + " 0f28" +
-           t(",61");
+    return "0f28" + t("4HE-1,sam,tom,uma,vic,") + " 0f28" + t("4SXN-2,wes,xia,yan,zed,") + " 0f28" +
+           t("2HE+2,abe,ben,cal,dan,") + " 0f28" + t("4HE=,alice,erin,bob,dave,") + " 0f28" + t(",1");
+}
+
+// The default scheme's MOUSE_DOWN background: the list panel's line of the
+// board the movie window shows.
+const COLORREF kShownLine = RGB(255, 255, 64);
+const COLORREF kSignRed = RGB(255, 0, 0);
+
+// The first line of the movie window's list panel (the left 350 pixels)
+// in the given background, found in its first column; bottom < top when none.
+RECT panel_line(const TestPixels &p, COLORREF back)
+{
+    RECT line = {0, -1, 350, -2};
+    for (int y = 0; y < p.height(); y++) {
+        if (p.at(4, y) != back)
+            continue;
+        if (line.top < 0)
+            line.top = y;
+        line.bottom = y + 1;
+    }
+    return line;
+}
+
+// The user presses the toolbar's movie button after board 1: the "Bridge
+// Movie" window opens beside the table with the event's board list; board
+// 1's line shows East's 4H (its red heart sign) marked as the board shown,
+// and a click on it keeps that board chosen. Closed again with Escape.
+void look_at_the_movie_window(const OnlineProgram &exe, HWND main)
+{
+    PostMessageA(main, WM_COMMAND, 40134, 0);
+    HWND movie = wait_for_process_window(exe.process().hProcess, exe.process().dwProcessId, "#32770",
+                                         "Bridge Movie", 100);
+    ASSERT_TRUE(movie) << "the movie button opened no Bridge Movie window";
+    TableWindow window(movie);
+    RECT line = {0, -1, 0, -2};
+    pump_until([&] {
+        line = panel_line(window.shot(), kShownLine);
+        return line.bottom > line.top + 10;
+    }, 10000);
+    if (line.bottom <= line.top + 10)
+        window.save("tourney_movie_no_line.png");
+    ASSERT_GT(line.bottom, line.top + 10) << "the list panel shows no line for the board shown";
+    const TestPixels p = window.shot();
+    int red = 0;
+    for (int y = line.top; y < line.bottom; y++)
+        for (int x = 0; x < 130; x++)
+            red += p.at(x, y) == kSignRed;
+    EXPECT_GT(red, 3) << "board 1's line does not show the heart contract";
+    window.click({200, (line.top + line.bottom) / 2});
+    pump_until([] { return false; }, 500);
+    EXPECT_GT(panel_line(window.shot(), kShownLine).bottom, line.top) << "the clicked board is not chosen";
+    // The deal stands at the right: white seat boxes on the green table.
+    const TestPixels deal = window.shot();
+    int white = 0;
+    for (int y = 0; y < deal.height(); y++)
+        for (int x = 360; x < deal.width(); x++)
+            white += deal.at(x, y) == RGB(255, 255, 255);
+    EXPECT_GT(white, 2000) << "no hands drawn beside the list";
+    window.save("movie_window_results.png");
+    copy_to_docs("movie_window_results.png");
+    PostMessageA(movie, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(pump_until([&] { return !IsWindow(movie); }, 5000)) << "Escape does not close the window";
 }
 
 // Catches: the tournament list not offering the event or a click on its row
@@ -136,7 +198,8 @@ std::string field_results()
 // next board" {8, 255} and waiting for the round's end; the round's end,
 // results and standings not taken (the probes unanswered); the second
 // round's deal not shown; the event's end not bringing the user back to
-// the lobby.
+// the lobby; the movie button not opening the Bridge Movie window with
+// the board's result line in its list.
 TEST(TourneyEndToEnd, EnterPlayTwoRoundsAndReturnToTheLobby)
 {
     int ns_tricks = 0;
@@ -253,6 +316,7 @@ TEST(TourneyEndToEnd, EnterPlayTwoRoundsAndReturnToTheLobby)
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'G'); }, 30000)) << "the round's end";
     pump_until([] { return false; }, 1000);
     EXPECT_TRUE(table.save("tourney_round_results.png"));
+    look_at_the_movie_window(exe, main);
     write_file(seen, "1");
 
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 30000)) << "round 2";

@@ -1,0 +1,524 @@
+// The movie window's deal and its reader. See movie_board.h.
+#include "movie/movie_board.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/util_safety.h"
+
+CardOwnerTable g_movie_owners;
+AuctionCell g_movie_auction[MOVIE_AUCTION_ROWS][5];
+int g_movie_play_suit[14][5], g_movie_play_rank[14][5];
+int g_movie_trick_leader[14], g_movie_trick_winner[14];
+char g_movie_seat_names[5][MOVIE_NAME_SIZE];
+int g_movie_vul_ns, g_movie_vul_ew, g_movie_dealer = 3, g_movie_turn_seat = 1;
+int g_movie_claim = -1;
+int g_movie_auction_rows;
+int g_movie_pass_count, g_movie_contract_tricks, g_movie_contract_strain;
+int g_movie_contract_doubling, g_movie_declarer, g_movie_dummy;
+int g_movie_trick, g_movie_trick_pos = 5;
+int g_movie_ns_tricks, g_movie_ew_tricks;
+int g_movie_edit_stage;
+char g_movie_board_text[MOVIE_BOARD_TEXT_SIZE];
+char g_movie_board_note[MOVIE_NOTE_SIZE];
+int g_movie_note_cell;
+int g_movie_auction_row = 1, g_movie_auction_col = 1, g_movie_auction_top = 1;
+int g_movie_suit_cursor = 1, g_movie_rank_cursor;
+int g_movie_send_mode;
+
+namespace {
+
+enum { TEXT_SCAN = 9999, NAME_CUT = 10 };
+
+const char k_ranks[] = "23456789TJQKA";
+const char *const k_default_names[5] = {"", "South", "West", "North", "East"};
+
+int next_seat(int seat) { return seat % 4 + 1; }
+int partner(int seat) { return (seat + 1) % 4 + 1; }
+
+int suit_of(char c)
+{
+    switch (toupper((unsigned char)c)) {
+    case 'S': return 1;
+    case 'H': return 2;
+    case 'D': return 3;
+    case 'C': return 4;
+    default: return 0;
+    }
+}
+
+int rank_of(char c)
+{
+    const char *p = strchr(k_ranks, toupper((unsigned char)c));
+    return c && p ? (int)(p - k_ranks) + 2 : 0;
+}
+
+// A notrump bid read without its strain letter is kept as strain 5.
+int plain_strain(int strain) { return strain == 5 ? 0 : strain; }
+
+int cards_held(int seat)
+{
+    int n = 0;
+    for (int s = 1; s <= 4; s++)
+        for (int r = 2; r <= 14; r++)
+            n += abs(g_movie_owners[s][r]) == seat;
+    return n;
+}
+
+// Three complete hands give every card left to the fourth.
+void complete_fourth_hand()
+{
+    int full = 0, short_seat = 0;
+    for (int seat = 1; seat <= 4; seat++) {
+        if (cards_held(seat) == 13)
+            full++;
+        else if (!short_seat)
+            short_seat = seat;
+    }
+    if (full != 3 || !short_seat)
+        return;
+    for (int s = 1; s <= 4; s++)
+        for (int r = 2; r <= 14; r++)
+            if (g_movie_owners[s][r] == 0)
+                g_movie_owners[s][r] = short_seat;
+}
+
+// "md": dealer digit, then the hands South, West, North, East. false ends the scan.
+bool read_deal(const char *arg, size_t length)
+{
+    if (length == 0 || arg[0] < '1' || arg[0] > '4')
+        return false;
+    const int dealer = arg[0] - '0';
+    g_movie_turn_seat = dealer;
+    g_movie_dealer = dealer;
+    static const int hands[4] = {1, 2, 3, 4};
+    int hand = 0, suit = 1;
+    for (size_t i = 1; i < length; i++) {
+        const char c = arg[i];
+        if (c == ',') {
+            if (++hand >= 4)
+                break;
+            suit = 1;
+        } else if (suit_of(c)) {
+            suit = suit_of(c);
+        } else if (const int rank = rank_of(c)) {
+            g_movie_owners[suit][rank] = hands[hand];
+        }
+    }
+    complete_fourth_hand();
+    return true;
+}
+
+struct CallCursor {
+    int row = 1, col = 4;
+    int passes = -1;
+};
+
+// "mb": calls into the next cells. false ends the scan.
+bool read_calls(const char *arg, size_t length, CallCursor &at)
+{
+    for (size_t i = 0; i < length; i++) {
+        const char c = (char)toupper((unsigned char)arg[i]);
+        AuctionCell cell = {0, 0};
+        if (c == 'D' || c == 'X') {
+            cell.kind = 2;
+        } else if (c == 'P') {
+            cell.kind = 1;
+        } else if (c == 'R') {
+            cell.kind = 3;
+        } else if (c == '?') {
+            cell.kind = 4;
+        } else if (c >= '1' && c <= '7') {
+            cell.level = c - '0';
+            if (i + 1 >= length) {
+                cell.kind = 5;
+            } else {
+                const char strain = (char)toupper((unsigned char)arg[++i]);
+                if (strain == 'N')
+                    cell.kind = 0;
+                else if (suit_of(strain))
+                    cell.kind = suit_of(strain);
+                else
+                    return false;
+            }
+        } else {
+            continue;
+        }
+        if (at.row >= MOVIE_AUCTION_ROWS)
+            return false;
+        g_movie_auction[at.row][at.col] = cell;
+        if (g_movie_note_cell == 0)
+            g_movie_note_cell = at.row * 10 + at.col;
+        if (at.row > g_movie_auction_rows)
+            g_movie_auction_rows = at.row;
+        at.passes = cell.level == 0 && cell.kind == 1 ? at.passes + 1 : 0;
+        if (++at.col > 4) {
+            at.col = 1;
+            at.row++;
+        }
+    }
+    return true;
+}
+
+// "pn": up to four names, each cut to ten characters.
+void read_names(const char *arg, size_t length)
+{
+    size_t pos = 0;
+    for (int seat = 1; seat <= 4 && pos <= length; seat++) {
+        size_t end = pos;
+        while (end < length && arg[end] != ',')
+            end++;
+        size_t n = end - pos;
+        if (n > NAME_CUT)
+            n = NAME_CUT;
+        memcpy(g_movie_seat_names[seat], arg + pos, n);
+        g_movie_seat_names[seat][n] = 0;
+        pos = end + 1;
+    }
+}
+
+// "pc": cards of play at the next positions. false ends the scan.
+bool read_play(const char *arg, size_t length, int &index)
+{
+    int suit = 0, rank = 0;
+    for (size_t i = 0; i < length; i++) {
+        if (suit_of(arg[i]))
+            suit = suit_of(arg[i]);
+        else if (rank_of(arg[i]))
+            rank = rank_of(arg[i]);
+        if (!suit || !rank)
+            continue;
+        const int trick = index / 4 + 1, pos = index % 4 + 1;
+        if (trick > 13)
+            return false;
+        g_movie_play_suit[trick][pos] = suit;
+        g_movie_play_rank[trick][pos] = rank;
+        index++;
+        suit = rank = 0;
+    }
+    const int trick = index / 4 + 1, pos = index % 4 + 1;
+    if (trick <= 13)
+        g_movie_play_suit[trick][pos] = g_movie_play_rank[trick][pos] = 0;
+    return true;
+}
+
+void turn_after_position()
+{
+    if (g_movie_trick == 0)
+        g_movie_turn_seat = g_movie_declarer ? next_seat(g_movie_declarer) : g_movie_turn_seat;
+    else if (g_movie_trick_pos == 5)
+        g_movie_turn_seat = g_movie_trick_winner[g_movie_trick];
+    else
+        g_movie_turn_seat = (g_movie_trick_leader[g_movie_trick] + g_movie_trick_pos - 2) % 4 + 1;
+}
+
+} // namespace
+
+void movie_compose_board_text(const char *match, size_t match_length, int pos, const char *const names[4],
+                              const char *result_text, char *out, size_t out_size)
+{
+    if (!out || out_size == 0)
+        return;
+    out[0] = 0;
+    if (!match || pos < 0)
+        return;
+    const size_t length = strnlen(match, match_length);
+    size_t start = (size_t)pos;
+    for (; start + 3 <= length; start++)
+        if (tolower((unsigned char)match[start]) == 'm' && tolower((unsigned char)match[start + 1]) == 'd' &&
+            match[start + 2] == '|')
+            break;
+    if (start + 3 > length)
+        return;
+    size_t end = start + 3;
+    while (end < length && !(match[end] == '|' && match[end - 2] == '|'))
+        end++;
+    std::string text(match + start, end - start);
+    text += "|pn|";
+    for (int i = 0; i < 4; i++) {
+        text += names && names[i] ? names[i] : "";
+        text += i < 3 ? "," : "|";
+    }
+    if (result_text)
+        text += result_text;
+    util_copy_text(out, out_size, text.c_str());
+}
+
+void movie_board_vulnerability(int board, int *ns, int *ew)
+{
+    static const int ns_boards[] = {2, 4, 5, 7, 10, 12, 13, 15};
+    static const int ew_boards[] = {0, 3, 4, 6, 7, 9, 10, 13};
+    const int r = ((board % 16) + 16) % 16;
+    *ns = *ew = 0;
+    for (int b : ns_boards)
+        *ns |= b == r;
+    for (int b : ew_boards)
+        *ew |= b == r;
+}
+
+void movie_clear_deal(int team_match)
+{
+    g_movie_note_cell = 0;
+    for (int seat = 1; seat <= 4; seat++)
+        util_copy_text(g_movie_seat_names[seat], MOVIE_NAME_SIZE, k_default_names[seat]);
+    if (g_movie_send_mode != 2) {
+        g_movie_vul_ns = g_movie_vul_ew = 0;
+        g_movie_turn_seat = team_match ? 0 : 1;
+        g_movie_suit_cursor = 1;
+        g_movie_rank_cursor = 0;
+        g_movie_trick = 0;
+        g_movie_trick_pos = 5;
+        g_movie_ns_tricks = g_movie_ew_tricks = 0;
+        g_movie_claim = -1;
+        g_movie_dummy = g_movie_declarer = 0;
+        g_movie_pass_count = 0;
+        memset(g_movie_owners, 0, sizeof g_movie_owners);
+        memset(g_movie_play_suit, 0, sizeof g_movie_play_suit);
+        memset(g_movie_play_rank, 0, sizeof g_movie_play_rank);
+        memset(g_movie_trick_leader, 0, sizeof g_movie_trick_leader);
+        memset(g_movie_trick_winner, 0, sizeof g_movie_trick_winner);
+    }
+    if (g_movie_send_mode != 1) {
+        memset(g_movie_auction, 0, sizeof g_movie_auction);
+        g_movie_auction_row = g_movie_auction_col = 1;
+        g_movie_contract_tricks = g_movie_contract_strain = g_movie_contract_doubling = 0;
+        g_movie_edit_stage = 1;
+        g_movie_auction_top = 1;
+        g_movie_auction_rows = 0;
+    }
+    if (g_movie_send_mode != 2)
+        g_movie_edit_stage = 0;
+}
+
+int movie_read_board_text(const char *text, int record_board, int operator_names)
+{
+    char names[5][MOVIE_NAME_SIZE];
+    memcpy(names, g_movie_seat_names, sizeof names);
+    movie_clear_deal(0);
+    if (operator_names)
+        memcpy(g_movie_seat_names, names, sizeof names);
+    g_movie_board_note[0] = 0;
+    g_movie_note_cell = 0;
+
+    const size_t length = text ? strnlen(text, TEXT_SCAN) : 0;
+    bool deal_read = false;
+    CallCursor calls;
+    int play_index = 0;
+    for (size_t i = 0; i < length; i++) {
+        if (text[i] != '|' || i < 2)
+            continue;
+        const char tag[3] = {(char)tolower((unsigned char)text[i - 2]), (char)tolower((unsigned char)text[i - 1]), 0};
+        size_t end = i + 1;
+        while (end < length && text[end] != '|')
+            end++;
+        const char *arg = text + i + 1;
+        const size_t arg_length = end - i - 1;
+        i = end;   // the scan resumes after the closing '|'
+        bool go_on = true;
+        if (strcmp(tag, "md") == 0) {
+            if (deal_read)
+                break;
+            deal_read = true;
+            go_on = read_deal(arg, arg_length);
+            if (go_on) {
+                const int column = (arg[0] - '0') - 1;
+                calls.col = column == 0 ? 4 : column;
+            }
+        } else if (strcmp(tag, "mb") == 0) {
+            go_on = read_calls(arg, arg_length, calls);
+        } else if (strcmp(tag, "sv") == 0) {
+            const char v = arg_length ? (char)toupper((unsigned char)arg[0]) : 0;
+            g_movie_vul_ns = v == 'B' || v == 'N';
+            g_movie_vul_ew = v == 'B' || v == 'E';
+        } else if (strcmp(tag, "mc") == 0) {
+            char number[12] = "";
+            const size_t n = arg_length < sizeof number - 1 ? arg_length : sizeof number - 1;
+            memcpy(number, arg, n);
+            number[n] = 0;
+            g_movie_claim = atoi(number);
+        } else if (strcmp(tag, "pn") == 0) {
+            if (!operator_names)
+                read_names(arg, arg_length);
+        } else if (strcmp(tag, "pc") == 0) {
+            go_on = read_play(arg, arg_length, play_index);
+        } else if (strcmp(tag, "nt") == 0) {
+            const size_t n = arg_length < MOVIE_NOTE_SIZE - 1 ? arg_length : MOVIE_NOTE_SIZE - 1;
+            memcpy(g_movie_board_note, arg, n);
+            g_movie_board_note[n] = 0;
+        }
+        if (!go_on)
+            break;
+    }
+    if (record_board > 0)
+        movie_board_vulnerability(record_board, &g_movie_vul_ns, &g_movie_vul_ew);
+    movie_analyse_auction();
+    g_movie_trick = 0;
+    g_movie_trick_pos = 5;
+    g_movie_ns_tricks = g_movie_ew_tricks = 0;
+    g_movie_edit_stage = -1;
+    return play_index > 0 ? 1 : 0;
+}
+
+void movie_analyse_auction()
+{
+    g_movie_pass_count = -1;
+    g_movie_contract_tricks = g_movie_contract_strain = 0;
+    g_movie_dummy = g_movie_declarer = 0;
+    g_movie_auction_rows = 0;
+    int first_col = 0;
+    bool stop = false;
+    for (int row = 1; row < MOVIE_AUCTION_ROWS && !stop; row++) {
+        for (int col = 1; col <= 4 && !stop; col++) {
+            const AuctionCell &c = g_movie_auction[row][col];
+            if (c.level == 0 && c.kind == 0) {
+                if (first_col)
+                    stop = true;
+                continue;
+            }
+            if (!first_col)
+                first_col = col + (row - 1) * 4;
+            g_movie_auction_rows = row;
+            if (c.level == 0) {
+                if (c.kind == 1) {
+                    if (++g_movie_pass_count == 3)
+                        stop = true;
+                } else if (c.kind == 2 || c.kind == 3) {
+                    g_movie_pass_count = 0;
+                    g_movie_contract_doubling = c.kind == 2 ? 2 : 4;
+                } else {
+                    stop = true;   // the question mark
+                }
+            } else {
+                g_movie_contract_strain = plain_strain(c.kind);
+                g_movie_contract_tricks = c.level + 6;
+                g_movie_pass_count = 0;
+                g_movie_contract_doubling = 0;
+                g_movie_declarer = movie_column_seat(col);
+            }
+        }
+    }
+    while (g_movie_auction_top > 1 && g_movie_auction_rows < g_movie_auction_top + 3 &&
+           g_movie_auction_row < g_movie_auction_top + 3)
+        g_movie_auction_top--;
+    if (g_movie_pass_count != 3 || g_movie_contract_tricks == 0)
+        return;
+    // The declarer is the first of the contract's side to name its strain.
+    const int last_bidder = g_movie_declarer;
+    for (int index = first_col; index < MOVIE_AUCTION_ROWS * 4; index++) {
+        const int row = (index - 1) / 4 + 1, col = (index - 1) % 4 + 1;
+        if (row >= MOVIE_AUCTION_ROWS)
+            break;
+        const AuctionCell &c = g_movie_auction[row][col];
+        const int seat = movie_column_seat(col);
+        if (c.level > 0 && plain_strain(c.kind) == g_movie_contract_strain &&
+            (seat == last_bidder || seat == partner(last_bidder))) {
+            g_movie_declarer = seat;
+            break;
+        }
+    }
+    g_movie_dummy = partner(g_movie_declarer);
+    g_movie_turn_seat = next_seat(g_movie_declarer);
+    if (g_movie_send_mode != 2) {
+        g_movie_edit_stage = 2;
+        g_movie_trick = 0;
+        g_movie_trick_pos = 5;
+        g_movie_ns_tricks = g_movie_ew_tricks = 0;
+    }
+}
+
+void movie_rewind_play()
+{
+    for (int s = 1; s <= 4; s++)
+        for (int r = 2; r <= 14; r++)
+            g_movie_owners[s][r] = abs(g_movie_owners[s][r]);
+    g_movie_trick = 0;
+    g_movie_trick_pos = 5;
+    g_movie_ns_tricks = g_movie_ew_tricks = 0;
+    if (g_movie_declarer)
+        g_movie_turn_seat = next_seat(g_movie_declarer);
+}
+
+int movie_has_next_card()
+{
+    const int trick = g_movie_trick_pos == 5 ? g_movie_trick + 1 : g_movie_trick;
+    const int pos = g_movie_trick_pos == 5 ? 1 : g_movie_trick_pos;
+    return trick >= 1 && trick <= 13 && pos >= 1 && pos <= 4 && g_movie_play_suit[trick][pos] &&
+                   g_movie_play_rank[trick][pos]
+               ? 1
+               : 0;
+}
+
+int movie_has_previous_card() { return g_movie_trick * 10 + g_movie_trick_pos >= 12 ? 1 : 0; }
+
+int movie_play_recorded_card()
+{
+    if (!movie_has_next_card())
+        return 0;
+    const int trick = g_movie_trick_pos == 5 ? g_movie_trick + 1 : g_movie_trick;
+    const int pos = g_movie_trick_pos == 5 ? 1 : g_movie_trick_pos;
+    const int suit = g_movie_play_suit[trick][pos], rank = g_movie_play_rank[trick][pos];
+    const int owner = abs(g_movie_owners[suit][rank]);
+    if (owner < 1 || owner > 4 || g_movie_owners[suit][rank] < 0)
+        return 0;   // a card nobody holds, or one already played, cannot be played
+    g_movie_owners[suit][rank] = -owner;
+    g_movie_trick = trick;
+    if (pos == 1)
+        g_movie_trick_leader[trick] = owner;
+    g_movie_turn_seat = next_seat(owner);
+    g_movie_rank_cursor = 0;
+    g_movie_trick_pos = pos + 1;
+    if (pos < 4)
+        return 1;
+    // The trick is complete: the highest trump wins, else the highest card
+    // of the suit led.
+    const int trump = g_movie_contract_strain >= 1 && g_movie_contract_strain <= 4 ? g_movie_contract_strain : 0;
+    int best = 1;
+    for (int p = 2; p <= 4; p++) {
+        const int s = g_movie_play_suit[trick][p], bs = g_movie_play_suit[trick][best];
+        const bool beats = s == bs ? g_movie_play_rank[trick][p] > g_movie_play_rank[trick][best]
+                                   : (trump && s == trump);
+        if (beats)
+            best = p;
+    }
+    const int winner = abs(g_movie_owners[g_movie_play_suit[trick][best]][g_movie_play_rank[trick][best]]);
+    g_movie_trick_winner[trick] = winner;
+    if (winner == 1 || winner == 3)
+        g_movie_ns_tricks++;
+    else
+        g_movie_ew_tricks++;
+    g_movie_turn_seat = winner;
+    g_movie_trick_pos = 5;
+    return 1;
+}
+
+int movie_take_back_card()
+{
+    if (g_movie_trick < 1 || g_movie_trick > 13)
+        return 0;
+    const int trick = g_movie_trick;
+    if (g_movie_trick_pos == 5) {
+        const int winner = g_movie_trick_winner[trick];
+        if (winner == 1 || winner == 3)
+            g_movie_ns_tricks--;
+        else if (winner)
+            g_movie_ew_tricks--;
+    }
+    const int last = g_movie_trick_pos == 5 ? 4 : g_movie_trick_pos - 1;
+    if (last < 1)
+        return 0;
+    const int suit = g_movie_play_suit[trick][last], rank = g_movie_play_rank[trick][last];
+    if (suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14)
+        g_movie_owners[suit][rank] = abs(g_movie_owners[suit][rank]);
+    int result = 1;
+    if (last == 1) {
+        g_movie_trick = trick - 1;
+        g_movie_trick_pos = 5;
+        result = 2;
+    } else {
+        g_movie_trick_pos = last;
+    }
+    turn_after_position();
+    return result;
+}

@@ -1,0 +1,700 @@
+// The "Bridge Movie" window: opening, placing, its run-time buttons, the
+// dialog procedure, the board text it shows, its commands, mouse and keys.
+// The deal itself is movie_board.h's, the layout rules movie_window_rules.h's,
+// the painting movie_paint_win.cpp's.
+#include "movie/movie_window_win.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "community/plr_table_services.h"
+#include "core/app_globals.h"
+#include "core/app_platform.h"
+#include "core/app_state.h"
+#include "core/app_utils.h"
+#include "core/lang_table.h"
+#include "core/srv_state.h"
+#include "core/util_safety.h"
+#include "lobby/lobby_predicates.h"
+#include "lobby/lobby_state.h"
+#include "movie/deal_files.h"
+#include "movie/movie_board.h"
+#include "movie/lin_match.h"
+#include "movie/movie_board_list.h"
+#include "movie/movie_lobby_actions.h"
+#include "movie/movie_window_rules.h"
+#include "paint/paint_fonts.h"
+#include "settings/cfg_language_win.h"
+#include "settings/cfg_settings.h"
+#include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "table/tbl_state.h"
+#include "tourney/match_room_rules.h"
+#include "tourney/res_board_records.h"
+#include "tourney/res_panel_rules.h"
+#include "tourney/trn_records.h"
+#include "tourney/trn_services.h"
+
+int g_movie_window_x = -1000, g_movie_window_y;
+int g_movie_window_width, g_movie_window_height;
+int g_movie_window_minimized;
+int g_movie_closed_at_table;
+int g_movie_step_timer_on;
+int g_movie_hover_row = -1, g_movie_pressed_row = -1;
+int g_movie_hover_arrow = -1, g_movie_pressed_arrow = -1;
+int g_movie_operator_top;
+
+namespace {
+
+enum { TIMER_STEP = 1, TIMER_LIST = 22 };
+
+WNDPROC g_button_procs[MOVIE_SUBCLASS_SLOTS];
+HWND g_buttons[MOVIE_SUBCLASS_SLOTS];
+int g_annotating;
+int g_pending_level;
+
+bool team_match() { return g_srv_current_tourney && g_srv_current_tourney->kind == 2; }
+bool at_table() { return g_lobby_view == -4; }
+bool kind_7_or_8() { return g_net_table_kind == 7 || g_net_table_kind == 8; }
+
+int history_kind()
+{
+    return g_movie_history_scoring ? g_movie_history_scoring : 0;
+}
+
+// The situation the layout rules read.
+MovieWindowState window_state()
+{
+    MovieWindowState s;
+    s.online = g_net_online;
+    s.in_tourney_play = trn_in_tourney_play();
+    s.tourney_current = g_srv_current_tourney != nullptr;
+    s.free_review = res_free_review_allowed();
+    s.history_kind = history_kind();
+    s.lobby_view = g_lobby_view;
+    s.table_kind = g_net_table_kind;
+    s.broadcast_operator = g_net_broadcast_operator == 1;
+    s.send_mode = g_movie_send_mode;
+    s.btt_display = g_trn_btt_display_on;
+    s.own_profile_shown = lobby_is_own_profile_shown();
+    s.hosts_teaching_table = lobby_am_host_of_teaching_table();
+    s.hosts_bidding_table = lobby_am_host_of_bidding_table();
+    s.table_host = lobby_is_table_host(0);
+    s.line_height = g_paint_line_height > 0 ? g_paint_line_height : 22;
+    s.frame_width = GetSystemMetrics(SM_CXFIXEDFRAME);
+    s.frame_height = GetSystemMetrics(SM_CYFIXEDFRAME);
+    s.border_height = GetSystemMetrics(SM_CYBORDER);
+    s.caption_height = GetSystemMetrics(SM_CYCAPTION);
+    return s;
+}
+
+void enable(int id, bool on)
+{
+    if (g_movie_window)
+        if (HWND control = GetDlgItem(g_movie_window, id))
+            EnableWindow(control, on ? TRUE : FALSE);
+}
+
+void set_text(HWND window, int id, const char *key)
+{
+    char text[64];
+    HWND control = GetDlgItem(window, id);
+    if (control && lang_text(key, text, sizeof text) >= 0 && text[0])
+        SetWindowTextA(control, text);
+}
+
+LRESULT CALLBACK button_subclass(HWND button, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    const int slot = (int)(INT_PTR)GetPropA(button, "MovieSlot") - 1;
+    if ((message == WM_KEYDOWN || message == WM_CHAR) && g_movie_window)
+        return SendMessageA(g_movie_window, message, wparam, lparam);
+    WNDPROC old = slot >= 0 && slot < MOVIE_SUBCLASS_SLOTS ? g_button_procs[slot] : nullptr;
+    return old ? CallWindowProcA(old, button, message, wparam, lparam) : DefWindowProcA(button, message, wparam, lparam);
+}
+
+void repaint_window(int update)
+{
+    if (!g_movie_window)
+        return;
+    InvalidateRect(g_movie_window, nullptr, FALSE);
+    if (update)
+        UpdateWindow(g_movie_window);
+}
+
+// CORVANE_LEAST_FORM: the board-set editor's notes, event and segment edits are made but not yet used
+void make_buttons(HWND window, const MovieWindowState &s)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    MovieButton buttons[MOVIE_MAX_BUTTONS];
+    MovieWindowState sized = s;
+    sized.client_width = client.right;
+    const int n = movie_layout_buttons(sized, buttons);
+    for (int i = 0; i < n; i++) {
+        const MovieButton &b = buttons[i];
+        DWORD style = WS_CHILD | BS_PUSHBUTTON | (b.visible ? WS_VISIBLE : 0) | (b.enabled ? 0 : WS_DISABLED);
+        const int y = b.y_from_bottom ? client.bottom - s.line_height : b.y;
+        HWND control = CreateWindowExA(0, "button", b.caption, style, b.x, y, b.width, s.line_height, window,
+                                       (HMENU)(INT_PTR)b.id, GetModuleHandleA(nullptr), nullptr);
+        if (!control)
+            continue;
+        SendMessageA(control, WM_SETFONT, (WPARAM)g_cfg_dialog_font, 0);
+        if (b.slot >= 0 && b.slot < MOVIE_SUBCLASS_SLOTS) {
+            SetPropA(control, "MovieSlot", (HANDLE)(INT_PTR)(b.slot + 1));
+            g_buttons[b.slot] = control;
+            g_button_procs[b.slot] = (WNDPROC)SetWindowLongPtrA(control, GWLP_WNDPROC, (LONG_PTR)button_subclass);
+        }
+    }
+    if (s.free_review) {
+        const int lh = s.line_height;
+        HWND notes = CreateWindowExA(0, "edit", "", WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_BORDER | WS_TABSTOP |
+                                     ES_MULTILINE | ES_WANTRETURN, 0, client.bottom - lh - 115, 351, 115, window,
+                                     (HMENU)MOVIE_ID_NOTES, GetModuleHandleA(nullptr), nullptr);
+        SendMessageA(notes, EM_LIMITTEXT, 495, 0);
+        HWND event = CreateWindowExA(0, "edit", "", WS_CHILD | WS_BORDER | WS_TABSTOP, 5, 10, 341, lh, window,
+                                     (HMENU)MOVIE_ID_EVENT, GetModuleHandleA(nullptr), nullptr);
+        SendMessageA(event, EM_LIMITTEXT, 50, 0);
+        HWND segment = CreateWindowExA(0, "edit", "", WS_CHILD | WS_BORDER | WS_TABSTOP, 5, lh + 15, 191, lh, window,
+                                       (HMENU)MOVIE_ID_SEGMENT, GetModuleHandleA(nullptr), nullptr);
+        SendMessageA(segment, EM_LIMITTEXT, 20, 0);
+        for (HWND edit : {notes, event, segment})
+            SendMessageA(edit, WM_SETFONT, (WPARAM)g_cfg_dialog_font, 0);
+    }
+}
+
+void on_init(HWND window)
+{
+    g_movie_window = window;
+    for (HWND &b : g_buttons)
+        b = nullptr;
+    g_movie_repaint_sink = repaint_window;
+    const MovieWindowState s = window_state();
+    int width = 0, height = 0;
+    movie_window_size(s, &width, &height);
+    RECT main = {0, 0, 0, 0};
+    if (g_tbl_main_window && !IsIconic(g_tbl_main_window))
+        GetWindowRect(g_tbl_main_window, &main);
+    int x = g_movie_window_x, y = g_movie_window_y;
+    if (g_movie_send_mode || g_movie_window_x == -1000) {
+        movie_first_place(main.left, main.top, width, s.frame_width, s.caption_height, s.border_height,
+                          g_lobby_view, &x, &y);
+    } else {
+        movie_fit_place(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), width, s.caption_height,
+                        s.border_height, &x, &y);
+    }
+    MoveWindow(window, x, y, width, height, FALSE);
+    if (g_movie_window_minimized && !g_movie_send_mode)
+        ShowWindow(window, SW_MINIMIZE);
+    if (s.free_review) {
+        movie_clear_results(0, 64);
+        movie_board_vulnerability(1, &g_movie_vul_ns, &g_movie_vul_ew);
+        g_movie_note_cell = 12;
+    }
+    make_buttons(window, s);
+    movie_set_control_texts(window);
+    if (g_app_main_icon[0])
+        SendMessageA(window, WM_SETICON, ICON_BIG, (LPARAM)g_app_main_icon[0]);
+}
+
+void on_destroy(HWND window)
+{
+    g_movie_window = nullptr;
+    if (g_movie_step_timer_on)
+        KillTimer(window, TIMER_STEP);
+    g_movie_step_timer_on = 0;
+    KillTimer(window, TIMER_LIST);
+    if (!g_trn_btt_display_on) {
+        for (int slot = 0; slot < MOVIE_SUBCLASS_SLOTS; slot++) {
+            if (g_buttons[slot] && g_button_procs[slot] && IsWindow(g_buttons[slot]))
+                SetWindowLongPtrA(g_buttons[slot], GWLP_WNDPROC, (LONG_PTR)g_button_procs[slot]);
+            if (g_buttons[slot])
+                RemovePropA(g_buttons[slot], "MovieSlot");
+            g_buttons[slot] = nullptr;
+            g_button_procs[slot] = nullptr;
+        }
+        g_tbl_edit_painted = 0;
+    }
+}
+
+void on_move(HWND window)
+{
+    if (IsIconic(window) || g_movie_send_mode)
+        return;
+    RECT r;
+    GetWindowRect(window, &r);
+    g_movie_window_x = r.left;
+    g_movie_window_y = r.top;
+    g_movie_window_width = r.right - r.left;
+    g_movie_window_height = r.bottom - r.top;
+}
+
+void close_window(HWND window)
+{
+    if (at_table())
+        g_movie_closed_at_table = 1;
+    DestroyWindow(window);
+}
+
+void update_step_buttons()
+{
+    enable(MOVIE_ID_PREV, movie_has_previous_card());
+    enable(MOVIE_ID_NEXT, !g_movie_send_mode && movie_has_next_card());
+}
+
+void stop_step_timer()
+{
+    if (g_movie_step_timer_on && g_movie_window)
+        KillTimer(g_movie_window, TIMER_STEP);
+    g_movie_step_timer_on = 0;
+}
+
+// Next: the next recorded card, and the rest of its trick card by card.
+void step_forward(HWND window)
+{
+    if (g_movie_step_timer_on && g_movie_trick_pos > 1 && g_movie_trick_pos < 5) {
+        stop_step_timer();
+        while (g_movie_trick_pos < 5 && movie_play_recorded_card()) {
+        }
+    } else if (movie_play_recorded_card() && g_movie_trick_pos < 5) {
+        SetTimer(window, TIMER_STEP, 500, nullptr);
+        g_movie_step_timer_on = 1;
+    }
+    update_step_buttons();
+    movie_request_repaint(1);
+}
+
+// Prev.: the cards of the current (or last complete) trick go back.
+void step_back()
+{
+    stop_step_timer();
+    while (int taken = movie_take_back_card())
+        if (taken == 2)
+            break;
+    update_step_buttons();
+    movie_request_repaint(1);
+}
+
+void open_help(HWND window)
+{
+    char address[CFG_HELP_SITE_SIZE + 64], url[CFG_HELP_SITE_SIZE + 80];
+    snprintf(address, sizeof address, "%s%d%s", g_cfg_help_site, g_app_help_language, "/moviebut.html");
+    if (util_check_url(address, url, sizeof url))
+        app_shell_execute(window, "open", url, "", "", SW_SHOW);
+}
+
+// The board record shown at list row i of a tournament (rows 0-15 are
+// records from the list top on), null none.
+BoardRecord *tourney_row_record(int row)
+{
+    if (row < 0 || row >= RES_MAX_ROWS)
+        return nullptr;
+    BoardRecord *r = g_movie_list_top_record;
+    for (int i = 0; r && i < row; i++)
+        r = r->next;
+    return r;
+}
+
+// The record of list rows 17-20 outside a tournament.
+BoardRecord *record_row_record(int row)
+{
+    return row >= 17 && row <= 20 ? tourney_row_record(row - 17) : nullptr;
+}
+
+// Which row the record shows: in a team match the row of the window's room.
+int chosen_row(const BoardRecord *record)
+{
+    if (!record)
+        return -1;
+    return team_match() ? g_movie_room : record->own_row;
+}
+
+// Shows a record's deal (row: its result row whose text wins when it has one).
+void show_record(BoardRecord *record, int row)
+{
+    g_movie_shown_record = record;
+    if (!record) {
+        movie_reset_board(0);
+        return;
+    }
+    const char *text = record->deal_text;
+    if (row >= 0 && row < RES_MAX_ROWS && record->rows[row].movie_text && record->rows[row].movie_text[0] &&
+        !(at_table() && !g_srv_current_tourney))
+        text = record->rows[row].movie_text;
+    util_copy_text(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE, text);
+    movie_parse_board_text(0);
+    // The seat names of the row shown.
+    const int names_row = team_match() ? g_movie_room : row;
+    if (names_row >= 0 && names_row < RES_MAX_ROWS && record->rows[names_row].strain >= 0)
+        for (int seat = 1; seat <= 4; seat++)
+            if (record->rows[names_row].names[seat][0])
+                util_copy_text(g_movie_seat_names[seat], MOVIE_NAME_SIZE, record->rows[names_row].names[seat]);
+}
+
+bool inside(const ResPanelRect &r, int x, int y)
+{
+    return r.bottom > r.top && x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+// The list row under (x, y) among rows first..last, -1 none.
+int row_at(int x, int y, int first, int last)
+{
+    for (int i = first; i <= last && i < RES_PANEL_LINES; i++)
+        if (inside(g_res_panel_row_rects[i], x, y))
+            return i;
+    return -1;
+}
+
+// The list control under (x, y): 0 up, 1 down, 2 room, -1 none.
+int control_at(int x, int y)
+{
+    if (inside(g_res_panel_up_arrow, x, y))
+        return 0;
+    if (inside(g_res_panel_down_arrow, x, y))
+        return 1;
+    if (inside(g_res_panel_button, x, y))
+        return 2;
+    return -1;
+}
+
+bool browsing()
+{
+    return (history_kind() && !at_table()) || (at_table() && kind_7_or_8()) || g_srv_current_tourney;
+}
+
+void invalidate_panel(HWND window)
+{
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+// A list control released: page the records, or switch the room.
+void list_control_up(HWND window, int control)
+{
+    if (control == 0 && g_movie_list_top_record && g_movie_list_top_record->previous)
+        g_movie_list_top_record = g_movie_list_top_record->previous;
+    else if (control == 1 && g_movie_list_top_record && g_movie_list_top_record->next)
+        g_movie_list_top_record = g_movie_list_top_record->next;
+    else if (control == 2 && res_is_team_match_view()) {
+        g_movie_room = 1 - g_movie_room;
+        show_record(g_movie_shown_record, g_movie_room);
+    }
+    invalidate_panel(window);
+}
+
+} // namespace
+
+int movie_list_panel_now() { return movie_list_panel_shown(window_state()); }
+
+int movie_content_offset_now() { return movie_content_offset(window_state()); }
+
+int movie_shown_board_number()
+{
+    if (g_movie_shown_record)
+        return g_movie_shown_record->board_number;
+    return 0;
+}
+
+void movie_set_control_texts(HWND window)
+{
+    if (!window)
+        return;
+    char caption[64];
+    if (lang_text("AD000", caption, sizeof caption) >= 0 && caption[0])
+        SetWindowTextA(window, caption);
+    set_text(window, MOVIE_ID_SEND, "AD045");
+    set_text(window, MOVIE_ID_NEW, "AD001");
+    set_text(window, MOVIE_ID_OPEN, "AD002");
+    set_text(window, MOVIE_ID_SAVE, "AD003");
+    set_text(window, MOVIE_ID_ADD, "AD004");
+    set_text(window, MOVIE_ID_DELETE, "AD005");
+    set_text(window, MOVIE_ID_CLEAR, "AD008");
+    set_text(window, MOVIE_ID_NEXT, "AD043");
+    set_text(window, MOVIE_ID_PREV, "AD044");
+    set_text(window, MOVIE_ID_HELP, "A0005");
+    set_text(window, MOVIE_ID_ANNOTATE, g_annotating ? "AD007" : "AD006");
+}
+
+void movie_reset_replay()
+{
+    movie_rewind_play();
+    enable(MOVIE_ID_PREV, false);
+    enable(MOVIE_ID_NEXT, !g_movie_send_mode && movie_has_next_card() && !(at_table() && kind_7_or_8()));
+}
+
+void movie_reset_entry()
+{
+    if (g_movie_edit_stage == -2)
+        g_movie_edit_stage = -1;
+    if (g_movie_edit_stage == 1) {
+        g_movie_auction_row = 1;
+        g_movie_auction_col = 1;
+    }
+    g_movie_auction_top = 1;
+    g_movie_suit_cursor = 1;
+    g_movie_turn_seat = team_match() ? 0 : 1;
+    g_movie_rank_cursor = 0;
+    g_movie_claim = -1;
+    g_movie_dummy = 0;
+    movie_reset_replay();
+}
+
+// CORVANE_LEAST_FORM: the broadcast operator's seat names and the board-set editor's dealer and note cell are not set on a reset
+void movie_reset_board(int flag)
+{
+    movie_clear_deal(team_match() ? 1 : 0);
+    if (flag && g_movie_window) {
+        enable(MOVIE_ID_NEXT, false);
+        enable(MOVIE_ID_PREV, false);
+        SetFocus(g_movie_window);
+        movie_request_repaint(0);
+    }
+}
+
+void movie_parse_board_text(int flag)
+{
+    enable(MOVIE_ID_NEXT, false);
+    enable(MOVIE_ID_PREV, false);
+    movie_reset_board(flag);
+    // A record's board number decides the vulnerability where the list shows records.
+    const bool history = history_kind() && g_lobby_view != -4 && g_lobby_view != 8;
+    const bool results_table = (g_lobby_view == -4 || g_lobby_view < -39) && kind_7_or_8();
+    const int record_board =
+        g_net_online && (history || results_table) && g_movie_shown_record ? g_movie_shown_record->board_number : 0;
+    const int played = movie_read_board_text(g_movie_board_text, record_board, g_net_broadcast_operator == 1);
+    if (g_movie_window && !g_movie_send_mode && played)
+        enable(MOVIE_ID_NEXT, true);
+    if (g_movie_window)
+        movie_request_repaint(0);
+}
+
+void movie_build_board_text(int room, int board_index)
+{
+    if (room < 0 || room > 1 || board_index < 0 || board_index >= MATCH_BOARDS)
+        return;
+    const char *names[4];
+    for (int seat = 1; seat <= 4; seat++)
+        names[seat - 1] = lin_player_name(room, seat);
+    const ResultRow &result = g_res_room_results[room][board_index];
+    movie_compose_board_text(g_tbl_send_buffer, TBL_SEND_BUFFER_SIZE, g_match_room_board_pos[room][board_index] - 3,
+                             names, result.movie_text, g_movie_board_text, MOVIE_BOARD_TEXT_SIZE);
+    movie_parse_board_text(1);
+}
+
+void movie_open_window(int send_mode)
+{
+    if (g_lobby_view == -40 && g_net_online && kind_7_or_8())
+        return;
+    g_movie_send_mode = send_mode == 1 || send_mode == 2 ? send_mode : 0;
+    g_movie_room = team_match() && g_net_own_seat > 0 ? g_trn_match_result_flag : g_tbl_closed_room;
+    g_movie_selected_record = nullptr;
+    if (g_net_broadcast_operator != 1)
+        g_movie_board_index = -1;
+    g_movie_history_scoring = g_movie_history_scoring_request = 0;
+    deal_delete_hand_history();
+    if (at_table() && g_net_online && (kind_7_or_8() || g_srv_current_tourney)) {
+        g_movie_selected_record = g_res_current_board_record;
+        // The current record ends up in the list's last row.
+        BoardRecord *top = g_res_current_board_record ? g_res_current_board_record : g_res_board_records;
+        for (int steps = g_srv_current_tourney ? 15 : 3; top && top->previous && steps > 0; steps--)
+            top = top->previous;
+        g_movie_list_top_record = top;
+    }
+    g_movie_shown_record = g_movie_selected_record;
+    if (g_movie_selected_record)
+        g_movie_board_index = g_movie_selected_record->own_row;
+    g_movie_hover_row = -1;
+    if (g_net_broadcast_operator != 1)
+        g_movie_pressed_row = -1;
+    g_movie_hover_arrow = g_movie_pressed_arrow = -1;
+    g_annotating = 0;
+    g_pending_level = 0;
+    app_destroy_window(g_movie_window);
+    CreateDialogParamA(GetModuleHandleA(nullptr), "DEAL", nullptr, movie_deal_dlgproc, 0);
+    movie_reset_entry();
+    const BoardRecord *shown = g_movie_shown_record;
+    if (shown && shown->row_count > 0 && kind_7_or_8()) {
+        const int row = team_match() ? g_movie_room : shown->own_row;
+        if (row >= 0 && row < RES_MAX_ROWS)
+            for (int seat = 1; seat <= 4; seat++)
+                util_copy_text(g_movie_seat_names[seat], MOVIE_NAME_SIZE, shown->rows[row].names[seat]);
+    }
+}
+
+// CORVANE_LEAST_FORM: Send, Save, Clear, Open, the history buttons and the board-set editor's commands are not built; the buttons do nothing
+void movie_on_command(HWND window, int id, HWND, int)
+{
+    switch (id) {
+    case MOVIE_ID_CLOSE: close_window(window); return;
+    case MOVIE_ID_NEXT: step_forward(window); return;
+    case MOVIE_ID_PREV: step_back(); return;
+    case MOVIE_ID_HELP: open_help(window); return;
+    case MOVIE_ID_SWITCH_ROOM: list_control_up(window, 2); return;
+    default:
+        // The other buttons' commands are not built yet (see above).
+        return;
+    }
+}
+
+void movie_on_mouse_move(HWND window, int x, int y, int)
+{
+    if (g_trn_btt_display_on || !browsing())
+        return;
+    const int control = control_at(x, y);
+    if ((g_movie_pressed_arrow < 0 || g_movie_pressed_arrow == control) && g_movie_pressed_row < 0 &&
+        control != g_movie_hover_arrow) {
+        g_movie_hover_arrow = control;
+        if (control >= 0)
+            chat_play_sound(2);
+        invalidate_panel(window);
+    }
+    const bool tourney = g_srv_current_tourney != nullptr;
+    int row = tourney ? row_at(x, y, 0, 15) : row_at(x, y, 17, 20);
+    if (!tourney && row < 0) {
+        row = row_at(x, y, 0, 15);
+        if (row == g_movie_board_index)
+            row = -1;
+    }
+    if (g_movie_pressed_row >= 0 && row != g_movie_pressed_row)
+        row = -1;
+    if (row == g_movie_hover_row)
+        return;
+    g_movie_hover_row = row;
+    BoardRecord *record = tourney ? tourney_row_record(row) : record_row_record(row);
+    if (record) {
+        g_movie_board_index = chosen_row(record);
+        show_record(record, chosen_row(record));
+    } else if (row >= 0 && g_movie_shown_record) {
+        show_record(g_movie_shown_record, row);
+    } else {
+        BoardRecord *selected = g_movie_selected_record;
+        g_movie_board_index = chosen_row(selected);
+        show_record(selected, tourney ? chosen_row(selected) : g_movie_board_index);
+    }
+    movie_request_repaint(0);
+}
+
+void movie_on_button_down(HWND window, int, int x, int y, int)
+{
+    if (g_trn_btt_display_on)
+        return;
+    stop_step_timer();
+    BringWindowToTop(window);
+    if (!browsing())
+        return;
+    const int control = control_at(x, y);
+    if (control >= 0) {
+        g_movie_pressed_arrow = control;
+        chat_play_sound(3);
+        if (control <= 1)
+            SetTimer(window, TIMER_LIST, 500, nullptr);
+        invalidate_panel(window);
+        return;
+    }
+    const bool tourney = g_srv_current_tourney != nullptr;
+    int row = tourney ? row_at(x, y, 0, 15) : row_at(x, y, 17, 20);
+    if (!tourney && row < 0)
+        row = row_at(x, y, 0, 15);
+    if (row >= 0) {
+        g_movie_pressed_row = row;
+        invalidate_panel(window);
+    }
+}
+
+void movie_on_button_up(HWND window, int x, int y, int)
+{
+    if (g_trn_btt_display_on)
+        return;
+    const bool tourney = g_srv_current_tourney != nullptr;
+    const int pressed = g_movie_pressed_row;
+    if (pressed >= 0) {
+        g_movie_pressed_row = -1;
+        if (inside(g_res_panel_row_rects[pressed], x, y)) {
+            BoardRecord *record = tourney ? tourney_row_record(pressed) : record_row_record(pressed);
+            if (record) {
+                g_movie_selected_record = record;
+                g_movie_board_index = chosen_row(record);
+                show_record(record, g_movie_board_index);
+            } else {
+                g_movie_board_index = pressed;
+                show_record(g_movie_shown_record, pressed);
+            }
+        }
+    }
+    if (g_movie_pressed_arrow >= 0) {
+        const int control = g_movie_pressed_arrow;
+        KillTimer(window, TIMER_LIST);
+        g_movie_pressed_arrow = -1;
+        if (control_at(x, y) == control)
+            list_control_up(window, control);
+    }
+    movie_request_repaint(1);
+}
+
+// CORVANE_LEAST_FORM: deal and auction entry by keys (the composer and the board-set editor) is not built
+void movie_on_key_down(HWND window, int key)
+{
+    if (g_trn_btt_display_on)
+        return;
+    if (key == VK_ESCAPE) {
+        close_window(window);
+        return;
+    }
+    if (key == VK_UP && g_res_panel_up_arrow.bottom > g_res_panel_up_arrow.top)
+        list_control_up(window, 0);
+    else if (key == VK_DOWN && g_res_panel_down_arrow.bottom > g_res_panel_down_arrow.top)
+        list_control_up(window, 1);
+}
+
+// CORVANE_LEAST_FORM: typed calls and cards (the composer and the board-set editor) are not built
+void movie_on_char(HWND, int)
+{
+}
+
+void movie_on_timer(HWND window, int timer)
+{
+    if (timer == TIMER_LIST) {
+        POINT p;
+        GetCursorPos(&p);
+        ScreenToClient(window, &p);
+        const int control = g_movie_pressed_arrow;
+        if (control >= 0 && control_at(p.x, p.y) == control) {
+            list_control_up(window, control);
+            g_movie_hover_arrow = control;
+            movie_request_repaint(1);
+            SetTimer(window, TIMER_LIST, 100, nullptr);
+        }
+        return;
+    }
+    if (!movie_play_recorded_card() || g_movie_trick_pos == 5)
+        stop_step_timer();
+    update_step_buttons();
+    movie_request_repaint(1);
+}
+
+INT_PTR CALLBACK movie_deal_dlgproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    switch (message) {
+    case WM_INITDIALOG: on_init(window); return TRUE;
+    case WM_COMMAND: movie_on_command(window, LOWORD(wparam), (HWND)lparam, HIWORD(wparam)); return FALSE;
+    case WM_PAINT: movie_paint(window); return FALSE;
+    case WM_TIMER: movie_on_timer(window, (int)wparam); return FALSE;
+    case WM_MOUSEMOVE: movie_on_mouse_move(window, (short)LOWORD(lparam), (short)HIWORD(lparam), (int)wparam); return FALSE;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        movie_on_button_down(window, message == WM_LBUTTONDBLCLK, (short)LOWORD(lparam), (short)HIWORD(lparam),
+                             (int)wparam);
+        return FALSE;
+    case WM_LBUTTONUP: movie_on_button_up(window, (short)LOWORD(lparam), (short)HIWORD(lparam), (int)wparam); return FALSE;
+    case WM_KEYDOWN: movie_on_key_down(window, (int)wparam); return FALSE;
+    case WM_CHAR: movie_on_char(window, (int)wparam); return FALSE;
+    case WM_SYSCOMMAND:
+        if ((wparam & 0xFFF0) == SC_MINIMIZE)
+            g_movie_window_minimized = 1;
+        else if ((wparam & 0xFFF0) == SC_RESTORE)
+            g_movie_window_minimized = 0;
+        return FALSE;
+    case WM_MOVE: on_move(window); return FALSE;
+    case WM_SIZE: InvalidateRect(window, nullptr, FALSE); return FALSE;
+    case WM_DESTROY: on_destroy(window); return FALSE;
+    default: return FALSE;
+    }
+}
