@@ -9,15 +9,9 @@
 #include "lobby/lobby_services.h"
 #include "table/tbl_main.h"
 
-struct ProbPlayNode {
-    ProbPlayNode *child;
-    ProbPlayNode *sibling;
-};
-
 int g_trainer_status_shown[4];
 int g_trainer_list_index;
 int g_trainer_list_last;
-ProbPlayNode *g_prob_play_tree;
 char g_lesson_item_path[260];
 int g_prob_tricks_remaining = 13;
 
@@ -45,17 +39,6 @@ int lesson_register_window_classes()
 }
 
 void prob_init_stub() {}
-
-void prob_free_play_tree(ProbPlayNode *node)
-{
-    // Iterative over siblings so a long line cannot exhaust the stack.
-    while (node) {
-        ProbPlayNode *next = node->sibling;
-        prob_free_play_tree(node->child);
-        delete node;
-        node = next;
-    }
-}
 
 // CORVANE_LEAST_FORM: books are not built; nothing to close
 void book_close(int) {}

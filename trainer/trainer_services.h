@@ -3,14 +3,13 @@
 #pragma once
 
 #include "trainer/prob_play.h"
+#include "trainer/prob_tree.h"
 
-struct ProbPlayNode;
 
 extern int g_trainer_status_shown[4];
 extern int g_trainer_list_index; // position in the deal list of the current level
 extern int g_trainer_list_last;  // its last position
 extern int g_prob_play_count;
-extern ProbPlayNode *g_prob_play_tree;
 extern int g_lesson_call_level;  // -1 none, 0 with kind 1 pass, 2 double, 3 redouble, or 1..7
 extern int g_lesson_call_strain; // 0 NT, 1 S, 2 H, 3 D, 4 C
 extern char g_lesson_item_path[260];   // the current picture or item path
@@ -21,7 +20,6 @@ extern int g_trainer_document_mode;
 // Registers "Contents window", "Question box", "Linear box"; non-zero on success.
 int lesson_register_window_classes();
 void prob_init_stub();
-void prob_free_play_tree(ProbPlayNode *node);
 void book_close(int save);
 
 extern int g_prob_has_text;          // 1 when the problem has its own text

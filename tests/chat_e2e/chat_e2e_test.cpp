@@ -51,7 +51,7 @@ HWND chat_dialog(const OnlineProgram &exe, DWORD ms)
             HWND hit;
         } s = {exe.process().dwProcessId, nullptr};
         EnumWindows(
-            [](HWND w, LPARAM lp) -> BOOL {
+            [](HWND w, LPARAM lp) CALLBACK -> BOOL {
                 auto *search = (Search *)lp;
                 DWORD pid = 0;
                 GetWindowThreadProcessId(w, &pid);

@@ -42,7 +42,7 @@ HWND running_dialog()
     HWND found = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND w, LPARAM out) -> BOOL {
+        [](HWND w, LPARAM out) CALLBACK -> BOOL {
             char cls[32] = "";
             GetClassNameA(w, cls, sizeof cls);
             if (std::string(cls) == "#32770" && IsWindowVisible(w)) {

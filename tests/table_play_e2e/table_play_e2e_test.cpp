@@ -279,7 +279,7 @@ HWND toolbar_with(HWND main, int command)
     } find = {command, nullptr};
     EnumChildWindows(
         main,
-        [](HWND w, LPARAM l) -> BOOL {
+        [](HWND w, LPARAM l) CALLBACK -> BOOL {
             auto *f = (Find *)l;
             char cls[64] = "";
             GetClassNameA(w, cls, sizeof cls);
