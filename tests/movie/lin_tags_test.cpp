@@ -354,10 +354,11 @@ protected:
         g_deal_last_board = 2;
         g_tbl_deal_set_text = set.c_str();
         g_tbl_deal_set_length = (int)set.size();
-        for (int &o : g_tbl_set_board_offsets)
-            o = -1;
-        g_tbl_set_board_offsets[0] = 0;
-        g_tbl_set_board_offsets[1] = (int)set.find('|') + 1;
+        for (auto &room : g_tbl_set_board_offsets)
+            for (int &o : room)
+                o = -1;
+        g_tbl_set_board_offsets[0][0] = 0;
+        g_tbl_set_board_offsets[0][1] = (int)set.find('|') + 1;
     }
 };
 
