@@ -175,6 +175,7 @@ void lin_set_player_name(int room, int seat, const char *name)
         util_copy_text(g_lin_player_names[room][seat], sizeof g_lin_player_names[room][seat], name);
 }
 
+// CORVANE_LEAST_FORM: the score sheet's selection and the board-list window are not reset (neither is built)
 void lin_reset_match_defaults()
 {
     g_deal_first_board = 1;
@@ -252,6 +253,7 @@ void lin_read_player_names()
     }
 }
 
+// CORVANE_LEAST_FORM: the teams' flag pictures and the score sheet's board positions are not kept, and offline the board numbers are not remapped: without the score sheet and its room switching an opened match plays its boards one after another as any record
 void lin_read_match_header()
 {
     lin_reset_match_defaults();
@@ -312,7 +314,7 @@ void lin_read_match_header()
     f.next(field, 31); // the last field may end with the argument
     g_lin_team2_carry = bounded_number(field, -100000, 100000);
 
-    // CORVANE_LEAST_FORM: the teams' flag pictures and the score sheet's board positions are not kept, and offline the board numbers are not remapped: without the score sheet and its room switching an opened match plays its boards one after another as any record
+    // Offline the boards are not remapped (see above).
     if (g_net_online == 1)
         g_rules_board_remap_on = 1;
     match_total_scores();
