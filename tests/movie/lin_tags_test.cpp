@@ -377,6 +377,20 @@ TEST_F(OnlineSet, StarTakesABoardOfTheSet)
     g_tbl_closed_room = 0;
 }
 
+// Faults: '^' dealing the open room's page where the closed room has its
+// own, or nothing where only the open room's page is known (both rooms
+// play the same cards, so that page deals the board).
+TEST_F(OnlineSet, TheClosedRoomTakesItsOwnPageElseTheOpenRooms)
+{
+    open("md|^1|", LIN_SOURCE_NETWORK);
+    EXPECT_EQ(owner(1, 14), 1) << "the open room's page: South holds the spades";
+    g_tbl_set_board_offsets[1][0] = g_tbl_set_board_offsets[0][1];
+    open("md|^1|", LIN_SOURCE_NETWORK);
+    EXPECT_EQ(owner(4, 14), 1) << "the closed room's own page: South holds the clubs";
+    EXPECT_EQ(g_deal_board, 1);
+    g_tbl_closed_room = 0;
+}
+
 TEST_F(OnlineSet, BoardsOutsideTheSetAreRefused)
 {
     open("md|*3|", LIN_SOURCE_NETWORK);
