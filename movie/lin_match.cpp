@@ -15,6 +15,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
 #include "movie/rules_deal.h"
 #include "settings/cfg_language.h"
 #include "table/tbl_state.h"
@@ -253,7 +254,7 @@ void lin_read_player_names()
     }
 }
 
-// CORVANE_LEAST_FORM: the teams' flag pictures and the score sheet's board positions are not kept, and offline the board numbers are not remapped: without the score sheet and its room switching an opened match plays its boards one after another as any record
+// CORVANE_LEAST_FORM: the teams' flag pictures are not loaded and the score sheet's board positions not set (no score sheet), and offline the board numbers are not remapped: without the score sheet and its room switching an opened match plays its boards one after another as any record
 void lin_read_match_header()
 {
     lin_reset_match_defaults();
@@ -314,6 +315,7 @@ void lin_read_match_header()
     f.next(field, 31); // the last field may end with the argument
     g_lin_team2_carry = bounded_number(field, -100000, 100000);
 
+    g_lin_picture_name[0] = 0;
     // Offline the boards are not remapped (see above).
     if (g_net_online == 1)
         g_rules_board_remap_on = 1;

@@ -73,6 +73,9 @@ TEST_F(MatchTags, HeaderFieldsScoringAndRange)
     EXPECT_EQ(0, g_lin_team1_carry);
     EXPECT_EQ(3, g_lin_team2_carry);
     EXPECT_EQ(0, g_rules_board_remap_on) << "offline an opened match plays as a record";
+    open("vg|Final,Seg 1,I,1,16,Red,0,Blue,3|rs|4SN=,4SN=|qx|o1|md|1SA,HA,DA,|");
+    EXPECT_EQ(3, owner(3, 14)) << "the match's first board is dealt after its header";
+    EXPECT_EQ(0, g_rules_board_remap_on);
     EXPECT_EQ(3, g_match_team2_total) << "the totals start from the carry-overs";
 
     struct Scoring {
