@@ -99,7 +99,7 @@ int pane_share(const TestPixels &p)
 
 // Catches: the match text at a practice table not loaded for comparison
 // (the header or the results not read, the flag never set, so the board
-// ends at once with the ready message); the table's board not dealt from
+// ends at once with the ready message and the caption names no event); the table's board not dealt from
 // the loaded match ("md|*1|" finding no deal: no hand to click); the
 // comparison not finding the rooms' results of the board just played (" No
 // IMP score available. "); the IMPs of either room wrong (the difference
@@ -150,6 +150,10 @@ TEST(MatchEndToEnd, APracticeBoardIsComparedWithBothRooms)
     Table table(main);
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the match text not handled";
+    // The loaded match names its event and segment in the caption.
+    EXPECT_TRUE(pump_until([&] { return caption_of(main).find("Practice Final - Set 1") != std::string::npos; },
+                           5000))
+        << caption_of(main);
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000)) << "the deal not handled";
 
     std::vector<Card> held = shown_order(kBoard1[0], 2);
