@@ -31,7 +31,7 @@ namespace {
 char g_lin_player_names[2][5][50]; // by room and seat; seat 0 unused
 
 // Walks the fields of an argument. A field runs to the next ',' (consumed)
-// or to the end of the argument; ended() tells whether the argument ran out
+// or to the end of the argument; at_end tells whether the argument ran out
 // inside the last field read.
 struct FieldReader {
     const char *p;
