@@ -63,7 +63,6 @@ int g_net_quiz_answers;
 int g_net_quiz_declarer;
 int g_net_board_result_sent;
 int g_srv_broadcast_segment = -1;
-int g_srv_match_header_on;
 char g_srv_news_url[SRV_NEWS_URL_SIZE];
 char g_srv_operator_extra_text[SRV_EXTRA_TEXT_SIZE];
 TourneyRecord *g_srv_current_tourney;

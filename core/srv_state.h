@@ -76,8 +76,9 @@ extern int g_srv_claim_accepted;
 extern int g_srv_board_finished;       // a board ended at the table: appended text is dropped
 extern int g_srv_finishing_pauses;     // 1 while the record handler ends running pauses
 // 1 while a team match's deal text is loaded at a practice table for
-// comparison (its boards are played there instead of new deals); 0 when
-// the user joins another table. No server message sets it yet.
+// comparison (its boards are played there instead of new deals, and the
+// caption names its event): set when a long record with a match header
+// arrives at a table of kind 4 or 5; 0 when the user joins another table.
 extern int g_srv_match_text_loaded;
 extern int g_srv_saved_trick_number;   // trick and position before the record ran, -1 none
 extern int g_srv_saved_trick_position;
@@ -104,7 +105,6 @@ extern int g_net_quiz_declarer;
 // table's record is replayed (a replay sends none); 0 at each deal's start.
 extern int g_net_board_result_sent;
 extern int g_srv_broadcast_segment; // current broadcast segment, -1 none
-extern int g_srv_match_header_on;   // a broadcast match header is in force
 extern char g_srv_news_url[SRV_NEWS_URL_SIZE];
 extern char g_srv_operator_extra_text[SRV_EXTRA_TEXT_SIZE];
 extern TourneyRecord *g_srv_current_tourney; // the event whose page the user entered

@@ -97,7 +97,7 @@ LobbyCaptionFacts caption_facts(CaptionTexts &t)
     util_copy_text(t.segment_name, sizeof t.segment_name, g_lin_segment_name);
     f.event_name = t.event_name;
     f.segment_name = t.segment_name;
-    f.match_header_on = g_srv_match_header_on;
+    f.match_header_on = g_srv_match_text_loaded;
     f.deal_source = g_setup_deal_source;
     f.list_line = entry_list_line;
     return f;

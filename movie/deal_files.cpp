@@ -3,6 +3,7 @@
 #include "movie/deal_files.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "movie/deal_opener.h"
 #include "table/tbl_match_defaults.h"
 #include "table/tbl_services.h"
+#include "table/tbl_state.h"
 #include "tourney/match_room_rules.h"
 #include "tourney/trn_services.h"
 
@@ -200,6 +202,18 @@ void deal_free_board_texts()
 void match_index_room_boards(int room)
 {
     match_find_room_boards(g_tbl_send_buffer, TBL_SEND_BUFFER_SIZE, room, g_trn_btt_display_on);
+    if (room < 0 || room > 1)
+        return;
+    // The indexed match is the table's deal set: "md|*n|" and "md|^n|"
+    // deal its boards.
+    g_tbl_deal_set_text = g_tbl_send_buffer;
+    g_tbl_deal_set_length = (int)strnlen(g_tbl_send_buffer, TBL_SEND_BUFFER_SIZE);
+    const int shift = g_trn_btt_display_on ? 3 : 0;
+    const long long boards = (long long)g_deal_last_board - g_deal_first_board + 1;
+    for (int index = 0; index < 64 && index < MATCH_BOARDS; index++) {
+        const int pos = index < boards ? g_match_room_board_pos[room][index] : -1;
+        g_tbl_set_board_offsets[room][index] = pos >= 0 ? pos + shift : -1;
+    }
 }
 // CORVANE_LEAST_FORM: the partnership-bidding boards are not recorded
 void deal_record_played_board() {}

@@ -1,21 +1,169 @@
-// Match tags of a deal record. The player names are read; the other readers
-// take their item and change nothing, so records with match headers still
-// play their boards.
+// Match tags of a deal record: the header (vg), the players' names (pn),
+// the rooms' results (rs), the pairs score texts (mp), the real board
+// numbers (bn) and the players of each board (pw). Each reads the current
+// item's argument field by field; every field is cut to its table and every
+// board index stays inside the 64 boards of the match tables.
 #include "movie/lin_match.h"
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
+#include "core/app_state.h"
 #include "core/rules_board.h"
+#include "core/srv_state.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
+#include "movie/rules_deal.h"
+#include "settings/cfg_language.h"
+#include "table/tbl_state.h"
+#include "tourney/match_room_rules.h"
 
 int g_lin_names_on;
 char g_lin_event_name[LIN_MATCH_NAME_SIZE];
 char g_lin_segment_name[LIN_MATCH_NAME_SIZE];
+char g_deal_board_scores[2][DEAL_MATCH_BOARDS][LIN_BOARD_SCORE_SIZE];
+char g_deal_board_players[2][DEAL_MATCH_BOARDS][5][LIN_BOARD_PLAYER_SIZE];
 
 namespace {
 char g_lin_player_names[2][5][50]; // by room and seat; seat 0 unused
+
+// Walks the fields of an argument. A field runs to the next ',' (consumed)
+// or to the end of the argument; at_end tells whether the argument ran out
+// inside the last field read.
+struct FieldReader {
+    const char *p;
+    bool at_end = false;
+    explicit FieldReader(const char *arg) : p(arg) {}
+
+    // The next field, cut to size - 1 characters (the rest of the field is
+    // passed over); false when the argument ended inside it (or before it).
+    bool next(char *out, size_t size)
+    {
+        size_t kept = 0;
+        while (*p && *p != ',') {
+            if (kept + 1 < size)
+                out[kept++] = *p;
+            p++;
+        }
+        if (size)
+            out[kept < size ? kept : size - 1] = 0;
+        if (*p == ',') {
+            p++;
+            return true;
+        }
+        at_end = true;
+        return false;
+    }
+};
+
+// A decimal field as a number, cut to a bound so a long run of digits does
+// not overflow; a sign is allowed, anything after the digits is ignored.
+int bounded_number(const char *text, int low, int high)
+{
+    const long long value = strtoll(text, nullptr, 10);
+    return value < low ? low : value > high ? high : (int)value;
 }
+
+// The board indexes the match tables cover: first board to last board,
+// never more than the tables hold.
+int board_count()
+{
+    const long long count = (long long)g_deal_last_board - g_deal_first_board + 1;
+    return count < 0 ? 0 : count > DEAL_MATCH_BOARDS ? DEAL_MATCH_BOARDS : (int)count;
+}
+
+bool room_stored(int room)
+{
+    return g_lin_special_event != 2 || room == 1;
+}
+
+void set_no_result(int room, int index)
+{
+    g_deal_result_tricks[room][index] = -1;
+}
+
+// One result field of rs at p for a room; returns where the next field
+// begins, or null when the argument ended at the field's start.
+const char *read_result(const char *p, int room, int index)
+{
+    if (*p == 0)
+        return nullptr;
+    if (*p == ',')
+        return p + 1; // no result given: nothing changes
+    const bool store = room_stored(room);
+    auto skip_field = [](const char *q) {
+        while (*q && *q != ',')
+            q++;
+        return *q == ',' ? q + 1 : q;
+    };
+    if (*p == 'P') {
+        if (store) {
+            g_deal_result_tricks_needed[room][index] = 0;
+            g_deal_result_tricks[room][index] = 0;
+            g_deal_result_doubled[room][index] = 0;
+        }
+        return skip_field(p);
+    }
+    if (*p < '1' || *p > '7')
+        return skip_field(p); // nothing read for the room
+    const int needed = *p - '0' + 6;
+    p++;
+    static const char strains[] = "NSHDC";
+    static const char seats[] = "SWNE";
+    // A letter is taken only from the field itself: the end of the field
+    // is never a strain or a seat.
+    const char *strain = *p && *p != ',' ? strchr(strains, *p) : nullptr;
+    if (*p && *p != ',')
+        p++;
+    const char *declarer = *p && *p != ',' ? strchr(seats, *p) : nullptr;
+    if (*p && *p != ',')
+        p++;
+    int doubled = 0;
+    if (*p == 'X' || *p == 'x') {
+        doubled = 2;
+        p++;
+        if (*p == 'X' || *p == 'x') {
+            doubled = 4;
+            p++;
+        }
+    }
+    int tricks = needed;
+    if (*p == '+' || *p == '-') {
+        const bool over = *p == '+';
+        p++;
+        char digits[12];
+        size_t n = 0;
+        while (*p >= '0' && *p <= '9') {
+            if (n + 1 < sizeof digits)
+                digits[n++] = *p;
+            p++;
+        }
+        digits[n] = 0;
+        const int by = bounded_number(digits, 0, 99);
+        tricks = over ? needed + by : needed - by;
+    } else if (*p == '=') {
+        p++;
+    }
+    if (store) {
+        // A contract without its strain or declarer, or a trick count no
+        // deal can give, is no result: it would score as a wrong contract.
+        if (!strain || !declarer || tricks < 0 || tricks > 13) {
+            set_no_result(room, index);
+        } else {
+            g_deal_result_tricks_needed[room][index] = needed;
+            g_deal_result_strain[room][index] = (int)(strain - strains);
+            g_deal_result_declarer[room][index] = (int)(declarer - seats) + 1;
+            g_deal_result_doubled[room][index] = doubled;
+            g_deal_result_tricks[room][index] = tricks;
+        }
+    }
+    return skip_field(p);
+}
+
+} // namespace
 
 const char *lin_player_name(int room, int seat)
 {
@@ -26,6 +174,60 @@ void lin_set_player_name(int room, int seat, const char *name)
 {
     if (room >= 0 && room <= 1 && seat >= 1 && seat <= 4)
         util_copy_text(g_lin_player_names[room][seat], sizeof g_lin_player_names[room][seat], name);
+}
+
+// CORVANE_LEAST_FORM: the score sheet's selection and the board-list window are not reset (neither is built)
+void lin_reset_match_defaults()
+{
+    g_deal_first_board = 1;
+    g_deal_board = 1;
+    g_deal_played_count = 0;
+    g_deal_claim_tricks = -1;
+    g_deal_pairs_scoring = 0;
+    if (g_net_broadcast_operator != 1)
+        g_tbl_closed_room = 0;
+    g_deal_last_board = 64;
+    g_tbl_card_rank = 15;
+    g_tbl_movie_sd_flag = 0;
+    g_lin_vul_hidden = 0;
+    g_deal_match_building[0] = 0;
+    g_lin_team1_carry = g_lin_team2_carry = 0;
+
+    util_copy_text(g_lin_event_name, sizeof g_lin_event_name, "Untitled match");
+    util_copy_text(g_lin_segment_name, sizeof g_lin_segment_name, "Untitled segment");
+    util_copy_text(g_lin_team1_name, sizeof g_lin_team1_name, "Team 1");
+    util_copy_text(g_lin_team2_name, sizeof g_lin_team2_name, "Team 2");
+    for (int room = 0; room <= 1; room++)
+        for (int seat = 1; seat <= 4; seat++)
+            lin_set_player_name(room, seat, g_app_seat_names[seat]);
+
+    // At an online team or duplicate table the server's results stay.
+    if (g_net_online == 1 && g_lobby_view == -4 && (g_net_table_kind == 100 || g_net_table_kind == 4) &&
+        g_net_broadcast_operator != 1)
+        return;
+    for (int index = 0; index < DEAL_MATCH_BOARDS; index++) {
+        g_deal_board_numbers[index] = 0;
+        g_match_board_results[index] = 0;
+        for (int room = 0; room <= 1; room++) {
+            g_deal_result_tricks[room][index] = -1;
+            g_deal_result_tricks_needed[room][index] = 0;
+            g_deal_result_strain[room][index] = 0;
+            g_deal_result_declarer[room][index] = 0;
+            g_deal_result_doubled[room][index] = 0;
+            g_deal_board_scores[room][index][0] = 0;
+            for (int seat = 0; seat <= 4; seat++)
+                g_deal_board_players[room][index][seat][0] = 0;
+            MatchBoardStore &s = g_deal_match_store[room][index];
+            memset(&s, 0, sizeof s);
+            for (int round = 1; round <= 10; round++)
+                for (int seat = 1; seat <= 4; seat++)
+                    s.auction_pause[round][seat] = 1;
+            for (int trick = 1; trick <= 13; trick++)
+                for (int seat = 1; seat <= 4; seat++)
+                    s.play_pause[trick][seat] = 1;
+            s.claim = -1;
+        }
+    }
 }
 
 void lin_read_player_names()
@@ -40,31 +242,142 @@ void lin_read_player_names()
         for (int room = 0; room <= 1; room++)
             for (int seat = 1; seat <= 4; seat++)
                 lin_set_player_name(room, seat, "");
-    // Bounded by the argument buffer: the tag reader always ends it with NUL.
-    const char *p = arg;
+    FieldReader fields(arg);
     for (int i = 0; i < 8; i++) {
-        const char *end = strchr(p, ',');
-        size_t length = end ? (size_t)(end - p) : strlen(p);
         char name[50];
-        size_t kept = length < sizeof name - 1 ? length : sizeof name - 1;
-        memcpy(name, p, kept);
-        name[kept] = 0;
-        int room = i / 4, seat = i % 4 + 1;
+        const bool more = fields.next(name, sizeof name);
+        const int room = i / 4, seat = i % 4 + 1;
         if (!(g_lin_special_event == 2 && room == 0))
             lin_set_player_name(room, seat, name);
-        if (!end)
+        if (!more)
             break;
-        p = end + 1;
     }
 }
 
-// CORVANE_LEAST_FORM: the match-file reading is not built; the match header is skipped
-void lin_read_match_header() {}
-// CORVANE_LEAST_FORM: the match-file reading is not built; the scores are skipped
-void lin_read_scores() {}
-// CORVANE_LEAST_FORM: the match-file reading is not built; the board scores are skipped
-void lin_read_board_scores() {}
-// CORVANE_LEAST_FORM: the match-file reading is not built; the board numbers are skipped
-void lin_read_board_numbers() {}
-// CORVANE_LEAST_FORM: the match-file reading is not built; the board players are skipped
-void lin_read_board_players() {}
+// CORVANE_LEAST_FORM: the teams' flag pictures are not loaded and the score sheet's board positions not set (no score sheet), and offline the board numbers are not remapped: without the score sheet and its room switching an opened match plays its boards one after another as any record
+void lin_read_match_header()
+{
+    lin_reset_match_defaults();
+    if (g_lin_special_event != 2)
+        g_lin_special_event = 0;
+    FieldReader f(g_lin_tag_arg);
+    char field[64];
+
+    const bool event_whole = f.next(field, LIN_MATCH_TEXT_MAX + 1);
+    if (field[0] == '!' && g_lin_special_event == 0)
+        g_lin_special_event = 1;
+    util_copy_text(g_lin_event_name, sizeof g_lin_event_name, field);
+    if (!event_whole)
+        return;
+    const bool segment_whole = f.next(field, LIN_SEGMENT_TEXT_MAX + 1);
+    util_copy_text(g_lin_segment_name, sizeof g_lin_segment_name, field);
+    if (!segment_whole)
+        return;
+    const bool scoring_whole = f.next(field, sizeof field);
+    switch (field[0] >= 'a' && field[0] <= 'z' ? field[0] - 'a' + 'A' : field[0]) {
+    case 'I':
+        g_deal_bam_scoring = 0;
+        break;
+    case 'B':
+        g_deal_bam_scoring = 1;
+        break;
+    case 'P':
+        g_deal_pairs_scoring = 1;
+        g_deal_bam_scoring = 0;
+        break;
+    default:
+        break;
+    }
+    if (!scoring_whole)
+        return;
+    if (!f.next(field, 11))
+        return;
+    const int first = bounded_number(field, 0, 1000000);
+    if (!f.next(field, 11))
+        return;
+    int last = bounded_number(field, 0, 1000000);
+    g_deal_first_board = first;
+    // The tables hold 64 boards from the first: a longer range is cut there.
+    if (last > first + DEAL_MATCH_BOARDS - 1)
+        last = first + DEAL_MATCH_BOARDS - 1;
+    g_deal_last_board = last;
+    const bool team1_whole = f.next(field, LIN_TEAM_NAME_MAX + 1);
+    util_copy_text(g_lin_team1_name, sizeof g_lin_team1_name, field);
+    if (!team1_whole)
+        return;
+    if (!f.next(field, 31))
+        return;
+    g_lin_team1_carry = bounded_number(field, -100000, 100000);
+    const bool team2_whole = f.next(field, LIN_TEAM_NAME_MAX + 1);
+    util_copy_text(g_lin_team2_name, sizeof g_lin_team2_name, field);
+    if (!team2_whole)
+        return;
+    f.next(field, 31); // the last field may end with the argument
+    g_lin_team2_carry = bounded_number(field, -100000, 100000);
+
+    g_lin_picture_name[0] = 0;
+    // Offline the boards are not remapped (see above).
+    if (g_net_online == 1)
+        g_rules_board_remap_on = 1;
+    match_total_scores();
+}
+
+void lin_read_scores()
+{
+    const char *p = g_lin_tag_arg;
+    const int boards = board_count();
+    for (int index = 0; index < boards; index++) {
+        for (int room = 0; room <= 1; room++) {
+            p = read_result(p, room, index);
+            if (!p)
+                return; // the argument ended: no totals
+        }
+        match_score_board(index);
+    }
+    match_total_scores();
+}
+
+void lin_read_board_scores()
+{
+    FieldReader f(g_lin_tag_arg);
+    const int boards = board_count();
+    for (int index = 0; index < boards; index++)
+        for (int room = 0; room <= 1; room++) {
+            char text[LIN_BOARD_SCORE_SIZE] = "";
+            if (!f.at_end)
+                f.next(text, sizeof text);
+            if (text[0])
+                util_copy_text(g_deal_board_scores[room][index], LIN_BOARD_SCORE_SIZE, text);
+        }
+}
+
+void lin_read_board_numbers()
+{
+    FieldReader f(g_lin_tag_arg);
+    const int boards = board_count();
+    for (int index = 0; index < boards; index++) {
+        char text[LIN_BOARD_SCORE_SIZE] = "";
+        if (!f.at_end)
+            f.next(text, sizeof text);
+        g_deal_board_numbers[index] = bounded_number(text, 0, 999999999);
+    }
+}
+
+void lin_read_board_players()
+{
+    const char *arg = g_lin_tag_arg;
+    const int room = arg[0] == '~' ? 1 : 0;
+    FieldReader f(room == 1 ? arg + 1 : arg);
+    const int boards = board_count();
+    for (int index = 0; index < boards; index++)
+        for (int seat = 1; seat <= 4; seat++) {
+            char name[LIN_BOARD_PLAYER_SIZE] = "";
+            if (!f.at_end)
+                f.next(name, sizeof name);
+            char *slot = g_deal_board_players[room][index][seat];
+            if (!name[0] && index > 0)
+                util_copy_text(slot, LIN_BOARD_PLAYER_SIZE, g_deal_board_players[room][index - 1][seat]);
+            else
+                util_copy_text(slot, LIN_BOARD_PLAYER_SIZE, name);
+        }
+}

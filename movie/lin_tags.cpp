@@ -155,8 +155,13 @@ static void tag_deal(char *arg)
         int index = board - g_deal_first_board;
         if (n < 1 || index < 0 || index >= 64)
             return;
-        g_tbl_closed_room = arg[0] == '^';
-        int offset = g_tbl_set_board_offsets[index];
+        const int room = arg[0] == '^' ? 1 : 0;
+        g_tbl_closed_room = room;
+        // Both rooms play the same cards: a board whose page the set has
+        // for the other room only is dealt from there.
+        int offset = g_tbl_set_board_offsets[room][index];
+        if (offset < 0)
+            offset = g_tbl_set_board_offsets[1 - room][index];
         arg[0] = 0;
         if (g_tbl_deal_set_text && offset >= 0 && offset < g_tbl_deal_set_length) {
             int len = 0;

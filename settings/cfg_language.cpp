@@ -25,10 +25,6 @@ int g_cfg_language_count;
 int g_cfg_english_index = -1;
 int g_cfg_language_choice = -1;
 
-char g_app_seat_names[5][10] = {"", "South", "West", "North", "East"};
-char g_app_rank_letters[16] = " 123456789TJQKA";
-const char g_app_rank_letters_english[16] = " 123456789TJQKA";
-const char g_app_suit_signs[6] = {' ', '\xAA', '\xA9', '\xA8', '\xA7', 0};
 
 char g_cfg_lobby_captions[54][50];
 char g_cfg_level_names[7][20];

@@ -30,7 +30,7 @@ char g_tbl_call_explanations[21][5][200];
 int g_tbl_movie_sd_flag;
 const char *g_tbl_deal_set_text;
 int g_tbl_deal_set_length;
-int g_tbl_set_board_offsets[64];
+int g_tbl_set_board_offsets[2][64];
 int g_tbl_auction_rows_shown;
 int g_tbl_followed_seat;
 int g_tbl_user_entry_pending;

@@ -71,11 +71,12 @@ extern char g_tbl_call_explanations[21][5][200];
 const char *tbl_call_explanation(int round, int col);
 void tbl_set_call_explanation(int round, int col, const char *text);
 extern int g_tbl_movie_sd_flag;
-// The online table's deal set: its text and each board's offset in it
-// (board index = board - first board, 0-63; -1 no text for the board).
+// The online table's deal set: its text and, per room (0 open, 1 closed)
+// and board index (board - first board, 0-63), the offset of the board's
+// deal in it (the character after its "md|"; -1 no text for the board).
 extern const char *g_tbl_deal_set_text;
 extern int g_tbl_deal_set_length;
-extern int g_tbl_set_board_offsets[64];
+extern int g_tbl_set_board_offsets[2][64];
 
 extern int g_tbl_auction_rows_shown;   // rounds the auction grid shows
 extern int g_tbl_followed_seat;        // seat followed through a match set, 0 none

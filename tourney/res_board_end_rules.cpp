@@ -235,6 +235,10 @@ BoardAnnouncementResult res_board_announcement_text(const BoardAnnouncementInput
             }
             const bool second_team = (room == 0 && r.user_side == 0) || (room == 1 && r.user_side == 1);
             const char *team = second_team ? in.team2 : in.team1;
+            snprintf(r.verdict, sizeof r.verdict, "%s", verdict);
+            r.user_total = totals ? totals[r.user_side] : 0;
+            r.other_total = totals ? totals[other] : 0;
+            r.other_team = team ? team : "";
             a.format("%s%c  %c ^O You: %i IMPs  %s: %i IMPs %c    }", verdict, 13, 13,
                      totals ? totals[r.user_side] : 0, team ? team : "", totals ? totals[other] : 0, 13);
         } else {

@@ -50,6 +50,9 @@ struct BoardAnnouncementResult {
     int difference = 0;      // d: the user's score against the room's, user's side view
     int imps = 0;
     int user_side = 0;       // 0 North-South, 1 East-West
+    char verdict[40] = "";   // " You win 6 IMPs. " etc.; "" when not compared
+    int user_total = 0, other_total = 0; // the room's totals after the board
+    const char *other_team = "";         // the team named beside the totals
 };
 
 // Builds the announcement into out (size bytes, always NUL-ended, cut at

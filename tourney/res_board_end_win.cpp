@@ -6,6 +6,7 @@
 // played-board history. The texts and decisions are res_board_end_rules.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "bidding/robot_services.h"
@@ -13,6 +14,7 @@
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/app_utils.h"
+#include "core/dbg_log.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
@@ -159,8 +161,15 @@ void res_build_board_announcement(int room, int board)
     in.next_board_text = next_board;
     in.closed_room_text = closed_room;
 
-    res_board_announcement_text(in, g_res_team_imp_totals[room], g_app_text_buffer_b, APP_TEXT_BUFFER_SIZE);
+    const BoardAnnouncementResult r =
+        res_board_announcement_text(in, g_res_team_imp_totals[room], g_app_text_buffer_b, APP_TEXT_BUFFER_SIZE);
     g_lin_text_length = (int)strnlen(g_app_text_buffer_b, APP_TEXT_BUFFER_SIZE);
+    if (r.compared) {
+        char line[200];
+        snprintf(line, sizeof line, "Board %i against the %s room:%s You: %i IMPs  %s: %i IMPs", board,
+                 room == 0 ? "open" : "closed", r.verdict, r.user_total, r.other_team, r.other_total);
+        DBG_WRITE(0, "TRN", "%s", line);
+    }
 }
 
 void res_finish_board()

@@ -541,10 +541,21 @@ SrvStep complete_long_record()
         if (g_lobby_view == -4)
             g_cfg_show_played_cards = -1;
     } else if (g_deal_match_building[0] || g_rules_board_remap_on) {
+        // A team match's text (its header remaps the boards) at a practice
+        // table: the table replays its boards, and each board the user
+        // plays there is compared with both rooms of the match.
+        const bool for_comparison =
+            (kind == 4 || kind == 5) && g_rules_board_remap_on && g_net_broadcast_operator != 1;
         match_index_room_boards(0);
         match_index_room_boards(1);
-        if (g_net_broadcast_operator)
+        if (g_net_broadcast_operator || for_comparison)
             memset(g_res_team_imp_totals, 0, sizeof g_res_team_imp_totals);
+        if (for_comparison) {
+            g_srv_match_text_loaded = 1;
+            char range[40];
+            snprintf(range, sizeof range, "%d-%d", g_deal_first_board, g_deal_last_board);
+            DBG_WRITE(0, "NET", "Team match loaded at the table for comparison: boards %s", range);
+        }
         g_setup_deal_set_active = 1;
         g_deal_match_building[0] = 0;
         g_rules_board_remap_on = 0;

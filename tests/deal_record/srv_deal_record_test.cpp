@@ -21,6 +21,7 @@
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
 #include "core/app_state.h"
+#include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_state.h"
@@ -30,6 +31,7 @@
 #include "table/tbl_bidbox.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_state.h"
+#include "tourney/trn_services.h"
 #include "tests/srv/srv_online_session.h"
 #include "tests/srv/srv_user_messages.h"
 #include "trainer/prob_play.h"
@@ -200,6 +202,83 @@ TEST_F(DealRecord, ServerRecordRunsNoFileLinkOrQuitTags)
     EXPECT_EQ(LIN_SOURCE_NETWORK, g_lin_text_source);
     EXPECT_STREQ("", g_lin_link_name);
     EXPECT_EQ(13, tbl_count_cards_held(3)) << "the deal itself was run";
+    EXPECT_EQ("ok", finish());
+}
+
+} // namespace
+
+namespace {
+
+// A two-board team match as the server sends it to a table: the header,
+// both rooms' results (board 1: 4S by North made in the open room, one down
+// in the closed room), and each room's boards.
+const char k_match[] =
+    "vg|Final,Set 1,I,1,2,Lions,0,Tigers,0|rs|4SN=,4SN-1,,|pn|a,b,c,d,e,f,g,h|pg||"
+    "qx|o1|md|3SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973|pg||"
+    "qx|c1|md|3SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973|pg||";
+
+int g_case_kind, g_case_operator;
+
+// The match sent as a long record to a table of that kind, with totals of
+// an earlier match standing.
+class MatchRecord : public DealRecord {
+protected:
+    void load(const char *name, int kind, int broadcast_operator)
+    {
+        g_case_kind = kind;
+        g_case_operator = broadcast_operator;
+        play(name, "7c7e" + hex_text(k_match) + "00 0b00", [] {
+            g_net_table_kind = g_case_kind;
+            g_net_broadcast_operator = g_case_operator;
+            g_srv_match_text_loaded = 0;
+            g_res_team_imp_totals[0][0] = g_res_team_imp_totals[1][1] = 7;
+        });
+    }
+    void TearDown() override
+    {
+        g_net_broadcast_operator = 0;
+        g_srv_match_text_loaded = 0;
+        g_rules_board_remap_on = 0;
+        memset(g_res_team_imp_totals, 0, sizeof g_res_team_imp_totals);
+        DealRecord::TearDown();
+    }
+};
+
+// Catches: a team match at a practice table of prepared deals not loaded
+// for comparison (the flag left 0, the room totals of an earlier match
+// kept, the results not read, the rooms' boards not indexed, so "md|*1|"
+// would deal nothing).
+TEST_F(MatchRecord, AtAPracticeTableItIsLoadedForComparison)
+{
+    load("match_practice", 5, 0);
+    EXPECT_EQ(1, g_srv_match_text_loaded);
+    EXPECT_EQ(0, g_res_team_imp_totals[0][0]);
+    EXPECT_EQ(0, g_res_team_imp_totals[1][1]);
+    EXPECT_EQ(10, g_deal_result_tricks[0][0]);
+    EXPECT_EQ(9, g_deal_result_tricks[1][0]);
+    // Each room's board 1 is dealt from the text after its own "md|".
+    const std::string text(k_match);
+    EXPECT_EQ((int)text.find("md|3SAK") + 3, g_tbl_set_board_offsets[0][0]);
+    EXPECT_EQ((int)text.find("md|3SAK", text.find("qx|c1|")) + 3, g_tbl_set_board_offsets[1][0]);
+    EXPECT_EQ(-1, g_tbl_set_board_offsets[0][1]) << "board 2 has no page";
+    EXPECT_EQ("ok", finish());
+}
+
+// Catches: the flag set (and the room totals cleared) at a table that does
+// not replay the match: an ordinary table, or the broadcast operator's,
+// whose match is his own broadcast.
+TEST_F(MatchRecord, AtAnOrdinaryTableItIsNot)
+{
+    load("match_ordinary", 1, 0);
+    EXPECT_EQ(0, g_srv_match_text_loaded);
+    EXPECT_EQ(7, g_res_team_imp_totals[0][0]);
+    EXPECT_EQ("ok", finish());
+}
+
+TEST_F(MatchRecord, ForTheBroadcastOperatorItIsNot)
+{
+    load("match_operator", 5, 1);
+    EXPECT_EQ(0, g_srv_match_text_loaded);
     EXPECT_EQ("ok", finish());
 }
 

@@ -354,10 +354,11 @@ protected:
         g_deal_last_board = 2;
         g_tbl_deal_set_text = set.c_str();
         g_tbl_deal_set_length = (int)set.size();
-        for (int &o : g_tbl_set_board_offsets)
-            o = -1;
-        g_tbl_set_board_offsets[0] = 0;
-        g_tbl_set_board_offsets[1] = (int)set.find('|') + 1;
+        for (auto &room : g_tbl_set_board_offsets)
+            for (int &o : room)
+                o = -1;
+        g_tbl_set_board_offsets[0][0] = 0;
+        g_tbl_set_board_offsets[0][1] = (int)set.find('|') + 1;
     }
 };
 
@@ -373,6 +374,20 @@ TEST_F(OnlineSet, StarTakesABoardOfTheSet)
     EXPECT_EQ(g_tbl_closed_room, 0);
     open("md|^1|", LIN_SOURCE_NETWORK);
     EXPECT_EQ(g_tbl_closed_room, 1);
+    g_tbl_closed_room = 0;
+}
+
+// Faults: '^' dealing the open room's page where the closed room has its
+// own, or nothing where only the open room's page is known (both rooms
+// play the same cards, so that page deals the board).
+TEST_F(OnlineSet, TheClosedRoomTakesItsOwnPageElseTheOpenRooms)
+{
+    open("md|^1|", LIN_SOURCE_NETWORK);
+    EXPECT_EQ(owner(1, 14), 1) << "the open room's page: South holds the spades";
+    g_tbl_set_board_offsets[1][0] = g_tbl_set_board_offsets[0][1];
+    open("md|^1|", LIN_SOURCE_NETWORK);
+    EXPECT_EQ(owner(4, 14), 1) << "the closed room's own page: South holds the clubs";
+    EXPECT_EQ(g_deal_board, 1);
     g_tbl_closed_room = 0;
 }
 

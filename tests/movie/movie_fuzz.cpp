@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const char set[] = "SAKQ,HAKQ,DAKQ,|C23,D23|";
     g_tbl_deal_set_text = set;
     g_tbl_deal_set_length = (int)sizeof set - 1;
-    g_tbl_set_board_offsets[0] = 0;
-    g_tbl_set_board_offsets[1] = 16;
+    g_tbl_set_board_offsets[0][0] = 0;
+    g_tbl_set_board_offsets[0][1] = 16;
     lin_load_movie(text, len, (mode & 8) ? LIN_SOURCE_NETWORK : LIN_SOURCE_LOCAL);
     lin_reset_movie();
     lin_run_movie(-1);

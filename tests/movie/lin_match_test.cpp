@@ -1,0 +1,269 @@
+// The match tags of a deal record: the header (vg), the rooms' results (rs)
+// and the board's scoring between the rooms, the score texts (mp), board
+// numbers (bn) and players (pw); their bounds against hostile records.
+#include "movie_fixture.h"
+
+#include <cstring>
+
+#include "movie/lin_match.h"
+#include "movie/rules_deal.h"
+#include "tourney/match_room_rules.h"
+
+namespace {
+
+class MatchTags : public MovieTest {
+protected:
+    void SetUp() override
+    {
+        MovieTest::SetUp();
+        g_lin_special_event = 0;
+        g_deal_bam_scoring = 0;
+        g_deal_pairs_scoring = 0;
+    }
+    void TearDown() override
+    {
+        g_lin_special_event = 0;
+        g_deal_bam_scoring = 0;
+        g_deal_pairs_scoring = 0;
+        g_rules_board_remap_on = 0;
+        g_net_online = 0;
+        lin_reset_match_defaults();
+        MovieTest::TearDown();
+    }
+    // Runs one reader on an argument as the tag executor hands it over.
+    static void read(void (*reader)(), const std::string &arg)
+    {
+        set_arg(arg);
+        reader();
+    }
+    static void set_arg(const std::string &arg)
+    {
+        const size_t n = arg.size() < sizeof g_lin_tag_arg - 1 ? arg.size() : sizeof g_lin_tag_arg - 1;
+        memcpy(g_lin_tag_arg, arg.data(), n);
+        g_lin_tag_arg[n] = 0;
+    }
+    struct Result {
+        int needed, strain, declarer, doubled, tricks;
+    };
+    static Result result(int room, int index)
+    {
+        return {g_deal_result_tricks_needed[room][index], g_deal_result_strain[room][index],
+                g_deal_result_declarer[room][index], g_deal_result_doubled[room][index],
+                g_deal_result_tricks[room][index]};
+    }
+};
+
+// Faults: a field read into the wrong global (the order event, segment,
+// scoring, first, last, team 1, carry 1, team 2, carry 2 shifted), a
+// scoring letter mapped wrongly, an over-long name running into the next
+// field, a range of more than 64 boards left to index past the tables, the
+// online remap not set (the table would never load the match) or set
+// offline (an opened match would stop playing its boards).
+TEST_F(MatchTags, HeaderFieldsScoringAndRange)
+{
+    open("vg|Final,Seg 1,I,1,16,Red,0,Blue,3|");
+    EXPECT_STREQ("Final", g_lin_event_name);
+    EXPECT_STREQ("Seg 1", g_lin_segment_name);
+    EXPECT_EQ(0, g_deal_bam_scoring);
+    EXPECT_EQ(0, g_deal_pairs_scoring);
+    EXPECT_EQ(1, g_deal_first_board);
+    EXPECT_EQ(16, g_deal_last_board);
+    EXPECT_STREQ("Red", g_lin_team1_name);
+    EXPECT_STREQ("Blue", g_lin_team2_name);
+    EXPECT_EQ(0, g_lin_team1_carry);
+    EXPECT_EQ(3, g_lin_team2_carry);
+    EXPECT_EQ(0, g_rules_board_remap_on) << "offline an opened match plays as a record";
+    open("vg|Final,Seg 1,I,1,16,Red,0,Blue,3|rs|4SN=,4SN=|qx|o1|md|1SA,HA,DA,|");
+    EXPECT_EQ(3, owner(3, 14)) << "the match's first board is dealt after its header";
+    EXPECT_EQ(0, g_rules_board_remap_on);
+    EXPECT_EQ(3, g_match_team2_total) << "the totals start from the carry-overs";
+
+    struct Scoring {
+        const char *letter;
+        int bam, pairs;
+    } scorings[] = {{"B", 1, 0}, {"b", 1, 0}, {"P", 0, 1}, {"I", 0, 0}, {"Z", 0, 0}, {"", 0, 0}};
+    for (const Scoring &s : scorings) {
+        SCOPED_TRACE(s.letter);
+        g_deal_bam_scoring = 1 - s.bam; // a letter that changes nothing leaves the scoring as it was
+        read(lin_read_match_header, std::string("E,S,") + s.letter + ",1,8,A,0,B,0");
+        if (s.letter[0] == 'Z' || !s.letter[0])
+            EXPECT_EQ(1 - s.bam, g_deal_bam_scoring);
+        else
+            EXPECT_EQ(s.bam, g_deal_bam_scoring);
+        EXPECT_EQ(s.pairs, g_deal_pairs_scoring);
+        EXPECT_EQ(8, g_deal_last_board);
+    }
+
+    // Long names are cut to their fields; the fields after them still read.
+    const std::string event(80, 'e'), team(40, 't');
+    read(lin_read_match_header, "!" + event + "," + std::string(30, 's') + ",I,5,300," + team + ",12," + team +
+                                    ",-4");
+    EXPECT_EQ("!" + std::string(48, 'e'), g_lin_event_name);
+    EXPECT_EQ(std::string(19, 's'), g_lin_segment_name);
+    EXPECT_EQ(1, g_lin_special_event) << "a leading '!' marks the special event";
+    EXPECT_EQ(5, g_deal_first_board);
+    EXPECT_EQ(68, g_deal_last_board) << "the tables hold 64 boards from the first";
+    EXPECT_EQ(std::string(19, 't'), g_lin_team1_name);
+    EXPECT_EQ(std::string(19, 't'), g_lin_team2_name);
+    EXPECT_EQ(12, g_lin_team1_carry);
+    EXPECT_EQ(-4, g_lin_team2_carry);
+
+    g_lin_special_event = 0;
+    g_net_online = 1;
+    read(lin_read_match_header, "Final,Seg 1,I,1,16,Red,0,Blue,3");
+    EXPECT_EQ(1, g_rules_board_remap_on) << "online a whole header marks a loaded team match";
+}
+
+// Faults: a header cut short taken as whole (fields after the cut filled
+// from garbage, the boards remapped so the table would compare with a
+// match that was never read), or a cut field's defaults lost.
+TEST_F(MatchTags, HeaderCutShortKeepsTheDefaults)
+{
+    g_net_online = 1;
+    const char *cuts[] = {"Final", "Final,Seg", "Final,Seg,I", "Final,Seg,I,3", "Final,Seg,I,3,10",
+                          "Final,Seg,I,3,10,Red", "Final,Seg,I,3,10,Red,5", "Final,Seg,I,3,10,Red,5,Blue"};
+    for (const char *cut : cuts) {
+        SCOPED_TRACE(cut);
+        g_rules_board_remap_on = 0;
+        read(lin_read_match_header, cut);
+        EXPECT_EQ(0, g_rules_board_remap_on);
+        EXPECT_STREQ(strlen(cut) > 24 ? "Blue" : "Team 2", g_lin_team2_name);
+        EXPECT_EQ(0, g_lin_team2_carry);
+    }
+    EXPECT_EQ(3, g_deal_first_board);
+    EXPECT_EQ(10, g_deal_last_board);
+    EXPECT_EQ(5, g_lin_team1_carry);
+    read(lin_read_match_header, "Final,Seg,I,3");
+    EXPECT_EQ(1, g_deal_first_board) << "a cut first board keeps the default";
+    EXPECT_EQ(64, g_deal_last_board);
+    EXPECT_STREQ("Team 1", g_lin_team1_name);
+}
+
+// Faults: a result field misread (level, strain, declarer, doubling or the
+// tricks off by the overtricks), a passed-out board or a lone comma taken
+// as a contract, the rooms swapped, a board scored from the wrong side.
+// Board 1 (nobody vulnerable): the open room's West plays 4H redoubled and
+// makes an overtrick: 120 x 4 = 480, game 300, redoubled insult 100,
+// overtrick 200, so -1080 for North-South; the closed room's South goes two
+// down in 3NT: -100 for North-South. d = -1080 - (-100) = -980, which the
+// scale (900-1090) gives 14 IMPs to the second team.
+TEST_F(MatchTags, ResultsOfBothRoomsAndTheirScore)
+{
+    open("vg|Final,Seg 1,I,1,4,Red,0,Blue,3|rs|4HWxx+1,3NS-2,P,,1CEx=,2DN,|");
+    const Result open1 = result(0, 0), closed1 = result(1, 0);
+    EXPECT_EQ(10, open1.needed);
+    EXPECT_EQ(2, open1.strain);
+    EXPECT_EQ(2, open1.declarer);
+    EXPECT_EQ(4, open1.doubled);
+    EXPECT_EQ(11, open1.tricks);
+    EXPECT_EQ(9, closed1.needed);
+    EXPECT_EQ(0, closed1.strain);
+    EXPECT_EQ(1, closed1.declarer);
+    EXPECT_EQ(0, closed1.doubled);
+    EXPECT_EQ(7, closed1.tricks);
+    EXPECT_EQ(-14, g_match_board_results[0]);
+
+    EXPECT_EQ(0, result(0, 1).needed) << "passed out";
+    EXPECT_EQ(0, result(0, 1).tricks);
+    EXPECT_EQ(-1, result(1, 1).tricks) << "a lone comma gives no result";
+    EXPECT_EQ(0, g_match_board_results[1]) << "a board one room did not play scores 0";
+
+    EXPECT_EQ(7, result(0, 2).needed);
+    EXPECT_EQ(4, result(0, 2).strain);
+    EXPECT_EQ(4, result(0, 2).declarer);
+    EXPECT_EQ(2, result(0, 2).doubled);
+    EXPECT_EQ(7, result(0, 2).tricks);
+    EXPECT_EQ(8, result(1, 2).tricks) << "no '=' still makes the contract";
+    EXPECT_EQ(3, result(1, 2).strain);
+    EXPECT_EQ(3, result(1, 2).declarer);
+    EXPECT_EQ(-1, result(0, 3).tricks) << "the argument ended before board 4";
+    // Board 3 (East-West vulnerable): the open room's East makes 1C doubled,
+    // 2 x 20 + 50 part score + 50 insult = 140 for East-West; the closed
+    // room's North makes 2D, 40 + 50 = 90. d = -140 - 90 = -230: 6 IMPs
+    // (220-260) to the second team, whose total is 3 + 14 + 6.
+    EXPECT_EQ(-6, g_match_board_results[2]);
+    EXPECT_EQ(23, g_match_team2_total);
+
+    // Special event 2: only the closed room's results are taken.
+    g_lin_special_event = 2;
+    read(lin_read_scores, "1NS=,2NS=");
+    EXPECT_EQ(11, result(0, 0).tricks);
+    EXPECT_EQ(8, result(1, 0).tricks);
+}
+
+// Faults: garbage scored as a contract (a strain or declarer letter that
+// is none, lower-case letters the writer never makes, a trick count no deal
+// gives), one bad field shifting every later board, a record of more
+// boards than the tables hold writing past them.
+TEST_F(MatchTags, HostileResultsAreNoResults)
+{
+    struct Case {
+        const char *field;
+        int tricks; // the open room's tricks of board 1 after it
+    } cases[] = {
+        {"8SN=", -1}, {"4QN=", -1}, {"4SQ=", -1}, {"4sn=", -1}, {"4SN+9", -1},
+        {"4SN-11", -1}, {"4SN+99999999999", -1}, {"4S", -1}, {"4SN-3", 7}, {"Z", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        open("vg|E,S,I,1,2,A,0,B,0|");
+        read(lin_read_scores, std::string(c.field) + ",1NS=,2NS=,3NS=");
+        EXPECT_EQ(c.tricks, result(0, 0).tricks);
+        EXPECT_EQ(7, result(1, 0).tricks) << "the next field is the closed room's";
+        EXPECT_EQ(8, result(0, 1).tricks);
+        EXPECT_EQ(9, result(1, 1).tricks);
+    }
+
+    // 70 boards named, 64 held: the fields past the tables are not read.
+    open("vg|E,S,I,1,70,A,0,B,0|");
+    EXPECT_EQ(64, g_deal_last_board);
+    std::string many;
+    for (int board = 1; board <= 70; board++)
+        many += "1NS=,2SN=,";
+    read(lin_read_scores, many);
+    EXPECT_EQ(7, result(0, 63).tricks);
+    EXPECT_EQ(8, result(1, 63).tricks);
+    // A board range starting past zero never indexes below the tables.
+    read(lin_read_match_header, "E,S,I,0,-5,A,0,B,0");
+    read(lin_read_scores, "1NS=,1NS=");
+}
+
+// Faults: mp, bn or pw writing the wrong room or board, an empty field not
+// keeping (mp) or repeating (pw) what the Part says, a long text running
+// past its 10 or 20 bytes, the end of the argument read as more fields.
+TEST_F(MatchTags, ScoreTextsBoardNumbersAndPlayers)
+{
+    open("vg|E,S,P,1,3,A,0,B,0|mp|60%,40%,,x,abcdefghijklmnop|");
+    EXPECT_STREQ("60%", g_deal_board_scores[0][0]);
+    EXPECT_STREQ("40%", g_deal_board_scores[1][0]);
+    EXPECT_STREQ("", g_deal_board_scores[0][1]);
+    EXPECT_STREQ("x", g_deal_board_scores[1][1]);
+    EXPECT_STREQ("abcdefghi", g_deal_board_scores[0][2]);
+    read(lin_read_board_scores, "55%,,");
+    EXPECT_STREQ("55%", g_deal_board_scores[0][0]);
+    EXPECT_STREQ("40%", g_deal_board_scores[1][0]) << "an empty field keeps the old text";
+    EXPECT_STREQ("abcdefghi", g_deal_board_scores[0][2]) << "after the end every field is empty";
+
+    read(lin_read_board_numbers, "17,,99999999999999");
+    EXPECT_EQ(17, deal_board_number(1));
+    EXPECT_EQ(0, deal_board_number(2));
+    EXPECT_EQ(999999999, deal_board_number(3)) << "cut to 9 digits";
+    read(lin_read_board_numbers, "5");
+    EXPECT_EQ(0, deal_board_number(3));
+
+    const std::string long_name(30, 'n');
+    read(lin_read_board_players, "~Ann,Bob,Cid,Dee,,," + long_name + ",");
+    EXPECT_STREQ("Ann", g_deal_board_players[1][0][1]);
+    EXPECT_STREQ("Dee", g_deal_board_players[1][0][4]);
+    EXPECT_STREQ("Ann", g_deal_board_players[1][1][1]) << "an empty name repeats the board before";
+    EXPECT_STREQ("Bob", g_deal_board_players[1][1][2]);
+    EXPECT_EQ(std::string(19, 'n'), g_deal_board_players[1][1][3]);
+    EXPECT_STREQ("Dee", g_deal_board_players[1][1][4]);
+    EXPECT_STREQ("Dee", g_deal_board_players[1][2][4]) << "after the end the names repeat";
+    EXPECT_STREQ("", g_deal_board_players[0][0][1]) << "'~' names the closed room only";
+    read(lin_read_board_players, "Eve");
+    EXPECT_STREQ("Eve", g_deal_board_players[0][0][1]);
+    EXPECT_STREQ("", g_deal_board_players[0][0][2]);
+}
+
+} // namespace
