@@ -260,6 +260,13 @@ int open_hand_record()
 
 // CORVANE_LEAST_FORM: books are not read yet; the user is told the kind is not available
 int open_book() { return not_available("book"); }
+// CORVANE_LEAST_FORM: text problems are not read yet; the user is told the kind is not available
+int open_text_problem()
+{
+    g_trainer_document_mode = 0;
+    return not_available("problem file", k_not_a_deal);
+}
+
 // Problem files are every file of no other kind. A problem for play (the
 // binary form, which holds the play tree's end marker) is read whole, checked
 // and set up for play; a damaged one is refused with the fault named and
@@ -276,11 +283,8 @@ int open_problem()
     // Fetched for a content item, or a problem for play opened by the user.
     if (item || (g_trainer_document_mode == 4 && prob_file_is_binary(bytes.data(), bytes.size())))
         g_trainer_document_mode = 1;
-    if (g_trainer_document_mode != 1) {
-        g_trainer_document_mode = 0;
-        // CORVANE_LEAST_FORM: text problems are not read yet; the user is told the kind is not available
-        return not_available("problem file", k_not_a_deal);
-    }
+    if (g_trainer_document_mode != 1)
+        return open_text_problem();
     int why = bytes.size() >= limit ? (int)PROB_FAULT_TEXT_LONG
                                     : prob_read_problem(bytes.data(), bytes.size(),
                                                         item ? PROB_ITEM_HEADER_BYTES : PROB_HEADER_BYTES);

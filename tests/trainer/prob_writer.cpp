@@ -1,6 +1,8 @@
 // The problem-file writer. See prob_writer.h.
 #include "tests/trainer/prob_writer.h"
 
+#include <initializer_list>
+
 namespace {
 
 void put(std::string &out, int value) { out.push_back((char)(unsigned char)(value + 30)); }
