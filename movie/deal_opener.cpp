@@ -137,6 +137,7 @@ void reset_document()
     g_trainer_document_mode = 0;
     prob_free_play_tree(g_prob_play_tree);
     g_prob_play_tree = nullptr;
+    prob_free_text_steps();
     if (!g_lin_text_in_memory)
         tbl_clear_annotation_index();
     tbl_reset_auction_and_cards();

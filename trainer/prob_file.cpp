@@ -696,6 +696,8 @@ int prob_read_problem(const unsigned char *data, size_t size, int header_bytes)
     g_prob_tree_keep_mode = keep_mode;
     if (why) {
         prob_discard_problem();
+        g_prob_dummy_seat = -1;
+        g_res_declarer = 0;
         return why;
     }
     // The program plays the seats whose flag is 1: West and East.
