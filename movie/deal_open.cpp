@@ -8,6 +8,9 @@
 
 #include "core/util_safety.h"
 
+char g_deal_hand_type_names[DEAL_HAND_TYPES][DEAL_HAND_TYPE_SIZE];
+int g_deal_hand_type_last = -1;
+
 namespace {
 
 // Does name end with a point and the letters of ext (any case), optionally

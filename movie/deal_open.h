@@ -84,3 +84,10 @@ int deal_build_movie_upload(const unsigned char *file, size_t length, char *out,
 // (Greek 1253, Japanese Shift-JIS, Chinese GBK); other languages get English.
 enum DealVerdict { DEAL_VERDICT_INCORRECT, DEAL_VERDICT_INCOMPLETE, DEAL_VERDICT_CORRECT };
 const char *deal_verdict_word(int verdict, int ui_language);
+
+// The short names of the hand types ("HTYPES.": up to 50 names of at most
+// five characters) and the index of the last one (-1 none); a problem's set
+// code found here is played against the program in the training views.
+enum { DEAL_HAND_TYPES = 50, DEAL_HAND_TYPE_SIZE = 6 };
+extern char g_deal_hand_type_names[DEAL_HAND_TYPES][DEAL_HAND_TYPE_SIZE];
+extern int g_deal_hand_type_last;

@@ -1,8 +1,9 @@
 // The file opener: resets the previous document, reads what the path says,
 // then hands the document to its reader through one dispatch table. Movies
 // are read here (bounded by the text buffer) and started in the interpreter;
-// the other kinds' readers answer "not available" for now. The scratch
-// file is closed on every path.
+// problem files are read into the deal and the trainer's play tree; the
+// other kinds' readers answer "not available" for now. The scratch file is
+// closed on every path.
 #include "movie/deal_opener.h"
 
 #include <windows.h>
@@ -21,6 +22,7 @@
 #include "core/rules_board.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
+#include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_hands.h"
@@ -29,6 +31,7 @@
 #include "table/tbl_services.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_services.h"
+#include "trainer/prob_file.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
@@ -65,6 +68,7 @@ const OpenFailure k_empty = {"AV002", "The file {1} is empty."};
 const OpenFailure k_no_deal = {"AV003", "The file {1} holds no deal to show."};
 const OpenFailure k_kind_unread = {"AV004", "The file {1} is a {2} file, which this version of Corvane cannot read."};
 const OpenFailure k_not_a_deal = {"AV005", "The file {1} is not a deal file that this version of Corvane can read."};
+const OpenFailure k_bad_problem = {"AV006", "The problem file {1} cannot be played: {2}."};
 
 const OpenFailure *s_failure;
 const char *s_failed_kind = "";
@@ -133,6 +137,7 @@ void reset_document()
     g_trainer_document_mode = 0;
     prob_free_play_tree(g_prob_play_tree);
     g_prob_play_tree = nullptr;
+    prob_free_text_steps();
     if (!g_lin_text_in_memory)
         tbl_clear_annotation_index();
     tbl_reset_auction_and_cards();
@@ -216,6 +221,15 @@ int open_movie()
 void after_read()
 {
     const bool hand_record = g_trainer_document_mode == 2 && g_prob_deal_list_open;
+    if (g_trainer_document_mode == 1) {
+        // South plays from the first card: West leads, dummy comes down
+        // after the lead; the table restarts the deal (1027).
+        tbl_set_hand_visible(1, -1);
+        for (int seat = 2; seat <= 4; seat++)
+            tbl_set_hand_visible(seat, 1);
+        if (g_tbl_main_window)
+            PostMessageA(g_tbl_main_window, TBL_MSG_RESTART_PROBLEM, 0, 0);
+    }
     if (g_trainer_document_mode == 2)
         app_variation_reset();
     if (hand_record) {
@@ -247,10 +261,54 @@ int open_hand_record()
 
 // CORVANE_LEAST_FORM: books are not read yet; the user is told the kind is not available
 int open_book() { return not_available("book"); }
-// Problem files are every file of no other kind: to the user a file of an
-// unknown kind.
-// CORVANE_LEAST_FORM: problem files are not read yet; the user is told the kind is not available
-int open_problem() { return not_available("problem file", k_not_a_deal); }
+// CORVANE_LEAST_FORM: text problems are not read yet; the user is told the kind is not available
+int open_text_problem()
+{
+    g_trainer_document_mode = 0;
+    return not_available("problem file", k_not_a_deal);
+}
+
+// Problem files are every file of no other kind. A problem for play (the
+// binary form, which holds the play tree's end marker) is read whole, checked
+// and set up for play; a damaged one is refused with the fault named and
+// leaves nothing behind.
+int open_problem()
+{
+    // The largest sound problem: its text fills the text buffer.
+    const size_t limit = 2u * LIN_MOVIE_TEXT_SIZE;
+    std::vector<unsigned char> bytes = deal_read_scratch_file(limit);
+    memcpy(g_prob_set_code, g_deal_file_code, sizeof g_prob_set_code);
+    g_prob_set_code[sizeof g_prob_set_code - 1] = 0;
+    prob_choose_problem_mode();
+    const bool item = lobby_item_is_problem() != 0;
+    // Fetched for a content item, or a problem for play opened by the user.
+    if (item || (g_trainer_document_mode == 4 && prob_file_is_binary(bytes.data(), bytes.size())))
+        g_trainer_document_mode = 1;
+    if (g_trainer_document_mode != 1)
+        return open_text_problem();
+    int why = bytes.size() >= limit ? (int)PROB_FAULT_TEXT_LONG
+                                    : prob_read_problem(bytes.data(), bytes.size(),
+                                                        item ? PROB_ITEM_HEADER_BYTES : PROB_HEADER_BYTES);
+    if (why != PROB_OK) {
+        g_trainer_document_mode = 0;
+        s_failed_kind = prob_fault_text(why);
+        fail(k_bad_problem, "bad problem");
+        DBG_WRITE(-1, "OPEN", "problem refused: %s", s_failed_kind);
+        return 0;
+    }
+    g_deal_phase = 3;
+    g_prob_seat_on_turn = 2;
+    if (g_tbl_deal_list_level > 0 && trainer_user_id_set())
+        deal_read_play_line();
+    // The first step of the explanation in the text panel.
+    prob_step_display_text(0, g_app_text_buffer_b, APP_TEXT_BUFFER_SIZE);
+    g_app_bubble_prompt = g_app_text_buffer_b[0] != 0;
+    g_deal_open_result = "problem";
+    char steps[16];
+    snprintf(steps, sizeof steps, "%d", g_prob_last_text_step + 1);
+    DBG_WRITE(0, "OPEN", "Problem %s: %s text steps", g_tbl_current_file, steps);
+    return 1;
+}
 // CORVANE_LEAST_FORM: contest problems are not read yet; the user is told the kind is not available
 int open_contest() { return not_available("contest problem"); }
 
@@ -360,7 +418,7 @@ int movie_open_file()
         }
     }
     deal_close_file();
-    if (g_trainer_document_mode == 2)
+    if (g_trainer_document_mode == 1 || g_trainer_document_mode == 2)
         after_read();
     g_deal_open_command = 0;
     g_deal_archive_member_pos = -1;

@@ -93,9 +93,9 @@ void tbl_arrange_hand_cards(int seat_from, int seat_to, int suit_from, int suit_
 void tbl_apply_page_display()
 {
     int line = g_tbl_text_pane_line;
-    if (line < 0 || line > g_prob_page_last || line >= PROB_MAX_PAGES || !g_prob_pages[line])
+    if (line < 0 || line > g_prob_last_text_step || line >= PROB_MAX_TEXT_STEPS || !g_prob_text_steps[line])
         return;
-    const ProblemPage &page = *g_prob_pages[line];
+    const TextStep &page = *g_prob_text_steps[line];
     for (int seat = 1; seat <= 4; seat++) {
         int kind = page.seat_kinds[seat];
         tbl_set_hand_visible(seat, kind == 1 ? 1 : kind == 4 ? -99 : kind == 2 ? -2 : -1);

@@ -15,7 +15,7 @@ int g_tbl_text_pane_top;
 void tbl_text_pane_goto_line(int line)
 {
     const int old = g_tbl_text_pane_line;
-    int now = line > g_prob_page_last ? g_prob_page_last : line;
+    int now = line > g_prob_last_text_step ? g_prob_last_text_step : line;
     if (now < -1)
         now = -1;
     g_tbl_text_pane_line = now;

@@ -12,7 +12,6 @@
 int g_trainer_status_shown[4];
 int g_trainer_list_index;
 int g_trainer_list_last;
-char g_lesson_item_path[260];
 int g_prob_tricks_remaining = 13;
 
 // CORVANE_LEAST_FORM: the lesson windows are not built; the classes answer with the default procedure

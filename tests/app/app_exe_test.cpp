@@ -549,6 +549,60 @@ TEST_F(CorvaneExe, TheSampleDealPlayedToItsEndShowsEastsRemark)
     EXPECT_EQ(0u, close_and_wait(window));
 }
 
+// Our sample problem opened through the real opener: South's cards face up,
+// the defenders' face down (the program plays them), the explanation's
+// first step in the text panel, and the log names the problem read. Faults:
+// the problem refused or shown as another kind, a defender's card shown,
+// the text panel left empty.
+TEST_F(CorvaneExe, OpensTheSampleProblemReadyToPlay)
+{
+    remember_narrow_user();
+    ASSERT_TRUE(copy_sample("corvane_problem.P01"));
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_problem.P01");
+    ASSERT_NE(nullptr, window);
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels deck = art.picture("DECK2");
+    ASSERT_EQ(956, deck.width());
+    const COLORREF panel_text = RGB(0, 0, 0);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  std::string faults;
+                  // South: S A K Q 10 4, H A 3 2, D K 5 4, C 3 2.
+                  for (auto c : {std::pair<int, int>{1, 14}, {2, 14}, {3, 13}, {4, 3}})
+                      if (find_cards(shot, deck, c.first, c.second).size() != 1)
+                          faults += "South's card " + std::to_string(c.first) + "/" + std::to_string(c.second) +
+                                    " not shown; ";
+                  // West: the club king and heart queen; East: the spade six, club nine.
+                  for (auto c : {std::pair<int, int>{4, 13}, {2, 12}, {1, 6}, {4, 9}})
+                      if (!find_cards(shot, deck, c.first, c.second).empty())
+                          faults += "defender's card " + std::to_string(c.first) + "/" +
+                                    std::to_string(c.second) + " shown; ";
+                  if (count_colour(shot, panel_text) < 200)
+                      faults += "no text in the panel; ";
+                  return faults;
+              }));
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\problem_open.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+    const std::string log = read_file(folder_ / "debug.log");
+    EXPECT_NE(std::string::npos, log.find("corvane_problem.P01: 6 text steps")) << log;
+}
+
+// A damaged problem file (cut short) is refused with a message that names
+// the fault; the program goes on with nothing of it loaded. Fault: a cut
+// file read past its end or shown half.
+TEST_F(CorvaneExe, ACutProblemFileIsRefusedWithItsFault)
+{
+    ASSERT_TRUE(copy_sample("corvane_problem.P01"));
+    const std::string whole = read_file(folder_ / "samples\\corvane_problem.P01");
+    ASSERT_GT(whole.size(), 300u);
+    write_file(folder_ / "samples\\cut.P01", whole.substr(0, 200));
+    std::string box;
+    HWND window = start_through_box("samples\\cut.P01", &box);
+    ASSERT_NE(nullptr, window);
+    EXPECT_NE(std::string::npos, box.find("cannot be played: the file ends too early")) << box;
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
 // Our lesson sample in the program: its first page shows the commentary
 // under the table with the hand diagram (its heart and diamond signs red);
 // the next page shows a two-column auction grid with a web link beside it,

@@ -105,6 +105,8 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
         {"b.bok", "\xde", "not available", "is a book file"},
         {"p.SA3", "prob", "not available", "is not a deal file"},
         {"notes.txt", "\x01\x02garbage", "not available", "is not a deal file"},
+        // A problem for play (it holds the tree's end marker) whose contract is 192 tricks.
+        {"p.S01", "ampt\xde\x1f", "bad problem", "cannot be played: its contract is not a contract"},
         {"missing.pbn", nullptr, "cannot open", "could not be opened"},
         {"missing.lin", nullptr, "cannot open", "could not be opened"},
         {"empty.lin", "", "movie", "is empty"},

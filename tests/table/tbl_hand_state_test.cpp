@@ -130,7 +130,7 @@ TEST(TblHandState, RecountSkipsPlayedCardsAndCountsPerSeat)
 
 TEST(TblHandState, PageDisplayTakesKindsMarksAndOnlySeatOwners)
 {
-    ProblemPage page = {};
+    TextStep page = {};
     page.seat_kinds[1] = 1;
     page.seat_kinds[2] = 2;
     page.seat_kinds[3] = 4;
@@ -141,8 +141,8 @@ TEST(TblHandState, PageDisplayTakesKindsMarksAndOnlySeatOwners)
     page.card_owners[1][0] = -2;   // two of hearts, played by West
     page.card_owners[2][0] = 9;    // not a seat
     page.card_owners[3][0] = -128; // not a seat either
-    g_prob_pages[0] = &page;
-    g_prob_page_last = 0;
+    g_prob_text_steps[0] = &page;
+    g_prob_last_text_step = 0;
     g_tbl_text_pane_line = 0;
     tbl_apply_page_display();
     EXPECT_EQ(1, tbl_hand_visible(1));
@@ -162,8 +162,8 @@ TEST(TblHandState, PageDisplayTakesKindsMarksAndOnlySeatOwners)
     tbl_set_hand_visible(1, -1);
     tbl_apply_page_display();
     EXPECT_EQ(-1, tbl_hand_visible(1));
-    g_prob_pages[0] = nullptr;
-    g_prob_page_last = -1;
+    g_prob_text_steps[0] = nullptr;
+    g_prob_last_text_step = -1;
     g_tbl_text_pane_line = -1;
 }
 
