@@ -217,7 +217,10 @@ void place_columns(const ResPanelInput &in, ResPanelLayout &out)
     for (int c = out.columns + 1; c <= RES_PANEL_COLUMNS; c++)
         out.column_left[c] = out.panel.right;
     if (out.columns >= 6) {
-        const int pair = 2 * (in.score_text_width + 4);
+        // Each field-result column needs room for "-20.00". When the last
+        // column is dropped the one left needs it once, not twice: asking
+        // twice there squeezes the score column before it below "420".
+        const int pair = (out.columns - 5) * (in.score_text_width + 4);
         if (out.panel.right - out.column_left[5] < pair) {
             int start = out.panel.right - pair;
             if (start < out.column_left[4] + 1)

@@ -6,6 +6,7 @@
 #include "core/lang_table.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
+#include "tourney/trn_records.h"
 #include "lobby/lobby_tables.h"
 
 void trn_tourney_table_label(const TableRecord *table, char *out, int size)
@@ -30,8 +31,7 @@ void trn_tourney_table_label(const TableRecord *table, char *out, int size)
     snprintf(out, (size_t)size, "%s %s", word, number);
 }
 
-// CORVANE_LEAST_FORM: tournament records are not built; a tournament has no name yet
-const char *trn_tourney_name(const TourneyRecord *)
+const char *trn_tourney_name(const TourneyRecord *tourney)
 {
-    return "";
+    return tourney ? tourney->name : "";
 }

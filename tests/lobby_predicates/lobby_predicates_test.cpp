@@ -708,7 +708,8 @@ TEST_F(Status, BroadcastTables)
 }
 
 // Faults caught: a tournament-room table whose tournament is not known given a
-// detail line; a team match's detail text swapped with an event's.
+// detail line; a team match's detail text swapped with an event's; the
+// event's name left out of it.
 TEST_F(Status, TournamentTables)
 {
     mine_.room = 211;
@@ -722,12 +723,13 @@ TEST_F(Status, TournamentTables)
     TourneyRecord event{};
     event.id = 77;
     event.kind = 2;
+    strcpy(event.name, "Evening Pairs");
     g_trn_first = g_trn_last = &event;
     run(KIB);
-    EXPECT_EQ('M', detail_[0]) << detail_;
+    EXPECT_STREQ("M Evening Pairs", detail_) << "the event's name missing";
     event.kind = 1;
     run(KIB);
-    EXPECT_EQ('T', detail_[0]) << detail_;
+    EXPECT_STREQ("T Evening Pairs", detail_);
     g_trn_first = g_trn_last = nullptr;
 }
 

@@ -93,6 +93,19 @@ TEST_F(Panel, FieldResultColumnsKeepTheirMinimumWidth)
     EXPECT_EQ(out.column_left[5], 300 - 88);
     EXPECT_EQ(out.column_left[6], 300 - 44);
     EXPECT_EQ(out.column_left[4], 180) << "only column 5 moves";
+
+    // A pairs event drops the last column: the one result column left needs
+    // "-20.00" plus 4 once. 280 wide leaves it 80 (from 220), enough for 44,
+    // so nothing moves and the score column before it keeps its 40 pixels
+    // (asking twice would start it at 212 and cut "420" in column 4).
+    enter_event(1, 1);
+    build(20, 40, 300);
+    ASSERT_EQ(out.columns, 6);
+    EXPECT_EQ(out.column_left[5], 220);
+    EXPECT_EQ(out.column_left[6], 300);
+    in.score_text_width = 90; // a wide font: 94 needed, 80 there
+    res_panel_build_layout(in, out);
+    EXPECT_EQ(out.column_left[5], 300 - 94);
 }
 
 // Column titles, "We"/"They" and the units under them.
