@@ -58,8 +58,11 @@ inline Endgame random_endgame(std::mt19937 &rng, int cards)
     e.cards = cards;
     const int earlier = 13 - cards;
     // North-South's earlier tricks: the last earlier trick went to the leader.
-    const int lo = e.leader % 2 == 1 ? 1 : 0, hi = e.leader % 2 == 1 ? earlier : earlier - 1;
-    e.ns_before = lo + (int)(rng() % (unsigned)(hi - lo + 1));
+    e.ns_before = 0;
+    if (earlier > 0) {
+        const int lo = e.leader % 2 == 1 ? 1 : 0, hi = e.leader % 2 == 1 ? earlier : earlier - 1;
+        e.ns_before = lo + (int)(rng() % (unsigned)(hi - lo + 1));
+    }
     return e;
 }
 
