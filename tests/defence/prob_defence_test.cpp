@@ -430,3 +430,86 @@ TEST(ProbDefence, MatchesEqualCards)
     node.children[0] = nullptr;
     node.last_child = -1;
 }
+
+// State 2: a rule's card stands unless the defence needs exactly one more
+// trick, when the heuristic's winning card takes over and the search comes
+// back (state 1). East is fourth hand to declarer's spade queen, holding
+// the ace, king and four; the rule names the four.
+TEST(ProbDefence, RuleCardAndTheLastTrickNeeded)
+{
+    struct {
+        int ew_tricks;
+        const char *expect;
+        int state_after;
+    } cases[] = {
+        {3, "S4", 2}, // 13 - 9 = 4 tricks needed, three taken: not the last one
+        {4, "SK", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ew_tricks);
+        set_up(six_card("Q.AKQJ..2", "2.T98.AK.", "3.765.QJ.", "AK4.32.T.", 0));
+        g_prob_ew_tricks = c.ew_tricks;
+        play(1, "SQ");
+        play(2, "S2");
+        play(3, "S3");
+        g_prob_rules[0][0] = 0;
+        g_prob_rules[0][1] = 204;
+        g_prob_rules[0][2] = 4; // East is not leading
+        g_prob_rules[0][PROB_RULE_CARD] = card("S4");
+        g_prob_rules[0][PROB_RULE_WEST_LIST] = 200;
+        g_prob_last_rule = 0;
+        PlayNode *cursor = new_node(3, 31, 2);
+        g_prob_play_tree = cursor;
+        g_prob_tree_cursor = cursor;
+        g_prob_tree_step = -1;
+        g_prob_saved_branch_depth = 20;
+        g_prob_defence_state = 2;
+        prob_choose_defence_card(cursor);
+        EXPECT_EQ(played_code(8, 4), card(c.expect));
+        EXPECT_EQ(g_prob_defence_state, c.state_after);
+        // The node added for East holds the card and West's cards.
+        ASSERT_EQ(cursor->last_child, 0);
+        EXPECT_EQ(cursor->children[0]->suit * 20 + cursor->children[0]->rank, card(c.expect));
+        EXPECT_EQ(cursor->children[0]->kind, 2);
+        EXPECT_EQ(cursor->children[0]->west_cards[0], card("S2"));
+    }
+}
+
+// With four cards left the search runs in state 2 as well; when it finds a
+// defence that beats the contract its card stands and no rule is asked.
+TEST(ProbDefence, SearchCardStandsOverTheRules)
+{
+    Position p{};
+    p.hands[1] = "3...A";
+    p.hands[2] = "2.A..";
+    p.hands[3] = "K.K..";
+    p.hands[4] = "A...2";
+    p.trick = 12;
+    p.leader = 2;
+    p.ns_before = 7;
+    p.needed = 8;
+    set_up(p);
+    // A rule that would lead the spade two.
+    g_prob_rules[0][0] = 0;
+    g_prob_rules[0][1] = 202;
+    g_prob_rules[0][2] = 1;
+    g_prob_rules[0][PROB_RULE_CARD] = card("S2");
+    g_prob_rules[0][PROB_RULE_WEST_LIST] = 200;
+    g_prob_last_rule = 0;
+    g_prob_defence_state = 2;
+    prob_choose_defence_card(nullptr);
+    EXPECT_EQ(played_code(12, 1), card("HA"));
+    EXPECT_EQ(g_prob_defence_state, 2);
+    // Without the heart ace the contract is safe: the rule decides.
+    p.hands[2] = "2.2..";
+    set_up(p);
+    g_prob_last_rule = 0;
+    g_prob_rules[0][0] = 0;
+    g_prob_rules[0][1] = 202;
+    g_prob_rules[0][2] = 1;
+    g_prob_rules[0][PROB_RULE_CARD] = card("H2");
+    g_prob_rules[0][PROB_RULE_WEST_LIST] = 200;
+    g_prob_defence_state = 2;
+    prob_choose_defence_card(nullptr);
+    EXPECT_EQ(played_code(12, 1), card("H2"));
+}
