@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
 #include "defence_fixture.h"
 
@@ -303,4 +304,53 @@ TEST(ProbRules, SuitEntries)
     EXPECT_EQ(prob_apply_rule(0, nullptr), 1);
     EXPECT_EQ(prob_card_owner(4, 13), 2);
     EXPECT_EQ(prob_card_owner(4, 11), 4);
+}
+
+// Damaged rules (random values, as a damaged file would give): a rule never
+// moves South's or North's cards or a played card, never leaves a defender
+// a card of a suit it showed out of, and a card it writes is East's and
+// follows suit.
+TEST(ProbRules, DamagedRulesKeepTheDealSound)
+{
+    std::mt19937 rng(4242);
+    int applied = 0;
+    for (int n = 0; n < 3000; n++) {
+        set_up_rules_position();
+        int before[5][15];
+        memcpy(before, g_prob_card_owners, sizeof before);
+        int *row = g_prob_rules[0];
+        for (int i = 0; i < PROB_RULE_VALUES; i++)
+            row[i] = (int)(rng() % 256) - 30;
+        // Many rows with few, well-formed conditions so that some apply.
+        if (n % 2 == 0) {
+            row[0] = 0;
+            row[1] = 204;
+            row[2] = 4;
+        }
+        if (n % 4 == 0) {
+            for (int i = PROB_RULE_WEST_LIST; i < PROB_RULE_VALUES; i++)
+                row[i] = rng() % 3 == 0 ? 200 : (int)(rng() % 4 + 1) * 20 + (int)(rng() % 15);
+        }
+        g_prob_last_rule = 0;
+        SCOPED_TRACE(n);
+        const int result = prob_apply_rule(0, nullptr);
+        ASSERT_TRUE(result == 0 || result == 1);
+        applied += result;
+        for (int suit = 1; suit <= 4; suit++)
+            for (int rank = 2; rank <= 14; rank++) {
+                const int was = before[suit][rank], now = g_prob_card_owners[suit][rank];
+                if (was == 1 || was == 3 || was < 0)
+                    ASSERT_EQ(now, was);
+                else
+                    ASSERT_TRUE(now == 2 || now == 4);
+                if (now > 0)
+                    ASSERT_EQ(prob_shown_out_at(now, suit), 0);
+            }
+        const PlayedCard written = deal_played_card(10, 4);
+        if (written.seat != 0) {
+            ASSERT_EQ(written.seat, 4);
+            ASSERT_EQ(g_prob_card_owners[written.suit][written.rank], 4);
+        }
+    }
+    EXPECT_GT(applied, 10);
 }
