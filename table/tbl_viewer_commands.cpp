@@ -185,11 +185,11 @@ void tbl_movie_window_command()
     if (g_net_broadcast_operator == 1 && g_lin_movie_text[0]) {
         int index = g_deal_board - g_deal_first_board;
         index = index < 0 ? 0 : index > 63 ? 63 : index;
-        const int room = g_tbl_closed_room == 1 ? 1 : 0;
+        const int shown_room = g_tbl_closed_room == 1 ? 1 : 0;
         for (int tries = 0; tries < 2 && index >= 0; tries++, index--) {
-            const char *text = g_res_room_results[room][index].movie_text;
+            const char *text = g_res_room_results[shown_room][index].movie_text;
             if (text && text[0]) {
-                movie_build_board_text(room, index);
+                movie_build_board_text(shown_room, index);
                 g_movie_operator_top = index - 14 > 0 ? index - 14 : 0;
                 g_movie_board_index = index;
                 break;
