@@ -11,6 +11,7 @@
 #include "movie/deal_opener.h"
 #include "table/tbl_match_defaults.h"
 #include "table/tbl_services.h"
+#include "table/tbl_state.h"
 #include "tourney/match_room_rules.h"
 #include "tourney/trn_services.h"
 
@@ -114,11 +115,10 @@ void deal_write_last_file()
     fclose(f);
 }
 
-char g_deal_verdict_text[40];
-
+// The verdict word is shown where the trick caption is.
 static void fill_verdict(int verdict)
 {
-    util_copy_text(g_deal_verdict_text, sizeof g_deal_verdict_text,
+    util_copy_text(g_tbl_caption_text, sizeof g_tbl_caption_text,
                    deal_verdict_word(verdict, g_cfg_ui_language));
 }
 

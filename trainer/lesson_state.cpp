@@ -5,8 +5,6 @@ ProblemPage *g_prob_pages[PROB_MAX_PAGES];
 int g_prob_page_last = -1;
 int g_lesson_answer_by_pointing[6];
 int g_lesson_answer_locked[6];
-int g_prob_line_solved;
-int g_prob_line_failed;
 int g_trainer_document_mode;
 
 int g_lesson_current_question;
