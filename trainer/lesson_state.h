@@ -4,8 +4,6 @@
 // the lesson windows fill in the question boxes later.
 #pragma once
 
-#include "trainer/prob_play.h"
-
 enum { PROB_MAX_PAGES = 1000 };
 
 // Display state of one page of a problem file.

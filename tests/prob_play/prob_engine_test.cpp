@@ -496,14 +496,61 @@ TEST_F(Problem, UndoAfterTheProgramsCardsOfAUserLedTrick)
     user({D, 9});   // East discards; South's trick; South leads
     ASSERT_EQ(3, g_prob_trick_number);
     ASSERT_EQ(SOUTH, g_prob_seat_on_turn);
+    const PlayedCard easts = g_deal_play_record[2][4];
+    ASSERT_EQ(EAST, easts.seat);
     prob_undo_card();   // East's discard goes, then North's card
     EXPECT_EQ(NORTH, g_prob_seat_on_turn);
     EXPECT_EQ(2, g_prob_trick_number);
     EXPECT_EQ(3, g_prob_trick_position);
     EXPECT_EQ(NORTH, g_prob_card_owners[D][9]);
-    EXPECT_EQ(EAST, g_prob_card_owners[C][2]) << "East's card is back in its hand";
+    EXPECT_EQ(EAST, g_prob_card_owners[easts.suit][easts.rank]) << "East's card is back in its hand";
     prob_undo_card();
     EXPECT_TRUE(same(before, PlayState::now()));
+}
+
+// A plan-list entry the defence used for West's discard is free again once
+// the card is taken back; entries used for other cards stay used. Catches:
+// a discard the defence could never choose again after an undo.
+TEST_F(Problem, UndoFreesThePlanListEntryUsedForTheCard)
+{
+    prob_computer_play();
+    user({D, 2});
+    user({S, 2});
+    user({S, 3});                        // West discards a heart
+    const PlayedCard discard = g_deal_play_record[2][2];
+    ASSERT_EQ(WEST, discard.seat);
+    ASSERT_EQ(H, discard.suit);
+    const int two = H * 20 + discard.rank, three = H * 20 + (discard.rank == 3 ? 4 : 3);
+    g_prob_plan_lists[0][1] = two + 100;       // used, a fixed card
+    g_prob_plan_lists[1][4] = -two - 100;      // used, a card that may move
+    g_prob_plan_lists[0][2] = three + 100;     // used for another card
+    g_prob_plan_lists[1][5] = -three - 100;
+    prob_undo_card();
+    EXPECT_EQ(two, g_prob_plan_lists[0][1]);
+    EXPECT_EQ(-two, g_prob_plan_lists[1][4]);
+    EXPECT_EQ(three + 100, g_prob_plan_lists[0][2]);
+    EXPECT_EQ(-three - 100, g_prob_plan_lists[1][5]);
+}
+
+// Back at the opening lead with only declarer's side face up, dummy's hand
+// is turned down again; the lead made anew turns it up. Catches: dummy left
+// face up before the lead, or never shown again.
+TEST_F(Engine, TakingBackTheOpeningLeadTurnsDummyDown)
+{
+    deal(one_suit_each);
+    tbl_set_hand_visible(WEST, 1);
+    tbl_set_hand_visible(EAST, 1);
+    tbl_set_hand_visible(NORTH, 1);
+    g_prob_current_player = g_prob_seat_on_turn = WEST;
+    play({H, 14});
+    ASSERT_EQ(-1, tbl_hand_visible(NORTH));
+    prob_undo_card();
+    EXPECT_EQ(1, tbl_hand_visible(NORTH));
+    EXPECT_EQ(WEST, g_prob_seat_on_turn);
+    EXPECT_EQ(WEST, g_prob_card_owners[H][14]);
+    play({H, 13});
+    EXPECT_EQ(NORTH, g_prob_dummy_seat);
+    EXPECT_EQ(-1, tbl_hand_visible(NORTH));
 }
 
 // ---- undo of calls ----

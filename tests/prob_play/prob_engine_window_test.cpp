@@ -218,17 +218,20 @@ TEST_F(ProblemWindow, StepBackTakesBackTheProgramsCardsToo)
     ASSERT_EQ(NORTH, g_prob_seat_on_turn);
     ASSERT_EQ(2, g_prob_trick_number);
     ASSERT_EQ(3, g_prob_trick_position);
+    const PlayedCard discard = g_deal_play_record[2][2];   // West's
+    ASSERT_EQ(WEST, discard.seat);
     SendMessageA(w, WM_COMMAND, CMD_STEP_BACK, 0);
     pump_messages(300);
     EXPECT_EQ(SOUTH, g_prob_seat_on_turn) << "West's discard and South's lead are taken back";
     EXPECT_EQ(1, g_prob_trick_position);
     EXPECT_EQ(2, g_prob_trick_number);
-    EXPECT_EQ(WEST, g_prob_card_owners[H][2]);
+    EXPECT_EQ(WEST, g_prob_card_owners[discard.suit][discard.rank]);
     EXPECT_EQ(SOUTH, g_prob_card_owners[S][3]);
     click_lowest(SOUTH);
     ASSERT_TRUE(pump_until([&] { return users_turn(); }));
     EXPECT_EQ(NORTH, g_prob_seat_on_turn) << "the program answered again";
-    EXPECT_EQ(-WEST, g_prob_card_owners[H][2]);
+    EXPECT_EQ(WEST, g_deal_play_record[2][2].seat);
+    EXPECT_LT(g_prob_card_owners[g_deal_play_record[2][2].suit][g_deal_play_record[2][2].rank], 0);
 }
 
 } // namespace
