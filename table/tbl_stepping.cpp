@@ -445,6 +445,14 @@ void tbl_go_to_start()
         return;
     }
 
+    if (problem_play()) {
+        // The script stays; the nodes the play added beyond it go as their
+        // cards are taken back.
+        const int rewinding = g_tbl_rewinding;
+        g_tbl_rewinding = 1;
+        prob_take_back_all();
+        g_tbl_rewinding = rewinding;
+    }
     // Problem play, or a deal list outside a movie.
     if (play_begun() || problem_play() || g_srv_deal_state == 1) {
         if (problem_play() && g_tbl_deal_list_level > 0 && g_tbl_trainer_user_id[0]
@@ -464,14 +472,7 @@ void tbl_go_to_start()
     g_tbl_bidbox_open = 0;
     lesson_close_question_box();
     g_tbl_question_shown = 0;
-    if (problem_play()) {
-        // The script stays; the nodes the play added beyond it go as their
-        // cards are taken back.
-        const int rewinding = g_tbl_rewinding;
-        g_tbl_rewinding = 1;
-        prob_take_back_all();
-        g_tbl_rewinding = rewinding;
-    } else {
+    if (!problem_play()) {
         prob_free_play_tree(g_prob_play_tree);
         g_prob_play_tree = nullptr;
     }

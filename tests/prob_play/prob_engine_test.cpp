@@ -553,6 +553,32 @@ TEST_F(Engine, TakingBackTheOpeningLeadTurnsDummyDown)
     EXPECT_EQ(-1, tbl_hand_visible(NORTH));
 }
 
+// The restart takes every card back: the script stays, the nodes the play
+// grew beyond it go (ASan), and the program is not asked to play meanwhile.
+TEST_F(Problem, TakingBackAllKeepsTheScriptOnly)
+{
+    prob_computer_play();
+    const Card line[] = {{D, 2}, {S, 2}, {S, 3}, {D, 3}, {S, 4}};
+    for (const Card &c : line)
+        user(c);
+    ASSERT_GE(ruff->last_child, 0);
+    g_computer_calls = 0;
+    prob_take_back_all();
+    EXPECT_EQ(1, g_prob_trick_number);
+    EXPECT_EQ(1, g_prob_trick_position);
+    EXPECT_EQ(0, g_computer_calls);
+    EXPECT_EQ(-1, ruff->last_child);
+    EXPECT_EQ(1, root->last_child);
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            EXPECT_GT(g_prob_card_owners[suit][rank], 0) << suit << "/" << rank;
+    prob_reset_play();
+    EXPECT_EQ(root, g_prob_tree_cursor);
+    EXPECT_EQ(WEST, g_prob_seat_on_turn);
+    prob_computer_play();
+    EXPECT_EQ(-WEST, g_prob_card_owners[H][14]) << "the scripted lead again";
+}
+
 // ---- undo of calls ----
 
 enum { P = 1, X = 2, XX = 3 };

@@ -234,4 +234,28 @@ TEST_F(ProblemWindow, StepBackTakesBackTheProgramsCardsToo)
     EXPECT_LT(g_prob_card_owners[g_deal_play_record[2][2].suit][g_deal_play_record[2][2].rank], 0);
 }
 
+// Go to start in a problem: every card back, the script kept, and the
+// program leads again. Catches: the play tree thrown away by the restart
+// (the program then plays without its script) or a restart that leaves the
+// program silent.
+TEST_F(ProblemWindow, GoToStartPlaysTheScriptedLeadAgain)
+{
+    start_problem(10, S);
+    ASSERT_TRUE(pump_until([&] { return users_turn(); }));
+    click_lowest(NORTH);
+    ASSERT_TRUE(pump_until([&] { return users_turn(); }));
+    click_lowest(SOUTH);
+    PlayNode *root = g_prob_play_tree;
+    SendMessageA(w, WM_COMMAND, CMD_GO_TO_START, 0);
+    ASSERT_TRUE(pump_until([&] { return users_turn(); }));
+    EXPECT_EQ(root, g_prob_play_tree) << "the script is kept";
+    EXPECT_EQ(1, g_prob_trick_number);
+    EXPECT_EQ(2, g_prob_trick_position);
+    EXPECT_EQ(NORTH, g_prob_seat_on_turn);
+    EXPECT_EQ(-WEST, g_prob_card_owners[H][14]) << "West's scripted lead";
+    EXPECT_EQ(NORTH, g_prob_card_owners[D][2]);
+    EXPECT_EQ(SOUTH, g_prob_card_owners[S][2]);
+    EXPECT_EQ(-1, tbl_hand_visible(NORTH)) << "dummy is down again after the lead";
+}
+
 } // namespace
