@@ -5,12 +5,16 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "core/app_globals.h"
+#include "core/dbg_log.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/deal_open.h"
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
+#include "tourney/res_state.h"
 
 int g_trainer_status_shown[4];
 int g_trainer_list_index;
@@ -91,6 +95,10 @@ void prob_finish_deal_verdict()
     case DEAL_VERDICT_CORRECT: deal_text_correct(); break;
     default: deal_text_incomplete(); break;
     }
+    char ns[12], ew[12];
+    snprintf(ns, sizeof ns, "%d", g_res_ns_tricks);
+    snprintf(ew, sizeof ew, "%d", g_prob_ew_tricks);
+    DBG_WRITE(0, "PLAY", "Problem verdict: %s (NS %s, EW %s)", g_tbl_caption_text, ns, ew);
     tbl_request_repaint(0);
 }
 
