@@ -116,11 +116,10 @@ void deal_write_last_file()
     fclose(f);
 }
 
-char g_deal_verdict_text[40];
-
+// The verdict word is shown where the trick caption is.
 static void fill_verdict(int verdict)
 {
-    util_copy_text(g_deal_verdict_text, sizeof g_deal_verdict_text,
+    util_copy_text(g_tbl_caption_text, sizeof g_tbl_caption_text,
                    deal_verdict_word(verdict, g_cfg_ui_language));
 }
 

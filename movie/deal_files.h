@@ -48,8 +48,8 @@ int deal_save_file_dialog();
 // the match being built; 0 when none is built or the board lies outside it.
 int deal_store_board_deal();
 
-// The trainer's verdict word in the UI language, filled by the three below.
-extern char g_deal_verdict_text[40];
+// The trainer's verdict word in the UI language, copied into the table's
+// caption (g_tbl_caption_text) by the three below.
 void deal_text_incorrect();
 void deal_text_incomplete();
 void deal_text_correct();

@@ -108,7 +108,7 @@ void tbl_update_claim_button()
     if (g_tbl_view_mode == 2 || (g_trainer_document_mode == 1 && g_lobby_problem_active != 1)
         || (g_prob_has_text && g_app_bubble_prompt) || g_lobby_kestrum_mode)
         on = g_trainer_document_mode == 1 && g_prob_trick_number >= 6 && g_tbl_view_mode != 2
-             && g_prob_line_solved != 1 && g_prob_line_failed != 1;
+             && g_prob_contract_made != 1 && g_prob_line_failed != 1;
     if (teaching_host() && deal_running() && play_begun() && seated() && !own_seat_is_dummy())
         on = true;
     if (deal_running() && seated() && !own_seat_is_dummy() && play_begun())

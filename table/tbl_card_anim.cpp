@@ -230,6 +230,19 @@ void host_hand_end()
         paint_announce_trick_end();
 }
 
+// A problem deal: the program's card is asked for once the user's card is
+// painted and the window procedure has returned.
+void host_computer_turn()
+{
+    if (g_tbl_main_window)
+        PostMessageA(g_tbl_main_window, TBL_MSG_COMPUTER_PLAY, 0, 0);
+}
+
+void host_deal_decided()
+{
+    prob_finish_deal_verdict();
+}
+
 } // namespace
 
 void tbl_slide_card(int kind)
@@ -389,7 +402,7 @@ void tbl_animate_trick_gather(int kind)
                g_tbl_stepping_back != 1) {
         tbl_request_table_repaint(update_now());
     }
-    if (kind == 1 && g_trainer_document_mode == 1 && (g_prob_line_solved == 1 || g_prob_line_failed == 1))
+    if (kind == 1 && g_trainer_document_mode == 1 && (g_prob_contract_made == 1 || g_prob_line_failed == 1))
         tbl_finish_problem_deal();
 }
 
@@ -398,10 +411,10 @@ void tbl_finish_problem_deal()
     g_tbl_hand_end_state = -2;
     if (g_prob_line_failed && g_cfg_sound == 1)
         lesson_answer_feedback(0);
-    if (g_prob_line_solved && g_cfg_sound == 1)
+    if (g_prob_contract_made && g_cfg_sound == 1)
         lesson_answer_feedback(1);
     tbl_start_pause();
-    if (g_prob_line_solved)
+    if (g_prob_contract_made)
         lobby_record_problem_result(1);
     else if (g_prob_line_failed)
         lobby_record_problem_result(2);
@@ -409,6 +422,7 @@ void tbl_finish_problem_deal()
 
 void tbl_card_anim_install()
 {
-    static const ProbPlayHost host = {host_card_slide, host_trick_slide, host_trick_complete, host_hand_end};
+    static const ProbPlayHost host = {host_card_slide,     host_trick_slide,   host_trick_complete,
+                                      host_hand_end,       host_computer_turn, host_deal_decided};
     prob_set_host(&host);
 }

@@ -61,7 +61,7 @@ bool pictures()
 
 bool problem_decided()
 {
-    return g_trainer_document_mode == 1 && (g_prob_line_solved != 0 || g_prob_line_failed != 0);
+    return g_trainer_document_mode == 1 && (g_prob_contract_made != 0 || g_prob_line_failed != 0);
 }
 
 bool play_phase()

@@ -59,7 +59,7 @@ bool at_online_table()
 
 bool problem_over()
 {
-    return g_trainer_document_mode == 1 && (g_prob_line_solved || g_prob_line_failed);
+    return g_trainer_document_mode == 1 && (g_prob_contract_made || g_prob_line_failed);
 }
 
 TblTurnFacts turn_facts()

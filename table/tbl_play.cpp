@@ -151,7 +151,7 @@ int tbl_autoplay_wanted(const TblTurnFacts &f)
     if (g_cfg_autoplay_singletons != 1)
         return 0;
     if (!own_turn) {
-        bool problem = g_trainer_document_mode == 1 && !g_prob_line_solved && !g_prob_line_failed &&
+        bool problem = g_trainer_document_mode == 1 && !g_prob_contract_made && !g_prob_line_failed &&
                        !g_tbl_text_pane_on && tbl_hand_visible(turn) != 1;
         if (!g_lin_free_play && !problem)
             return 0;

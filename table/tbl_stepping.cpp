@@ -293,8 +293,8 @@ void tbl_step_back()
     g_lin_card_mode = card_mode;
     if (position < 5)
         prob_auto_play_tick();
-    if (problem_play() && (g_prob_line_solved || g_prob_line_failed)) {
-        g_prob_line_solved = g_prob_line_failed = 0;
+    if (problem_play() && (g_prob_contract_made || g_prob_line_failed)) {
+        g_prob_contract_made = g_prob_line_failed = 0;
         tbl_request_repaint(0);
     }
     if (!g_tbl_rewind_text_hold)
@@ -445,6 +445,14 @@ void tbl_go_to_start()
         return;
     }
 
+    if (problem_play()) {
+        // The script stays; the nodes the play added beyond it go as their
+        // cards are taken back.
+        const int rewinding = g_tbl_rewinding;
+        g_tbl_rewinding = 1;
+        prob_take_back_all();
+        g_tbl_rewinding = rewinding;
+    }
     // Problem play, or a deal list outside a movie.
     if (play_begun() || problem_play() || g_srv_deal_state == 1) {
         if (problem_play() && g_tbl_deal_list_level > 0 && g_tbl_trainer_user_id[0]
@@ -464,8 +472,10 @@ void tbl_go_to_start()
     g_tbl_bidbox_open = 0;
     lesson_close_question_box();
     g_tbl_question_shown = 0;
-    prob_free_play_tree(g_prob_play_tree);
-    g_prob_play_tree = nullptr;
+    if (!problem_play()) {
+        prob_free_play_tree(g_prob_play_tree);
+        g_prob_play_tree = nullptr;
+    }
     prob_reset_play();
     if (round_one_has_call())
         tbl_create_auction_window();

@@ -5,8 +5,6 @@ TextStep *g_prob_text_steps[PROB_MAX_TEXT_STEPS];
 int g_prob_last_text_step = -1;
 int g_lesson_answer_by_pointing[6];
 int g_lesson_answer_locked[6];
-int g_prob_line_solved;
-int g_prob_line_failed;
 int g_trainer_document_mode;
 char g_lesson_item_path[260];
 

@@ -31,7 +31,6 @@ extern int g_prob_last_text_step;
 // clicking.
 extern int g_lesson_answer_by_pointing[6];
 extern int g_lesson_answer_locked[6];   // element 0: 1 once answered
-extern int g_prob_line_solved;          // the played problem deal was completed
 extern int g_lesson_current_question;   // 0-4, the question of the current lesson step
 // 1 when the current question is answered by pointing at the table.
 int lesson_answered_by_pointing();

@@ -1,15 +1,22 @@
-// The play engine's card and call steps used by the deal-record tags. See
-// prob_play.h. A trick is complete after its fourth card; the winner leads.
+// The card play engine through which every card of the client passes, and
+// the undo of cards and calls. See prob_play.h. A trick is complete after
+// its fourth card; the winner leads. In a problem deal the user's cards
+// follow the play tree and the program answers for West and East.
 #include "trainer/prob_play.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "lobby/lobby_state.h"
+#include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
+#include "table/tbl_bidbox.h"
+#include "table/tbl_layout.h"
 #include "table/tbl_state.h"
 #include "tourney/res_state.h"
-#include "table/tbl_bidbox.h"
+#include "trainer/lesson_state.h"
+#include "trainer/prob_defence.h"
+#include "trainer/prob_tree.h"
 #include "trainer/trainer_services.h"
 
 // The stored line's next card and the call entered by the user (bidding
@@ -27,27 +34,264 @@ int g_prob_current_player;
 int g_prob_trick_number = 1, g_prob_trick_position = 1;
 int g_prob_ew_tricks;
 int g_prob_trick_winners[13];
+int g_prob_suit_led[15];
+int g_prob_trick_leaders[15];
+int g_prob_void_marks[5][5];
+int g_prob_last_entry_suit[5];
+int g_prob_contract_made;
+int g_prob_line_failed;
+int g_prob_pending_clip;
+int g_prob_saved_branch_depth = 99;
 
 namespace {
-int g_prob_last_entry_suit[5];  // per seat 1..4 the suit of its last card, 0 none
 ProbPlayHost g_prob_host;       // all slots null: nothing is asked
-}
+int g_prob_taking_back_all;     // the program is not asked to play meanwhile
 
-void prob_set_host(const ProbPlayHost *host)
-{
-    g_prob_host = host ? *host : ProbPlayHost{};
-}
-
-static void host_card_slide(int which)
+void host_card_slide(int which)
 {
     if (g_prob_host.card_slide)
         g_prob_host.card_slide(which);
 }
 
-static void host_trick_slide(int kind)
+void host_trick_slide(int kind)
 {
     if (g_prob_host.trick_slide)
         g_prob_host.trick_slide(kind);
+}
+
+bool problem_mode()
+{
+    return g_trainer_document_mode == 1;
+}
+
+// A seat the program plays in a problem deal: hidden, and never North
+// (dummy is the user's even when its hand is turned down).
+bool program_seat(int seat)
+{
+    return bridge_seat_ok(seat) && seat != 3 && tbl_hand_visible(seat) == 1;
+}
+
+bool decided()
+{
+    return g_prob_contract_made != 0 || g_prob_line_failed != 0;
+}
+
+int card_number(int trick, int pos)
+{
+    return (trick - 1) * 4 + pos;
+}
+
+bool child_ok(const PlayNode *node, int index)
+{
+    return node && index >= 0 && index <= node->last_child && index < PROB_MAX_CHILDREN
+           && node->children[index];
+}
+
+// The node of the card about to be played or just played along the tree:
+// the cursor, or its selected child.
+PlayNode *designated_node()
+{
+    PlayNode *cursor = g_prob_tree_cursor;
+    return child_ok(cursor, g_prob_tree_step) ? cursor->children[g_prob_tree_step] : cursor;
+}
+
+// Takes a node out of its parent's children (later ones move up a slot)
+// and frees it with its subtree.
+void unlink_and_free(PlayNode *node)
+{
+    PlayNode *parent = node->parent;
+    if (parent) {
+        int at = -1;
+        for (int i = 0; i <= parent->last_child && i < PROB_MAX_CHILDREN; i++)
+            if (parent->children[i] == node)
+                at = i;
+        if (at >= 0) {
+            for (int i = at; i < parent->last_child && i + 1 < PROB_MAX_CHILDREN; i++) {
+                parent->children[i] = parent->children[i + 1];
+                if (parent->children[i])
+                    parent->children[i]->slot = i;
+            }
+            if (parent->last_child >= 0 && parent->last_child < PROB_MAX_CHILDREN)
+                parent->children[parent->last_child] = nullptr;
+            parent->last_child--;
+        }
+    }
+    if (g_prob_tree_cursor == node)
+        g_prob_tree_cursor = parent;
+    prob_free_play_tree(node);
+}
+
+// A node the play added beyond the script: deeper than the branch depth,
+// below a node of the program's own play (the script's nodes hang below
+// nodes of kind 0).
+bool added_in_play(const PlayNode *node)
+{
+    return node && node->parent && node->depth > g_prob_branch_depth && node->parent->kind > 0;
+}
+
+// The user's card in a problem deal moves the tree's cursor to the child it
+// matches; a leaf where the script hands over starts the program's own
+// defence.
+void follow_tree(int seat, int suit, int rank)
+{
+    if (!g_prob_tree_cursor)
+        return;
+    const int state = g_prob_defence_state;
+    if (state == 1 || state == 2)
+        prob_add_play_node(g_prob_tree_cursor);
+    PlayNode *cursor = g_prob_tree_cursor;
+    g_prob_tree_step = 0;
+    g_prob_search_full = 0;
+    int index = -1;
+    if (state == 0) {
+        index = prob_find_matching_child(cursor, seat, rank, suit, 0);
+        if (!child_ok(cursor, index)) {
+            index = -1;
+            for (int i = 0; i <= cursor->last_child && i < PROB_MAX_CHILDREN; i++)
+                if (cursor->children[i] && (index < 0 || cursor->children[i]->rank < cursor->children[index]->rank))
+                    index = i;
+        }
+    } else if (child_ok(cursor, 0)) {
+        index = 0;
+    }
+    if (!child_ok(cursor, index))
+        return;
+    PlayNode *child = cursor->children[index];
+    g_prob_tree_cursor = child;
+    if (child->last_child >= 0)
+        return;
+    if (state == 0 && child->kind == 1) {
+        g_prob_defence_state = 1;
+        g_prob_branch_depth = child->depth;
+    }
+    if (child->kind > 0) {
+        g_prob_tree_step = -1;
+        if (state != 0) {
+            child->rank = rank;
+            child->suit = suit;
+            child->player = seat;
+        }
+    }
+}
+
+bool holds_suit(int seat, int suit)
+{
+    for (int rank = 2; rank <= 14; rank++)
+        if (prob_card_owner(suit, rank) == seat)
+            return true;
+    return false;
+}
+
+// A card the seat may play now: its own, and of the suit led when it holds
+// that suit.
+bool legal_card(int seat, int suit, int rank)
+{
+    if (!prob_valid_card(suit, rank) || prob_card_owner(suit, rank) != seat)
+        return false;
+    const int trick = g_prob_trick_number, pos = g_prob_trick_position;
+    if (pos <= 1 || trick < 1 || trick > 13)
+        return true;
+    const int led = g_prob_suit_led[trick];
+    return suit == led || !bridge_suit_ok(led) || !holds_suit(seat, led);
+}
+
+// The card when the defence chose none: the node's scripted card when the
+// seat may play it, else the seat's lowest card of the suit led, else its
+// lowest card in suit order. The cursor then moves as the defence moves it.
+void fallback_defence_card(PlayNode *node, int seat, int *suit, int *rank)
+{
+    *suit = *rank = 0;
+    if (node && g_prob_defence_state == 0 && legal_card(seat, node->suit, node->rank)) {
+        prob_apply_node_west_hand(node);
+        *suit = node->suit;
+        *rank = node->rank;
+    }
+    const int led = g_prob_trick_position > 1 ? g_prob_suit_led[g_prob_trick_number] : 0;
+    for (int pass = 0; pass < 2 && !*suit; pass++)
+        for (int s = 1; s <= 4 && !*suit; s++) {
+            if (pass == 0 && s != led)
+                continue;
+            for (int r = 2; r <= 14; r++)
+                if (prob_card_owner(s, r) == seat) {
+                    *suit = s;
+                    *rank = r;
+                    break;
+                }
+        }
+    if (g_prob_tree_step == -1 && child_ok(g_prob_tree_cursor, 0))
+        g_prob_tree_step = 0;
+    PlayNode *cursor = g_prob_tree_cursor;
+    if (child_ok(cursor, g_prob_tree_step) && cursor != g_prob_play_tree) {
+        g_prob_tree_cursor = cursor->children[g_prob_tree_step];
+        g_prob_tree_step = -1;
+    }
+}
+
+// The trick's fourth card is in: the winner takes it and leads the next.
+void close_trick()
+{
+    const int trick = g_prob_trick_number;
+    const int winner = deal_played_card(trick, 4).win_seat;
+    if (trick >= 1 && trick <= 13)
+        g_prob_trick_winners[trick - 1] = winner;
+    if (winner == 1 || winner == 3) {
+        g_res_ns_tricks++;
+    } else {
+        g_prob_ew_tricks++;
+        if (g_prob_defence_state == 2)
+            g_prob_defence_state = 1;
+    }
+    const int needed = g_deal_contract_tricks;
+    if (needed >= 7 && needed <= 13) {
+        g_prob_contract_made = g_res_ns_tricks >= needed ? 1 : 0;
+        g_prob_line_failed = 13 - g_prob_ew_tricks < needed ? 1 : 0;
+    }
+    g_prob_current_player = winner;
+    g_prob_seat_on_turn = trick < 13 ? winner : 0;
+    if (g_prob_host.trick_complete)
+        g_prob_host.trick_complete();
+    g_prob_trick_number = trick + 1;
+    g_prob_trick_position = 1;
+    if (trick < 13) {
+        g_prob_trick_leaders[trick + 1] = winner;
+        PlayedCard next = deal_played_card(trick + 1, 1);
+        next.seat = winner;
+        next.ns_tricks = g_res_ns_tricks;
+        deal_set_played_card(trick + 1, 1, next);
+    } else {
+        g_prob_current_player = 0;
+    }
+    host_trick_slide(1);
+    if (trick == 13 && g_prob_host.hand_end)
+        g_prob_host.hand_end();
+}
+
+// Who plays next: in a problem deal the verdict once it is decided, else the
+// program for its seats; else the keyboard entry suit of the user's seat.
+void hand_over()
+{
+    if (!problem_mode())
+        return;
+    if (decided()) {
+        if (g_prob_host.deal_decided)
+            g_prob_host.deal_decided();
+        return;
+    }
+    if (g_prob_trick_number > 13)
+        return;
+    if (program_seat(g_prob_current_player)) {
+        if (g_prob_host.computer_turn)
+            g_prob_host.computer_turn();
+        return;
+    }
+    prob_choose_entry_suit();
+}
+
+} // namespace
+
+void prob_set_host(const ProbPlayHost *host)
+{
+    g_prob_host = host ? *host : ProbPlayHost{};
 }
 
 void prob_clear_card_owners()
@@ -61,15 +305,20 @@ void prob_clear_marks()
     memset(g_prob_card_marks, 0, sizeof g_prob_card_marks);
 }
 
-// The play reset: the trick, the seat to play and every card back in its
-// hand with the held counts recounted.
-// CORVANE_LEAST_FORM: the play tree's cursor, the defence state and the plan lists are not reset; the play engine is not built
 void prob_reset_play()
 {
+    g_prob_defence_state = 0;
+    g_prob_branch_depth = g_prob_saved_branch_depth = 99;
+    g_prob_ew_tricks = g_res_ns_tricks = 0;
     g_prob_trick_number = 1;
     g_prob_trick_position = 1;
-    g_prob_ew_tricks = 0;
+    g_prob_contract_made = g_prob_line_failed = 0;
+    g_tbl_card_suit = g_tbl_card_rank = 0;
+    g_prob_current_player = 0;
     memset(g_prob_trick_winners, 0, sizeof g_prob_trick_winners);
+    memset(g_prob_suit_led, 0, sizeof g_prob_suit_led);
+    memset(g_prob_trick_leaders, 0, sizeof g_prob_trick_leaders);
+    memset(g_prob_void_marks, 0, sizeof g_prob_void_marks);
     prob_clear_marks();
     for (int suit = 1; suit <= 4; suit++)
         for (int rank = 2; rank <= 14; rank++)
@@ -81,8 +330,17 @@ void prob_reset_play()
         for (int suit = 1; suit <= 4; suit++)
             lobby_set_suit_count(seat, suit, tbl_suit_length(seat, suit));
     }
+    // The defence starts on the script, at the opening lead.
+    memset(g_prob_plan_lists, 0, sizeof g_prob_plan_lists);
+    g_prob_tree_cursor = g_prob_play_tree;
+    g_prob_tree_step = -1;
+    g_prob_node_depth = 1;
+    g_prob_follow_suit = 0;
+    g_prob_search_full = 0;
     // Outside hand-record play West leads.
     g_prob_current_player = g_prob_deal_list_open ? 0 : 2;
+    if (problem_mode())
+        g_prob_seat_on_turn = g_prob_current_player;
 }
 
 static bool beats(int suit, int rank, int win_suit, int win_rank, int trump)
@@ -94,71 +352,136 @@ static bool beats(int suit, int rank, int win_suit, int win_rank, int trump)
 
 void prob_play_card()
 {
-    int trick = g_prob_trick_number, pos = g_prob_trick_position;
-    int suit = g_tbl_card_suit, rank = g_tbl_card_rank;
-    if (trick < 1 || trick > 13 || pos < 1 || pos > 4 || suit < 1 || suit > 4 || rank < 2 || rank > 14)
+    const int trick = g_prob_trick_number, pos = g_prob_trick_position;
+    const int suit = g_tbl_card_suit, rank = g_tbl_card_rank;
+    if (trick < 1 || trick > 13 || pos < 1 || pos > 4 || !prob_valid_card(suit, rank))
         return;
-    int seat = g_prob_card_owners[suit][rank];
-    if (seat < 1 || seat > 4)
+    const int seat = g_prob_card_owners[suit][rank];
+    if (!bridge_seat_ok(seat))
         return;
-    g_prob_card_owners[suit][rank] = -seat;
+    g_prob_contract_made = g_prob_line_failed = 0;
+    g_prob_current_player = seat;
     g_prob_last_entry_suit[seat] = suit;
-    if (tbl_suit_length(seat, suit) > 0)
-        tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) - 1);
-    PlayedCard card = {};
+    PlayedCard card = deal_played_card(trick, pos);
     card.seat = seat;
     card.suit = suit;
     card.rank = rank;
-    if (pos == 1) {
+    deal_set_played_card(trick, pos, card);
+    if (problem_mode())
+        follow_tree(seat, suit, rank);
+    prob_complete_card_play();
+}
+
+// CORVANE_LEAST_FORM: a completed trick is gathered at once (the end-of-trick pause is not started here); the stored play line is neither compared nor rewritten, and the analysis plug-in and the robot engine are not told of the card
+void prob_complete_card_play()
+{
+    const int trick = g_prob_trick_number, pos = g_prob_trick_position;
+    if (trick < 1 || trick > 13 || pos < 1 || pos > 5)
+        return;
+    if (pos == 5) {                     // a trick left open by a pause is closed
+        close_trick();
+        hand_over();
+        return;
+    }
+    PlayedCard card = deal_played_card(trick, pos);
+    const int seat = card.seat, suit = card.suit, rank = card.rank;
+    if (!bridge_seat_ok(seat) || !prob_valid_card(suit, rank) || g_prob_card_owners[suit][rank] != seat)
+        return;
+    if (pos < 4) {
+        PlayedCard next = deal_played_card(trick, pos + 1);
+        next.win_seat = next.win_rank = next.win_suit = 0;
+        deal_set_played_card(trick, pos + 1, next);
+    }
+    // The winner so far.
+    const PlayedCard prev = pos > 1 ? deal_played_card(trick, pos - 1) : PlayedCard{};
+    if (pos == 1 || beats(suit, rank, prev.win_suit, prev.win_rank, g_res_contract_strain)) {
         card.win_seat = seat;
         card.win_suit = suit;
         card.win_rank = rank;
     } else {
-        const PlayedCard prev = deal_played_card(trick, pos - 1);
         card.win_seat = prev.win_seat;
         card.win_suit = prev.win_suit;
         card.win_rank = prev.win_rank;
-        if (beats(suit, rank, prev.win_suit, prev.win_rank, g_res_contract_strain)) {
-            card.win_seat = seat;
-            card.win_suit = suit;
-            card.win_rank = rank;
-        }
     }
-    card.ns_tricks = g_res_ns_tricks;
-    g_deal_phase = 3;
-    if (pos < 4) {
-        g_prob_trick_position = pos + 1;
-        g_prob_seat_on_turn = tbl_next_seat(seat);
-        deal_set_played_card(trick, pos, card);
-        g_prob_current_player = g_prob_seat_on_turn;
-        // The opening lead turns dummy's hand face up for everybody at the
-        // table, whether or not the card slides.
-        if (trick == 1 && pos == 1 && g_prob_dummy_seat >= 1 && g_prob_dummy_seat <= 4)
-            tbl_set_hand_visible(g_prob_dummy_seat, -1);
-        host_card_slide(1);
-        return;
+    if (pos == 1) {
+        g_prob_suit_led[trick] = suit;
+        g_prob_trick_leaders[trick] = seat;
+    } else {
+        const int led = g_prob_suit_led[trick];
+        if (suit != led && bridge_suit_ok(led) && g_prob_void_marks[seat][led] == 0)
+            g_prob_void_marks[seat][led] = card_number(trick, pos);
     }
-    // The fourth card: it slides into the trick (position 5), then the
-    // winner takes the trick and leads the next one.
-    const int winner = card.win_seat;
-    if (winner == 1 || winner == 3)
-        g_res_ns_tricks++;
-    else
-        g_prob_ew_tricks++;
     card.ns_tricks = g_res_ns_tricks;
     deal_set_played_card(trick, pos, card);
-    g_prob_trick_position = 5;
-    host_card_slide(1);
-    g_prob_trick_winners[trick - 1] = winner;
-    if (g_prob_host.trick_complete)
-        g_prob_host.trick_complete();
-    g_prob_trick_number = trick + 1;
-    g_prob_trick_position = 1;
-    g_prob_seat_on_turn = trick < 13 ? winner : 0;
-    g_prob_current_player = g_prob_seat_on_turn;
-    host_trick_slide(1);
-    if (trick == 13 && g_prob_host.hand_end)
-        g_prob_host.hand_end();
+    g_prob_card_owners[suit][rank] = -seat;
+    if (tbl_suit_length(seat, suit) > 0)
+        tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) - 1);
+    g_prob_pending_clip = 100 + suit * 20 + rank;
+    g_deal_phase = 3;
+    if (trick == 1 && pos == 1) {
+        // Dummy is declarer's partner once the lead is made (an undo back
+        // to the lead may have left it unknown).
+        if (!bridge_seat_ok(g_prob_dummy_seat) && bridge_seat_ok(g_res_declarer))
+            g_prob_dummy_seat = tbl_partner_seat(g_res_declarer);
+        // The opening lead turns dummy's hand face up for everybody at the
+        // table, whether or not the card slides.
+        if (bridge_seat_ok(g_prob_dummy_seat))
+            tbl_set_hand_visible(g_prob_dummy_seat, -1);
+    }
+    g_prob_trick_position = pos + 1;
+    if (pos < 4) {
+        g_prob_current_player = g_prob_seat_on_turn = tbl_next_seat(seat);
+        PlayedCard next = deal_played_card(trick, pos + 1);
+        next.seat = g_prob_current_player;
+        deal_set_played_card(trick, pos + 1, next);
+        host_card_slide(1);
+    } else {
+        // The fourth card slides into the trick (position 5), then the
+        // winner takes the trick and leads the next one.
+        host_card_slide(1);
+        close_trick();
+    }
+    hand_over();
+}
+
+void prob_computer_play()
+{
+    const int trick = g_prob_trick_number, pos = g_prob_trick_position;
+    const int seat = g_prob_seat_on_turn;
+    if (!problem_mode() || decided() || trick < 1 || trick > 13 || pos < 1 || pos > 4 || !program_seat(seat))
+        return;
+    g_prob_current_player = seat;
+    PlayNode *node = designated_node();
+    // The slot is emptied first: a defence that chooses nothing leaves it so.
+    PlayedCard card = deal_played_card(trick, pos);
+    card.seat = seat;
+    card.suit = card.rank = 0;
+    deal_set_played_card(trick, pos, card);
+    prob_choose_defence_card(node);
+    card = deal_played_card(trick, pos);
+    int suit = card.suit, rank = card.rank;
+    // The program never plays a card it does not hold or revokes.
+    if (!legal_card(seat, suit, rank))
+        fallback_defence_card(node, seat, &suit, &rank);
+    if (!prob_valid_card(suit, rank))
+        return;
+    card.seat = seat;
+    card.suit = suit;
+    card.rank = rank;
+    deal_set_played_card(trick, pos, card);
+    g_tbl_card_suit = suit;
+    g_tbl_card_rank = rank;
+    g_prob_last_entry_suit[seat] = suit;
+    prob_complete_card_play();
+}
+
+int prob_deal_verdict(int text_pane)
+{
+    if (g_prob_line_failed)
+        return DEAL_VERDICT_INCORRECT;
+    if (!text_pane && g_prob_contract_made)
+        return DEAL_VERDICT_CORRECT;
+    return DEAL_VERDICT_INCOMPLETE;
 }
 
 void prob_choose_entry_suit()
@@ -199,36 +522,183 @@ int prob_lowest_entry_card(int seat, int suit)
     return 0;
 }
 
+static void play_end_of_suit(bool highest)
+{
+    const int player = g_prob_current_player;
+    if (!bridge_seat_ok(player))
+        return;
+    if (!bridge_suit_ok(g_tbl_card_suit) || !holds_suit(player, g_tbl_card_suit))
+        prob_choose_entry_suit();
+    const int suit = g_tbl_card_suit;
+    if (!bridge_suit_ok(suit))
+        return;
+    int count = 0;
+    for (int rank = 2; rank <= 14; rank++)
+        count += prob_card_owner(suit, rank) == player;
+    const bool chosen = prob_valid_card(suit, g_tbl_card_rank) && prob_card_owner(suit, g_tbl_card_rank) == player;
+    if (count > 1 || !chosen) {
+        for (int i = 0; i < 13; i++) {
+            const int rank = highest ? 14 - i : 2 + i;
+            if (prob_card_owner(suit, rank) == player) {
+                g_tbl_card_rank = rank;
+                break;
+            }
+        }
+    }
+    if (prob_card_owner(suit, g_tbl_card_rank) == player)
+        prob_play_card();
+}
+
+void prob_play_highest_in_suit()
+{
+    play_end_of_suit(true);
+}
+
+void prob_play_lowest_in_suit()
+{
+    play_end_of_suit(false);
+}
+
 void prob_undo_card()
 {
-    int trick = g_prob_trick_number, pos = g_prob_trick_position - 1;
-    if (pos < 1) {
-        trick--;
-        pos = 4;
+    int trick = g_prob_trick_number, pos = g_prob_trick_position;
+    if (pos > 4) {                      // a trick closed by a pause still open
+        trick++;
+        pos = 1;
     }
-    if (trick < 1 || trick > 13)
+    if (trick < 1 || (trick == 1 && pos <= 1) || trick > 14)
         return;
-    const PlayedCard card = deal_played_card(trick, pos);
-    int suit = card.suit, rank = card.rank, seat = card.seat;
-    if (suit < 1 || suit > 4 || rank < 2 || rank > 14 || seat < 1 || seat > 4
-        || g_prob_card_owners[suit][rank] != -seat)
-        return;
-    if (pos == 4) {                     // a completed trick comes back
-        host_trick_slide(2);
-        if (card.win_seat == 1 || card.win_seat == 3) {
-            if (g_res_ns_tricks > 0)
-                g_res_ns_tricks--;
-        } else if (g_prob_ew_tricks > 0) {
-            g_prob_ew_tricks--;
+    const bool problem = problem_mode();
+    // The node of the last card played along the tree.
+    const int last_number = card_number(pos == 1 ? trick - 1 : trick, pos == 1 ? 4 : pos - 1);
+    PlayNode *node = nullptr;
+    if (problem) {
+        node = g_prob_tree_cursor;
+        PlayNode *selected = designated_node();
+        if (selected && selected != node && selected->depth == last_number)
+            node = selected;
+        if (node && node->depth != last_number)
+            node = nullptr;             // the tree does not reach this card
+    }
+    if (trick <= 13) {
+        PlayedCard open = deal_played_card(trick, pos);
+        open.win_seat = open.win_rank = open.win_suit = 0;
+        deal_set_played_card(trick, pos, open);
+    }
+    int seat = 0;
+    for (int round = 0; round < 52; round++) {
+        int t = trick, p = pos - 1;
+        if (p < 1) {
+            t--;
+            p = 4;
         }
-        g_prob_trick_winners[trick - 1] = 0;
+        if (t < 1)
+            break;
+        const PlayedCard card = deal_played_card(t, p);
+        const int suit = card.suit, rank = card.rank;
+        if (!prob_valid_card(suit, rank) || !bridge_seat_ok(card.seat)
+            || g_prob_card_owners[suit][rank] != -card.seat)
+            break;
+        if (round > 0 && node) {
+            PlayNode *child = node;
+            node = node->parent;
+            if (added_in_play(child))
+                unlink_and_free(child);
+        }
+        seat = card.seat;
+        if (p == 4) {                   // a completed trick comes back
+            g_prob_trick_number = t + 1;
+            host_trick_slide(2);
+            if (card.win_seat == 1 || card.win_seat == 3) {
+                if (g_res_ns_tricks > 0)
+                    g_res_ns_tricks--;
+            } else if (g_prob_ew_tricks > 0) {
+                g_prob_ew_tricks--;
+            }
+            g_prob_trick_winners[t - 1] = 0;
+            if (t < 13)
+                g_prob_trick_leaders[t + 1] = 0;
+        }
+        if (p == 1) {                   // the trick's lead
+            g_prob_suit_led[t] = 0;
+            if (t == 1)
+                g_prob_trick_leaders[1] = 0;
+        }
+        g_prob_card_owners[suit][rank] = seat;
+        tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) + 1);
+        const int number = card_number(t, p);
+        if (problem && program_seat(seat)) {
+            // A plan-list entry used for this card is free again.
+            const int code = suit * 20 + rank;
+            for (auto &list : g_prob_plan_lists)
+                for (int i = 1; i <= 13; i++) {
+                    if (list[i] > 100 && list[i] - 100 == code)
+                        list[i] -= 100;
+                    else if (list[i] < -100 && list[i] + 100 == -code)
+                        list[i] += 100;
+                }
+        }
+        for (int s = 1; s <= 4; s++)
+            if (g_prob_void_marks[seat][s] == number)
+                g_prob_void_marks[seat][s] = 0;
+        trick = t;
+        pos = p;
+        g_prob_trick_number = t;
+        g_prob_trick_position = p;
+        g_prob_seat_on_turn = g_prob_current_player = seat;
+        host_card_slide(0);
+        if (!(problem && program_seat(seat)))
+            break;                      // the user's card: the user is on turn again
     }
-    g_prob_card_owners[suit][rank] = seat;
-    tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) + 1);
-    g_prob_trick_number = trick;
-    g_prob_trick_position = pos;
-    g_prob_seat_on_turn = g_prob_current_player = seat;
-    host_card_slide(0);
+    if (!seat)
+        return;
+    g_prob_contract_made = g_prob_line_failed = 0;
+    if (problem && node) {
+        const int number = card_number(trick, pos);
+        prob_apply_node_west_hand(node);
+        PlayNode *parent = node->parent;
+        if (number <= g_prob_saved_branch_depth)
+            g_prob_saved_branch_depth = 99;
+        if (number <= g_prob_branch_depth) {
+            g_prob_defence_state = 0;   // back on the script
+            g_prob_branch_depth = 99;
+        } else {
+            g_prob_defence_state = node->kind;
+        }
+        if (added_in_play(node))
+            unlink_and_free(node);
+        g_prob_tree_step = -1;
+        g_prob_tree_cursor = parent;
+        if (!parent) {                  // back before the opening lead
+            g_prob_tree_cursor = g_prob_play_tree;
+        }
+    }
+    // Back at the opening lead: dummy's hand is turned down again where only
+    // declarer's side is shown.
+    if (trick == 1 && pos == 1 && bridge_seat_ok(g_prob_dummy_seat) && tbl_hand_visible(g_prob_dummy_seat) == -1) {
+        int up = 0;
+        for (int s = 1; s <= 4; s++)
+            up += tbl_hand_visible(s) == -1;
+        if (up == 2) {
+            tbl_set_hand_visible(g_prob_dummy_seat, 1);
+            g_prob_dummy_seat = -1;
+        }
+    }
+    // In a problem the program answers again when its seat is on turn.
+    if (problem && program_seat(g_prob_seat_on_turn) && g_prob_host.computer_turn && !g_prob_taking_back_all)
+        g_prob_host.computer_turn();
+}
+
+void prob_take_back_all()
+{
+    g_prob_taking_back_all = 1;
+    for (int guard = 0; guard < 52 && (g_prob_trick_number > 1 || g_prob_trick_position > 1); guard++) {
+        const int trick = g_prob_trick_number, pos = g_prob_trick_position;
+        prob_undo_card();
+        if (trick == g_prob_trick_number && pos == g_prob_trick_position)
+            break;
+    }
+    g_prob_taking_back_all = 0;
 }
 
 void prob_undo_call()
@@ -254,7 +724,11 @@ void prob_undo_call()
             round++;
         }
     }
-    // Step the cursor back one cell.
+    // The cursor is on the next empty cell, or, when the auction was passed
+    // out, on the last pass: step back to the newest call.
+    const AuctionCell at = round >= 1 && round < DEAL_AUCTION_ROUNDS ? deal_auction_cell(round, col) : AuctionCell{};
+    if (at.level || at.kind)
+        col++;
     col--;
     if (col < 1) {
         col = 4;
@@ -296,5 +770,6 @@ void prob_undo_call()
             c = 1;
             r++;
         }
-    }
+    }    // The next call is asked for afresh.
+    g_tbl_bidbox_open = 0;
 }

@@ -56,9 +56,21 @@ extern int g_prob_dummy_seat;          // -1 unknown
 extern int g_prob_seat_on_turn;        // 1..4, 0 after the last trick
 extern int g_prob_current_player;
 extern int g_prob_trick_number;        // 1..13, 14 when all are played
-extern int g_prob_trick_position;      // 1..4, 5 after the fourth card
+extern int g_prob_trick_position;      // 1..4, 5 while a completed trick is closed
 extern int g_prob_ew_tricks;           // tricks taken by East-West
 extern int g_prob_trick_winners[13];   // seat that won each trick 1..13 (index 0..12), 0 open
+extern int g_prob_suit_led[15];        // [trick 1..13] suit of the trick's first card
+extern int g_prob_trick_leaders[15];   // [trick 1..13] seat that led it
+// [seat 1..4][suit 1..4]: card number 1..52 at which the seat first failed
+// to follow the suit, 0 while it has not.
+extern int g_prob_void_marks[5][5];
+extern int g_prob_last_entry_suit[5];  // [seat 1..4] suit of the seat's last card
+extern int g_prob_contract_made;       // declarer's side has its tricks
+extern int g_prob_line_failed;         // the defence beat the contract (or a claim failed)
+extern int g_prob_pending_clip;        // 100 + suit * 20 + rank of the last card
+// The card number at which the script of a problem ended, as undo keeps it
+// (99 none); undo clears it once play goes back before it.
+extern int g_prob_saved_branch_depth;
 
 // What the card steps ask of the window side: the slides of cards and
 // tricks and the trick caption. Every slot may be null (nothing happens), so
@@ -75,23 +87,58 @@ struct ProbPlayHost {
     void (*trick_complete)();
     // The thirteenth trick is gathered (g_prob_trick_number is 14).
     void (*hand_end)();
+    // A problem deal: the program is on turn (the table posts itself the
+    // message that lets it play once the user's card is painted).
+    void (*computer_turn)();
+    // A problem deal is decided: show the verdict.
+    void (*deal_decided)();
 };
 // Null installs the do-nothing host.
 void prob_set_host(const ProbPlayHost *host);
 
-// Plays g_tbl_card_suit / g_tbl_card_rank for the seat on turn (the caller
-// has written the play record entry). Completes the trick after its fourth
-// card: the winner (trump = contract strain 1-4, none for 0) takes it and is
-// recorded in g_prob_trick_winners, the trick number grows (14 after the
-// last) and the winner is on turn. The host hears of the card's slide (with
-// the position at 5 after a fourth card), of the completed trick, then of
-// the trick's gathering.
+// Plays g_tbl_card_suit / g_tbl_card_rank for the seat that holds it: the
+// card is recorded at the current trick and position and, in a problem
+// deal, followed along the play tree; then prob_complete_card_play. A card
+// nobody holds, or one played out of turn, is refused.
 void prob_play_card();
+
+// The trick bookkeeping of the card at the current trick and position: the
+// winner so far (trump = contract strain 1-4, none for 0), the suit led and
+// leader, the void marks, the owner negated and the held count lowered; after
+// the fourth card the winner takes the trick (recorded in
+// g_prob_trick_winners), the made and beaten flags are set and the winner
+// leads (nobody after the last trick). Then the next player: in a problem
+// deal the verdict once it is decided, else the program on a hidden seat
+// other than North, else the keyboard entry suit. The host hears of the
+// card's slide (position 5 after a fourth card), of the completed trick and
+// of its gathering.
+void prob_complete_card_play();
+
+// The program plays for the seat on turn in a problem deal (a hidden seat
+// other than North, the deal not decided): the defence chooses the card,
+// which is then completed.
+void prob_computer_play();
+
+// Lets the program play when a hidden seat other than North is on turn in an
+// undecided problem deal (Escape, step back, go to start).
+void prob_auto_play_tick();
+
+// The verdict of a decided problem deal: DEAL_VERDICT_INCORRECT when the
+// contract was beaten, else DEAL_VERDICT_CORRECT when it was made and no
+// text pane is active (text_pane 1), else DEAL_VERDICT_INCOMPLETE.
+int prob_deal_verdict(int text_pane);
+
+// The play reset of a problem or deal: every card back in its hand, trick 1
+// position 1, the counts, flags, void marks and entry suits cleared, the
+// defence back on the script at the tree's root; West to lead outside
+// hand-record play.
+void prob_reset_play();
 
 // The keyboard entry suit for the current player: the suit led when the
 // player can follow; else (or when leading) the first suit the player holds,
 // tried cyclically from the suit of the player's last card; 0 when the hand
-// is empty. The entry rank becomes 15 (none).
+// is empty, and 0 in a movie outside free play and auction entry. The entry
+// rank becomes 15 (none).
 void prob_choose_entry_suit();
 
 // The seat's lowest card of the suit as the keyboard entry rank: 15 (the
@@ -99,11 +146,26 @@ void prob_choose_entry_suit();
 // mode 2 or 4), 0 when the seat holds none of the suit.
 int prob_lowest_entry_card(int seat, int suit);
 
+// The current player's highest or lowest card of the entry suit (the entry
+// suit chosen first when the player holds none of it), played.
+void prob_play_highest_in_suit();
+void prob_play_lowest_in_suit();
+
 // Takes back the card before the current play position (a completed trick
 // reopens: its side loses it and its winner is cleared); nothing when no
-// card has been played. The host hears of a reopened trick's slide back
-// before the state changes, and of the card's slide back after it.
+// card has been played. In a problem deal the program's cards after the
+// user's last card go too, the tree's cursor moves back, nodes the play
+// added below the script are freed and the defence state is recomputed.
+// The host hears of a reopened trick's slide back before the state
+// changes, and of the card's slide back after it.
 void prob_undo_card();
 
-// Takes back the last call of the auction and recomputes the auction state.
+// Takes back every card played (in a problem deal the tree's cursor goes
+// back to its root and the nodes the play added are freed); the program is
+// not asked to play meanwhile.
+void prob_take_back_all();
+
+// Takes back the last call of the auction and recomputes the auction state
+// (phase, doubling, last bid and its bidder); the cursor never goes before
+// the dealer's cell of round 1.
 void prob_undo_call();

@@ -5,9 +5,16 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "core/app_globals.h"
+#include "core/dbg_log.h"
 #include "lobby/lobby_services.h"
+#include "movie/deal_files.h"
+#include "movie/deal_open.h"
 #include "table/tbl_main.h"
+#include "table/tbl_state.h"
+#include "tourney/res_state.h"
 
 int g_trainer_status_shown[4];
 int g_trainer_list_index;
@@ -43,8 +50,6 @@ void prob_init_stub() {}
 void book_close(int) {}
 
 int g_prob_has_text;
-// CORVANE_LEAST_FORM: the problem play engine is not built; the program plays no card
-void prob_computer_play() {}
 
 // CORVANE_LEAST_FORM: the lesson answer windows are not built; a press does nothing
 void lesson_answer_mouse_down(HWND, int, int, int, int) {}
@@ -69,10 +74,32 @@ HWND g_lesson_question_hwnd;
 int g_lesson_answer_hover = -1;
 char g_lesson_linked_item_name[100];
 
-// CORVANE_LEAST_FORM: the problem play engine is not built; the program plays no card
-void prob_auto_play_tick() {}
-// CORVANE_LEAST_FORM: the question box and the deal verdicts are not built; nothing is recorded
-void prob_finish_deal_verdict() {}
+void prob_auto_play_tick()
+{
+    if (g_trainer_document_mode != 1 || g_prob_trick_number > 13 || g_prob_contract_made || g_prob_line_failed)
+        return;
+    const int seat = g_prob_seat_on_turn;
+    if (seat < 1 || seat > 4 || seat == 3 || tbl_hand_visible(seat) != 1)
+        return;
+    if (g_app_frame_window)
+        KillTimer(g_app_frame_window, 1);
+    prob_computer_play();
+}
+
+void prob_finish_deal_verdict()
+{
+    lesson_close_question_box();
+    switch (prob_deal_verdict(g_tbl_text_pane_on ? 1 : 0)) {
+    case DEAL_VERDICT_INCORRECT: deal_text_incorrect(); break;
+    case DEAL_VERDICT_CORRECT: deal_text_correct(); break;
+    default: deal_text_incomplete(); break;
+    }
+    char ns[12], ew[12];
+    snprintf(ns, sizeof ns, "%d", g_res_ns_tricks);
+    snprintf(ew, sizeof ew, "%d", g_prob_ew_tricks);
+    DBG_WRITE(0, "PLAY", "Problem verdict: %s (NS %s, EW %s)", g_tbl_caption_text, ns, ew);
+    tbl_request_repaint(0);
+}
 
 // CORVANE_LEAST_FORM: the question box has no answer controls yet; the table window gets the focus
 void lesson_focus_answer_control()
@@ -114,9 +141,6 @@ void lesson_annotate_card_stub() {}
 void book_show_contents() {}
 // CORVANE_LEAST_FORM: answering the table's lesson question by a typed key is not built
 void lesson_answer_key(int) {}
-
-// CORVANE_LEAST_FORM: prob_play_card gathers a trick as its fourth card is played; none is left open here
-void prob_complete_card_play() {}
 
 void prob_after_trick_stub() {}
 void lesson_highlight_hand_stub(int, int) {}

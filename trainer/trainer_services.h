@@ -13,7 +13,6 @@ extern int g_prob_play_count;
 extern int g_lesson_call_level;  // -1 none, 0 with kind 1 pass, 2 double, 3 redouble, or 1..7
 extern int g_lesson_call_strain; // 0 NT, 1 S, 2 H, 3 D, 4 C
 extern char g_lesson_item_path[260];   // the current picture or item path
-extern int g_prob_line_failed;
 extern int g_prob_tricks_remaining;
 extern int g_trainer_document_mode;
 
@@ -23,8 +22,6 @@ void prob_init_stub();
 void book_close(int save);
 
 extern int g_prob_has_text;          // 1 when the problem has its own text
-void prob_computer_play();           // message 1028: the program plays up to the user's turn
-void prob_reset_play();
 
 // Enters the training-product mode; 1 when a deal file was chosen to open.
 int trainer_enter_kestrum_mode();
@@ -37,9 +34,8 @@ extern int g_prob_line_present;        // a stored play line was read for the de
 extern int g_prob_line_stopped;        // the stored line may not be replayed further
 extern int g_lesson_answer_hover;      // answer choice under the pointer, -1 none
 extern char g_lesson_linked_item_name[100]; // item last opened through a lesson link
-// Lets the program play for a hidden seat on turn in problem play.
-void prob_auto_play_tick();
-// Closes the question box and records the verdict of the played deal.
+// Closes the question box and shows the verdict of the decided problem deal
+// ("Correct", "Incorrect" or "Incomplete") in the table's caption.
 void prob_finish_deal_verdict();
 // Focus to the question box's answer control, else to the table window.
 void lesson_focus_answer_control();
@@ -65,9 +61,6 @@ void book_show_contents();
 // A typed key answers the lesson question shown on the table.
 void lesson_answer_key(int character);
 
-// Completes the played card: at trick position 5 gathers the trick and
-// starts the next one (the end of the end-of-trick pause calls it).
-void prob_complete_card_play();
 // The after-trick hook of free play: empty.
 void prob_after_trick_stub();
 // The answer sound of a played problem deal: 1 solved, 0 failed.

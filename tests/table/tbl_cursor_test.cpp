@@ -60,7 +60,7 @@ protected:
         g_lin_free_play = 0;
         g_srv_deal_state = 0;
         g_tbl_text_pane_on = 0;
-        g_prob_line_solved = g_prob_line_failed = 0;
+        g_prob_contract_made = g_prob_line_failed = 0;
         g_cfg_pictures_of_cards = 1;
         g_prob_dummy_seat = NORTH;
         g_deal_phase = 3;
@@ -308,7 +308,7 @@ TEST_F(CursorTest, EnterEndHomePickAndPlay)
     EXPECT_EQ(1, unknown.play);
     // Catches: a decided problem still played on.
     SetUp();
-    g_prob_line_solved = 1;
+    g_prob_contract_made = 1;
     g_tbl_card_rank = 13;
     EXPECT_EQ(0, tbl_cursor_key(TBL_CURSOR_ENTER, win).play);
     EXPECT_EQ(0, tbl_cursor_key(TBL_CURSOR_BACK, win).play);
@@ -360,7 +360,7 @@ TEST_F(CursorTest, KeysApplyOnlyWhereCardsAreEntered)
         // Catches: the movie keys shadowed while the text pane is shown.
         {"text pane", [] { g_tbl_text_pane_on = 1; }, shown},
         // Catches: the cursor taking a decided problem's keys.
-        {"problem solved", [] { g_prob_line_solved = 1; }, shown},
+        {"problem solved", [] { g_prob_contract_made = 1; }, shown},
         {"problem failed", [] { g_prob_line_failed = 1; }, shown},
         // Catches: the hidden hand of the seat on turn shown by the cursor.
         {"hand on turn hidden", [] { tbl_set_hand_visible(SOUTH, 1); }, shown},

@@ -53,7 +53,7 @@ protected:
         g_lin_free_play = 0;
         g_tbl_text_pane_on = 0;
         g_tbl_view_mode = 0;
-        g_prob_line_solved = g_prob_line_failed = 0;
+        g_prob_contract_made = g_prob_line_failed = 0;
         g_cfg_pictures_of_cards = 0;
         g_prob_dummy_seat = -1;
         prob_clear_card_owners();
@@ -158,7 +158,7 @@ TEST_F(TblCursorWindow, ProblemCursorMovesAndEnterPlays)
 TEST_F(TblCursorWindow, SolvedProblemPlaysNoMore)
 {
     g_trainer_document_mode = 1;
-    g_prob_line_solved = 1;
+    g_prob_contract_made = 1;
     g_tbl_card_rank = 14;
     press(VK_RETURN);
     press(VK_RIGHT);
