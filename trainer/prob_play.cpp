@@ -41,7 +41,6 @@ int g_prob_last_entry_suit[5];
 int g_prob_contract_made;
 int g_prob_line_failed;
 int g_prob_pending_clip;
-int g_prob_saved_branch_depth = 99;
 
 namespace {
 ProbPlayHost g_prob_host;       // all slots null: nothing is asked
@@ -307,8 +306,6 @@ void prob_clear_marks()
 
 void prob_reset_play()
 {
-    g_prob_defence_state = 0;
-    g_prob_branch_depth = g_prob_saved_branch_depth = 99;
     g_prob_ew_tricks = g_res_ns_tricks = 0;
     g_prob_trick_number = 1;
     g_prob_trick_position = 1;
@@ -331,12 +328,7 @@ void prob_reset_play()
             lobby_set_suit_count(seat, suit, tbl_suit_length(seat, suit));
     }
     // The defence starts on the script, at the opening lead.
-    memset(g_prob_plan_lists, 0, sizeof g_prob_plan_lists);
-    g_prob_tree_cursor = g_prob_play_tree;
-    g_prob_tree_step = -1;
-    g_prob_node_depth = 1;
-    g_prob_follow_suit = 0;
-    g_prob_search_full = 0;
+    prob_reset_defence();
     // Outside hand-record play West leads.
     g_prob_current_player = g_prob_deal_list_open ? 0 : 2;
     if (problem_mode())

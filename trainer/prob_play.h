@@ -68,9 +68,6 @@ extern int g_prob_last_entry_suit[5];  // [seat 1..4] suit of the seat's last ca
 extern int g_prob_contract_made;       // declarer's side has its tricks
 extern int g_prob_line_failed;         // the defence beat the contract (or a claim failed)
 extern int g_prob_pending_clip;        // 100 + suit * 20 + rank of the last card
-// The card number at which the script of a problem ended, as undo keeps it
-// (99 none); undo clears it once play goes back before it.
-extern int g_prob_saved_branch_depth;
 
 // What the card steps ask of the window side: the slides of cards and
 // tricks and the trick caption. Every slot may be null (nothing happens), so
