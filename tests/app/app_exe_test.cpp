@@ -975,7 +975,11 @@ TEST_F(CorvaneExe, AToolbarButtonUnderTheMouseShowsItsToolTip)
         PostMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(in_bar.x + dx, in_bar.y));
         pump_messages(50);
     }
-    for (int attempt = 0; attempt < 60 && !found.tip; attempt++) {
+    // On a busy machine the tip's hover timer can miss the first rest: the
+    // mouse is moved onto the spot again every two seconds.
+    for (int attempt = 0; attempt < 150 && !found.tip; attempt++) {
+        if (attempt % 20 == 19)
+            PostMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(in_bar.x, in_bar.y));
         pump_messages(100);
         EnumWindows(find_shown_tip, reinterpret_cast<LPARAM>(&found));
     }
