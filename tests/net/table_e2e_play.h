@@ -369,6 +369,56 @@ inline bool play_own_card(const Table &table, const WireServer &server, const St
     return false;
 }
 
+// The user's auction of the scripted boards: 1S through the bidding box,
+// then, after the server's probe 'E' came back, a pass. The box's picture
+// goes to no_box_png when it does not open. False once a step failed.
+inline bool bid_one_spade_then_pass(const Table &table, const WireServer &server, const char *no_box_png)
+{
+    RECT pass = table.pass_cell(10000);
+    if (pass.right <= pass.left) {
+        table.save(no_box_png);
+        ADD_FAILURE() << "the bidding box is not open on the user's turn";
+        return false;
+    }
+    const BidBox box(pass);
+    table.click(box.level(1));
+    pump_until([] { return false; }, 300);
+    table.click(box.strain(1));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCall1S); }, 10000)) << "1S not sent";
+    if (!pump_until([&] { return echoed(server, 'E'); }, 30000)) {
+        ADD_FAILURE() << "the calls after 1S not handled";
+        return false;
+    }
+    pass = table.pass_cell(10000);
+    if (pass.right <= pass.left) {
+        ADD_FAILURE() << "the bidding box did not open again";
+        return false;
+    }
+    table.click(BidBox(pass).pass());
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCallPass); }, 10000)) << "pass not sent";
+    return true;
+}
+
+// Plays the user's (South's) cards of the steps, each once the server's
+// probe before it ('a', 'b', ...) came back.
+inline bool play_own_cards(const Table &table, const WireServer &server, const std::vector<Step> &steps,
+                           std::vector<Card> *held)
+{
+    int own = 0;
+    for (const Step &step : steps) {
+        if (step.seat != 1)
+            continue;
+        const char probe_id = (char)('a' + own++);
+        if (!pump_until([&] { return echoed(server, probe_id); }, 30000)) {
+            ADD_FAILURE() << "the cards before the user's " << text_of(step.card) << " not handled";
+            return false;
+        }
+        if (!play_own_card(table, server, step, held))
+            return false;
+    }
+    return true;
+}
+
 // Alice's profile with "Autoplay Singletons" ticked (it is off by default):
 // her forced cards then play themselves.
 inline void allow_autoplay(const OnlineProgram &exe)

@@ -281,30 +281,8 @@ TEST(TourneyEndToEnd, EnterPlayTwoRoundsAndReturnToTheLobby)
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "not seated";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000)) << "the deal not handled";
     std::vector<Card> held = shown_order(kBoard1[0], 2);
-    RECT pass = table.pass_cell(10000);
-    if (pass.right <= pass.left)
-        table.save("tourney_no_box.png");
-    ASSERT_GT(pass.right, pass.left) << "the bidding box is not open on the user's turn";
-    const BidBox box(pass);
-    table.click(box.level(1));
-    pump_until([] { return false; }, 300);
-    table.click(box.strain(1));
-    EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCall1S); }, 10000)) << "1S not sent";
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 30000));
-    pass = table.pass_cell(10000);
-    ASSERT_GT(pass.right, pass.left);
-    table.click(BidBox(pass).pass());
-    EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCallPass); }, 10000)) << "pass not sent";
-
-    int own = 0;
-    for (size_t i = 0; i < steps.size(); i++) {
-        if (steps[i].seat != 1)
-            continue;
-        const char probe_id = (char)('a' + own++);
-        ASSERT_TRUE(pump_until([&] { return echoed(server, probe_id); }, 30000))
-            << "the cards before the user's " << text_of(steps[i].card) << " not handled";
-        ASSERT_TRUE(play_own_card(table, server, steps[i], &held));
-    }
+    ASSERT_TRUE(bid_one_spade_then_pass(table, server, "tourney_no_box.png"));
+    ASSERT_TRUE(play_own_cards(table, server, steps, &held));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'F'); }, 30000)) << "the field's results";
     // The last trick stays on the table until the user clicks (the trick
     // end is confirmed by default); then the board ends.
