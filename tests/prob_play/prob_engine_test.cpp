@@ -461,7 +461,10 @@ TEST_F(Problem, UndoReturnsToEveryEarlierPositionOfTheUser)
         states.push_back(PlayState::now());
     }
     ASSERT_EQ(6, g_prob_trick_number);   // the ruff, then four spade tricks
-    ASSERT_EQ(1, g_prob_defence_state);
+    // From trick 2 on the search finds South's spades winning every trick
+    // whatever the defence does: the defence is in its rules-and-heuristic
+    // state, and with no trick for East-West it never searches again.
+    ASSERT_EQ(2, g_prob_defence_state);
     ASSERT_GE(ruff->last_child, 0) << "the play grew the tree";
     ASSERT_TRUE(g_prob_tree_cursor);
     const int last_depth = g_prob_tree_cursor->depth;
