@@ -93,7 +93,14 @@ bool child_ok(const PlayNode *node, int index)
 PlayNode *designated_node()
 {
     PlayNode *cursor = g_prob_tree_cursor;
-    return child_ok(cursor, g_prob_tree_step) ? cursor->children[g_prob_tree_step] : cursor;
+    if (child_ok(cursor, g_prob_tree_step))
+        return cursor->children[g_prob_tree_step];
+    // The cursor stands on the card just played (the program's own, when
+    // it plays twice in a row): the script's next card is its first child.
+    const int number = card_number(g_prob_trick_number, g_prob_trick_position);
+    if (cursor && cursor->depth < number && child_ok(cursor, 0))
+        return cursor->children[0];
+    return cursor;
 }
 
 // Takes a node out of its parent's children (later ones move up a slot)
