@@ -383,7 +383,7 @@ int search_from(int trick, int pos)
     // Past the bound every line counts as made: each move returns at once.
     if (g_prob_search_cut)
         return g_search_target;
-    if (g_prob_search_node_budget > 0 && ++g_prob_search_nodes > g_prob_search_node_budget) {
+    if (++g_prob_search_nodes > g_prob_search_node_budget && g_prob_search_node_budget > 0) {
         g_prob_search_cut = 1;
         return g_search_target;
     }

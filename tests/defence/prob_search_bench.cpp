@@ -160,8 +160,8 @@ int main(int argc, char **argv)
     // As the game runs it: bounded.
     g_prob_search_node_budget = game_budget;
     full_deal_search(nullptr);
-    printf("  search, quick mode, bounded at %ld positions: %.3f ms%s\n", game_budget, 1000.0 * g_full_seconds,
-           g_prob_search_cut ? " (bound reached: counted as made)" : "");
+    printf("  search, quick mode, bounded at %ld positions: %.3f ms, %ld examined%s\n", game_budget,
+           1000.0 * g_full_seconds, g_prob_search_nodes, g_prob_search_cut ? " (bound reached: counted as made)" : "");
     g_prob_search_node_budget = 0;
 
     // Full mode, given a time limit: without a transposition table a whole
