@@ -665,9 +665,11 @@ static std::vector<std::string> problem_cards_logged(const std::string &log)
 // The line takes the top tricks: the club ace, three rounds of trumps (the
 // defenders' five trumps fall, West's two and East's three), the heart ace
 // and king, the diamond ace and king, then South's two last trumps - ten
-// tricks whatever the defenders play (every card led is the highest of its
-// suit still out, and after the third round of trumps they cannot ruff), so
-// the problem is solved: "Correct" after trick 10. Faults: a click not
+// tricks whatever the defenders play (each trick is taken by declarer's
+// side's highest card of the suit still out, the low cards led towards
+// the ace or king in the other hand; no defender can ruff: the first two
+// rounds are trumps, and after the third the defenders have none), so the
+// problem is solved: "Correct" after trick 10. Faults: a click not
 // reaching the card, the program not answering, the program playing for
 // North, a trick won by the wrong side, no verdict or the wrong one.
 TEST_F(CorvaneExe, PlaysTheSampleProblemToTheVerdict)
