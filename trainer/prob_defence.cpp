@@ -20,6 +20,9 @@ int g_prob_saved_branch_depth = 99;
 int g_prob_follow_suit;
 int g_prob_node_depth;
 int g_prob_search_full;
+long g_prob_search_node_budget = 300000;
+long g_prob_search_nodes;
+int g_prob_search_cut;
 int g_prob_suit_lists[5][5][16];
 int g_prob_plan_lists[2][14];
 
@@ -377,6 +380,13 @@ int g_search_target; // the tricks needed for the whole deal
 
 int search_from(int trick, int pos)
 {
+    // Past the bound every line counts as made: each move returns at once.
+    if (g_prob_search_cut)
+        return g_search_target;
+    if (++g_prob_search_nodes > g_prob_search_node_budget && g_prob_search_node_budget > 0) {
+        g_prob_search_cut = 1;
+        return g_search_target;
+    }
     PlayedCard &card = g_deal_play_record[trick][pos];
     const int trump = trump_suit();
     if (pos > 1 && ((card.suit == card.win_suit && card.rank > card.win_rank)
@@ -491,7 +501,11 @@ int prob_search_tricks(int trick, int position)
     int lengths[5][5];
     memcpy(lengths, g_tbl_suit_length, sizeof lengths);
     g_deal_play_record[trick][position].ns_tricks = before;
-    const int result = search_from(trick, position);
+    g_prob_search_nodes = 0;
+    g_prob_search_cut = 0;
+    int result = search_from(trick, position);
+    if (g_prob_search_cut)
+        result = g_search_target;
     int next_trick = trick, next_pos = position + 1;
     if (next_pos > 4) {
         next_trick++;

@@ -14,6 +14,12 @@ extern int g_prob_saved_branch_depth;
 extern int g_prob_follow_suit;     // suit the next card must follow, 0 when leading
 extern int g_prob_node_depth;
 extern int g_prob_search_full;     // 1: the search counts tricks to the end
+// The search runs on the window's thread: it examines at most this many
+// positions (0: no bound). Past the bound it answers as if the defence could
+// not beat the contract, and the rules and heuristic choose the card.
+extern long g_prob_search_node_budget;
+extern long g_prob_search_nodes;   // positions the last search examined
+extern int g_prob_search_cut;      // 1 when the last search hit the bound
 // [seat 1..4][suit 1..4]: count, the ranks held from high to low, then 255.
 // While the search examines a line, a card in play in it is raised by 14.
 extern int g_prob_suit_lists[5][5][16];

@@ -4,9 +4,11 @@
 // follow the play tree and the program answers for West and East.
 #include "trainer/prob_play.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/dbg_log.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
@@ -91,7 +93,14 @@ bool child_ok(const PlayNode *node, int index)
 PlayNode *designated_node()
 {
     PlayNode *cursor = g_prob_tree_cursor;
-    return child_ok(cursor, g_prob_tree_step) ? cursor->children[g_prob_tree_step] : cursor;
+    if (child_ok(cursor, g_prob_tree_step))
+        return cursor->children[g_prob_tree_step];
+    // The cursor stands on the card just played (the program's own, when
+    // it plays twice in a row): the script's next card is its first child.
+    const int number = card_number(g_prob_trick_number, g_prob_trick_position);
+    if (cursor && cursor->depth < number && child_ok(cursor, 0))
+        return cursor->children[0];
+    return cursor;
 }
 
 // Takes a node out of its parent's children (later ones move up a slot)
@@ -406,6 +415,14 @@ void prob_complete_card_play()
     card.ns_tricks = g_res_ns_tricks;
     deal_set_played_card(trick, pos, card);
     g_prob_card_owners[suit][rank] = -seat;
+    if (problem_mode()) {
+        // The log names each card of a problem's play, e.g. "Problem card
+        // 5: N S9": the card number, the seat and the card.
+        char number[8], text[8];
+        snprintf(number, sizeof number, "%d", card_number(trick, pos));
+        snprintf(text, sizeof text, "%c %c%c", "?SWNE"[seat], "?SHDC"[suit], "??23456789TJQKA"[rank]);
+        DBG_WRITE(0, "PLAY", "Problem card %s: %s", number, text);
+    }
     if (tbl_suit_length(seat, suit) > 0)
         tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) - 1);
     g_prob_pending_clip = 100 + suit * 20 + rank;

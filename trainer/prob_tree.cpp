@@ -92,9 +92,15 @@ void prob_apply_node_west_hand(PlayNode *node)
             if (owner == 2 || owner == 0)
                 prob_set_card_owner(suit, rank, 4);
         }
+    // Only a defender's card (or one nobody holds) moves: a node naming a
+    // card of South or North, as a damaged file may, never takes it from
+    // the user's hands.
     for (int card : node->west_cards) {
         const int suit = card / 20, rank = card % 20;
-        if (prob_valid_card(suit, rank) && prob_card_owner(suit, rank) >= 0)
+        if (!prob_valid_card(suit, rank))
+            continue;
+        const int owner = prob_card_owner(suit, rank);
+        if (owner == 0 || owner == 2 || owner == 4)
             prob_set_card_owner(suit, rank, 2);
     }
     if (g_trainer_document_mode == 1)

@@ -7,6 +7,8 @@
 #include <commctrl.h>
 #include <zlib.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -143,6 +145,46 @@ static std::vector<POINT> find_cards(const TestPixels &shot, const TestPixels &d
         for (int x = 0; x + w <= shot.width(); x++)
             if (test_face_mismatches(shot, x, y, deck, cell, w, h) == 0)
                 found.push_back({x, y});
+    return found;
+}
+
+// Rows of a card in dummy's suit columns that stay in sight under the next
+// card (the column steps by a sixth of the card's height at least).
+constexpr int k_column_rows_shown = 15;
+
+// Every place the card shows in a hand: as a strip of a row of cards (the
+// top left 14 x 73 of its deck cell) or as the top of a card in dummy's
+// columns (the whole width, 15 rows). A card shown whole matches both at
+// the same place and is listed once. The top left 14 x 15 of a place is the
+// card's own to click.
+static std::vector<POINT> find_hand_cards(const TestPixels &shot, const TestPixels &deck, int suit, int rank)
+{
+    struct Pixel {
+        int u, v;
+        COLORREF colour;
+    };
+    const POINT cell = test_deck_cell(suit, rank);
+    std::vector<POINT> found;
+    for (POINT size : {POINT{14, k_card_rows_shown}, POINT{71, k_column_rows_shown}}) {
+        std::vector<Pixel> face;
+        for (int v = 0; v < size.y; v++)
+            for (int u = 0; u < size.x; u++) {
+                COLORREF c = deck.at(cell.x + u, cell.y + v);
+                if (c != TEST_DECK_KEY && c != CLR_INVALID)
+                    face.push_back({u, v, c});
+            }
+        for (int y = 0; y + size.y <= shot.height(); y++)
+            for (int x = 0; x + size.x <= shot.width(); x++) {
+                size_t i = 0;
+                while (i < face.size() && shot.at(x + face[i].u, y + face[i].v) == face[i].colour)
+                    i++;
+                bool known = false;
+                for (POINT p : found)
+                    known = known || (p.x == x && p.y == y);
+                if (i == face.size() && !known)
+                    found.push_back({x, y});
+            }
+    }
     return found;
 }
 
@@ -551,9 +593,11 @@ TEST_F(CorvaneExe, TheSampleDealPlayedToItsEndShowsEastsRemark)
 
 // Our sample problem opened through the real opener: South's cards face up,
 // the defenders' face down (the program plays them), the explanation's
-// first step in the text panel, and the log names the problem read. Faults:
-// the problem refused or shown as another kind, a defender's card shown,
-// the text panel left empty.
+// first step in the text panel, and the log names the problem read. The
+// program leads at once for West: the club king lies on the table and
+// dummy (North) is turned face up. Faults: the problem refused or shown as
+// another kind, the program not leading, dummy left face down, a
+// defender's unplayed card shown, the text panel left empty.
 TEST_F(CorvaneExe, OpensTheSampleProblemReadyToPlay)
 {
     remember_narrow_user();
@@ -572,8 +616,14 @@ TEST_F(CorvaneExe, OpensTheSampleProblemReadyToPlay)
                       if (find_cards(shot, deck, c.first, c.second).size() != 1)
                           faults += "South's card " + std::to_string(c.first) + "/" + std::to_string(c.second) +
                                     " not shown; ";
-                  // West: the club king and heart queen; East: the spade six, club nine.
-                  for (auto c : {std::pair<int, int>{4, 13}, {2, 12}, {1, 6}, {4, 9}})
+                  // West's lead, the club king, on the table; dummy's diamond
+                  // ace and spade jack face up.
+                  for (auto c : {std::pair<int, int>{4, 13}, {3, 14}, {1, 11}})
+                      if (find_hand_cards(shot, deck, c.first, c.second).size() != 1)
+                          faults += "card " + std::to_string(c.first) + "/" + std::to_string(c.second) +
+                                    " not shown once; ";
+                  // West's heart queen; East's spade six and club nine.
+                  for (auto c : {std::pair<int, int>{2, 12}, {1, 6}, {4, 9}})
                       if (!find_cards(shot, deck, c.first, c.second).empty())
                           faults += "defender's card " + std::to_string(c.first) + "/" +
                                     std::to_string(c.second) + " shown; ";
@@ -585,6 +635,157 @@ TEST_F(CorvaneExe, OpensTheSampleProblemReadyToPlay)
     EXPECT_EQ(0u, close_and_wait(window));
     const std::string log = read_file(folder_ / "debug.log");
     EXPECT_NE(std::string::npos, log.find("corvane_problem.P01: 6 text steps")) << log;
+    EXPECT_NE(std::string::npos, log.find("Problem card 1: W CK")) << log;
+    EXPECT_EQ(std::string::npos, log.find("Problem card 2:")) << "the program played for North";
+}
+
+// The cards of a problem's play as the program's log names them ("Problem
+// card 5: N S5"), in play order: seat letter, then suit and rank letters.
+static std::vector<std::string> problem_cards_logged(const std::string &log)
+{
+    std::vector<std::string> cards;
+    const std::string head = "Problem card ";
+    for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+        size_t colon = log.find(": ", at);
+        if (colon == std::string::npos || colon + 6 > log.size())
+            break;
+        if (atoi(log.c_str() + at + head.size()) != (int)cards.size() + 1)
+            break; // an entry out of order: the caller sees the count stop
+        cards.push_back(log.substr(colon + 2, 4));
+    }
+    return cards;
+}
+
+// Our sample problem played to its end through the real program: the
+// program leads and defends for West and East, the user plays South and
+// North with mouse clicks on the painted cards, and the verdict follows.
+// Four spades by South; West leads the club king against
+//   South S AKQT4 H A32 D K54 C 32     North S J95 H K54 D A732 C A54
+//   West  S 87 H QJT9 D QJT C KQJT     East  S 632 H 876 D 986 C 9876.
+// The line takes the top tricks: the club ace, three rounds of trumps (the
+// defenders' five trumps fall, West's two and East's three), the heart ace
+// and king, the diamond ace and king, then South's two last trumps - ten
+// tricks whatever the defenders play (each trick is taken by declarer's
+// side's highest card of the suit still out, the low cards led towards
+// the ace or king in the other hand; no defender can ruff: the first two
+// rounds are trumps, and after the third the defenders have none), so the
+// problem is solved: "Correct" after trick 10. Faults: a click not
+// reaching the card, the program not answering, the program playing for
+// North, a trick won by the wrong side, no verdict or the wrong one.
+TEST_F(CorvaneExe, PlaysTheSampleProblemToTheVerdict)
+{
+    remember_narrow_user();
+    ASSERT_TRUE(copy_sample("corvane_problem.P01"));
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_problem.P01");
+    ASSERT_NE(nullptr, window);
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels deck = art.picture("DECK2");
+    ASSERT_EQ(956, deck.width());
+    // The user's cards by card number (1 is West's lead); the others are
+    // the program's.
+    struct UserCard {
+        int number;
+        const char *card; // seat, space, suit and rank letters
+    };
+    const UserCard line[] = {
+        {2, "N CA"},  {4, "S C2"},                     // trick 1: dummy's ace
+        {5, "N S5"},  {7, "S SA"},                     // trumps: three rounds
+        {9, "S SK"},  {11, "N S9"},  {13, "S SQ"}, {15, "N SJ"},
+        {17, "S HA"}, {19, "N H4"},  {21, "S H2"}, {23, "N HK"}, // hearts
+        {25, "N DA"}, {27, "S D4"},  {29, "N D2"}, {31, "S DK"}, // diamonds
+        {33, "S ST"}, {35, "N C4"},  {37, "S S4"}, {39, "N C5"}, // trumps
+    };
+    const std::string log_path = folder_ / "debug.log";
+    auto wait_for_cards = [&](size_t count) {
+        std::vector<std::string> cards;
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 15000; Sleep(50)) {
+            cards = problem_cards_logged(read_file(log_path));
+            if (cards.size() >= count)
+                break;
+        }
+        return cards;
+    };
+    for (const UserCard &u : line) {
+        SCOPED_TRACE(u.card);
+        std::vector<std::string> cards = wait_for_cards(u.number - 1);
+        ASSERT_EQ((size_t)u.number - 1, cards.size()) << "the program did not play up to the user's turn";
+        for (const UserCard &earlier : line)
+            if (earlier.number < u.number)
+                ASSERT_EQ(earlier.card, cards[earlier.number - 1]);
+        // Every other card is the program's, for West or East.
+        for (size_t i = 0; i < cards.size(); i++) {
+            bool users = false;
+            for (const UserCard &earlier : line)
+                users = users || earlier.number == (int)i + 1;
+            if (!users)
+                ASSERT_TRUE(cards[i][0] == 'W' || cards[i][0] == 'E') << "card " << i + 1 << ": " << cards[i];
+        }
+        const int suit = (int)(strchr("?SHDC", u.card[2]) - "?SHDC");
+        const int rank = (int)(strchr("??23456789TJQKA", u.card[3]) - "??23456789TJQKA");
+        bool played = false;
+        for (int attempt = 0; attempt < 4 && !played; attempt++) {
+            POINT at = {-1, -1};
+            std::string shown_faults;
+            shown_faults = wait_until_shown(window, [&](const TestPixels &shot) {
+                // The seat's own half of the table: the top of a red ace
+                // in dummy's column looks like the other red ace's.
+                std::vector<POINT> found;
+                for (POINT f : find_hand_cards(shot, deck, suit, rank))
+                    if (u.card[0] == 'N' ? f.y < 200 : f.y > 250)
+                        found.push_back(f);
+                if (found.size() != 1) {
+                    std::string where;
+                    for (POINT f : found)
+                        where += " " + std::to_string(f.x) + "," + std::to_string(f.y);
+                    return std::string("the card is not shown once in its hand:") + where;
+                }
+                at = found[0];
+                return std::string();
+            });
+            if (at.x < 0)
+                capture_png(window, screenshot_folder() + "\\problem_card_missing.png");
+            ASSERT_GE(at.x, 0) << "the card to play is not painted: " << shown_faults;
+            // The pointer rests on the card as a user's would, then clicks.
+            POINT screen = {at.x + 7, at.y + 8};
+            ClientToScreen(window, &screen);
+            SetCursorPos(screen.x, screen.y);
+            const LPARAM where = MAKELPARAM(at.x + 7, at.y + 8);
+            PostMessageA(window, WM_MOUSEMOVE, 0, where);
+            PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
+            PostMessageA(window, WM_LBUTTONUP, 0, where);
+            for (DWORD start = GetTickCount(); GetTickCount() - start < 2000 && !played; Sleep(50))
+                played = problem_cards_logged(read_file(log_path)).size() >= (size_t)u.number;
+        }
+        ASSERT_TRUE(played) << "the click did not play the card";
+        EXPECT_EQ(u.card, problem_cards_logged(read_file(log_path))[u.number - 1]);
+    }
+    // East's card ends trick 10: North-South have their ten tricks.
+    std::string log;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 15000; Sleep(100)) {
+        log = read_file(log_path);
+        if (log.find("Problem verdict: ") != std::string::npos)
+            break;
+    }
+    const size_t verdict = log.find("Problem verdict: ");
+    ASSERT_NE(std::string::npos, verdict) << log;
+    const std::string verdict_line = log.substr(verdict, log.find('\n', verdict) - verdict);
+    EXPECT_NE(std::string::npos, verdict_line.find("Problem verdict: Correct (NS 10, EW 0)")) << verdict_line;
+    EXPECT_EQ(40u, problem_cards_logged(log).size()) << "the play stops at the verdict";
+    // Three cards left in each hand: South's H3, D5, C3 and dummy's H5, D7,
+    // D3 face up.
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  std::string faults;
+                  for (auto c : {std::pair<int, int>{2, 3}, {3, 5}, {4, 3}, {2, 5}, {3, 7}, {3, 3}})
+                      if (find_hand_cards(shot, deck, c.first, c.second).size() != 1)
+                          faults += "card " + std::to_string(c.first) + "/" + std::to_string(c.second) +
+                                    " not shown once; ";
+                  return faults;
+              }));
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\problem_end.png"));
+    CopyFileA((screenshot_folder() + "\\problem_end.png").c_str(),
+              (std::string(CORVANE_SOURCE_DIR) + "/docs/problem_end.png").c_str(), FALSE);
+    EXPECT_EQ(0u, close_and_wait(window));
 }
 
 // A damaged problem file (cut short) is refused with a message that names

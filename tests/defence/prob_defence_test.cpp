@@ -290,6 +290,10 @@ TEST(ProbDefence, FollowsTheScriptedTree)
     east->plan_lists[0][1] = 100 + card("HK");
     east->plan_lists[1][1] = card("C3");
     add_child(north, east);
+    // Every node of a real tree carries West's 13 cards (the reader checks
+    // them, nodes added in play copy them): here West keeps its hand.
+    for (PlayNode *n : {root, north, east})
+        prob_copy_west_cards(n);
     g_prob_play_tree = root;
     prob_reset_defence();
     ASSERT_EQ(g_prob_tree_cursor, root);

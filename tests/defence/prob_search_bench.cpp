@@ -73,6 +73,9 @@ int main(int argc, char **argv)
 {
     const int reps = argc > 1 && atoi(argv[1]) > 0 ? atoi(argv[1]) : 200;
     SetMaxThreads(1);
+    // The search itself is measured: no bound on the positions examined.
+    const long game_budget = g_prob_search_node_budget;
+    g_prob_search_node_budget = 0;
 
     // The hardest endgame: the longest search over its four targets.
     std::mt19937 rng(20261216);
@@ -153,6 +156,13 @@ int main(int argc, char **argv)
     full_deal_search(nullptr);
     printf("  search, quick mode, target %d: %.3f ms (ratio %.3f)\n", g_full_ns, 1000.0 * g_full_seconds,
            g_full_seconds / solver_full);
+    printf("    positions examined: %ld\n", g_prob_search_nodes);
+    // As the game runs it: bounded.
+    g_prob_search_node_budget = game_budget;
+    full_deal_search(nullptr);
+    printf("  search, quick mode, bounded at %ld positions: %.3f ms, %ld examined%s\n", game_budget,
+           1000.0 * g_full_seconds, g_prob_search_nodes, g_prob_search_cut ? " (bound reached: counted as made)" : "");
+    g_prob_search_node_budget = 0;
 
     // Full mode, given a time limit: without a transposition table a whole
     // deal is out of reach.

@@ -191,3 +191,62 @@ TEST(ProbSearch, LeavesThePlayStateAsItWas)
         deal_set_played_card(10, 1, record[10][1]);
     }
 }
+
+// The search runs on the window's thread, so it stops after a bounded
+// number of positions and then answers "made" (the rules and heuristic
+// choose the card). A full deal in full mode after West's club king
+// examines far more positions than the bound. Catches: a bound that is
+// not checked (the search runs on for minutes), positions counted past the
+// bound, an answer other than made once cut, and the examined line left in
+// the record, the suit lists or the suit lengths when the search unwinds
+// early.
+TEST(ProbSearch, StopsAtItsBoundAndAnswersMade)
+{
+    const long game_budget = g_prob_search_node_budget;
+    ASSERT_GT(game_budget, 0) << "the game's search is bounded";
+    clear_all();
+    give_hand(1, "AKQT4.A32.K54.32");
+    give_hand(2, "87.QJT9.QJT.KQJT");
+    give_hand(3, "J95.K54.A732.A54");
+    give_hand(4, "632.876.986.9876");
+    g_res_contract_strain = 1;
+    g_deal_contract_tricks = 10;
+    g_prob_trick_number = 1;
+    g_prob_trick_position = 1;
+    tbl_arrange_hand_cards(1, 4, 1, 4);
+    play(2, "CK");
+    PlayedCard record[14][5];
+    memcpy(record, g_deal_play_record, sizeof record);
+    int lengths[5][5];
+    memcpy(lengths, g_tbl_suit_length, sizeof lengths);
+    g_prob_search_full = 1;
+    g_prob_search_node_budget = 5000;
+    prob_build_suit_lists();
+    int lists[5][5][16];
+    memcpy(lists, g_prob_suit_lists, sizeof lists);
+    EXPECT_EQ(prob_search_tricks(1, 1), 10);
+    EXPECT_EQ(g_prob_search_cut, 1);
+    EXPECT_EQ(g_prob_search_nodes, 5001) << "no position examined past the bound";
+    EXPECT_EQ(memcmp(lists, g_prob_suit_lists, sizeof lists), 0);
+    EXPECT_EQ(memcmp(lengths, g_tbl_suit_length, sizeof lengths), 0);
+    for (int t = 1; t <= 13; t++)
+        for (int q = 1; q <= 4; q++)
+            if (!(t == 1 && q == 2)) {
+                SCOPED_TRACE(testing::Message() << "trick " << t << " position " << q);
+                EXPECT_EQ(memcmp(&record[t][q], &g_deal_play_record[t][q], sizeof(PlayedCard)), 0);
+            }
+
+    // A two-card ending only the heart ace beats (see TwoCardEndings): within
+    // a bound of a few positions the answer is "made"; unbounded, "beaten".
+    for (long budget : {3L, 0L}) {
+        SCOPED_TRACE(budget);
+        set_up(two_card_ending(8, "2.A.."));
+        g_prob_search_full = 1;
+        g_prob_search_node_budget = budget;
+        prob_build_suit_lists();
+        const int result = prob_search_tricks(11, 4);
+        EXPECT_EQ(budget ? 8 : 0, result < 0 ? 0 : result);
+        EXPECT_EQ(budget ? 1 : 0, g_prob_search_cut);
+    }
+    g_prob_search_node_budget = game_budget;
+}

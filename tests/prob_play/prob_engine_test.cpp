@@ -461,7 +461,10 @@ TEST_F(Problem, UndoReturnsToEveryEarlierPositionOfTheUser)
         states.push_back(PlayState::now());
     }
     ASSERT_EQ(6, g_prob_trick_number);   // the ruff, then four spade tricks
-    ASSERT_EQ(1, g_prob_defence_state);
+    // From trick 2 on the search finds South's spades winning every trick
+    // whatever the defence does: the defence is in its rules-and-heuristic
+    // state, and with no trick for East-West it never searches again.
+    ASSERT_EQ(2, g_prob_defence_state);
     ASSERT_GE(ruff->last_child, 0) << "the play grew the tree";
     ASSERT_TRUE(g_prob_tree_cursor);
     const int last_depth = g_prob_tree_cursor->depth;
@@ -551,6 +554,63 @@ TEST_F(Engine, TakingBackTheOpeningLeadTurnsDummyDown)
     play({H, 13});
     EXPECT_EQ(NORTH, g_prob_dummy_seat);
     EXPECT_EQ(-1, tbl_hand_visible(NORTH));
+}
+
+// West wins trick 2 with the diamond ace and leads again: two program
+// cards in a row along the script. West holds the hearts but the king and
+// the diamond ace; North the diamonds but the ace, and the heart king.
+int west_wins_trick_two(int suit, int rank)
+{
+    if (suit == H && rank == 13)
+        return NORTH;
+    if (suit == D && rank == 14)
+        return WEST;
+    return one_suit_each(suit, rank);
+}
+
+// Catches: the program's second card in a row taken from the node of the
+// card it has just played (an already played card, so it plays some other
+// card) in place of the script's next card.
+TEST_F(Engine, TheScriptGoesOnWhenTheProgramPlaysTwiceInARow)
+{
+    deal(west_wins_trick_two);
+    g_res_contract_strain = 0;
+    g_deal_contract_tricks = 7;
+    // W H2, N HK, E C2, S S2 | N D2, E C3, S S3, W DA | W HA, N D3 (kind 1).
+    PlayNode *root = node(nullptr, WEST, {H, 2});
+    PlayNode *at = root;
+    const struct {
+        int seat;
+        Card card;
+    } script[] = {{NORTH, {H, 13}}, {EAST, {C, 2}}, {SOUTH, {S, 2}}, {NORTH, {D, 2}},
+                  {EAST, {C, 3}},   {SOUTH, {S, 3}}, {WEST, {D, 14}}, {WEST, {H, 14}}};
+    for (const auto &step : script)
+        at = node(at, step.seat, step.card);
+    PlayNode *ace = at;
+    node(at, NORTH, {D, 3}, 1);
+    for (PlayNode *n = ace; n; n = n->parent)
+        prob_copy_west_cards(n);
+    prob_copy_west_cards(ace->children[0]);
+    g_prob_play_tree = root;
+    problem();
+    auto user = [&](Card c) {
+        play(c);
+        answer();
+    };
+    prob_computer_play();
+    ASSERT_EQ(-WEST, g_prob_card_owners[H][2]);
+    user({H, 13});
+    user({S, 2});
+    EXPECT_EQ(NORTH, g_prob_trick_winners[0]);
+    user({D, 2});
+    user({S, 3});   // West's diamond ace takes the trick; West leads on
+    EXPECT_EQ(-WEST, g_prob_card_owners[D][14]);
+    EXPECT_EQ(WEST, g_prob_trick_winners[1]);
+    EXPECT_EQ(-WEST, g_prob_card_owners[H][14]) << "the script's heart ace";
+    EXPECT_EQ(WEST, g_prob_card_owners[H][3]);
+    EXPECT_EQ(ace, g_prob_tree_cursor);
+    EXPECT_EQ(0, g_prob_defence_state);
+    EXPECT_EQ(NORTH, g_prob_seat_on_turn);
 }
 
 // The restart takes every card back: the script stays, the nodes the play

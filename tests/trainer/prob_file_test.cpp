@@ -423,6 +423,15 @@ TEST_F(ProbFileTest, NodeWestHandRedealsTheDefenders)
     prob_apply_node_west_hand(&node);
     EXPECT_EQ(2, prob_card_owner(3, 9));
     EXPECT_EQ(0, prob_card_owner(1, 5));
+    // A node naming South's spade ace and North's spade jack (a damaged
+    // file) leaves them with their seats. Catches: the user's cards handed
+    // to West.
+    node.west_cards[1] = prob_card(1, 14);
+    node.west_cards[2] = prob_card(1, 11);
+    prob_apply_node_west_hand(&node);
+    EXPECT_EQ(1, prob_card_owner(1, 14));
+    EXPECT_EQ(3, prob_card_owner(1, 11));
+    EXPECT_EQ(2, prob_card_owner(1, 6));
 }
 
 // Catches: problems played against the program outside the training views
