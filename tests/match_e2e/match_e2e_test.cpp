@@ -238,7 +238,8 @@ TEST(MatchEndToEnd, APracticeBoardIsComparedWithBothRooms)
 // -50 from East-West's side, in the first team's colours (the Lions sit
 // East-West in the closed room). Resting the pointer on the box shows the
 // closed room's auction beside it, East's 1H and West's 4H red in their
-// columns. (At the online practice table above the panel shows the teams'
+// columns. The room command then shows the board in the closed room with
+// the open room's result beside it. (At the online practice table above the panel shows the teams'
 // IMP lines of a table of prepared deals, without the other room's box.)
 // Catches: the box not drawn for a loaded match, drawn without its heart
 // sign or text, or the hover never reaching it so that no grid appears.
@@ -270,18 +271,33 @@ TEST(MatchEndToEnd, TheOtherRoomsResultStandsUnderTheTeamLines)
     POINT sign = {-1, -1};
     const bool shown =
         pump_until([&] { return red_in(table.shot(), 5, 40, 260, 200, &sign) > 5; }, 20000);
-    EXPECT_TRUE(table.save("other_room_result.png"));
+    EXPECT_TRUE(table.save("match_other_room.png"));
     ASSERT_TRUE(shown) << "no red heart sign in the other room's box";
     if (shown)
-        copy_to_docs("other_room_result.png");
+        copy_to_docs("match_other_room.png");
 
     // The pointer rests on the box, left of the sign (on the label).
     table.hover(POINT{30, sign.y + 2});
     const bool grid = pump_until([&] { return red_in(table.shot(), 260, 20, 900, 260, nullptr) > 10; }, 10000);
-    EXPECT_TRUE(table.save("other_room_auction.png"));
+    EXPECT_TRUE(table.save("match_other_room_auction.png"));
     EXPECT_TRUE(grid) << "the other room's auction is not shown on the hover";
     if (grid)
-        copy_to_docs("other_room_auction.png");
+        copy_to_docs("match_other_room_auction.png");
+
+    // The room command shows board 1 in the closed room; the box beside it
+    // now holds the open room's 5H doubled by East, made (+650).
+    table.hover(POINT{600, 600});
+    PostMessageA(main, WM_COMMAND, 1043, 0);
+    pump_until([] { return false; }, 1500);
+    EXPECT_TRUE(table.save("match_other_room_closed.png"));
+    // The open room's box is in the second team's colours (TEAM2, the
+    // Tigers sit East-West there) where the first team's box stood.
+    const TestPixels closed = table.shot();
+    int team2 = 0;
+    for (int x = 5; x < 260 && x < closed.width(); x++)
+        team2 += closed.at(x, sign.y + 2) == RGB(102, 204, 204);
+    EXPECT_GT(team2, 100) << "the open room's result is not in the second team's colours";
+    EXPECT_GT(red_in(closed, 5, sign.y - 8, 260, sign.y + 16, nullptr), 5) << "no heart sign of the 5H";
     close_program(exe, main);
 }
 
