@@ -65,15 +65,14 @@ bool money_or_flagged()
 
 // The other room's result of the current board, from where the table keeps
 // it; strain -1 when none is known.
+// CORVANE_LEAST_FORM: the last board's result of a money room or flagged tournament is not kept; no box there
 OtherRoomResult other_room_result()
 {
     OtherRoomResult r;
     const int other = g_tbl_closed_room ? 0 : 1;
     const int index = g_deal_board - g_deal_first_board;
-    if (money_or_flagged()) {
-        // CORVANE_LEAST_FORM: the last board's result of a money room or flagged tournament is not kept; no box there
+    if (money_or_flagged())
         return r;
-    }
     if (g_rules_board_remap_on == 1 && g_lobby_view != -4) {
         if (index < 0 || index >= DEAL_MATCH_BOARDS || g_deal_result_tricks[other][index] < 0)
             return r;
@@ -113,6 +112,7 @@ ColourPair colour_pair(int pair)
 }
 
 // The player names above the grid: the other room's players of the match.
+// CORVANE_LEAST_FORM: the broadcast operator's segment seat names are not read; the match's player names stand in
 const char *grid_name(int seat)
 {
     int room = g_tbl_closed_room ? 0 : 1;
@@ -124,6 +124,7 @@ const char *grid_name(int seat)
 
 } // namespace
 
+// CORVANE_LEAST_FORM: with the large deal layout and no own seat the box keeps the given x (only the list font is taken)
 void match_paint_other_room_result(HDC dc, int x, int y)
 {
     g_paint_other_room_rect = RECT{0, -1, 0, -2};
