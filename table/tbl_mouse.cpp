@@ -579,7 +579,7 @@ static void other_room_hover(HWND window, int x, int y)
     if (hover == 1) {
         if (g_net_online == 1 && (g_net_broadcast_operator == 1 || trn_tourney_kind(g_srv_current_tourney) == 2))
             match_load_other_room_auction();
-        else if (g_rules_board_remap_on == 1 && g_deal_other_auction_rounds < 1)
+        else if (g_rules_board_remap_on == 1)
             match_load_room_auction(g_tbl_closed_room ? 0 : 1, g_deal_board);
         app_empty_window_hook(window);
     } else {
