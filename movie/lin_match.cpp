@@ -254,7 +254,7 @@ void lin_read_player_names()
     }
 }
 
-// CORVANE_LEAST_FORM: the teams' flag pictures are not loaded and the score sheet's board positions not set (no score sheet), and offline the board numbers are not remapped: without the score sheet and its room switching an opened match plays its boards one after another as any record
+// CORVANE_LEAST_FORM: the teams' flag pictures are not loaded and the score sheet's board positions not set (no score sheet); an opened match moves between its boards and rooms by the room and board commands
 void lin_read_match_header()
 {
     lin_reset_match_defaults();
@@ -316,9 +316,9 @@ void lin_read_match_header()
     g_lin_team2_carry = bounded_number(field, -100000, 100000);
 
     g_lin_picture_name[0] = 0;
-    // Offline the boards are not remapped (see above).
-    if (g_net_online == 1)
-        g_rules_board_remap_on = 1;
+    // A whole header marks a loaded team match: its boards are shown one
+    // room at a time, chosen by the room and board commands.
+    g_rules_board_remap_on = 1;
     match_total_scores();
 }
 

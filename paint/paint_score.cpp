@@ -26,6 +26,10 @@
 #include "table/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
+#include "lobby/lobby_predicates.h"
+#include "lobby/lobby_tables.h"
+#include "tourney/match_other_room_rules.h"
+#include "tourney/match_rooms_win.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_services.h"
 #include "trainer/prob_play.h"
@@ -219,6 +223,19 @@ ScorePanelInput score_input()
     return in;
 }
 
+// The other room's result under the team lines: not for a match scored as
+// pairs, nor at a tournament's table the user plays at, nor for a broadcast
+// operator before the match names its segment.
+bool other_room_beside_team_lines()
+{
+    if (g_deal_pairs_scoring == 1)
+        return false;
+    const TourneyRecord *tourney = g_srv_current_tourney;
+    if (tourney && !(trn_tourney_kind(tourney) == 2 && g_net_own_seat <= 0))
+        return false;
+    return g_net_broadcast_operator != 1 || g_lin_header_count > 0;
+}
+
 void paint_score_panel(HDC dc)
 {
     ScorePanelInput in = score_input();
@@ -231,6 +248,10 @@ void paint_score_panel(HDC dc)
     paint_score_panel_lines(in, lines);
     if (!lines.shown)
         return;
+    if (lines.rule == SCORE_RULE_PAIRS || lines.rule == SCORE_RULE_IMPS) {
+        res_append_board_score(lines.line[0], sizeof lines.line[0], lines.own_side_ew);
+        res_append_board_score(lines.line[1], sizeof lines.line[1], 1 - lines.own_side_ew);
+    }
     PaintSelected font(dc, g_tbl_font_text);
     TEXTMETRICA metrics = {};
     GetTextMetricsA(dc, &metrics);
@@ -264,6 +285,18 @@ void paint_score_panel(HDC dc)
         RoundRect(dc, area.left - 5, area.top - 1, right, area.bottom - 2 + h / 2, 8, 8);
     }
     draw_text(dc, lines.line[1], area, align);
+    if (lines.rule == SCORE_RULE_MATCH && other_room_beside_team_lines()) {
+        int y = y0 + 2 * h - 3;
+        if (g_cfg_big_deal == 1 && g_net_broadcast_operator == 1)
+            y += 10;
+        match_paint_other_room_result(dc, 5, y);
+        if (g_tbl_other_room_hover != -1)
+            match_paint_other_room_auction(dc);
+    } else if ((g_net_online == 1 && lobby_is_money_room(g_lobby_current_room)) || lobby_current_tourney_flagged()) {
+        // One line higher unless the server's score texts were shown.
+        const int text_bottom = area.bottom;
+        match_paint_other_room_result(dc, 5, text_bottom - 1 - (lines.rule == SCORE_RULE_SERVER ? 0 : h));
+    }
 }
 
 } // namespace
@@ -287,6 +320,7 @@ void paint_score_pass(HDC dc, int width, int height)
 {
     g_tbl_trick_count_rect = RECT{0, -1, 0, -2};
     g_tbl_score_panel_rect = RECT{0, -1, 0, -2};
+    g_paint_other_room_rect = RECT{0, -1, 0, -2};
     paint_engine_logos(dc, height);
     paint_trick_count_box(dc, width, height);
     // The information panel of the end-of-trick pause lies over the board

@@ -185,6 +185,7 @@ void paint_score_panel_lines(const ScorePanelInput &in, ScorePanelLines &out)
         return;
     }
     bool ew = own_ew(in);
+    out.own_side_ew = ew ? 1 : 0;
     if (in.show_nsew && ew) {
         const char *t = label1;
         label1 = label2;

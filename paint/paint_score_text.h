@@ -99,6 +99,7 @@ struct ScorePanelLines {
     int rule;              // ScorePanelRule
     int colour_mode;       // 0 plain, 1 first team's colours first, 2 second's
     int right_aligned;
+    int own_side_ew;       // percentages and IMP totals: 1 when line 1 is East-West's
     char line[3][100];     // at most 98 characters each
 };
 

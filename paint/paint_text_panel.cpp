@@ -40,6 +40,9 @@
 #include "table/tbl_toolbar.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
+#include "core/util_safety.h"
+#include "movie/lin_match.h"
+#include "tourney/match_other_room_rules.h"
 #include "tourney/res_panel_win.h"
 #include "tourney/trn_services.h"
 
@@ -287,6 +290,29 @@ void fill_colours(FlowEnv &env)
     env.chat_url = flow_color(g_cfg_fg_chat_url);
 }
 
+// The result pages' hands: each seat's player and the dummy of the room
+// shown (the open room on page -40, the closed room on page -41); at pairs
+// and IMP tables page -40 names the selected result's players.
+void fill_result_page_seats(FlowEnv &env)
+{
+    static char names[5][64];
+    const int room = g_lobby_view == -41 ? 1 : 0;
+    const bool field = g_lobby_view == -40 && (g_net_table_kind == 7 || g_net_table_kind == 8);
+    const int index = g_deal_board - g_deal_first_board;
+    int room_declarer = 0;
+    if (index >= 0 && index < DEAL_MATCH_BOARDS && g_deal_result_tricks[room][index] >= 0 &&
+        g_deal_result_tricks_needed[room][index] > 0)
+        room_declarer = g_deal_result_declarer[room][index];
+    for (int s = 1; s <= 4; s++) {
+        if (field)
+            res_seat_player_name(s, names[s], sizeof names[s]);
+        else
+            util_copy_text(names[s], sizeof names[s], lin_player_name(room, s));
+        env.room_names[s] = names[s];
+        env.dummy_seats[s] = res_is_dummy_seat(s) || (room_declarer >= 1 && res_partner_seat(s) == room_declarer);
+    }
+}
+
 void fill_deal(FlowEnv &env)
 {
     for (int s = 1; s <= 4; s++)
@@ -324,6 +350,7 @@ void fill_deal(FlowEnv &env)
         env.board_header = g_lin_header_lines[0];
     for (int s = 1; s <= 4; s++)
         env.table_names[s] = srv_player_name(g_srv_table_seats[s]);
+    fill_result_page_seats(env);
     env.red_brush = FlowColor{255, 64, 64};
     env.brush_dummy = flow_color(g_cfg_bg_dummy);
     env.brush_players = flow_color(g_cfg_bg_players);

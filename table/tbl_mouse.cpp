@@ -28,6 +28,9 @@
 #include "table/tbl_main.h"
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
+#include "core/rules_board.h"
+#include "core/srv_state.h"
+#include "tourney/match_rooms_win.h"
 #include "tourney/match_send.h"
 #include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
@@ -564,6 +567,27 @@ void tbl_clear_moving_card()
     }
 }
 
+// The other room's result box beside the team lines: resting on it shows
+// that room's auction; online it is loaded from the room's results first.
+static void other_room_hover(HWND window, int x, int y)
+{
+    const RECT &box = g_paint_other_room_rect;
+    const int hover = in_rect(box, x, y) && box.bottom > box.top ? 1 : -1;
+    if (hover == g_tbl_other_room_hover)
+        return;
+    g_tbl_other_room_hover = hover;
+    if (hover == 1) {
+        if (g_net_online == 1 && (g_net_broadcast_operator == 1 || trn_tourney_kind(g_srv_current_tourney) == 2))
+            match_load_other_room_auction();
+        else if (g_rules_board_remap_on == 1)
+            match_load_room_auction(g_tbl_closed_room ? 0 : 1, g_deal_board);
+        app_empty_window_hook(window);
+    } else {
+        app_empty_hook();
+    }
+    tbl_request_repaint(0);
+}
+
 // Hover tracking: the capture is kept while the pointer is over the table;
 // leaving clears every hover; then the auction calls, the bidding box and
 // the cards under the pointer.
@@ -594,6 +618,8 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
             g_tbl_pointer_outside = 0;
         if (lesson_answered_by_pointing())
             lesson_answer_mouse_move(window, x, y, keys);
+        if (!g_tbl_button_down)
+            other_room_hover(window, x, y);
         if (!(g_tbl_button_down && g_tbl_scroll_button_pressed == -1) && g_tbl_pressed_call == -1) {
             int hovered = scroll_button_at(x, y);
             if (hovered != g_tbl_scroll_button_hover) {

@@ -21,13 +21,6 @@ int g_trn_btt_available;
 int g_match_prompt_cancelled, g_match_score_sheet_shown;
 int g_res_team_imp_totals[2][2];
 
-int res_partner_seat(int seat)
-{
-    if (seat <= 0)
-        return -1;
-    return (seat + 1) % 4 + 1;
-}
-
 int trn_user_tourney_table_role(int player)
 {
     if (player <= 0 || player >= SRV_PLAYER_COUNT)
@@ -87,8 +80,6 @@ void match_score_sheet_hover(HWND, int, int, int) {}
 void match_show_score_sheet() {}
 // CORVANE_LEAST_FORM: the match's text export ("match.txt") is not built; nothing is written
 void match_export_text() {}
-// CORVANE_LEAST_FORM: the remapped board table's room and board selection is not built
-void match_select_room_board(int, int) {}
 // CORVANE_LEAST_FORM: the large team-tournament display's dialog is not built
 void trn_show_btt_dialog() {}
 // CORVANE_LEAST_FORM: the "TOURNEYMAN" window is not built

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "tourney/match_room_rules.h"
+#include "tourney/res_declarer.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_records.h"
@@ -40,7 +41,6 @@ extern int g_res_team_imp_totals[2][2];
 // tournament play, no broadcast to operate, no movie send mode, and at a
 // table only as host of a partnership-bidding or teaching table.
 int res_free_review_allowed();
-int res_partner_seat(int seat);
 // 2 when the player sits in a seat of a tournament table, 1 at one without
 // a seat, 0 otherwise.
 int trn_user_tourney_table_role(int player);

@@ -230,4 +230,75 @@ TEST(MatchEndToEnd, APracticeBoardIsComparedWithBothRooms)
     EXPECT_EQ("ok", server.result(30000));
 }
 
+
+// The other room's result box: the real Corvane.exe opens the match as a
+// file named on its command line, offline, and shows board 1 in the open
+// room. Under the team lines stands the closed room's result of the board,
+// East's 4H one down: "Closed Room: 4" with a red heart sign, " E -1" and
+// -50 from East-West's side, in the first team's colours (the Lions sit
+// East-West in the closed room). Resting the pointer on the box shows the
+// closed room's auction beside it, East's 1H and West's 4H red in their
+// columns. The room command then shows the board in the closed room with
+// the open room's result beside it. (At the online practice table above the panel shows the teams'
+// IMP lines of a table of prepared deals, without the other room's box.)
+// Catches: the box not drawn for a loaded match, drawn without its heart
+// sign or text, or the hover never reaching it so that no grid appears.
+TEST(MatchEndToEnd, TheOtherRoomsResultStandsUnderTheTeamLines)
+{
+    ScreenLock screen_lock;
+    OnlineProgram exe;
+    ASSERT_TRUE(exe.ready());
+    {
+        std::ofstream file(exe.folder() / "match.lin", std::ios::binary);
+        file << match_text();
+    }
+    ASSERT_TRUE(exe.start("match.lin"));
+    HWND main = exe.main_window(300);
+    ASSERT_TRUE(main) << "no New Deal Window";
+    TableWindow table(main);
+    // The box lies under the board box at the left edge: its heart sign is
+    // the only red in that corner.
+    const auto red_in = [](const TestPixels &p, int left, int top, int right, int bottom, POINT *first) {
+        int n = 0;
+        for (int y = top; y < bottom && y < p.height(); y++)
+            for (int x = left; x < right && x < p.width(); x++)
+                if (p.at(x, y) == RGB(255, 0, 0)) {
+                    if (n++ == 0 && first)
+                        *first = POINT{x, y};
+                }
+        return n;
+    };
+    POINT sign = {-1, -1};
+    const bool shown =
+        pump_until([&] { return red_in(table.shot(), 5, 40, 260, 200, &sign) > 5; }, 20000);
+    EXPECT_TRUE(table.save("match_other_room.png"));
+    ASSERT_TRUE(shown) << "no red heart sign in the other room's box";
+    if (shown)
+        copy_to_docs("match_other_room.png");
+
+    // The pointer rests on the box, left of the sign (on the label).
+    table.hover(POINT{30, sign.y + 2});
+    const bool grid = pump_until([&] { return red_in(table.shot(), 260, 20, 900, 260, nullptr) > 10; }, 10000);
+    EXPECT_TRUE(table.save("match_other_room_auction.png"));
+    EXPECT_TRUE(grid) << "the other room's auction is not shown on the hover";
+    if (grid)
+        copy_to_docs("match_other_room_auction.png");
+
+    // The room command shows board 1 in the closed room; the box beside it
+    // now holds the open room's 5H doubled by East, made (+650).
+    table.hover(POINT{600, 600});
+    PostMessageA(main, WM_COMMAND, 1043, 0);
+    pump_until([] { return false; }, 1500);
+    EXPECT_TRUE(table.save("match_other_room_closed.png"));
+    // The open room's box is in the second team's colours (TEAM2, the
+    // Tigers sit East-West there) where the first team's box stood.
+    const TestPixels closed = table.shot();
+    int team2 = 0;
+    for (int x = 5; x < 260 && x < closed.width(); x++)
+        team2 += closed.at(x, sign.y + 2) == RGB(102, 204, 204);
+    EXPECT_GT(team2, 100) << "the open room's result is not in the second team's colours";
+    EXPECT_GT(red_in(closed, 5, sign.y - 8, 260, sign.y + 16, nullptr), 5) << "no heart sign of the 5H";
+    close_program(exe, main);
+}
+
 } // namespace

@@ -57,8 +57,8 @@ protected:
 // scoring, first, last, team 1, carry 1, team 2, carry 2 shifted), a
 // scoring letter mapped wrongly, an over-long name running into the next
 // field, a range of more than 64 boards left to index past the tables, the
-// online remap not set (the table would never load the match) or set
-// offline (an opened match would stop playing its boards).
+// remap not set (the table would never load the match, an opened file
+// would show no room's board on its own).
 TEST_F(MatchTags, HeaderFieldsScoringAndRange)
 {
     open("vg|Final,Seg 1,I,1,16,Red,0,Blue,3|");
@@ -72,10 +72,10 @@ TEST_F(MatchTags, HeaderFieldsScoringAndRange)
     EXPECT_STREQ("Blue", g_lin_team2_name);
     EXPECT_EQ(0, g_lin_team1_carry);
     EXPECT_EQ(3, g_lin_team2_carry);
-    EXPECT_EQ(0, g_rules_board_remap_on) << "offline an opened match plays as a record";
+    EXPECT_EQ(1, g_rules_board_remap_on) << "an opened match is a loaded team match";
     open("vg|Final,Seg 1,I,1,16,Red,0,Blue,3|rs|4SN=,4SN=|qx|o1|md|1SA,HA,DA,|");
     EXPECT_EQ(3, owner(3, 14)) << "the match's first board is dealt after its header";
-    EXPECT_EQ(0, g_rules_board_remap_on);
+    EXPECT_EQ(1, g_rules_board_remap_on);
     EXPECT_EQ(3, g_match_team2_total) << "the totals start from the carry-overs";
 
     struct Scoring {
