@@ -15,6 +15,7 @@
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "paint/paint_board_box.h"
 #include "paint/paint_info_panel.h"
 #include "paint/paint_score_text.h"
 #include "paint/paint_suit_sign.h"
@@ -301,10 +302,11 @@ void paint_score_panel(HDC dc)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the board box is not drawn yet; its bottom is that of a box of one text line
+// The bottom of the board box as the frame's board-box pass last drew it;
+// before any paint, that of a box of one text line.
 int paint_board_box_bottom()
 {
-    return 3 * 16 + 1;
+    return g_paint_board_box.bottom > g_paint_board_box.top ? g_paint_board_box.bottom : 3 * 16 + 1;
 }
 
 int paint_score_box_bottom(int height)

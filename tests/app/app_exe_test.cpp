@@ -711,15 +711,17 @@ TEST_F(CorvaneExe, PlaysTheSampleProblemToTheVerdict)
         std::vector<std::string> cards = wait_for_cards(u.number - 1);
         ASSERT_EQ((size_t)u.number - 1, cards.size()) << "the program did not play up to the user's turn";
         for (const UserCard &earlier : line)
-            if (earlier.number < u.number)
+            if (earlier.number < u.number) {
                 ASSERT_EQ(earlier.card, cards[earlier.number - 1]);
+            }
         // Every other card is the program's, for West or East.
         for (size_t i = 0; i < cards.size(); i++) {
             bool users = false;
             for (const UserCard &earlier : line)
                 users = users || earlier.number == (int)i + 1;
-            if (!users)
+            if (!users) {
                 ASSERT_TRUE(cards[i][0] == 'W' || cards[i][0] == 'E') << "card " << i + 1 << ": " << cards[i];
+            }
         }
         const int suit = (int)(strchr("?SHDC", u.card[2]) - "?SHDC");
         const int rank = (int)(strchr("??23456789TJQKA", u.card[3]) - "??23456789TJQKA");

@@ -343,8 +343,9 @@ TEST(ProbRules, DamagedRulesKeepTheDealSound)
                     ASSERT_EQ(now, was);
                 else
                     ASSERT_TRUE(now == 2 || now == 4);
-                if (now > 0)
+                if (now > 0) {
                     ASSERT_EQ(prob_shown_out_at(now, suit), 0);
+                }
             }
         const PlayedCard written = deal_played_card(10, 4);
         if (written.seat != 0) {

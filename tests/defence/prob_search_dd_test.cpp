@@ -29,8 +29,9 @@ TEST(ProbSearchSolver, FullModeAgreesOnRandomEndgames)
             prob_build_suit_lists();
             const int result = prob_search_tricks(9, 4);
             EXPECT_EQ(result == needed, ns >= target);
-            if (result != needed)
+            if (result != needed) {
                 EXPECT_LE(result, 0);
+            }
             (result == needed ? made : beaten)++;
         }
     }

@@ -159,30 +159,8 @@ TEST(MatchEndToEnd, APracticeBoardIsComparedWithBothRooms)
     std::vector<Card> held = shown_order(kBoard1[0], 2);
     EXPECT_GE(table.card(held, card_of("SA"), 10000).x, 0)
         << "the match's board 1 is not dealt to the user\n" << tail_of(read_text(log));
-    RECT pass = table.pass_cell(10000);
-    if (pass.right <= pass.left)
-        table.save("match_no_box.png");
-    ASSERT_GT(pass.right, pass.left) << "the bidding box is not open on the user's turn";
-    const BidBox box(pass);
-    table.click(box.level(1));
-    pump_until([] { return false; }, 300);
-    table.click(box.strain(1));
-    EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCall1S); }, 10000)) << "1S not sent";
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 30000));
-    pass = table.pass_cell(10000);
-    ASSERT_GT(pass.right, pass.left);
-    table.click(BidBox(pass).pass());
-    EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCallPass); }, 10000)) << "pass not sent";
-
-    int own = 0;
-    for (size_t i = 0; i < steps.size(); i++) {
-        if (steps[i].seat != 1)
-            continue;
-        const char id = (char)('a' + own++);
-        ASSERT_TRUE(pump_until([&] { return echoed(server, id); }, 30000))
-            << "the cards before the user's " << text_of(steps[i].card) << " not handled";
-        ASSERT_TRUE(play_own_card(table, server, steps[i], &held));
-    }
+    ASSERT_TRUE(bid_one_spade_then_pass(table, server, "match_no_box.png"));
+    ASSERT_TRUE(play_own_cards(table, server, steps, &held));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 30000)) << "the last trick";
     pump_until([] { return false; }, 1000);
     EXPECT_FALSE(sent_hex(server, "08ff00")) << "ready before the board was compared";
