@@ -1178,11 +1178,14 @@ TEST_F(CorvaneExe, AToolbarButtonUnderTheMouseShowsItsToolTip)
         PostMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(in_bar.x + dx, in_bar.y));
         pump_messages(50);
     }
-    // On a busy machine the tip's hover timer can miss the first rest: the
-    // mouse is moved onto the spot again every two seconds.
+    // On a busy display (tests of other programs share the pointer) the
+    // tip's hover can miss the first rest: the pointer is put back on the
+    // spot every two seconds.
     for (int attempt = 0; attempt < 150 && !found.tip; attempt++) {
-        if (attempt % 20 == 19)
+        if (attempt % 20 == 19) {
+            SetCursorPos(spot.x, spot.y);
             PostMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(in_bar.x, in_bar.y));
+        }
         pump_messages(100);
         EnumWindows(find_shown_tip, reinterpret_cast<LPARAM>(&found));
     }
