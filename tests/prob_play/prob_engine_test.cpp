@@ -20,6 +20,7 @@
 #include "trainer/lesson_state.h"
 #include "trainer/prob_defence.h"
 #include "trainer/prob_play.h"
+#include "tests/prob_play/prob_tree_builder.h"
 #include "trainer/prob_tree.h"
 #include "trainer/trainer_services.h"
 
@@ -361,20 +362,7 @@ TEST_F(Engine, EntrySuitFollowsTheLeadElseTheLastSuitOn)
 // where the script ends (kind 1) and the program defends alone.
 PlayNode *node(PlayNode *parent, int seat, Card c, int kind = 0)
 {
-    PlayNode *n = new PlayNode;
-    n->rank = c.rank;
-    n->suit = c.suit;
-    n->player = seat;
-    n->kind = kind;
-    n->parent = parent;
-    n->depth = parent ? parent->depth + 1 : 1;
-    for (int i = 0; i < 13; i++)
-        n->west_cards[i] = H * 20 + 2 + i;
-    if (parent) {
-        n->slot = ++parent->last_child;
-        parent->children[n->slot] = n;
-    }
-    return n;
+    return prob_test_node(parent, seat, c.suit, c.rank, kind);
 }
 
 class Problem : public Engine {

@@ -27,6 +27,7 @@
 #include "trainer/lesson_state.h"
 #include "trainer/prob_defence.h"
 #include "trainer/prob_play.h"
+#include "tests/prob_play/prob_tree_builder.h"
 #include "trainer/prob_tree.h"
 #include "trainer/trainer_services.h"
 
@@ -44,20 +45,7 @@ int one_suit_each(int suit, int)
 
 PlayNode *add_node(PlayNode *parent, int seat, int suit, int rank, int kind)
 {
-    PlayNode *n = new PlayNode;
-    n->suit = suit;
-    n->rank = rank;
-    n->player = seat;
-    n->kind = kind;
-    n->parent = parent;
-    n->depth = parent ? parent->depth + 1 : 1;
-    for (int i = 0; i < 13; i++)
-        n->west_cards[i] = H * 20 + 2 + i;
-    if (parent) {
-        n->slot = ++parent->last_child;
-        parent->children[n->slot] = n;
-    }
-    return n;
+    return prob_test_node(parent, seat, suit, rank, kind);
 }
 
 // Pumps the thread's messages until done() holds, for at most 20 s.
