@@ -555,15 +555,19 @@ TEST_F(TblToolbar, AHoveredButtonShowsItsTipFromTheWindowsAnswer)
     g_main_proc = (WNDPROC)SetWindowLongPtrA(g_tbl_main_window, GWLP_WNDPROC, (LONG_PTR)watch_tips);
     POINT centre = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
     ClientToScreen(g_tbl_toolbar_window, &centre);
-    SetCursorPos(centre.x, centre.y);
     // The toolbar hands the mouse to its tool-tip control, which asks for the
-    // text once the cursor has rested there.
-    for (int i = 0; i < 3; i++) {
-        SendMessageA(g_tbl_toolbar_window, WM_MOUSEMOVE, 0,
-                     MAKELPARAM((button.left + button.right) / 2 + i, (button.top + button.bottom) / 2));
-        pump_for(100, [] { return false; });
+    // text once the cursor has rested there. Tests of other programs share
+    // the display's pointer and may move it meanwhile: the rest is tried
+    // again, up to five times.
+    for (int attempt = 0; attempt < 5 && !(!g_seen_tips.empty() && IsWindowVisible(tips)); attempt++) {
+        SetCursorPos(centre.x, centre.y);
+        for (int i = 0; i < 3; i++) {
+            SendMessageA(g_tbl_toolbar_window, WM_MOUSEMOVE, 0,
+                         MAKELPARAM((button.left + button.right) / 2 + i, (button.top + button.bottom) / 2));
+            pump_for(100, [] { return false; });
+        }
+        pump_for(4000, [&] { return !g_seen_tips.empty() && IsWindowVisible(tips); });
     }
-    pump_for(4000, [&] { return !g_seen_tips.empty() && IsWindowVisible(tips); });
     SetWindowLongPtrA(g_tbl_main_window, GWLP_WNDPROC, (LONG_PTR)g_main_proc);
 
     ASSERT_FALSE(g_seen_tips.empty()) << "no tool-tip request reached the window";
