@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/rules_board.h"
 #include "core/util_safety.h"
+#include "tourney/res_declarer.h"
 
 CardOwnerTable g_movie_owners;
 AuctionCell g_movie_auction[MOVIE_AUCTION_ROWS][5];
@@ -36,7 +38,6 @@ const char k_ranks[] = "23456789TJQKA";
 const char *const k_default_names[5] = {"", "South", "West", "North", "East"};
 
 int next_seat(int seat) { return seat % 4 + 1; }
-int partner(int seat) { return (seat + 1) % 4 + 1; }
 
 int suit_of(char c)
 {
@@ -248,14 +249,11 @@ void movie_compose_board_text(const char *match, size_t match_length, int pos, c
 
 void movie_board_vulnerability(int board, int *ns, int *ew)
 {
-    static const int ns_boards[] = {2, 4, 5, 7, 10, 12, 13, 15};
-    static const int ew_boards[] = {0, 3, 4, 6, 7, 9, 10, 13};
+    // The usual 16-board cycle, continued through 0 and below.
     const int r = ((board % 16) + 16) % 16;
-    *ns = *ew = 0;
-    for (int b : ns_boards)
-        *ns |= b == r;
-    for (int b : ew_boards)
-        *ew |= b == r;
+    const int v = rules_vulnerability_of(r == 0 ? 16 : r);
+    *ns = v & 1;
+    *ew = (v & 2) ? 1 : 0;
 }
 
 void movie_clear_deal(int team_match)
@@ -413,12 +411,12 @@ void movie_analyse_auction()
         const AuctionCell &c = g_movie_auction[row][col];
         const int seat = movie_column_seat(col);
         if (c.level > 0 && plain_strain(c.kind) == g_movie_contract_strain &&
-            (seat == last_bidder || seat == partner(last_bidder))) {
+            (seat == last_bidder || seat == res_partner_seat(last_bidder))) {
             g_movie_declarer = seat;
             break;
         }
     }
-    g_movie_dummy = partner(g_movie_declarer);
+    g_movie_dummy = res_partner_seat(g_movie_declarer);
     g_movie_turn_seat = next_seat(g_movie_declarer);
     if (g_movie_send_mode != 2) {
         g_movie_edit_stage = 2;
