@@ -30,7 +30,6 @@ int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers, g_tbl
 char g_tbl_opt_reserved_names[4][11];
 int g_tbl_pause_hold;
 int g_tbl_profile_card_player = -1;
-int g_tbl_question_shown;
 int g_tbl_hover_state = -1;
 char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
 int g_tbl_start_choice;

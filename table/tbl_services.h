@@ -49,7 +49,6 @@ extern int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers
 extern char g_tbl_opt_reserved_names[4][11];
 extern int g_tbl_pause_hold;
 extern int g_tbl_profile_card_player;     // -1 none
-extern int g_tbl_question_shown;
 enum { TBL_SEND_BUFFER_SIZE = 64000 };
 extern char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
 extern int g_tbl_start_choice;

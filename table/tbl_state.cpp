@@ -14,6 +14,7 @@ char g_tbl_notice_text[50];
 int g_tbl_deal_score, g_tbl_deal_score_set;
 int g_tbl_skip_pauses;
 int g_tbl_replaying;
+int g_tbl_question_shown;
 int g_tbl_own_action;
 int g_tbl_replay_mode;
 int g_tbl_saved_replay_mode;

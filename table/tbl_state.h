@@ -32,6 +32,8 @@ extern char g_tbl_notice_text[50];
 // them yet: the money room's deal results are not read.
 extern int g_tbl_deal_score, g_tbl_deal_score_set;
 extern int g_tbl_skip_pauses;         // the program steps the movie itself
+// 1 while a lesson question waits for its answer on the table.
+extern int g_tbl_question_shown;
 extern int g_tbl_replaying;           // a match or deal is being replayed
 extern int g_tbl_own_action;          // the own seat acted in this step
 extern int g_tbl_replay_mode;         // 0 normal, 1 stepping back, 2 fast replay without painting

@@ -185,7 +185,7 @@ void tbl_close_step_question()
     lesson_close_question_box();
     g_tbl_question_shown = 0;
     g_tbl_bidbox_open = 0;
-    g_lesson_answer_hover = -1;
+    g_lesson_hover_choice = -1;
 }
 
 void tbl_step_forward()

@@ -29,7 +29,7 @@ void res_close_result_popup()
 void res_clear_hover_marks()
 {
     g_tbl_hovered_call = -1;
-    g_lesson_answer_hover = -1;
+    g_lesson_hover_choice = -1;
 }
 
 void res_stop_play_recording()

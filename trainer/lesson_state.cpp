@@ -15,6 +15,3 @@ int lesson_answered_by_pointing()
     int q = g_lesson_current_question;
     return q >= 0 && q <= 4 && g_lesson_answer_by_pointing[q + 1] == 1;
 }
-
-// CORVANE_LEAST_FORM: the question box is not built; no card question is asked
-void lesson_ask_card_question() {}

@@ -71,7 +71,6 @@ int trainer_user_id_set()
 
 int g_prob_line_present, g_prob_line_stopped;
 HWND g_lesson_question_hwnd;
-int g_lesson_answer_hover = -1;
 char g_lesson_linked_item_name[100];
 
 void prob_auto_play_tick()
@@ -139,12 +138,8 @@ void lesson_start_practice_quiz() {}
 void lesson_annotate_card_stub() {}
 // CORVANE_LEAST_FORM: books are not built; there are no contents to show
 void book_show_contents() {}
-// CORVANE_LEAST_FORM: answering the table's lesson question by a typed key is not built
-void lesson_answer_key(int) {}
 
 void prob_after_trick_stub() {}
 void lesson_highlight_hand_stub(int, int) {}
 void lesson_refresh_hand_stub(int) {}
 
-// CORVANE_LEAST_FORM: the lesson answer sounds are not built; nothing is played
-void lesson_answer_feedback(int) {}

@@ -4,6 +4,7 @@
 
 #include "trainer/prob_play.h"
 #include "trainer/prob_tree.h"
+#include "trainer/lesson_question.h"
 
 
 extern int g_trainer_status_shown[4];
@@ -32,7 +33,6 @@ int trainer_user_id_set();
 // Problem play and lesson state the stepping reads.
 extern int g_prob_line_present;        // a stored play line was read for the deal
 extern int g_prob_line_stopped;        // the stored line may not be replayed further
-extern int g_lesson_answer_hover;      // answer choice under the pointer, -1 none
 extern char g_lesson_linked_item_name[100]; // item last opened through a lesson link
 // Closes the question box and shows the verdict of the decided problem deal
 // ("Correct", "Incorrect" or "Incomplete") in the table's caption.
@@ -58,10 +58,6 @@ void lesson_start_practice_quiz();
 void lesson_annotate_card_stub();
 // Shows the open book's contents.
 void book_show_contents();
-// A typed key answers the lesson question shown on the table.
-void lesson_answer_key(int character);
 
 // The after-trick hook of free play: empty.
 void prob_after_trick_stub();
-// The answer sound of a played problem deal: 1 solved, 0 failed.
-void lesson_answer_feedback(int solved);

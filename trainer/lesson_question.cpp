@@ -1,0 +1,338 @@
+// The lesson question's state, the questions a movie or the program raises,
+// and the answer router. See lesson_question.h.
+#include "trainer/lesson_question.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/app_state.h"
+#include "core/lang_table.h"
+#include "core/util_safety.h"
+#include "lobby/lobby_state.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
+#include "paint/paint_question_targets.h"
+#include "settings/cfg_language.h"
+#include "settings/cfg_settings.h"
+#include "table/tbl_state.h"
+#include "trainer/lesson_state.h"
+#include "trainer/trainer_services.h"
+
+int g_lesson_question_kinds[LESSON_SLOTS];
+int g_lesson_last_question = -1;
+char g_lin_question_text[LESSON_SLOTS][LESSON_TEXT_SIZE];
+char g_lesson_choice_texts[LESSON_SLOTS][LESSON_TEXT_SIZE];
+char g_lesson_answer_key[LESSON_SLOTS][LESSON_KEY_SIZE];
+int g_lesson_answer_cards[LESSON_SLOTS][2][LESSON_CARD_LIST];
+int g_lesson_answer_cards_given[LESSON_SLOTS][2];
+int g_lesson_point_kind[LESSON_SLOTS];
+int g_lesson_point_method[LESSON_SLOTS] = {1, 1, 1, 1, 1};
+int g_lesson_hcp[LESSON_SLOTS];
+int g_lesson_distribution_points[LESSON_SLOTS];
+int g_lesson_points_total;
+int g_lesson_points_offset;
+int g_lesson_question_seat;
+int g_lesson_steps_on;
+char g_lesson_feedback_text[LESSON_FEEDBACK_SIZE];
+int g_lesson_feedback_has_suits;
+int g_lesson_given_answer = -1;
+int g_lesson_given_hand = -2;
+int g_lesson_card_answered;
+int g_lesson_hover_choice = -1, g_lesson_pressed_choice = -1;
+int g_lesson_hover_tell_me = -1, g_lesson_pressed_tell_me = -1;
+int g_lesson_press_active;
+int g_lesson_card_entry_suit, g_lesson_card_entry_rank;
+int g_lesson_call_made;
+int g_lesson_new_card_marks[14][5];
+
+static LessonHost s_null_host = {};
+LessonHost *g_lesson_host = &s_null_host;
+
+void lesson_set_host(LessonHost *host)
+{
+    g_lesson_host = host ? host : &s_null_host;
+}
+
+static int default_rand()
+{
+    return rand();
+}
+int (*g_lesson_rand)() = default_rand;
+
+int lesson_answer_state()
+{
+    return g_lesson_answer_locked[0];
+}
+
+void lesson_set_answer_state(int state)
+{
+    g_lesson_answer_locked[0] = state;
+}
+
+int lesson_slot()
+{
+    const int q = g_lesson_current_question;
+    return q >= 0 && q < LESSON_SLOTS ? q : 0;
+}
+
+int lesson_current_kind()
+{
+    return g_lesson_question_kinds[lesson_slot()];
+}
+
+void lesson_reset_question_slots()
+{
+    g_lesson_last_question = -1;
+    g_lesson_current_question = -1;
+    for (int q = 0; q < LESSON_SLOTS; q++) {
+        g_lesson_question_kinds[q] = 0;
+        g_lesson_point_kind[q] = 0;
+        g_lesson_point_method[q] = 1;
+        g_lin_question_text[q][0] = 0;
+        g_lesson_choice_texts[q][0] = 0;
+        g_lesson_answer_key[q][0] = 0;
+        memset(g_lesson_answer_cards[q], 0, sizeof g_lesson_answer_cards[q]);
+        g_lesson_answer_cards_given[q][0] = g_lesson_answer_cards_given[q][1] = 0;
+    }
+}
+
+int lesson_parse_card_list(const char *text, size_t length, int out[LESSON_CARD_LIST])
+{
+    static const char ranks[] = "23456789TJQKA";
+    int suit = 1, n = 0;
+    for (size_t i = 0; i < length && text[i]; i++) {
+        const int c = toupper((unsigned char)text[i]);
+        if (const char *s = c ? strchr("SHDC", c) : nullptr) {
+            suit = (int)(s - "SHDC") + 1;
+        } else if (const char *r = c ? strchr(ranks, c) : nullptr) {
+            if (n < LESSON_CARD_LIST)
+                out[n++] = suit * 20 + (int)(r - ranks) + 2;
+        }
+    }
+    return n;
+}
+
+namespace {
+
+int kind_of_letter(int letter)
+{
+    switch (letter) {
+    case 'B': return LESSON_KIND_BID;
+    case 'C': return LESSON_KIND_CARD;
+    case 'H': return LESSON_KIND_HAND;
+    case 'Y': return LESSON_KIND_YES_NO;
+    case 'M': return LESSON_KIND_CHOICE;
+    case 'P': case 'L': case 'T': case 'S': case 'D': return LESSON_KIND_POINTS;
+    default: return 0;
+    }
+}
+
+// One '^'-ended field from pos. In the double-byte interface a '^' after a
+// lead byte belongs to the text (text fields only); in the choices of a
+// multiple-choice question a '^' before a digit 1-9 still ends the field.
+size_t field_end(const char *arg, size_t pos, bool text_field, bool japanese, bool choice_field)
+{
+    size_t i = pos;
+    while (arg[i]) {
+        const unsigned char c = (unsigned char)arg[i];
+        if (japanese && text_field && lang_is_lead_byte(c) && arg[i + 1]) {
+            const bool ends = arg[i + 1] == '^' && choice_field && arg[i + 2] >= '1' && arg[i + 2] <= '9';
+            if (!ends) {
+                i += 2;
+                continue;
+            }
+            i++;
+            continue;
+        }
+        if (c == '^')
+            break;
+        i++;
+    }
+    return i;
+}
+
+// Copies a field bounded by its width; a field cut inside a double-byte
+// character loses that character whole.
+void copy_field(char *out, size_t size, const char *from, size_t length, bool japanese)
+{
+    size_t n = length < size - 1 ? length : size - 1;
+    if (japanese && n < length) {
+        size_t i = 0;
+        while (i < n)
+            i += lang_is_lead_byte((unsigned char)from[i]) ? 2 : 1;
+        if (i > n)
+            n -= 1;
+    }
+    memcpy(out, from, n);
+    out[n] = 0;
+}
+
+void clear_answer_values()
+{
+    g_lesson_call_level = g_lesson_call_strain = -1;
+    g_lesson_hover_choice = g_lesson_pressed_choice = -1;
+    g_lesson_hover_tell_me = g_lesson_pressed_tell_me = -1;
+    g_lesson_given_answer = -1;
+}
+
+} // namespace
+
+int lesson_fill_question(const char *arg, int japanese)
+{
+    if (!arg)
+        return 0;
+    g_lesson_steps_on = arg[0] == '>' ? 1 : 0;
+    if (arg[0] != '*' && arg[0] != '>')
+        return 0;
+    const int letter = toupper((unsigned char)arg[1]);
+    const int kind = arg[1] ? kind_of_letter(letter) : 0;
+    if (!kind)
+        return 0;
+    if (g_lesson_host->destroy_question_box)
+        g_lesson_host->destroy_question_box(g_lesson_host->ctx);
+    g_tbl_question_shown = 0;
+    lesson_reset_question_slots();
+
+    // The fields: question, choices ('~' for '|'), key, two card lists.
+    size_t pos = 2;
+    const bool jp = japanese != 0;
+    for (int field = 0; field < 5; field++) {
+        const bool text_field = field < 2;
+        const size_t end = field_end(arg, pos, text_field, jp, field == 1 && kind == LESSON_KIND_CHOICE);
+        const char *from = arg + pos;
+        const size_t length = end - pos;
+        switch (field) {
+        case 0: copy_field(g_lin_question_text[0], LESSON_TEXT_SIZE, from, length, jp); break;
+        case 1:
+            copy_field(g_lesson_choice_texts[0], LESSON_TEXT_SIZE, from, length, jp);
+            for (char *c = g_lesson_choice_texts[0]; *c; c++) {
+                if (jp && lang_is_lead_byte((unsigned char)*c) && c[1]) {
+                    c++;
+                    continue;
+                }
+                if (*c == '~')
+                    *c = '|';
+            }
+            break;
+        case 2: copy_field(g_lesson_answer_key[0], LESSON_KEY_SIZE, from, length, false); break;
+        default:
+            if (length > 0 && lesson_parse_card_list(from, length, g_lesson_answer_cards[0][field - 3]) > 0)
+                g_lesson_answer_cards_given[0][field - 3] = 1;
+            break;
+        }
+        if (!arg[end])
+            break;
+        pos = end + 1;
+    }
+
+    g_lesson_question_kinds[0] = kind;
+    g_lesson_last_question = 0;
+    g_lesson_current_question = 0;
+    clear_answer_values();
+    g_tbl_question_shown = 1;
+    lesson_set_answer_state(0);
+    g_lesson_card_answered = 0;
+    g_lesson_answer_by_pointing[1] = 1;
+    g_lesson_feedback_text[0] = 0;
+    g_lesson_feedback_has_suits = 0;
+
+    if (kind == LESSON_KIND_POINTS) {
+        g_lesson_point_kind[0] = letter == 'P' ? 1 : (letter == 'L' || letter == 'S') ? 2 : 0;
+        g_lesson_point_method[0] = (letter == 'S' || letter == 'D') ? 2 : 1;
+        g_lesson_answer_key[0][0] = 0;
+        lesson_count_points_all_hands();
+        g_lesson_points_total = lesson_points_for_question();
+        int offset = g_lesson_rand() % 5;
+        if (offset < 0)
+            offset = -offset;
+        g_lesson_points_offset = offset > g_lesson_points_total ? g_lesson_points_total : offset;
+    }
+    return kind;
+}
+
+int lesson_start_question(const char *arg)
+{
+    const int kind = lesson_fill_question(arg, g_cfg_ui_language == 12);
+    if (!kind)
+        return 0;
+    if (kind == LESSON_KIND_BID && g_lesson_host->open_bidding_box)
+        g_lesson_host->open_bidding_box(g_lesson_host->ctx);
+    if (g_lesson_host->repaint)
+        g_lesson_host->repaint(g_lesson_host->ctx);
+    return kind;
+}
+
+int lesson_answer_texts(char out[LESSON_MAX_CHOICES][LESSON_TEXT_SIZE])
+{
+    const int q = lesson_slot();
+    const int kind = g_lesson_question_kinds[q];
+    if (kind == LESSON_KIND_YES_NO) {
+        const int lang = g_cfg_ui_language;
+        const char *no = lang == 9 || lang == 1 ? "Nej" : lang == 2 ? "Nee" : "No";
+        util_copy_text(out[0], LESSON_TEXT_SIZE, lang == 9 || lang == 1 || lang == 2 ? "Ja" : "Yes");
+        util_copy_text(out[1], LESSON_TEXT_SIZE, no);
+        return 2;
+    }
+    if (kind == LESSON_KIND_POINTS) {
+        for (int i = 0; i < 5; i++)
+            snprintf(out[i], LESSON_TEXT_SIZE, "%i", g_lesson_points_total - g_lesson_points_offset + i);
+        return 5;
+    }
+    const char *text = g_lesson_choice_texts[q];
+    int n = 0;
+    size_t start = 0;
+    const size_t length = strnlen(text, LESSON_TEXT_SIZE);
+    for (size_t i = 0; i <= length && n < LESSON_MAX_CHOICES; i++) {
+        if (i == length || text[i] == '|') {
+            const size_t len = i - start;
+            memcpy(out[n], text + start, len);
+            out[n][len] = 0;
+            n++;
+            start = i + 1;
+        }
+    }
+    return n;
+}
+
+// --- Raising questions from the program -------------------------------------
+
+// CORVANE_LEAST_FORM: the router and card entry are not built yet
+void lesson_answer_command(int) {}
+void lesson_answer_key(int) {}
+void lesson_disable_answers(int enable)
+{
+    if (enable == 0 && !g_lesson_steps_on)
+        lesson_set_answer_state(1);
+}
+
+int lesson_target_last()
+{
+    return g_paint_answer_last;
+}
+
+static bool in_rect(const TblRect &r, int x, int y)
+{
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+bool lesson_target_hit(int i, int x, int y)
+{
+    if (i < 0 || i + 1 >= PAINT_ANSWER_MAX)
+        return false;
+    const int kind = lesson_current_kind();
+    if (kind == LESSON_KIND_CARD || kind == LESSON_KIND_HAND)
+        return in_rect(g_paint_answer_rects[i + 1], x, y);
+    return in_rect(g_paint_answer_button_rects[i], x, y);
+}
+
+bool lesson_tell_me_hit(int x, int y)
+{
+    return g_paint_tellme_rect.bottom > g_paint_tellme_rect.top && in_rect(g_paint_tellme_rect, x, y);
+}
+
+int lesson_choice_hot_key(int i)
+{
+    return i >= 0 && i < PAINT_ANSWER_MAX ? g_paint_answer_keys[i] : 0;
+}
