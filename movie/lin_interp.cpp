@@ -495,7 +495,8 @@ void movie_continue()
     lin_run_movie(page + 1000);
 }
 
-// CORVANE_LEAST_FORM: the question box's own state is not opened; the host is asked to show the question
+// The lesson code fills the question state through the host (the table window's
+// host raises it; a host without a window asks nothing).
 void lin_start_question()
 {
     util_copy_text(g_lin_question_arg, sizeof g_lin_question_arg, g_lin_tag_arg);

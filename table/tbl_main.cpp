@@ -42,6 +42,7 @@
 #include "table/tbl_toolbar.h"
 #include "table/tbl_view_rules.h"
 #include "trainer/trainer_services.h"
+#include "trainer/trainer_services_win.h"
 
 HWND g_tbl_main_window;
 HWND g_tbl_toolbar_window;
@@ -269,6 +270,7 @@ int tbl_create_main_window()
             return 0;
         }
         movie_install_window_host();
+        lesson_install_window_host();
         tbl_card_anim_install();
         paint_load_card_decks();
         tbl_load_marker_bitmaps();

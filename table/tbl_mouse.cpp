@@ -469,7 +469,9 @@ void tbl_on_left_button_up(HWND window, int x, int y, int keys)
         ReleaseCapture();
     if (g_trainer_document_mode == 1 && g_prob_trick_position == 1 && problem_over())
         return;
-    if (g_tbl_bidbox_open) {
+    // A lesson's bid question takes the box's call itself (released above).
+    const bool lesson_call = g_tbl_question_shown == 1 && lesson_current_kind() == LESSON_KIND_BID;
+    if (g_tbl_bidbox_open && !lesson_call) {
         const int armed = g_tbl_bidbox_hover;
         tbl_bidding_box_click(x, y);
         if (armed == 3 && g_tbl_call_alert && g_tbl_explanation_edit)

@@ -17,7 +17,9 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_state.h"
+#include "table/tbl_bidbox.h"
 #include "trainer/lesson_state.h"
+#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 int g_lesson_question_kinds[LESSON_SLOTS];
@@ -298,13 +300,296 @@ int lesson_answer_texts(char out[LESSON_MAX_CHOICES][LESSON_TEXT_SIZE])
 
 // --- Raising questions from the program -------------------------------------
 
-// CORVANE_LEAST_FORM: the router and card entry are not built yet
-void lesson_answer_command(int) {}
-void lesson_answer_key(int) {}
+namespace {
+
+void host_repaint()
+{
+    if (g_lesson_host->repaint)
+        g_lesson_host->repaint(g_lesson_host->ctx);
+}
+
+void close_box()
+{
+    g_tbl_question_shown = 0;
+    if (g_lesson_host->destroy_question_box)
+        g_lesson_host->destroy_question_box(g_lesson_host->ctx);
+}
+
+void focus_answer()
+{
+    if (g_lesson_host->focus_answer)
+        g_lesson_host->focus_answer(g_lesson_host->ctx);
+}
+
+const char *seat_name(int seat)
+{
+    return seat >= 1 && seat <= 4 ? g_app_seat_names[seat] : "";
+}
+
+int cards_held(int seat)
+{
+    int n = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            if (g_prob_card_owners[suit][rank] == seat)
+                n++;
+    return n;
+}
+
+} // namespace
+
+void lesson_ask_bid_question(int seat)
+{
+    g_lesson_call_level = g_lesson_call_strain = -1;
+    if (g_lesson_host->table_window && g_lesson_host->table_window(g_lesson_host->ctx)) {
+        // With a table window: the bidding box takes the call.
+        if (g_lesson_host->open_bidding_box)
+            g_lesson_host->open_bidding_box(g_lesson_host->ctx);
+        host_repaint();
+        return;
+    }
+    g_lesson_last_question = g_lesson_current_question = 0;
+    snprintf(g_lin_question_text[0], LESSON_TEXT_SIZE, "Enter bid for %s:", seat_name(seat));
+    g_lesson_question_kinds[0] = LESSON_KIND_BID;
+}
+
+void lesson_ask_card_question()
+{
+    close_box();
+    g_lesson_last_question = g_lesson_current_question = 0;
+    const int seat = g_prob_seat_on_turn;
+    snprintf(g_lin_question_text[0], LESSON_TEXT_SIZE, "Enter card for %s:", seat_name(seat));
+    g_lesson_question_kinds[0] = LESSON_KIND_CARD_ENTRY;
+    g_lesson_card_entry_suit = g_lesson_card_entry_rank = 0;
+    const int trick = g_prob_trick_number, pos = g_prob_trick_position;
+    if (trick >= 1 && trick <= 13 && pos >= 1 && pos <= 4)
+        g_lesson_new_card_marks[trick][pos] = 0;
+    if (seat >= 1 && seat <= 4 && (cards_held(seat) == 0 || tbl_hand_visible(seat) == 1)) {
+        if (g_lesson_host->create_question_box)
+            g_lesson_host->create_question_box(g_lesson_host->ctx);
+    } else {
+        close_box();
+    }
+}
+
+void lesson_start_practice_quiz()
+{
+    if (g_lobby_problem_active == 1)
+        return;
+    g_tbl_auction_entry_on = 1;
+    g_lin_resume_pos = 0;
+    g_lin_display_flag = 0;
+    close_box();
+    g_srv_deal_state = g_trainer_document_mode;
+    g_prob_current_player = g_prob_seat_on_turn;
+    prob_choose_entry_suit();
+    g_tbl_card_rank = 15;
+    if (g_deal_phase < 3) {
+        g_tbl_card_suit = 0;
+        lesson_ask_bid_question(g_prob_seat_on_turn);
+    }
+}
+
+// --- The answer router ---------------------------------------------------------
+
 void lesson_disable_answers(int enable)
 {
     if (enable == 0 && !g_lesson_steps_on)
         lesson_set_answer_state(1);
+}
+
+namespace {
+
+// Card entry: a suit, then a rank; the card is played for the seat on turn
+// when it is that seat's or nobody's.
+void enter_card(int n)
+{
+    if (n < 4) {
+        g_lesson_card_entry_suit = 4 - n;
+    } else if (n <= 16) {
+        g_lesson_card_entry_rank = n - 2;
+        const int trick = g_prob_trick_number;
+        if (!g_lesson_card_entry_suit && g_prob_trick_position > 1 && trick >= 1 && trick <= 13)
+            g_lesson_card_entry_suit = g_prob_suit_led[trick];
+    }
+    const int suit = g_lesson_card_entry_suit, rank = g_lesson_card_entry_rank;
+    const int seat = g_prob_seat_on_turn;
+    if (suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14 && seat >= 1 && seat <= 4) {
+        const int owner = g_prob_card_owners[suit][rank];
+        if (owner == 0 || owner == seat) {
+            g_tbl_card_rank = rank;
+            g_tbl_card_suit = suit;
+            g_prob_current_player = seat;
+            const int trick = g_prob_trick_number, pos = g_prob_trick_position;
+            if (owner == 0 && trick >= 1 && trick <= 13 && pos >= 1 && pos <= 4)
+                g_lesson_new_card_marks[trick][pos] = 1;
+            g_prob_card_owners[suit][rank] = seat;
+            tbl_arrange_hand_cards(seat, seat, suit, suit);
+            g_tbl_user_entry_pending = 1;
+            g_lesson_answer_by_pointing[0] = 0;
+            close_box();
+            prob_play_card();
+            return;
+        }
+    }
+    g_lesson_feedback_text[0] = 0;
+    if (lesson_answer_state() != 1)
+        lesson_set_answer_state(-1);
+    lesson_answer_remark();
+    host_repaint();
+    if (g_lesson_host->post_box_command)
+        g_lesson_host->post_box_command(g_lesson_host->ctx, LESSON_CMD_FOCUS);
+}
+
+bool online_teaching_table()
+{
+    return g_net_online == 1 && g_lobby_view == -4 && g_net_table_kind == 6;
+}
+
+} // namespace
+
+void lesson_answer_command(int command)
+{
+    const int q = lesson_slot();
+    const int kind = g_lesson_question_kinds[q];
+    if (command == LESSON_CMD_CANCEL) {
+        close_box();
+        if (g_lesson_host->focus_frame)
+            g_lesson_host->focus_frame(g_lesson_host->ctx);
+        if (g_lin_resume_pos > 0 && g_lesson_host->movie_continue)
+            g_lesson_host->movie_continue(g_lesson_host->ctx);
+        return;
+    }
+    const int n = command - LESSON_CMD_ANSWER;
+    if (command >= LESSON_CMD_ANSWER)
+        g_lesson_given_answer = n;
+    if ((kind == LESSON_KIND_CHOICE || kind == LESSON_KIND_YES_NO) && command >= LESSON_CMD_ANSWER
+        && lesson_answer_state() != 1)
+        lesson_check_choice(n);
+    if (kind == LESSON_KIND_CARD_ENTRY && command >= LESSON_CMD_ANSWER) {
+        enter_card(n);
+        return;
+    }
+    if (kind == LESSON_KIND_BID && n >= 0 && n <= 14 && lesson_answer_state() != 1) {
+        const int old_level = g_lesson_call_level;
+        if (n <= 4) {
+            g_lesson_call_strain = 4 - n;
+            if (old_level == 0 || g_lesson_call_made)
+                g_lesson_call_level = -1;
+        } else if (n == 5 || n == 6 || n == 14) {
+            g_lesson_call_level = 0;
+            g_lesson_call_strain = n == 5 ? 2 : n == 6 ? 3 : 1;
+        } else {
+            g_lesson_call_level = n - 6;
+            if (old_level == 0 || g_lesson_call_made)
+                g_lesson_call_strain = -1;
+        }
+        g_lesson_call_made = 0;
+        const int mode = g_trainer_document_mode;
+        if (g_lesson_call_level >= 0 && g_lesson_call_strain >= 0
+            && (mode == 4 || (mode == 2 && g_tbl_auction_entry_on == 1)))
+            command = LESSON_CMD_SUBMIT_CALL;
+    }
+    if (command == LESSON_CMD_SUBMIT_CALL && kind == LESSON_KIND_BID) {
+        const int r = lesson_check_call();
+        if (g_trainer_document_mode == 4)
+            g_lesson_call_made = 1;
+        if (r == -1) {
+            close_box();
+            if (g_trainer_document_mode == 2 && g_tbl_auction_entry_on == 1 && g_deal_contract_tricks > 6)
+                lesson_ask_card_question();
+            focus_answer();
+        } else if (r == 1) {
+            g_lesson_current_question--;
+            snprintf(g_lin_question_text[0], LESSON_TEXT_SIZE, "Enter bid for %s:", seat_name(g_prob_seat_on_turn));
+            command = LESSON_CMD_NEXT_SLOT;
+        }
+    }
+    if (command == LESSON_CMD_TELL_ME) {
+        g_lesson_given_answer = -1;
+        if (online_teaching_table()) {
+            if (g_lesson_host->send_quiz_answer)
+                g_lesson_host->send_quiz_answer(g_lesson_host->ctx, 0);
+            return;
+        }
+        if (g_lesson_steps_on) {
+            if (g_lesson_host->step_forward)
+                g_lesson_host->step_forward(g_lesson_host->ctx);
+        } else {
+            lesson_show_correct_answer();
+        }
+        lesson_disable_answers(0);
+    }
+    if (command == LESSON_CMD_NEXT_SLOT) {
+        g_lesson_given_answer = -1;
+        if (g_lesson_current_question < g_lesson_last_question)
+            g_lesson_current_question++;
+        else
+            close_box();
+    }
+    if (command == LESSON_CMD_FOCUS)
+        focus_answer();
+    if (command != LESSON_CMD_CANCEL && command != LESSON_CMD_FOCUS && g_lesson_host->post_box_command)
+        g_lesson_host->post_box_command(g_lesson_host->ctx, LESSON_CMD_FOCUS);
+}
+
+void lesson_answer_key(int character)
+{
+    if (lesson_answer_state() == 1)
+        return;
+    const int c = toupper((unsigned char)character);
+    const int lang = g_cfg_ui_language;
+    const int tell = lang == 3 ? 'T' : lang == 2 ? 'V' : lang == 1 ? 'G' : 0;
+    if (tell && c == tell) {
+        lesson_answer_command(LESSON_CMD_TELL_ME);
+        return;
+    }
+    const int kind = lesson_current_kind();
+    if (kind == LESSON_KIND_BID) {
+        const int old_level = g_lesson_call_level, old_strain = g_lesson_call_strain;
+        if (c == 'P') {
+            g_lesson_call_level = 0;
+            g_lesson_call_strain = 1;
+        } else if (c == 'D' && g_lesson_call_level == -1 && tbl_can_double()) {
+            g_lesson_call_level = 0;
+            g_lesson_call_strain = 2;
+        } else if (c == 'R' && g_lesson_call_level == -1 && tbl_can_redouble()) {
+            g_lesson_call_level = 0;
+            g_lesson_call_strain = 3;
+        }
+        const bool bid_stands = g_tbl_last_bid_level >= 1;
+        int lowest = g_tbl_last_bid_level < 1 ? 1 : g_tbl_last_bid_level;
+        if (bid_stands && g_tbl_last_bid_strain == 0)
+            lowest++;
+        if (c >= '0' + lowest && c <= '7') {
+            g_lesson_call_level = c - '0';
+            g_lesson_call_strain = -1;
+        }
+        if (g_lesson_call_level > 0) {
+            int highest = 4;
+            if (bid_stands && g_lesson_call_level == g_tbl_last_bid_level && g_tbl_last_bid_strain != 0)
+                highest = g_tbl_last_bid_strain - 1;
+            static const char strains[] = "NSHDC";
+            for (int i = highest; i >= 0; i--)
+                if (c == strains[i]) {
+                    g_lesson_call_strain = i;
+                    break;
+                }
+        }
+        if (g_lesson_call_level >= 0 && g_lesson_call_strain >= 0)
+            lesson_check_call();
+        else if (g_lesson_call_level != old_level || g_lesson_call_strain != old_strain)
+            host_repaint();
+        return;
+    }
+    if (kind == LESSON_KIND_CARD || kind == LESSON_KIND_POINTS || kind == LESSON_KIND_HAND)
+        return;
+    const int last = lesson_target_last();
+    for (int i = 0; i <= last && i < PAINT_ANSWER_MAX; i++)
+        if (c && lesson_choice_hot_key(i) == c) {
+            lesson_answer_command(LESSON_CMD_ANSWER + i);
+            return;
+        }
 }
 
 int lesson_target_last()

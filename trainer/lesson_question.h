@@ -86,12 +86,14 @@ extern int g_lesson_new_card_marks[14][5];
 // host does nothing.
 struct LessonHost {
     void *ctx;
+    int (*table_window)(void *ctx);                     // 1 while the table window exists
     void (*repaint)(void *ctx);                         // the table window
     void (*step_forward)(void *ctx);                    // the movie's next step
     void (*play_sound)(void *ctx, const char *name);    // "sounds\\win3", asynchronously
     // A wrong answer's clip: the item is opened as a video (play mode 1).
     void (*open_clip)(void *ctx, const char *item);
     void (*focus_answer)(void *ctx);
+    void (*focus_frame)(void *ctx);
     void (*send_quiz_answer)(void *ctx, int right);     // online teaching table
     void (*send_contract_auction)(void *ctx, int level, int strain);
     // Bidding practice: makes the call as the deal's next event; returns the
@@ -104,8 +106,6 @@ struct LessonHost {
     void (*destroy_question_box)(void *ctx);
     void (*post_box_command)(void *ctx, int command);
     void (*movie_continue)(void *ctx);
-    // Card entry: the chosen card is played for the seat on turn.
-    void (*play_entered_card)(void *ctx, int suit, int rank);
 };
 extern LessonHost *g_lesson_host;       // never null
 void lesson_set_host(LessonHost *host); // null restores the do-nothing host
@@ -125,6 +125,14 @@ int lesson_fill_question(const char *arg, int japanese);
 // Raises the lb question: fills the state, opens the bidding box for a
 // call, counts a points question, repaints.
 int lesson_start_question(const char *arg);
+// Questions the program raises: the next call (the bidding box with a table
+// window, else slot 0 asks "Enter bid for %s:"), the next card (a question
+// box only when the seat holds no cards or its hand is face down), and
+// bidding practice on the loaded deal.
+void lesson_ask_bid_question(int seat);
+void lesson_ask_card_question();
+void lesson_start_practice_quiz();
+
 // The slot being asked (0 when none is current).
 int lesson_slot();
 int lesson_current_kind();
@@ -164,6 +172,9 @@ int lesson_target_last();
 bool lesson_target_hit(int i, int x, int y);     // card / hand targets or choice buttons by kind
 bool lesson_tell_me_hit(int x, int y);
 int lesson_choice_hot_key(int i);
+// A typed character while a question is shown.
 void lesson_answer_key(int character);
+// The answer router (the question box's commands; the input handlers call
+// it without a box).
 void lesson_answer_command(int command);
 void lesson_disable_answers(int enable);

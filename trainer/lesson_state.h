@@ -35,5 +35,3 @@ extern int g_lesson_current_question;   // 0-4, the question of the current less
 // 1 when the current question is answered by pointing at the table.
 int lesson_answered_by_pointing();
 
-// Opens the question box asking for a card for the seat to play.
-void lesson_ask_card_question();

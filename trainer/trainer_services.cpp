@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/app_globals.h"
 #include "core/dbg_log.h"
@@ -21,8 +22,9 @@ int g_trainer_list_index;
 int g_trainer_list_last;
 int g_prob_tricks_remaining = 13;
 
-// CORVANE_LEAST_FORM: the lesson windows are not built; the classes answer with the default procedure
-static LRESULT CALLBACK lesson_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
+// "Contents window" and "Linear box" are registered for their callers; no
+// window of either is made, so they answer with the default procedure.
+static LRESULT CALLBACK lesson_unused_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
 {
     return DefWindowProcA(window, message, wp, lp);
 }
@@ -32,11 +34,11 @@ int lesson_register_window_classes()
     static const char *const names[] = {"Contents window", "Question box", "Linear box"};
     for (const char *name : names) {
         WNDCLASSA wc = {};
-        wc.lpfnWndProc = lesson_wndproc;
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = strcmp(name, "Question box") == 0 ? lesson_question_box_wndproc : lesson_unused_wndproc;
         wc.hInstance = g_app_instance;
-        wc.hIcon = g_app_main_icon[0];
+        wc.hIcon = LoadIconA(nullptr, (LPCSTR)IDI_APPLICATION);
         wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
         wc.lpszClassName = name;
         if (!RegisterClassA(&wc))
             return 0;
@@ -51,12 +53,6 @@ void book_close(int) {}
 
 int g_prob_has_text;
 
-// CORVANE_LEAST_FORM: the lesson answer windows are not built; a press does nothing
-void lesson_answer_mouse_down(HWND, int, int, int, int) {}
-// CORVANE_LEAST_FORM: the lesson answer windows are not built; a release does nothing
-void lesson_answer_mouse_up(HWND, int, int, int) {}
-// CORVANE_LEAST_FORM: the lesson answer windows are not built; a move does nothing
-void lesson_answer_mouse_move(HWND, int, int, int) {}
 // CORVANE_LEAST_FORM: the training-product mode is not built; no deal file is chosen through it
 int trainer_enter_kestrum_mode()
 {
@@ -70,7 +66,6 @@ int trainer_user_id_set()
 }
 
 int g_prob_line_present, g_prob_line_stopped;
-HWND g_lesson_question_hwnd;
 char g_lesson_linked_item_name[100];
 
 void prob_auto_play_tick()
@@ -100,27 +95,11 @@ void prob_finish_deal_verdict()
     tbl_request_repaint(0);
 }
 
-// CORVANE_LEAST_FORM: the question box has no answer controls yet; the table window gets the focus
-void lesson_focus_answer_control()
-{
-    HWND target = g_lesson_question_hwnd ? g_lesson_question_hwnd : g_tbl_main_window;
-    if (target && IsWindowVisible(target))
-        SetFocus(target);
-}
 
 // CORVANE_LEAST_FORM: the deal editor's card recording does not hide hands yet; nothing is saved or put back
 void lesson_save_seat_controls(int) {}
 
-void lesson_close_question_box()
-{
-    if (g_lesson_question_hwnd) {
-        DestroyWindow(g_lesson_question_hwnd);
-        g_lesson_question_hwnd = nullptr;
-    }
-}
 
-// CORVANE_LEAST_FORM: the lesson questions are not built; no call is asked for
-void lesson_ask_bid_question(int) {}
 // CORVANE_LEAST_FORM: books are not built; there is no previous chapter to open
 void book_previous_chapter() {}
 // CORVANE_LEAST_FORM: books are not built; there is no next chapter to open
@@ -133,8 +112,6 @@ void trainer_build_deal_list(int level, HWND)
     g_trainer_list_last = 0;
 }
 
-// CORVANE_LEAST_FORM: the practice quiz is not built
-void lesson_start_practice_quiz() {}
 void lesson_annotate_card_stub() {}
 // CORVANE_LEAST_FORM: books are not built; there are no contents to show
 void book_show_contents() {}

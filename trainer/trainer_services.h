@@ -48,12 +48,8 @@ void lesson_refresh_hand_stub(int page);
 void lesson_save_seat_controls(int restore);
 // Destroys the question box when it is open.
 void lesson_close_question_box();
-// Asks for the next call of the seat.
-void lesson_ask_bid_question(int seat);
 void book_previous_chapter();
 void book_next_chapter();
-// Starts the practice quiz on the current deal.
-void lesson_start_practice_quiz();
 // A card annotation hook that does nothing.
 void lesson_annotate_card_stub();
 // Shows the open book's contents.

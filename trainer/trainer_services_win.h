@@ -14,3 +14,14 @@ extern HWND g_lesson_question_hwnd;    // the "Question box", null when closed
 // Builds the training deal list of a level (1-5) for the owner window: sets
 // g_tbl_chapter to the level and g_lobby_deal_count to its number of deals.
 void trainer_build_deal_list(int level, HWND owner);
+
+// The "Question box" window procedure and its router entry (the box, the
+// command, lParam, the notification).
+LRESULT CALLBACK lesson_question_box_wndproc(HWND box, UINT message, WPARAM wp, LPARAM lp);
+void lesson_answer_command(HWND box, int command, LPARAM lp, int notify);
+// Focus to the frame window (the question pane's commands); both ignored.
+void lesson_focus_frame(int, int);
+// Installs the lesson host of the table window (start-up).
+void lesson_install_window_host();
+// Writes the question just raised (its kind and text) to the log.
+void lesson_note_question(const char *arg);
