@@ -53,7 +53,7 @@ int g_lin_title_given;
 MatchBoardStore g_deal_match_store[2][DEAL_MATCH_BOARDS];
 int g_lin_special_event;
 int g_lin_recording;
-int g_lin_remark_counts[2];
+int g_lin_remark_counts[2] = {-1, -1};
 
 static_assert((int)LIN_MOVIE_TEXT_SIZE == (int)APP_MOVIE_TEXT_SIZE, "the movie text is the core's buffer");
 char *g_lin_movie_text = g_app_movie_text;
@@ -112,7 +112,7 @@ void lin_reset_deal_state(int dealer)
     g_lin_other_round = 1;
     g_lin_other_seat = g_deal_auction_seat;
     g_lin_auction_style = g_lin_next_auction_style = 1;
-    g_lin_remark_counts[0] = g_lin_remark_counts[1] = 0;
+    g_lin_remark_counts[0] = g_lin_remark_counts[1] = -1;
     g_deal_auction_grid[1][g_deal_auction_seat] = AuctionCell{0, 0};
     g_deal_alerts[1][g_deal_auction_seat] = 0;
     g_deal_claim_tricks = -1;

@@ -146,7 +146,7 @@ extern int g_lin_title_given;
 extern MatchBoardStore g_deal_match_store[2][DEAL_MATCH_BOARDS];
 extern int g_lin_special_event;
 extern int g_lin_recording;
-extern int g_lin_remark_counts[2];   // remarks of ac and ai
+extern int g_lin_remark_counts[2];   // last index of the remarks of ac and ai, -1 none
 
 // Movie text, pages and the tag argument.
 // 500,000 bytes: a fixed buffer of lin_deal_state.cpp, never null; start-up

@@ -258,7 +258,7 @@ void lin_run_movie(int step)
         g_lin_expected_answer[0] = 0;
         g_lin_tu_switch = g_lin_fa_switch = g_lin_sr_switch = g_lin_frame_style = 0;
         g_lin_free_play = 0;
-        g_lin_remark_counts[0] = g_lin_remark_counts[1] = 0;
+        g_lin_remark_counts[0] = g_lin_remark_counts[1] = -1;
         g_lin_cq_colour = g_lin_tc_show = g_lin_card_mode = 0;
         // The user's own card style comes back (a cm may have forced one).
         if (g_lin_host->force_card_pictures)

@@ -10,7 +10,15 @@
 enum {
     CFG_MAX_LANGUAGES = 100,
     CFG_LANGUAGE_NAME_SIZE = 30,
+    // Interface language numbers (g_cfg_ui_language).
+    CFG_UI_DANISH = 1,
+    CFG_UI_DUTCH = 2,
     CFG_UI_ENGLISH = 3,
+    CFG_UI_GERMAN = 5,
+    CFG_UI_ITALIAN = 6,
+    CFG_UI_NORWEGIAN = 8,
+    CFG_UI_SWEDISH = 9,
+    CFG_UI_GREEK = 10,
     CFG_UI_JAPANESE = 12,
 };
 
