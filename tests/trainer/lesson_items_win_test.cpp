@@ -181,6 +181,18 @@ TEST_F(LessonItemsWin, MovieTagsReachTheSeamOnlyFromLocalText)
     EXPECT_EQ(LESSON_ITEM_REFUSED_NETWORK, g_lesson_item_verdict);
 }
 
+// Faults: a movie the user opened from disk not counted as local text (its
+// items refused), or its items resolved against another folder.
+TEST_F(LessonItemsWin, MovieOpenedFromDiskOpensItsItems)
+{
+    write_file(folder / "lesson.lin", std::string(k_deal) + "pv|notes.txt|nt|x|");
+    lin_load_movie("nt|x|", 5, LIN_SOURCE_NETWORK);
+    set_current("lesson.lin");
+    movie_open_file();
+    EXPECT_STREQ("movie", g_deal_open_result);
+    EXPECT_EQ((Strings{"shell:" + folder / "notes.txt"}), calls.list);
+}
+
 // Faults: a path, UNC or ".." name joined to the folder and opened; an
 // executable or script handed to the shell; a '"' reaching the media
 // command; the given name not put back after a refusal.
@@ -209,7 +221,8 @@ TEST_F(LessonItemsWin, RefusedNamesReachNothing)
 }
 
 // Faults: a document without a folder resolving items to the drive root
-// ("\notes.txt"); the book's folder not used in a book's deal.
+// ("\notes.txt"); the book's folder not used in a book's deal, nor "temp"
+// online on the account page.
 TEST_F(LessonItemsWin, FolderOfTheCurrentDocument)
 {
     lin_load_movie("nt|x|", 5, LIN_SOURCE_LOCAL);
@@ -219,7 +232,12 @@ TEST_F(LessonItemsWin, FolderOfTheCurrentDocument)
     snprintf(g_book_code, sizeof g_book_code, "BASICS");
     open_item("notes.txt", LESSON_PLAY_SHELL);
     g_lobby_problem_active = 0;
-    EXPECT_EQ((Strings{"shell:notes.txt", "shell:hands\\BASICS\\notes.txt"}), calls.list);
+    g_net_online = 1;
+    g_lobby_view = 4;
+    open_item("notes.txt", LESSON_PLAY_SHELL);
+    g_net_online = 0;
+    g_lobby_view = -1;
+    EXPECT_EQ((Strings{"shell:notes.txt", "shell:hands\\BASICS\\notes.txt", "shell:temp\\notes.txt"}), calls.list);
 }
 
 // Faults: the first video's device only stopped, never closed (each video
