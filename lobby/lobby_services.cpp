@@ -82,6 +82,12 @@ int lobby_item_or_page_open()
     return 0;
 }
 
+// CORVANE_LEAST_FORM: the lobby's content lists are not built; no content item is open, so no item path is moved into "temp"
+int lobby_prefix_item_temp_path()
+{
+    return 0;
+}
+
 // CORVANE_LEAST_FORM: the lobby's content pages are not built; none lies below the root
 int lobby_page_is_root()
 {

@@ -32,6 +32,10 @@ extern HWND g_lobby_viewlist_dialog;   // "VIEWLIST"
 extern int g_lobby_deal_index, g_lobby_deal_count;
 // 1 while a content item or page of the lobby's content list is open.
 int lobby_item_or_page_open();
+// With a content item open: the lesson item path (g_lesson_item_path) moves
+// into the temp folder, prefixed with the item's request number
+// ("temp\<number>_<name>"); nonzero then, 0 without an open item.
+int lobby_prefix_item_temp_path();
 
 // Per-session lobby state, reset by the login.
 enum { LOBBY_TOURNEY_FILTER_SIZE = 1000, LOBBY_TOURNEY_TITLE_SIZE = 200 };

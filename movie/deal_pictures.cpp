@@ -16,6 +16,7 @@
 
 int g_deal_picture_slot;
 DealPicture g_deal_flag_pictures[DEAL_FLAG_SLOT_COUNT];
+DealPicture g_deal_main_picture;
 DealPicture g_book_picture;
 DealPicture g_lin_slot_pictures[DEAL_SLOT_PICTURE_COUNT];
 DealPicture g_deal_book_header_pictures[DEAL_BOOK_HEADER_COUNT];
@@ -24,6 +25,8 @@ namespace {
 
 DealPicture *slot_record(int slot)
 {
+    if (slot == DEAL_MAIN_PICTURE_SLOT)
+        return &g_deal_main_picture;
     if (slot == DEAL_BOOK_PICTURE_SLOT)
         return &g_book_picture;
     if (slot >= DEAL_FLAG_SLOT_FIRST && slot < DEAL_FLAG_SLOT_FIRST + DEAL_FLAG_SLOT_COUNT)
@@ -82,7 +85,7 @@ HBITMAP *server_slot(int selector)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: only the book picture (1), the flag slots (100-999), the server pictures (1000-1029), the bs slots (2000-2009) and the book header's pictures (10000-10003) load; the other slots, the deal archive look-up and the colour-table rules are not built
+// CORVANE_LEAST_FORM: only the main picture (0, not painted yet), the book picture (1), the flag slots (100-999), the server pictures (1000-1029), the bs slots (2000-2009) and the book header's pictures (10000-10003) load; the other slots, the deal archive look-up and the colour-table rules are not built
 void deal_load_bitmap(HWND window)
 {
     DealPicture server_picture = {};

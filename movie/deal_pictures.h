@@ -7,6 +7,7 @@
 #include <windows.h>
 
 enum {
+    DEAL_MAIN_PICTURE_SLOT = 0, // the movie's main picture (bm) and a lesson's picture item
     DEAL_BOOK_PICTURE_SLOT = 1, // the open book's header picture
     DEAL_FLAG_SLOT_FIRST = 100, // slots 100-999: the country flag cache
     DEAL_FLAG_SLOT_COUNT = 900,
@@ -24,6 +25,8 @@ struct DealPicture {
 extern int g_deal_picture_slot; // the slot the next deal_load_bitmap fills; callers put it back to 0
 // The flag cache: slot 100 + n is entry n (flag n of the country list).
 extern DealPicture g_deal_flag_pictures[DEAL_FLAG_SLOT_COUNT];
+// Slot 0: the main picture of the movie or lesson (null bitmap when none).
+extern DealPicture g_deal_main_picture;
 // Slot 1: the open book's header picture (null bitmap when none).
 extern DealPicture g_book_picture;
 // Slots 2000 + n: the deal record's slot pictures (bs n), read by the text panel painter.

@@ -34,6 +34,7 @@
 #include "table/tbl_toolbar.h"
 #include "tourney/trn_services.h"
 #include "trainer/book_state.h"
+#include "trainer/lesson_items_win.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
 
@@ -227,12 +228,33 @@ static void load_slot_picture(int slot, const char *path)
 }
 
 // bs: the slot's picture is replaced by the named one (a checked plain name).
+// The other items open as lesson items: se as a video, pv with the shell,
+// the main picture, db and an lb item by their extension.
 static void host_open_item(void *, int kind, int slot, const char *name)
 {
-    if (kind == LIN_OPEN_SLOT_PICTURE && slot >= 0 && slot < 10) {
-        deal_free_picture_slot(LIN_SLOT_PICTURE_FIRST + slot);
-        load_slot_picture(LIN_SLOT_PICTURE_FIRST + slot, name);
+    int mode = LESSON_PLAY_BY_EXTENSION;
+    switch (kind) {
+    case LIN_OPEN_SLOT_PICTURE:
+        if (slot >= 0 && slot < 10) {
+            deal_free_picture_slot(LIN_SLOT_PICTURE_FIRST + slot);
+            load_slot_picture(LIN_SLOT_PICTURE_FIRST + slot, name);
+        }
+        return;
+    case LIN_OPEN_VIDEO: mode = LESSON_PLAY_VIDEO; break;
+    case LIN_OPEN_DOCUMENT: mode = LESSON_PLAY_SHELL; break;
+    case LIN_OPEN_PICTURE:
+        deal_free_picture_slot(DEAL_MAIN_PICTURE_SLOT);
+        [[fallthrough]];
+    case LIN_OPEN_STEP_ITEM:
+    case LIN_OPEN_LB_ITEM:
+        lesson_queue_linked_item(name);     // a document opens after the run
+        return;
+    default: return;
     }
+    util_copy_text(g_lesson_item_path, sizeof g_lesson_item_path, name);
+    g_lesson_item_play_mode = mode;
+    lesson_open_linked_item(LESSON_ITEM_COMMAND);
+    g_lesson_item_play_mode = LESSON_PLAY_BY_EXTENSION;
 }
 
 static void host_load_picture(void *, int slot, const char *path, const char *member)
@@ -364,6 +386,21 @@ static bool readable(const char *path)
     return f != nullptr;
 }
 
+int movie_open_document_at(const char *path, const char *member)
+{
+    g_deal_archive_member_pos = -1;
+    if (member) {
+        util_copy_text(g_deal_archive_item, sizeof g_deal_archive_item, member);
+        deal_find_archive_member();
+    }
+    if (g_deal_archive_member_pos < 0 && !readable(path))
+        return 0;
+    util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path);
+    tbl_reset_auction_and_cards();
+    movie_open_file();
+    return 1;
+}
+
 int lin_open_linked_file(int use_link_target)
 {
     // The name from the record was checked to be a plain name when the tag
@@ -380,7 +417,8 @@ int lin_open_linked_file(int use_link_target)
         return 0;
 
     // Offline, the name takes the place of the document's own file name, so
-    // it stays in the document's folder; online, linked files live in "temp".
+    // it stays in the document's folder (and may be a member of its
+    // archive); online, linked files live in "temp".
     char path[sizeof g_tbl_current_file];
     if (g_net_online != 1 || g_lobby_view == -10 || g_lobby_view == -11) {
         const char *slash = strrchr(g_tbl_current_file, '\\');
@@ -392,17 +430,9 @@ int lin_open_linked_file(int use_link_target)
         folder[n] = 0;
         if (!util_join_file_name(path, sizeof path, folder, name))
             return 0;
-        util_copy_text(g_deal_archive_item, sizeof g_deal_archive_item, name);
-        deal_find_archive_member();
-        if (g_deal_archive_member_pos < 0 && !readable(path)) {
-            return 0;
-        }
-    } else {
-        if (!util_join_file_name(path, sizeof path, "temp", name) || !readable(path))
-            return 0;
+        return movie_open_document_at(path, name);
     }
-    util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path);
-    tbl_reset_auction_and_cards();
-    movie_open_file();
-    return 1;
+    if (!util_join_file_name(path, sizeof path, "temp", name))
+        return 0;
+    return movie_open_document_at(path, nullptr);
 }

@@ -38,6 +38,7 @@
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
+#include "trainer/lesson_items_win.h"
 #include "trainer/trainer_services_win.h"
 #include "tourney/trn_services.h"
 
@@ -486,6 +487,7 @@ void tbl_on_command(HWND window, int command, HWND control, int)
     case CMD_CARD_PICTURES: tbl_card_pictures_command(); return;
     case CMD_SHOW_PLAYED_CARDS: tbl_toggle_played_cards(); return;
     case CMD_CONTINUE_MOVIE: movie_continue_and_update(); return;
+    case CMD_OPEN_LINKED_ITEM: lesson_open_queued_item(); return;
     case CMD_DOCK_AUCTION_WINDOW: tbl_dock_auction_window(); return;
     case CMD_OPEN_ANNOTATION: tbl_open_annotation_window(); return;
     case CMD_OPEN_COUNT_WINDOW: tbl_open_count_window(); return;

@@ -62,6 +62,7 @@ enum TblCommand {
     CMD_ROBOT_CLAIM = 1162,
     CMD_MONEY_BRIDGE_REQUEST = 1164,
     CMD_TOGGLE_CLASSIC_VIEW = 1165,
+    CMD_OPEN_LINKED_ITEM = 3008,    // opens the lesson item a movie tag queued
 
     CMD_ROBOT_FINISH = 40109,
     CMD_REDEAL = 40111,

@@ -688,7 +688,7 @@ void tbl_update_text_nav_buttons()
     const bool at_base = g_tbl_text_pane_line == base;
     tbl_enable_nav_button(0, !at_base || problem_play());
     tbl_enable_nav_button(1, !at_base);
-    tbl_enable_nav_button(2, g_lesson_linked_item_name[0] != 0);
+    tbl_enable_nav_button(2, g_lesson_return_file[0] != 0);
     const bool at_last = g_tbl_text_pane_line == g_prob_last_text_step;
     tbl_enable_nav_button(3, !at_last);
     tbl_enable_nav_button(4, !at_last);

@@ -15,6 +15,10 @@ extern char g_book_title[BOOK_TITLE_SIZE];
 extern char g_book_code[BOOK_CODE_SIZE];
 extern char g_book_chapter_titles[BOOK_CHAPTERS][BOOK_CHAPTER_TITLE_SIZE];
 extern char g_book_chapter_files[BOOK_CHAPTERS][BOOK_CHAPTER_FILE_SIZE];
+// Where the return to the chapter goes after a lesson link opened another
+// document: the text step shown and the chapter's position then.
+extern int g_book_return_step;
+extern int g_book_return_position;
 
 // Reads the glossary of the open book ("hands\<code>\glossary.txt").
 void book_load_glossary();

@@ -27,6 +27,7 @@
 #include "table/tbl_state.h"
 #include "table/tbl_stepping.h"
 #include "tourney/res_state.h"
+#include "trainer/lesson_items_win.h"
 #include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
@@ -333,6 +334,7 @@ void lesson_install_window_host()
         if (n > 0 && (size_t)n < sizeof path)
             app_play_sound(path, nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
     };
+    host.open_clip = [](void *, const char *item) { lesson_open_clip(item); };
     host.focus_answer = [](void *) { lesson_focus_answer_control(); };
     host.focus_frame = [](void *) { lesson_focus_frame(0, 0); };
     host.send_quiz_answer = [](void *, int right) { net_send_quiz_answer(right); };

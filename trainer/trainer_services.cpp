@@ -66,7 +66,7 @@ int trainer_user_id_set()
 }
 
 int g_prob_line_present, g_prob_line_stopped;
-char g_lesson_linked_item_name[100];
+char g_lesson_return_file[100];
 
 void prob_auto_play_tick()
 {

@@ -33,7 +33,7 @@ int trainer_user_id_set();
 // Problem play and lesson state the stepping reads.
 extern int g_prob_line_present;        // a stored play line was read for the deal
 extern int g_prob_line_stopped;        // the stored line may not be replayed further
-extern char g_lesson_linked_item_name[100]; // item last opened through a lesson link
+extern char g_lesson_return_file[100]; // problem document last opened through a lesson link, "" none
 // Closes the question box and shows the verdict of the decided problem deal
 // ("Correct", "Incorrect" or "Incomplete") in the table's caption.
 void prob_finish_deal_verdict();
