@@ -34,6 +34,7 @@
 #include "table/tbl_toolbar.h"
 #include "tourney/trn_services.h"
 #include "trainer/book_state.h"
+#include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"
 
 static WNDPROC s_button_proc;   // the button's own procedure while subclassed
@@ -299,6 +300,7 @@ void movie_install_window_host()
     host.force_card_pictures = [](void *, int code) { tbl_force_pictures_of_cards(code); };
     host.end_trick_pause = [](void *) { tbl_end_trick_pause(); };
     host.speak = host_speak;
+    host.start_question = [](void *, const char *arg) { lesson_start_question(arg); };
     tbl_fill_movie_host(host);
     lin_set_host(&host);
 }
