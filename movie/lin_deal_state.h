@@ -211,7 +211,7 @@ extern int g_lin_colour_green[LIN_COLOUR_SLOTS];         // cg: green of each co
 extern int g_lin_colour_blue[LIN_COLOUR_SLOTS];          // cb: blue of each colour slot
 extern int g_lin_cq_colour;                              // cq: colour slot 1-4 of the diagram's area, 0 none
 // The question panel's top row (of 26) in the problem layout.
-// CORVANE_LEAST_FORM: no movie tag sets it yet; 0 keeps the panel at the client top
+// No movie tag sets it yet: 0 keeps the panel at the client top.
 extern int g_lin_question_row;
 extern int g_lin_tc_show;                                // tc S/N: card annotation forced on (1)
 extern int g_lin_tc_second_mode;                         // tc W 1, T 2, D 0: the trick box's second mode

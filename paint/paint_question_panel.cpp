@@ -114,12 +114,13 @@ void draw_runs(HDC dc, const char *text, size_t start, size_t length, int x, int
     SelectObject(dc, text_font());
 }
 
-void draw_band(HDC dc, const QuestionText &t, const char *text, const QuestionMeasure &m)
+// A text of at most size bytes (its buffer's) written into its band.
+void draw_band(HDC dc, const QuestionText &t, const char *text, size_t size, const QuestionMeasure &m)
 {
     if (t.mode == QUESTION_TEXT_NONE || !text || !text[0])
         return;
     const bool japanese = g_cfg_ui_language == 12;
-    const size_t length = strlen(text);
+    const size_t length = strnlen(text, size);
     const int lh = line_height();
     const int width = t.band.right - t.band.left;
     if (t.mode == QUESTION_TEXT_LINE) {
@@ -331,8 +332,8 @@ void paint_question_panel(HDC dc, int left, int top, int right, int bottom)
         draw_table(dc, out.table);
     if (out.bidbox_shown)
         paint_bidding_box_at(dc, out.bidbox.left, out.bidbox.top);
-    draw_band(dc, out.question, in.question, m);
-    draw_band(dc, out.comment, in.comment, m);
+    draw_band(dc, out.question, in.question, LESSON_TEXT_SIZE, m);
+    draw_band(dc, out.comment, in.comment, LESSON_FEEDBACK_SIZE, m);
     for (int i = 0; i < out.button_count; i++)
         draw_button(dc, out.buttons[i].rect, out.buttons[i].label, out.buttons[i].deck, m);
     if (out.tellme_shown)

@@ -107,7 +107,7 @@ protected:
 // me" is gone from the screen and from the targets. Faults caught: the
 // question never painted from the lb tag, the right answer not marked, a
 // wrong answer left looking open, a "Tell me" still clickable after the
-// answer.
+// answer, the buttons still hit after the question closed.
 TEST_F(QuestionPanel, ChoiceButtonsFollowTheAnswer)
 {
     open(std::string(k_deal) + "nt|Partner opens 1@H.|lb|*MWhat do you bid?^&Pass~&2@H~&4@H^2|pg||");
@@ -139,6 +139,12 @@ TEST_F(QuestionPanel, ChoiceButtonsFollowTheAnswer)
     EXPECT_EQ(-1, g_paint_tellme_rect.bottom);
     EXPECT_EQ(0, count_in(tell_me, g_cfg_bg_names)) << "Tell me still drawn after the answer";
     save_offscreen_png("question_choice_answered.png");
+
+    // The question closes: its buttons are no targets any more.
+    g_tbl_question_shown = 0;
+    paint();
+    EXPECT_EQ(-1, g_paint_answer_last);
+    EXPECT_EQ(0, g_paint_answer_button_rects[1].right) << "a closed question's button can still be hit";
 }
 
 // A card question: the listed cards are drawn with their own faces from the
