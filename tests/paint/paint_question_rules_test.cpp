@@ -482,3 +482,33 @@ TEST(QuestionText, WrapsAtBlanks)
     ASSERT_EQ(2, lines.count);
     EXPECT_EQ(4u, lines.lines[0].length);
 }
+
+// In the problem layout the panel keeps the height under the board and its
+// top moves to the movie's row of 26, never below the board's bottom - 1;
+// elsewhere H is the panel's height less 1. Catches bands measured from the
+// client top in the problem layout.
+TEST(QuestionPanelRect, ProblemLayoutRowAndHeight)
+{
+    struct Case {
+        int problem_layout, row;
+        int top, height;
+    } cases[] = {
+        {0, 0, 340, 199},
+        {1, 0, 0, 200},
+        {1, 13, 540 / 26 * 13, 200},
+        {1, 25, 339, 200}, // row 25 would pass the board's bottom
+    };
+    for (const Case &c : cases) {
+        QuestionInput in = panel(9);
+        in.top = c.problem_layout ? 0 : 340;
+        in.problem_layout = c.problem_layout;
+        in.board_bottom = 340;
+        in.question_row = c.row;
+        QuestionLayout out;
+        paint_question_layout(in, fake(), out);
+        EXPECT_EQ(c.top, out.top) << c.row;
+        EXPECT_EQ(c.height, out.height) << c.row;
+        EXPECT_EQ(c.top, out.question.band.top) << c.row;
+        EXPECT_EQ(c.top + c.height / 4, out.question.band.bottom) << c.row;
+    }
+}
