@@ -169,6 +169,7 @@ int g_lin_font_pixels[LIN_FONT_SLOTS];
 int g_lin_font_slot = -1, g_lin_text_colour = -1;
 int g_lin_colour_red[LIN_COLOUR_SLOTS], g_lin_colour_green[LIN_COLOUR_SLOTS], g_lin_colour_blue[LIN_COLOUR_SLOTS];
 int g_lin_cq_colour, g_lin_tc_show, g_lin_tc_second_mode;
+int g_lin_question_row;
 char g_lin_right_remarks[LIN_REMARKS][LIN_REMARK_SIZE], g_lin_wrong_remarks[LIN_REMARKS][LIN_REMARK_SIZE];
 int g_lin_it_seen;
 int g_lin_book_layout[LIN_BOOK_FIELDS];

@@ -210,6 +210,9 @@ extern int g_lin_colour_red[LIN_COLOUR_SLOTS];           // cr: red of each colo
 extern int g_lin_colour_green[LIN_COLOUR_SLOTS];         // cg: green of each colour slot
 extern int g_lin_colour_blue[LIN_COLOUR_SLOTS];          // cb: blue of each colour slot
 extern int g_lin_cq_colour;                              // cq: colour slot 1-4 of the diagram's area, 0 none
+// The question panel's top row (of 26) in the problem layout.
+// No movie tag sets it yet: 0 keeps the panel at the client top.
+extern int g_lin_question_row;
 extern int g_lin_tc_show;                                // tc S/N: card annotation forced on (1)
 extern int g_lin_tc_second_mode;                         // tc W 1, T 2, D 0: the trick box's second mode
 // The pixel height fm gives a height value: 20 for 0 and below, 14 for 1, 17

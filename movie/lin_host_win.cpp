@@ -35,6 +35,7 @@
 #include "tourney/trn_services.h"
 #include "trainer/book_state.h"
 #include "trainer/lesson_items_win.h"
+#include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
 

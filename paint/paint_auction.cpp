@@ -22,6 +22,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_state.h"
+#include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"
 
 namespace {
@@ -221,14 +222,26 @@ void paint_call(const CallPaint &c)
         SelectObject(c.dc, old);
 }
 
-void paint_bidding_box(HDC dc, int width, int height)
+int g_paint_bidbox_in_panel;
+
+namespace {
+
+// The box is shown while it is open during a deal, or for a lesson's bid
+// question (offline there is no deal state), never at an online teaching
+// table.
+bool bidding_box_wanted()
 {
-    if (g_tbl_bidbox_open != 1 || g_srv_deal_state <= 0 || g_deal_match_building[0])
-        return;
+    if (g_tbl_bidbox_open != 1 || g_deal_match_building[0])
+        return false;
     if (g_net_online == 1 && g_lobby_view == -4 && g_net_table_kind == 6)
-        return;
-    // Laid out here, in the paint, and hit-tested from the same rectangles.
-    tbl_place_bidding_box(width, height);
+        return false;
+    const bool bid_question = g_tbl_question_shown == 1 && lesson_current_kind() == LESSON_KIND_BID;
+    return g_srv_deal_state > 0 || bid_question;
+}
+
+// The cells as last laid out, which the clicks hit-test.
+void draw_bidding_box_cells(HDC dc)
+{
     TblBidboxCell cells[TBL_BIDBOX_MAX_CELLS];
     const int n = tbl_bidbox_shown_cells(cells, TBL_BIDBOX_MAX_CELLS);
     HGDIOBJ old_pen = SelectObject(dc, g_cfg_pen_border_wide ? (HGDIOBJ)g_cfg_pen_border_wide
@@ -241,6 +254,27 @@ void paint_bidding_box(HDC dc, int width, int height)
         bidbox_label(dc, c, RECT{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom});
     }
     SelectObject(dc, old_pen);
+}
+
+} // namespace
+
+void paint_bidding_box(HDC dc, int width, int height)
+{
+    if (!bidding_box_wanted() || g_paint_bidbox_in_panel)
+        return;
+    // Laid out here, in the paint, and hit-tested from the same rectangles.
+    tbl_place_bidding_box(width, height);
+    draw_bidding_box_cells(dc);
+}
+
+int paint_bidding_box_at(HDC dc, int left, int top)
+{
+    if (!bidding_box_wanted() || g_tbl_bidbox_cell_width <= 0 || g_tbl_bidbox_cell_height <= 0)
+        return 0;
+    tbl_layout_bidding_box(left, top, g_tbl_bidbox_cell_width, g_tbl_bidbox_cell_height);
+    draw_bidding_box_cells(dc);
+    g_paint_bidbox_in_panel = 1;
+    return 1;
 }
 
 void paint_auction_grid(HDC dc)

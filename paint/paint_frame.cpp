@@ -194,6 +194,10 @@ int paint_views(HDC dc, int width, int height)
         return 6;
     }
     paint_table_background(dc, width, height, split);
+    // Unsplit, the table covers the text panel and its bidding box: the
+    // box is drawn again at the table's own place.
+    if (!split)
+        g_paint_bidbox_in_panel = 0;
     // At an online table the chat pane below the board, first: the bidding
     // box and the other passes that share the lower pane draw over it.
     if (online() && g_lobby_view == -4)
@@ -260,6 +264,7 @@ void paint_table_to_dc(HWND window, HDC screen)
     }
     paint_profile_card_start_paint();
     g_paint_link_count = -1;
+    g_paint_bidbox_in_panel = 0;
     // The hover box is described anew by the painters of each pass.
     tbl_set_hover_box(0, 0, width, height, "", "", "", "");
     int code = paint_views(draw.get(), width, height);

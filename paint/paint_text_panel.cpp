@@ -26,6 +26,8 @@
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_link_table.h"
+#include "paint/paint_question_panel.h"
+#include "paint/paint_question_targets.h"
 #include "paint/paint_suit_sign.h"
 #include "paint/paint_text_flow.h"
 #include "paint/paint_text_panel_rules.h"
@@ -551,7 +553,14 @@ void paint_deal_diagram(int mode, HDC dc, HDC, int first_char)
     else
         Rectangle(dc, r.left, r.top, r.right, r.bottom);
 
-    // 4. The lesson question panel is drawn by the question code over this.
+    // 4. The lesson question panel over the frame.
+    // Without a question its targets go: nothing stale can be clicked.
+    if (mode == PAINT_PANEL_TABLE && !news && !chat) {
+        if (g_tbl_question_shown == 1)
+            paint_question_panel(dc, r.left, r.top, r.right, r.bottom);
+        else
+            paint_clear_answer_targets();
+    }
 
     // 5. Whether the text is painted.
     PanelTextInput ti;

@@ -39,6 +39,7 @@ int g_lesson_question_seat;
 int g_lesson_steps_on;
 char g_lesson_feedback_text[LESSON_FEEDBACK_SIZE];
 int g_lesson_feedback_has_suits;
+int g_lesson_comment_inline;
 int g_lesson_given_answer = -1;
 int g_lesson_given_hand = -2;
 int g_lesson_card_answered;

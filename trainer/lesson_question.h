@@ -68,6 +68,9 @@ void lesson_set_answer_state(int state);
 extern int g_lesson_steps_on;           // '>' question: a right answer steps on
 extern char g_lesson_feedback_text[LESSON_FEEDBACK_SIZE];
 extern int g_lesson_feedback_has_suits; // the feedback holds "@S"-style suit codes
+// 1: the comment of a bid or card question is written inline from the left
+// of its band rather than centred; 0 (nothing sets it yet) centres it.
+extern int g_lesson_comment_inline;
 extern int g_lesson_given_answer;       // choice, card, hand or number position, -1 none
 extern int g_lesson_given_hand;         // 0 first, 1 second; -2 after the box closed
 extern int g_lesson_card_answered;
