@@ -163,7 +163,9 @@ int paint_views(HDC dc, int width, int height)
         lobby_paint_page(dc);
         return 4;
     }
-    bool beside = g_app_bubble_prompt || (online() && (g_lobby_view == 0 || g_lobby_view == -5)) ||
+    // A lesson question waiting for its answer shows in the text panel.
+    bool beside = g_app_bubble_prompt || g_tbl_question_shown == 1 ||
+                  (online() && (g_lobby_view == 0 || g_lobby_view == -5)) ||
                   (online() && g_lobby_text_scrollbar) || (online() && g_lobby_view == -4 && !big_deal);
     if (beside) {
         // Under the board: blank in the lobby's own views and beside a

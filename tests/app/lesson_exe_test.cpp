@@ -125,7 +125,7 @@ protected:
 // or the wrong one (a click on one button judged as another, a typed call
 // not judged), a wrong answer that ends the question, a right answer that is
 // not locked, a verdict not in the player's words.
-TEST_F(LessonExe, DISABLED_AnswersEachQuestionWrongThenRightWithMouseAndKeys)
+TEST_F(LessonExe, AnswersEachQuestionWrongThenRightWithMouseAndKeys)
 {
     remember_narrow_user();
     ASSERT_TRUE(copy_sample("corvane_quiz.lin"));
@@ -166,6 +166,7 @@ TEST_F(LessonExe, DISABLED_AnswersEachQuestionWrongThenRightWithMouseAndKeys)
     ASSERT_EQ(3u, buttons.size()) << "Yes, No and Tell me";
     click(window, buttons[1].cx(), buttons[1].cy());
     EXPECT_EQ("Lesson answer state -1: That answer is not correct.", wait_line(8));
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\lesson_yes_no_wrong.png"));
     click(window, buttons[0].cx(), buttons[0].cy());
     EXPECT_EQ("Lesson answer state 1: That is the correct answer.", wait_line(9));
 

@@ -87,7 +87,7 @@ protected:
 // panel's button order and the router's answer numbers out of step), a
 // click or key that does not reach the judge, "Tell me" reachable one way
 // only.
-TEST_F(LessonInputWindow, DISABLED_AClickAndItsKeyGiveTheSameVerdict)
+TEST_F(LessonInputWindow, AClickAndItsKeyGiveTheSameVerdict)
 {
     const char *choice = "*MWhat first?^&Draw trumps~&Ruff a heart~&Cash clubs^1";
     struct Case {
@@ -119,7 +119,7 @@ TEST_F(LessonInputWindow, DISABLED_AClickAndItsKeyGiveTheSameVerdict)
 // Fault caught: the bidding box's call not reaching the lesson's judge (or
 // reaching it twice, or entered into the deal instead), typed calls judged
 // differently from the same call clicked.
-TEST_F(LessonInputWindow, DISABLED_ACallClickedInTheBoxAndTypedGetsTheSameVerdict)
+TEST_F(LessonInputWindow, ACallClickedInTheBoxAndTypedGetsTheSameVerdict)
 {
     struct Case {
         const char *keys;
