@@ -233,7 +233,7 @@ void fill_input(QuestionInput &in, char answers[LESSON_MAX_CHOICES][LESSON_TEXT_
     in.chosen = g_lesson_given_answer;
     in.tellme_hover = g_lesson_hover_tell_me;
     in.tellme_pressed = g_lesson_pressed_tell_me;
-    in.teaching_table = g_net_online == 1 && g_lobby_view == -4 && g_net_table_kind == 6;
+    in.teaching_table = lesson_at_teaching_table() ? 1 : 0;
     in.comment_inline = g_lesson_comment_inline;
     in.card_width = g_deal_card_width > 0 ? g_deal_card_width : 71;
     in.card_height = g_deal_card_height > 0 ? g_deal_card_height : 96;

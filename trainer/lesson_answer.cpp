@@ -108,11 +108,6 @@ bool equal_nocase(const char *a, const char *b)
     return *a == *b;
 }
 
-bool teaching_table()
-{
-    return g_net_online == 1 && g_lobby_view == -4 && g_net_table_kind == 6;
-}
-
 // The card the user clicked in a card question: entry g_lesson_given_answer
 // of the first card list; 0 when the index is outside the list.
 int clicked_card()
@@ -387,7 +382,7 @@ void lesson_check_points(int number)
     lesson_answer_feedback(right ? 1 : 0);
     if (right)
         lesson_disable_answers(0);
-    if (teaching_table()) {
+    if (lesson_at_teaching_table()) {
         if (g_lesson_host->send_quiz_answer)
             g_lesson_host->send_quiz_answer(g_lesson_host->ctx, right ? 1 : 0);
         return;
@@ -400,7 +395,7 @@ void lesson_check_points(int number)
 int lesson_check_call()
 {
     const int level = g_lesson_call_level, strain = g_lesson_call_strain;
-    if (teaching_table() && level != 8) {
+    if (lesson_at_teaching_table() && level != 8) {
         if (g_lesson_host->send_contract_auction)
             g_lesson_host->send_contract_auction(g_lesson_host->ctx, level, strain);
         return 0;

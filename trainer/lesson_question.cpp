@@ -74,6 +74,11 @@ void lesson_set_answer_state(int state)
     g_lesson_answer_locked[0] = state;
 }
 
+int lesson_at_teaching_table()
+{
+    return g_net_online == 1 && g_lobby_view == -4 && g_net_table_kind == 6;
+}
+
 int lesson_slot()
 {
     const int q = g_lesson_current_question;
@@ -442,11 +447,6 @@ void enter_card(int n)
         g_lesson_host->post_box_command(g_lesson_host->ctx, LESSON_CMD_FOCUS);
 }
 
-bool online_teaching_table()
-{
-    return g_net_online == 1 && g_lobby_view == -4 && g_net_table_kind == 6;
-}
-
 } // namespace
 
 void lesson_answer_command(int command)
@@ -508,7 +508,7 @@ void lesson_answer_command(int command)
     }
     if (command == LESSON_CMD_TELL_ME) {
         g_lesson_given_answer = -1;
-        if (online_teaching_table()) {
+        if (lesson_at_teaching_table()) {
             if (g_lesson_host->send_quiz_answer)
                 g_lesson_host->send_quiz_answer(g_lesson_host->ctx, 0);
             return;

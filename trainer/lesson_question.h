@@ -136,6 +136,9 @@ void lesson_ask_bid_question(int seat);
 void lesson_ask_card_question();
 void lesson_start_practice_quiz();
 
+// 1 at an online teaching table (its quiz answers go to the server).
+int lesson_at_teaching_table();
+
 // The slot being asked (0 when none is current).
 int lesson_slot();
 int lesson_current_kind();

@@ -151,7 +151,8 @@ TEST_F(LessonExe, AnswersEachQuestionWrongThenRightWithMouseAndKeys)
     EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\lesson_points.png"));
 
     // 2. The call after 1S - 2S, typed: 3S is not the lesson's call, 4S is.
-    SendMessageA(window, WM_COMMAND, 1064, 0);
+    // The Right key steps on, as the toolbar's forward button does below.
+    PostMessageA(window, WM_KEYDOWN, VK_RIGHT, 1);
     EXPECT_EQ("Lesson question kind 1: Partner raised to 2@S. What do you bid?", wait_line(4));
     type(window, "3S");
     EXPECT_EQ("Lesson answer state -1: That call is not correct.", wait_line(5));
