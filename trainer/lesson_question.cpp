@@ -396,6 +396,31 @@ void lesson_start_practice_quiz()
     }
 }
 
+// --- The hands shown while cards are recorded ----------------------------------
+
+namespace {
+int s_seat_controls_saved;
+int s_saved_hand_visible[5];
+} // namespace
+
+void lesson_save_seat_controls(int restore)
+{
+    if (restore == 0) {
+        s_seat_controls_saved = 1;
+        for (int seat = 1; seat <= 4; seat++) {
+            s_saved_hand_visible[seat] = tbl_hand_visible(seat);
+            if (s_saved_hand_visible[seat] == 1) {
+                tbl_set_hand_visible(seat, -1);
+                tbl_arrange_hand_cards(seat, seat, 1, 4);
+            }
+        }
+    } else if (s_seat_controls_saved) {
+        s_seat_controls_saved = 0;
+        for (int seat = 1; seat <= 4; seat++)
+            tbl_set_hand_visible(seat, s_saved_hand_visible[seat]);
+    }
+}
+
 // --- The answer router ---------------------------------------------------------
 
 void lesson_disable_answers(int enable)

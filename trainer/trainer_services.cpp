@@ -96,8 +96,6 @@ void prob_finish_deal_verdict()
 }
 
 
-// CORVANE_LEAST_FORM: the deal editor's card recording does not hide hands yet; nothing is saved or put back
-void lesson_save_seat_controls(int) {}
 
 
 // CORVANE_LEAST_FORM: books are not built; there is no previous chapter to open

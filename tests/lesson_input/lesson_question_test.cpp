@@ -253,4 +253,21 @@ TEST_F(LessonQuestion, CardEntryBySuitAndRank)
     EXPECT_EQ(1, g_lesson_new_card_marks[1][2]);
 }
 
+// Fault caught: hands turned face up for recording left face up afterwards,
+// a restore without a save changing the hands, a face-up hand hidden.
+TEST_F(LessonQuestion, SeatControlsSavedAndPutBack)
+{
+    tbl_set_all_hands_visible(1);
+    tbl_set_hand_visible(1, -1);
+    lesson_save_seat_controls(1);   // nothing saved: nothing changes
+    EXPECT_EQ(1, tbl_hand_visible(2));
+    lesson_save_seat_controls(0);
+    for (int seat = 1; seat <= 4; seat++)
+        EXPECT_EQ(-1, tbl_hand_visible(seat)) << seat;
+    lesson_save_seat_controls(1);
+    EXPECT_EQ(-1, tbl_hand_visible(1));
+    for (int seat = 2; seat <= 4; seat++)
+        EXPECT_EQ(1, tbl_hand_visible(seat)) << seat;
+}
+
 } // namespace
