@@ -221,4 +221,46 @@ TEST_F(QuestionPanel, PointsAndYesNoScreens)
     save_offscreen_png("question_yes_no.png");
 }
 
+// A hand question: two hands side by side, each drawn where it is hit (the
+// spade ace of the first at its row's left), and a click on the second,
+// the right one, judged right. Faults caught: the hands' targets swapped or
+// not where they are drawn, a hand click judged as the other hand.
+TEST_F(QuestionPanel, HandQuestionTwoHandsClickedWhereDrawn)
+{
+    open(std::string(k_deal) + "nt|Which?|lb|*HWhich hand opens 1NT?^^2^SA2HK43D8765C8642^SAQ5HK54DKJ3CA987|pg||");
+    ASSERT_EQ(LESSON_KIND_HAND, lesson_current_kind());
+    paint();
+    save_offscreen_png("question_hand.png");
+    ASSERT_EQ(2, g_paint_answer_last);
+    const TblRect first = g_paint_answer_rects[1], second = g_paint_answer_rects[2];
+    ASSERT_GT(first.right, first.left);
+    ASSERT_GT(second.left, first.right) << "the second hand stands right of the first";
+    // The first card of each row: its top lies within the row's target.
+    // (The top left 10 x 30 of its face: the next card covers the rest of
+    // its width, the panel may cut its lower part.)
+    TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+    TestPixels deck = test_load_deck(GetModuleHandleA(nullptr), g_cfg_deck == 0 ? "WDECK" : "DECK2");
+    // Card n of a row stands 18/100 of a card's width right of card n - 1.
+    auto row_shows = [&](const TblRect &row, int n, int suit, int rank) {
+        const int x = row.left + n * g_deal_card_width * 18 / 100;
+        for (int y = row.top; y < row.bottom; y++)
+            if (test_face_mismatches(table, x, y, deck, test_deck_cell(suit, rank), 10, 30) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(row_shows(first, 0, 1, 14)) << "the first hand starts with the spade ace";
+    EXPECT_TRUE(row_shows(first, 1, 1, 2)) << "then the spade two";
+    EXPECT_TRUE(row_shows(second, 0, 1, 14)) << "the second hand starts with the spade ace";
+    EXPECT_TRUE(row_shows(second, 1, 1, 12)) << "then the spade queen";
+    const LPARAM at = MAKELPARAM((second.left + second.right) / 2, (second.top + second.bottom) / 2);
+    SendMessageA(window, WM_MOUSEMOVE, 0, at);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(window, WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(1, g_lesson_given_hand);
+    EXPECT_EQ(1, lesson_answer_state());
+    EXPECT_STREQ("That is the correct hand.", g_lesson_feedback_text);
+    paint();
+    save_offscreen_png("question_hand_answered.png");
+}
+
 } // namespace
