@@ -4,7 +4,6 @@
 #include "paint/paint_question_panel.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/gdi_object.h"
@@ -27,7 +26,6 @@
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
 #include "trainer/lesson_question.h"
-#include "trainer/prob_play.h"
 #include "trainer/lesson_state.h"
 
 namespace {
@@ -246,15 +244,10 @@ void fill_input(QuestionInput &in, char answers[LESSON_MAX_CHOICES][LESSON_TEXT_
     in.cards_given[0] = g_lesson_answer_cards_given[q][0];
     in.cards_given[1] = g_lesson_answer_cards_given[q][1];
     if (in.kind == LESSON_KIND_POINTS && !in.cards_given[0]) {
-        // No list of its own: the hand counted is the question seat's, and
-        // that is the hand shown beside the numbers.
-        const int seat = g_lesson_question_seat >= 1 && g_lesson_question_seat <= 4 ? g_lesson_question_seat : 1;
-        int n = 0;
-        for (int suit = 1; suit <= 4; suit++)
-            for (int rank = 14; rank >= 2 && n < LESSON_CARD_LIST; rank--)
-                if (std::abs(g_prob_card_owners[suit][rank]) == seat)
-                    in.cards[0][n++] = suit * 20 + rank;
-        in.cards_given[0] = n > 0 ? 1 : 0;
+        // No list of its own: the hand shown beside the numbers is the one
+        // counted, the question seat's.
+        static_assert(QUESTION_CARDS == LESSON_CARD_LIST, "a hand's list is the question's");
+        in.cards_given[0] = lesson_question_hand(in.cards[0]) > 0 ? 1 : 0;
     }
     in.point_kind = g_lesson_point_kind[q];
     in.point_method = g_lesson_point_method[q];

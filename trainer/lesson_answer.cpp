@@ -46,18 +46,6 @@ struct TextOut {
     }
 };
 
-void repaint()
-{
-    if (g_lesson_host->repaint)
-        g_lesson_host->repaint(g_lesson_host->ctx);
-}
-
-void focus_answer()
-{
-    if (g_lesson_host->focus_answer)
-        g_lesson_host->focus_answer(g_lesson_host->ctx);
-}
-
 void set_feedback(const char *text)
 {
     snprintf(g_lesson_feedback_text, sizeof g_lesson_feedback_text, "%s", text ? text : "");
@@ -312,7 +300,7 @@ void lesson_check_choice(int n)
     if (lesson_answer_state() != 1)
         lesson_set_answer_state(-1);
     show_remark(right);
-    repaint();
+    lesson_host_repaint();
 }
 
 int lesson_check_card()
@@ -331,7 +319,7 @@ int lesson_check_card()
             g_lesson_card_answered = 1;
             card_right = true;
             lesson_disable_answers(0);
-            focus_answer();
+            lesson_host_focus_answer();
             lesson_answer_feedback(1);
             break;
         }
@@ -342,14 +330,14 @@ int lesson_check_card()
     // its sixth card: the answer is wrong.
     if (!verdict) {
         verdict = lesson_verdict_text(LESSON_VERDICT_CARD, 0, language());
-        focus_answer();
+        lesson_host_focus_answer();
         lesson_answer_feedback(0);
     }
     set_feedback(verdict);
     if (g_lesson_card_answered == 1)
         lesson_set_answer_state(1);
     show_remark(card_right);
-    repaint();
+    lesson_host_repaint();
     return 0;
 }
 
@@ -359,7 +347,7 @@ int lesson_check_hand()
     if (g_lesson_given_hand < 0) {
         // Nothing was judged: the prompt stays, no remark replaces it.
         set_feedback(lesson_no_hand_text());
-        repaint();
+        lesson_host_repaint();
         return 0;
     }
     const int c = key_at(current_key(), 0);
@@ -370,7 +358,7 @@ int lesson_check_hand()
     lesson_answer_feedback(right ? 1 : 0);
     set_feedback(verdict);
     show_remark(right);
-    repaint();
+    lesson_host_repaint();
     return 0;
 }
 
@@ -389,7 +377,7 @@ void lesson_check_points(int number)
     }
     set_feedback(verdict);
     show_remark(right);
-    repaint();
+    lesson_host_repaint();
 }
 
 int lesson_check_call()
@@ -481,14 +469,14 @@ int lesson_check_call()
         // call leaves no call being entered.
         if (!named)
             g_lesson_call_level = g_lesson_call_strain = -1;
-        repaint();
+        lesson_host_repaint();
         return 0;
     }
     set_feedback(verdict);
     // An illegal call was not judged: its message stays.
     if (legal)
         show_remark(call_right);
-    repaint();
+    lesson_host_repaint();
     return 0;
 }
 
@@ -519,25 +507,35 @@ void lesson_answer_feedback(int correct)
 
 // --- Point counts -----------------------------------------------------------
 
-int lesson_count_points(int suit, int mode)
+int lesson_question_hand(int out[LESSON_CARD_LIST])
 {
-    const int seat = question_seat();
     const int q = lesson_slot();
-    // The hand: the listed cards when the question gives a first list,
-    // else the seat's cards in the deal (a played card still counts).
-    bool held[5][15] = {};
+    int n = 0;
     if (g_lesson_answer_cards_given[q][0]) {
         for (int i = 0; i < LESSON_CARD_LIST; i++) {
             const int card = g_lesson_answer_cards[q][0][i];
             const int s = card / 20, r = card % 20;
             if (s >= 1 && s <= 4 && r >= 2 && r <= 14)
-                held[s][r] = true;
+                out[n++] = card;
         }
-    } else {
-        for (int s = 1; s <= 4; s++)
-            for (int r = 2; r <= 14; r++)
-                held[s][r] = abs(g_prob_card_owners[s][r]) == seat;
+        return n;
     }
+    const int seat = question_seat();
+    for (int s = 1; s <= 4; s++)
+        for (int r = 14; r >= 2 && n < LESSON_CARD_LIST; r--)
+            if (abs(g_prob_card_owners[s][r]) == seat)
+                out[n++] = s * 20 + r;
+    return n;
+}
+
+int lesson_count_points(int suit, int mode)
+{
+    const int q = lesson_slot();
+    bool held[5][15] = {};
+    int cards[LESSON_CARD_LIST];
+    const int n = lesson_question_hand(cards);
+    for (int i = 0; i < n; i++)
+        held[cards[i] / 20][cards[i] % 20] = true;
     const int method = g_lesson_point_method[q] == 2 ? 2 : 1;
     int hcp = 0, distribution = 0;
     for (int s = 1; s <= 4; s++) {
@@ -744,5 +742,5 @@ void lesson_show_correct_answer()
         }
         break;
     }
-    repaint();
+    lesson_host_repaint();
 }

@@ -161,33 +161,15 @@ void invalidate(HWND window, const TblRect &r)
     InvalidateRect(window, &rc, FALSE);
 }
 
-TblRect target_rect(int i)
-{
-    if (i < 0 || i + 1 >= PAINT_ANSWER_MAX)
-        return TblRect{};
-    const int kind = lesson_current_kind();
-    return kind == LESSON_KIND_CARD || kind == LESSON_KIND_HAND ? g_paint_answer_rects[i + 1]
-                                                                : g_paint_answer_button_rects[i];
-}
-
-int target_at(int x, int y)
-{
-    const int last = lesson_target_last();
-    for (int i = 0; i <= last && i + 1 < PAINT_ANSWER_MAX; i++)
-        if (lesson_target_hit(i, x, y))
-            return i;
-    return -1;
-}
-
 void invalidate_changes(HWND window, int old_choice, int new_choice, bool tell_me_changed)
 {
     if (tell_me_changed)
         invalidate(window, g_paint_tellme_rect);
     if (old_choice != new_choice) {
         if (old_choice != -1)
-            invalidate(window, target_rect(old_choice));
+            invalidate(window, lesson_target_rect(old_choice));
         if (new_choice != -1)
-            invalidate(window, target_rect(new_choice));
+            invalidate(window, lesson_target_rect(new_choice));
     }
     if (window)
         UpdateWindow(window);
@@ -202,7 +184,7 @@ void lesson_answer_mouse_move(HWND window, int x, int y, int)
     g_lesson_hover_tell_me = -1;
     // The table's own move handler passes the point to the bidding box.
     if (lesson_answer_state() != 1 && g_lesson_pressed_tell_me != 1) {
-        const int i = target_at(x, y);
+        const int i = lesson_target_at(x, y);
         if (i != -1 && (g_lesson_pressed_choice == -1 || i == g_lesson_pressed_choice))
             g_lesson_hover_choice = i;
     }
@@ -219,12 +201,12 @@ void lesson_answer_mouse_down(HWND window, int, int x, int y, int)
     g_lesson_press_active = 1;
     // The table's own press handler passes the press to the bidding box.
     const int old_pressed = g_lesson_pressed_choice, old_tell = g_lesson_pressed_tell_me;
-    g_lesson_pressed_choice = target_at(x, y);
+    g_lesson_pressed_choice = lesson_target_at(x, y);
     g_lesson_pressed_tell_me = lesson_tell_me_hit(x, y) ? 1 : -1;
     if (old_tell != g_lesson_pressed_tell_me)
         invalidate(window, g_paint_tellme_rect);
     if (old_pressed != g_lesson_pressed_choice && g_lesson_pressed_choice != -1)
-        invalidate(window, target_rect(g_lesson_pressed_choice));
+        invalidate(window, lesson_target_rect(g_lesson_pressed_choice));
     if (window)
         UpdateWindow(window);
 }

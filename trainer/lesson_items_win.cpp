@@ -117,22 +117,13 @@ void reopen_question()
         return;     // replaying to a target: the question comes when it is reached
     if (g_lesson_host->destroy_question_box)
         g_lesson_host->destroy_question_box(g_lesson_host->ctx);
-    g_lesson_question_seat = g_prob_seat_on_turn;
-    g_lesson_call_level = g_lesson_call_strain = -1;
+    g_lesson_question_seat = g_prob_seat_on_turn;   // the old box's end cleared it
+    lesson_clear_answer_input();
     g_tbl_question_shown = 1;
     lesson_set_answer_state(0);
-    g_lesson_hover_choice = g_lesson_pressed_choice = -1;
-    g_lesson_hover_tell_me = g_lesson_pressed_tell_me = -1;
-    g_lesson_given_answer = -1;
     const int kind = g_lesson_question_kinds[0];
-    if (kind == LESSON_KIND_POINTS) {
-        lesson_count_points_all_hands();
-        g_lesson_points_total = lesson_points_for_question();
-        int offset = g_lesson_rand() % 5;
-        if (offset < 0)
-            offset = -offset;
-        g_lesson_points_offset = offset > g_lesson_points_total ? g_lesson_points_total : offset;
-    }
+    if (kind == LESSON_KIND_POINTS)
+        lesson_count_points_to_offer();
     if (kind == LESSON_KIND_BID && g_lesson_host->open_bidding_box)
         g_lesson_host->open_bidding_box(g_lesson_host->ctx);
     if (g_lesson_host->create_question_box)

@@ -58,6 +58,18 @@ void lesson_set_host(LessonHost *host)
     g_lesson_host = host ? host : &s_null_host;
 }
 
+void lesson_host_repaint()
+{
+    if (g_lesson_host->repaint)
+        g_lesson_host->repaint(g_lesson_host->ctx);
+}
+
+void lesson_host_focus_answer()
+{
+    if (g_lesson_host->focus_answer)
+        g_lesson_host->focus_answer(g_lesson_host->ctx);
+}
+
 static int default_rand()
 {
     return rand();
@@ -124,6 +136,14 @@ int lesson_parse_card_list(const char *text, size_t length, int out[LESSON_CARD_
 
 namespace {
 
+// Ends the pending question: nothing waits on the table, the box goes.
+void close_box()
+{
+    g_tbl_question_shown = 0;
+    if (g_lesson_host->destroy_question_box)
+        g_lesson_host->destroy_question_box(g_lesson_host->ctx);
+}
+
 int kind_of_letter(int letter)
 {
     switch (letter) {
@@ -177,7 +197,9 @@ void copy_field(char *out, size_t size, const char *from, size_t length, bool ja
     out[n] = 0;
 }
 
-void clear_answer_values()
+} // namespace
+
+void lesson_clear_answer_input()
 {
     g_lesson_call_level = g_lesson_call_strain = -1;
     g_lesson_hover_choice = g_lesson_pressed_choice = -1;
@@ -185,7 +207,15 @@ void clear_answer_values()
     g_lesson_given_answer = -1;
 }
 
-} // namespace
+void lesson_count_points_to_offer()
+{
+    lesson_count_points_all_hands();
+    g_lesson_points_total = lesson_points_for_question();
+    int offset = g_lesson_rand() % 5;
+    if (offset < 0)
+        offset = -offset;
+    g_lesson_points_offset = offset > g_lesson_points_total ? g_lesson_points_total : offset;
+}
 
 int lesson_fill_question(const char *arg, int japanese)
 {
@@ -198,9 +228,7 @@ int lesson_fill_question(const char *arg, int japanese)
     const int kind = arg[1] ? kind_of_letter(letter) : 0;
     if (!kind)
         return 0;
-    if (g_lesson_host->destroy_question_box)
-        g_lesson_host->destroy_question_box(g_lesson_host->ctx);
-    g_tbl_question_shown = 0;
+    close_box();
     lesson_reset_question_slots();
 
     // The fields: question, choices ('~' for '|'), key, two card lists.
@@ -238,7 +266,7 @@ int lesson_fill_question(const char *arg, int japanese)
     g_lesson_question_kinds[0] = kind;
     g_lesson_last_question = 0;
     g_lesson_current_question = 0;
-    clear_answer_values();
+    lesson_clear_answer_input();
     g_tbl_question_shown = 1;
     lesson_set_answer_state(0);
     g_lesson_card_answered = 0;
@@ -250,12 +278,7 @@ int lesson_fill_question(const char *arg, int japanese)
         g_lesson_point_kind[0] = letter == 'P' ? 1 : (letter == 'L' || letter == 'S') ? 2 : 0;
         g_lesson_point_method[0] = (letter == 'S' || letter == 'D') ? 2 : 1;
         g_lesson_answer_key[0][0] = 0;
-        lesson_count_points_all_hands();
-        g_lesson_points_total = lesson_points_for_question();
-        int offset = g_lesson_rand() % 5;
-        if (offset < 0)
-            offset = -offset;
-        g_lesson_points_offset = offset > g_lesson_points_total ? g_lesson_points_total : offset;
+        lesson_count_points_to_offer();
     }
     return kind;
 }
@@ -267,8 +290,7 @@ int lesson_start_question(const char *arg)
         return 0;
     if (kind == LESSON_KIND_BID && g_lesson_host->open_bidding_box)
         g_lesson_host->open_bidding_box(g_lesson_host->ctx);
-    if (g_lesson_host->repaint)
-        g_lesson_host->repaint(g_lesson_host->ctx);
+    lesson_host_repaint();
     return kind;
 }
 
@@ -308,38 +330,9 @@ int lesson_answer_texts(char out[LESSON_MAX_CHOICES][LESSON_TEXT_SIZE])
 
 namespace {
 
-void host_repaint()
-{
-    if (g_lesson_host->repaint)
-        g_lesson_host->repaint(g_lesson_host->ctx);
-}
-
-void close_box()
-{
-    g_tbl_question_shown = 0;
-    if (g_lesson_host->destroy_question_box)
-        g_lesson_host->destroy_question_box(g_lesson_host->ctx);
-}
-
-void focus_answer()
-{
-    if (g_lesson_host->focus_answer)
-        g_lesson_host->focus_answer(g_lesson_host->ctx);
-}
-
 const char *seat_name(int seat)
 {
     return seat >= 1 && seat <= 4 ? g_app_seat_names[seat] : "";
-}
-
-int cards_held(int seat)
-{
-    int n = 0;
-    for (int suit = 1; suit <= 4; suit++)
-        for (int rank = 2; rank <= 14; rank++)
-            if (g_prob_card_owners[suit][rank] == seat)
-                n++;
-    return n;
 }
 
 } // namespace
@@ -351,7 +344,7 @@ void lesson_ask_bid_question(int seat)
         // With a table window: the bidding box takes the call.
         if (g_lesson_host->open_bidding_box)
             g_lesson_host->open_bidding_box(g_lesson_host->ctx);
-        host_repaint();
+        lesson_host_repaint();
         return;
     }
     g_lesson_last_question = g_lesson_current_question = 0;
@@ -370,7 +363,7 @@ void lesson_ask_card_question()
     const int trick = g_prob_trick_number, pos = g_prob_trick_position;
     if (trick >= 1 && trick <= 13 && pos >= 1 && pos <= 4)
         g_lesson_new_card_marks[trick][pos] = 0;
-    if (seat >= 1 && seat <= 4 && (cards_held(seat) == 0 || tbl_hand_visible(seat) == 1)) {
+    if (seat >= 1 && seat <= 4 && (tbl_count_cards_held(seat) == 0 || tbl_hand_visible(seat) == 1)) {
         if (g_lesson_host->create_question_box)
             g_lesson_host->create_question_box(g_lesson_host->ctx);
     } else {
@@ -467,7 +460,7 @@ void enter_card(int n)
     if (lesson_answer_state() != 1)
         lesson_set_answer_state(-1);
     lesson_answer_remark();
-    host_repaint();
+    lesson_host_repaint();
     if (g_lesson_host->post_box_command)
         g_lesson_host->post_box_command(g_lesson_host->ctx, LESSON_CMD_FOCUS);
 }
@@ -524,7 +517,7 @@ void lesson_answer_command(int command)
             close_box();
             if (g_trainer_document_mode == 2 && g_tbl_auction_entry_on == 1 && g_deal_contract_tricks > 6)
                 lesson_ask_card_question();
-            focus_answer();
+            lesson_host_focus_answer();
         } else if (r == 1) {
             g_lesson_current_question--;
             snprintf(g_lin_question_text[0], LESSON_TEXT_SIZE, "Enter bid for %s:", seat_name(g_prob_seat_on_turn));
@@ -554,7 +547,7 @@ void lesson_answer_command(int command)
             close_box();
     }
     if (command == LESSON_CMD_FOCUS)
-        focus_answer();
+        lesson_host_focus_answer();
     if (command != LESSON_CMD_CANCEL && command != LESSON_CMD_FOCUS && g_lesson_host->post_box_command)
         g_lesson_host->post_box_command(g_lesson_host->ctx, LESSON_CMD_FOCUS);
 }
@@ -605,7 +598,7 @@ void lesson_answer_key(int character)
         if (g_lesson_call_level >= 0 && g_lesson_call_strain >= 0)
             lesson_check_call();
         else if (g_lesson_call_level != old_level || g_lesson_call_strain != old_strain)
-            host_repaint();
+            lesson_host_repaint();
         return;
     }
     if (kind == LESSON_KIND_CARD || kind == LESSON_KIND_POINTS || kind == LESSON_KIND_HAND)
@@ -623,24 +616,33 @@ int lesson_target_last()
     return g_paint_answer_last;
 }
 
-static bool in_rect(const TblRect &r, int x, int y)
+TblRect lesson_target_rect(int i)
 {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    if (i < 0 || i + 1 >= PAINT_ANSWER_MAX)
+        return TblRect{};
+    const int kind = lesson_current_kind();
+    if (kind == LESSON_KIND_CARD || kind == LESSON_KIND_HAND)
+        return g_paint_answer_rects[i + 1];
+    return g_paint_answer_button_rects[i];
 }
 
 bool lesson_target_hit(int i, int x, int y)
 {
-    if (i < 0 || i + 1 >= PAINT_ANSWER_MAX)
-        return false;
-    const int kind = lesson_current_kind();
-    if (kind == LESSON_KIND_CARD || kind == LESSON_KIND_HAND)
-        return in_rect(g_paint_answer_rects[i + 1], x, y);
-    return in_rect(g_paint_answer_button_rects[i], x, y);
+    return tbl_rect_contains(lesson_target_rect(i), x, y);
+}
+
+int lesson_target_at(int x, int y)
+{
+    const int last = lesson_target_last();
+    for (int i = 0; i <= last && i + 1 < PAINT_ANSWER_MAX; i++)
+        if (lesson_target_hit(i, x, y))
+            return i;
+    return -1;
 }
 
 bool lesson_tell_me_hit(int x, int y)
 {
-    return g_paint_tellme_rect.bottom > g_paint_tellme_rect.top && in_rect(g_paint_tellme_rect, x, y);
+    return tbl_rect_contains(g_paint_tellme_rect, x, y);
 }
 
 int lesson_choice_hot_key(int i)

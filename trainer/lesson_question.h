@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "table/tbl_layout.h"
+
 enum {
     LESSON_SLOTS = 5,
     LESSON_TEXT_SIZE = 50,      // question and choice texts: 49 characters
@@ -112,6 +114,10 @@ struct LessonHost {
 };
 extern LessonHost *g_lesson_host;       // never null
 void lesson_set_host(LessonHost *host); // null restores the do-nothing host
+// The host's repaint of the table and focus to the answer (nothing when the
+// host has none).
+void lesson_host_repaint();
+void lesson_host_focus_answer();
 
 // The generator behind remarks and the points offset: rand() by default;
 // tests seed it.
@@ -125,6 +131,12 @@ void lesson_reset_question_slots();
 // nothing (not a question, or an unknown letter). japanese: a '^' after a
 // lead byte belongs to the text.
 int lesson_fill_question(const char *arg, int japanese);
+// Forgets the call being entered, the pointer's hover and press and the
+// answer given (a question raised or reopened).
+void lesson_clear_answer_input();
+// Counts a points question's hand and draws the place of the right number
+// among the five offered (never above the total).
+void lesson_count_points_to_offer();
 // Raises the lb question: fills the state, opens the bidding box for a
 // call, counts a points question, repaints.
 int lesson_start_question(const char *arg);
@@ -164,6 +176,10 @@ void lesson_answer_feedback(int correct);
 // --- The correct answer and point counts ----------------------------------
 
 void lesson_show_correct_answer();
+// The hand a points question counts: the first card list when the question
+// gives one, else the question seat's cards in the deal (played ones too),
+// spades to clubs, high to low. Returns the count.
+int lesson_question_hand(int out[LESSON_CARD_LIST]);
 int lesson_count_points(int suit, int mode);
 void lesson_count_points_all_hands();
 int lesson_points_for_question();
@@ -175,7 +191,9 @@ void lesson_set_given_hand(int hand);
 // index 0..last (the panel's own tables keep card i at entry 1 + i: these
 // accessors hide that).
 int lesson_target_last();
-bool lesson_target_hit(int i, int x, int y);     // card / hand targets or choice buttons by kind
+TblRect lesson_target_rect(int i);               // card / hand targets or choice buttons by kind
+bool lesson_target_hit(int i, int x, int y);
+int lesson_target_at(int x, int y);              // the first target holding the point, -1 none
 bool lesson_tell_me_hit(int x, int y);
 int lesson_choice_hot_key(int i);
 // A typed character while a question is shown.

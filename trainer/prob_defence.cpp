@@ -58,20 +58,11 @@ bool valid_suit(int suit)
     return suit >= 1 && suit <= 4;
 }
 
-int held_count(int seat, int suit)
-{
-    int n = 0;
-    for (int rank = 2; rank <= 14; rank++)
-        if (prob_card_owner(suit, rank) == seat)
-            n++;
-    return n;
-}
-
 int cards_held(int seat)
 {
     int n = 0;
     for (int suit = 1; suit <= 4; suit++)
-        n += held_count(seat, suit);
+        n += prob_held_in_suit(seat, suit);
     return n;
 }
 
@@ -170,7 +161,7 @@ int prob_card_playable(int seat, int suit, int rank)
     if (!valid_seat(seat) || !prob_valid_card(suit, rank) || prob_card_owner(suit, rank) != seat)
         return 0;
     const int led = prob_suit_led_now();
-    return led == 0 || suit == led || held_count(seat, led) == 0;
+    return led == 0 || suit == led || prob_held_in_suit(seat, led) == 0;
 }
 
 void prob_write_current_card(int seat, int suit, int rank)
@@ -310,7 +301,7 @@ int prob_add_play_node(PlayNode *node)
     int suit = 0, rank = 0;
     bool known = false;
     const int follow = node->depth % 4 == 0 ? 0 : deal_played_card(prob_trick_of_card(node->depth + 1), 1).suit;
-    if (north_south(seat) && valid_suit(follow) && held_count(seat, follow) > 0) {
+    if (north_south(seat) && valid_suit(follow) && prob_held_in_suit(seat, follow) > 0) {
         // Group the seat's cards of the suit into runs of equal cards; runs
         // the node already has a child for do not count.
         int groups = 0, first = 0;
@@ -532,9 +523,9 @@ struct Projected {
 // X's highest trump whatever the winner (the last seat's look-ahead).
 void project_seat(Projected &win, int x, int follow, int trump, bool compare)
 {
-    const bool has_follow = held_count(x, follow) > 0;
+    const bool has_follow = prob_held_in_suit(x, follow) > 0;
     if (!has_follow || (follow != trump && trump != 0 && win.suit == trump)) {
-        if (trump != 0 && !has_follow && held_count(x, trump) > 0) {
+        if (trump != 0 && !has_follow && prob_held_in_suit(x, trump) > 0) {
             const int high = prob_highest_held(x, trump);
             if (!compare || win.suit != trump || high > win.rank)
                 win = Projected{x, high, trump};
@@ -570,7 +561,7 @@ int prob_beat_trick_card(PlayNode *node)
     }
     if (win.seat == partner_of(p))
         return 0; // partner is taking the trick: no overtaking
-    const bool holds_follow = held_count(p, follow) > 0;
+    const bool holds_follow = prob_held_in_suit(p, follow) > 0;
     if ((holds_follow || prob_shown_out_at(p, follow) == 0) && win.suit == follow) {
         for (int r = win.rank + 1; r <= 14; r++)
             if (prob_card_owner(follow, r) == p)

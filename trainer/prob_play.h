@@ -26,6 +26,15 @@ inline int prob_card_owner(int suit, int rank)
 {
     return prob_valid_card(suit, rank) ? g_prob_card_owners[suit][rank] : 0;
 }
+// The cards of suit that seat still holds (played ones are owned negated).
+inline int prob_held_in_suit(int seat, int suit)
+{
+    int n = 0;
+    for (int rank = 2; rank <= 14; rank++)
+        if (prob_card_owner(suit, rank) == seat)
+            n++;
+    return n;
+}
 inline void prob_set_card_owner(int suit, int rank, int owner)
 {
     if (prob_valid_card(suit, rank))

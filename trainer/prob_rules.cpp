@@ -25,15 +25,6 @@ struct RulePosition {
     int follow; // suit to follow, 0 none
 };
 
-int held_count(int seat, int suit)
-{
-    int n = 0;
-    for (int rank = 2; rank <= 14; rank++)
-        if (prob_card_owner(suit, rank) == seat)
-            n++;
-    return n;
-}
-
 int arguments_of(int kind)
 {
     switch (kind) {
@@ -73,8 +64,8 @@ bool condition_holds(int seat_code, int kind, const int *arg, const RulePosition
     case 3: {
         int count = arg[2];
         if (count > 10)
-            count = held_count(count - 10, arg[0]);
-        const int lx = held_count(x, arg[0]), ly = held_count(y, arg[0]);
+            count = prob_held_in_suit(count - 10, arg[0]);
+        const int lx = prob_held_in_suit(x, arg[0]), ly = prob_held_in_suit(y, arg[0]);
         switch (arg[1]) {
         case 1:
             return lx < count || ly < count;
@@ -97,7 +88,7 @@ bool condition_holds(int seat_code, int kind, const int *arg, const RulePosition
         return (leader == x || leader == y) && at.follow == arg[0] && at.pos != 1;
     }
     case 7:
-        return p_is_xy && !leading && at.follow >= 1 && held_count(at.player, at.follow) == 0;
+        return p_is_xy && !leading && at.follow >= 1 && prob_held_in_suit(at.player, at.follow) == 0;
     case 8: {
         const int owner = prob_card_owner(arg[0], arg[1]);
         if (!prob_valid_card(arg[0], arg[1]) || owner == x || owner == y)
@@ -142,7 +133,7 @@ bool any_held_after_show_out()
 {
     for (int seat = 1; seat <= 4; seat++)
         for (int suit = 1; suit <= 4; suit++)
-            if (held_count(seat, suit) > 0 && prob_shown_out_at(seat, suit) != 0)
+            if (prob_held_in_suit(seat, suit) > 0 && prob_shown_out_at(seat, suit) != 0)
                 return true;
     return false;
 }

@@ -25,20 +25,6 @@ inline bool capture_png(HWND window, const std::string &path)
     return test_capture_png(r, path);
 }
 
-// The window's client area as it is on the screen now.
-inline TestPixels client_pixels(HWND window)
-{
-    RECT client;
-    GetClientRect(window, &client);
-    POINT origin = {0, 0};
-    ClientToScreen(window, &origin);
-    RECT r = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
-    HDC screen = GetDC(nullptr);
-    TestPixels p = TestPixels::of_dc(screen, r);
-    ReleaseDC(nullptr, screen);
-    return p;
-}
-
 // Waits until the window is visible and check, given its client area read
 // from the screen, finds nothing wrong (returns ""). Other tests show windows
 // on the same display: the window is raised above them and repainted before
@@ -56,7 +42,7 @@ inline std::string wait_until_shown(HWND window, Check check, DWORD timeout_ms =
         } else {
             SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-            faults = check(client_pixels(window));
+            faults = check(test_client_pixels(window));
             if (faults.empty())
                 return faults;
         }

@@ -25,14 +25,7 @@ using namespace color_lists;
 // exactly the colour.
 double share_of(HWND window, COLORREF colour)
 {
-    RECT client;
-    GetClientRect(window, &client);
-    POINT origin = {0, 0};
-    ClientToScreen(window, &origin);
-    RECT r = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
-    HDC screen = GetDC(nullptr);
-    TestPixels shot = TestPixels::of_dc(screen, r);
-    ReleaseDC(nullptr, screen);
+    const TestPixels shot = test_client_pixels(window);
     if (shot.width() == 0 || shot.height() == 0)
         return 0;
     long n = 0;

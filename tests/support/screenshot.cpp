@@ -163,3 +163,16 @@ int test_face_mismatches(const TestPixels &painted, int x, int y, const TestPixe
         }
     return compared ? wrong : -1;
 }
+
+TestPixels test_client_pixels(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    RECT r = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    HDC screen = GetDC(nullptr);
+    TestPixels p = TestPixels::of_dc(screen, r);
+    ReleaseDC(nullptr, screen);
+    return p;
+}

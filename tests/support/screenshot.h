@@ -41,6 +41,8 @@ POINT test_deck_cell(int suit, int rank);
 // The deck picture (from the resources of module, the program or a test
 // program holding them) named "WDECK" or "DECK2", as loaded from its file.
 TestPixels test_load_deck(HMODULE module, const char *name);
+// The window's client area as it is on the screen now.
+TestPixels test_client_pixels(HWND window);
 // Pixels of the w x h top left part of the card's cell that the painter got
 // wrong at (x, y) of painted: the deck's colour expected wherever the deck
 // is not TEST_DECK_KEY, the card's white as white. Pixels outside painted
