@@ -11,55 +11,6 @@
 
 namespace {
 
-// A filled box on the screen: an answer button is a rounded box in the
-// NAMES colour.
-struct Box {
-    int left, top, right, bottom;
-    int cx() const { return (left + right) / 2; }
-    int cy() const { return (top + bottom) / 2; }
-};
-
-// The boxes of one colour below y_min, at least min_w x min_h, in reading
-// order (rows top to bottom, left to right in a row).
-std::vector<Box> colour_boxes(const TestPixels &shot, COLORREF colour, int y_min, int min_w, int min_h)
-{
-    const int w = shot.width(), h = shot.height();
-    std::vector<char> seen((size_t)w * h, 0);
-    std::vector<Box> boxes;
-    std::vector<POINT> stack;
-    for (int y = y_min; y < h; y++)
-        for (int x = 0; x < w; x++) {
-            if (seen[(size_t)y * w + x] || shot.at(x, y) != colour)
-                continue;
-            Box b = {x, y, x, y};
-            stack.assign(1, POINT{x, y});
-            seen[(size_t)y * w + x] = 1;
-            while (!stack.empty()) {
-                POINT p = stack.back();
-                stack.pop_back();
-                b.left = std::min(b.left, (int)p.x);
-                b.right = std::max(b.right, (int)p.x + 1);
-                b.top = std::min(b.top, (int)p.y);
-                b.bottom = std::max(b.bottom, (int)p.y + 1);
-                const POINT next[] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
-                for (POINT n : next)
-                    if (n.x >= 0 && n.x < w && n.y >= y_min && n.y < h && !seen[(size_t)n.y * w + n.x] &&
-                        shot.at(n.x, n.y) == colour) {
-                        seen[(size_t)n.y * w + n.x] = 1;
-                        stack.push_back(n);
-                    }
-            }
-            if (b.right - b.left >= min_w && b.bottom - b.top >= min_h)
-                boxes.push_back(b);
-        }
-    std::sort(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
-        if (std::abs(a.top - b.top) > 4)
-            return a.top < b.top;
-        return a.left < b.left;
-    });
-    return boxes;
-}
-
 const COLORREF k_names_colour = RGB(128, 128, 255);   // the NAMES colour: an answer not chosen
 
 // The log's lesson lines after from: "Lesson question ..." and "Lesson answer ...".
@@ -109,11 +60,11 @@ protected:
     }
     // The answer buttons in the panel under the board (the "Tell me" button
     // is the last box, below them).
-    std::vector<Box> answer_buttons(HWND window, size_t count)
+    std::vector<TestBox> answer_buttons(HWND window, size_t count)
     {
-        std::vector<Box> boxes;
+        std::vector<TestBox> boxes;
         wait_until_shown(window, [&](const TestPixels &shot) {
-            boxes = colour_boxes(shot, k_names_colour, k_board_bottom, 12, 10);
+            boxes = test_colour_boxes(shot, k_names_colour, k_board_bottom, 12, 10);
             return boxes.size() >= count + 1 ? std::string() : std::string("buttons not shown");
         });
         return boxes;
@@ -142,7 +93,7 @@ TEST_F(LessonExe, AnswersEachQuestionWrongThenRightWithMouseAndKeys)
     ASSERT_EQ(2, sscanf(line.c_str(), "Lesson question kind 5 (points %d at %d)", &total, &offset)) << line;
     EXPECT_EQ(15, total);
     ASSERT_TRUE(offset >= 0 && offset <= 4) << line;
-    std::vector<Box> buttons = answer_buttons(window, 5);
+    std::vector<TestBox> buttons = answer_buttons(window, 5);
     ASSERT_EQ(6u, buttons.size()) << "five numbers and Tell me";
     click(window, buttons[(offset + 1) % 5].cx(), buttons[(offset + 1) % 5].cy());
     EXPECT_EQ("Lesson answer state -1: That is not correct.", wait_line(2));

@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -175,4 +177,43 @@ TestPixels test_client_pixels(HWND window)
     TestPixels p = TestPixels::of_dc(screen, r);
     ReleaseDC(nullptr, screen);
     return p;
+}
+
+std::vector<TestBox> test_colour_boxes(const TestPixels &shot, COLORREF colour, int y_min, int min_w, int min_h)
+{
+    const int w = shot.width(), h = shot.height();
+    std::vector<char> seen((size_t)w * h, 0);
+    std::vector<TestBox> boxes;
+    std::vector<POINT> stack;
+    for (int y = (y_min > 0 ? y_min : 0); y < h; y++)
+        for (int x = 0; x < w; x++) {
+            if (seen[(size_t)y * w + x] || shot.at(x, y) != colour)
+                continue;
+            TestBox b = {x, y, x, y};
+            stack.assign(1, POINT{x, y});
+            seen[(size_t)y * w + x] = 1;
+            while (!stack.empty()) {
+                POINT p = stack.back();
+                stack.pop_back();
+                b.left = std::min(b.left, (int)p.x);
+                b.right = std::max(b.right, (int)p.x + 1);
+                b.top = std::min(b.top, (int)p.y);
+                b.bottom = std::max(b.bottom, (int)p.y + 1);
+                const POINT next[] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+                for (POINT n : next)
+                    if (n.x >= 0 && n.x < w && n.y >= y_min && n.y < h && !seen[(size_t)n.y * w + n.x] &&
+                        shot.at(n.x, n.y) == colour) {
+                        seen[(size_t)n.y * w + n.x] = 1;
+                        stack.push_back(n);
+                    }
+            }
+            if (b.right - b.left >= min_w && b.bottom - b.top >= min_h)
+                boxes.push_back(b);
+        }
+    std::sort(boxes.begin(), boxes.end(), [](const TestBox &a, const TestBox &b) {
+        if (std::abs(a.top - b.top) > 4)
+            return a.top < b.top;
+        return a.left < b.left;
+    });
+    return boxes;
 }

@@ -50,3 +50,14 @@ TestPixels test_client_pixels(HWND window);
 // rectangle: nothing was painted there).
 int test_face_mismatches(const TestPixels &painted, int x, int y, const TestPixels &deck, POINT cell,
                          int w, int h, COLORREF white = RGB(255, 255, 255));
+
+// A filled box of one colour on the screen (an answer button, a bidding
+// box's cell).
+struct TestBox {
+    int left, top, right, bottom;
+    int cx() const { return (left + right) / 2; }
+    int cy() const { return (top + bottom) / 2; }
+};
+// The boxes of one colour below y_min, at least min_w x min_h, in reading
+// order (rows top to bottom, left to right in a row).
+std::vector<TestBox> test_colour_boxes(const TestPixels &shot, COLORREF colour, int y_min, int min_w, int min_h);

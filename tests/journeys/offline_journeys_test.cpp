@@ -1,0 +1,297 @@
+// Offline journeys: a new user with the program's defaults opens our
+// samples and deal files and works through them with the mouse and the
+// keyboard, on the screen the journey runs on.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/journeys/user_journey.h"
+
+namespace {
+
+// The toolbar's commands a viewer uses.
+const int kStepBack = 1030, kGoToStart = 1031, kStepForward = 1064, kGoToEnd = 1065;
+const COLORREF kCardWhite = RGB(255, 255, 255);
+
+// The strip above the table's bottom edge, in the middle of its width:
+// South's hand while it holds cards (the trick and the played tricks lie
+// higher up and to the right).
+RECT south_hand_area(const TestPixels &p, int edge)
+{
+    return RECT{3 * p.width() / 10, edge - edge / 5, 6 * p.width() / 10, edge};
+}
+
+bool same_pixels(const TestPixels &a, const TestPixels &b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2)
+            if (a.at(x, y) != b.at(x, y))
+                return false;
+    return true;
+}
+
+} // namespace
+
+// Catches: the viewer's toolbar greyed or off the screen for a user; a
+// forward click that changes nothing on the table; the board never reaching
+// its end by clicks (the forward button still enabled after every stop); the
+// keys Home, Right and End not stepping as their buttons do; the main window
+// not fitting the screen.
+TEST(OfflineJourney, StepTheSampleDealWithToolbarAndKeys)
+{
+    UserJourney user("sample_deal");
+    ASSERT_TRUE(user.installed());
+    HWND main = user.start("samples\\corvane_first_deal.lin");
+    ASSERT_NE(nullptr, main) << "no main window";
+    RECT frame;
+    GetWindowRect(main, &frame);
+    EXPECT_GE(frame.left, 0);
+    EXPECT_GE(frame.top, 0);
+    EXPECT_LE(frame.right, user.screen_width()) << "the window is wider than the screen";
+    EXPECT_LE(frame.bottom, user.screen_height()) << "the window is taller than the screen";
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Board 1") != std::string::npos; }, 10000))
+        << user.caption();
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 10000))
+        << "the forward button is greyed at the start";
+    const TestPixels opened = user.shot();
+    const int south_at_start = count_colour(opened, south_hand_area(opened, user.table_bottom()), kCardWhite);
+    EXPECT_GT(south_at_start, 2000) << "South's thirteen cards are not shown";
+    EXPECT_TRUE(user.save("opened"));
+
+    // Forward, click by click, to the end of the board: each click shows
+    // something new; the board has the auction and thirteen tricks.
+    int clicks = 0;
+    TestPixels before = user.shot();
+    while (user.toolbar_enabled(kStepForward) && clicks < 40) {
+        ASSERT_TRUE(user.click_toolbar(kStepForward)) << "click " << clicks + 1;
+        clicks++;
+        TestPixels now;
+        EXPECT_TRUE(UserJourney::wait_until([&] {
+            now = user.shot();
+            return !same_pixels(now, before);
+        }, 5000)) << "forward click " << clicks << " changed nothing on the screen";
+        before = now;
+        if (clicks == 8)
+            EXPECT_TRUE(user.save("mid_play"));
+    }
+    EXPECT_GE(clicks, 14) << "the board ended before its thirteen tricks";
+    EXPECT_LT(clicks, 40) << "the forward button never greys";
+    EXPECT_TRUE(user.toolbar_enabled(kStepBack));
+    const TestPixels ended = user.shot();
+    EXPECT_LT(count_colour(ended, south_hand_area(ended, user.table_bottom()), kCardWhite), south_at_start / 3)
+        << "South still holds cards after the last trick";
+    EXPECT_TRUE(user.save("end"));
+
+    // Home goes back to the start of the board: South holds thirteen cards.
+    ASSERT_TRUE(user.key(VK_HOME));
+    EXPECT_TRUE(UserJourney::wait_until([&] {
+        const TestPixels p = user.shot();
+        return count_colour(p, south_hand_area(p, user.table_bottom()), kCardWhite) >= south_at_start * 9 / 10;
+    }, 5000)) << "Home did not bring the cards back";
+    EXPECT_FALSE(user.toolbar_enabled(kStepBack)) << "back is offered at the start";
+    // Right steps one stop, as the forward button does.
+    before = user.shot();
+    ASSERT_TRUE(user.key(VK_RIGHT));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !same_pixels(user.shot(), before); }, 5000))
+        << "Right did not step";
+    EXPECT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepBack); }, 5000));
+    // End goes to the end: the forward button greys.
+    ASSERT_TRUE(user.key(VK_END));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !user.toolbar_enabled(kStepForward); }, 5000))
+        << "End did not reach the end of the board";
+    // The go-to-start button, clicked, does what Home did.
+    ASSERT_TRUE(user.click_toolbar(kGoToStart));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 5000));
+    (void)kGoToEnd;
+    EXPECT_EQ(0u, user.close());
+}
+
+namespace {
+
+// The colour most pixels of r have (the background of a panel).
+COLORREF background_of(const TestPixels &p, RECT r)
+{
+    std::vector<std::pair<COLORREF, int>> seen;
+    for (int y = r.top; y < r.bottom; y += 3)
+        for (int x = r.left; x < r.right; x += 3) {
+            const COLORREF c = p.at(x, y);
+            size_t i = 0;
+            while (i < seen.size() && seen[i].first != c)
+                i++;
+            if (i == seen.size())
+                seen.push_back({c, 0});
+            seen[i].second++;
+        }
+    COLORREF best = CLR_INVALID;
+    int most = -1;
+    for (const auto &s : seen)
+        if (s.second > most) {
+            most = s.second;
+            best = s.first;
+        }
+    return best;
+}
+
+// Pixels of drawing (text, diagrams) in the panel under the table.
+int drawn_under_table(const UserJourney &user)
+{
+    const TestPixels p = user.shot();
+    const int bottom = user.toolbar_top();
+    const int edge = table_bottom_edge(p, bottom);
+    if (edge < 0)
+        return -1;
+    const RECT panel = {4, edge + 3, p.width() - 4, bottom - 2};
+    if (panel.bottom <= panel.top)
+        return 0;
+    return count_other_than(p, panel, background_of(p, panel));
+}
+
+// The lesson's log lines from the program's debug log: "Lesson question
+// ..." and "Lesson answer ...", in order.
+std::vector<std::string> lesson_lines(const std::string &log)
+{
+    std::vector<std::string> lines;
+    for (size_t at = log.find("Lesson "); at != std::string::npos; at = log.find("Lesson ", at + 1)) {
+        if (log.compare(at, 16, "Lesson question ") != 0 && log.compare(at, 14, "Lesson answer ") != 0)
+            continue;
+        const size_t end = log.find_first_of("\r\n", at);
+        lines.push_back(log.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    }
+    return lines;
+}
+
+// The n-th lesson line, waited for up to 10 s.
+std::string lesson_line(const UserJourney &user, size_t n)
+{
+    std::vector<std::string> lines;
+    UserJourney::wait_until([&] {
+        lines = lesson_lines(user.debug_log());
+        return lines.size() >= n;
+    }, 10000);
+    if (lines.size() >= n)
+        return lines[n - 1];
+    return lines.empty() ? "(no lesson line)" : "(still at) " + lines.back();
+}
+
+const COLORREF kNamesColour = RGB(128, 128, 255); // an answer button not chosen
+
+// The answer buttons under the table (Tell me is the last), once at least
+// count + 1 show.
+std::vector<TestBox> answer_buttons(const UserJourney &user, size_t count)
+{
+    std::vector<TestBox> boxes;
+    UserJourney::wait_until([&] {
+        const TestPixels p = user.shot();
+        boxes = test_colour_boxes(p, kNamesColour, table_bottom_edge(p, user.toolbar_top()) + 1, 12, 10);
+        return boxes.size() >= count + 1;
+    }, 10000);
+    return boxes;
+}
+
+} // namespace
+
+// Catches: the commentary of a lesson painted and then covered by the
+// table's background in the default wide layout (nothing under the board);
+// the forward button not reaching the lesson's text stops.
+TEST(OfflineJourney, ReadTheLessonCommentary)
+{
+    UserJourney user("lesson");
+    ASSERT_TRUE(user.installed());
+    ASSERT_NE(nullptr, user.start("samples\\corvane_lesson.lin"));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 10000));
+    // The first stop holds the commentary "Raising partner. ..." with
+    // South's hand and the answer under it.
+    int drawn = 0;
+    for (int click = 0; click < 4 && drawn < 400; click++) {
+        UserJourney::wait_until([&] { return (drawn = drawn_under_table(user)) >= 400; }, 3000);
+        if (drawn < 400)
+            ASSERT_TRUE(user.click_toolbar(kStepForward));
+    }
+    EXPECT_GE(drawn, 400) << "no commentary under the table";
+    EXPECT_TRUE(user.save("commentary"));
+    // The second text stop: the auction diagram and the link.
+    const TestPixels first = user.shot();
+    ASSERT_TRUE(user.click_toolbar(kStepForward));
+    EXPECT_TRUE(UserJourney::wait_until([&] {
+        const TestPixels p = user.shot();
+        return drawn_under_table(user) >= 400 && !same_pixels(p, first);
+    }, 5000));
+    EXPECT_TRUE(user.save("commentary_auction"));
+    EXPECT_EQ(0u, user.close());
+}
+
+// Catches: questions that a user cannot answer with the mouse and the keys
+// in the default layout (buttons not drawn, not where the clicks land, the
+// verdict not shown), as in the narrow layout the other tests use.
+TEST(OfflineJourney, AnswerEachQuestionKindOfTheQuiz)
+{
+    UserJourney user("quiz");
+    ASSERT_TRUE(user.installed());
+    HWND main = user.start("samples\\corvane_quiz.lin");
+    ASSERT_NE(nullptr, main);
+
+    // 1. Points: 13 high card points and two for the sixth spade.
+    std::string line = lesson_line(user, 1);
+    int total = -1, offset = -1;
+    ASSERT_EQ(2, sscanf(line.c_str(), "Lesson question kind 5 (points %d at %d)", &total, &offset)) << line;
+    EXPECT_EQ(15, total);
+    ASSERT_TRUE(offset >= 0 && offset <= 4) << line;
+    std::vector<TestBox> buttons = answer_buttons(user, 5);
+    ASSERT_EQ(6u, buttons.size()) << "five numbers and Tell me";
+    EXPECT_TRUE(user.save("points_question"));
+    const TestBox wrong = buttons[(offset + 1) % 5], right = buttons[offset];
+    ASSERT_TRUE(user.click(main, {wrong.cx(), wrong.cy()}));
+    EXPECT_EQ("Lesson answer state -1: That is not correct.", lesson_line(user, 2));
+    EXPECT_TRUE(user.save("points_wrong"));
+    ASSERT_TRUE(user.click(main, {right.cx(), right.cy()}));
+    EXPECT_EQ("Lesson answer state 1: That is correct.", lesson_line(user, 3));
+    EXPECT_TRUE(user.save("points_right"));
+
+    // 2. The call after 1S - 2S, typed: 3S is not the lesson's call, 4S is.
+    ASSERT_TRUE(user.key(VK_RIGHT));
+    EXPECT_EQ("Lesson question kind 1: Partner raised to 2@S. What do you bid?", lesson_line(user, 4));
+    ASSERT_TRUE(user.type("3S"));
+    EXPECT_EQ("Lesson answer state -1: That call is not correct.", lesson_line(user, 5));
+    ASSERT_TRUE(user.type("4S"));
+    EXPECT_EQ("Lesson answer state 1: That is the correct call.", lesson_line(user, 6));
+    EXPECT_TRUE(user.save("call_right"));
+
+    // 3. Yes or no, clicked: No is wrong, Yes right.
+    ASSERT_TRUE(user.click_toolbar(kStepForward));
+    EXPECT_EQ("Lesson question kind 9: Should North have passed 4@S?", lesson_line(user, 7));
+    buttons = answer_buttons(user, 2);
+    ASSERT_EQ(3u, buttons.size()) << "Yes, No and Tell me";
+    ASSERT_TRUE(user.click(main, {buttons[1].cx(), buttons[1].cy()}));
+    EXPECT_EQ("Lesson answer state -1: That answer is not correct.", lesson_line(user, 8));
+    ASSERT_TRUE(user.click(main, {buttons[0].cx(), buttons[0].cy()}));
+    EXPECT_EQ("Lesson answer state 1: That is the correct answer.", lesson_line(user, 9));
+
+    // 4. The card: the king of hearts (top of a sequence), typed.
+    ASSERT_TRUE(user.click_toolbar(kStepForward));
+    EXPECT_EQ("Lesson question kind 3: You are West. Which heart do you lead?", lesson_line(user, 10));
+    EXPECT_TRUE(user.save("card_question"));
+    ASSERT_TRUE(user.type("HQ"));
+    EXPECT_EQ("Lesson answer state -1: That card is not correct.", lesson_line(user, 11));
+    ASSERT_TRUE(user.type("HK"));
+    EXPECT_EQ("Lesson answer state 1: That is the correct card.", lesson_line(user, 12));
+
+    // 5. A choice by its hot key: R (ruff a heart) is wrong, D (draw
+    // trumps) right.
+    ASSERT_TRUE(user.click_toolbar(kStepForward));
+    EXPECT_EQ("Lesson question kind 13: What should declarer do first?", lesson_line(user, 13));
+    answer_buttons(user, 3);
+    ASSERT_TRUE(user.type("r"));
+    EXPECT_EQ("Lesson answer state -1: That answer is not correct.", lesson_line(user, 14));
+    ASSERT_TRUE(user.type("d"));
+    EXPECT_EQ("Lesson answer state 1: That is the correct answer.", lesson_line(user, 15));
+    EXPECT_GE(drawn_under_table(user), 400) << "the verdict is not shown under the table";
+    EXPECT_TRUE(user.save("choice_right"));
+    EXPECT_EQ(0u, user.close());
+}

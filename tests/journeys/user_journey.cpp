@@ -1,0 +1,453 @@
+// The user-journey harness (user_journey.h): a fresh installation, the
+// program started from it, and real pointer and key input checked against
+// what is on the screen before it is sent.
+#include "tests/journeys/user_journey.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The files of an installation, as the build lays them beside Corvane.exe.
+const char *const kProgramFiles[] = {"Corvane.exe", "Dispamo.dll", "Quillet.dll", "dds.dll"};
+const char *const kProgramFolders[] = {"languages", "flags", "netsounds", "samples"};
+
+struct TopWindowSearch {
+    DWORD pid;
+    const char *cls;
+    const char *title;
+    HWND found;
+};
+
+BOOL CALLBACK find_top_window(HWND window, LPARAM param)
+{
+    TopWindowSearch *s = reinterpret_cast<TopWindowSearch *>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != s->pid || !IsWindowVisible(window))
+        return TRUE;
+    char cls[80] = "", title[300] = "";
+    GetClassNameA(window, cls, sizeof cls);
+    GetWindowTextA(window, title, sizeof title);
+    if (lstrcmpiA(cls, s->cls) != 0)
+        return TRUE;
+    if (s->title && !strstr(title, s->title))
+        return TRUE;
+    s->found = window;
+    return FALSE;
+}
+
+void send_inputs(std::vector<INPUT> inputs)
+{
+    SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+}
+
+INPUT key_input(WORD vk, bool up)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = (WORD)MapVirtualKeyA(vk, 0);
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    if (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN || vk == VK_HOME || vk == VK_END ||
+        vk == VK_PRIOR || vk == VK_NEXT || vk == VK_INSERT || vk == VK_DELETE)
+        in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    return in;
+}
+
+INPUT mouse_input(DWORD flags)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    return in;
+}
+
+// The process's window is root of the chain that holds w, or w itself.
+bool belongs_to(HWND w, HWND target)
+{
+    for (; w; w = GetParent(w))
+        if (w == target)
+            return true;
+    return false;
+}
+
+std::string describe(HWND w)
+{
+    char cls[80] = "", text[120] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    GetWindowTextA(w, text, sizeof text);
+    return std::string(cls) + " \"" + text + "\"";
+}
+
+} // namespace
+
+UserJourney::UserJourney(const std::string &name) : name_(name)
+{
+    const std::string bin = bin_folder();
+    installed_ = true;
+    for (const char *f : kProgramFiles)
+        if (!CopyFileA((bin + "\\" + f).c_str(), (folder_ / f).c_str(), FALSE) && strcmp(f, "Corvane.exe") == 0)
+            installed_ = false;
+    for (const char *d : kProgramFolders) {
+        CreateDirectoryA((folder_ / d).c_str(), nullptr);
+        copy_folder(bin + "\\" + d, folder_ / d);
+    }
+    // The debug log is how a support desk sees a user's session: on, so
+    // that a failing journey leaves its trace.
+    write_file(folder_ / "DebugConfig.txt", "LOG_EVERYTHING=TRUE\r\nUSER=journey\r\nLOGFILE=debug.log\r\n");
+}
+
+UserJourney::~UserJourney()
+{
+    if (process_.hProcess) {
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hProcess);
+        CloseHandle(process_.hThread);
+    }
+}
+
+bool UserJourney::add_fixture(const std::string &name, const std::string &as)
+{
+    std::string text = read_file("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/" + name);
+    write_file(folder_ / (as.empty() ? name : as), text);
+    return !text.empty();
+}
+
+HWND UserJourney::start(const std::string &arguments)
+{
+    std::string line = "\"" + (folder_ / "Corvane.exe") + "\" " + arguments;
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    std::vector<char> cmd(line.begin(), line.end());
+    cmd.push_back(0);
+    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder_.path().c_str(), &si,
+                        &process_))
+        return nullptr;
+    WaitForInputIdle(process_.hProcess, 10000);
+    main_ = wait_window("New Deal Window", nullptr, 30000);
+    return main_;
+}
+
+HWND UserJourney::wait_window(const char *cls, const char *title, DWORD ms) const
+{
+    TopWindowSearch s = {process_.dwProcessId, cls, title, nullptr};
+    wait_until([&] {
+        EnumWindows(find_top_window, (LPARAM)&s);
+        return s.found != nullptr || WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
+    }, ms);
+    return s.found;
+}
+
+DWORD UserJourney::close()
+{
+    if (!process_.hProcess)
+        return 999;
+    if (main_ && IsWindow(main_)) {
+        // A click on the caption brings the window in front, as a user
+        // does before Alt+F4.
+        RECT r;
+        GetWindowRect(main_, &r);
+        POINT caption = {(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 1};
+        if (caption.y >= 0) {
+            move_to(caption);
+            send_inputs({mouse_input(MOUSEEVENTF_LEFTDOWN), mouse_input(MOUSEEVENTF_LEFTUP)});
+            wait_until([&] { return GetForegroundWindow() == main_; }, 3000);
+        }
+        send_inputs({key_input(VK_MENU, false), key_input(VK_F4, false), key_input(VK_F4, true),
+                     key_input(VK_MENU, true)});
+    }
+    if (WaitForSingleObject(process_.hProcess, 30000) != WAIT_OBJECT_0)
+        return 999;
+    DWORD code = 998;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+std::string UserJourney::screen_name() const
+{
+    return std::to_string(screen_width()) + "x" + std::to_string(screen_height());
+}
+
+testing::AssertionResult UserJourney::reachable(HWND window, POINT screen) const
+{
+    if (!IsWindow(window))
+        return testing::AssertionFailure() << "the target window is gone";
+    for (HWND w = window; w; w = GetParent(w)) {
+        if (!IsWindowVisible(w))
+            return testing::AssertionFailure() << describe(w) << " is not visible";
+        if (!IsWindowEnabled(w))
+            return testing::AssertionFailure() << describe(w) << " is disabled";
+    }
+    if (screen.x < 0 || screen.y < 0 || screen.x >= screen_width() || screen.y >= screen_height())
+        return testing::AssertionFailure() << "the point " << screen.x << "," << screen.y << " of "
+                                           << describe(window) << " is outside the " << screen_name()
+                                           << " screen";
+    HWND there = WindowFromPoint(screen);
+    if (!belongs_to(there, window) && !belongs_to(window, there))
+        return testing::AssertionFailure() << "at " << screen.x << "," << screen.y << " the screen shows "
+                                           << describe(there) << ", not " << describe(window);
+    if (there != window && belongs_to(there, window) && !IsWindowEnabled(there))
+        return testing::AssertionFailure() << describe(there) << " over the target is disabled";
+    return testing::AssertionSuccess();
+}
+
+void UserJourney::move_to(POINT screen) const
+{
+    const int w = screen_width(), h = screen_height();
+    INPUT in = mouse_input(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+    in.mi.dx = (LONG)(((LONGLONG)screen.x * 65536 + w - 1) / w);
+    in.mi.dy = (LONG)(((LONGLONG)screen.y * 65536 + h - 1) / h);
+    send_inputs({in});
+    wait_until([&] {
+        POINT now;
+        GetCursorPos(&now);
+        return now.x == screen.x && now.y == screen.y;
+    }, 2000);
+}
+
+testing::AssertionResult UserJourney::hover(HWND window, POINT client)
+{
+    POINT screen = client;
+    ClientToScreen(window, &screen);
+    testing::AssertionResult ok = reachable(window, screen);
+    if (!ok)
+        return ok;
+    // The pointer comes in from one pixel away, as a hand moves it.
+    move_to({screen.x - 1, screen.y});
+    move_to(screen);
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult UserJourney::click(HWND window, POINT client)
+{
+    testing::AssertionResult ok = hover(window, client);
+    if (!ok)
+        return ok;
+    send_inputs({mouse_input(MOUSEEVENTF_LEFTDOWN), mouse_input(MOUSEEVENTF_LEFTUP)});
+    // The click is in the program's queue; give it the chance to run it.
+    WaitForInputIdle(process_.hProcess, 2000);
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult UserJourney::click_control(HWND control)
+{
+    RECT r;
+    if (!GetClientRect(control, &r))
+        return testing::AssertionFailure() << "no such control";
+    return click(control, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+HWND UserJourney::toolbar_with(int command) const
+{
+    for (HWND w = FindWindowExA(main_, nullptr, TOOLBARCLASSNAMEA, nullptr); w;
+         w = FindWindowExA(main_, w, TOOLBARCLASSNAMEA, nullptr))
+        if (IsWindowVisible(w) && SendMessageA(w, TB_COMMANDTOINDEX, (WPARAM)command, 0) >= 0 &&
+            !SendMessageA(w, TB_ISBUTTONHIDDEN, (WPARAM)command, 0))
+            return w;
+    return nullptr;
+}
+
+bool UserJourney::toolbar_enabled(int command) const
+{
+    HWND bar = toolbar_with(command);
+    return bar && SendMessageA(bar, TB_ISBUTTONENABLED, (WPARAM)command, 0) != 0;
+}
+
+RECT UserJourney::toolbar_button_rect(HWND bar, int command) const
+{
+    RECT r = {};
+    const LRESULT index = SendMessageA(bar, TB_COMMANDTOINDEX, (WPARAM)command, 0);
+    if (index < 0)
+        return r;
+    // The toolbar writes the rectangle into its own process's memory: a
+    // block there, read back.
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid());
+    if (!process)
+        return r;
+    void *remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    if (remote) {
+        if (SendMessageA(bar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)remote)) {
+            SIZE_T got = 0;
+            if (!ReadProcessMemory(process, remote, &r, sizeof r, &got) || got != sizeof r)
+                r = RECT{};
+        }
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    return r;
+}
+
+testing::AssertionResult UserJourney::click_toolbar(int command)
+{
+    HWND bar = toolbar_with(command);
+    if (!bar)
+        return testing::AssertionFailure() << "no toolbar shows the button of command " << command;
+    if (!SendMessageA(bar, TB_ISBUTTONENABLED, (WPARAM)command, 0))
+        return testing::AssertionFailure() << "the toolbar button of command " << command << " is greyed";
+    RECT r = toolbar_button_rect(bar, command);
+    if (r.right <= r.left)
+        return testing::AssertionFailure() << "the toolbar reports no rectangle for command " << command;
+    return click(bar, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+testing::AssertionResult UserJourney::bring_forward()
+{
+    HWND front = GetForegroundWindow();
+    DWORD pid = 0;
+    GetWindowThreadProcessId(front, &pid);
+    if (pid == process_.dwProcessId)
+        return testing::AssertionSuccess();
+    // A user clicks the window's caption first.
+    RECT r;
+    GetWindowRect(main_, &r);
+    POINT caption = {(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 1};
+    testing::AssertionResult ok = reachable(main_, caption);
+    if (!ok)
+        return ok;
+    move_to(caption);
+    send_inputs({mouse_input(MOUSEEVENTF_LEFTDOWN), mouse_input(MOUSEEVENTF_LEFTUP)});
+    if (!wait_until([&] {
+            GetWindowThreadProcessId(GetForegroundWindow(), &pid);
+            return pid == process_.dwProcessId;
+        }, 3000))
+        return testing::AssertionFailure() << "the program's window does not come in front";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult UserJourney::key(WORD vk, bool shift, bool ctrl, bool alt)
+{
+    testing::AssertionResult ok = bring_forward();
+    if (!ok)
+        return ok;
+    std::vector<INPUT> in;
+    if (shift)
+        in.push_back(key_input(VK_SHIFT, false));
+    if (ctrl)
+        in.push_back(key_input(VK_CONTROL, false));
+    if (alt)
+        in.push_back(key_input(VK_MENU, false));
+    in.push_back(key_input(vk, false));
+    in.push_back(key_input(vk, true));
+    if (alt)
+        in.push_back(key_input(VK_MENU, true));
+    if (ctrl)
+        in.push_back(key_input(VK_CONTROL, true));
+    if (shift)
+        in.push_back(key_input(VK_SHIFT, true));
+    send_inputs(in);
+    WaitForInputIdle(process_.hProcess, 2000);
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult UserJourney::type(const std::string &text)
+{
+    for (char c : text) {
+        const SHORT code = VkKeyScanA(c);
+        if (code == -1)
+            return testing::AssertionFailure() << "no key types '" << c << "'";
+        testing::AssertionResult ok = key((WORD)(code & 0xff), (code & 0x100) != 0, (code & 0x200) != 0,
+                                          (code & 0x400) != 0);
+        if (!ok)
+            return ok;
+    }
+    return testing::AssertionSuccess();
+}
+
+TestPixels UserJourney::shot() const
+{
+    // The program paints in its own process: let it finish what it has
+    // queued before the screen is read.
+    WaitForInputIdle(process_.hProcess, 2000);
+    return test_client_pixels(main_);
+}
+
+bool UserJourney::save(const std::string &what) const
+{
+    std::string folder = screenshot_folder() + "\\journeys";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    folder += "\\" + screen_name();
+    CreateDirectoryA(folder.c_str(), nullptr);
+    WaitForInputIdle(process_.hProcess, 2000);
+    RECT all = {0, 0, screen_width(), screen_height()};
+    return test_capture_png(all, folder + "\\" + name_ + "_" + what + ".png");
+}
+
+int UserJourney::toolbar_top() const
+{
+    RECT client = {};
+    GetClientRect(main_, &client);
+    int top = client.bottom;
+    for (HWND w = FindWindowExA(main_, nullptr, TOOLBARCLASSNAMEA, nullptr); w;
+         w = FindWindowExA(main_, w, TOOLBARCLASSNAMEA, nullptr)) {
+        if (!IsWindowVisible(w))
+            continue;
+        RECT r;
+        GetWindowRect(w, &r);
+        POINT corner = {r.left, r.top};
+        ScreenToClient(main_, &corner);
+        if (corner.y < top)
+            top = corner.y;
+    }
+    return top;
+}
+
+std::string UserJourney::caption() const
+{
+    char text[300] = "";
+    GetWindowTextA(main_, text, sizeof text);
+    return text;
+}
+
+std::string UserJourney::debug_log() const
+{
+    return read_file(folder_ / "debug.log");
+}
+
+bool UserJourney::wait_until(const std::function<bool()> &pred, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (pred())
+            return true;
+        if (GetTickCount() - start > ms)
+            return false;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(50); // the poll interval
+    }
+}
+
+int count_colour(const TestPixels &p, RECT r, COLORREF c)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; y++)
+        for (int x = r.left; x < r.right; x++)
+            n += p.at(x, y) == c;
+    return n;
+}
+
+int count_other_than(const TestPixels &p, RECT r, COLORREF c)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; y++)
+        for (int x = r.left; x < r.right; x++) {
+            const COLORREF got = p.at(x, y);
+            n += got != c && got != CLR_INVALID;
+        }
+    return n;
+}
+
+int table_bottom_edge(const TestPixels &p, int below)
+{
+    for (int y = below - 1; y > 0; y--)
+        if (p.at(1, y) == RGB(0, 0, 0))
+            return y;
+    return -1;
+}

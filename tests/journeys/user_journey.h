@@ -1,0 +1,120 @@
+// The user-journey harness: the real Corvane.exe in a fresh program folder
+// with no profile (the defaults a new user gets), driven only as a user can
+// drive it. Input is real: SendInput moves the pointer, presses its button
+// and the keys, and Windows delivers them to whatever window is there, so a
+// control that is hidden, disabled, covered or off the screen cannot be
+// clicked. Before every click the harness checks that the target is visible,
+// enabled, inside the screen and the window on top at that point; it never
+// posts a message to the program, never sets anything in it, never calls its
+// code. Positions come from what the program shows: a control's rectangle,
+// a toolbar button's rectangle as the toolbar reports it, or pixels of the
+// window read back from the screen.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/app/app_test_util.h"
+#include "tests/support/screenshot.h"
+
+// The row of the table's bottom edge (the black frame under the felt) as
+// the screen shows it, read up the column just inside the left edge from
+// the row above `below` (the toolbar's top); -1 when there is none.
+int table_bottom_edge(const TestPixels &p, int below);
+
+class UserJourney {
+public:
+    // name: the journey's name, used for its screenshots.
+    explicit UserJourney(const std::string &name);
+    ~UserJourney();
+    UserJourney(const UserJourney &) = delete;
+    UserJourney &operator=(const UserJourney &) = delete;
+
+    // The program folder as an installation has it (Corvane.exe, its
+    // libraries, languages, flags, sounds, samples), without any profile.
+    const TempFolder &folder() const { return folder_; }
+    bool installed() const { return installed_; }
+    // Copies a file of tests/fixtures into the program folder.
+    bool add_fixture(const std::string &name, const std::string &as = "");
+
+    // Starts the program (arguments as on its command line) and waits for
+    // its main window; null when none comes.
+    HWND start(const std::string &arguments);
+    HWND main() const { return main_; }
+    DWORD pid() const { return process_.dwProcessId; }
+    // The program's first visible top-level window of class cls (and, when
+    // title is given, whose title holds it), waited for up to ms; null when
+    // none comes.
+    HWND wait_window(const char *cls, const char *title, DWORD ms) const;
+    // Closes the program as a user does (Alt+F4 on its main window) and
+    // waits for the process to end; its exit code, or 999 when it stays.
+    DWORD close();
+
+    // The screen the journey runs on.
+    int screen_width() const { return GetSystemMetrics(SM_CXSCREEN); }
+    int screen_height() const { return GetSystemMetrics(SM_CYSCREEN); }
+    std::string screen_name() const;
+
+    // Real input. Each returns a failure naming what stopped it: the target
+    // not visible, disabled, outside the screen or covered by another
+    // window at that point.
+    testing::AssertionResult click(HWND window, POINT client);
+    testing::AssertionResult hover(HWND window, POINT client);
+    testing::AssertionResult click_control(HWND control);
+    // The toolbar button of the main window that sends command.
+    testing::AssertionResult click_toolbar(int command);
+    // A key pressed and released on the window in front (it must be the
+    // program's); with_alt/with_shift/with_ctrl held around it.
+    testing::AssertionResult key(WORD vk, bool shift = false, bool ctrl = false, bool alt = false);
+    testing::AssertionResult type(const std::string &text);
+
+    // The toolbar control holding the button of command (null when none
+    // shows it), and whether that button is enabled for a user now.
+    HWND toolbar_with(int command) const;
+    bool toolbar_enabled(int command) const;
+    // The button's rectangle in the toolbar's client area, as the toolbar
+    // itself reports it; empty when the toolbar has no such button.
+    RECT toolbar_button_rect(HWND bar, int command) const;
+
+    // What the user sees: the main window's client area read from the
+    // screen, after the program has painted.
+    TestPixels shot() const;
+    // Keeps a screenshot of the whole screen as
+    // screenshots\journeys\<screen>\<journey>_<what>.png beside the test
+    // program; false when it could not be written.
+    bool save(const std::string &what) const;
+    // The top of the main window's toolbar in its client area (the client
+    // height when no toolbar shows): what lies above it is the program's
+    // own painting.
+    int toolbar_top() const;
+    // table_bottom_edge of the main window's painting.
+    int table_bottom() const { return table_bottom_edge(shot(), toolbar_top()); }
+    // The main window's caption.
+    std::string caption() const;
+    // The program's debug log so far.
+    std::string debug_log() const;
+
+    // Polls pred (with this thread's messages pumped) every 50 ms until it
+    // holds or ms have passed.
+    static bool wait_until(const std::function<bool()> &pred, DWORD ms);
+
+private:
+    testing::AssertionResult reachable(HWND window, POINT screen) const;
+    void move_to(POINT screen) const;
+    testing::AssertionResult bring_forward();
+
+    std::string name_;
+    TempFolder folder_;
+    bool installed_ = false;
+    PROCESS_INFORMATION process_ = {};
+    HWND main_ = nullptr;
+};
+
+// Pixels of a colour in a rectangle of a picture.
+int count_colour(const TestPixels &p, RECT r, COLORREF c);
+// Pixels in r that are not c (text or drawing on a plain background).
+int count_other_than(const TestPixels &p, RECT r, COLORREF c);
