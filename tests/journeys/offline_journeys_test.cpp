@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -293,5 +294,111 @@ TEST(OfflineJourney, AnswerEachQuestionKindOfTheQuiz)
     EXPECT_EQ("Lesson answer state 1: That is the correct answer.", lesson_line(user, 15));
     EXPECT_GE(drawn_under_table(user), 400) << "the verdict is not shown under the table";
     EXPECT_TRUE(user.save("choice_right"));
+    EXPECT_EQ(0u, user.close());
+}
+
+namespace {
+
+// The cards of a problem's play as the program's log names them ("Problem
+// card 5: N S5"), counted from the last start of the play.
+std::vector<std::string> problem_cards(const std::string &log)
+{
+    std::vector<std::string> cards;
+    const std::string head = "Problem card ";
+    for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+        const size_t colon = log.find(": ", at);
+        if (colon == std::string::npos || colon + 6 > log.size())
+            break;
+        const size_t number = (size_t)atoi(log.c_str() + at + head.size());
+        if (number < 1 || number > cards.size() + 1)
+            continue;
+        cards.resize(number - 1); // a card taken back is played anew
+        cards.push_back(log.substr(colon + 2, 4));
+    }
+    return cards;
+}
+
+// A card chosen with its suit and rank letters and played with Enter.
+testing::AssertionResult play_typed(UserJourney &user, const char *card)
+{
+    testing::AssertionResult ok = user.type(card);
+    return ok ? user.key(VK_RETURN) : ok;
+}
+
+bool cards_reach(const UserJourney &user, size_t count)
+{
+    return UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() >= count; }, 15000);
+}
+
+} // namespace
+
+// Our sample problem, four spades by South against the program's defence
+// (West leads the club king):
+//   South S AKQT4 H A32 D K54 C 32     North S J95 H K54 D A732 C A54
+//   West  S 87 H QJT9 D QJT C KQJT     East  S 632 H 876 D 986 C 9876.
+// The user types his cards (suit and rank letters, then Enter), takes back his last
+// card after the first trick with the toolbar, plays the top tricks to ten
+// tricks (the defenders' five trumps fall in three rounds, no defender can
+// ruff) and is told "Correct"; then the go-to-start button plays the
+// problem again. Catches: the back and start buttons greyed once the play
+// has begun; back not taking the card back; typed cards not reaching the
+// play; the verdict not given or not shown in the default layout.
+TEST(OfflineJourney, PlayTheSampleProblemTakeBackAndRestart)
+{
+    UserJourney user("problem");
+    ASSERT_TRUE(user.installed());
+    ASSERT_NE(nullptr, user.start("samples\\corvane_problem.P01"));
+    ASSERT_TRUE(cards_reach(user, 1)) << "the program did not lead";
+    EXPECT_EQ("W CK", problem_cards(user.debug_log())[0]);
+    EXPECT_TRUE(user.save("opened"));
+
+    // Trick 1: dummy's ace, South's two; East plays between them.
+    ASSERT_TRUE(play_typed(user, "CA"));
+    ASSERT_TRUE(cards_reach(user, 3));
+    ASSERT_TRUE(play_typed(user, "C2"));
+    ASSERT_TRUE(cards_reach(user, 4));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepBack); }, 5000))
+        << "back is greyed after the first trick";
+    ASSERT_TRUE(user.click_toolbar(kStepBack));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() < 4; }, 5000))
+        << "back did not take South's card back";
+    // The play again from there: the same two, then the line.
+    const char *const line[] = {"C2", "S5", "SA", "SK", "S9", "SQ", "SJ", "HA", "H4", "H2", "HK",
+                                "DA", "D4", "D2", "DK", "ST", "C4", "S4", "C5"};
+    size_t played = problem_cards(user.debug_log()).size();
+    for (const char *card : line) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(play_typed(user, card));
+        ASSERT_TRUE(UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() > played; }, 15000))
+            << "the typed card was not played";
+        const std::vector<std::string> cards = problem_cards(user.debug_log());
+        played = cards.size();
+        // Let the program answer before the next card.
+        const char seat = cards.back()[0];
+        if (played < 40 && (seat == 'S' || seat == 'N'))
+            UserJourney::wait_until([&] {
+                const std::vector<std::string> now = problem_cards(user.debug_log());
+                return now.size() > played || now.size() >= 40 ||
+                       (!now.empty() && (now.back()[0] == 'W' || now.back()[0] == 'E'));
+            }, 5000);
+        played = problem_cards(user.debug_log()).size();
+    }
+    std::string verdict;
+    ASSERT_TRUE(UserJourney::wait_until([&] {
+        const std::string log = user.debug_log();
+        const size_t at = log.find("Problem verdict: ");
+        if (at == std::string::npos)
+            return false;
+        verdict = log.substr(at, log.find_first_of("\r\n", at) - at);
+        return true;
+    }, 15000)) << "no verdict";
+    EXPECT_EQ("Problem verdict: Correct (NS 10, EW 0)", verdict);
+    EXPECT_TRUE(user.save("verdict"));
+
+    // The go-to-start button plays the problem again: West leads anew.
+    ASSERT_TRUE(user.click_toolbar(kGoToStart));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() == 1; }, 10000))
+        << "the problem did not start again";
+    EXPECT_TRUE(user.save("again"));
     EXPECT_EQ(0u, user.close());
 }
