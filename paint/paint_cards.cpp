@@ -375,6 +375,31 @@ void draw_text_at(HDC dc, const char *text, int n, RECT r, UINT format)
     DrawTextA(dc, text, n, &r, format | DT_SINGLELINE | DT_NOCLIP);
 }
 
+// Where the ten's digits start, from the card's left edge, so that their
+// ink runs from one pixel in with one pixel between them; no font when the
+// ten's font is not made or cannot be measured.
+struct TenIndex {
+    HFONT font = nullptr;
+    int one = 0, zero = 0;
+};
+
+TenIndex ten_index(HDC dc, HFONT font)
+{
+    TenIndex at;
+    if (!font)
+        return at;
+    HGDIOBJ old = SelectObject(dc, font);
+    ABC digits[2] = {}; // '0', '1'
+    const bool measured = GetCharABCWidthsA(dc, '0', '1', digits) != FALSE;
+    SelectObject(dc, old);
+    if (!measured)
+        return at;
+    at.font = font;
+    at.one = 1 - digits[1].abcA;
+    at.zero = 1 + (int)digits[1].abcB + 1 - digits[0].abcA;
+    return at;
+}
+
 void draw_big_corners(HDC dc, int x, int y, int src_x, int src_y)
 {
     int rank = paint_cell_rank(src_x), suit = paint_cell_suit(src_y);
@@ -400,11 +425,23 @@ void draw_big_corners(HDC dc, int x, int y, int src_x, int src_y)
     RECT r = {x + 2, y - 2, x + w - 2, y + h - 4};
     HGDIOBJ old_font = SelectObject(dc, g_tbl_font_card_rank);
     RECT t = r;
-    t.left += nudge.upper;
-    draw_text_at(dc, first, 1, t, DT_LEFT | DT_TOP);
-    if (second[0]) {
-        t.left += 11;
+    // The ten keeps both digits in the strip that the next card of a row
+    // leaves uncovered: the "1" from the card's edge, the "0" one pixel
+    // after the "1" ends, in the ten's narrowed font.
+    const TenIndex ten_at = ten ? ten_index(dc, g_tbl_font_card_ten) : TenIndex{};
+    if (ten_at.font) {
+        SelectObject(dc, ten_at.font);
+        t.left = x + ten_at.one;
+        draw_text_at(dc, first, 1, t, DT_LEFT | DT_TOP);
+        t.left = x + ten_at.zero;
         draw_text_at(dc, second, 1, t, DT_LEFT | DT_TOP);
+    } else {
+        t.left += nudge.upper;
+        draw_text_at(dc, first, 1, t, DT_LEFT | DT_TOP);
+        if (second[0]) {
+            t.left += 11;
+            draw_text_at(dc, second, 1, t, DT_LEFT | DT_TOP);
+        }
     }
     SelectObject(dc, g_tbl_font_card_suit);
     t = r;
@@ -416,10 +453,18 @@ void draw_big_corners(HDC dc, int x, int y, int src_x, int src_y)
     SelectObject(dc, g_tbl_font_card_rank_flip);
     t = b;
     t.right += nudge.lower;
-    draw_text_at(dc, first, 1, t, DT_RIGHT | DT_BOTTOM);
-    if (second[0]) {
-        t.right -= 11;
+    if (ten_at.font && g_tbl_font_card_ten_flip) {
+        // Turned, the same spacing from the right: "0" left of the "1".
+        SelectObject(dc, g_tbl_font_card_ten_flip);
+        draw_text_at(dc, first, 1, t, DT_RIGHT | DT_BOTTOM);
+        t.right -= ten_at.zero - ten_at.one;
         draw_text_at(dc, second, 1, t, DT_RIGHT | DT_BOTTOM);
+    } else {
+        draw_text_at(dc, first, 1, t, DT_RIGHT | DT_BOTTOM);
+        if (second[0]) {
+            t.right -= 11;
+            draw_text_at(dc, second, 1, t, DT_RIGHT | DT_BOTTOM);
+        }
     }
     SelectObject(dc, g_tbl_font_card_suit_flip);
     t = b;

@@ -118,7 +118,9 @@ void draw_with_brush(HDC dc, const RECT &r, HBRUSH brush)
     SelectObject(dc, old);
 }
 
-void paint_table_background(HDC dc, int width, int height, bool split)
+// panel_drawn: the text panel under the board was painted in this paint,
+// before the table; the area under the board is then its own.
+void paint_table_background(HDC dc, int width, int height, bool split, bool panel_drawn)
 {
     bool pictures = g_cfg_pictures_of_cards == 1;
     bool big = paint_big_table();
@@ -137,15 +139,18 @@ void paint_table_background(HDC dc, int width, int height, bool split)
     }
     // Wide or maximised, the area under the board belongs to the panes
     // there; where none is open it is blank, never the bitmap's old pixels.
-    if (reduced && full < height) {
+    // The text panel drawn there before the table keeps its picture.
+    if (reduced && full < height && !panel_drawn) {
         RECT below = {0, full, width, height};
         FillRect(dc, &below, (HBRUSH)GetStockObject(WHITE_BRUSH));
     }
 }
 
-// The view dispatch; returns the way out (2-7) before the copy.
-int paint_views(HDC dc, int width, int height)
+// The view dispatch; returns the way out (2-7) before the copy and tells
+// whether the text panel under the board was painted (panel_drawn).
+int paint_views(HDC dc, int width, int height, bool &panel_drawn)
 {
+    panel_drawn = false;
     RECT all = {0, 0, width, height};
     bool big_deal = g_cfg_big_deal == 1;
     bool reduced = g_tbl_maximized || g_cfg_wide_client;
@@ -180,6 +185,8 @@ int paint_views(HDC dc, int width, int height)
             paint_deal_diagram(PAINT_PANEL_TABLE, dc, nullptr, 0);
             if (g_lobby_view != -4)
                 g_paint_table_link_count = g_paint_link_count;
+            // Online, wide or maximised, the panel ends with the board.
+            panel_drawn = !(online() && reduced);
         }
         // The lobby's passes beside the table; the table follows unless the
         // problem layout, a reduced window or a small online table holds.
@@ -195,7 +202,7 @@ int paint_views(HDC dc, int width, int height)
     } else if (g_lobby_problem_layout == 1) {
         return 6;
     }
-    paint_table_background(dc, width, height, split);
+    paint_table_background(dc, width, height, split, panel_drawn);
     // Unsplit, the table covers the text panel and its bidding box: the
     // box is drawn again at the table's own place.
     if (!split)
@@ -269,11 +276,14 @@ void paint_table_to_dc(HWND window, HDC screen)
     g_paint_bidbox_in_panel = 0;
     // The hover box is described anew by the painters of each pass.
     tbl_set_hover_box(0, 0, width, height, "", "", "", "");
-    int code = paint_views(draw.get(), width, height);
+    bool panel_drawn = false;
+    int code = paint_views(draw.get(), width, height, panel_drawn);
     tbl_paint_hover_box(draw.get());
     if (!g_tbl_paintnot) {
+        // Wide or maximised, the pages end at the board's height; a text
+        // panel painted under the board goes to the screen with them.
         int copy_height = height;
-        if (code != 7 && (g_tbl_maximized || g_cfg_wide_client))
+        if (code != 7 && !panel_drawn && (g_tbl_maximized || g_cfg_wide_client))
             copy_height = tbl_board_height() + 1;
         BOOL copied = BitBlt(screen, 0, 0, width, copy_height, draw.get(), 0, 0, SRCCOPY);
         if (code == 7 && copied)

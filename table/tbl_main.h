@@ -79,6 +79,10 @@ extern HFONT g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g
     g_paint_font_chat_small_underline, g_tbl_font_vertical, g_tbl_font_suit_text,
     g_tbl_font_suit_text_plus, g_tbl_font_suit_call, g_tbl_font_suit_big, g_tbl_font_card_suit,
     g_tbl_font_card_suit_flip, g_tbl_font_suit_huge, g_tbl_font_suit_giant;
+// The ten's corner index of a big card, upright and turned: the rank font
+// narrowed so that "1" and "0" both fit the strip of a card that the next
+// card of a row leaves uncovered.
+extern HFONT g_tbl_font_card_ten, g_tbl_font_card_ten_flip;
 
 // Creates "New Deal Window" into g_tbl_main_window (not shown), or resets an
 // existing one for a new document; then the window-level layout. 1 when it exists.

@@ -4,6 +4,7 @@
 // the controls do not flicker when the table under them is repainted.
 #include "table/tbl_main.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/app_platform.h"
@@ -15,6 +16,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/paint_fonts.h"
+#include "paint/paint_hand_layout.h"
 #include "paint/paint_suit_sign.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
@@ -22,6 +24,7 @@
 int g_tbl_repaint_suspended, g_tbl_update_suppressed, g_tbl_update_deferred;
 int g_tbl_list_bar_painted, g_tbl_text_bar_painted, g_tbl_user_bar_painted, g_tbl_edit_painted;
 
+HFONT g_tbl_font_card_ten, g_tbl_font_card_ten_flip;
 HFONT g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g_tbl_font_large,
     g_tbl_font_title, g_tbl_font_chat, g_tbl_font_chat_small, g_tbl_font_list,
     g_tbl_font_list_small, g_tbl_font_list_5, g_tbl_font_text, g_paint_font_chat_small,
@@ -227,7 +230,7 @@ static HFONT *const k_tbl_fonts[] = {
     &g_paint_font_chat_small_underline, &g_tbl_font_vertical, &g_tbl_font_suit_text,
     &g_tbl_font_suit_text_plus, &g_tbl_font_suit_call, &g_tbl_font_suit_big,
     &g_tbl_font_card_suit, &g_tbl_font_card_suit_flip, &g_tbl_font_suit_huge,
-    &g_tbl_font_suit_giant,
+    &g_tbl_font_suit_giant, &g_tbl_font_card_ten, &g_tbl_font_card_ten_flip,
 };
 
 void tbl_delete_table_fonts()
@@ -257,6 +260,35 @@ static void make_font(HFONT *font, const LOGFONTA &lf, const char *face, int wei
     row.quality = lf.lfQuality;
     util_copy_text(row.face, sizeof row.face, face);
     paint_make_font(font, row);
+}
+
+// The ten's index fonts: the rank font, narrowed a step at a time until its
+// "1" and "0" side by side fit the strip of a big card in a row that the
+// next card leaves uncovered.
+static void make_ten_fonts(const LOGFONTA &lf, const char *face, int height)
+{
+    // The strip between a card's left edge and the next card's, less a
+    // pixel on each side and one between the digits.
+    const int span = paint_row_step(87, 1, 1024, 1) - 4;
+    LOGFONTA ten = lf;
+    ten.lfWidth = 0;
+    make_font(&g_tbl_font_card_ten, ten, face, 700, height);
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (int tries = 0; dc && g_tbl_font_card_ten && tries < 40; tries++) {
+        HGDIOBJ old = SelectObject(dc, g_tbl_font_card_ten);
+        TEXTMETRICA tm = {};
+        ABC digits[2] = {}; // '0', '1'
+        const bool measured = GetTextMetricsA(dc, &tm) && GetCharABCWidthsA(dc, '0', '1', digits);
+        SelectObject(dc, old);
+        const int width = (ten.lfWidth ? ten.lfWidth : tm.tmAveCharWidth) - 1;
+        if (!measured || (int)(digits[0].abcB + digits[1].abcB) <= span || width < 1)
+            break;
+        ten.lfWidth = width;
+        make_font(&g_tbl_font_card_ten, ten, face, 700, height);
+    }
+    if (dc)
+        DeleteDC(dc);
+    make_font(&g_tbl_font_card_ten_flip, ten, face, 700, height, 1800);
 }
 
 void tbl_create_table_fonts()
@@ -302,6 +334,7 @@ void tbl_create_table_fonts()
     make_font(&g_tbl_font_call, lf, face, 700, call);
     make_font(&g_tbl_font_card_rank, lf, face, 700, card_rank);
     make_font(&g_tbl_font_card_rank_flip, lf, face, 700, card_rank, 1800);
+    make_ten_fonts(lf, face, card_rank);
     make_font(&g_tbl_font_large, lf, face, 700, large);
     make_font(&g_tbl_font_title, lf, face, 700, title);
     make_font(&g_tbl_font_chat, lf, face, 700, chat);

@@ -1,0 +1,249 @@
+// The real Corvane.exe with a fresh profile on a screen 1024 or more wide:
+// the defaults give the wide layout with big cards, and what a player reads
+// there (the commentary under the board, the cards' corner indices) must
+// show as it does in the narrow layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/app/corvane_exe.h"
+
+namespace {
+
+int count_in(const TestPixels &shot, COLORREF colour, RECT r)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom && y < shot.height(); y++)
+        for (int x = r.left; x < r.right && x < shot.width(); x++)
+            n += shot.at(x, y) == colour;
+    return n;
+}
+
+// The client area under the wide table (the board ends at y 518) and above
+// the toolbar strip at the window's bottom.
+RECT under_the_board(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    return RECT{2, 522, client.right - 2, client.bottom - 34};
+}
+
+} // namespace
+
+// Catches: in the wide layout the table's background blanked everything
+// under the board after the text panel had been drawn there (or the copy
+// to the screen stopped at the board), so a lesson's commentary, its hand
+// diagram, its auction grid and its link were never seen.
+TEST_F(CorvaneExe, WideLayoutShowsTheLessonCommentaryUnderTheBoard)
+{
+    ASSERT_TRUE(copy_sample("corvane_lesson.lin"));
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_lesson.lin");
+    ASSERT_NE(nullptr, window);
+    RECT client;
+    GetClientRect(window, &client);
+    ASSERT_GE(client.right, 1000) << "a fresh profile on this screen is not the wide layout";
+    const RECT panel = under_the_board(window);
+    ASSERT_GT(panel.bottom - panel.top, 60);
+    // Page 1: "Raising partner." and the rest in black, the diagram's heart
+    // and diamond signs in red.
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  if (count_in(shot, RGB(0, 0, 0), panel) < 800)
+                      return "no commentary under the board";
+                  if (count_in(shot, RGB(255, 0, 0), panel) < 60)
+                      return "the diagram's red suit signs are missing";
+                  return "";
+              }));
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\wide_lesson.png"));
+
+    // Page 2: the auction grid's red signs and the web link's hint box.
+    SendMessageA(window, WM_COMMAND, 1064, 0);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  return count_in(shot, RGB(255, 0, 0), panel) < 20 ? "the grid's red signs are missing" : "";
+              }));
+    const COLORREF tooltip = RGB(255, 255, 64);
+    bool hint = false;
+    for (int x = 300; x < client.right - 20 && !hint; x += 20) {
+        SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, panel.top + 4));
+        hint = wait_until_shown(
+                   window,
+                   [&](const TestPixels &shot) -> std::string {
+                       return count_in(shot, tooltip, RECT{0, 300, client.right, client.bottom - 32}) > 300
+                                  ? ""
+                                  : "no hint";
+                   },
+                   300)
+                   .empty();
+    }
+    EXPECT_TRUE(hint) << "no hint box over the painted link";
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
+namespace {
+
+bool is_ink(COLORREF c, bool red)
+{
+    const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+    return red ? r > 180 && g < 90 && b < 90 : r < 90 && g < 90 && b < 90;
+}
+
+// A box of one colour at least min_w x min_h: its bounds.
+std::vector<RECT> colour_boxes(const TestPixels &shot, COLORREF colour, int min_w, int min_h)
+{
+    const int w = shot.width(), h = shot.height();
+    std::vector<char> seen((size_t)w * h, 0);
+    std::vector<RECT> boxes;
+    std::vector<POINT> stack;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            if (seen[(size_t)y * w + x] || shot.at(x, y) != colour)
+                continue;
+            RECT b = {x, y, x + 1, y + 1};
+            stack.assign(1, POINT{x, y});
+            seen[(size_t)y * w + x] = 1;
+            while (!stack.empty()) {
+                POINT p = stack.back();
+                stack.pop_back();
+                b.left = std::min(b.left, p.x);
+                b.right = std::max(b.right, p.x + 1);
+                b.top = std::min(b.top, p.y);
+                b.bottom = std::max(b.bottom, p.y + 1);
+                const POINT next[] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+                for (POINT n : next)
+                    if (n.x >= 0 && n.x < w && n.y >= 0 && n.y < h && !seen[(size_t)n.y * w + n.x] &&
+                        shot.at(n.x, n.y) == colour) {
+                        seen[(size_t)n.y * w + n.x] = 1;
+                        stack.push_back(n);
+                    }
+            }
+            if (b.right - b.left >= min_w && b.bottom - b.top >= min_h)
+                boxes.push_back(b);
+        }
+    return boxes;
+}
+
+// The largest patch of r that is not ink and cannot be reached from r's
+// edge without crossing ink: the inside of a closed letter such as "0".
+// (A suit sign may hold a speck of white; a letter's inside is larger.)
+int largest_enclosed(const TestPixels &shot, RECT r, bool red)
+{
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return 0;
+    // 0 unvisited, 1 reached from the edge or ink, 2 enclosed and counted.
+    std::vector<char> mark((size_t)w * h, 0);
+    auto ink = [&](int x, int y) { return is_ink(shot.at(r.left + x, r.top + y), red); };
+    auto fill = [&](std::vector<POINT> &stack, char value) {
+        int n = 0;
+        while (!stack.empty()) {
+            POINT p = stack.back();
+            stack.pop_back();
+            n++;
+            const POINT next[] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+            for (POINT q : next)
+                if (q.x >= 0 && q.x < w && q.y >= 0 && q.y < h && !mark[(size_t)q.y * w + q.x] && !ink(q.x, q.y)) {
+                    mark[(size_t)q.y * w + q.x] = value;
+                    stack.push_back(q);
+                }
+        }
+        return n;
+    };
+    std::vector<POINT> stack;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (ink(x, y)) {
+                mark[(size_t)y * w + x] = 1;
+            } else if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+                mark[(size_t)y * w + x] = 1;
+                stack.push_back(POINT{x, y});
+            }
+    fill(stack, 1);
+    int largest = 0;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (!mark[(size_t)y * w + x]) {
+                mark[(size_t)y * w + x] = 2;
+                stack.assign(1, POINT{x, y});
+                largest = std::max(largest, fill(stack, 2));
+            }
+    return largest;
+}
+
+// The left edges of the cards of the row that stands on a name band: the
+// cards' black borders, read along a line under their corner indices.
+std::vector<int> card_edges(const TestPixels &shot, RECT band)
+{
+    std::vector<int> edges;
+    const int y = band.top - 20;
+    for (int x = std::max(0, (int)band.left - 3); x + 1 < band.right && x + 1 < shot.width(); x++)
+        if (is_ink(shot.at(x, y), false) && shot.at(x + 1, y) == RGB(255, 255, 255))
+            edges.push_back(x);
+    return edges;
+}
+
+// The top row of a card's face: the row under its top border, found up a
+// column that is white from from_y to there.
+int card_top(const TestPixels &shot, int x, int from_y)
+{
+    int y = from_y;
+    while (y > 0 && shot.at(x, y - 1) == RGB(255, 255, 255))
+        y--;
+    return y;
+}
+
+} // namespace
+
+// Catches: with the default big cards the next card of a row covered the
+// right half of the ten's "0" (its corner read "1("), so a ten could not
+// be told from other cards.
+TEST_F(CorvaneExe, BigCardTensShowBothDigitsInARow)
+{
+    ASSERT_TRUE(copy_sample());
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_first_deal.lin");
+    ASSERT_NE(nullptr, window);
+    // The rows follow the alternating colours of the suit order: West
+    // holds H KJ973 S QT8 D 95 C QT4 (tens 7th and 12th), North H Q84
+    // S J652 D AT7 C AK5 (the ten 9th), East H T62 S 93 D 8642 C J973 (the
+    // ten first).
+    struct Ten {
+        const char *seat;
+        int index;
+        bool red;
+    };
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  std::vector<RECT> bands = colour_boxes(shot, RGB(128, 128, 255), 300, 20);
+                  std::string faults;
+                  int checked = 0;
+                  for (const RECT &band : bands) {
+                      std::vector<Ten> tens;
+                      if (band.top < 200)
+                          tens = {{"North", 8, true}};
+                      else if (band.left < 100)
+                          tens = {{"West", 6, false}, {"West", 11, false}};
+                      else if (band.left > 600)
+                          tens = {{"East", 0, true}};
+                      std::vector<int> edges = card_edges(shot, band);
+                      if (!tens.empty() && edges.size() != 13)
+                          return "a row of " + std::to_string(edges.size()) + " cards, not 13";
+                      // Up the right of the row's last card, clear of its
+                      // index and of the middle of its face.
+                      const int top = tens.empty() ? 0 : card_top(shot, edges[12] + 75, band.top - 20);
+                      for (const Ten &t : tens) {
+                          const int left = edges[t.index] + 1, right = edges[t.index + 1];
+                          // The index's rows down to the suit sign's middle.
+                          const RECT strip = {left, top, right, top + 30};
+                          if (largest_enclosed(shot, strip, t.red) < 12)
+                              faults += std::string(t.seat) + "'s ten at " + std::to_string(t.index) +
+                                        " shows no whole 0; ";
+                          checked++;
+                      }
+                  }
+                  if (checked != 4)
+                      return faults + std::to_string(checked) + " of the 4 tens found";
+                  return faults;
+              }));
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\wide_big_tens.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
