@@ -245,8 +245,8 @@ TEST(OfflineJourney, AnswerEachQuestionKindOfTheQuiz)
     EXPECT_EQ(15, total);
     ASSERT_TRUE(offset >= 0 && offset <= 4) << line;
     std::vector<TestBox> buttons = answer_buttons(user, 5);
-    ASSERT_EQ(6u, buttons.size()) << "five numbers and Tell me";
     EXPECT_TRUE(user.save("points_question"));
+    ASSERT_EQ(6u, buttons.size()) << "five numbers and Tell me";
     const TestBox wrong = buttons[(offset + 1) % 5], right = buttons[offset];
     ASSERT_TRUE(user.click(main, {wrong.cx(), wrong.cy()}));
     EXPECT_EQ("Lesson answer state -1: That is not correct.", lesson_line(user, 2));
@@ -274,14 +274,26 @@ TEST(OfflineJourney, AnswerEachQuestionKindOfTheQuiz)
     ASSERT_TRUE(user.click(main, {buttons[0].cx(), buttons[0].cy()}));
     EXPECT_EQ("Lesson answer state 1: That is the correct answer.", lesson_line(user, 9));
 
-    // 4. The card: the king of hearts (top of a sequence), typed.
+    // 4. The card, clicked in the panel: the heart king, queen and four
+    // show there; the queen is wrong, the king (top of a sequence) right.
     ASSERT_TRUE(user.click_toolbar(kStepForward));
     EXPECT_EQ("Lesson question kind 3: You are West. Which heart do you lead?", lesson_line(user, 10));
+    std::vector<TestBox> cards;
+    UserJourney::wait_until([&] {
+        const TestPixels p = user.shot();
+        cards.clear();
+        for (const TestBox &b : test_colour_boxes(p, kCardWhite, user.table_bottom() + 1, 40, 60))
+            if (b.right - b.left <= 150 && b.bottom - b.top <= 200)
+                cards.push_back(b);
+        return cards.size() == 3;
+    }, 10000);
     EXPECT_TRUE(user.save("card_question"));
-    ASSERT_TRUE(user.type("HQ"));
+    ASSERT_EQ(3u, cards.size()) << "the three hearts to choose from are not in the panel";
+    ASSERT_TRUE(user.click(main, {cards[1].cx(), cards[1].cy()}));
     EXPECT_EQ("Lesson answer state -1: That card is not correct.", lesson_line(user, 11));
-    ASSERT_TRUE(user.type("HK"));
+    ASSERT_TRUE(user.click(main, {cards[0].cx(), cards[0].cy()}));
     EXPECT_EQ("Lesson answer state 1: That is the correct card.", lesson_line(user, 12));
+    EXPECT_TRUE(user.save("card_right"));
 
     // 5. A choice by its hot key: R (ruff a heart) is wrong, D (draw
     // trumps) right.

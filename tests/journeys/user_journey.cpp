@@ -446,8 +446,15 @@ int count_other_than(const TestPixels &p, RECT r, COLORREF c)
 
 int table_bottom_edge(const TestPixels &p, int below)
 {
-    for (int y = below - 1; y > 0; y--)
-        if (p.at(1, y) == RGB(0, 0, 0))
+    // The first row from a third of the way down that is black across most
+    // of the width: the board box lies above, name blocks and hands are
+    // narrower, the panel's own frame lies below.
+    for (int y = below / 3; y < below; y++) {
+        int black = 0;
+        for (int x = 0; x < p.width(); x += 2)
+            black += p.at(x, y) == RGB(0, 0, 0);
+        if (black * 2 * 10 >= p.width() * 9)
             return y;
+    }
     return -1;
 }

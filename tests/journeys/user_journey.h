@@ -21,9 +21,9 @@
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
 
-// The row of the table's bottom edge (the black frame under the felt) as
-// the screen shows it, read up the column just inside the left edge from
-// the row above `below` (the toolbar's top); -1 when there is none.
+// The row of the table's bottom edge (the black frame under the felt, a
+// line across the window) as the screen shows it, above `below` (the
+// toolbar's top); -1 when there is none.
 int table_bottom_edge(const TestPixels &p, int below);
 
 class UserJourney {
