@@ -27,6 +27,7 @@
 #include "table/tbl_mouse.h"
 #include "table/tbl_popups.h"
 #include "table/tbl_state.h"
+#include "tourney/trn_services.h"
 #include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"
 
@@ -408,6 +409,12 @@ void paint_explanation_balloon(HDC dc, const PaintAuctionFacts &f, const PaintAu
     if (g_tbl_main_window)
         GetClientRect(g_tbl_main_window, &client);
     b.client_right = client.right;
+    // Seated in a team tournament the box holds at least the team note.
+    if (table && g_net_own_seat >= 1 && trn_tourney_kind(g_srv_current_tourney) == 2) {
+        char note[100] = "";
+        lang_text("AC311", note, sizeof note);
+        b.min_width = text_width(dc, text_font, note, (int)strlen(note)) + 20;
+    }
     const TblRect box = paint_explanation_box(b);
     HGDIOBJ old_brush = SelectObject(dc, g_lin_nl_switch ? GetStockObject(WHITE_BRUSH)
                                                          : (HGDIOBJ)or_stock(g_cfg_brush_team2, WHITE_BRUSH));

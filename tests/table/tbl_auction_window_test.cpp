@@ -268,6 +268,36 @@ TEST_F(AuctionWindow, HoveredAndLatestCallsShowTheirExplanationOffline)
     mouse_to(w, 1270, 1015);
 }
 
+// Faults: no balloon at a table, or one split at its tildes there. The user
+// South at a table with robots East and West: resting on the user's alerted
+// 1C (round 1) shows its explanation in one line of 18 pixels, the tilde
+// written out, over the top of its cell.
+TEST_F(AuctionWindow, AtARobotTableTheHoveredCallShowsItsBalloon)
+{
+    make_window();
+    sit_south();
+    for (int seat : {2, 4}) {
+        snprintf(g_srv_player_names[810 + seat], SRV_NAME_SIZE, "~~R%d", seat);
+        g_srv_table_seats[seat] = 810 + seat;
+    }
+    bid({14, 1});   // South 1C, West passes
+    tbl_set_call_explanation(1, 4, "strong~16+");
+    shot();
+    ASSERT_GT(g_tbl_auction_row_height, 0);
+    const TblRect cell = grid_cell(1, 4);
+    const POINT at = centre(cell);
+    mouse_to(w, at.x, at.y);
+    ASSERT_TRUE(pump_until([&] { return g_tbl_auction_hover_cell == 1 * 20 + 4 && painted(w); }))
+        << "the hovered cell: " << g_tbl_auction_hover_cell;
+    TestPixels p = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+    const COLORREF team2 = g_cfg_bg_team2;
+    const int x = cell.right - 2, top = cell.top - 18;
+    EXPECT_EQ(count(p, x, top + 4, x + 1, top + 18 - 4, team2), 18 - 8) << "one line over the cell";
+    EXPECT_EQ(count(p, x, top + 18 + 2, x + 1, top + 2 * 18 - 4, team2), 0) << "no second line";
+    save_offscreen_png("auction_explained_call_at_table.png");
+    mouse_to(w, 1270, 1015);
+}
+
 // Fault: the header naming the seats where the players' names belong. At a
 // table the header cells read the names of the players seated there (a robot
 // as "TOVO" and its seat's initial), drawn as the font draws them.
@@ -387,8 +417,9 @@ TEST_F(AuctionWindow, TheBiddingBoxLiesInsideTheVisibleTable)
                 EXPECT_EQ(g_tbl_bidbox_pass_rect.left, lv[1].left);
                 EXPECT_EQ(g_tbl_bidbox_pass_rect.bottom - 1, lv[1].top) << "Pass above the levels";
                 EXPECT_EQ(g_tbl_bidbox_pass_rect.right - 1, g_tbl_bidbox_double_rect.left);
-                if (online)
+                if (online) {
                     EXPECT_EQ(g_tbl_bidbox_alert_rect.bottom - 1, g_tbl_bidbox_pass_rect.top);
+                }
                 destroy_test_main_window();
                 g_tbl_bidbox_open = 0;
                 g_tbl_maximized = 0;
@@ -424,6 +455,8 @@ TEST_F(AuctionWindow, ClicksInTheWideOnlineBoxMakeThoseCalls)
         g_deal_set_deal_pending = 0;
         tbl_open_bidding_box();
         shot();
+        if (c.level == 7)
+            save_offscreen_png("bidding_box_wide_online.png");
         for (int code : c.clicks) {
             if (!code)
                 continue;
@@ -473,4 +506,25 @@ TEST_F(AuctionWindow, RestingOnTheStripReviewsThatTrick)
     EXPECT_TRUE(pump_until([&] { return g_tbl_peek_trick == -1 && painted(w); }));
     p = shot();
     EXPECT_LT(count(p, client.right / 2, 0, client.right, second.top, RGB(192, 192, 192)), 2000);
+}
+
+// Fault: with animated cards the reviewed trick not revealed card by card
+// (all at once, or never complete). Resting on the first back shows one
+// card, and timer 1 brings the others until all four are on view.
+TEST_F(AuctionWindow, WithAnimatedCardsTheReviewRevealsOneCardAtATime)
+{
+    make_window();
+    g_cfg_animate_cards = 1;
+    open(std::string(k_hands) +
+         "mb|1S|mb|P|mb|3S|mb|P|mb|4S|mb|P|mb|P|mb|P|"
+         "pc|HK|pc|H4|pc|H2|pc|HA|pc|SA|pc|S8|pc|S2|pc|S3|");
+    shot();
+    const RECT &first = g_tbl_trick_strip_rects[0];
+    ASSERT_LT(first.left, first.right);
+    mouse_to(w, first.left + 3, (first.top + first.bottom) / 2);
+    ASSERT_TRUE(pump_until([&] { return g_tbl_peek_trick == 0; }));
+    EXPECT_LT(g_tbl_peek_step, 4) << "all four at once";
+    EXPECT_TRUE(pump_until([&] { return g_tbl_peek_step == 4; }, 5000)) << "stopped at " << g_tbl_peek_step;
+    mouse_to(w, 1270, 1015);
+    EXPECT_TRUE(pump_until([&] { return g_tbl_peek_trick == -1; }));
 }
