@@ -376,7 +376,9 @@ bool explanation_visible(int round, int column)
 }
 
 // The explanation balloon of the call in cell c.
-void paint_explanation_balloon(HDC dc, const PaintAuctionFacts &f, const PaintAuctionCell &c)
+// first_left: the left of the first call drawn in the first shown row (the
+// grid's right edge when that row holds none).
+void paint_explanation_balloon(HDC dc, const PaintAuctionFacts &f, const PaintAuctionCell &c, int first_left)
 {
     const bool table = at_online_table();
     const bool japanese = g_cfg_ui_language == 12;
@@ -404,7 +406,9 @@ void paint_explanation_balloon(HDC dc, const PaintAuctionFacts &f, const PaintAu
     b.at_table = table;
     b.row_height = f.row_height;
     const int shown_row = (c.rect.top - f.grid.top) / f.row_height;
-    b.high = shown_row == 1 || (shown_row == 2 && c.round == 1);
+    // At a table the balloon goes over a call that opens the grid: one in
+    // the first row, or in the second with no call above it.
+    b.high = shown_row == 1 || (shown_row == 2 && c.rect.left < first_left);
     RECT client = {0, 0, 0, 0};
     if (g_tbl_main_window)
         GetClientRect(g_tbl_main_window, &client);
@@ -555,8 +559,12 @@ void paint_auction_grid(HDC dc)
             balloon = &c;
     }
     SelectObject(dc, old_pen);
-    if (balloon)
-        paint_explanation_balloon(dc, f, *balloon);
+    if (balloon) {
+        int first_left = f.grid.right;
+        if (n > 0 && (cells[0].rect.top - f.grid.top) / f.row_height == 1)
+            first_left = cells[0].rect.left;
+        paint_explanation_balloon(dc, f, *balloon, first_left);
+    }
 }
 
 void paint_scroll_arrows(HDC dc, int which)

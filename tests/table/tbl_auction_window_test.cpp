@@ -268,10 +268,11 @@ TEST_F(AuctionWindow, HoveredAndLatestCallsShowTheirExplanationOffline)
     mouse_to(w, 1270, 1015);
 }
 
-// Faults: no balloon at a table, or one split at its tildes there. The user
-// South at a table with robots East and West: resting on the user's alerted
-// 1C (round 1) shows its explanation in one line of 18 pixels, the tilde
-// written out, over the top of its cell.
+// Faults: no balloon at a table, one split at its tildes there, a click that
+// does not reveal a robot's explanation, and a balloon under a call that
+// opens the grid. The user South at a table with robots East and West:
+// resting on the user's alerted 1C (round 1) shows its explanation in one
+// line of 18 pixels, the tilde written out, over the top of its cell.
 TEST_F(AuctionWindow, AtARobotTableTheHoveredCallShowsItsBalloon)
 {
     make_window();
@@ -295,6 +296,26 @@ TEST_F(AuctionWindow, AtARobotTableTheHoveredCallShowsItsBalloon)
     EXPECT_EQ(count(p, x, top + 4, x + 1, top + 18 - 4, team2), 18 - 8) << "one line over the cell";
     EXPECT_EQ(count(p, x, top + 18 + 2, x + 1, top + 2 * 18 - 4, team2), 0) << "no second line";
     save_offscreen_png("auction_explained_call_at_table.png");
+
+    // West's pass opens the second row with nothing above it. Its
+    // explanation is hidden from the user until a click reveals it: then
+    // its balloon stands over the cell, and the cell, hovered and clicked,
+    // has the TEAM2 background.
+    tbl_set_call_explanation(2, 1, "no values");
+    const TblRect pass = grid_cell(2, 1);
+    const POINT on_pass = centre(pass);
+    mouse_to(w, on_pass.x, on_pass.y);
+    ASSERT_TRUE(pump_until([&] { return g_tbl_auction_hover_cell == 2 * 20 + 1 && painted(w); }));
+    const int px = pass.right - 2, ptop = pass.top - 18;
+    p = shot();
+    EXPECT_EQ(count(p, px, ptop + 4, px + 1, ptop + 18 - 4, team2), 0) << "hidden before the click";
+    click_at(w, on_pass);
+    p = shot();
+    EXPECT_EQ(1, g_tbl_call_explanation_shown[2][1]);
+    EXPECT_EQ(2 * 20 + 1, g_tbl_auction_click_cell);
+    EXPECT_EQ(count(p, px, ptop + 4, px + 1, ptop + 18 - 4, team2), 18 - 8) << "shown over the cell";
+    EXPECT_EQ(count(p, pass.left + 2, pass.top + 2, pass.left + 6, pass.top + 6, team2), 16)
+        << "the hovered and clicked cell's background";
     mouse_to(w, 1270, 1015);
 }
 
