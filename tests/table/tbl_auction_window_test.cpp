@@ -441,6 +441,8 @@ TEST_F(AuctionWindow, TheBiddingBoxLiesInsideTheVisibleTable)
                 if (online) {
                     EXPECT_EQ(g_tbl_bidbox_alert_rect.bottom - 1, g_tbl_bidbox_pass_rect.top);
                 }
+                if (online && screen.width == 1280)
+                    save_offscreen_png(("bidding_box_layout" + std::to_string(layout) + ".png").c_str());
                 destroy_test_main_window();
                 g_tbl_bidbox_open = 0;
                 g_tbl_maximized = 0;
