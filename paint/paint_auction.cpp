@@ -6,13 +6,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "community/plr_predicates.h"
 #include "core/app_state.h"
+#include "core/srv_state.h"
 #include "core/lang_table.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_auction_layout.h"
+#include "paint/paint_fonts.h"
 #include "paint/paint_suit_sign.h"
+#include "paint/paint_table_text.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -21,7 +25,9 @@
 #include "table/tbl_services.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
+#include "table/tbl_popups.h"
 #include "table/tbl_state.h"
+#include "tourney/trn_services.h"
 #include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"
 
@@ -142,9 +148,57 @@ int user_asked()
            g_prob_seat_on_turn == g_net_own_seat && g_deal_phase < 3;
 }
 
+bool at_online_table()
+{
+    return g_net_online == 1 && g_lobby_view == -4;
+}
+
+// The text of a header cell: the seat's name away from a table (and at the
+// tables of kinds above 8 other than practice), else the broadcast's name
+// for the seat, or the player there (a robot as "TOVO" and the seat's
+// initial); the seat's name for an empty seat and, at a table of kind 4,
+// for each of the seats the user holds when he holds more than one.
+void header_name(int seat, char *out, int size)
+{
+    const char *seat_name = seat >= 1 && seat <= 4 ? g_app_seat_names[seat] : "";
+    const int kind = g_net_table_kind;
+    PaintNameInput in;
+    in.seat_name = seat_name;
+    in.at_table = at_online_table() && !(kind > 8 && kind != 100);
+    in.broadcast = g_net_broadcast_operator == 1;
+    char player[SRV_NAME_SIZE + 1] = "";
+    char broadcast[SRV_BROADCAST_NAME_SIZE + 1] = "";
+    if (in.at_table && seat >= 1 && seat <= 4) {
+        if (in.broadcast) {
+            const int channel = g_srv_broadcast_segment > 0 && g_srv_broadcast_segment < SRV_BROADCAST_CHANNELS
+                                    ? g_srv_broadcast_segment : 0;
+            const char *name = g_srv_broadcast_seat_names[channel][g_tbl_closed_room ? 1 : 0][seat];
+            memcpy(broadcast, name, strnlen(name, SRV_BROADCAST_NAME_SIZE));
+            in.broadcast_name = broadcast;
+        } else if (g_srv_table_seats[seat] > 0) {
+            // Names fill their 11 bytes without a NUL at full length.
+            const char *name = srv_player_name(g_srv_table_seats[seat]);
+            memcpy(player, name, strnlen(name, SRV_NAME_SIZE));
+            in.player_name = player;
+        }
+        int held = 0;
+        for (int s = 1; s <= 4; s++)
+            if (g_net_own_player > 0 && g_srv_table_seats[s] == g_net_own_player)
+                held++;
+        if (kind == 4 && held > 1 && g_srv_table_seats[seat] == g_net_own_player)
+            in.at_table = 0;
+    }
+    paint_name_text(in, out, size);
+}
+
 void paint_header(HDC dc, const RECT &header, bool pictures)
 {
     const int cw = g_tbl_auction_col_width;
+    // The players' names in the chat font in the wide layout (not in
+    // Japanese), else the text font.
+    const bool table = at_online_table();
+    HFONT font = table && g_cfg_wide_client && g_cfg_ui_language != 12 && g_tbl_font_chat ? g_tbl_font_chat
+                                                                                         : g_tbl_font_text;
     for (int c = 1; c <= 4; c++) {
         // Column c shows the seat c - 1 places after the one at the left.
         int seat = (tbl_slot_to_seat(2) + c - 2) % 4 + 1;
@@ -158,16 +212,15 @@ void paint_header(HDC dc, const RECT &header, bool pictures)
             FillRect(dc, &cell, brush);
             DeleteObject(brush);
         }
-        const char *name = seat >= 1 && seat <= 4 ? g_app_seat_names[seat] : "";
         COLORREF colour = (COLORREF)text;
-        if (g_tbl_shown_seat >= 1 && seat != g_tbl_shown_seat && !(g_net_online == 1 && g_lobby_view == -4))
+        if (g_tbl_shown_seat >= 1 && seat != g_tbl_shown_seat && !table)
             colour = g_lin_nl_switch ? RGB(248, 233, 189) : RGB(191, 191, 191);
-        HGDIOBJ old = g_tbl_font_text ? SelectObject(dc, g_tbl_font_text) : nullptr;
+        HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
         COLORREF old_colour = SetTextColor(dc, colour);
-        char bounded[10];
-        snprintf(bounded, sizeof bounded, "%.9s", name);
+        char bounded[PAINT_NAME_SIZE];
+        header_name(seat, bounded, sizeof bounded);
         RECT inner = cell;
-        UINT align = text_width(dc, nullptr, bounded, (int)strnlen(bounded, 9)) > cell.right - cell.left - 2
+        UINT align = text_width(dc, nullptr, bounded, (int)strlen(bounded)) > cell.right - cell.left - 2
                          ? DT_LEFT : DT_CENTER;
         InflateRect(&inner, -2, 0);
         draw_text(dc, bounded, inner, align | DT_VCENTER);
@@ -256,14 +309,163 @@ void draw_bidding_box_cells(HDC dc)
     SelectObject(dc, old_pen);
 }
 
+
+// What the calls of the grid are marked by: the latest call, and at a
+// table the user's left-hand opponent when a person is the partner.
+struct CallMarks {
+    bool table = false;
+    int latest_round = 0, latest_column = 0;
+    bool lho_restricted = false;
+    int lho = 0;
+};
+
+CallMarks call_marks()
+{
+    CallMarks m;
+    m.table = at_online_table();
+    // The call before the auction cursor: the last call of the grid.
+    for (int round = 1, column = g_deal_auction_start_seat; round < DEAL_AUCTION_ROUNDS;) {
+        if (column < 1 || column > 4)
+            break;
+        const AuctionCell call = deal_auction_cell(round, column);
+        if ((call.level == 0 && call.kind == 0) || call.kind < 0)
+            break;
+        if (g_deal_auction_round >= 1 &&
+            round * 10 + column >= g_deal_auction_round * 10 + g_deal_auction_seat)
+            break;   // from the cursor on nothing is called yet
+        m.latest_round = round;
+        m.latest_column = column;
+        if (++column > 4) {
+            column = 1;
+            round++;
+        }
+    }
+    const int own = g_net_own_seat;
+    if (m.table && own >= 1 && own <= 4) {
+        const int partner = tbl_partner_seat(own);
+        m.lho = own % 4 + 1;
+        m.lho_restricted = partner >= 1 && partner <= 4 && g_srv_table_seats[partner] > 0 &&
+                           !plr_seat_is_robot(partner);
+    }
+    return m;
+}
+
+// The cell's id as the mouse code keeps it: display row x 20 + screen column.
+int display_id(const PaintAuctionFacts &f, const PaintAuctionCell &c)
+{
+    const int r = (c.rect.top - f.grid.top) / f.row_height + f.first_row - 1;
+    const int col = (c.rect.left - f.grid.left) / f.col_width + 1;
+    return r * 20 + col;
+}
+
+// Away from a table every explanation is seen. At a table one is seen once
+// revealed (by the server or the user's click), when a robot sits at either
+// side of the caller's opponents, and at a practice table for North's and
+// South's calls.
+bool explanation_visible(int round, int column)
+{
+    if (!at_online_table())
+        return true;
+    if (round >= 0 && round <= 20 && g_tbl_call_explanation_shown[round][column])
+        return true;
+    const int caller = tbl_grid_column_seat(column);
+    const int lho = caller % 4 + 1;
+    if (plr_seat_is_robot(lho) || plr_seat_is_robot(tbl_partner_seat(lho)))
+        return true;
+    return g_net_table_kind == 100 && (caller == 1 || caller == 3);
+}
+
+// The explanation balloon of the call in cell c.
+// first_left: the left of the first call drawn in the first shown row (the
+// grid's right edge when that row holds none).
+void paint_explanation_balloon(HDC dc, const PaintAuctionFacts &f, const PaintAuctionCell &c, int first_left)
+{
+    const bool table = at_online_table();
+    const bool japanese = g_cfg_ui_language == 12;
+    const std::vector<PaintExplainLine> lines =
+        paint_explanation_lines(g_tbl_call_explanations[c.round][c.column], sizeof g_tbl_call_explanations[0][0],
+                                !japanese && !table, japanese);
+    HFONT text_font = table ? g_tbl_font_text : g_tbl_font_chat;
+    HFONT sign_font = table ? g_tbl_font_suit_text : g_tbl_font_suit_call;
+    const int t = TBL_TEXT_SIZE_2;
+    std::vector<int> widths;
+    int widest = 0;
+    for (const PaintExplainLine &line : lines) {
+        int w = 0;
+        for (const PaintExplainPiece &piece : line)
+            w += piece.suit ? suit_width(dc, sign_font, piece.suit)
+                            : text_width(dc, text_font, piece.text.c_str(), (int)piece.text.size());
+        widths.push_back(w);
+        widest = w > widest ? w : widest;
+    }
+    PaintExplainBoxFacts b;
+    b.cell = c.rect;
+    b.widest = widest;
+    b.lines = (int)lines.size();
+    b.t = t;
+    b.at_table = table;
+    b.row_height = f.row_height;
+    const int shown_row = (c.rect.top - f.grid.top) / f.row_height;
+    // At a table the balloon goes over a call that opens the grid: one in
+    // the first row, or in the second with no call above it.
+    b.high = shown_row == 1 || (shown_row == 2 && c.rect.left < first_left);
+    RECT client = {0, 0, 0, 0};
+    if (g_tbl_main_window)
+        GetClientRect(g_tbl_main_window, &client);
+    b.client_right = client.right;
+    // Seated in a team tournament the box holds at least the team note.
+    if (table && g_net_own_seat >= 1 && trn_tourney_kind(g_srv_current_tourney) == 2) {
+        char note[100] = "";
+        lang_text("AC311", note, sizeof note);
+        b.min_width = text_width(dc, text_font, note, (int)strlen(note)) + 20;
+    }
+    const TblRect box = paint_explanation_box(b);
+    HGDIOBJ old_brush = SelectObject(dc, g_lin_nl_switch ? GetStockObject(WHITE_BRUSH)
+                                                         : (HGDIOBJ)or_stock(g_cfg_brush_team2, WHITE_BRUSH));
+    HGDIOBJ old_pen = SelectObject(dc, g_cfg_pen_border ? (HGDIOBJ)g_cfg_pen_border : GetStockObject(BLACK_PEN));
+    RoundRect(dc, box.left, box.top, box.right, box.bottom, 8, 8);
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+    const int step = table ? 18 : t + 5;
+    const int raise = t / 4 - (table ? 1 : 0);
+    const int old_mode = SetBkMode(dc, TRANSPARENT);
+    for (size_t i = 0; i < lines.size(); i++) {
+        int x = box.left + 3;
+        const int top = box.top + (int)i * step;
+        for (const PaintExplainPiece &piece : lines[i]) {
+            if (piece.suit) {
+                HGDIOBJ old = sign_font ? SelectObject(dc, sign_font) : nullptr;
+                COLORREF old_colour = SetTextColor(dc, strain_colour(piece.suit));
+                const int w = suit_width(dc, sign_font, piece.suit);
+                paint_draw_suit_sign(dc, piece.suit, RECT{x, top - raise, x + w, top - raise + step},
+                                     DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+                SetTextColor(dc, old_colour);
+                if (old)
+                    SelectObject(dc, old);
+                x += w;
+            } else {
+                HGDIOBJ old = text_font ? SelectObject(dc, text_font) : nullptr;
+                const int w = text_width(dc, text_font, piece.text.c_str(), (int)piece.text.size());
+                RECT r = {x, top, x + w + 1, top + step};
+                DrawTextA(dc, piece.text.c_str(), (int)piece.text.size(), &r,
+                          DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+                if (old)
+                    SelectObject(dc, old);
+                x += w;
+            }
+        }
+    }
+    SetBkMode(dc, old_mode);
+}
+
 } // namespace
 
-void paint_bidding_box(HDC dc, int width, int height)
+void paint_bidding_box(HDC dc, int width, int table_bottom)
 {
     if (!bidding_box_wanted() || g_paint_bidbox_in_panel)
         return;
     // Laid out here, in the paint, and hit-tested from the same rectangles.
-    tbl_place_bidding_box(width, height);
+    tbl_place_bidding_box(width, table_bottom);
     draw_bidding_box_cells(dc);
 }
 
@@ -271,7 +473,9 @@ int paint_bidding_box_at(HDC dc, int left, int top)
 {
     if (!bidding_box_wanted() || g_tbl_bidbox_cell_width <= 0 || g_tbl_bidbox_cell_height <= 0)
         return 0;
-    tbl_layout_bidding_box(left, top, g_tbl_bidbox_cell_width, g_tbl_bidbox_cell_height);
+    TblBidboxWords words;
+    tbl_bidbox_words(words);
+    tbl_layout_bidding_box(left, top, g_tbl_bidbox_cell_width, g_tbl_bidbox_cell_height, words);
     draw_bidding_box_cells(dc);
     g_paint_bidbox_in_panel = 1;
     return 1;
@@ -316,14 +520,28 @@ void paint_auction_grid(HDC dc)
     PaintAuctionCell cells[4 * DEAL_AUCTION_ROUNDS];
     const int n = paint_auction_cells(f, cells, 4 * DEAL_AUCTION_ROUNDS);
     SelectObject(dc, GetStockObject(NULL_PEN));
+    const CallMarks marks = call_marks();
+    const PaintAuctionCell *balloon = nullptr;
     for (int i = 0; i < n; i++) {
         const PaintAuctionCell &c = cells[i];
         const int id = c.round * 20 + c.column;
+        const int shown_id = display_id(f, c);
         const bool explained = g_tbl_explained_call != 0 && g_tbl_explained_call == id;
         const bool text = c.round <= 20 && g_tbl_call_explanations[c.round][c.column][0] != 0;
-        if (c.kind != 6 && (explained || c.alert || text)) {
-            HBRUSH brush = explained ? or_stock(g_tbl_green_brush, LTGRAY_BRUSH)
-                                     : (HBRUSH)GetStockObject(LTGRAY_BRUSH);
+        const bool seen = text && explanation_visible(c.round, c.column);
+        const bool hovered = shown_id == g_tbl_auction_hover_cell, clicked = shown_id == g_tbl_auction_click_cell;
+        const bool latest = c.round == marks.latest_round && c.column == marks.latest_column;
+        bool marked = seen || explained || c.alert || (marks.table && (hovered || clicked));
+        // The left-hand opponent's calls, with a person as partner, keep
+        // their look unless hovered (or at a practice table).
+        if (marks.lho_restricted && tbl_grid_column_seat(c.column) == marks.lho && g_net_table_kind != 100)
+            marked = hovered;
+        if (c.kind != 6 && marked) {
+            HBRUSH brush = explained                           ? or_stock(g_tbl_green_brush, LTGRAY_BRUSH)
+                           : (hovered && clicked) || latest     ? or_stock(g_cfg_brush_team2, LTGRAY_BRUSH)
+                                                               : (HBRUSH)GetStockObject(LTGRAY_BRUSH);
+            if (g_lin_nl_switch)
+                brush = (HBRUSH)GetStockObject(WHITE_BRUSH);
             HGDIOBJ prev = SelectObject(dc, brush);
             int top = c.rect.top - (text ? 1 : 2) - (c.round > 1 ? 1 : 0);
             RoundRect(dc, c.rect.left, top, c.rect.right, c.rect.bottom - 1, 8, 8);
@@ -331,8 +549,22 @@ void paint_auction_grid(HDC dc)
         }
         paint_call(CallPaint{dc, RECT{c.rect.left, c.rect.top, c.rect.right, c.rect.bottom}, c.level,
                              c.kind, 1});
+        // The balloon's call: the one the server shows, the hovered one, or
+        // with nothing hovered the latest call.
+        const bool owner = (g_paint_last_card_mark != 0 && g_paint_last_card_mark == id) || hovered ||
+                           (g_tbl_auction_hover_cell < 0 && latest);
+        const bool lho_call = marks.lho_restricted && tbl_grid_column_seat(c.column) == marks.lho &&
+                              g_net_table_kind != 100;
+        if (c.kind != 6 && seen && owner && !lho_call)
+            balloon = &c;
     }
     SelectObject(dc, old_pen);
+    if (balloon) {
+        int first_left = f.grid.right;
+        if (n > 0 && (cells[0].rect.top - f.grid.top) / f.row_height == 1)
+            first_left = cells[0].rect.left;
+        paint_explanation_balloon(dc, f, *balloon, first_left);
+    }
 }
 
 void paint_scroll_arrows(HDC dc, int which)

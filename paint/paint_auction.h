@@ -17,9 +17,10 @@ struct CallPaint {
 
 void paint_call(const CallPaint &call);
 // The bidding box where its clicks are hit-tested, while it is open during a
-// deal or for a lesson's bid question (width, height: the drawing area);
-// nothing when the question panel already drew it in this paint.
-void paint_bidding_box(HDC dc, int width, int height);
+// deal or for a lesson's bid question (width: the table's, table_bottom: the
+// bottom of its visible part); nothing when the question panel already drew
+// it in this paint.
+void paint_bidding_box(HDC dc, int width, int table_bottom);
 // The question panel's bidding box: laid out from (left, top) in cells of
 // the box's cell size and drawn. Returns 1 when drawn (and then notes it in
 // g_paint_bidbox_in_panel), 0 when the box is not shown.

@@ -1,6 +1,8 @@
 // The auction grid's cells and scroll buttons. See paint_auction_layout.h.
 #include "paint/paint_auction_layout.h"
 
+#include <cstring>
+
 #include "movie/lin_deal_state.h"
 
 namespace {
@@ -78,4 +80,89 @@ PaintScrollButtons paint_layout_scroll_buttons(const TblRect &grid, int s, int f
         b.shown[1] = 1;
     }
     return b;
+}
+
+namespace {
+
+int suit_of_letter(char c)
+{
+    switch (c) {
+    case 'S': case 's': return 1;
+    case 'H': case 'h': return 2;
+    case 'D': case 'd': return 3;
+    case 'C': case 'c': return 4;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+std::vector<PaintExplainLine> paint_explanation_lines(const char *text, size_t max, int split,
+                                                      int japanese)
+{
+    std::vector<PaintExplainLine> lines(1);
+    if (!text)
+        return lines;
+    const size_t length = strnlen(text, max);
+    int breaks = 0, count = 0;   // count: characters on the current line
+    for (size_t i = 0; i < length; i++) {
+        const char ch = text[i];
+        if (split && !japanese && ch == '~' && breaks < 4) {
+            breaks++;
+            lines.emplace_back();
+            count = 0;
+            continue;
+        }
+        PaintExplainLine &line = lines.back();
+        if (!japanese && count >= 99)
+            continue;   // the rest of an over-long line is not shown
+        const int suit = (ch == '@' || ch == '!') && i + 1 < length ? suit_of_letter(text[i + 1]) : 0;
+        if (suit) {
+            PaintExplainPiece sign;
+            sign.suit = suit;
+            line.push_back(sign);
+            i++;
+            count++;
+            continue;
+        }
+        if (line.empty() || line.back().suit)
+            line.emplace_back();
+        line.back().text += ch;
+        count++;
+        // A double-byte character keeps its second byte with it.
+        if (japanese && (unsigned char)ch >= 0x81 && i + 1 < length) {
+            line.back().text += text[++i];
+        }
+    }
+    return lines;
+}
+
+TblRect paint_explanation_box(const PaintExplainBoxFacts &f)
+{
+    TblRect box;
+    box.right = f.cell.right;
+    box.left = box.right - f.widest - 6;
+    if (f.at_table) {
+        box.top = f.cell.top - 18;
+        if (!f.high)
+            box.top += f.row_height + 16;
+        box.bottom = box.top + f.lines * 18;
+    } else {
+        box.top = f.cell.bottom - 2;
+        box.bottom = box.top + f.lines * (f.t + 5);
+    }
+    if (f.min_width > 0) {
+        if (box.right - box.left < f.min_width)
+            box.left = box.right - f.min_width;
+        if (box.right > f.client_right - 5) {
+            const int shift = box.right - (f.client_right - 5);
+            box.left -= shift;
+            box.right -= shift;
+        }
+    }
+    if (box.left < 0) {
+        box.right += 5 - box.left;
+        box.left = 5;
+    }
+    return box;
 }

@@ -5,6 +5,9 @@
 // cell it is drawn in.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "table/tbl_layout.h"
 
 struct PaintAuctionFacts {
@@ -38,3 +41,36 @@ struct PaintScrollButtons {
 };
 PaintScrollButtons paint_layout_scroll_buttons(const TblRect &grid, int row_height, int first_row,
                                                int rows_shown, int rows, int pictures);
+
+// The explanation balloon of a call. Its text is split into lines (at each
+// of the first four '~' when split is set: a balloon holds at most five
+// lines), "@" or "!" followed by S, H, D or C in either case stands for that
+// suit's sign, and a line keeps at most 99 characters (no limit in
+// Japanese, whose double-byte characters stay in pairs). At most max bytes
+// of text are read.
+struct PaintExplainPiece {
+    std::string text;  // plain characters, or empty for a suit sign
+    int suit = 0;      // 1 spades .. 4 clubs for a sign
+};
+using PaintExplainLine = std::vector<PaintExplainPiece>;
+std::vector<PaintExplainLine> paint_explanation_lines(const char *text, size_t max, int split,
+                                                      int japanese);
+
+// Where the balloon goes under (or, at a table, in the first row, over) its
+// call's cell: right-aligned with the cell, as wide as the widest line + 6,
+// lines t + 5 apart (18 at a table); never left of x = 5, and at least
+// min_width wide while kept 5 pixels inside client_right (min_width 0: no
+// such rule).
+struct PaintExplainBoxFacts {
+    TblRect cell{0, 0, 0, 0};
+    int widest = 0;         // pixels of the widest line
+    int lines = 1;
+    int t = 16;             // the chat font's height
+    int at_table = 0;
+    int row_height = 0;
+    int high = 0;           // at a table: the call opens the grid (first row, or
+                            // second row with nothing before it), so the box goes up
+    int min_width = 0;
+    int client_right = 0;
+};
+TblRect paint_explanation_box(const PaintExplainBoxFacts &f);

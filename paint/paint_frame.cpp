@@ -19,6 +19,7 @@
 #include "paint/paint_dc.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_tricks.h"
+#include "table/tbl_timers.h"
 #include "paint/paint_score.h"
 #include "paint/paint_profile_card.h"
 #include "paint/paint_table_overlays.h"
@@ -116,6 +117,14 @@ void draw_with_brush(HDC dc, const RECT &r, HBRUSH brush)
     HGDIOBJ old = SelectObject(dc, brush ? brush : GetStockObject(GRAY_BRUSH));
     Rectangle(dc, r.left, r.top, r.right, r.bottom);
     SelectObject(dc, old);
+}
+
+// The bottom of the table as drawn: the board's height when the window is
+// wide or maximised (the panes below belong to the lobby and the chat),
+// else the whole drawing area.
+int table_bottom(int height)
+{
+    return g_tbl_maximized || g_cfg_wide_client ? tbl_board_height() + 1 : height;
 }
 
 // panel_drawn: the text panel under the board was painted in this paint,
@@ -218,9 +227,12 @@ int paint_views(HDC dc, int width, int height, bool &panel_drawn)
     paint_rubber_score_card(dc);
     paint_hands(dc, width, height);
     paint_trick_strip(dc, g_tbl_main_window);
-    paint_bidding_box(dc, width, height);
+    paint_bidding_box(dc, width, table_bottom(height));
     paint_auction_grid(dc);
     paint_scroll_arrows(dc, 0);
+    // The trick picked for review from the strip.
+    if (g_tbl_peek_trick >= 0)
+        paint_trick(dc, 1, g_tbl_main_window);
     // Engine logos, trick-count box and score panel.
     paint_score_pass(dc, width, height);
     // The balloons over everything.

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "core/app_globals.h"
+#include "bidding/robot_services.h"
+#include "core/lang_table.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
@@ -20,6 +22,7 @@
 #include "table/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "table/tbl_timers.h"
 #include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 
@@ -133,37 +136,131 @@ void draw_balloon(HDC dc, int mode, int slot, int x, int y, bool picture, const 
 
 } // namespace
 
+namespace {
+
+// The reviewed trick's panel near the lower right corner of the board
+// area: its frame, the trick's title and (away from an online table) the
+// tricks each side had won up to it. Returns the panel; the cards go in it.
+struct ReviewPanel {
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+};
+
+ReviewPanel paint_review_panel(HDC dc, const TblLayoutState &s, HWND window, int t, bool annotate,
+                               const TblRect &area)
+{
+    const bool pictures = g_cfg_pictures_of_cards == 1;
+    const bool english = g_cfg_ui_language == 3 || g_cfg_ui_language < 1 || g_cfg_ui_language > 13;
+    const int wide = g_cfg_wide_client ? 1 : 0;
+    const int line = TBL_TEXT_SIZE_3 + 3;
+    // The bottom of the board area, as the trick's own cards have it.
+    int b = s.client_height - s.toolbar_height;
+    if (compact_layout(s))
+        b = g_tbl_board_bottom + 1;
+    else if (s.maximized || (s.wide && g_cfg_big_deal == 1))
+        b = tbl_board_height(s) + 1;
+    HGDIOBJ old_font = SelectObject(dc, font_or_system(g_tbl_font_text));
+    const int cx = text_width(dc, "2. West discarded");
+    ReviewPanel p;
+    p.w = (annotate ? 2 * cx - 20 : 0) + (area.right - area.left) + (english ? 0 : 50) + 45 + 30 * wide;
+    p.h = (annotate ? 6 * line + 14 : 0) + (area.bottom - area.top) + (annotate ? 0 : 30) + 6;
+    RECT client = {0, 0, 0, 0};
+    if (window)
+        GetClientRect(window, &client);
+    p.x0 = client.right - 5 - p.w;
+    p.y0 = b - (pictures ? g_deal_card_height : 0) - 10 - p.h - (pictures ? 0 : 15);
+    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+    HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    RoundRect(dc, p.x0, p.y0, p.x0 + p.w, p.y0 + p.h, 10, 10);
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+    SelectObject(dc, font_or_system(g_tbl_font_chat));
+    int ns = 0, ew = 0;
+    for (int i = 1; i <= t && i <= 13; i++) {
+        const int winner = g_prob_trick_winners[i - 1];
+        ns += winner == 1 || winner == 3;
+        ew += winner == 2 || winner == 4;
+    }
+    const int old_mode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF old_colour = SetTextColor(dc, RGB(0, 0, 0));
+    const bool table = g_net_online == 1 && g_lobby_view == -4;
+    if (!table) {
+        char us[40] = "", them[40] = "", counts[120];
+        lang_text("A0033", us, sizeof us);
+        lang_text("A0032", them, sizeof them);
+        snprintf(counts, sizeof counts, "%s %i %s %i", us, ns, them, ew);
+        TextOutA(dc, p.x0 + 3, p.y0 + p.h - 24, counts, (int)strlen(counts));
+    }
+    char number[8], pattern[100] = "", title[100] = "";
+    snprintf(number, sizeof number, "%i", t);
+    lang_text("AF030", pattern, sizeof pattern);
+    lang_format1(pattern, title, sizeof title, number);
+    title[28] = 0;   // the title keeps 28 characters
+    TextOutA(dc, p.x0 + 3, p.y0 + p.h - 46 + (table ? 10 : 0), title, (int)strlen(title));
+    SetTextColor(dc, old_colour);
+    SetBkMode(dc, old_mode);
+    SelectObject(dc, old_font);
+    return p;
+}
+
+} // namespace
+
 void paint_trick(HDC dc, int mode, HWND window)
 {
-    (void)window;
     const TblLayoutState s = tbl_layout_state();
     const bool annotate = g_cfg_annotate_cards == 1;
     const bool pictures = g_cfg_pictures_of_cards == 1;
     const int cw = g_deal_card_width, ch = g_deal_card_height;
-    if (mode != 0)
-        return; // no trick is picked for review yet
-    const int t = g_prob_trick_number;
+    const bool review = mode == 1;
+    int t = g_prob_trick_number;
     int n = g_prob_trick_position - 1 - g_tbl_anim_cards_in_flight;
+    if (review) {
+        // Only a completed trick is reviewed.
+        if (g_tbl_peek_trick < 0 || g_tbl_peek_trick + 1 >= g_prob_trick_number || g_tbl_peek_trick > 12)
+            return;
+        t = g_tbl_peek_trick + 1;
+        n = g_tbl_peek_step < 4 ? g_tbl_peek_step : 4;
+    }
     if (n > 4)
         n = 4;
     if (t < 1 || t > 13 || g_tbl_lead_in_progress == 1 || sweeping())
         return;
+    // The trick area as the big-deal table lays it out.
+    TblLayoutState big = s;
+    big.big_deal = 1;
+    const TblRect area = tbl_compute_trick_rect(big);
+    ReviewPanel panel;
+    if (review)
+        panel = paint_review_panel(dc, s, window, t, annotate, area);
+    const bool english = g_cfg_ui_language == 3 || g_cfg_ui_language < 1 || g_cfg_ui_language > 13;
+    const int wide = g_cfg_wide_client ? 1 : 0;
     const int deck_index = g_cfg_deck == 0 ? 0 : 1;
     for (int j = 1; j <= n; j++) {
         const PlayedCard card = deal_played_card(t, j);
         if (!bridge_card_ok(card.suit, card.rank) || card.seat < 1 || card.seat > 4)
             break;
         const int slot = tbl_seat_to_slot(s, card.seat);
-        int x = tbl_trick_card_pos(s, slot, 0), y = tbl_trick_card_pos(s, slot, 1);
+        int x = tbl_trick_card_pos(review ? big : s, slot, 0), y = tbl_trick_card_pos(review ? big : s, slot, 1);
+        if (review) {
+            // The card moves into the panel, keeping its place in the trick.
+            if (annotate) {
+                y = (panel.h - (area.bottom - area.top)) / 2 + panel.y0 + (y - area.top);
+                x = x + 80 * wide + (english ? 170 : 145);
+            } else {
+                y = panel.y0 + (y - area.top) + 5;
+                x = panel.x0 + panel.w - cw - (area.right - (x + cw)) + 5 - 5 * wide;
+            }
+            if (g_robot_advice_mode == 1)
+                x -= 20;
+        }
         if (g_cfg_big_cards_active)
             x -= 10;
-        const bool picture = pictures || mode == 1;
+        const bool picture = pictures || review;
         if (picture) {
             bool winning = card.win_seat == card.seat;
             for (int k = j + 1; k <= n && winning; k++)
                 if (deal_played_card(t, k).win_seat != card.seat)
                     winning = false;
-            const bool lit = (mode == 1 || annotate) && winning;
+            const bool lit = (review || annotate) && winning;
             HBITMAP deck = lit ? g_paint_decks_yellow[deck_index] : g_paint_decks[deck_index];
             HBITMAP mask = lit ? g_paint_deck_masks_yellow[deck_index] : g_paint_deck_masks[deck_index];
             paint_card(dc, deck, mask, x, y, cw, ch, paint_card_x(card.suit, card.rank),
@@ -173,13 +270,13 @@ void paint_trick(HDC dc, int mode, HWND window)
             continue;
         PaintNarrationCard told;
         told.language = g_cfg_ui_language;
-        told.past = mode == 1;
+        told.past = review;
         told.kind = paint_play_kind(j, card.suit, deal_played_card(t, 1).suit, g_res_contract_strain);
         told.position = j;
         told.trick = t;
         told.rank = card.rank;
         told.wins = t >= 1 && t <= 13 && g_prob_trick_winners[t - 1] == card.seat &&
-                    (mode == 1 || (g_prob_trick_position == 5 && !g_tbl_anim_busy));
+                    (review || (g_prob_trick_position == 5 && !g_tbl_anim_busy));
         told.seat_name = g_app_seat_names[card.seat];
         told.rank_letters = g_app_rank_letters;
         PaintNarration narration;

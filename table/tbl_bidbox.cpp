@@ -115,25 +115,97 @@ TblRect g_tbl_bidbox_level_rects[8];
 TblRect g_tbl_bidbox_strain_rects[5];
 TblRect g_tbl_bidbox_strain_row_rect;
 
-void tbl_layout_bidding_box(int left, int top, int w, int h)
+namespace {
+
+// The box's origin, cell size and words, kept for the strain row, which
+// follows the level being entered.
+struct BidboxPlace {
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    bool laid_out = false;
+};
+BidboxPlace g_place;
+
+const TblRect k_no_level = {0, -1, 0, -2};   // holds no point
+const TblRect k_no_button = {0, 0, 0, -1};
+
+int highest_strain_at(int level)
+{
+    if (g_tbl_last_bid_level >= 1 && g_tbl_last_bid_strain > 0 && level == g_tbl_last_bid_level)
+        return g_tbl_last_bid_strain - 1;
+    return 4;
+}
+
+// The strain row under the levels, only while a level is being entered:
+// from clubs (or the highest strain offered at that level) at the left down
+// to notrump.
+void place_strains()
+{
+    for (TblRect &r : g_tbl_bidbox_strain_rects)
+        r = k_no_level;
+    g_tbl_bidbox_strain_row_rect = k_no_level;
+    const int level = g_lesson_call_level;
+    if (!g_place.laid_out || level < 1 || level > 7)
+        return;
+    const int w = g_place.w, h = g_place.h, top = g_place.y0 + 2 * h - 2;
+    g_tbl_bidbox_strain_row_rect = TblRect{g_place.x0, top, g_place.x0 + 5 * (w - 1) + 1, top + h};
+    const int hi = highest_strain_at(level);
+    for (int strain = hi, x = g_place.x0; strain >= 0; strain--, x += w - 1)
+        g_tbl_bidbox_strain_rects[strain] = TblRect{x, top, x + w, top + h};
+}
+
+} // namespace
+
+void tbl_layout_bidding_box(int x0, int y0, int w, int h, const TblBidboxWords &words)
 {
     g_tbl_bidbox_cell_width = w;
     g_tbl_bidbox_cell_height = h;
-    for (int level = 0; level < 8; level++)
-        g_tbl_bidbox_level_rects[level] = level == 0 ? TblRect{} :
-            TblRect{left + (level - 1) * w, top, left + level * w, top + h};
-    // Strains from clubs at the left to notrump at the right, 7 cells wide.
-    int sw = 7 * w / 5;
-    for (int strain = 0; strain <= 4; strain++) {
-        int slot = 4 - strain;
-        g_tbl_bidbox_strain_rects[strain] = TblRect{left + slot * sw, top + h, left + (slot + 1) * sw, top + 2 * h};
+    g_place = BidboxPlace{x0, y0, w, h, true};
+    const int lowest = tbl_lowest_offered_level();
+    const int level_top = y0 + h - 1;
+    for (int level = 0; level < 8; level++) {
+        g_tbl_bidbox_level_rects[level] = k_no_level;
+        if (level >= lowest && level >= 1) {
+            const int left = x0 + (level - lowest) * (w - 1);
+            g_tbl_bidbox_level_rects[level] = TblRect{left, level_top, left + w, level_top + h};
+        }
     }
-    g_tbl_bidbox_strain_row_rect = TblRect{left, top + h, left + 5 * sw, top + 2 * h};
-    int y = top + 2 * h;
-    g_tbl_bidbox_pass_rect = TblRect{left, y, left + 2 * w, y + h};
-    g_tbl_bidbox_double_rect = tbl_can_double() || tbl_can_redouble() ?
-        TblRect{left + 2 * w, y, left + 4 * w, y + h} : TblRect{};
-    g_tbl_bidbox_alert_rect = TblRect{left + 4 * w, y, left + 7 * w, y + h};
+    g_tbl_bidbox_pass_rect = g_tbl_bidbox_double_rect = g_tbl_bidbox_alert_rect = k_no_button;
+    int right = x0;
+    if (words.pass_shown) {
+        const int pw = words.pass_width > w ? words.pass_width : w;
+        g_tbl_bidbox_pass_rect = TblRect{x0, y0, x0 + pw, y0 + h};
+        right = x0 + pw - 1;
+    }
+    if (tbl_can_double() || tbl_can_redouble()) {
+        const int dw = words.double_width > w ? words.double_width : w;
+        g_tbl_bidbox_double_rect = TblRect{right, y0, right + dw, y0 + h};
+    }
+    if (words.alert_shown) {
+        const int extra = words.big_deal ? 0 : 1;
+        const int top = y0 - h + 1 - extra;
+        const int aw = words.alert_width > 0 ? words.alert_width : w;
+        g_tbl_bidbox_alert_rect = TblRect{x0, top, x0 + aw, top + h + extra};
+    }
+    place_strains();
+}
+
+TblRect tbl_bidbox_bounds()
+{
+    TblBidboxCell cells[TBL_BIDBOX_MAX_CELLS];
+    const int n = tbl_bidbox_shown_cells(cells, TBL_BIDBOX_MAX_CELLS);
+    TblRect b = {0, 0, 0, 0};
+    for (int i = 0; i < n; i++) {
+        const TblRect &r = cells[i].rect;
+        if (i == 0) {
+            b = r;
+            continue;
+        }
+        b.left = r.left < b.left ? r.left : b.left;
+        b.top = r.top < b.top ? r.top : b.top;
+        b.right = r.right > b.right ? r.right : b.right;
+        b.bottom = r.bottom > b.bottom ? r.bottom : b.bottom;
+    }
+    return b;
 }
 
 void tbl_reset_bidding_box()
@@ -143,15 +215,13 @@ void tbl_reset_bidding_box()
     g_tbl_bidbox_hover = g_tbl_bidbox_pressed = 0;
     g_tbl_call_alert = 0;
     g_tbl_bidbox_open = 1;
+    place_strains();
 }
 
 // Highest strain number offered at the selected level.
 static int highest_strain()
 {
-    if (g_tbl_last_bid_level >= 1 && g_tbl_last_bid_strain > 0
-        && g_lesson_call_level == g_tbl_last_bid_level)
-        return g_tbl_last_bid_strain - 1;
-    return 4;
+    return highest_strain_at(g_lesson_call_level);
 }
 
 static void take_cell(int code, int tracking)
@@ -164,6 +234,7 @@ static void take_cell(int code, int tracking)
 
 int tbl_bidbox_track(int x, int y, int tracking, int held)
 {
+    place_strains();
     if (!tracking)
         g_tbl_bidbox_hover = 0;
     g_tbl_bidbox_pressed = 0;
@@ -209,6 +280,7 @@ int tbl_bidbox_track(int x, int y, int tracking, int held)
 
 int tbl_bidding_box_click(int x, int y)
 {
+    place_strains();
     int old_level = g_lesson_call_level, old_strain = g_lesson_call_strain;
     int armed = g_tbl_bidbox_hover;
     if (armed == 1 && tbl_rect_contains(g_tbl_bidbox_pass_rect, x, y)) {
@@ -230,6 +302,7 @@ int tbl_bidding_box_click(int x, int y)
         g_lesson_call_strain = -1;
     }
     g_tbl_bidbox_hover = g_tbl_bidbox_pressed = 0;
+    place_strains();   // the strains offered at the level now entered
     return g_lesson_call_level != old_level || g_lesson_call_strain != old_strain;
 }
 
@@ -261,6 +334,7 @@ int tbl_bidbox_shown_cells(TblBidboxCell *out, int max)
     int n = 0;
     if (!out || max <= 0)
         return 0;
+    place_strains();
     const int lv = g_lesson_call_level, st = g_lesson_call_strain;
     add_cell(out, max, n, g_tbl_bidbox_pass_rect, 1, 0, 1, lv == 0 && st == 1);
     if (tbl_can_double())

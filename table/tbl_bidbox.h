@@ -53,9 +53,27 @@ extern TblRect g_tbl_bidbox_level_rects[8];   // 1-7 used
 extern TblRect g_tbl_bidbox_strain_rects[5];
 extern TblRect g_tbl_bidbox_strain_row_rect;
 
-// Lays the cells out from (left, top) in units of the cell size: the level
-// row, the strain row below it, and Pass, Double/Redouble and Alert below.
-void tbl_layout_bidding_box(int left, int top, int cell_width, int cell_height);
+// The widths the box's word buttons take (the words measured in the call
+// font) and whether the Alert button is offered.
+struct TblBidboxWords {
+    int pass_width = 0;    // 1.2 x the pass word's width (at least the cell width)
+    int double_width = 0;  // likewise for the double, or the redouble, word
+    int alert_width = 0;   // 1.2 x the alert word's width
+    int pass_shown = 1;    // 0 online at a teaching table
+    int alert_shown = 0;   // online at a table other than a teaching one, outside
+                           // money rooms and flagged tournaments
+    int big_deal = 1;      // BIG_DEAL: the Alert button is one pixel lower and shorter
+};
+// Lays the cells out from the origin (x0, y0) in units of the cell size w x h:
+// Pass and Double or Redouble in the first row at y0, the Alert button above
+// it, the levels from the lowest offered one in the row below (each
+// overlapping its left neighbour by a pixel), and, once a level is being
+// entered, the strains offered at it from clubs to notrump in the row under
+// the levels. A cell not shown gets a rectangle that holds no point.
+void tbl_layout_bidding_box(int x0, int y0, int cell_width, int cell_height,
+                            const TblBidboxWords &words = TblBidboxWords());
+// The rectangle round every cell the box shows now.
+TblRect tbl_bidbox_bounds();
 
 // The cells the box shows now, from the rectangles last laid out and the
 // rules the clicks follow: Pass; Double or Redouble when one is legal (never

@@ -27,6 +27,9 @@
 #include "trainer/trainer_services.h"
 #include "core/app_utils.h"
 #include "core/util_safety.h"
+#include "core/lang_table.h"
+#include "lobby/lobby_money.h"
+#include "lobby/lobby_predicates.h"
 
 namespace {
 
@@ -193,22 +196,54 @@ void tbl_open_bidding_box()
         tbl_on_mouse_move(main, pt.x, pt.y, 0);
 }
 
-void tbl_place_bidding_box(int width, int height)
+// Width of the catalogue word in the call font, times 1.2 (truncated).
+static int word_width(HDC dc, const char *key)
+{
+    char word[19] = "";
+    lang_text(key, word, sizeof word);
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, word, (int)strlen(word), &size);
+    return (int)(size.cx * 1.2);
+}
+
+void tbl_bidbox_words(TblBidboxWords &words)
+{
+    words.big_deal = g_cfg_big_deal == 1;
+    words.pass_shown = !(at_table() && g_net_table_kind == 6);
+    words.alert_shown = at_table() && g_net_table_kind != 6 && !lobby_current_room_is_money() &&
+                        !lobby_current_tourney_flagged();
+    HWND main = g_tbl_main_window;
+    HDC dc = main ? GetDC(main) : nullptr;
+    if (!dc)
+        return;
+    HGDIOBJ old = g_tbl_font_call ? SelectObject(dc, g_tbl_font_call) : nullptr;
+    words.pass_width = word_width(dc, "A0015");
+    words.double_width = word_width(dc, tbl_can_double() ? "A0016" : "A0017");
+    words.alert_width = word_width(dc, "A0018");
+    if (old)
+        SelectObject(dc, old);
+    ReleaseDC(main, dc);
+}
+
+// The box stands above the bottom of the visible table: with BIG_DEAL, two
+// thirds across and 5 pixels up from the table's bottom (the board's bottom
+// while the movie-text pane is on); without it, against the right edge on
+// the board's bottom.
+void tbl_place_bidding_box(int width, int table_bottom)
 {
     const int w = g_tbl_bidbox_cell_width, h = g_tbl_bidbox_cell_height;
     const bool big = g_cfg_big_deal == 1;
-    const int base = big && !g_tbl_text_pane_on ? height : g_tbl_board_bottom;
+    const int base = big && !g_tbl_text_pane_on ? table_bottom : g_tbl_board_bottom;
     int x0 = 2 * width / 3, y0 = base - 5 - 3 * h;
     if (!big) {
-        RECT client = {};
-        if (g_tbl_main_window)
-            GetClientRect(g_tbl_main_window, &client);
-        x0 = client.right + 6 - 7 * w;
+        x0 = width + 6 - 7 * w;
         y0 = base + 1 - 3 * h;
     }
     if (g_lobby_view == -4)
         y0 += 2;
-    tbl_layout_bidding_box(x0, y0, w, h);
+    TblBidboxWords words;
+    tbl_bidbox_words(words);
+    tbl_layout_bidding_box(x0, y0, w, h, words);
 }
 
 void tbl_place_explanation_edit()

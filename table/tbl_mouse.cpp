@@ -20,6 +20,9 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_score.h"
+#include "paint/paint_tricks.h"
+#include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_bidbox_win.h"
 #include "table/tbl_links.h"
@@ -43,7 +46,8 @@ int g_tbl_card_press_left = -1, g_tbl_card_press_top = -1, g_tbl_anim_x = -1, g_
     g_tbl_anim_rank;
 int g_tbl_user_acted;
 int g_tbl_autoplayed_suit, g_tbl_autoplayed_rank;
-int g_tbl_hovered_call = -1, g_tbl_pressed_call = -1, g_tbl_explained_call;
+int g_tbl_auction_hover_cell = -1, g_tbl_pressed_call = -1, g_tbl_auction_click_cell = -1;
+int g_tbl_explained_call;
 int g_tbl_call_explanation_shown[21][5];
 RECT g_tbl_scroll_button_rects[4];
 int g_tbl_scroll_button_enabled[4];
@@ -162,7 +166,7 @@ bool press_auction_call(HWND window, int x, int y, bool real)
     if (!pressable)
         return false;
     g_tbl_pressed_call = h.r * 20 + h.c;
-    if (g_tbl_hovered_call == -1)
+    if (g_tbl_auction_hover_cell == -1)
         app_empty_window_hook(window);
     tbl_request_repaint(1);
     chat_play_sound(SOUND_BUTTON);
@@ -182,10 +186,14 @@ void release_auction_call(int x, int y)
         bool robot_call = plr_seat_is_robot(b) || plr_seat_is_robot(tbl_partner_seat(b));
         bool practice_opponent = g_net_table_kind == 100 && (b == 2 || b == 4) &&
                                  (!lobby_is_table_host(0) || g_setup_opps_bidding == 3);
+        // The click on the pressed call marks it, and a second click
+        // unmarks it, as its explanation is shown and hidden.
+        if (h.r * 20 + h.c == pressed)
+            g_tbl_auction_click_cell = g_tbl_auction_click_cell == pressed ? -1 : pressed;
         if (robot_call || practice_opponent) {
             int &shown = g_tbl_call_explanation_shown[h.round][h.position];
             shown = !shown;
-            g_tbl_hovered_call = pressed;
+            g_tbl_auction_hover_cell = pressed;
             g_tbl_explained_call = 0;
         } else if (h.round >= 1 && h.r * 20 + h.c == pressed) {
             if (tbl_user_bids_next(h.round, h.position) ||
@@ -590,6 +598,51 @@ static void other_room_hover(HWND window, int x, int y)
     tbl_request_repaint(0);
 }
 
+// The quitted trick under the pointer: resting on a card back of the strip
+// (or, with cards drawn as text, on the trick count) shows that trick again;
+// a user seated at an online table always sees the last one. With animated
+// cards its cards come one by one on timer 1, else all four at once.
+static void peek_trick_hover(HWND window, int x, int y)
+{
+    int peek = -1;
+    const int trick = g_prob_trick_number;
+    if (!g_tbl_button_down && g_lobby_problem_layout != 1 && trick > 1 && trick <= 14 &&
+        g_tbl_scroll_button_hover == -1 && g_tbl_scroll_button_pressed == -1) {
+        if (g_cfg_pictures_of_cards == 1) {
+            const bool sweeping = g_tbl_anim_kind == 3 || g_tbl_anim_kind == 4 || g_tbl_anim_kind == 6 ||
+                                  g_tbl_anim_kind == 8;
+            const int count = trick - (sweeping ? 1 : 0);
+            for (int i = 0; i <= count - 2 && i < 13; i++)
+                if (in_rect(g_tbl_trick_strip_rects[i], x, y)) {
+                    peek = i;
+                    break;
+                }
+            if (peek >= 0 && g_net_online == 1 && g_lobby_view == -4 && g_net_own_seat >= 1)
+                peek = trick - 2;
+        } else if (in_rect(g_tbl_trick_count_rect, x, y)) {
+            peek = trick - 2;
+        }
+    }
+    if (peek == g_tbl_peek_trick)
+        return;
+    const int old = g_tbl_peek_trick;
+    g_tbl_peek_trick = peek;
+    if (peek < 0) {
+        if (window)
+            KillTimer(window, TBL_TIMER_PEEK);
+    } else if (g_cfg_animate_cards == 1 && window) {
+        g_tbl_peek_step = 1;
+        SetTimer(window, TBL_TIMER_PEEK, 500, nullptr);
+    } else {
+        g_tbl_peek_step = 4;
+    }
+    if (peek < 0)
+        app_empty_hook();
+    else if (old < 0)
+        app_empty_window_hook(window);
+    tbl_request_table_repaint(1);
+}
+
 // Hover tracking: the capture is kept while the pointer is over the table;
 // leaving clears every hover; then the auction calls, the bidding box and
 // the cards under the pointer.
@@ -637,6 +690,7 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
         if (!(g_tbl_button_down && g_tbl_hover_state < 0) && g_tbl_peek_trick < 0 &&
             !(g_tbl_view_mode > 0 && g_net_online != 1) && !tbl_link_hover(window, x, y))
             return;
+        peek_trick_hover(window, x, y);
         // Auction calls: only a call already made lights up.
         int hovered = -1;
         TblGridHit h = grid_hit(x, y);
@@ -648,7 +702,7 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
             !(g_net_table_kind == 100 && tbl_opponent_bids_next(h.round, h.position) &&
               !has_text(h.round, h.position)))
             hovered = h.r * 20 + h.c;
-        if (hovered != g_tbl_hovered_call) {
+        if (hovered != g_tbl_auction_hover_cell) {
             if (hovered == -1 && g_tbl_pressed_call == -1)
                 app_empty_hook();
             if (hovered != -1) {
@@ -656,7 +710,7 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
                 if (g_lobby_view == -4)
                     chat_play_sound(SOUND_MOUSEOVER);
             }
-            g_tbl_hovered_call = hovered;
+            g_tbl_auction_hover_cell = hovered;
             tbl_request_repaint(0);
         }
         if (g_tbl_bidbox_open) {

@@ -224,7 +224,6 @@ void tbl_paint_hover_box(HDC dc)
     SetBkMode(dc, old_mode);
 }
 
-int g_tbl_auction_hover_cell = -1, g_tbl_auction_click_cell = -1;
 RECT g_tbl_kibitz_box_rect = {0, 0, 0, -1};
 
 // CORVANE_LEAST_FORM: the bidding box's call explanation is not built; none is drawn

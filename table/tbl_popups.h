@@ -45,11 +45,7 @@ void tbl_set_hover_box_line(int n, const char *text);
 // The end of a table paint: the card held back, then the hover box.
 void tbl_paint_hover_box(HDC dc);
 
-// Pointer state of the auction grid that the overlay pass reads: the
-// auction cells under the mouse and last clicked (row x 20 + screen column,
-// -1 none), and the kibitzer box's hit rectangle (top 0, bottom -1 while
-// none is drawn).
-extern int g_tbl_auction_hover_cell, g_tbl_auction_click_cell;
+// The kibitzer box's hit rectangle (top 0, bottom -1 while none is drawn).
 extern RECT g_tbl_kibitz_box_rect;
 // The explanation of the bidding box's hovered call; 1 when one was drawn.
 int tbl_paint_call_explanation(HDC dc);

@@ -99,8 +99,13 @@ void tbl_open_bidding_box();
 // Starts the robot engine's look-up of the lowest call above the last bid.
 void tbl_request_bid_meaning_lookup();
 // The table paint's bidding-box pass: lays the open box's cells out in the
-// paint rectangle (width x height) from the cell units measured at opening.
-void tbl_place_bidding_box(int width, int height);
+// table (width wide, its visible part ending at table_bottom) from the cell
+// units measured at opening.
+void tbl_place_bidding_box(int width, int table_bottom);
+// The word buttons of the bidding box as the call font measures them, and
+// whether the Alert button is offered here.
+struct TblBidboxWords;
+void tbl_bidbox_words(TblBidboxWords &words);
 void tbl_place_explanation_edit();
 // Resets the auction display after the auction changed.
 void tbl_create_auction_window();

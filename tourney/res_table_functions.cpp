@@ -28,7 +28,7 @@ void res_close_result_popup()
 
 void res_clear_hover_marks()
 {
-    g_tbl_hovered_call = -1;
+    g_tbl_auction_hover_cell = g_tbl_auction_click_cell = -1;
     g_lesson_hover_choice = -1;
 }
 

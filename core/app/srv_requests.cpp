@@ -90,9 +90,9 @@ bool deal_running()
 
 void reset_hover()
 {
-    if (g_tbl_hovered_call != -1 || g_tbl_pressed_call != -1) {
+    if (g_tbl_auction_hover_cell != -1 || g_tbl_pressed_call != -1) {
         app_empty_hook();
-        g_tbl_hovered_call = g_tbl_pressed_call = -1;
+        g_tbl_auction_hover_cell = g_tbl_pressed_call = g_tbl_auction_click_cell = -1;
     }
 }
 

@@ -190,3 +190,84 @@ TEST(AuctionScrollButtons, ShownOnlyWhileRoundsAreHiddenOnTheirSide)
     EXPECT_EQ(121, text.rect[0].top) << "two pixels lower";
     EXPECT_EQ(400 - 20 - 1, text.rect[1].top);
 }
+
+namespace {
+
+// A line as text: a suit sign as its letter in brackets.
+std::string line_text(const PaintExplainLine &line)
+{
+    std::string out;
+    for (const PaintExplainPiece &p : line)
+        out += p.suit ? std::string("[") + "SHDC"[p.suit - 1] + "]" : p.text;
+    return out;
+}
+
+std::string lines_text(const std::vector<PaintExplainLine> &lines)
+{
+    std::string out;
+    for (size_t i = 0; i < lines.size(); i++)
+        out += (i ? "|" : "") + line_text(lines[i]);
+    return out;
+}
+
+} // namespace
+
+// Faults: a tilde written out away from a table or split at one, more than
+// five lines, a suit code not turned into its sign (either case, "@" or
+// "!"), a non-suit letter swallowed, an over-long line kept whole, and a
+// text read past its bound.
+TEST(PaintExplanation, LinesSignsAndLimits)
+{
+    struct Case {
+        const char *what, *text;
+        int split;
+        const char *lines;
+    } cases[] = {
+        {"a tilde and a heart away from a table", "strong~@H", 1, "strong|[H]"},
+        {"at a table the tilde stays", "strong~@H", 0, "strong~[H]"},
+        {"either case and either mark", "!s@d!C@h", 1, "[S][D][C][H]"},
+        {"not a suit letter: both stay", "@X!1", 1, "@X!1"},
+        {"a mark at the end stays", "5+ @", 1, "5+ @"},
+        {"at most five lines", "a~b~c~d~e~f", 1, "a|b|c|d|e~f"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.lines, lines_text(paint_explanation_lines(c.text, 200, c.split, 0)));
+    }
+    const std::string long_line(150, 'x');
+    EXPECT_EQ(std::string(99, 'x'), lines_text(paint_explanation_lines(long_line.c_str(), 200, 1, 0)));
+    // Only max bytes are read, with no NUL among them.
+    const char unterminated[4] = {'a', 'b', 'c', 'd'};
+    EXPECT_EQ("abc", lines_text(paint_explanation_lines(unterminated, 3, 1, 0)));
+}
+
+// Faults: the balloon not right-aligned with its call, not under it away
+// from a table, its lines not t + 5 apart (18 at a table), a first-row call
+// at a table covered by its own balloon's place below, and a box left of the
+// window.
+TEST(PaintExplanation, BoxPlace)
+{
+    PaintExplainBoxFacts f;
+    f.cell = TblRect{500, 140, 550, 160};
+    f.widest = 60;
+    f.lines = 2;
+    f.t = 20;
+    f.row_height = 20;
+    TblRect b = paint_explanation_box(f);
+    EXPECT_EQ(550, b.right);
+    EXPECT_EQ(550 - 66, b.left);
+    EXPECT_EQ(158, b.top);
+    EXPECT_EQ(158 + 2 * 25, b.bottom);
+    f.at_table = 1;
+    b = paint_explanation_box(f);
+    EXPECT_EQ(140 - 18 + 20 + 16, b.top) << "below a later row";
+    EXPECT_EQ(b.top + 2 * 18, b.bottom);
+    f.high = 1;
+    b = paint_explanation_box(f);
+    EXPECT_EQ(140 - 18, b.top) << "over a call that opens the grid";
+    f.at_table = 0;
+    f.cell = TblRect{0, 140, 40, 160};
+    b = paint_explanation_box(f);
+    EXPECT_EQ(5, b.left);
+    EXPECT_EQ(5 + 66, b.right);
+}

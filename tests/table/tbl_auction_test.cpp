@@ -573,6 +573,10 @@ TEST_F(BidboxClicks, ReleaseOutsideTheArmedCellCommitsNothing)
 
 TEST_F(BidboxClicks, PassAlertAndRedouble)
 {
+    // The Alert button where it is offered (an online table).
+    TblBidboxWords words;
+    words.alert_shown = 1;
+    tbl_layout_bidding_box(100, 200, 30, 20, words);
     click(g_tbl_bidbox_alert_rect);
     EXPECT_EQ(g_tbl_call_alert, 1);
     click(g_tbl_bidbox_pass_rect);
@@ -639,8 +643,8 @@ std::string shown_cells()
 } // namespace
 
 // Fault: the box shows levels or strains not above the last bid, a strain
-// row before a level is chosen, or double and redouble together or when
-// neither is legal.
+// row before a level is chosen, double and redouble together or when
+// neither is legal, or the Alert button away from an online table.
 TEST_F(BidboxClicks, ShownCellsFollowTheLastBid)
 {
     struct Case {
@@ -649,14 +653,14 @@ TEST_F(BidboxClicks, ShownCellsFollowTheLastBid)
         int level;   // level clicked first, 0 none
         const char *shown;
     } cases[] = {
-        {"no bid: seven levels, no strains yet", {}, 0, "PA1234567"},
-        {"no bid, level 1 chosen: all five strains", {}, 1, "PA1234567/CDHSN"},
-        {"after 3NT: levels 4 to 7, the opponent may double", {bid(3, 'N')}, 0, "PXA4567"},
-        {"after 3H, level 3: spades and notrump", {bid(3, 'H')}, 3, "PXA34567/SN"},
-        {"after 3S, level 3: notrump alone", {bid(3, 'S')}, 3, "PXA34567/N"},
-        {"partner's bid: no double", {bid(1, 'S'), P}, 0, "PA1234567"},
-        {"own side doubled: redouble, not double", {bid(1, 'S'), X}, 0, "PRA1234567"},
-        {"opponents redoubled: neither", {bid(1, 'S'), X, XX}, 0, "PA1234567"},
+        {"no bid: seven levels, no strains yet", {}, 0, "P1234567"},
+        {"no bid, level 1 chosen: all five strains", {}, 1, "P1234567/CDHSN"},
+        {"after 3NT: levels 4 to 7, the opponent may double", {bid(3, 'N')}, 0, "PX4567"},
+        {"after 3H, level 3: spades and notrump", {bid(3, 'H')}, 3, "PX34567/SN"},
+        {"after 3S, level 3: notrump alone", {bid(3, 'S')}, 3, "PX34567/N"},
+        {"partner's bid: no double", {bid(1, 'S'), P}, 0, "P1234567"},
+        {"own side doubled: redouble, not double", {bid(1, 'S'), X}, 0, "PR1234567"},
+        {"opponents redoubled: neither", {bid(1, 'S'), X, XX}, 0, "P1234567"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -685,12 +689,19 @@ TEST_F(BidboxClicks, EveryShownCellArmsItsOwnCodeAndNothingElseArms)
     for (int y = 150; y < 300; y += 3)
         for (int x = 50; x < 400; x += 3) {
             tbl_bidbox_track(x, y, 0, 1);
+            // Neighbours overlap by their one-pixel border: a point there
+            // may arm either of them.
             int drawn = 0;
+            bool under = false;   // the armed cell is one of those at the point
             for (int i = 0; i < n; i++)
-                if (tbl_rect_contains(cells[i].rect, x, y))
+                if (tbl_rect_contains(cells[i].rect, x, y)) {
                     drawn = cells[i].code;
+                    under = under || cells[i].code == g_tbl_bidbox_hover;
+                }
             // The chosen strain is drawn but not armed again (no change).
             if (drawn == 20 + g_lesson_call_strain)
+                continue;
+            if (under && drawn != g_tbl_bidbox_hover)
                 continue;
             ASSERT_EQ(drawn, g_tbl_bidbox_hover) << x << "," << y;
             armed_points += drawn != 0;

@@ -310,14 +310,14 @@ TEST_F(TblPlay, OnlyCallsAlreadyMadeLightUpAndLeavingClearsThem)
         return MAKELPARAM(g.left + (col - 1) * cw + cw / 2, g.top + row * rh + rh / 2);
     };
     SendMessageA(w, WM_MOUSEMOVE, 0, cell(1, 4));   // South's 1NT
-    EXPECT_EQ(1 * 20 + 4, g_tbl_hovered_call);
+    EXPECT_EQ(1 * 20 + 4, g_tbl_auction_hover_cell);
     EXPECT_EQ(w, GetCapture());
     SendMessageA(w, WM_MOUSEMOVE, 0, cell(2, 2));   // North has not called yet
-    EXPECT_EQ(-1, g_tbl_hovered_call);
+    EXPECT_EQ(-1, g_tbl_auction_hover_cell);
     SendMessageA(w, WM_MOUSEMOVE, 0, cell(2, 1));   // West's pass
-    EXPECT_EQ(2 * 20 + 1, g_tbl_hovered_call);
+    EXPECT_EQ(2 * 20 + 1, g_tbl_auction_hover_cell);
     SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(-10, -10));
-    EXPECT_EQ(-1, g_tbl_hovered_call);
+    EXPECT_EQ(-1, g_tbl_auction_hover_cell);
     EXPECT_EQ(nullptr, GetCapture());
     // With the button held the capture stays.
     SendMessageA(w, WM_MOUSEMOVE, 0, cell(2, 1));
@@ -699,7 +699,7 @@ TEST_F(TblPlay, PaintLaysTheAuctionGridOutForPressAndHover)
         return MAKELPARAM(g.left + (col - 1) * cw + cw / 2, g.top + row * rh + rh / 2);
     };
     SendMessageA(w, WM_MOUSEMOVE, 0, cell(1, 4));
-    EXPECT_EQ(1 * 20 + 4, g_tbl_hovered_call);
+    EXPECT_EQ(1 * 20 + 4, g_tbl_auction_hover_cell);
     robot_in_seat(2, true);
     click(cell(2, 1));
     robot_in_seat(2, false);
