@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -412,5 +413,95 @@ TEST(OfflineJourney, PlayTheSampleProblemTakeBackAndRestart)
     EXPECT_TRUE(UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() == 1; }, 10000))
         << "the problem did not start again";
     EXPECT_TRUE(user.save("again"));
+    EXPECT_EQ(0u, user.close());
+}
+
+namespace {
+
+const COLORREF kAlertGrey = RGB(192, 192, 192); // an alerted call's cell
+const COLORREF kBackBlue = RGB(36, 72, 176);    // the pattern of a card's back
+
+// Pixels that differ between two pictures inside r.
+int changed_in(const TestPixels &a, const TestPixels &b, RECT r)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; y++)
+        for (int x = r.left; x < r.right; x++)
+            n += a.at(x, y) != b.at(x, y);
+    return n;
+}
+
+} // namespace
+
+// A deal file whose auction holds two alerted calls with their
+// explanations ("strong / 16+ and hearts" on South's 1C, "transfer" on
+// North's 1H), then three tricks. The user steps to the end with End,
+// rests the pointer on South's 1C and reads its explanation under it, then
+// rests it on the first trick's card back in the played-tricks strip and
+// sees that trick. Catches: explanations shown only at an online table (a
+// viewer file's alerts never explained); the hover cell never written by
+// the mouse; the played-tricks strip not reviewing a trick under the
+// pointer.
+TEST(OfflineJourney, HoverAnAlertedCallAndAPlayedTrick)
+{
+    UserJourney user("alerts");
+    ASSERT_TRUE(user.installed());
+    ASSERT_TRUE(user.add_fixture("alerts.lin"));
+    HWND main = user.start("alerts.lin");
+    ASSERT_NE(nullptr, main);
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 10000));
+    ASSERT_TRUE(user.key(VK_END));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !user.toolbar_enabled(kStepForward); }, 5000))
+        << "End did not reach the end";
+    // The pointer away from the table, on the toolbar's empty end.
+    RECT client;
+    GetClientRect(main, &client);
+    ASSERT_TRUE(user.hover(main, {client.right - 5, user.toolbar_top() + 5}));
+
+    // The alerted calls: grey cells in the auction grid (upper right; a
+    // seat's compass letter may be grey too), 1C first.
+    std::vector<TestBox> alerted;
+    TestPixels before;
+    ASSERT_TRUE(UserJourney::wait_until([&] {
+        before = user.shot();
+        alerted = test_colour_boxes(before, kAlertGrey, 0, 20, 12);
+        std::vector<TestBox> upper;
+        for (const TestBox &b : alerted)
+            if (b.bottom < user.table_bottom() / 2 && b.left > before.width() / 2)
+                upper.push_back(b);
+        alerted = upper;
+        return alerted.size() == 2;
+    }, 5000)) << alerted.size() << " alerted calls shown";
+    const TestBox one_club = alerted[0];
+    ASSERT_TRUE(user.hover(main, {one_club.cx(), one_club.cy()}));
+    const RECT under = {one_club.left - 40, one_club.bottom, one_club.right + 2, one_club.bottom + 60};
+    TestPixels now;
+    EXPECT_TRUE(UserJourney::wait_until([&] {
+        now = user.shot();
+        return changed_in(before, now, under) > 300 && count_colour(now, under, RGB(0, 0, 0)) > 40 &&
+               count_colour(now, under, RGB(255, 0, 0)) > 5;
+    }, 5000)) << "no explanation (with its red heart sign) under the alerted 1C";
+    EXPECT_TRUE(user.save("explanation"));
+
+    // The played tricks: card backs right of South's hand; resting on the
+    // first shows that trick in a light grey panel above the strip.
+    RECT strip = {client.right, client.bottom, -1, -1};
+    const int edge = user.table_bottom();
+    for (int y = edge / 2; y < edge; y++)
+        for (int x = now.width() / 2; x < now.width(); x++)
+            if (now.at(x, y) == kBackBlue) {
+                strip.left = std::min(strip.left, (LONG)x);
+                strip.top = std::min(strip.top, (LONG)y);
+                strip.right = std::max(strip.right, (LONG)x + 1);
+                strip.bottom = std::max(strip.bottom, (LONG)y + 1);
+            }
+    ASSERT_LT(strip.left, strip.right) << "no played tricks shown";
+    const RECT above = {now.width() / 2, 0, now.width(), strip.top};
+    const int grey_before = count_colour(now, above, kAlertGrey);
+    ASSERT_TRUE(user.hover(main, {strip.left + 3, (strip.top + strip.bottom) / 2}));
+    EXPECT_TRUE(UserJourney::wait_until([&] {
+        return count_colour(user.shot(), above, kAlertGrey) > grey_before + 2000;
+    }, 5000)) << "resting on the first trick shows no review";
+    EXPECT_TRUE(user.save("trick_review"));
     EXPECT_EQ(0u, user.close());
 }
