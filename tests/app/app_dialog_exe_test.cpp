@@ -1,0 +1,209 @@
+// The program's dialogs in the real Corvane.exe, driven with the user's own
+// mouse (SendInput): each is owned by the main window and centred on it, a
+// click anywhere leaves it above the table, and the LOGIN dialog's Open
+// leads to the file dialog through which a deal is opened.
+#include <gtest/gtest.h>
+
+#include "tests/app/corvane_exe.h"
+
+namespace {
+
+// A left click at a point of the screen, as the mouse gives it.
+void user_click(POINT screen)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
+    INPUT in[3] = {};
+    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 3; i++) {
+        in[i].type = INPUT_MOUSE;
+        in[i].mi.dx = MulDiv(screen.x, 65535, w);
+        in[i].mi.dy = MulDiv(screen.y, 65535, h);
+        in[i].mi.dwFlags = flags[i] | MOUSEEVENTF_ABSOLUTE;
+    }
+    SendInput(3, in, sizeof(INPUT));
+}
+
+POINT centre_of(HWND window)
+{
+    RECT r = {};
+    GetWindowRect(window, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Whether a stands above b in the order of the top-level windows.
+bool above(HWND a, HWND b)
+{
+    for (HWND w = GetWindow(b, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+        if (w == a)
+            return true;
+    return false;
+}
+
+// "" when the dialog is owned by main and centred on it (within two pixels;
+// where the centred place leaves the work area, inside it at its edge).
+std::string placement_faults(HWND dialog, HWND main)
+{
+    std::string faults;
+    if (GetWindow(dialog, GW_OWNER) != main)
+        faults += "not owned by the main window; ";
+    RECT m = {}, d = {}, work = {};
+    GetWindowRect(main, &m);
+    GetWindowRect(dialog, &d);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const LONG w = d.right - d.left, h = d.bottom - d.top;
+    LONG x = (m.left + m.right) / 2 - w / 2, y = (m.top + m.bottom) / 2 - h / 2;
+    x = x + w > work.right ? work.right - w : x;
+    y = y + h > work.bottom ? work.bottom - h : y;
+    x = x < work.left ? work.left : x;
+    y = y < work.top ? work.top : y;
+    if (labs(d.left - x) > 2 || labs(d.top - y) > 2) {
+        char line[160];
+        snprintf(line, sizeof line, "at %ld,%ld, not centred on the main window (%ld,%ld-%ld,%ld) at %ld,%ld; ",
+                 (long)d.left, (long)d.top, (long)m.left, (long)m.top, (long)m.right, (long)m.bottom,
+                 (long)x, (long)y);
+        faults += line;
+    }
+    return faults;
+}
+
+// Polls (every 50 ms, 5 s at most) until the check box's tick is not was.
+bool wait_toggled(HWND box, LRESULT was)
+{
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(50))
+        if (SendMessageA(box, BM_GETCHECK, 0, 0) != was)
+            return true;
+    return false;
+}
+
+// A point of the main window's client area that the dialog does not cover.
+POINT table_point_beside(HWND main, HWND dialog)
+{
+    RECT m = {}, d = {};
+    GetWindowRect(main, &m);
+    GetWindowRect(dialog, &d);
+    POINT p = {m.left + 40, m.top + 150};
+    if (p.x >= d.left && p.x < d.right && p.y >= d.top && p.y < d.bottom)
+        p = {m.right - 40, m.top + 150};
+    return p;
+}
+
+// The click on the table then the click on the dialog's check box: the
+// box's tick changing says both were taken, and the dialog must still be on top.
+std::string clicks_keep_dialog_above(HWND dialog, HWND main, int check_box)
+{
+    HWND box = GetDlgItem(dialog, check_box);
+    if (!box)
+        return "no check box";
+    // A window just shown may miss the first clicks: up to three tries.
+    bool toggled = false;
+    for (int attempt = 0; attempt < 3 && !toggled; attempt++) {
+        const LRESULT was = SendMessageA(box, BM_GETCHECK, 0, 0);
+        user_click(table_point_beside(main, dialog));
+        RECT b = {};
+        GetWindowRect(box, &b);
+        user_click({b.left + 6, (b.top + b.bottom) / 2});
+        toggled = wait_toggled(box, was);
+    }
+    if (!toggled)
+        return "the click on the dialog's check box did not reach it (the table covers it)";
+    return above(dialog, main) ? "" : "the main window stands above the dialog";
+}
+
+BOOL CALLBACK first_visible_edit(HWND child, LPARAM out)
+{
+    char cls[16] = "";
+    GetClassNameA(child, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Edit") != 0 || !IsWindowVisible(child))
+        return TRUE;
+    *reinterpret_cast<HWND *>(out) = child;
+    return FALSE;
+}
+
+// The file name field of the file dialog: the first edit control in it.
+HWND file_name_edit(HWND files)
+{
+    HWND found = nullptr;
+    EnumChildWindows(files, first_visible_edit, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+} // namespace
+
+// Faults: the LOGIN dialog without an owner (a click on the table puts the
+// table over it and the dialog is lost behind), or centred on the screen
+// instead of the table; its Open not reaching the file dialog, so that a
+// program started without a file can never open one.
+TEST_F(CorvaneExe, LoginDialogStandsOnTheTableAndItsOpenOpensAFile)
+{
+    ASSERT_TRUE(copy_fixture("sample.lin"));
+    ScreenLock screen_lock;
+    HWND main = start("");
+    ASSERT_NE(nullptr, main);
+    HWND login = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770", nullptr, 300);
+    ASSERT_NE(nullptr, login) << "no LOGIN dialog";
+    EXPECT_EQ("", placement_faults(login, main));
+    EXPECT_EQ("", clicks_keep_dialog_above(login, main, 1132)); // "Remember password"
+
+    HWND open = GetDlgItem(login, 1382);
+    ASSERT_NE(nullptr, open);
+    user_click(centre_of(open));
+    HWND files = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770",
+                                         "Open Bridge Movie", 100);
+    ASSERT_NE(nullptr, files) << "Open brought no file dialog";
+    EXPECT_EQ(main, GetWindow(files, GW_OWNER));
+    // The user names the deal and confirms: the table opens it.
+    HWND edit = file_name_edit(files);
+    ASSERT_NE(nullptr, edit);
+    SendMessageA(edit, WM_SETTEXT, 0, (LPARAM)(folder_ / "sample.lin").c_str());
+    PostMessageA(files, WM_COMMAND, IDOK, 0);
+    std::string log;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(50)) {
+        log = read_file(folder_ / "debug.log");
+        if (log.find("Movie ") != std::string::npos && log.find("sample.lin: 1 boards") != std::string::npos)
+            break;
+    }
+    EXPECT_NE(std::string::npos, log.find("sample.lin: 1 boards")) << log;
+    EXPECT_EQ(0u, close_and_wait(main));
+}
+
+// Faults: the OPTIONS dialog standing at the table's corner instead of its
+// middle; a message box centred on the screen rather than on the table it
+// speaks for, or left behind the table by a click.
+TEST_F(CorvaneExe, OptionsAndMessageBoxesStandOnTheTable)
+{
+    std::string text;
+    ScreenLock screen_lock;
+    HWND main = start("");
+    ASSERT_NE(nullptr, main);
+    HWND login = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770", nullptr, 300);
+    ASSERT_NE(nullptr, login);
+    // Cancel: the program ends. Open: offline at the table, where the
+    // options are reached from the toolbar; the file dialog is left.
+    user_click(centre_of(GetDlgItem(login, 1382)));
+    HWND files = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770",
+                                         "Open Bridge Movie", 100);
+    ASSERT_NE(nullptr, files);
+    HWND edit = file_name_edit(files);
+    ASSERT_NE(nullptr, edit);
+    // A deal file that does not exist: the file dialog refuses it itself,
+    // so the name is one that exists but is no deal: the program's box.
+    write_file(folder_ / "nodeal.lin", "xx|nothing|");
+    SendMessageA(edit, WM_SETTEXT, 0, (LPARAM)(folder_ / "nodeal.lin").c_str());
+    PostMessageA(files, WM_COMMAND, IDOK, 0);
+    HWND box = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770", nullptr, 100);
+    ASSERT_NE(nullptr, box) << "no message box for a file with no deal";
+    EnumChildWindows(box, collect_static_text, reinterpret_cast<LPARAM>(&text));
+    EXPECT_NE(std::string::npos, text.find("nodeal.lin")) << text;
+    EXPECT_EQ("", placement_faults(box, main)) << text;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    for (DWORD start = GetTickCount(); IsWindow(box) && GetTickCount() - start < 5000;)
+        Sleep(50);
+
+    PostMessageA(main, WM_COMMAND, 1142, 0);
+    HWND options = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770", "Options", 100);
+    ASSERT_NE(nullptr, options) << "no OPTIONS dialog";
+    EXPECT_EQ("", placement_faults(options, main));
+    EXPECT_EQ("", clicks_keep_dialog_above(options, main, 1046)); // "Sound"
+    PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(0u, close_and_wait(main));
+}
