@@ -69,9 +69,11 @@ const OpenFailure k_no_deal = {"AV003", "The file {1} holds no deal to show."};
 const OpenFailure k_kind_unread = {"AV004", "The file {1} is a {2} file, which this version of Corvane cannot read."};
 const OpenFailure k_not_a_deal = {"AV005", "The file {1} is not a deal file that this version of Corvane can read."};
 const OpenFailure k_bad_problem = {"AV006", "The problem file {1} cannot be played: {2}."};
+const OpenFailure k_impossible_deal = {"AV007", "The file {1} holds an impossible deal ({2}); nothing of it is shown."};
 
 const OpenFailure *s_failure;
 const char *s_failed_kind = "";
+char s_fault_words[100];
 
 // result: what g_deal_open_result says; null leaves it (a movie that shows
 // nothing still opened as a movie).
@@ -193,6 +195,21 @@ int open_movie()
         deal_close_file();
         g_app_text_length = length;
         g_lin_text_source = LIN_SOURCE_LOCAL;   // a file the user opened
+        // A deal no table can hold (a card twice, a hand too long or cut
+        // short, the file ending inside a deal) is refused before anything
+        // of the movie is shown: the table stays empty.
+        DealCheck check;
+        if (deal_check_movie_deals(g_lin_movie_text, (size_t)length, &check) != DEAL_FAULT_NONE) {
+            deal_describe_fault(check, s_fault_words, sizeof s_fault_words);
+            s_failed_kind = s_fault_words;
+            fail(k_impossible_deal, "impossible deal");
+            g_lin_movie_text[0] = 0;
+            g_app_text_length = 0;
+            g_trainer_document_mode = 0;
+            tbl_update_board_caption();
+            tbl_update_nav_buttons();
+            return 0;
+        }
     }
     g_lin_board_count = deal_count_boards(g_lin_movie_text);
     const int deals = deal_count_deals(g_lin_movie_text);

@@ -207,3 +207,55 @@ TEST_F(CorvaneExe, OptionsAndMessageBoxesStandOnTheTable)
     PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
     EXPECT_EQ(0u, close_and_wait(main));
 }
+
+// A deal file whose deal cannot be dealt: the user is told, in the
+// program's box, which file and what is wrong, and the table shows none of
+// its cards. Faults: a file cut inside md showing short hands; hands too
+// long or cut short shown, or refused without a word.
+TEST_F(CorvaneExe, AnImpossibleDealIsRefusedNamingItsFile)
+{
+    remember_narrow_user();
+    const std::string south = "SAK74HA5DKQJ3C862", west = "SQT8HKJ973D95CQT4",
+                      north = "SJ652HQ84DAT7CAK5", east = "S93HT62D8642CJ973";
+    struct Case {
+        const char *file;
+        std::string text, fault;
+    } cases[] = {
+        {"long.lin", "pn|A,B,C,D|md|1" + south + "," + west + "S93," + north + "," + east.substr(3) +
+                         "|rh||ah|Board 1|sv|o|pg||mb|1N|pg||",
+         "West holds 15 cards"},
+        {"twice.lin", "md|1" + south + "," + west + ",SA" + north.substr(1) + "," + east + "|pg||",
+         "the spade ace is dealt twice"},
+        {"short.lin", "md|4" + south + "," + west + "," + north.substr(0, 15) + "," + east.substr(0, 15) + "|pg||",
+         "North holds 11 cards"},
+        {"cut.lin", "pn|A,B,C,D|md|1" + south + "," + west + "," + north.substr(0, 9), "deal 1 is cut short"},
+    };
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels felt = art.picture("FELT"), deck = art.picture("DECK2");
+    ASSERT_LT(0, felt.width());
+    ASSERT_EQ(956, deck.width());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        write_file(folder_ / c.file, c.text);
+        std::string box;
+        ScreenLock screen_lock;
+        HWND main = start_through_box(c.file, &box);
+        ASSERT_NE(nullptr, main) << "no message box";
+        EXPECT_NE(std::string::npos, box.find(c.file)) << box;
+        EXPECT_NE(std::string::npos, box.find("impossible deal")) << box;
+        EXPECT_NE(std::string::npos, box.find(c.fault)) << box;
+        // The table is painted (the felt where the hands stand) and no card
+        // of South's or West's hand is on it.
+        EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                      std::string faults = felt_faults(shot, felt, {{5, 140}, {160, 300}, {420, 300}});
+                      for (POINT card : {POINT{2, 14}, POINT{1, 13}, POINT{3, 12}, POINT{4, 12}})
+                          if (!find_cards(shot, deck, card.x, card.y).empty())
+                              faults += "a card of the deal is shown; ";
+                      return faults;
+                  }));
+        EXPECT_EQ(0u, close_and_wait(main));
+        CloseHandle(process_.hProcess);
+        CloseHandle(process_.hThread);
+        process_ = {};
+    }
+}
