@@ -225,6 +225,12 @@ int open_movie()
         fail(k_no_deal, nullptr);
     g_lin_language_allowed = 1;
     lin_run_movie(1);
+    // A team match opens on its first board: the page of its header (vg,
+    // rs, pn) before the first board marker shows no deal, and this viewer
+    // has no score sheet to choose a board from.
+    if (g_rules_board_remap_on == 1 && g_lin_board_index < 0 && g_lin_resume_pos > 0
+        && !g_lin_text_in_memory && g_net_online != 1)
+        movie_continue();
     g_lin_language_allowed = 0;
     if (!(g_lobby_problem_active == 1 || g_trainer_document_mode == 1 || g_lobby_view == -4))
         tbl_recreate_toolbar();

@@ -259,3 +259,91 @@ TEST_F(CorvaneExe, AnImpossibleDealIsRefusedNamingItsFile)
         process_ = {};
     }
 }
+
+namespace {
+
+// A key pressed and released on the keyboard.
+void user_key(WORD key)
+{
+    INPUT in[2] = {};
+    for (INPUT &i : in) {
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = key;
+    }
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+// Where the card's strip shows in a hand (exactly one place), or {-1, -1}.
+POINT card_in_hand(const TestPixels &shot, const TestPixels &deck, int suit, int rank)
+{
+    std::vector<POINT> at = find_cards(shot, deck, suit, rank);
+    return at.size() == 1 ? at[0] : POINT{-1, -1};
+}
+
+} // namespace
+
+// A team match as the writers emit it: the header (vg, rs, pn) on a page of
+// its own, then each board and room after its qx. Faults: the match opening
+// on its empty header page with every step greyed, so that no board can be
+// seen; a step from the header page not entering the first board.
+TEST_F(CorvaneExe, ATeamMatchOpensOnItsFirstBoardAndSteps)
+{
+    remember_narrow_user();
+    const std::string b1 = "SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973";
+    const std::string b2 = "S93HT62D8642CJ973,SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5";
+    write_file(folder_ / "match.lin",
+               "vg|Practice Final,Set 1,I,1,2,Lions,0,Tigers,0|\r\nrs|3NN=,3NN-1,4SW=,4SW=|\r\n"
+               "pn|ann,bea,cal,dot,eve,fay,gus,hal|pg||\r\n"
+               "qx|o1|md|3" + b1 + "|sv|o|mb|1N|mb|p|mb|3N|mb|p|mb|p|mb|p|pg||\r\n"
+               "pc|D2|pc|D3|pc|D5|pc|DA|pg||\r\n"
+               "qx|c1|md|3" + b1 + "|sv|o|mb|1N|mb|p|mb|3N|mb|p|mb|p|mb|p|pg||\r\n"
+               "qx|o2|md|4" + b2 + "|sv|n|mb|p|mb|p|mb|1S|mb|p|mb|4S|mb|p|mb|p|mb|p|pg||\r\n"
+               "qx|c2|md|4" + b2 + "|sv|n|mb|p|mb|p|mb|1S|mb|p|mb|4S|mb|p|mb|p|mb|p|pg||\r\n");
+    ScreenLock screen_lock;
+    HWND main = start("match.lin");
+    ASSERT_NE(nullptr, main);
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels deck = art.picture("DECK2");
+    ASSERT_EQ(956, deck.width());
+    HWND bar = FindWindowExA(main, nullptr, TOOLBARCLASSNAMEA, nullptr);
+    ASSERT_NE(nullptr, bar);
+
+    // Board 1 of the open room: South's heart ace and North's diamond ace
+    // in their hands, the step forward offered.
+    POINT ace = {-1, -1};
+    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  ace = card_in_hand(shot, deck, 3, 14);
+                  if (card_in_hand(shot, deck, 2, 14).x < 0 || ace.x < 0)
+                      return "the hands of board 1 are not shown";
+                  return "";
+              }));
+    EXPECT_TRUE(capture_png(main, screenshot_folder() + "\\match_open.png"));
+    EXPECT_EQ(TBSTATE_ENABLED, SendMessageA(bar, TB_GETSTATE, 1064, 0) & TBSTATE_ENABLED);
+
+    // Right steps to the first trick: North's diamond ace leaves the hand.
+    SetForegroundWindow(main);
+    user_key(VK_RIGHT);
+    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  for (POINT p : find_cards(shot, deck, 3, 14))
+                      if (p.x == ace.x && p.y == ace.y)
+                          return "the diamond ace is still in North's hand";
+                  return "";
+              }));
+    EXPECT_TRUE(capture_png(main, screenshot_folder() + "\\match_stepped.png"));
+
+    // The start of the file is the header page again; a step from it goes
+    // into board 1.
+    PostMessageA(main, WM_COMMAND, 1143, 0);
+    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  return card_in_hand(shot, deck, 2, 14).x < 0 ? "" : "hands shown on the header page";
+              }));
+    EXPECT_TRUE(capture_png(main, screenshot_folder() + "\\match_header.png"));
+    EXPECT_EQ(TBSTATE_ENABLED, SendMessageA(bar, TB_GETSTATE, 1064, 0) & TBSTATE_ENABLED);
+    SetForegroundWindow(main);
+    user_key(VK_RIGHT);
+    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  return card_in_hand(shot, deck, 2, 14).x >= 0 ? "" : "the step did not enter board 1";
+              }));
+    EXPECT_EQ(0u, close_and_wait(main));
+}
