@@ -26,11 +26,13 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_hands.h"
+#include "table/tbl_match_defaults.h"
 #include "table/tbl_step_texts.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_services.h"
+#include "trainer/lesson_question.h"
 #include "trainer/prob_file.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
@@ -261,6 +263,12 @@ void after_read()
             tbl_set_hand_visible(seat, g_tbl_shown_seat == seat || g_tbl_shown_seat == 0 ? -1 : 1);
         g_deal_played_count = 0;
         prob_reset_play();
+        // A hand record holds no auction: the user bids it. The auction
+        // starts afresh with the dealer on turn and the bidding box asks
+        // for each call in turn.
+        tbl_reset_auction_entry(1);
+        if (g_tbl_main_window && !g_deal_board_reload)
+            lesson_start_practice_quiz();
         tbl_update_nav_buttons();
     }
     if (g_tbl_main_window && !g_deal_reopening && !g_net_online) {

@@ -347,3 +347,141 @@ TEST_F(CorvaneExe, ATeamMatchOpensOnItsFirstBoardAndSteps)
               }));
     EXPECT_EQ(0u, close_and_wait(main));
 }
+
+namespace {
+
+// The bidding box as it shows on the screen: its Pass cell (the pass green)
+// and, from it, the cell size of the box's grid (Pass is two cells wide,
+// the levels stand two rows above it).
+struct ShownBox {
+    RECT pass = {0, 0, 0, 0};
+    int w = 0, h = 0;
+    bool found() const { return w > 0; }
+    POINT level_cell(int index) const // 0 for the lowest level offered
+    {
+        return {pass.left + index * w + w / 2, pass.top - 2 * h + h / 2};
+    }
+    POINT strain_cell(int strain) const // 0 notrump .. 4 clubs, clubs leftmost
+    {
+        const int sw = 7 * w / 5;
+        return {pass.left + (4 - strain) * sw + sw / 2, pass.top - h + h / 2};
+    }
+};
+
+ShownBox shown_box(const TestPixels &shot)
+{
+    const COLORREF pass_green = RGB(64, 255, 64);
+    ShownBox box;
+    RECT &r = box.pass;
+    r = {shot.width(), shot.height(), -1, -1};
+    for (int y = 0; y < shot.height(); y++)
+        for (int x = 0; x < shot.width(); x++)
+            if (shot.at(x, y) == pass_green) {
+                r.left = x < r.left ? x : r.left;
+                r.top = y < r.top ? y : r.top;
+                r.right = x + 1 > r.right ? x + 1 : r.right;
+                r.bottom = y + 1 > r.bottom ? y + 1 : r.bottom;
+            }
+    if (r.right - r.left > 20 && r.bottom - r.top > 10) {
+        box.w = (r.right - r.left + 2) / 2;
+        box.h = r.bottom - r.top + 2;
+    }
+    return box;
+}
+
+// Whether the box offers Double: its cell (the double red) stands beside
+// Pass, where nothing stands while no double is legal.
+bool double_offered(const TestPixels &shot, const ShownBox &box)
+{
+    const COLORREF double_red = RGB(255, 64, 64);
+    int red = 0;
+    for (int y = box.pass.top; y < box.pass.bottom; y++)
+        for (int x = box.pass.right; x < box.pass.right + 2 * box.w && x < shot.width(); x++)
+            red += shot.at(x, y) == double_red;
+    return red > 50;
+}
+
+} // namespace
+
+// A hand record (a deal without an auction) opened in the viewer is bid by
+// the user with the bidding box: South deals, bids 1NT by two clicks, the
+// others pass by clicks and the auction ends. Faults: the auction entry
+// never restarted for the hand record, so that no bidding box shows and the
+// deal cannot be bid; a call clicked but not entered, or the box not asking
+// the next seat (Double offered to the wrong side).
+TEST_F(CorvaneExe, AHandRecordIsBidWithTheBiddingBox)
+{
+    // The binary hand record: first byte 201, the marker 128 and two bytes,
+    // then the owner (1 South .. 4 East) of every card, suit by suit from
+    // the ace down. South S AK74 H A5 D KQJ3 C 862, West S QT8 H KJ973 D 95
+    // C QT4, North S J652 H Q84 D AT7 C AK5, East the rest.
+    const char *hands[4] = {"SAK74HA5DKQJ3C862", "SQT8HKJ973D95CQT4", "SJ652HQ84DAT7CAK5",
+                            "S93HT62D8642CJ973"};
+    int owner[5][15] = {};
+    for (int seat = 1; seat <= 4; seat++) {
+        int suit = 0;
+        for (const char *p = hands[seat - 1]; *p; p++) {
+            const char *s = strchr(" SHDC", *p);
+            if (s && *p != ' ') {
+                suit = (int)(s - " SHDC");
+                continue;
+            }
+            const char *r = strchr("  23456789TJQKA", *p);
+            owner[suit][r - "  23456789TJQKA"] = seat;
+        }
+    }
+    std::string record = {'\xc9', '\0', '\0', '\x80', '\0', '\0'};
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 14; rank >= 2; rank--)
+            record += (char)owner[suit][rank];
+    write_file(folder_ / "hand.dat", record);
+
+    remember_narrow_user();
+    ScreenLock screen_lock;
+    HWND main = start("hand.dat");
+    ASSERT_NE(nullptr, main);
+    // South deals: the box offers no double.
+    ShownBox box;
+    const std::string opened = wait_until_shown(main, [&](const TestPixels &shot) {
+        box = shown_box(shot);
+        if (!box.found())
+            return "no bidding box";
+        return double_offered(shot, box) ? "Double offered to the dealer" : "";
+    });
+    EXPECT_TRUE(capture_png(main, screenshot_folder() + "\\hand_record_bidding.png"));
+    ASSERT_EQ("", opened);
+    auto click = [&](POINT client) {
+        ClientToScreen(main, &client);
+        user_click(client);
+    };
+    // Rests the pointer on the felt, off the box (a hovered cell turns grey).
+    auto rest = [&] {
+        POINT p = {5, 5};
+        ClientToScreen(main, &p);
+        SetCursorPos(p.x, p.y);
+    };
+    // South's 1NT: level 1, then notrump. West, an opponent, may double it;
+    // North, the partner, may not; East may.
+    click(box.level_cell(0));
+    click(box.strain_cell(0));
+    rest();
+    const bool doubles[3] = {true, false, true};
+    for (int pass = 0; pass < 3; pass++) {
+        SCOPED_TRACE(pass);
+        ShownBox now;
+        ASSERT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                      now = shown_box(shot);
+                      if (!now.found())
+                          return "no bidding box for the next call";
+                      return double_offered(shot, now) == doubles[pass] ? "" : "Double wrongly offered or not";
+                  }));
+        click({(now.pass.left + now.pass.right) / 2, (now.pass.top + now.pass.bottom) / 2});
+        rest();
+    }
+    // Three passes after 1NT end the auction: the box goes.
+    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  return shown_box(shot).found() ? "the bidding box stays after the auction" : "";
+              }));
+    EXPECT_TRUE(capture_png(main, screenshot_folder() + "\\hand_record_bid.png"));
+    EXPECT_EQ(0u, close_and_wait(main));
+}
