@@ -9,6 +9,7 @@
 
 #include "community/chat_services.h"
 #include "core/app_globals.h"
+#include "core/app_place.h"
 #include "core/app_platform.h"
 #include "core/upg_version.h"
 #include "core/lang_table.h"
@@ -46,12 +47,7 @@ void init_dialog(HWND dialog)
     SetDlgItemTextA(dialog, PLR_LOGIN_PASSWORD, g_cfg_login_password);
     CheckDlgButton(dialog, PLR_LOGIN_INVISIBLE, g_plr_login_invisible ? BST_CHECKED : 0);
     CheckDlgButton(dialog, PLR_LOGIN_REMEMBER, g_cfg_remember_login ? BST_CHECKED : 0);
-    RECT area, own;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    GetWindowRect(dialog, &own);
-    int width = own.right - own.left, height = own.bottom - own.top;
-    SetWindowPos(dialog, nullptr, (area.right - area.left - width) / 2,
-                 (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    app_centre_on_owner(dialog);
     g_plr_login_dialog = dialog;
     if (g_net_login_refusal == 4)
         PostMessageA(dialog, WM_COMMAND, PLR_LOGIN_REGISTER, 0);

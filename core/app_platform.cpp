@@ -5,12 +5,53 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include <string.h>
+
+#include "core/app_place.h"
 #include "core/dbg_log.h"
 #include "core/upg_signature.h"
 
+namespace {
+
+// A message box stands centred on the window it belongs to. MessageBoxA
+// places it in the middle of the screen, so a hook of this thread moves it
+// when it is first activated: before it is drawn, and only the once, so a
+// user may still drag it away.
+HHOOK s_box_hook;
+HWND s_box_owner;
+
+LRESULT CALLBACK centre_box(int code, WPARAM wparam, LPARAM lparam)
+{
+    if (code == HCBT_ACTIVATE && s_box_owner) {
+        HWND box = (HWND)wparam;
+        char cls[8] = "";
+        GetClassNameA(box, cls, sizeof cls);
+        if (strcmp(cls, "#32770") == 0 && GetWindow(box, GW_OWNER) == s_box_owner) {
+            s_box_owner = nullptr;
+            app_centre_on_owner(box);
+        }
+    }
+    return CallNextHookEx(s_box_hook, code, wparam, lparam);
+}
+
+} // namespace
+
 int app_message_box(HWND owner, const char *text, const char *caption, UINT type)
 {
-    return MessageBoxA(owner, text, caption, type);
+    // A box with no owner named belongs to the window the user works in.
+    if (!owner)
+        owner = GetActiveWindow();
+    const HHOOK outer_hook = s_box_hook;
+    const HWND outer_owner = s_box_owner;
+    s_box_owner = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+    s_box_hook = s_box_owner ? SetWindowsHookExA(WH_CBT, centre_box, nullptr, GetCurrentThreadId())
+                             : nullptr;
+    const int answer = MessageBoxA(owner, text, caption, type);
+    if (s_box_hook)
+        UnhookWindowsHookEx(s_box_hook);
+    s_box_hook = outer_hook;
+    s_box_owner = outer_owner;
+    return answer;
 }
 
 INT_PTR app_dialog_box(HINSTANCE instance, const char *template_name, HWND owner,

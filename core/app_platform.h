@@ -11,7 +11,8 @@
 
 #include <ctime>
 
-// MessageBoxA.
+// MessageBoxA, the box centred on its owner (the active window when owner
+// is null).
 int app_message_box(HWND owner, const char *text, const char *caption, UINT type);
 // DialogBoxParamA: a modal dialog from a template of the program.
 INT_PTR app_dialog_box(HINSTANCE instance, const char *template_name, HWND owner,

@@ -4,9 +4,11 @@
 #include "movie/deal_open.h"
 
 #include <ctype.h>
+#include <stdio.h>
 #include <string.h>
 
 #include "core/util_safety.h"
+#include "movie/lin_format.h"
 
 char g_deal_hand_type_names[DEAL_HAND_TYPES][DEAL_HAND_TYPE_SIZE];
 int g_deal_hand_type_last = -1;
@@ -179,6 +181,129 @@ int deal_count_deals(const char *text)
 int deal_boards_shown(int markers, int deals)
 {
     return markers > 0 ? markers : deals;
+}
+
+namespace {
+
+// Checks one md argument (arg[0, len)); cut: its closing '|' is missing.
+int check_deal(const char *arg, size_t len, bool cut, DealCheck *out)
+{
+    if (len > 0 && (arg[0] == '*' || arg[0] == '^'))
+        return DEAL_FAULT_NONE; // a board of the online table's set
+    if (cut)
+        return out->fault = DEAL_FAULT_CUT;
+    size_t i = 0;
+    const bool adds = len > 0 && arg[0] == '0';
+    if (len > 0 && arg[0] >= '0' && arg[0] <= '4')
+        i = 1;
+    int owner[5][15] = {};
+    int held[5] = {};
+    int seat = 1, suit = 1;
+    for (; i < len && seat <= 4; i++) {
+        if (arg[i] == ',') {
+            seat++;
+            suit = 1;
+            continue;
+        }
+        if (int s = lin_suit_of(arg[i])) {
+            suit = s;
+            continue;
+        }
+        const int rank = lin_rank_of(arg[i]);
+        if (!rank)
+            continue;
+        out->seat = seat;
+        out->suit = suit;
+        out->rank = rank;
+        if (owner[suit][rank])
+            return out->fault = DEAL_FAULT_CARD_TWICE;
+        owner[suit][rank] = seat;
+        held[seat]++;
+    }
+    for (int s = 1; s <= 4; s++)
+        if (held[s] > 13) {
+            out->seat = s;
+            out->cards = held[s];
+            out->suit = out->rank = 0;
+            return out->fault = DEAL_FAULT_HAND_LONG;
+        }
+    if (adds)
+        return DEAL_FAULT_NONE;
+    int full = 0, empty_seat = 0;
+    for (int s = 1; s <= 4; s++) {
+        if (held[s] == 13)
+            full++;
+        else
+            empty_seat = s;
+    }
+    if (full == 3)
+        held[empty_seat] = 13; // the cards not dealt go to the fourth hand
+    int most = 0;
+    for (int s = 1; s <= 4; s++)
+        most = held[s] > most ? held[s] : most;
+    for (int s = 1; s <= 4; s++)
+        if (held[s] > 0 && held[s] < most) {
+            out->seat = s;
+            out->cards = held[s];
+            out->suit = out->rank = 0;
+            return out->fault = DEAL_FAULT_HAND_SHORT;
+        }
+    return DEAL_FAULT_NONE;
+}
+
+} // namespace
+
+int deal_check_movie_deals(const char *text, size_t length, DealCheck *out)
+{
+    memset(out, 0, sizeof *out);
+    const size_t end = strnlen(text, length);
+    lin_fill_tag_table();
+    size_t pos = 0;
+    while (pos < end) {
+        const LinItem item = lin_scan_item(text, pos, end, false);
+        if (item.kind == LIN_ITEM_END)
+            break;
+        if (item.kind == LIN_ITEM_TAG && item.tag == LIN_MD) {
+            const int deal = out->deal + 1;
+            memset(out, 0, sizeof *out);
+            out->deal = deal;
+            const size_t after = item.arg + item.arg_len;
+            const bool cut = after >= end;
+            if (check_deal(text + item.arg, item.arg_len, cut, out) != DEAL_FAULT_NONE)
+                return out->fault;
+        }
+        pos = item.next > pos ? item.next : pos + 1;
+    }
+    const int deals = out->deal;
+    memset(out, 0, sizeof *out);
+    out->deal = deals;
+    return DEAL_FAULT_NONE;
+}
+
+void deal_describe_fault(const DealCheck &check, char *out, size_t out_size)
+{
+    static const char *const seats[] = {"", "South", "West", "North", "East"};
+    static const char *const suits[] = {"", "spade", "heart", "diamond", "club"};
+    static const char *const ranks[] = {"", "", "two", "three", "four", "five", "six", "seven",
+                                        "eight", "nine", "ten", "jack", "queen", "king", "ace"};
+    const int seat = check.seat >= 1 && check.seat <= 4 ? check.seat : 0;
+    const int suit = check.suit >= 1 && check.suit <= 4 ? check.suit : 0;
+    const int rank = check.rank >= 2 && check.rank <= 14 ? check.rank : 0;
+    switch (check.fault) {
+    case DEAL_FAULT_CARD_TWICE:
+        snprintf(out, out_size, "deal %d: the %s %s is dealt twice", check.deal, suits[suit], ranks[rank]);
+        break;
+    case DEAL_FAULT_HAND_LONG:
+    case DEAL_FAULT_HAND_SHORT:
+        snprintf(out, out_size, "deal %d: %s holds %d cards", check.deal, seats[seat], check.cards);
+        break;
+    case DEAL_FAULT_CUT:
+        snprintf(out, out_size, "deal %d is cut short", check.deal);
+        break;
+    default:
+        snprintf(out, out_size, "no fault");
+        break;
+    }
 }
 
 std::string deal_last_file_match_bytes(const char *path, int first_board, int current_board)

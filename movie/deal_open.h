@@ -52,6 +52,34 @@ int deal_count_deals(const char *text);
 // The boards a movie shows: its board markers, or without any, its deals.
 int deal_boards_shown(int markers, int deals);
 
+// The first deal of a movie that no table can show, found before the movie
+// runs. Each "md" that deals afresh (dealer digit 1-4 or none) must give no
+// card twice and no hand more than 13 cards, and, after the fourth hand is
+// filled up when three hold 13, every hand that holds cards must hold as
+// many as the others (a hand of a diagram may be left empty). An "md" that
+// adds to the deal in progress (digit 0) is held to the first two rules; an
+// online board reference ("*n", "^n") is not a deal. An "md" whose closing
+// '|' is missing was cut off with its file.
+enum DealFault {
+    DEAL_FAULT_NONE,
+    DEAL_FAULT_CARD_TWICE, // card names the card
+    DEAL_FAULT_HAND_LONG,  // seat holds cards cards
+    DEAL_FAULT_HAND_SHORT, // seat holds cards cards, fewer than another hand
+    DEAL_FAULT_CUT,        // the text ends inside the deal
+};
+struct DealCheck {
+    int fault;  // DEAL_FAULT_*
+    int deal;   // 1 for the movie's first "md"
+    int seat;   // 1 South, 2 West, 3 North, 4 East
+    int cards;  // the seat's cards
+    int suit, rank;
+};
+// Scans text[0, length) (or to a NUL); returns the fault (DEAL_FAULT_NONE
+// when every deal can be shown) and fills out.
+int deal_check_movie_deals(const char *text, size_t length, DealCheck *out);
+// The fault in words for the user, as "deal 2: North holds 14 cards".
+void deal_describe_fault(const DealCheck &check, char *out, size_t out_size);
+
 // The "lastfile" record.
 enum { DEAL_LAST_NAME_MAX = 101 };
 enum DealLastForm { DEAL_LAST_BOOK = 1, DEAL_LAST_MATCH, DEAL_LAST_CONTEST };

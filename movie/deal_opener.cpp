@@ -26,11 +26,13 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_hands.h"
+#include "table/tbl_match_defaults.h"
 #include "table/tbl_step_texts.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_services.h"
+#include "trainer/lesson_question.h"
 #include "trainer/prob_file.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
@@ -69,9 +71,11 @@ const OpenFailure k_no_deal = {"AV003", "The file {1} holds no deal to show."};
 const OpenFailure k_kind_unread = {"AV004", "The file {1} is a {2} file, which this version of Corvane cannot read."};
 const OpenFailure k_not_a_deal = {"AV005", "The file {1} is not a deal file that this version of Corvane can read."};
 const OpenFailure k_bad_problem = {"AV006", "The problem file {1} cannot be played: {2}."};
+const OpenFailure k_impossible_deal = {"AV007", "The file {1} holds an impossible deal ({2}); nothing of it is shown."};
 
 const OpenFailure *s_failure;
 const char *s_failed_kind = "";
+char s_fault_words[100];
 
 // result: what g_deal_open_result says; null leaves it (a movie that shows
 // nothing still opened as a movie).
@@ -193,6 +197,21 @@ int open_movie()
         deal_close_file();
         g_app_text_length = length;
         g_lin_text_source = LIN_SOURCE_LOCAL;   // a file the user opened
+        // A deal no table can hold (a card twice, a hand too long or cut
+        // short, the file ending inside a deal) is refused before anything
+        // of the movie is shown: the table stays empty.
+        DealCheck check;
+        if (deal_check_movie_deals(g_lin_movie_text, (size_t)length, &check) != DEAL_FAULT_NONE) {
+            deal_describe_fault(check, s_fault_words, sizeof s_fault_words);
+            s_failed_kind = s_fault_words;
+            fail(k_impossible_deal, "impossible deal");
+            g_lin_movie_text[0] = 0;
+            g_app_text_length = 0;
+            g_trainer_document_mode = 0;
+            tbl_update_board_caption();
+            tbl_update_nav_buttons();
+            return 0;
+        }
     }
     g_lin_board_count = deal_count_boards(g_lin_movie_text);
     const int deals = deal_count_deals(g_lin_movie_text);
@@ -208,6 +227,12 @@ int open_movie()
         fail(k_no_deal, nullptr);
     g_lin_language_allowed = 1;
     lin_run_movie(1);
+    // A team match opens on its first board: the page of its header (vg,
+    // rs, pn) before the first board marker shows no deal, and this viewer
+    // has no score sheet to choose a board from.
+    if (g_rules_board_remap_on == 1 && g_lin_board_index < 0 && g_lin_resume_pos > 0
+        && !g_lin_text_in_memory && g_net_online != 1)
+        movie_continue();
     g_lin_language_allowed = 0;
     if (!(g_lobby_problem_active == 1 || g_trainer_document_mode == 1 || g_lobby_view == -4))
         tbl_recreate_toolbar();
@@ -238,6 +263,12 @@ void after_read()
             tbl_set_hand_visible(seat, g_tbl_shown_seat == seat || g_tbl_shown_seat == 0 ? -1 : 1);
         g_deal_played_count = 0;
         prob_reset_play();
+        // A hand record holds no auction: the user bids it. The auction
+        // starts afresh with the dealer on turn and the bidding box asks
+        // for each call in turn.
+        tbl_reset_auction_entry(1);
+        if (g_tbl_main_window && !g_deal_board_reload)
+            lesson_start_practice_quiz();
         tbl_update_nav_buttons();
     }
     if (g_tbl_main_window && !g_deal_reopening && !g_net_online) {

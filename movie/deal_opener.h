@@ -22,7 +22,7 @@ extern char g_lobby_problem_set_letter;
 extern char g_deal_file_code[DEAL_FILE_CODE_SIZE];
 extern char g_deal_file_name[DEAL_FILE_NAME_SIZE];
 // What the last call did, for the log and the tests: "movie", "hand record",
-// "not available", "cannot open" or "".
+// "not available", "cannot open", "impossible deal" or "".
 extern const char *g_deal_open_result;
 
 // Returns 1 when a problem file was read for play, otherwise 0.

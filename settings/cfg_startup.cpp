@@ -5,6 +5,7 @@
 #include "community/chat_services.h"
 #include "community/chat_sound_win.h"
 #include "core/app_globals.h"
+#include "core/app_place.h"
 #include "core/app_platform.h"
 #include "core/app_utils.h"
 #include "core/lang_table.h"
@@ -106,6 +107,7 @@ INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM wparam, L
     switch (message) {
     case WM_INITDIALOG:
         g_cfg_options_dialog = dialog;
+        app_centre_on_owner(dialog);
         fill_options(dialog);
         return TRUE;
     case WM_COMMAND: options_command(dialog, LOWORD(wparam)); return TRUE;

@@ -13,6 +13,7 @@
 #include "movie/lin_host.h"
 #include "table/tbl_bidbox.h"
 #include "tourney/res_declarer.h"
+#include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"
 
 static void enter_call(int round, int col, int level, int kind)
@@ -167,8 +168,13 @@ void tbl_play_next_event()
     g_deal_auction_round = round;
     deal_set_auction_cell(round, col, AuctionCell{0, 0});
     if (g_deal_phase < 3) {
-        // The seat that calls in the new cursor column acts next.
+        // The seat that calls in the new cursor column acts next. In the
+        // bidding practice of a viewed deal the box asks for its call
+        // (not while the program runs through the deal by itself).
         g_prob_seat_on_turn = tbl_grid_column_seat(col);
+        if (g_trainer_document_mode == 2 && g_tbl_auction_entry_on == 1 && g_srv_deal_state == 2
+            && !g_tbl_skip_pauses)
+            lesson_ask_bid_question(g_prob_seat_on_turn);
     } else {
         g_prob_seat_on_turn = g_deal_opening_leader;
         g_prob_current_player = g_prob_seat_on_turn;

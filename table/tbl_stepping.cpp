@@ -656,7 +656,11 @@ void tbl_update_nav_buttons()
 
     const bool remap = g_rules_board_remap_on == 1;
     const bool paused = g_lin_resume_pos > 0;
-    const bool board_goes_on = !(remap && paused) || more_of_board_follows();
+    // In a match the boards are chosen by the board and room commands, so a
+    // step never runs from one board into the next; a page before the first
+    // board (the match's header) is no board, and steps into the first.
+    const bool before_first_board = g_lin_board_index < 0;
+    const bool board_goes_on = !(remap && paused) || more_of_board_follows() || before_first_board;
     const bool link = g_lin_link_follows != 0;
     const bool has_window = g_tbl_main_window != nullptr;
     const int reached = g_lin_last_page >= 1 && g_lin_last_page < 3000 ? g_lin_page_steps[g_lin_last_page] : 0;

@@ -149,7 +149,7 @@ void connect_failed()
     }
     g_net_wait_kind = 0;
     net_log_line("Cannot Connect.");
-    if (app_message_box(nullptr, text.c_str(), caption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (app_message_box(g_tbl_main_window, text.c_str(), caption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
         char url[CFG_HELP_SITE_SIZE + 64];
         snprintf(url, sizeof url, "%s/help/%d/cannotconnect.html", g_cfg_help_site,
                  g_app_help_language);
@@ -194,7 +194,7 @@ int net_login_dialog()
 {
     g_net_exit_requested = 0;
     g_tbl_start_choice = 113;
-    INT_PTR result = app_dialog_box(GetModuleHandleA(nullptr), "LOGIN", nullptr,
+    INT_PTR result = app_dialog_box(GetModuleHandleA(nullptr), "LOGIN", g_tbl_main_window,
                                     plr_login_dlgproc, 0);
     if (result == IDOK)
         return 1;
@@ -216,7 +216,7 @@ void net_connect_and_login()
         return;
     net_reset_session_state();
     set_main_window_style();
-    // The LOGIN dialog (no owner) stands over the main window.
+    // The LOGIN dialog, owned by the main window, stands over it.
     if (g_tbl_main_window)
         ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
     if (g_net_reconnect_state == 0 && !net_login_dialog())

@@ -234,3 +234,59 @@ TEST(DealOpen, VerdictWordsByLanguage)
         EXPECT_STREQ(c.correct, deal_verdict_word(DEAL_VERDICT_CORRECT, c.language));
     }
 }
+
+// A deal no table can hold is found before the movie runs; every deal a
+// file may rightly hold passes. Hands: S AK74 H A5 D KQJ3 C 862 and so on,
+// a whole deal of four 13-card hands.
+TEST(DealOpen, ImpossibleDealsAreFoundBeforeTheMovieRuns)
+{
+    const std::string south = "SAK74HA5DKQJ3C862", west = "SQT8HKJ973D95CQT4",
+                      north = "SJ652HQ84DAT7CAK5", east = "S93HT62D8642CJ973";
+    const std::string whole = south + "," + west + "," + north + "," + east;
+    struct Case {
+        std::string text;
+        int fault, deal, seat, cards, suit, rank;
+        const char *words;
+    } cases[] = {
+        // Catches: a whole deal, a three-hand deal (the fourth is filled
+        // up), a two-hand diagram or an end position refused as impossible.
+        {"md|1" + whole + "|", DEAL_FAULT_NONE, 0, 0, 0, 0, 0, "no fault"},
+        {"md|3" + south + "," + west + "," + north + ",|pg||", DEAL_FAULT_NONE, 0, 0, 0, 0, 0, "no fault"},
+        {"md|2" + south + ",," + north + ",|", DEAL_FAULT_NONE, 0, 0, 0, 0, 0, "no fault"},
+        {"md|1SAK,SQJ,ST9,S87|", DEAL_FAULT_NONE, 0, 0, 0, 0, 0, "no fault"},
+        {"md|0SA,HK|", DEAL_FAULT_NONE, 0, 0, 0, 0, 0, "no fault"},
+        {"md|*3|", DEAL_FAULT_NONE, 0, 0, 0, 0, 0, "no fault"},
+        // Catches: a hand of 15 cards shown (West holds East's two spades).
+        {"md|1" + south + "," + west + "S93," + north + "," + east.substr(3) + "|", DEAL_FAULT_HAND_LONG, 1, 2, 15, 0,
+         0, "deal 1: West holds 15 cards"},
+        // Catches: a card dealt to two hands (the spade ace to North too),
+        // also in the second deal of a file.
+        {"md|1" + whole + "|pg||md|2" + south + "," + west + "," + "SA" + north.substr(1) + "," + east + "|",
+         DEAL_FAULT_CARD_TWICE, 2, 3, 0, 1, 14, "deal 2: the spade ace is dealt twice"},
+        {"md|0SAA|", DEAL_FAULT_CARD_TWICE, 1, 1, 0, 1, 14, "deal 1: the spade ace is dealt twice"},
+        // Catches: two hands cut short shown as they are (13, 13, 11, 11).
+        {"md|4" + south + "," + west + "," + north.substr(0, 15) + "," + east.substr(0, 15) + "|",
+         DEAL_FAULT_HAND_SHORT, 1, 3, 11, 0, 0, "deal 1: North holds 11 cards"},
+        // Catches: a file cut inside md showing short hands; also cut
+        // right after the tag's bar.
+        {"md|1" + whole + "|pg||md|1" + south + "," + west.substr(0, 6), DEAL_FAULT_CUT, 2, 0, 0, 0, 0,
+         "deal 2 is cut short"},
+        {"pn|a,b,c,d|md|", DEAL_FAULT_CUT, 1, 0, 0, 0, 0, "deal 1 is cut short"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        DealCheck check;
+        EXPECT_EQ(c.fault, deal_check_movie_deals(c.text.c_str(), c.text.size(), &check));
+        EXPECT_EQ(c.fault, check.fault);
+        if (c.fault != DEAL_FAULT_NONE) {
+            EXPECT_EQ(c.deal, check.deal);
+            EXPECT_EQ(c.seat, check.seat);
+            EXPECT_EQ(c.cards, check.cards);
+            EXPECT_EQ(c.suit, check.suit);
+            EXPECT_EQ(c.rank, check.rank);
+        }
+        char words[100];
+        deal_describe_fault(check, words, sizeof words);
+        EXPECT_STREQ(c.words, words);
+    }
+}

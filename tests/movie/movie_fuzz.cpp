@@ -1,5 +1,5 @@
-// Fuzz driver: arbitrary bytes as a movie, run through the scanner and the
-// interpreter (start, a few continues, a step back), as local or network
+// Fuzz driver: arbitrary bytes as a movie, run through the scanner, the
+// opener's deal check and the interpreter (start, a few continues, a step back), as local or network
 // text, in the single- or double-byte interface language, at an online
 // table or offline, chosen by the first byte.
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "lobby/lobby_state.h"
+#include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_interp.h"
@@ -29,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         pos = item.next;
     }
+
+    // The opener's check of the deals before the movie runs, and its words.
+    DealCheck check;
+    deal_check_movie_deals(text, len, &check);
+    char words[100];
+    deal_describe_fault(check, words, sizeof words);
 
     g_cfg_ui_language = (mode & 1) ? 12 : 3;
     g_lobby_view = (mode & 2) ? -4 : 0;

@@ -27,6 +27,7 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
+#include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tests/app/app_test_util.h"
@@ -117,6 +118,15 @@ protected:
     // What a player sees of each hand, South, West, North, East: 'F' when
     // every card the seat holds shows its own face where it lies, 'B' when
     // every one shows WDECK's upright back, '?' otherwise.
+    // A card the open bidding box stands over (the box is drawn over the
+    // table beside South's hand) is not looked at.
+    static bool under_bidding_box(const RECT &r)
+    {
+        if (g_tbl_bidbox_open != 1)
+            return false;
+        const TblRect &first = g_tbl_bidbox_level_rects[1], &alert = g_tbl_bidbox_alert_rect;
+        return r.right > first.left && r.left < alert.right && r.bottom > first.top && r.top < alert.bottom;
+    }
     std::string hands_seen()
     {
         TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap), cards = deck();
@@ -126,7 +136,7 @@ protected:
             int held = 0, faces = 0, backs = 0;
             for (int suit = 1; suit <= 4; suit++)
                 for (int rank = 2; rank <= 14; rank++) {
-                    if (g_prob_card_owners[suit][rank] != seat)
+                    if (g_prob_card_owners[suit][rank] != seat || under_bidding_box(g_paint_card_rects[suit][rank]))
                         continue;
                     held++;
                     const RECT &r = g_paint_card_rects[suit][rank];
@@ -442,6 +452,7 @@ TEST_F(TableHands, AHandRecordShowsEveryHand)
     movie_open_file();
     ASSERT_EQ(1, g_prob_deal_list_open);
     ASSERT_EQ(2, g_prob_card_owners[1][13]); // the file's deal is on the table (spade king West's)
+    EXPECT_EQ(1, g_tbl_bidbox_open) << "the dealer is asked for the first call";
     paint();
     // Each row is centred on the cards its seat holds: a reader that leaves
     // the held counts at zero places every row half a hand too far right,

@@ -31,6 +31,7 @@
 #include "table/tbl_stepping.h"
 #include "table/tbl_toolbar.h"
 #include "tests/table/table_fixture.h"
+#include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
@@ -532,6 +533,74 @@ TEST_F(ViewCommands, MatchDefaultsStartAnUntitledMatch)
     EXPECT_EQ(10, g_deal_match_store[1][40].claim);
     for (int i = 0; i < DEAL_MATCH_BOARDS; i++)
         g_deal_match_store[1][i] = MatchBoardStore{};
+}
+
+// The auction entry restarted on a viewed deal, for each dealer. Faults:
+// keep 0 (or no dealer) not making West the dealer; keep 1 losing the
+// file's dealer; the cursor or the seat on turn not in the dealer's column
+// (South's column is the fourth); the last auction's bid, doubling or
+// phase left; the step buttons offering steps that do not exist; anything
+// changed in a document that is no viewed deal.
+TEST_F(ViewCommands, AuctionEntryRestartsWithTheDealerOnTurn)
+{
+    const int nav[5] = {1031, 1030, 104, 1064, 1065}; // start, back, stop, forward, end
+    struct Case {
+        int dealer, keep, recorded;
+        int want_dealer, want_column;
+    } cases[] = {
+        {1, 1, 0, 1, 4}, {2, 1, 0, 2, 1}, {3, 1, 0, 3, 2}, {4, 1, 0, 4, 3},
+        {3, 0, 0, 2, 1}, {0, 1, 0, 2, 1}, {4, 1, 5, 4, 3}, {4, 0, 5, 2, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "dealer " << c.dealer << " keep " << c.keep << " calls " << c.recorded);
+        for (int id : nav)
+            button(id, TBSTATE_ENABLED);
+        g_trainer_document_mode = 2;
+        g_deal_dealer = c.dealer;
+        g_deal_played_count = 7;
+        g_tbl_calls_total = c.recorded;
+        g_tbl_calls_done = 3;
+        g_tbl_last_bid_level = 4;
+        g_tbl_last_bid_strain = 1;
+        g_deal_last_bidder = 3;
+        g_res_contract_doubling = 2;
+        g_deal_phase = 3;
+        g_tbl_auction_entry_on = 0;
+        g_prob_play_count = 9;
+        g_deal_auction_round = 5;
+        g_deal_auction_seat = 3;
+        tbl_reset_auction_entry(c.keep);
+        EXPECT_EQ(c.want_dealer, g_deal_dealer);
+        EXPECT_EQ(c.want_dealer, g_prob_seat_on_turn);
+        EXPECT_EQ(c.want_column, g_deal_auction_start_seat);
+        EXPECT_EQ(c.want_column, g_deal_auction_seat);
+        EXPECT_EQ(1, g_deal_auction_round);
+        EXPECT_EQ(c.keep && c.dealer >= 1 ? 7 : 0, g_deal_played_count);
+        EXPECT_EQ(0, g_tbl_last_bid_level);
+        EXPECT_EQ(0, g_tbl_last_bid_strain);
+        EXPECT_EQ(0, g_deal_last_bidder);
+        EXPECT_EQ(0, g_res_contract_doubling);
+        EXPECT_EQ(-1, g_deal_phase);
+        EXPECT_EQ(1, g_tbl_auction_entry_on);
+        EXPECT_EQ(0, g_tbl_calls_done);
+        EXPECT_EQ(1, g_prob_play_count);
+        for (int slot = 0; slot < 3; slot++)
+            EXPECT_EQ(0, state(nav[slot]) & TBSTATE_ENABLED) << "slot " << slot;
+        const LRESULT forward = c.keep && c.recorded > 0 ? TBSTATE_ENABLED : 0;
+        EXPECT_EQ(forward, state(nav[3]) & TBSTATE_ENABLED);
+        EXPECT_EQ(forward, state(nav[4]) & TBSTATE_ENABLED);
+    }
+    // Not a viewed deal (a problem played against the program): nothing.
+    g_trainer_document_mode = 1;
+    g_deal_dealer = 3;
+    g_deal_phase = 3;
+    g_tbl_auction_entry_on = 0;
+    tbl_reset_auction_entry(0);
+    EXPECT_EQ(3, g_deal_dealer);
+    EXPECT_EQ(3, g_deal_phase);
+    EXPECT_EQ(0, g_tbl_auction_entry_on);
+    g_trainer_document_mode = 0;
+    g_tbl_calls_total = 0;
 }
 
 } // namespace
