@@ -145,6 +145,9 @@ void reset_document()
     if (!g_lin_text_in_memory)
         tbl_clear_annotation_index();
     tbl_reset_auction_and_cards();
+    // Offline the bidding practice belongs to the deal it was started on.
+    if (g_net_online != 1 && g_srv_deal_state > 0)
+        g_srv_deal_state = 0;
     lin_reset_movie();
     g_tbl_auction_empty = 0;
     g_lin_link_follows = 0;

@@ -234,30 +234,49 @@ TEST_F(CorvaneExe, AnImpossibleDealIsRefusedNamingItsFile)
     TestPixels felt = art.picture("FELT"), deck = art.picture("DECK2");
     ASSERT_LT(0, felt.width());
     ASSERT_EQ(956, deck.width());
+    // The first file on the command line, the others by File > Open in the
+    // same program.
+    ScreenLock screen_lock;
+    HWND main = nullptr;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         write_file(folder_ / c.file, c.text);
         std::string box;
-        ScreenLock screen_lock;
-        HWND main = start_through_box(c.file, &box);
-        ASSERT_NE(nullptr, main) << "no message box";
+        if (!main) {
+            main = start_through_box(c.file, &box);
+            ASSERT_NE(nullptr, main) << "no message box";
+        } else {
+            PostMessageA(main, WM_COMMAND, 1025, 0);
+            HWND files = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770",
+                                                 "Open Bridge Movie", 100);
+            ASSERT_NE(nullptr, files);
+            HWND edit = file_name_edit(files);
+            ASSERT_NE(nullptr, edit);
+            SendMessageA(edit, WM_SETTEXT, 0, (LPARAM)(folder_ / c.file).c_str());
+            PostMessageA(files, WM_COMMAND, IDOK, 0);
+            for (DWORD start = GetTickCount(); IsWindow(files) && GetTickCount() - start < 5000;)
+                Sleep(20);
+            HWND shown = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770", nullptr, 100);
+            ASSERT_NE(nullptr, shown) << "no message box";
+            EnumChildWindows(shown, collect_static_text, reinterpret_cast<LPARAM>(&box));
+            PostMessageA(shown, WM_COMMAND, IDOK, 0);
+            for (DWORD start = GetTickCount(); IsWindow(shown) && GetTickCount() - start < 5000;)
+                Sleep(20);
+        }
         EXPECT_NE(std::string::npos, box.find(c.file)) << box;
         EXPECT_NE(std::string::npos, box.find("impossible deal")) << box;
         EXPECT_NE(std::string::npos, box.find(c.fault)) << box;
-        // The table is painted (the felt where the hands stand) and no card
-        // of South's or West's hand is on it.
+        // The table is painted (the felt where the hands stand) and neither
+        // South's heart ace nor West's heart king is on it.
         EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
                       std::string faults = felt_faults(shot, felt, {{5, 140}, {160, 300}, {420, 300}});
-                      for (POINT card : {POINT{2, 14}, POINT{1, 13}, POINT{3, 12}, POINT{4, 12}})
+                      for (POINT card : {POINT{2, 14}, POINT{2, 13}})
                           if (!find_cards(shot, deck, card.x, card.y).empty())
                               faults += "a card of the deal is shown; ";
                       return faults;
                   }));
-        EXPECT_EQ(0u, close_and_wait(main));
-        CloseHandle(process_.hProcess);
-        CloseHandle(process_.hThread);
-        process_ = {};
     }
+    EXPECT_EQ(0u, close_and_wait(main));
 }
 
 namespace {
@@ -272,6 +291,24 @@ void user_key(WORD key)
     }
     in[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, in, sizeof(INPUT));
+}
+
+// Presses the key in the window until check finds nothing wrong: the window
+// is brought to the front first (tests beside this one may take the
+// keyboard), and a press that went elsewhere is made again, four times at
+// most. Each press may step once more; the checks allow for that.
+template <class Check>
+std::string press_until(HWND window, WORD key, Check check)
+{
+    std::string faults = "no key pressed";
+    for (int attempt = 0; attempt < 4 && !faults.empty(); attempt++) {
+        SetForegroundWindow(window);
+        for (DWORD start = GetTickCount(); GetForegroundWindow() != window && GetTickCount() - start < 2000;)
+            Sleep(20);
+        user_key(key);
+        faults = wait_until_shown(window, check, 3000);
+    }
+    return faults;
 }
 
 // Where the card's strip shows in a hand (exactly one place), or {-1, -1}.
@@ -322,9 +359,7 @@ TEST_F(CorvaneExe, ATeamMatchOpensOnItsFirstBoardAndSteps)
     EXPECT_EQ(TBSTATE_ENABLED, SendMessageA(bar, TB_GETSTATE, 1064, 0) & TBSTATE_ENABLED);
 
     // Right steps to the first trick: North's diamond ace leaves the hand.
-    SetForegroundWindow(main);
-    user_key(VK_RIGHT);
-    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+    EXPECT_EQ("", press_until(main, VK_RIGHT, [&](const TestPixels &shot) {
                   for (POINT p : find_cards(shot, deck, 3, 14))
                       if (p.x == ace.x && p.y == ace.y)
                           return "the diamond ace is still in North's hand";
@@ -340,9 +375,7 @@ TEST_F(CorvaneExe, ATeamMatchOpensOnItsFirstBoardAndSteps)
               }));
     EXPECT_TRUE(capture_png(main, screenshot_folder() + "\\match_header.png"));
     EXPECT_EQ(TBSTATE_ENABLED, SendMessageA(bar, TB_GETSTATE, 1064, 0) & TBSTATE_ENABLED);
-    SetForegroundWindow(main);
-    user_key(VK_RIGHT);
-    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+    EXPECT_EQ("", press_until(main, VK_RIGHT, [&](const TestPixels &shot) {
                   return card_in_hand(shot, deck, 2, 14).x >= 0 ? "" : "the step did not enter board 1";
               }));
     EXPECT_EQ(0u, close_and_wait(main));
@@ -483,5 +516,35 @@ TEST_F(CorvaneExe, AHandRecordIsBidWithTheBiddingBox)
                   return shown_box(shot).found() ? "the bidding box stays after the auction" : "";
               }));
     EXPECT_TRUE(capture_png(main, screenshot_folder() + "\\hand_record_bid.png"));
+
+    // Fault: the bidding practice of the hand record left on, so that the
+    // next deal file opened cannot be stepped. The sample movie opened by
+    // File > Open steps forward from its first stop.
+    ASSERT_TRUE(copy_fixture("stepping.lin"));
+    PostMessageA(main, WM_COMMAND, 1025, 0);
+    HWND files = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770",
+                                         "Open Bridge Movie", 100);
+    ASSERT_NE(nullptr, files);
+    HWND edit = file_name_edit(files);
+    ASSERT_NE(nullptr, edit);
+    SendMessageA(edit, WM_SETTEXT, 0, (LPARAM)(folder_ / "stepping.lin").c_str());
+    PostMessageA(files, WM_COMMAND, IDOK, 0);
+    HWND bar = FindWindowExA(main, nullptr, TOOLBARCLASSNAMEA, nullptr);
+    ASSERT_NE(nullptr, bar);
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels deck = art.picture("DECK2");
+    ASSERT_EQ(956, deck.width());
+    POINT jack = {-1, -1};
+    ASSERT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  jack = card_in_hand(shot, deck, 4, 11);
+                  return jack.x >= 0 ? "" : "East's club jack not in the hand";
+              }));
+    // The auction, then the first trick: the club jack leaves East's hand.
+    EXPECT_EQ("", press_until(main, VK_RIGHT, [&](const TestPixels &shot) {
+                  for (POINT p : find_cards(shot, deck, 4, 11))
+                      if (p.x == jack.x && p.y == jack.y)
+                          return "the movie did not step to its first trick";
+                  return "";
+              }));
     EXPECT_EQ(0u, close_and_wait(main));
 }
