@@ -1,0 +1,325 @@
+// The board box and the score panel of the real "New Deal Window" as the
+// program fills them: the user joins a table through the real lobby-table
+// messages and the dispatcher, the server deals and sends the table's
+// running score, and the window is painted off screen. The texts are read
+// from the painted boxes: each box is as wide as its widest line.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/app/app_tables.h"
+#include "core/app_state.h"
+#include "core/lang_table.h"
+#include "core/net_link.h"
+#include "core/net_wait.h"
+#include "core/rules_board.h"
+#include "core/srv_dispatch.h"
+#include "core/srv_state.h"
+#include "lobby/lobby_services.h"
+#include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
+#include "movie/deal_files.h"
+#include "movie/deal_opener.h"
+#include "movie/lin_deal_state.h"
+#include "paint/paint_board_box.h"
+#include "paint/paint_frame.h"
+#include "settings/cfg_colors.h"
+#include "settings/cfg_settings.h"
+#include "settings/cfg_startup.h"
+#include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "tests/app/app_platform_fake.h"
+#include "tests/table/table_fixture.h"
+#include "tourney/match_room_rules.h"
+#include "tourney/res_state.h"
+#include "tourney/trn_records.h"
+#include "tourney/trn_services.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+const int kAlice = 7, kZed = 20, kBob = 21;
+const COLORREF kAuction = RGB(200, 220, 255); // the AUCTION colour of these tests
+const COLORREF kNames = RGB(255, 230, 180);   // the first team's colour
+const COLORREF kTeam2 = RGB(190, 255, 190);   // the second team's colour
+
+void put_number(Bytes &m, int n)
+{
+    m.push_back((unsigned char)(n / 253 + 1));
+    m.push_back((unsigned char)(n % 253 + 1));
+}
+Bytes with_nul(Bytes m)
+{
+    m.push_back(0);
+    return m;
+}
+// Type 9, sub-code 1: the table of host, its type and room (sent as the room
+// plus 2), channel 1 and the tournament id's digits.
+Bytes create(int host, int type, int room, int tourney = 0)
+{
+    Bytes m{9, 1};
+    put_number(m, host);
+    m.push_back((unsigned char)type);
+    m.push_back((unsigned char)(room + 2));
+    m.push_back(2);
+    if (tourney)
+        for (char c : std::to_string(tourney))
+            m.push_back((unsigned char)c);
+    return m;
+}
+Bytes join(int host, int user)
+{
+    Bytes m{9, 3};
+    put_number(m, host);
+    put_number(m, user);
+    return m;
+}
+// The table's running score (class 15, code 8) as the server sends it to a
+// newcomer.
+Bytes table_score(const std::string &text)
+{
+    Bytes m{15, 8};
+    put_number(m, kZed);
+    m.insert(m.end(), text.begin(), text.end());
+    return with_nul(m);
+}
+
+std::string catalogue(const char *key)
+{
+    char text[300] = "";
+    lang_text(key, text, sizeof text);
+    return text;
+}
+
+int text_width(HFONT font, const std::string &text)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+// The board box's line height, as the box's edges are drawn.
+int board_line_height() { return g_cfg_big_deal == 1 && g_cfg_wide_client ? 27 : g_deal_card_height - 71; }
+
+// The board box's width when its widest line is that text.
+int board_box_width(const std::string &widest)
+{
+    const int h = board_line_height();
+    int w = text_width(g_tbl_font_list, widest) + 10;
+    if (w < h)
+        w = h;
+    return w + 2 * h + 7;
+}
+
+TourneyRecord g_event;
+
+class TableScores : public ::testing::Test {
+protected:
+    HBRUSH saved_brushes[3] = {};
+    COLORREF saved_colours[3] = {};
+    TempFolder folder;
+    void SetUp() override
+    {
+        ASSERT_EQ(1, load_english_catalogue());
+        cfg_set_default_settings();
+        ASSERT_EQ(1, create_low_main_window(false));
+        net_reset_session_state();
+        net_queue_clear();
+        g_fake.boxes.clear();
+        g_net_online = 1;
+        g_net_own_player = kAlice;
+        strcpy(g_srv_player_names[kAlice], "alice");
+        strcpy(g_srv_player_names[kZed], "zed");
+        strcpy(g_srv_player_names[kBob], "bob");
+        g_lobby_view = 1;
+        g_net_table_kind = -1;
+        g_event = TourneyRecord{};
+        g_event.id = 4711;
+        g_trn_first = g_trn_last = &g_event;
+        saved_brushes[0] = g_cfg_brush_auction;
+        saved_brushes[1] = g_cfg_brush_names;
+        saved_brushes[2] = g_cfg_brush_team2;
+        saved_colours[0] = g_cfg_bg_auction;
+        saved_colours[1] = g_cfg_bg_names;
+        saved_colours[2] = g_cfg_bg_team2;
+        g_cfg_bg_auction = kAuction;
+        g_cfg_bg_names = kNames;
+        g_cfg_bg_team2 = kTeam2;
+        g_cfg_brush_auction = CreateSolidBrush(kAuction);
+        g_cfg_brush_names = CreateSolidBrush(kNames);
+        g_cfg_brush_team2 = CreateSolidBrush(kTeam2);
+        g_cfg_felt_table = 0;
+    }
+    void TearDown() override
+    {
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+        g_srv_current_tourney = nullptr;
+        g_trn_first = g_trn_last = nullptr;
+        net_queue_clear();
+        g_net_online = 0;
+        g_net_wait_kind = 0;
+        g_lobby_view = 0;
+        g_net_table_kind = -1;
+        g_srv_deal_running = 0;
+        g_srv_seat_flags[5] = 0;
+        destroy_test_main_window();
+        DeleteObject(g_cfg_brush_auction);
+        DeleteObject(g_cfg_brush_names);
+        DeleteObject(g_cfg_brush_team2);
+        g_cfg_brush_auction = saved_brushes[0];
+        g_cfg_brush_names = saved_brushes[1];
+        g_cfg_brush_team2 = saved_brushes[2];
+        g_cfg_bg_auction = saved_colours[0];
+        g_cfg_bg_names = saved_colours[1];
+        g_cfg_bg_team2 = saved_colours[2];
+    }
+    static void feed(const Bytes &m)
+    {
+        net_queue_message((int)m.size(), m.data());
+        srv_dispatch_message();
+    }
+    // zed's table of the type in the room, bob in West, joined by the user,
+    // and a deal started there.
+    static void join_zeds_table(int type, int room, int tourney = 0)
+    {
+        feed(create(kZed, type, room, tourney));
+        feed(join(kZed, kBob));
+        g_srv_player_table[kZed]->seat[2] = kBob;
+        g_net_wait_kind = 3;
+        feed(join(kZed, kAlice));
+        ASSERT_EQ(-4, g_lobby_view);
+        ASSERT_EQ(type, g_net_table_kind);
+        feed(with_nul({6}));
+    }
+    void open(const std::string &movie)
+    {
+        const std::string path = folder / "match.lin";
+        FILE *f = fopen(path.c_str(), "wb");
+        ASSERT_NE(nullptr, f);
+        fwrite(movie.data(), 1, movie.size(), f);
+        fclose(f);
+        snprintf(g_tbl_current_file, sizeof g_tbl_current_file, "%s", path.c_str());
+        movie_open_file();
+    }
+    static TestPixels paint()
+    {
+        paint_offscreen(g_tbl_main_window);
+        return TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+    }
+    // The score panel's rounded box below the board box: the right edge of
+    // its fill in the colour along the middle of its first line (its frame
+    // is the next pixel), or -1 when no pixel there has the colour.
+    static int panel_right(const TestPixels &p, COLORREF fill)
+    {
+        const int y = g_paint_board_box.bottom + 3 + 8;
+        for (int x = 400; x >= 5; x--)
+            if (p.at(x, y) == fill)
+                return x + 2;
+        return -1;
+    }
+    // The right edge the panel has when its widest line is that text.
+    static int panel_right_for(const std::string &a, const std::string &b = "")
+    {
+        const int wa = text_width(g_tbl_font_text, a), wb = text_width(g_tbl_font_text, b);
+        return 5 + (wa > wb ? wa : wb) + 10;
+    }
+    // The side labels of percentages and IMP totals: the sides' names with
+    // SHOW_NSEW (on by default), else We and They.
+    static std::string label(int first)
+    {
+        if (g_cfg_show_nsew)
+            return catalogue(first ? "A0033" : "A0032");
+        return catalogue(first ? "AF002" : "AF003");
+    }
+};
+
+// Catches: line 0 of the board box left empty at an online table because
+// nothing gives the painter the table kind's name; the box then shrinks to
+// its edges.
+TEST_F(TableScores, BoardBoxNamesTheTableKind)
+{
+    join_zeds_table(8, 5);
+    paint();
+    const RECT box = g_paint_board_box;
+    const int h = board_line_height();
+    EXPECT_EQ(3 * h + 1, box.bottom) << "one line: the table kind";
+    EXPECT_EQ(board_box_width(catalogue("AC219")), box.right) << "line 0 is not \"" << catalogue("AC219") << "\"";
+}
+
+// Catches: a table of a team match not named by its kind in the match
+// ("AF081" at an IMP table), the program not telling the painter that the
+// current tournament is a team match.
+TEST_F(TableScores, BoardBoxNamesTheTeamMatchTable)
+{
+    g_event.kind = 2;
+    g_srv_current_tourney = &g_event;
+    join_zeds_table(8, 5);
+    g_srv_current_tourney = &g_event;
+    paint();
+    EXPECT_EQ(board_box_width(catalogue("AF081")), g_paint_board_box.right)
+        << "line 0 is not \"" << catalogue("AF081") << "\"";
+}
+
+// Catches: the running score of an IMP table never shown (the join does not
+// mark the table's score as kept, so the panel waits for a flag nobody
+// sets); and the score message's boards count dropped.
+TEST_F(TableScores, ImpTableShowsItsRunningScore)
+{
+    join_zeds_table(8, 5);
+    feed(table_score("0,0,5"));
+    EXPECT_EQ(5, g_res_boards_scored) << "boards scored of the table's score";
+    TestPixels p = paint();
+    // The two sides' 0.0 IMPs, in the AUCTION colour.
+    const int want = panel_right_for(label(1) + ": 0.0 IMPs", label(0) + ": 0.0 IMPs");
+    EXPECT_EQ(want, panel_right(p, kAuction)) << "no IMP totals below the board box";
+}
+
+// Catches: the pairs table's percentages not shown for the same reason.
+TEST_F(TableScores, PairsTableShowsItsPercentages)
+{
+    join_zeds_table(7, 5);
+    TestPixels p = paint();
+    const int want = panel_right_for(label(1) + ": 50.0%", label(0) + ": 50.0%");
+    EXPECT_EQ(want, panel_right(p, kAuction)) << "no percentages below the board box";
+}
+
+// Catches: the table's score message not read (its totals never reach the
+// panel): at a table of total points the newcomer sees 0 for both sides.
+TEST_F(TableScores, ScoreMessageGivesTheTotals)
+{
+    join_zeds_table(1, 5);
+    feed(table_score("1234567,-20"));
+    EXPECT_EQ(1234567, g_rules_ns_total);
+    EXPECT_EQ(-20, g_rules_ew_total);
+    TestPixels p = paint();
+    const int want = panel_right_for(catalogue("AF002") + ": 1234567", catalogue("AF003") + ": -20");
+    EXPECT_EQ(want, panel_right(p, kAuction)) << "the panel does not hold the server's totals";
+}
+
+// Catches: a team-match file's carry-overs left out of the team lines (the
+// lines read totals nobody fills, so both teams start from 0).
+TEST_F(TableScores, MatchFileShowsItsCarryOvers)
+{
+    g_net_online = 0;
+    g_lobby_view = 0;
+    open("vg|Final,Set 1,I,1,2,Lions,1234,Tigers,5|pn|ann,bea,cal,dot|"
+         "qx|o1|md|3SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973|"
+         "mb|p|mb|p|mb|p|mb|p|pg||");
+    ASSERT_EQ(1, g_rules_board_remap_on);
+    TestPixels p = paint();
+    // The first team in its colour; its line is the widest.
+    EXPECT_EQ(panel_right_for("Lions: 1234 IMPs", "Tigers: 5 IMPs"), panel_right(p, kNames))
+        << "the first team's line does not hold its carry-over";
+}
+
+} // namespace
