@@ -2,7 +2,8 @@
 // program fills them: the user joins a table through the real lobby-table
 // messages and the dispatcher, the server deals and sends the table's
 // running score, and the window is painted off screen. The texts are read
-// from the painted boxes: each box is as wide as its widest line.
+// from the painted boxes: each box is as wide as its widest line. Also what
+// the table tells when the server's record runs past the end of its set.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -320,6 +321,21 @@ TEST_F(TableScores, MatchFileShowsItsCarryOvers)
     // The first team in its colour; its line is the widest.
     EXPECT_EQ(panel_right_for("Lions: 1234 IMPs", "Tigers: 5 IMPs"), panel_right(p, kNames))
         << "the first team's line does not hold its carry-over";
+}
+
+// Catches: the end of a set of deals passing silently at an online table
+// (the record's notice goes to a host slot the program never filled), or
+// shown while the server's message is still being handled.
+TEST_F(TableScores, EndOfTheSetIsAnnounced)
+{
+    join_zeds_table(1, 5);
+    g_fake.boxes.clear();
+    const std::string record = "||md|*99|";
+    feed(with_nul(Bytes(record.begin(), record.end())));
+    EXPECT_EQ(1, g_srv_set_ended);
+    ASSERT_EQ(1u, g_fake.boxes.size()) << "no notice of the set's end";
+    EXPECT_EQ("End of set of deals. Subsequent deals will be randomly dealt.", g_fake.boxes[0].text);
+    EXPECT_EQ("Message", g_fake.boxes[0].caption);
 }
 
 } // namespace
