@@ -9,6 +9,7 @@
 #include "core/lang_table.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_predicates.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_hands.h"
@@ -19,6 +20,7 @@
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
+#include "table/tbl_timers.h"
 #include "trainer/prob_play.h"
 
 RECT g_paint_name_rects_by_seat[5];
@@ -85,6 +87,25 @@ void name_text(int seat, bool pictures, char *out, int size)
 
 bool player_away(int player) { return player > 0 && player < SRV_PLAYER_COUNT && g_srv_player_brb[player]; }
 
+// The letter box of the seat on turn blinks with FLASH_NSEW: the AUCTION
+// brush in the blink's off phase, and in its on phase too while the seat
+// waits on the table rather than on its player (a robot at a table the user
+// hosts, the last trick played, a claim, undo or redeal asked).
+bool letter_box_blinks_off(int seat)
+{
+    if (!g_cfg_flash_nsew || seat != g_prob_seat_on_turn)
+        return false;
+    if (g_tbl_blink_phase < 0)
+        return true;
+    const int player = at_table() ? g_srv_table_seats[seat] : 0;
+    const bool robot_at_own_table = player > 0 && player < SRV_PLAYER_COUNT &&
+                                    paint_is_robot_name(srv_player_name(player)) &&
+                                    lobby_is_table_host(0);
+    const bool asked = g_net_claim_state == 1 || g_net_claim_state == 2 || g_net_undo_state == 1 ||
+                       g_net_undo_state == 2 || g_net_redeal_state == 1 || g_net_redeal_state == 2;
+    return robot_at_own_table || g_prob_trick_number > 13 || (at_table() && asked);
+}
+
 } // namespace
 
 void paint_name_block(HDC dc, int slot)
@@ -108,13 +129,15 @@ void paint_name_block(HDC dc, int slot)
     RoundRect(dc, block.left, block.top, block.right, block.bottom, 10, 10);
 
     int start = block.left + (pictures ? 8 : 5);
-    if (g_cfg_show_nsew) {
+    if (g_cfg_show_nsew || (g_cfg_flash_nsew && seat == g_prob_seat_on_turn)) {
         int top = block.top + (block.bottom - block.top - 23) / 2;
         RECT box = {block.left + 5, top, block.left + 5 + 25, top + 23};
         bool dummy = seat == g_prob_dummy_seat;
         HBRUSH fill = dummy && g_cfg_brush_dummy ? g_cfg_brush_dummy
                       : g_cfg_brush_players     ? g_cfg_brush_players
                                                 : (HBRUSH)GetStockObject(WHITE_BRUSH);
+        if (letter_box_blinks_off(seat) && g_cfg_brush_auction)
+            fill = g_cfg_brush_auction;
         SelectObject(dc, fill);
         Rectangle(dc, box.left, box.top, box.right, box.bottom);
         char letter[2] = {compass_letter(seat), 0};
@@ -132,7 +155,7 @@ void paint_name_block(HDC dc, int slot)
     HFONT font = pictures ? g_tbl_font_list : g_tbl_font_call;
     HGDIOBJ old_font = SelectObject(dc, font ? (HGDIOBJ)font : GetStockObject(SYSTEM_FONT));
     bool away = at_table() && !g_net_broadcast_operator && player_away(g_srv_table_seats[seat]);
-    COLORREF old_colour = SetTextColor(dc, away ? RGB(128, 128, 128) : colours.text);
+    COLORREF old_colour = SetTextColor(dc, away ? g_cfg_fg_brb : colours.text);
     // The text is cut by the block: a long name never runs past its edge.
     RECT at = {start, block.top, block.right - 4, block.bottom};
     DrawTextA(dc, text, (int)strlen(text), &at, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);

@@ -3,7 +3,9 @@
 // messages and the dispatcher, the server deals and sends the table's
 // running score, and the window is painted off screen. The texts are read
 // from the painted boxes: each box is as wide as its widest line. Also what
-// the table tells when the server's record runs past the end of its set.
+// the table tells when the server's record runs past the end of its set,
+// and the seats' name blocks as the server's and the timer's state colour
+// them.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -33,6 +35,8 @@
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "table/tbl_timers.h"
+#include "trainer/prob_play.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/table/table_fixture.h"
 #include "tourney/match_room_rules.h"
@@ -336,6 +340,71 @@ TEST_F(TableScores, EndOfTheSetIsAnnounced)
     ASSERT_EQ(1u, g_fake.boxes.size()) << "no notice of the set's end";
     EXPECT_EQ("End of set of deals. Subsequent deals will be randomly dealt.", g_fake.boxes[0].text);
     EXPECT_EQ("Message", g_fake.boxes[0].caption);
+}
+
+// Pixels of the colour inside the rectangle.
+int count_in(const TestPixels &p, const RECT &r, COLORREF colour)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; y++)
+        for (int x = r.left; x < r.right; x++)
+            n += p.at(x, y) == colour;
+    return n;
+}
+
+// Catches: a player the server marks "be right back" written in a fixed
+// grey instead of the scheme's BRB colour.
+TEST_F(TableScores, AwayPlayerIsWrittenInTheBrbColour)
+{
+    const COLORREF saved = g_cfg_fg_brb, brb = RGB(200, 0, 200);
+    g_cfg_fg_brb = brb;
+    join_zeds_table(1, 5);
+    ASSERT_EQ(kBob, g_srv_table_seats[2]) << "bob sits West";
+    Bytes away{15, '3'};
+    put_number(away, kBob);
+    feed(with_nul(away));
+    ASSERT_EQ(1, g_srv_player_brb[kBob]);
+    TestPixels p = paint();
+    EXPECT_GT(count_in(p, g_paint_name_rects_by_seat[2], brb), 10) << "bob's name not in the BRB colour";
+    EXPECT_EQ(0, count_in(p, g_paint_name_rects_by_seat[1], brb)) << "only bob is away";
+    g_srv_player_brb[kBob] = 0;
+    g_cfg_fg_brb = saved;
+}
+
+// Catches: FLASH_NSEW not giving the seat on turn a letter box (shown only
+// with SHOW_NSEW), or the box not turning to the AUCTION colour in the off
+// phase of the second timer's blink.
+TEST_F(TableScores, SeatOnTurnsLetterBoxBlinks)
+{
+    g_net_online = 0;
+    g_lobby_view = 0;
+    g_cfg_show_nsew = 0;
+    g_cfg_flash_nsew = 1;
+    open("pn|Ada,Bruno,Clara,Dev|md|1SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,"
+         "S93HT62D8642CJ973|mb|1S|");
+    const int seat = g_prob_seat_on_turn;
+    ASSERT_TRUE(seat >= 1 && seat <= 4);
+    const int other = seat % 4 + 1;
+    const auto letter_box = [](int s) {
+        const RECT &b = g_paint_name_rects_by_seat[s];
+        const int top = b.top + (b.bottom - b.top - 23) / 2;
+        return RECT{b.left + 7, top + 2, b.left + 28, top + 21};
+    };
+    // The phase the timer gives: on, then off after a second's ticks.
+    for (int i = 0; i < 4 && g_tbl_blink_phase < 0; i++)
+        SendMessageA(g_tbl_main_window, WM_TIMER, 36, 0);
+    ASSERT_GT(g_tbl_blink_phase, 0);
+    TestPixels on = paint();
+    const RECT box = letter_box(seat);
+    const int area = (box.right - box.left) * (box.bottom - box.top);
+    EXPECT_GT(count_in(on, box, g_cfg_bg_players), area / 2) << "no letter box for the seat on turn";
+    EXPECT_EQ(0, count_in(on, letter_box(other), g_cfg_bg_players)) << "a letter box for a seat not on turn";
+    for (int i = 0; i < 4 && g_tbl_blink_phase > 0; i++)
+        SendMessageA(g_tbl_main_window, WM_TIMER, 36, 0);
+    ASSERT_LT(g_tbl_blink_phase, 0) << "the timer does not flip the blink";
+    TestPixels off = paint();
+    EXPECT_GT(count_in(off, box, kAuction), area / 2) << "the box does not blink to the AUCTION colour";
+    g_cfg_flash_nsew = 0;
 }
 
 } // namespace
