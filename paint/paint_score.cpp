@@ -256,6 +256,7 @@ bool other_room_beside_team_lines()
     return g_net_broadcast_operator != 1 || g_lin_header_count > 0;
 }
 
+// CORVANE_LEAST_FORM: the pop-up with the IMP scale or the money list, the tournament's blinking box and the button below the panel are not drawn
 void paint_score_panel(HDC dc)
 {
     ScorePanelInput in = score_input();
