@@ -22,6 +22,7 @@
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
@@ -259,6 +260,25 @@ TEST_F(TableScores, BoardBoxNamesTheTableKind)
     const int h = board_line_height();
     EXPECT_EQ(3 * h + 1, box.bottom) << "one line: the table kind";
     EXPECT_EQ(board_box_width(catalogue("AC219")), box.right) << "line 0 is not \"" << catalogue("AC219") << "\"";
+}
+
+// Catches: a money room's table named by its kind instead of the money
+// rooms' name, or without the room's stake below it (the program not telling
+// the painter that the room takes stakes, nor which).
+TEST_F(TableScores, BoardBoxNamesTheMoneyRoomAndItsStake)
+{
+    const std::string rooms = "89\x01Main room\x01Play\x01" "E=5.00\x01\x02";
+    Bytes list{15, 'v', 16, 1};
+    list.insert(list.end(), rooms.begin(), rooms.end());
+    feed(with_nul(list));
+    join_zeds_table(1, 89);
+    paint();
+    const int h = board_line_height();
+    EXPECT_EQ(4 * h + 1, g_paint_board_box.bottom) << "two lines: the rooms' name and the stake";
+    const std::string name = catalogue("AP001");
+    const std::string widest = text_width(g_tbl_font_list, name) > text_width(g_tbl_font_list, "5.00") ? name : "5.00";
+    EXPECT_EQ(board_box_width(widest), g_paint_board_box.right) << "line 0 is not \"" << name << "\"";
+    lobby_free_money_rooms();
 }
 
 // Catches: a table of a team match not named by its kind in the match
