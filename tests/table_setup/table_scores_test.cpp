@@ -281,6 +281,33 @@ TEST_F(TableScores, BoardBoxNamesTheMoneyRoomAndItsStake)
     lobby_free_money_rooms();
 }
 
+// Catches: the operator of a broadcast whose channel shows the closed room
+// seeing the open room's name in line 0 (the program not telling the painter
+// the channel's room).
+TEST_F(TableScores, BoardBoxNamesTheOperatorsClosedRoom)
+{
+    feed(create(kZed, 7, 210));
+    TableRecord *table = g_srv_player_table[kZed];
+    ASSERT_NE(nullptr, table);
+    g_lobby_channel_tables[9] = table;
+    g_lobby_view = 3;
+    g_net_wait_kind = 3;
+    feed(join(kZed, kAlice));
+    ASSERT_EQ(1, g_net_broadcast_operator);
+    ASSERT_EQ(9, g_srv_broadcast_segment);
+    const std::string header = "Final,Set 1,C";
+    Bytes m{15, 'd', 10};
+    m.insert(m.end(), header.begin(), header.end());
+    feed(with_nul(m));
+    ASSERT_EQ('C', g_lobby_channel_state[9]);
+    paint();
+    EXPECT_EQ(board_box_width(catalogue("AD021")), g_paint_board_box.right)
+        << "line 0 is not \"" << catalogue("AD021") << "\"";
+    g_lobby_channel_tables[9] = nullptr;
+    g_lobby_channel_state[9] = 0;
+    g_net_broadcast_operator = 0;
+}
+
 // Catches: a table of a team match not named by its kind in the match
 // ("AF081" at an IMP table), the program not telling the painter that the
 // current tournament is a team match.
