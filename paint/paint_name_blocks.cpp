@@ -10,6 +10,8 @@
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
+#include "lobby/lobby_records.h"
+#include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_hands.h"
@@ -46,6 +48,24 @@ struct BlockColours {
     HBRUSH brush;
     COLORREF text;
 };
+
+// The mouse on the block (the lobby mouse code keeps the position hovered,
+// pressed and whose seat menu is open): MOUSE_DOWN when hovered and pressed
+// or its menu is open, MOUSE_OVER when only one of these holds.
+bool mouse_colours(int slot, BlockColours &out)
+{
+    const bool hovered = g_lobby_seat_hover == slot;
+    const bool down = g_lobby_seat_pressed == slot || g_lobby_seat_menu == slot;
+    if (hovered && down && g_cfg_brush_mouse_down) {
+        out = {g_cfg_brush_mouse_down, g_cfg_fg_mouse_down};
+        return true;
+    }
+    if ((hovered || down) && g_cfg_brush_mouse_over) {
+        out = {g_cfg_brush_mouse_over, g_cfg_fg_mouse_over};
+        return true;
+    }
+    return false;
+}
 
 BlockColours block_colours(int seat)
 {
@@ -124,7 +144,8 @@ void paint_name_block(HDC dc, int slot)
     g_paint_name_rects_by_seat[seat] = block;
     g_paint_name_rects_drawn[slot] = block;
 
-    const BlockColours colours = block_colours(seat);
+    BlockColours colours = block_colours(seat);
+    mouse_colours(slot, colours);
     HGDIOBJ old_brush = SelectObject(dc, colours.brush);
     HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
     RoundRect(dc, block.left, block.top, block.right, block.bottom, 10, 10);

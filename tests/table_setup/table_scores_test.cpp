@@ -23,6 +23,7 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_money.h"
+#include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
@@ -452,6 +453,79 @@ TEST_F(TableScores, SeatOnTurnsLetterBoxBlinks)
     TestPixels off = paint();
     EXPECT_GT(count_in(off, box, kAuction), area / 2) << "the box does not blink to the AUCTION colour";
     g_cfg_flash_nsew = 0;
+}
+
+// Moves the real mouse to a point of the main window's client area.
+void mouse_to(POINT client)
+{
+    ClientToScreen(g_tbl_main_window, &client);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = client.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    in.mi.dy = client.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof in);
+}
+void mouse_button(DWORD flag)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flag;
+    SendInput(1, &in, sizeof in);
+}
+// Pumps the thread's messages until the condition holds (3 s at most).
+template <class F> bool pump_until_true(F done)
+{
+    for (DWORD start = GetTickCount(); !done() && GetTickCount() - start < 3000;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(10);
+    }
+    return done();
+}
+
+// Catches: the name block of an empty seat keeping its NAMES colours under
+// the mouse (hovered: MOUSE_OVER) and under a press on it (MOUSE_DOWN),
+// though the mouse code marks it.
+TEST_F(TableScores, EmptySeatsBlockTakesTheMouseColours)
+{
+    const COLORREF saved_over = g_cfg_bg_mouse_over, saved_down = g_cfg_bg_mouse_down;
+    HBRUSH saved_over_brush = g_cfg_brush_mouse_over, saved_down_brush = g_cfg_brush_mouse_down;
+    const COLORREF over = RGB(10, 200, 230), down = RGB(230, 120, 10);
+    g_cfg_bg_mouse_over = over;
+    g_cfg_bg_mouse_down = down;
+    g_cfg_brush_mouse_over = CreateSolidBrush(over);
+    g_cfg_brush_mouse_down = CreateSolidBrush(down);
+    join_zeds_table(1, 5);
+    ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
+    SetForegroundWindow(g_tbl_main_window);
+    paint();
+    const int north = 3, slot = tbl_seat_to_slot(north);
+    ASSERT_EQ(0, g_srv_table_seats[north]) << "North is empty";
+    const RECT block = g_paint_name_rects_by_seat[north];
+    const RECT inside = {block.left + 4, block.top + 4, block.right - 4, block.bottom - 4};
+    const int area = (inside.right - inside.left) * (inside.bottom - inside.top);
+    mouse_to({(block.left + block.right) / 2, (block.top + block.bottom) / 2});
+    ASSERT_TRUE(pump_until_true([&] { return g_lobby_seat_hover == slot; })) << "the mouse code saw no hover";
+    TestPixels hovered = paint();
+    EXPECT_GT(count_in(hovered, inside, over), area / 3) << "the hovered block not in MOUSE_OVER";
+    mouse_button(MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(pump_until_true([&] { return g_lobby_seat_pressed == slot; })) << "the mouse code saw no press";
+    TestPixels pressed = paint();
+    EXPECT_GT(count_in(pressed, inside, down), area / 3) << "the pressed block not in MOUSE_DOWN";
+    // Let go away from the seats: nothing is asked for.
+    mouse_to({2, 2});
+    mouse_button(MOUSEEVENTF_LEFTUP);
+    pump_until_true([&] { return g_lobby_seat_pressed != slot; });
+    DeleteObject(g_cfg_brush_mouse_over);
+    DeleteObject(g_cfg_brush_mouse_down);
+    g_cfg_brush_mouse_over = saved_over_brush;
+    g_cfg_brush_mouse_down = saved_down_brush;
+    g_cfg_bg_mouse_over = saved_over;
+    g_cfg_bg_mouse_down = saved_down;
 }
 
 } // namespace
