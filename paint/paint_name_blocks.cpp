@@ -128,7 +128,7 @@ bool letter_box_blinks_off(int seat)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the block's hover and pressed colours, its status icons (host, friend, enemy, star, robot thinking), the team and country flags and the teaching table's question counts are not drawn
+// CORVANE_LEAST_FORM: the block's status icons (host, friend, enemy, star, robot thinking), the team and country flags, the movie's problem colours and the teaching table's question counts are not drawn
 void paint_name_block(HDC dc, int slot)
 {
     int seat = tbl_slot_to_seat(slot);
