@@ -14,6 +14,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
+#include "paint/paint_cards.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_table_text.h"
 #include "settings/cfg_colors.h"
@@ -21,6 +22,7 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
+#include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "table/tbl_timers.h"
 #include "trainer/prob_play.h"
@@ -126,9 +128,41 @@ bool letter_box_blinks_off(int seat)
     return robot_at_own_table || g_prob_trick_number > 13 || (at_table() && asked);
 }
 
+// The marks before the name of a seated player at an online table: the
+// table's host, a star status, a friend or an enemy; each vertically centred
+// from x on. Returns the x after them (x when none was drawn).
+int draw_player_marks(HDC dc, int seat, const RECT &block, int x, bool pictures, bool big)
+{
+    if (!at_table() || g_net_broadcast_operator)
+        return x;
+    const int player = g_srv_table_seats[seat];
+    if (player <= 0 || player >= SRV_PLAYER_COUNT)
+        return x;
+    const int mid = (block.top + block.bottom) / 2;
+    if (lobby_is_table_host(seat) && g_tbl_bmp_trainer) {
+        const int height = pictures && !big ? 21 : 22;
+        paint_card(dc, g_tbl_bmp_trainer, g_tbl_bmp_trainer_trans, x, mid - height / 2, 25, height, 0, 0, 0);
+        x += g_cfg_classic_view ? 25 : 22;
+    }
+    if (g_srv_player_status2[player] == 1 && g_tbl_bmp_star) {
+        paint_card(dc, g_tbl_bmp_star, g_tbl_bmp_star_trans, x, mid - 11, 25, 22, 0, 0, 0);
+        x += g_cfg_classic_view ? 25 : 20;
+    }
+    if (g_srv_player_friend[player] || g_srv_player_enemy[player]) {
+        const bool is_friend = g_srv_player_friend[player] != 0;
+        HBITMAP mark = is_friend ? g_tbl_bmp_friend : g_tbl_bmp_enemy;
+        if (mark) {
+            paint_card(dc, mark, is_friend ? g_tbl_bmp_friend_trans : g_tbl_bmp_enemy_trans, x, mid - 11, 25, 22,
+                       0, 0, 0);
+            x += g_cfg_classic_view ? 25 : 20;
+        }
+    }
+    return x;
+}
+
 } // namespace
 
-// CORVANE_LEAST_FORM: the block's status icons (host, friend, enemy, star, robot thinking), the team and country flags, the movie's problem colours and the teaching table's question counts are not drawn
+// CORVANE_LEAST_FORM: the robot-thinking mark, an empty seat's status icon, the classic view's own marks, the team and country flags, the movie's problem colours and the teaching table's question counts are not drawn
 void paint_name_block(HDC dc, int slot)
 {
     int seat = tbl_slot_to_seat(slot);
@@ -171,6 +205,11 @@ void paint_name_block(HDC dc, int slot)
     }
     SelectObject(dc, old_pen);
     SelectObject(dc, old_brush);
+
+    const int marks_from = start;
+    const int marks_end = draw_player_marks(dc, seat, block, marks_from, pictures, big);
+    if (marks_end != marks_from)
+        start = marks_end + (!pictures || big ? 3 : 0) + (pictures ? 5 : 8);
 
     char text[PAINT_NAME_SIZE];
     name_text(seat, pictures, text, sizeof text);

@@ -31,6 +31,7 @@
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_board_box.h"
+#include "paint/paint_cards.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
@@ -526,6 +527,56 @@ TEST_F(TableScores, EmptySeatsBlockTakesTheMouseColours)
     g_cfg_brush_mouse_down = saved_down_brush;
     g_cfg_bg_mouse_over = saved_over;
     g_cfg_bg_mouse_down = saved_down;
+}
+
+// Catches: the table's host seated at the table shown without the host
+// mark before his name.
+TEST_F(TableScores, SeatedHostHasTheHostMark)
+{
+    feed(create(kZed, 1, 5));
+    feed(join(kZed, kBob));
+    g_srv_player_table[kZed]->seat[2] = kBob;
+    g_srv_player_table[kZed]->seat[4] = kZed; // the host sits East
+    g_net_wait_kind = 3;
+    feed(join(kZed, kAlice));
+    ASSERT_EQ(kZed, g_srv_table_seats[4]);
+    TestPixels p = paint();
+    // The mark as the program's own pictures give it, over the block's colour.
+    const bool pictures = g_cfg_pictures_of_cards == 1, big = g_cfg_big_cards_active != 0;
+    const int height = pictures && !big ? 21 : 22;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HDC screen = GetDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(screen, 25, height);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, picture);
+    RECT all = {0, 0, 25, height};
+    HBRUSH names = CreateSolidBrush(kNames);
+    FillRect(dc, &all, names);
+    DeleteObject(names);
+    paint_card(dc, g_tbl_bmp_trainer, g_tbl_bmp_trainer_trans, 0, 0, 25, height, 0, 0, 0);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    TestPixels mark = TestPixels::of_bitmap(picture);
+    DeleteObject(picture);
+    int differing = 0;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < 25; x++)
+            differing += mark.at(x, y) != kNames;
+    ASSERT_GT(differing, 20) << "the host mark's picture is empty";
+    const auto found_in = [&](const RECT &b) {
+        for (int top = b.top; top + height <= b.bottom; top++)
+            for (int left = b.left; left + 25 <= b.right; left++) {
+                bool same = true;
+                for (int y = 0; y < height && same; y++)
+                    for (int x = 0; x < 25 && same; x++)
+                        same = p.at(left + x, top + y) == mark.at(x, y);
+                if (same)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(found_in(g_paint_name_rects_by_seat[4])) << "no host mark before zed's name";
+    EXPECT_FALSE(found_in(g_paint_name_rects_by_seat[2])) << "bob does not host the table";
 }
 
 } // namespace
