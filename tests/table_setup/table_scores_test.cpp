@@ -43,6 +43,7 @@
 #include "tests/app/app_platform_fake.h"
 #include "tests/table/table_fixture.h"
 #include "tourney/match_room_rules.h"
+#include "tourney/res_board_records.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
@@ -577,6 +578,29 @@ TEST_F(TableScores, SeatedHostHasTheHostMark)
     };
     EXPECT_TRUE(found_in(g_paint_name_rects_by_seat[4])) << "no host mark before zed's name";
     EXPECT_FALSE(found_in(g_paint_name_rects_by_seat[2])) << "bob does not host the table";
+}
+
+// Catches: a deal of the server's history list dropped (no board record for
+// the movie window's list), its vulnerability taken from the wrong fields, or
+// its deal text cut at the first comma.
+TEST_F(TableScores, HistoryDealBecomesABoardRecord)
+{
+    join_zeds_table(7, 5);
+    res_clear_board_records();
+    const std::string deal = "md|3SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,|";
+    const std::string text = "*4711,0,1,0," + deal;
+    Bytes m{15, '<'};
+    put_number(m, kZed);
+    m.insert(m.end(), text.begin(), text.end());
+    feed(with_nul(m));
+    const BoardRecord *r = g_res_board_records;
+    while (r && r->key != 4711)
+        r = r->next;
+    ASSERT_NE(nullptr, r) << "no record for the history's deal";
+    EXPECT_EQ(1, r->vul_ns);
+    EXPECT_EQ(0, r->vul_ew);
+    EXPECT_EQ(deal, std::string(r->deal_text));
+    res_clear_board_records();
 }
 
 } // namespace
