@@ -173,8 +173,6 @@ void deal_close_history_file() {}
 int g_deal_history_count;
 // CORVANE_LEAST_FORM: the deal history is not written to files yet
 void deal_store_history_message(const char *, int) {}
-// CORVANE_LEAST_FORM: history deals are not parsed into the hand-record set yet
-void deal_parse_history_deal(const char *) {}
 
 // The broadcast boards' texts of both rooms.
 static std::string s_board_texts[2][DEAL_MATCH_BOARDS];

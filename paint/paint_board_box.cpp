@@ -11,18 +11,25 @@
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
+#include "bidding/robot_services.h"
+#include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
+#include "movie/rules_deal.h"
 #include "paint/paint_table_text.h"
 #include "settings/cfg_colors.h"
+#include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
 #include "table/tbl_toolbar.h"
+#include "tourney/trn_records.h"
+#include "trainer/book_state.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
@@ -42,13 +49,28 @@ PaintBoardInput board_input()
     in.match_or_remap = g_deal_match_building[0] == 1 || g_rules_board_remap_on == 1;
     in.pairs_scoring = g_deal_pairs_scoring;
     in.board = g_deal_board;
-    in.shown_board = g_deal_board;
+    // With pairs scoring the board table holds the board's real number.
+    const int real_board = deal_board_number(g_deal_board);
+    in.shown_board = real_board > 0 ? real_board : g_deal_board;
     in.closed_room = g_tbl_closed_room;
     in.deal_list = g_prob_deal_list_open == 1;
     in.lobby_problem = g_lobby_problem_active == 1;
+    in.book_title = g_book_title;
     in.at_table = g_net_online == 1 && g_lobby_view == -4;
     in.table_kind = g_net_table_kind;
+    in.money_room = lobby_is_money_room(g_lobby_current_room) ? 1 : 0;
+    if (in.money_room) {
+        const MoneyRoom *room = lobby_find_money_room(g_lobby_current_room);
+        in.money_value = room ? room->value : "";
+    }
+    in.team_match = g_srv_current_tourney && g_srv_current_tourney->kind == 2;
     in.broadcast = g_net_broadcast_operator;
+    // The operator's channel is the broadcast segment his join found.
+    const int channel = g_srv_broadcast_segment;
+    in.channel_closed = channel >= 1 && channel <= LOBBY_CHANNELS && g_lobby_channel_state[channel] == 'C';
+    in.lesson_deals = g_setup_deal_source >= 1000;
+    if (g_net_table_kind >= 0 && g_net_table_kind < (int)(sizeof g_cfg_table_type_names / sizeof g_cfg_table_type_names[0]))
+        in.type_name = g_cfg_table_type_names[g_net_table_kind];
     in.header_count = g_lin_header_count;
     for (int i = 0; i < 3; i++)
         in.headers[i] = g_lin_header_lines[i];

@@ -9,8 +9,12 @@
 #include "core/lang_table.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_predicates.h"
+#include "lobby/lobby_records.h"
+#include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
+#include "paint/paint_cards.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_table_text.h"
 #include "settings/cfg_colors.h"
@@ -18,7 +22,9 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
+#include "table/tbl_services.h"
 #include "table/tbl_state.h"
+#include "table/tbl_timers.h"
 #include "trainer/prob_play.h"
 
 RECT g_paint_name_rects_by_seat[5];
@@ -44,6 +50,24 @@ struct BlockColours {
     HBRUSH brush;
     COLORREF text;
 };
+
+// The mouse on the block (the lobby mouse code keeps the position hovered,
+// pressed and whose seat menu is open): MOUSE_DOWN when hovered and pressed
+// or its menu is open, MOUSE_OVER when only one of these holds.
+bool mouse_colours(int slot, BlockColours &out)
+{
+    const bool hovered = g_lobby_seat_hover == slot;
+    const bool down = g_lobby_seat_pressed == slot || g_lobby_seat_menu == slot;
+    if (hovered && down && g_cfg_brush_mouse_down) {
+        out = {g_cfg_brush_mouse_down, g_cfg_fg_mouse_down};
+        return true;
+    }
+    if ((hovered || down) && g_cfg_brush_mouse_over) {
+        out = {g_cfg_brush_mouse_over, g_cfg_fg_mouse_over};
+        return true;
+    }
+    return false;
+}
 
 BlockColours block_colours(int seat)
 {
@@ -85,8 +109,60 @@ void name_text(int seat, bool pictures, char *out, int size)
 
 bool player_away(int player) { return player > 0 && player < SRV_PLAYER_COUNT && g_srv_player_brb[player]; }
 
+// The letter box of the seat on turn blinks with FLASH_NSEW: the AUCTION
+// brush in the blink's off phase, and in its on phase too while the seat
+// waits on the table rather than on its player (a robot at a table the user
+// hosts, the last trick played, a claim, undo or redeal asked).
+bool letter_box_blinks_off(int seat)
+{
+    if (!g_cfg_flash_nsew || seat != g_prob_seat_on_turn)
+        return false;
+    if (g_tbl_blink_phase < 0)
+        return true;
+    const int player = at_table() ? g_srv_table_seats[seat] : 0;
+    const bool robot_at_own_table = player > 0 && player < SRV_PLAYER_COUNT &&
+                                    paint_is_robot_name(srv_player_name(player)) &&
+                                    lobby_is_table_host(0);
+    const bool asked = g_net_claim_state == 1 || g_net_claim_state == 2 || g_net_undo_state == 1 ||
+                       g_net_undo_state == 2 || g_net_redeal_state == 1 || g_net_redeal_state == 2;
+    return robot_at_own_table || g_prob_trick_number > 13 || (at_table() && asked);
+}
+
+// The marks before the name of a seated player at an online table: the
+// table's host, a star status, a friend or an enemy; each vertically centred
+// from x on. Returns the x after them (x when none was drawn).
+int draw_player_marks(HDC dc, int seat, const RECT &block, int x, bool pictures, bool big)
+{
+    if (!at_table() || g_net_broadcast_operator)
+        return x;
+    const int player = g_srv_table_seats[seat];
+    if (player <= 0 || player >= SRV_PLAYER_COUNT)
+        return x;
+    const int mid = (block.top + block.bottom) / 2;
+    if (lobby_is_table_host(seat) && g_tbl_bmp_trainer) {
+        const int height = pictures && !big ? 21 : 22;
+        paint_card(dc, g_tbl_bmp_trainer, g_tbl_bmp_trainer_trans, x, mid - height / 2, 25, height, 0, 0, 0);
+        x += g_cfg_classic_view ? 25 : 22;
+    }
+    if (g_srv_player_status2[player] == 1 && g_tbl_bmp_star) {
+        paint_card(dc, g_tbl_bmp_star, g_tbl_bmp_star_trans, x, mid - 11, 25, 22, 0, 0, 0);
+        x += g_cfg_classic_view ? 25 : 20;
+    }
+    if (g_srv_player_friend[player] || g_srv_player_enemy[player]) {
+        const bool is_friend = g_srv_player_friend[player] != 0;
+        HBITMAP mark = is_friend ? g_tbl_bmp_friend : g_tbl_bmp_enemy;
+        if (mark) {
+            paint_card(dc, mark, is_friend ? g_tbl_bmp_friend_trans : g_tbl_bmp_enemy_trans, x, mid - 11, 25, 22,
+                       0, 0, 0);
+            x += g_cfg_classic_view ? 25 : 20;
+        }
+    }
+    return x;
+}
+
 } // namespace
 
+// CORVANE_LEAST_FORM: the robot-thinking mark, an empty seat's status icon, the classic view's own marks, the team and country flags, the movie's problem colours and the teaching table's question counts are not drawn
 void paint_name_block(HDC dc, int slot)
 {
     int seat = tbl_slot_to_seat(slot);
@@ -102,19 +178,22 @@ void paint_name_block(HDC dc, int slot)
     g_paint_name_rects_by_seat[seat] = block;
     g_paint_name_rects_drawn[slot] = block;
 
-    const BlockColours colours = block_colours(seat);
+    BlockColours colours = block_colours(seat);
+    mouse_colours(slot, colours);
     HGDIOBJ old_brush = SelectObject(dc, colours.brush);
     HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
     RoundRect(dc, block.left, block.top, block.right, block.bottom, 10, 10);
 
     int start = block.left + (pictures ? 8 : 5);
-    if (g_cfg_show_nsew) {
+    if (g_cfg_show_nsew || (g_cfg_flash_nsew && seat == g_prob_seat_on_turn)) {
         int top = block.top + (block.bottom - block.top - 23) / 2;
         RECT box = {block.left + 5, top, block.left + 5 + 25, top + 23};
         bool dummy = seat == g_prob_dummy_seat;
         HBRUSH fill = dummy && g_cfg_brush_dummy ? g_cfg_brush_dummy
                       : g_cfg_brush_players     ? g_cfg_brush_players
                                                 : (HBRUSH)GetStockObject(WHITE_BRUSH);
+        if (letter_box_blinks_off(seat) && g_cfg_brush_auction)
+            fill = g_cfg_brush_auction;
         SelectObject(dc, fill);
         Rectangle(dc, box.left, box.top, box.right, box.bottom);
         char letter[2] = {compass_letter(seat), 0};
@@ -127,12 +206,17 @@ void paint_name_block(HDC dc, int slot)
     SelectObject(dc, old_pen);
     SelectObject(dc, old_brush);
 
+    const int marks_from = start;
+    const int marks_end = draw_player_marks(dc, seat, block, marks_from, pictures, big);
+    if (marks_end != marks_from)
+        start = marks_end + (!pictures || big ? 3 : 0) + (pictures ? 5 : 8);
+
     char text[PAINT_NAME_SIZE];
     name_text(seat, pictures, text, sizeof text);
     HFONT font = pictures ? g_tbl_font_list : g_tbl_font_call;
     HGDIOBJ old_font = SelectObject(dc, font ? (HGDIOBJ)font : GetStockObject(SYSTEM_FONT));
     bool away = at_table() && !g_net_broadcast_operator && player_away(g_srv_table_seats[seat]);
-    COLORREF old_colour = SetTextColor(dc, away ? RGB(128, 128, 128) : colours.text);
+    COLORREF old_colour = SetTextColor(dc, away ? g_cfg_fg_brb : colours.text);
     // The text is cut by the block: a long name never runs past its edge.
     RECT at = {start, block.top, block.right - 4, block.bottom};
     DrawTextA(dc, text, (int)strlen(text), &at, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);

@@ -272,6 +272,7 @@ void paint_profile_card_end_paint(HDC dc)
     }
 }
 
+// CORVANE_LEAST_FORM: the country's flag picture is not drawn on the card; its room stays empty
 void paint_player_profile(HDC dc, int player)
 {
     if (!dc)

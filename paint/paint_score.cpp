@@ -28,8 +28,10 @@
 #include "table/tbl_main.h"
 #include "table/tbl_state.h"
 #include "lobby/lobby_predicates.h"
+#include "lobby/lobby_clubs.h"
 #include "lobby/lobby_tables.h"
 #include "tourney/match_other_room_rules.h"
+#include "tourney/match_room_rules.h"
 #include "tourney/match_rooms_win.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_services.h"
@@ -210,13 +212,30 @@ ScorePanelInput score_input()
     in.online = g_net_online;
     in.pairs_scoring = g_deal_pairs_scoring;
     in.deal_running = g_srv_deal_running;
+    in.tourney_role = trn_user_tourney_table_role(g_net_own_player) != 0;
+    in.money_room = g_net_online == 1 && lobby_is_money_room(g_lobby_current_room);
     in.table_kind = g_net_table_kind;
+    in.deal_source = g_setup_deal_source;
+    in.table_score_flag = g_srv_seat_flags[5];
     in.broadcast_operator = g_net_broadcast_operator;
+    const TourneyRecord *tourney = g_srv_current_tourney;
+    in.current_tourney = tourney != nullptr;
+    in.team_tourney = tourney && trn_tourney_kind(tourney) == 2;
+    in.flagged_tourney = lobby_current_tourney_flagged();
     in.own_seat = g_net_own_seat;
     in.bottom_seat = tbl_slot_to_seat(1);
     in.ns_total = g_rules_ns_total;
     in.ew_total = g_rules_ew_total;
+    // The loaded match's totals, its carry-overs included.
+    in.remap_ns = g_match_team1_total;
+    in.remap_ew = g_match_team2_total;
     in.boards_scored = g_res_boards_scored;
+    for (int row = 0; row < 2; row++)
+        for (int side = 0; side < 2; side++)
+            in.team_imp_totals[row][side] = g_res_team_imp_totals[row][side];
+    in.server_text1 = g_lobby_money_text_a;
+    in.server_text2 = g_lobby_money_text_b;
+    in.show_nsew = g_cfg_show_nsew;
     in.bam = g_deal_bam_scoring;
     in.closed_room = g_tbl_closed_room;
     in.team1 = g_lin_team1_name;
@@ -237,14 +256,19 @@ bool other_room_beside_team_lines()
     return g_net_broadcast_operator != 1 || g_lin_header_count > 0;
 }
 
+// CORVANE_LEAST_FORM: the pop-up with the IMP scale or the money list, the tournament's blinking box and the button below the panel are not drawn
 void paint_score_panel(HDC dc)
 {
     ScorePanelInput in = score_input();
-    char we[20] = "We", they[20] = "They";
+    char we[20] = "We", they[20] = "They", ns[40] = "", ew[40] = "";
     lang_text("AF002", we, sizeof we);
     lang_text("AF003", they, sizeof they);
+    lang_text("A0033", ns, sizeof ns);
+    lang_text("A0032", ew, sizeof ew);
     in.we = we;
     in.they = they;
+    in.ns_text = ns;
+    in.ew_text = ew;
     ScorePanelLines lines;
     paint_score_panel_lines(in, lines);
     if (!lines.shown)

@@ -159,6 +159,7 @@ void team_line(char *line, const ScorePanelInput &in, const char *team, long tot
 
 } // namespace
 
+// CORVANE_LEAST_FORM: the money room's stake lines and a tournament's progress lines are not composed
 void paint_score_panel_lines(const ScorePanelInput &in, ScorePanelLines &out)
 {
     out = ScorePanelLines{};

@@ -130,11 +130,12 @@ void movie_or_problem_key(int key)
     if (g_prob_has_text && g_app_bubble_prompt) {
         if (!g_tbl_main_window)
             return;
-        if (key == VK_RIGHT && toolbar_button_enabled(CMD_STEP_FORWARD))
-            PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_STEP_FORWARD, 0);
-        else if (key == VK_LEFT && toolbar_button_enabled(CMD_STEP_BACK))
-            PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_STEP_BACK, 0);
-        else if (key == VK_HOME && toolbar_button_enabled(CMD_STEP_BACK))
+        // The training set's own step buttons (the keyboard's ids).
+        if (key == VK_RIGHT && toolbar_button_enabled(CMD_STEP_FORWARD_KEY))
+            PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_STEP_FORWARD_KEY, 0);
+        else if (key == VK_LEFT && toolbar_button_enabled(CMD_STEP_BACK_KEY))
+            PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_STEP_BACK_KEY, 0);
+        else if (key == VK_HOME && toolbar_button_enabled(CMD_STEP_BACK_KEY))
             PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_SHOW_PROBLEM_TEXT, 0);
         return;
     }

@@ -233,6 +233,11 @@ void tbl_fill_movie_host(LinHost &host)
     host.autoplay_forced_card = [](void *) { tbl_autoplay_forced_card(); };
     // A record's claim or passed-out board ends the hand: the notice and pause.
     host.announce_trick_end = [](void *) { paint_announce_trick_end(); };
+    // The record's notices (the end of a set of deals) wait until the
+    // server's message is handled.
+    host.defer_message_box = [](void *, const char *text, const char *caption) {
+        srv_defer_message_box(g_tbl_main_window, text, caption, 0);
+    };
 }
 
 // The window menu (under the program's icon) carries the About box: the

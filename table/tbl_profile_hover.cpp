@@ -5,6 +5,7 @@
 #include "core/srv_state.h"
 #include "table/tbl_profile_hover_rules.h"
 #include "table/tbl_main.h"
+#include "table/tbl_services.h"
 
 char g_tbl_hover_name[TBL_HOVER_NAME_SIZE];
 int g_tbl_profile_pending;
@@ -20,4 +21,15 @@ void tbl_on_profile_hover_timer()
         return; // no such name: the card keeps waiting
     g_tbl_profile_pending = -player;
     tbl_request_repaint(1);
+}
+
+void tbl_end_hover_delays()
+{
+    int *const flags[] = {&g_tbl_hover_chat_name_pending, &g_tbl_hover_table_pending, &g_tbl_hover_player_pending};
+    for (int *flag : flags) {
+        if (*flag) {
+            *flag = 0;
+            tbl_request_repaint(0);
+        }
+    }
 }

@@ -12,3 +12,7 @@ extern int g_tbl_profile_pending;
 // The timer-77 step for the chat name: a waiting card is shown for the
 // player who has exactly that name; without one it keeps waiting.
 void tbl_on_profile_hover_timer();
+// The timer-77 step for the table's waiting hovers (chat name, table,
+// player): each flag still set is cleared and the table repainted, so the
+// box it held back is drawn.
+void tbl_end_hover_delays();

@@ -245,7 +245,11 @@ void tbl_on_timer(HWND window, UINT_PTR timer)
     case TBL_TIMER_PLUGIN: on_plugin_tick(window); return;
     case TBL_TIMER_PAUSE: on_pause_tick(); return;
     case LOBBY_REPEAT_TIMER: lobby_on_repeat_timer(); return;
-    case LOBBY_HOVER_TIMER: lobby_on_hover_timer(); tbl_on_profile_hover_timer(); return;
+    case LOBBY_HOVER_TIMER:
+        lobby_on_hover_timer();
+        tbl_end_hover_delays();
+        tbl_on_profile_hover_timer();
+        return;
     case LOBBY_BLINK_TIMER: lobby_on_blink_timer(); return;
     case TBL_TIMER_CONNECTION:
         tbl_serve_resort_request(0);

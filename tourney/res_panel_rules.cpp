@@ -177,8 +177,9 @@ void result_line(const ResPanelInput &in, const ResPanelLayout &layout, const Re
     }
     if (layout.columns < 6)
         return;
-    if (record && team_match(in)) {
-        const bool playing = in.own_seat > 0 && in.tourney->run_state != 4 && !in.tourney->barometer;
+    if (record && in.tourney) {
+        // A player of a running team match sees no board results.
+        const bool playing = team_match(in) && in.own_seat > 0 && in.tourney->run_state != 4 && !in.tourney->barometer;
         if (playing)
             return;
         const bool own_ns = in.own_seat == 1 || in.own_seat == 3;
@@ -326,6 +327,30 @@ void event_title(const ResPanelInput &in, ResPanelLayout &out)
     }
     out.info_left = out.panel.left + 12;
     out.info_top = b.rect.bottom + 4;
+
+    // Two lines just above the list. They take the place of the event's
+    // lines, which a window of ordinary height has no room for beside them.
+    const int top = out.panel.top - 2 * RES_PANEL_LINE_HEIGHT - 6;
+    out.standing_top = top;
+    if (t.run_state == 4 && t.my_state == 2) {
+        out.standing_shown = 1;
+        char label[RES_PANEL_INFO_SIZE] = "", format[RES_PANEL_INFO_SIZE] = "";
+        if (lang_text("AC313", label, sizeof label) < 0)
+            label[0] = 0;
+        snprintf(out.standing[0], RES_PANEL_INFO_SIZE, "%s %.19s", label, t.standing_score);
+        if (lang_text("AC314", format, sizeof format) < 0)
+            format[0] = 0;
+        lang_format2(format, out.standing[1], RES_PANEL_INFO_SIZE, t.standing_rank, t.standing_pairs);
+    } else if (in.flagged || (in.status1 && in.status1[0])) {
+        out.status_shown = 1;
+        out.status_box = {out.panel.left + 5, top - 2, out.panel.left + RES_PANEL_MOVIE_WIDTH - 5,
+                          top + 2 * RES_PANEL_LINE_HEIGHT + 2};
+        util_copy_text(out.standing[0], RES_PANEL_INFO_SIZE, in.status1 ? in.status1 : "");
+        util_copy_text(out.standing[1], RES_PANEL_INFO_SIZE, in.status2 ? in.status2 : "");
+    }
+    if (out.standing_shown || out.status_shown)
+        for (char *line : out.info)
+            line[0] = 0;
 }
 
 } // namespace

@@ -103,6 +103,8 @@ struct ResPanelInput {
     int hover_item = -1, pressed_item = -1;
     int ns_total = 0, ew_total = 0;
     const char *team1 = "", *team2 = "";
+    int flagged = 0;                  // lobby_current_tourney_flagged
+    const char *status1 = "", *status2 = ""; // the server's two status texts
 };
 
 struct ResPanelLayout {
@@ -121,6 +123,12 @@ struct ResPanelLayout {
     ResPanelBox title;
     char info[RES_PANEL_INFO_LINES][RES_PANEL_INFO_SIZE];
     int info_left, info_top;
+    // Below them, above the list: a finished event's standing of the user
+    // (plain lines), else the server's status texts in a light-grey box.
+    int standing_shown, status_shown;
+    ResPanelRect status_box;
+    char standing[2][RES_PANEL_INFO_SIZE];
+    int standing_top;
 };
 
 // 1 when the current tournament is a team match and the user is not seated

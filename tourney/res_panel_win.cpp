@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "core/gdi_object.h"
+#include "lobby/lobby_clubs.h"
+#include "lobby/lobby_predicates.h"
 #include "movie/deal_files.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_fonts.h"
@@ -195,6 +197,9 @@ void res_paint_score_panel(HDC hdc, int x, int y)
     in.client_right = client.right;
     in.client_bottom = client.bottom;
     in.own_name = g_cfg_login_name;
+    in.flagged = lobby_current_tourney_flagged();
+    in.status1 = g_lobby_money_text_a;
+    in.status2 = g_lobby_money_text_b;
     in.ui_language = g_cfg_ui_language;
     for (int seat = 1; seat <= 4; seat++)
         in.seat_names[seat] = g_app_seat_names[seat];
@@ -228,6 +233,18 @@ void res_paint_score_panel(HDC hdc, int x, int y)
         for (int i = 0; i < RES_PANEL_INFO_LINES; i++)
             TextOutA(hdc, layout.info_left, layout.info_top + i * RES_PANEL_LINE_HEIGHT, layout.info[i],
                      (int)strnlen(layout.info[i], sizeof layout.info[i]));
+    }
+    if (layout.status_shown) {
+        const ResPanelRect &r = layout.status_box;
+        PaintSelected b(hdc, GetStockObject(LTGRAY_BRUSH)), p(hdc, GetStockObject(BLACK_PEN));
+        RoundRect(hdc, r.left, r.top, r.right, r.bottom, 8, 8);
+    }
+    if (layout.standing_shown || layout.status_shown) {
+        SelectObject(hdc, g_paint_font_small);
+        SetTextColor(hdc, RGB(0, 0, 0));
+        for (int i = 0; i < 2; i++)
+            TextOutA(hdc, layout.info_left, layout.standing_top + i * RES_PANEL_LINE_HEIGHT, layout.standing[i],
+                     (int)strnlen(layout.standing[i], sizeof layout.standing[i]));
     }
     SetBkMode(hdc, mode);
 }

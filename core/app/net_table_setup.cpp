@@ -440,6 +440,11 @@ void take_table_options(const TableRecord *table)
 {
     g_net_table_kind = table->type;
     g_srv_rubber_score_received = 0;
+    // The running score of a pairs or IMP table is shown from the join on.
+    if (table->type == 7 || table->type == 8)
+        g_srv_seat_flags[5] = 1;
+    else if (table->type == 3)
+        g_srv_seat_flags[5] = 0;
     if (table->type == 6)
         g_cfg_big_deal = -1;
     if (g_net_table_kind == 100) {

@@ -111,6 +111,7 @@ void apply_dummy_view()
     }
 }
 
+// CORVANE_LEAST_FORM: the tournament record's seated flag and the tournament page flag are not kept yet
 void own_sit_down(int code, int seat)
 {
     res_close_result_popup();
@@ -118,7 +119,6 @@ void own_sit_down(int code, int seat)
     const int waited = g_net_wait_kind;
     if (waited == 5 || waited == -5 || (waited == 500 && code == 4))
         net_release_wait(waited);
-    // CORVANE_LEAST_FORM: the tournament record's seated flag and the tournament page flag are not kept yet
     if (waited == 5) {
         g_lobby_view = -4;
         g_cfg_show_played_cards = -1;

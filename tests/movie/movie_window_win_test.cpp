@@ -260,4 +260,72 @@ TEST_F(MovieWindow, ArrowsPageThroughTheBoards)
     EXPECT_EQ(records[0], g_movie_list_top_record);
 }
 
+// Columns 5 and 6 of a line: the field's results, or a record's texts.
+ResPanelRect result_cells(int line)
+{
+    ResPanelRect r = g_res_panel_row_rects[line];
+    const int width = r.right - r.left;
+    return {r.left + width * 20 / 28 + 2, r.top + 2, r.right - 2, r.bottom - 2};
+}
+
+// Catches: a pairs event's boards showing "0%" in the result column (the
+// field's result of a row the event never scores) instead of the record's
+// own texts, which are empty until the event has scored the board.
+TEST_F(MovieWindow, PairsEventShowsTheRecordsTexts)
+{
+    util_copy_text(records[0]->imps_first, RES_IMPS_TEXT_SIZE, "7");
+    SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_MOVIE_WINDOW, 0);
+    ASSERT_TRUE(g_movie_window);
+    TestPixels p = shot();
+    ASSERT_GT(g_res_panel_row_rects[1].bottom, g_res_panel_row_rects[1].top);
+    const COLORREF black = RGB(0, 0, 0);
+    EXPECT_GT(count(p, result_cells(0), black), 3) << "board 1's text 7 not shown";
+    EXPECT_EQ(0, count(p, result_cells(1), black)) << "board 2 has no text of the event, yet shows one";
+}
+
+// The right end of the black pixels in the rows above the list panel (the
+// panel's 350 pixels at the left), -1 when none.
+int black_right(const TestPixels &p, int top, int bottom)
+{
+    for (int x = RES_PANEL_MOVIE_WIDTH - 1; x >= 0; x--)
+        for (int y = top; y < bottom; y++)
+            if (p.at(x, y) == RGB(0, 0, 0))
+                return x;
+    return -1;
+}
+
+int small_text_width(const char *text)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, g_paint_font_small);
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+// Catches: a finished event's standing of the user (his score, his place
+// among the pairs) never shown above the list, or its place line left
+// unfilled.
+TEST_F(MovieWindow, FinishedEventShowsTheStanding)
+{
+    util_copy_text(tourney.standing_score, sizeof tourney.standing_score, "57.3%");
+    util_copy_text(tourney.standing_rank, sizeof tourney.standing_rank, "3");
+    util_copy_text(tourney.standing_pairs, sizeof tourney.standing_pairs, "12");
+    tourney.run_state = 4;
+    SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_MOVIE_WINDOW, 0);
+    ASSERT_TRUE(g_movie_window);
+    TestPixels p = shot();
+    // The two lines end 6 pixels above the list's header; they start 12
+    // pixels in.
+    const int panel_top = g_res_panel_row_rects[0].top - RES_PANEL_LINE_HEIGHT;
+    const int top = panel_top - 2 * RES_PANEL_LINE_HEIGHT - 6;
+    const int score_end = 12 + small_text_width("Your score: 57.3%");
+    const int place_end = 12 + small_text_width("Place 3 of 12");
+    EXPECT_NEAR(score_end, black_right(p, top, top + RES_PANEL_LINE_HEIGHT), 4) << "no score line";
+    EXPECT_NEAR(place_end, black_right(p, top + RES_PANEL_LINE_HEIGHT, top + 2 * RES_PANEL_LINE_HEIGHT), 4)
+        << "no place line";
+}
+
 } // namespace

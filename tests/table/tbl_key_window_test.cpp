@@ -6,7 +6,10 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstring>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/util_safety.h"
@@ -15,7 +18,9 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_key_entry_rules.h"
+#include "table/tbl_commands.h"
 #include "table/tbl_main.h"
+#include "table/tbl_toolbar.h"
 #include "table/tbl_state.h"
 #include "tests/app/app_test_util.h"
 #include "tests/table/table_fixture.h"
@@ -117,6 +122,79 @@ TEST_F(TblKeyWindow, DealEntryKeysGiveCards)
     type("t");
     EXPECT_EQ(1, prob_card_owner(2, 10));
     EXPECT_EQ(2, g_tbl_suit_length[1][2]);
+}
+
+// The main window's commands as they arrive, recorded.
+WNDPROC g_main_proc;
+std::vector<int> g_commands;
+LRESULT CALLBACK recording_proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
+{
+    if (m == WM_COMMAND)
+        g_commands.push_back(LOWORD(wp));
+    return CallWindowProcA(g_main_proc, w, m, wp, lp);
+}
+
+// One key pressed and released on the real keyboard input.
+void press(WORD key)
+{
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = key;
+    in[0].ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
+    in[1].ki.dwFlags = KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+// Catches: Right and Left over a problem's waiting text in the online
+// training set asking for the viewer's step buttons (1064, 1030), which
+// that set does not have, so the keys do nothing; Home not asking for the
+// problem's text.
+TEST_F(TblKeyWindow, TrainingSetKeysStepThroughTheProblemsText)
+{
+    g_net_online = 1;
+    g_lobby_view = -5;
+    g_tbl_card_suit = 0; // no card under the cursor: the keys are not the cursor's
+    tbl_recreate_toolbar();
+    g_prob_has_text = 1;
+    g_app_bubble_prompt = 1;
+    g_lin_resume_pos = 5;
+    g_lin_step_count = 3;
+    tbl_update_contents_buttons();
+    ASSERT_TRUE(SendMessageA(g_tbl_toolbar_window, TB_ISBUTTONENABLED, CMD_STEP_FORWARD_KEY, 0));
+    ASSERT_TRUE(SendMessageA(g_tbl_toolbar_window, TB_ISBUTTONENABLED, CMD_STEP_BACK_KEY, 0));
+    ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
+    SetForegroundWindow(g_tbl_main_window);
+    SetFocus(g_tbl_main_window);
+    g_commands.clear();
+    g_main_proc = (WNDPROC)SetWindowLongPtrA(g_tbl_main_window, GWLP_WNDPROC, (LONG_PTR)recording_proc);
+    const struct {
+        WORD key;
+        int command;
+    } cases[] = {{VK_RIGHT, CMD_STEP_FORWARD_KEY}, {VK_LEFT, CMD_STEP_BACK_KEY}, {VK_HOME, CMD_SHOW_PROBLEM_TEXT}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        g_commands.clear();
+        // The step itself may change the buttons: give them back each time.
+        g_app_bubble_prompt = 1;
+        g_prob_has_text = 1;
+        tbl_update_contents_buttons();
+        press(c.key);
+        for (DWORD start = GetTickCount(); g_commands.empty() && GetTickCount() - start < 3000;) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            Sleep(10);
+        }
+        ASSERT_FALSE(g_commands.empty()) << "the key posted no command";
+        EXPECT_EQ(c.command, g_commands[0]);
+    }
+    SetWindowLongPtrA(g_tbl_main_window, GWLP_WNDPROC, (LONG_PTR)g_main_proc);
+    g_prob_has_text = 0;
+    g_app_bubble_prompt = 0;
+    g_net_online = 0;
+    g_lobby_view = -1;
 }
 
 } // namespace

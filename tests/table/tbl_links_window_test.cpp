@@ -244,6 +244,59 @@ TEST_F(TblLinks, ChatLinksOnlineNameHintWebAddressAndNoChatWithThePartner)
     g_app_chat_text = saved_chat;
 }
 
+// Fault caught: the chat name's hover delay never ending (its timer clears
+// the lobby's waiting hover but not the chat name's), so the name box with
+// the player's line never comes up over a name in the chat.
+TEST_F(TblLinks, ChatNameBoxComesUpWhenTheHoverDelayEnds)
+{
+    static char chat[APP_TEXT_BUFFER_SIZE];
+    char *saved_chat = g_app_chat_text;
+    g_app_chat_text = chat;
+    strcpy(chat, "`^\x07^*Balice:^*N `^\x0fhello\r ");
+    const int alice = 41, own = 40;
+    strcpy(g_srv_player_names[alice], "alice");
+    strcpy(g_srv_player_names[own], "me");
+    g_srv_sorted_players[0] = own;
+    g_srv_sorted_players[1] = alice;
+    g_srv_sorted_player_count = 2;
+    g_net_own_player = own;
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 1;
+    const int saved_delay = g_cfg_chat_profile_delay;
+    g_cfg_chat_profile_delay = 50;
+    paint_offscreen(w);
+    const int name = painted_link("alice:", chat);
+    ASSERT_GE(name, 0);
+    const POINT p = centre_of(name);
+    move(p.x, p.y);
+    ASSERT_EQ(1, g_tbl_hover_chat_name_pending) << "the delay runs";
+    paint_offscreen(w);
+    RECT client;
+    GetClientRect(w, &client);
+    const auto tooltip_pixels = [&] {
+        TestPixels px = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+        int n = 0;
+        for (int y = 0; y < client.bottom; y++)
+            for (int x = 0; x < client.right; x++)
+                n += px.at(x, y) == g_cfg_bg_tooltip;
+        return n;
+    };
+    const int before = tooltip_pixels();
+    for (DWORD start = GetTickCount(); g_tbl_hover_chat_name_pending && GetTickCount() - start < 3000;)
+        pump_messages(20);
+    EXPECT_EQ(0, g_tbl_hover_chat_name_pending) << "the delay's timer did not end it";
+    paint_offscreen(w);
+    EXPECT_GT(tooltip_pixels(), before + 100) << "no name box after the delay";
+
+    g_cfg_chat_profile_delay = saved_delay;
+    g_net_online = 0;
+    g_lobby_view = -1;
+    g_net_table_kind = -1;
+    g_srv_sorted_player_count = 0;
+    g_app_chat_text = saved_chat;
+}
+
 // Fault caught: a clicked web link reaching the shell unchecked, in its raw
 // "http:\\" form, with "~~" undecoded, or a refused link opened anyway.
 TEST_F(TblLinks, ClickOnAWebLinkOpensOnlyTheCheckedAddress)

@@ -439,3 +439,61 @@ TEST_F(Panel, EventTitleAboveTheMovieWindowsList)
 }
 
 } // namespace
+
+namespace {
+
+// Catches: a pairs event's records showing the field's result ("0%") in
+// place of the record's texts; a finished event's standing missing, or its
+// place line not filled; the server's status texts not taking the standing's
+// place while the event runs.
+TEST_F(Panel, PairsEventRecordsAndStanding)
+{
+    enter_event(1, 1);
+    event.boards = 2;
+    event.run_state = 1;
+    g_net_online = 1;
+    g_lobby_view = -4;
+    g_net_table_kind = 7;
+    g_net_own_seat = 1;
+    match_create_board_records();
+    BoardRecord *r = g_movie_list_top_record;
+    ASSERT_NE(r, nullptr);
+    r->rows[0] = {};
+    res_read_result_text("4HN=", r->rows[0]);
+    util_copy_text(r->rows[0].names[0], RES_NAME_SIZE, "4HN=");
+    r->row_count = 1;
+    r->own_row = 0;
+    util_copy_text(r->imps_first, RES_IMPS_TEXT_SIZE, "7");
+    build();
+    ASSERT_EQ(out.lines[0].shown, 1);
+    EXPECT_EQ(cell(0, 5), "7");
+    r->imps_first[0] = 0;
+    build();
+    EXPECT_EQ(cell(0, 5), "");
+
+    util_copy_text(event.standing_score, sizeof event.standing_score, "57.3%");
+    util_copy_text(event.standing_rank, sizeof event.standing_rank, "3");
+    util_copy_text(event.standing_pairs, sizeof event.standing_pairs, "12");
+    event.my_state = 2;
+    res_panel_input_from_state(in, 0, 0);
+    in.client_right = 700;
+    in.client_bottom = 490;
+    in.status1 = "Round 2";
+    in.status2 = "Board 5";
+    res_panel_build_layout(in, out);
+    EXPECT_EQ(0, out.standing_shown) << "the event still runs";
+    EXPECT_EQ(1, out.status_shown);
+    EXPECT_STREQ("Round 2", out.standing[0]);
+    EXPECT_STREQ("Board 5", out.standing[1]);
+    event.run_state = 4;
+    res_panel_build_layout(in, out);
+    ASSERT_EQ(1, out.standing_shown);
+    EXPECT_EQ(0, out.status_shown);
+    EXPECT_STREQ("Your score: 57.3%", out.standing[0]);
+    EXPECT_STREQ("Place 3 of 12", out.standing[1]);
+    EXPECT_LT(out.standing_top + 2 * RES_PANEL_LINE_HEIGHT, out.panel.top) << "above the list";
+    EXPECT_GT(out.standing_top, out.title.rect.bottom) << "below the event's name";
+    EXPECT_STREQ("", out.info[0]) << "the standing takes the event's lines' place";
+}
+
+} // namespace
