@@ -79,7 +79,8 @@ TEST(OfflineJourney, StepTheSampleDealWithToolbarAndKeys)
             now = user.shot();
             return !same_pixels(now, before);
         }, 5000)) << "forward click " << clicks << " changed nothing on the screen";
-        before = now;
+        user.wait_settled(5000);
+        before = user.shot();
         if (clicks == 8)
             EXPECT_TRUE(user.save("mid_play"));
     }

@@ -376,6 +376,20 @@ bool UserJourney::save(const std::string &what) const
     return test_capture_png(all, folder + "\\" + name_ + "_" + what + ".png");
 }
 
+bool UserJourney::wait_settled(DWORD ms) const
+{
+    TestPixels last = shot();
+    return wait_until([&] {
+        TestPixels now = shot();
+        bool same = now.width() == last.width() && now.height() == last.height();
+        for (int y = 0; same && y < now.height(); y += 2)
+            for (int x = 0; same && x < now.width(); x += 2)
+                same = now.at(x, y) == last.at(x, y);
+        last = now;
+        return same;
+    }, ms);
+}
+
 int UserJourney::toolbar_top() const
 {
     RECT client = {};
