@@ -506,3 +506,235 @@ TEST(OfflineJourney, HoverAnAlertedCallAndAPlayedTrick)
     EXPECT_TRUE(user.save("trick_review"));
     EXPECT_EQ(0u, user.close());
 }
+
+namespace {
+
+const COLORREF kPassGreen = RGB(64, 255, 64); // the bidding box's Pass cell
+const COLORREF kBidTeal = RGB(102, 204, 204); // a level or strain cell
+const COLORREF kDoubleRed = RGB(255, 64, 64); // the Double cell
+
+// The bidding box as the screen shows it: its Pass cell, the cells of the
+// levels offered (left to right) and, once a level is chosen, of the
+// strains (clubs at the left, notrump at the right), and its Double cell.
+struct ShownBiddingBox {
+    std::vector<TestBox> pass, levels, strains, doubles;
+};
+
+ShownBiddingBox shown_bidding_box(const UserJourney &user)
+{
+    ShownBiddingBox box;
+    const TestPixels p = user.shot();
+    const int bottom = user.table_bottom();
+    auto inside = [&](std::vector<TestBox> boxes) {
+        std::vector<TestBox> kept;
+        for (const TestBox &b : boxes)
+            if (b.bottom <= bottom && b.right - b.left < 120)
+                kept.push_back(b);
+        return kept;
+    };
+    box.pass = inside(test_colour_boxes(p, kPassGreen, 0, 20, 12));
+    box.doubles = inside(test_colour_boxes(p, kDoubleRed, 0, 20, 12));
+    if (box.pass.empty())
+        return box;
+    for (const TestBox &b : inside(test_colour_boxes(p, kBidTeal, box.pass[0].bottom - 2, 16, 12))) {
+        if (b.left < box.pass[0].left - 4)
+            continue; // a teal of the table elsewhere (a free seat), not the box
+        (box.levels.empty() || std::abs(b.top - box.levels[0].top) <= 4 ? box.levels : box.strains).push_back(b);
+    }
+    return box;
+}
+
+// Clicks a cell and waits until the table has taken the call.
+testing::AssertionResult click_cell(UserJourney &user, const TestBox &cell)
+{
+    testing::AssertionResult ok = user.click(user.main(), {cell.cx(), cell.cy()});
+    if (!ok)
+        return ok;
+    // The pointer leaves the box (a cell under it is drawn grey), for the
+    // toolbar's empty end.
+    RECT client;
+    GetClientRect(user.main(), &client);
+    ok = user.hover(user.main(), {client.right - 5, user.toolbar_top() + 5});
+    user.wait_settled(3000);
+    return ok;
+}
+
+// A level, then notrump, the rightmost strain.
+testing::AssertionResult bid_notrump(UserJourney &user, const TestBox &level)
+{
+    testing::AssertionResult ok = click_cell(user, level);
+    if (!ok)
+        return ok;
+    ShownBiddingBox box;
+    if (!UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 5; }, 5000))
+        return testing::AssertionFailure() << "no strains after the level: " << box.strains.size();
+    return click_cell(user, box.strains.back());
+}
+
+// A binary hand record of one deal: marker, then the owner (1 South .. 4
+// East) of every card, suit by suit from the ace down.
+std::string hand_record(const char *const hands[4])
+{
+    int owner[5][15] = {};
+    for (int seat = 1; seat <= 4; seat++) {
+        int suit = 0;
+        for (const char *p = hands[seat - 1]; *p; p++) {
+            if (strchr("SHDC", *p)) {
+                suit = (int)(strchr(" SHDC", *p) - " SHDC");
+                continue;
+            }
+            owner[suit][strchr("  23456789TJQKA", *p) - "  23456789TJQKA"] = seat;
+        }
+    }
+    std::string record = {'\xc9', '\0', '\0', '\x80', '\0', '\0'};
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 14; rank >= 2; rank--)
+            record += (char)owner[suit][rank];
+    return record;
+}
+
+} // namespace
+
+// A hand record (a deal without an auction) is bid with the bidding box,
+// every seat by the user: South 1NT, West doubles, North 7NT, and three
+// passes. Catches: no bidding box for a hand record; the box not asking
+// the next seat; Double not offered to an opponent of the last bid; a box
+// that still offers levels above 7NT; clicks that do not reach the cells
+// where they are drawn; the box staying after the auction.
+TEST(OfflineJourney, BidAHandRecordWithTheBiddingBox)
+{
+    UserJourney user("hand_record");
+    ASSERT_TRUE(user.installed());
+    const char *const hands[4] = {"SAK74HA5DKQJ3C862", "SQT8HKJ973D95CQT4", "SJ652HQ84DAT7CAK5",
+                                  "S93HT62D8642CJ973"};
+    write_file(user.folder() / "hand.dat", hand_record(hands));
+    ASSERT_NE(nullptr, user.start("hand.dat"));
+    ShownBiddingBox box;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 7; }, 10000))
+        << "no bidding box with the seven levels for the dealer: " << box.pass.size() << " pass cells, "
+        << box.levels.size() << " levels";
+    EXPECT_TRUE(box.doubles.empty()) << "Double offered to the dealer";
+    EXPECT_TRUE(user.save("box"));
+
+    ASSERT_TRUE(bid_notrump(user, box.levels[0])) << "South's 1NT";
+    // West may double South's notrump.
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !(box = shown_bidding_box(user)).doubles.empty(); }, 5000))
+        << "Double not offered to West";
+    ASSERT_TRUE(click_cell(user, box.doubles[0])) << "West's double";
+    // North: levels 2 to 7 after 1NT; 7NT.
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 6; }, 5000))
+        << box.levels.size() << " levels offered to North after 1NT";
+    ASSERT_TRUE(bid_notrump(user, box.levels.back())) << "North's 7NT";
+    // East: nothing above 7NT, but Double.
+    ASSERT_TRUE(UserJourney::wait_until([&] {
+        box = shown_bidding_box(user);
+        return !box.pass.empty() && box.levels.empty() && !box.doubles.empty();
+    }, 5000)) << "East's box after 7NT: " << box.levels.size() << " levels, " << box.doubles.size() << " doubles";
+    EXPECT_TRUE(user.save("after_7nt"));
+    for (const char *seat : {"East", "South", "West"}) {
+        SCOPED_TRACE(seat);
+        ASSERT_TRUE(UserJourney::wait_until([&] { return !(box = shown_bidding_box(user)).pass.empty(); }, 5000));
+        ASSERT_TRUE(click_cell(user, box.pass[0]));
+    }
+    EXPECT_TRUE(UserJourney::wait_until([&] { return shown_bidding_box(user).pass.empty(); }, 5000))
+        << "the box stays after the auction";
+    EXPECT_TRUE(user.save("auction_over"));
+    EXPECT_EQ(0u, user.close());
+}
+
+namespace {
+
+struct ChildSearch {
+    const char *cls, *text;
+    HWND found;
+};
+
+BOOL CALLBACK find_child(HWND child, LPARAM param)
+{
+    ChildSearch *s = reinterpret_cast<ChildSearch *>(param);
+    char cls[64] = "", text[128] = "";
+    GetClassNameA(child, cls, sizeof cls);
+    GetWindowTextA(child, text, sizeof text);
+    if (lstrcmpiA(cls, s->cls) == 0 && (!s->text || lstrcmpiA(text, s->text) == 0) && IsWindowVisible(child)) {
+        s->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible control of a dialog by class and text (null: any text).
+HWND dialog_control(HWND dialog, const char *cls, const char *text)
+{
+    ChildSearch s = {cls, text, nullptr};
+    EnumChildWindows(dialog, find_child, (LPARAM)&s);
+    return s.found;
+}
+
+} // namespace
+
+// A team match (two boards, each in the open and the closed room, the
+// match's header on a page of its own) opened as a new user opens a file:
+// the program starts without one and shows the LOGIN dialog, whose Open
+// button brings the file dialog; the file's name is typed there. The match
+// opens on its first board with the hands shown and is stepped to its end
+// with the toolbar. Catches: the LOGIN dialog under the table so that its
+// Open cannot be clicked; Open not reaching the file dialog; the match
+// opening on its header page with every step greyed; the steps not moving
+// through the boards.
+TEST(OfflineJourney, OpenATeamMatchFromTheLoginDialogAndStepIt)
+{
+    UserJourney user("team_match");
+    ASSERT_TRUE(user.installed());
+    const std::string b1 = "SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973";
+    const std::string b2 = "S93HT62D8642CJ973,SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5";
+    write_file(user.folder() / "match.lin",
+               "vg|Practice Final,Set 1,I,1,2,Lions,0,Tigers,0|\r\nrs|3NN=,3NN-1,4SW=,4SW=|\r\n"
+               "pn|ann,bea,cal,dot,eve,fay,gus,hal|pg||\r\n"
+               "qx|o1|md|3" + b1 + "|sv|o|mb|1N|mb|p|mb|3N|mb|p|mb|p|mb|p|pg||\r\n"
+               "pc|D2|pc|D3|pc|D5|pc|DA|pg||\r\n"
+               "qx|c1|md|3" + b1 + "|sv|o|mb|1N|mb|p|mb|3N|mb|p|mb|p|mb|p|pg||\r\n"
+               "qx|o2|md|4" + b2 + "|sv|n|mb|p|mb|p|mb|1S|mb|p|mb|4S|mb|p|mb|p|mb|p|pg||\r\n"
+               "qx|c2|md|4" + b2 + "|sv|n|mb|p|mb|p|mb|1S|mb|p|mb|4S|mb|p|mb|p|mb|p|pg||\r\n");
+    ASSERT_NE(nullptr, user.start(""));
+    HWND login = user.wait_window("#32770", "Log in to Corvane", 20000);
+    ASSERT_NE(nullptr, login) << "no LOGIN dialog";
+    EXPECT_EQ(user.main(), GetWindow(login, GW_OWNER)) << "the LOGIN dialog is not the table's";
+    EXPECT_TRUE(user.save("login"));
+    HWND open = dialog_control(login, "Button", "Open");
+    ASSERT_NE(nullptr, open) << "the LOGIN dialog has no Open button";
+    ASSERT_TRUE(user.click_control(open));
+    HWND files = user.wait_window("#32770", "Open", 10000);
+    ASSERT_NE(nullptr, files) << "Open brought no file dialog";
+    EXPECT_TRUE(user.save("file_dialog"));
+    // The file name box has the keyboard: the name, then Enter.
+    ASSERT_TRUE(user.type(user.folder() / "match.lin"));
+    ASSERT_TRUE(user.key(VK_RETURN));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("match.lin") != std::string::npos; }, 10000))
+        << "the match did not open: " << user.caption();
+
+    // Board 1, open room: South's thirteen cards show, and the steps on.
+    TestPixels first;
+    ASSERT_TRUE(UserJourney::wait_until([&] {
+        first = user.shot();
+        return count_colour(first, south_hand_area(first, user.table_bottom()), kCardWhite) > 2000;
+    }, 10000)) << "the hands of board 1 are not shown";
+    EXPECT_TRUE(user.toolbar_enabled(kStepForward)) << "the step forward is greyed on board 1";
+    EXPECT_TRUE(user.save("board1"));
+    int clicks = 0;
+    bool south_changed = false;
+    while (user.toolbar_enabled(kStepForward) && clicks < 20) {
+        ASSERT_TRUE(user.click_toolbar(kStepForward)) << "click " << clicks + 1;
+        clicks++;
+        user.wait_settled(5000);
+        const TestPixels now = user.shot();
+        const RECT south = south_hand_area(now, user.table_bottom());
+        south_changed = south_changed || changed_in(first, now, south) > 500;
+    }
+    for (int c : {1043, 1044, 1140, 1143, 1030, 1031, 1064, 1065})
+        printf("command %d: bar %p enabled %d\n", c, (void *)user.toolbar_with(c), (int)user.toolbar_enabled(c));
+    EXPECT_GE(clicks, 4) << "fewer stops than the match's rooms and boards";
+    EXPECT_LT(clicks, 20) << "the forward button never greys";
+    EXPECT_TRUE(south_changed) << "South's hand never changed: board 2 not reached";
+    EXPECT_TRUE(user.save("end"));
+    EXPECT_EQ(0u, user.close());
+}

@@ -65,10 +65,17 @@ INPUT mouse_input(DWORD flags)
     return in;
 }
 
-// The process's window is root of the chain that holds w, or w itself.
+// The window that holds a child window; null for a top-level window (whose
+// GetParent is its owner, which a click on it does not touch).
+HWND container_of(HWND w)
+{
+    return (GetWindowLongA(w, GWL_STYLE) & WS_CHILD) ? GetParent(w) : nullptr;
+}
+
+// target is w or holds it.
 bool belongs_to(HWND w, HWND target)
 {
-    for (; w; w = GetParent(w))
+    for (; w; w = container_of(w))
         if (w == target)
             return true;
     return false;
@@ -176,7 +183,7 @@ testing::AssertionResult UserJourney::reachable(HWND window, POINT screen) const
 {
     if (!IsWindow(window))
         return testing::AssertionFailure() << "the target window is gone";
-    for (HWND w = window; w; w = GetParent(w)) {
+    for (HWND w = window; w; w = container_of(w)) {
         if (!IsWindowVisible(w))
             return testing::AssertionFailure() << describe(w) << " is not visible";
         if (!IsWindowEnabled(w))
