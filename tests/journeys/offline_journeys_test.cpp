@@ -18,6 +18,7 @@ namespace {
 
 // The toolbar's commands a viewer uses.
 const int kStepBack = 1030, kGoToStart = 1031, kStepForward = 1064, kGoToEnd = 1065;
+const int kNextMatchBoard = 1044, kPreviousMatchBoard = 1140;
 const COLORREF kCardWhite = RGB(255, 255, 255);
 
 // The strip above the table's bottom edge, in the middle of its width:
@@ -45,7 +46,8 @@ bool same_pixels(const TestPixels &a, const TestPixels &b)
 // forward click that changes nothing on the table; the board never reaching
 // its end by clicks (the forward button still enabled after every stop); the
 // keys Home, Right and End not stepping as their buttons do; the main window
-// not fitting the screen.
+// not fitting the screen; a new user's options lost because the program
+// folder has no profiles folder yet.
 TEST(OfflineJourney, StepTheSampleDealWithToolbarAndKeys)
 {
     UserJourney user("sample_deal");
@@ -112,8 +114,14 @@ TEST(OfflineJourney, StepTheSampleDealWithToolbarAndKeys)
     // The go-to-start button, clicked, does what Home did.
     ASSERT_TRUE(user.click_toolbar(kGoToStart));
     EXPECT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 5000));
-    (void)kGoToEnd;
+    // And the go-to-end button does what End did.
+    ASSERT_TRUE(user.click_toolbar(kGoToEnd));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !user.toolbar_enabled(kStepForward); }, 5000))
+        << "the go-to-end button did not reach the end";
     EXPECT_EQ(0u, user.close());
+    // A new installation has no profiles folder: the new user's options are
+    // kept all the same.
+    EXPECT_TRUE(file_exists(user.folder() / "profiles\\VRX_Default_Settings.ini")) << "no profile written";
 }
 
 namespace {
@@ -676,11 +684,11 @@ HWND dialog_control(HWND dialog, const char *cls, const char *text)
 // match's header on a page of its own) opened as a new user opens a file:
 // the program starts without one and shows the LOGIN dialog, whose Open
 // button brings the file dialog; the file's name is typed there. The match
-// opens on its first board with the hands shown and is stepped to its end
-// with the toolbar. Catches: the LOGIN dialog under the table so that its
+// opens on its first board with the hands shown, is stepped through it,
+// then moves to board 2 and back with the toolbar's board buttons. Catches: the LOGIN dialog under the table so that its
 // Open cannot be clicked; Open not reaching the file dialog; the match
-// opening on its header page with every step greyed; the steps not moving
-// through the boards.
+// opening on its header page with every step greyed; the next and previous
+// board buttons greyed, so that board 2 is never seen.
 TEST(OfflineJourney, OpenATeamMatchFromTheLoginDialogAndStepIt)
 {
     UserJourney user("team_match");
@@ -720,21 +728,31 @@ TEST(OfflineJourney, OpenATeamMatchFromTheLoginDialogAndStepIt)
     }, 10000)) << "the hands of board 1 are not shown";
     EXPECT_TRUE(user.toolbar_enabled(kStepForward)) << "the step forward is greyed on board 1";
     EXPECT_TRUE(user.save("board1"));
+    // Forward through board 1's auction and its trick.
     int clicks = 0;
-    bool south_changed = false;
     while (user.toolbar_enabled(kStepForward) && clicks < 20) {
         ASSERT_TRUE(user.click_toolbar(kStepForward)) << "click " << clicks + 1;
         clicks++;
         user.wait_settled(5000);
+    }
+    EXPECT_GE(clicks, 2) << "board 1 has its auction and a trick";
+    EXPECT_LT(clicks, 20) << "the forward button never greys";
+    // The next board's button: board 2, whose South holds other cards.
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kNextMatchBoard); }, 5000))
+        << "the next board's button is greyed on board 1";
+    ASSERT_TRUE(user.click_toolbar(kNextMatchBoard));
+    EXPECT_TRUE(UserJourney::wait_until([&] {
         const TestPixels now = user.shot();
         const RECT south = south_hand_area(now, user.table_bottom());
-        south_changed = south_changed || changed_in(first, now, south) > 500;
-    }
-    for (int c : {1043, 1044, 1140, 1143, 1030, 1031, 1064, 1065})
-        printf("command %d: bar %p enabled %d\n", c, (void *)user.toolbar_with(c), (int)user.toolbar_enabled(c));
-    EXPECT_GE(clicks, 4) << "fewer stops than the match's rooms and boards";
-    EXPECT_LT(clicks, 20) << "the forward button never greys";
-    EXPECT_TRUE(south_changed) << "South's hand never changed: board 2 not reached";
+        return changed_in(first, now, south) > 500 && count_colour(now, south, kCardWhite) > 2000;
+    }, 5000)) << "board 2's hands are not shown";
+    EXPECT_TRUE(user.save("board2"));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !user.toolbar_enabled(kNextMatchBoard); }, 5000))
+        << "the next board's button is offered on the last board";
+    // And back to board 1.
+    ASSERT_TRUE(user.click_toolbar(kPreviousMatchBoard));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kNextMatchBoard); }, 5000))
+        << "the previous board's button did not go back to board 1";
     EXPECT_TRUE(user.save("end"));
     EXPECT_EQ(0u, user.close());
 }
