@@ -29,6 +29,39 @@ RECT under_the_board(HWND window)
     return RECT{2, 522, client.right - 2, client.bottom - 34};
 }
 
+// The part of the window's client area that lies on the screen (a
+// maximised window may reach past the screen's bottom edge).
+TestPixels client_on_screen(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    RECT r = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    r.right = std::min<LONG>(r.right, GetSystemMetrics(SM_CXSCREEN));
+    r.bottom = std::min<LONG>(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+    HDC screen = GetDC(nullptr);
+    TestPixels p = TestPixels::of_dc(screen, r);
+    ReleaseDC(nullptr, screen);
+    return p;
+}
+
+// As wait_until_shown, reading only what of the client area is on the
+// screen: "" when check finds nothing wrong within 8 seconds.
+template <class Check>
+std::string wait_until_on_screen(HWND window, Check check)
+{
+    std::string faults;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 8000; Sleep(50)) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        faults = check(client_on_screen(window));
+        if (faults.empty())
+            return faults;
+    }
+    return faults + " (after 8 seconds)";
+}
+
 } // namespace
 
 // Catches: in the wide layout the table's background blanked everything
@@ -245,5 +278,42 @@ TEST_F(CorvaneExe, BigCardTensShowBothDigitsInARow)
                   return faults;
               }));
     EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\wide_big_tens.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
+// Catches: maximised, the table's background blanked the text panel from
+// the board's height (y 518) down, so the part of a lesson's commentary
+// that stands low in the panel was not seen.
+TEST_F(CorvaneExe, MaximisedLayoutShowsTheLessonCommentaryLowInThePanel)
+{
+    remember_narrow_user();
+    // A lesson page whose last line the "~W" code puts near the panel's
+    // foot (22 of 26 parts of the panel's height down).
+    write_file(folder_ / "foot.lin",
+               "pn|Ada,Bruno,Clara,Dev|st||md|1SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,"
+               "SJ652HQ84DAT7CAK5,|sv|o|ah|Lesson 1|\n"
+               "nt|Raising partner. ~W At the foot of the page: four spades and 13 points, "
+               "so raise at once to two spades.|pg||\n");
+    ScreenLock screen_lock;
+    HWND window = start("foot.lin");
+    ASSERT_NE(nullptr, window);
+    ShowWindow(window, SW_MAXIMIZE);
+    RECT client;
+    GetClientRect(window, &client);
+    ASSERT_GT(client.bottom, 760) << "the window is not maximised";
+    // The maximised table ends at y 518 at the latest.
+    const RECT panel = {2, 522, client.right - 2, client.bottom - 34};
+    EXPECT_EQ("", wait_until_on_screen(window, [&](const TestPixels &shot) -> std::string {
+                  if (count_in(shot, RGB(255, 255, 255), panel) < 5000)
+                      return "no text panel under the board";
+                  const int black = count_in(shot, RGB(0, 0, 0), panel);
+                  if (black < 300)
+                      return "no commentary low in the panel (" + std::to_string(black) + " text pixels)";
+                  return "";
+              }));
+    RECT shown;
+    GetWindowRect(window, &shown);
+    shown.bottom = std::min<LONG>(shown.bottom, GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_TRUE(test_capture_png(shown, screenshot_folder() + "\\maximised_lesson.png"));
     EXPECT_EQ(0u, close_and_wait(window));
 }
