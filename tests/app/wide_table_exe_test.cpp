@@ -317,3 +317,80 @@ TEST_F(CorvaneExe, MaximisedLayoutShowsTheLessonCommentaryLowInThePanel)
     EXPECT_TRUE(test_capture_png(shown, screenshot_folder() + "\\maximised_lesson.png"));
     EXPECT_EQ(0u, close_and_wait(window));
 }
+
+namespace {
+
+// The tallest patch of black ink within r: the height of the largest
+// letters written there.
+int tallest_black_ink(const TestPixels &shot, RECT r)
+{
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return 0;
+    std::vector<char> seen((size_t)w * h, 0);
+    std::vector<POINT> stack;
+    int tallest = 0;
+    auto ink = [&](int x, int y) { return is_ink(shot.at(r.left + x, r.top + y), false); };
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            if (seen[(size_t)y * w + x] || !ink(x, y))
+                continue;
+            int top = y, bottom = y;
+            seen[(size_t)y * w + x] = 1;
+            stack.assign(1, POINT{x, y});
+            while (!stack.empty()) {
+                POINT p = stack.back();
+                stack.pop_back();
+                top = std::min(top, (int)p.y);
+                bottom = std::max(bottom, (int)p.y);
+                const POINT next[] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+                for (POINT q : next)
+                    if (q.x >= 0 && q.x < w && q.y >= 0 && q.y < h && !seen[(size_t)q.y * w + q.x] && ink(q.x, q.y)) {
+                        seen[(size_t)q.y * w + q.x] = 1;
+                        stack.push_back(q);
+                    }
+            }
+            tallest = std::max(tallest, bottom - top + 1);
+        }
+    return tallest;
+}
+
+} // namespace
+
+// Catches: with the hands written as text (the card button) in the wide
+// layout, the hands' rows were laid out for the whole window's height (the
+// bottom hand's box reached under the board) and written in the small
+// text font at the top of rows three times as tall.
+TEST_F(CorvaneExe, TextHandsAreLegibleInsideTheirBoxesOnTheWideTable)
+{
+    ASSERT_TRUE(copy_sample());
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_first_deal.lin");
+    ASSERT_NE(nullptr, window);
+    SendMessageA(window, WM_COMMAND, 1081, 0); // the card button: cards as text
+    const RECT under = under_the_board(window);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  std::string faults;
+                  if (count_in(shot, RGB(0, 0, 0), under) > 0)
+                      faults += "a hand is drawn under the board; ";
+                  // Each of West, North and East: its name band, then its
+                  // four suit rows in the white box below it.
+                  std::vector<RECT> bands = colour_boxes(shot, RGB(128, 128, 255), 300, 20);
+                  if (bands.size() != 3)
+                      return faults + std::to_string(bands.size()) + " name bands, not 3";
+                  for (const RECT &band : bands) {
+                      // Down past the band's own border to the box's.
+                      int bottom = band.bottom + 2;
+                      while (bottom < shot.height() && shot.at(band.right - 8, bottom) != RGB(0, 0, 0))
+                          bottom++;
+                      const RECT rows = {band.left + 2, band.bottom + 1, band.right - 2, bottom};
+                      const int letters = tallest_black_ink(shot, rows);
+                      if (letters < 16)
+                          faults += "letters " + std::to_string(letters) + " pixels tall at x " +
+                                    std::to_string(band.left) + "; ";
+                  }
+                  return faults;
+              }));
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\wide_text_hands.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
