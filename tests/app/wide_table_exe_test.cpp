@@ -394,3 +394,99 @@ TEST_F(CorvaneExe, TextHandsAreLegibleInsideTheirBoxesOnTheWideTable)
     EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\wide_text_hands.png"));
     EXPECT_EQ(0u, close_and_wait(window));
 }
+
+namespace {
+
+struct Ink {
+    int left, top, right, bottom; // inclusive
+};
+
+// The patches of black ink within r, left to right.
+std::vector<Ink> black_patches(const TestPixels &shot, RECT r)
+{
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    std::vector<Ink> found;
+    if (w <= 0 || h <= 0)
+        return found;
+    std::vector<char> seen((size_t)w * h, 0);
+    std::vector<POINT> stack;
+    auto ink = [&](int x, int y) { return is_ink(shot.at(r.left + x, r.top + y), false); };
+    for (int x = 0; x < w; x++)
+        for (int y = 0; y < h; y++) {
+            if (seen[(size_t)y * w + x] || !ink(x, y))
+                continue;
+            Ink p = {x, y, x, y};
+            seen[(size_t)y * w + x] = 1;
+            stack.assign(1, POINT{x, y});
+            while (!stack.empty()) {
+                POINT q = stack.back();
+                stack.pop_back();
+                p.left = std::min(p.left, (int)q.x);
+                p.right = std::max(p.right, (int)q.x);
+                p.top = std::min(p.top, (int)q.y);
+                p.bottom = std::max(p.bottom, (int)q.y);
+                const POINT next[] = {{q.x + 1, q.y}, {q.x - 1, q.y}, {q.x, q.y + 1}, {q.x, q.y - 1}};
+                for (POINT n : next)
+                    if (n.x >= 0 && n.x < w && n.y >= 0 && n.y < h && !seen[(size_t)n.y * w + n.x] && ink(n.x, n.y)) {
+                        seen[(size_t)n.y * w + n.x] = 1;
+                        stack.push_back(n);
+                    }
+            }
+            found.push_back(Ink{p.left + r.left, p.top + r.top, p.right + r.left, p.bottom + r.top});
+        }
+    std::sort(found.begin(), found.end(), [](const Ink &a, const Ink &b) { return a.left < b.left; });
+    return found;
+}
+
+} // namespace
+
+// Catches: the contract box's suit sign was lifted by a fixed number of
+// pixels made for other fonts, so in the wide layout "4S South" showed its
+// spade floating above the line's baseline (or over the box's top).
+TEST_F(CorvaneExe, ContractBoxSuitSignStandsOnTheBaseline)
+{
+    ASSERT_TRUE(copy_sample("corvane_problem.P01"));
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_problem.P01");
+    ASSERT_NE(nullptr, window);
+    // The problem is four spades by South: the trick-count box is the
+    // auction-coloured bar low on the table, its contract left of the
+    // black line before the trick counts.
+    const COLORREF auction = RGB(225, 225, 64);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  // The bar's left part, up to that line.
+                  RECT box = {0, 0, 0, 0};
+                  for (const RECT &b : colour_boxes(shot, auction, 100, 15))
+                      if (b.top > 400 && (box.right == 0 || b.left < box.left))
+                          box = b;
+                  if (box.right == 0)
+                      return "no trick-count box";
+                  const std::vector<Ink> ink = black_patches(shot, box);
+                  if (ink.size() < 3)
+                      return "no contract line";
+                  // Letters: patches that overlap or nearly touch across;
+                  // the first is "4", the second the spade with its stem.
+                  std::vector<Ink> letters;
+                  for (const Ink &i : ink) {
+                      if (!letters.empty() && i.left <= letters.back().right + 2) {
+                          Ink &l = letters.back();
+                          l.right = std::max(l.right, i.right);
+                          l.top = std::min(l.top, i.top);
+                          l.bottom = std::max(l.bottom, i.bottom);
+                      } else {
+                          letters.push_back(i);
+                      }
+                  }
+                  if (letters.size() < 3)
+                      return "no contract line";
+                  const Ink four = letters[0], spade = letters[1];
+                  std::string faults;
+                  if (std::abs(spade.bottom - four.bottom) > 2)
+                      faults += "the spade ends at y " + std::to_string(spade.bottom) + ", the line's baseline at " +
+                                std::to_string(four.bottom) + "; ";
+                  if (spade.top <= box.top)
+                      faults += "the spade reaches over the box; ";
+                  return faults;
+              }));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
