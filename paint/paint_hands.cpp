@@ -172,6 +172,12 @@ void make_order(const Paint &p, int seat)
     memcpy(kept.order, g_paint_suit_order[seat], sizeof kept.order);
     kept.colour_start = g_paint_suit_colour_start[seat];
     kept.suit_count = g_paint_suit_count[seat];
+    // A hand as dealt is ordered as when the deal was opened: a colour the
+    // play flipped (a deal stepped back to its start) is not carried over.
+    if (held_cards(seat) == 13) {
+        kept.colour_start = 0;
+        kept.suit_count = 0;
+    }
     if (p.pictures && (tbl_hand_visible(seat) == -1 || p.at_table)) {
         PaintSuitOrderInput in = {};
         for (int suit = 1; suit <= 4; suit++) {

@@ -490,3 +490,34 @@ TEST_F(CorvaneExe, ContractBoxSuitSignStandsOnTheBaseline)
               }));
     EXPECT_EQ(0u, close_and_wait(window));
 }
+
+// Catches: a deal stepped back to its start after some tricks showed North
+// and South with their suits in another order than when it was opened (the
+// colour the suit order starts from, flipped when a suit ran out during
+// the play, was kept for the hands as dealt).
+TEST_F(CorvaneExe, TheDealsStartShowsTheHandsAsWhenOpened)
+{
+    ASSERT_TRUE(copy_sample());
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_first_deal.lin");
+    ASSERT_NE(nullptr, window);
+    // The table above the text panel, as first shown.
+    const RECT table = {0, 0, 1024, 518};
+    TestPixels opened;
+    ASSERT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  opened = shot;
+                  return count_in(shot, RGB(255, 255, 255), table) > 20000 ? "" : "the hands are not shown";
+              }));
+    // Into the play (the auction and three tricks), then back to the start.
+    for (int step = 0; step < 12; step++)
+        SendMessageA(window, WM_COMMAND, 1064, 0);
+    SendMessageA(window, WM_COMMAND, 1031, 0); // go to the start
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  int differ = 0;
+                  for (int y = table.top; y < table.bottom && y < shot.height(); y++)
+                      for (int x = table.left; x < table.right && x < shot.width(); x++)
+                          differ += shot.at(x, y) != opened.at(x, y);
+                  return differ ? std::to_string(differ) + " pixels of the table differ from the opened deal" : "";
+              }));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
