@@ -471,6 +471,11 @@ void picture_row(const Paint &p, int slot, int seat)
     RECT *previous = nullptr;
     int hidden_drawn = 0, hidden_total = held_cards(seat);
     bool hidden_gap = !face_up && p.flying_suit && prob_card_owner(p.flying_suit, p.flying_rank) == -seat;
+    // The row is placed for the cards left; with the flying card's place in
+    // its middle it is a card step wider, so it starts half a step further
+    // left and keeps its centre (and the window's edge).
+    if (hidden_gap)
+        x -= p.row_step / 2;
     for (int slot_i = 1; slot_i <= 4; slot_i++) {
         int suit = g_paint_suit_order[seat][slot_i];
         if (suit < 1 || suit > 4)
