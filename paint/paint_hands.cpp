@@ -172,6 +172,12 @@ void make_order(const Paint &p, int seat)
     memcpy(kept.order, g_paint_suit_order[seat], sizeof kept.order);
     kept.colour_start = g_paint_suit_colour_start[seat];
     kept.suit_count = g_paint_suit_count[seat];
+    // A hand as dealt is ordered as when the deal was opened: a colour the
+    // play flipped (a deal stepped back to its start) is not carried over.
+    if (held_cards(seat) == 13) {
+        kept.colour_start = 0;
+        kept.suit_count = 0;
+    }
     if (p.pictures && (tbl_hand_visible(seat) == -1 || p.at_table)) {
         PaintSuitOrderInput in = {};
         for (int suit = 1; suit <= 4; suit++) {
@@ -284,8 +290,7 @@ bool is_mouse_card(int suit, int rank)
 // Height of a hand's block of five text rows.
 int text_block(const Paint &p)
 {
-    int block = (p.height * 4 - 80) / 10 - (p.compact ? 30 : 0);
-    return block / 5 * 5;
+    return tbl_text_hand_block(p.s);
 }
 
 // The dummy's suit columns at the top position; returns true when drawn.
@@ -466,6 +471,11 @@ void picture_row(const Paint &p, int slot, int seat)
     RECT *previous = nullptr;
     int hidden_drawn = 0, hidden_total = held_cards(seat);
     bool hidden_gap = !face_up && p.flying_suit && prob_card_owner(p.flying_suit, p.flying_rank) == -seat;
+    // The row is placed for the cards left; with the flying card's place in
+    // its middle it is a card step wider, so it starts half a step further
+    // left and keeps its centre (and the window's edge).
+    if (hidden_gap)
+        x -= p.row_step / 2;
     for (int slot_i = 1; slot_i <= 4; slot_i++) {
         int suit = g_paint_suit_order[seat][slot_i];
         if (suit < 1 || suit > 4)
@@ -566,6 +576,9 @@ void text_trick_card(const Paint &p, int slot, int seat)
     }
 }
 
+// The smallest text row (pixels) that takes the large fonts.
+constexpr int k_large_text_row = 36;
+
 void text_rows(const Paint &p, int slot, int seat)
 {
     if (tbl_hand_visible(seat) != -1)
@@ -574,18 +587,25 @@ void text_rows(const Paint &p, int slot, int seat)
     const int row = block / 5;
     const int left = tbl_hand_pos(p.s, slot, 0), top = tbl_hand_pos(p.s, slot, 1);
     const COLORREF ink = seat == g_prob_dummy_seat ? g_cfg_fg_dummy : g_cfg_fg_players;
+    // Rows tall enough take the auction's call and suit fonts, so that a
+    // hand reads at a glance as the calls do; smaller rows the text fonts.
+    const bool large = row >= k_large_text_row && g_tbl_font_call && g_tbl_font_suit_call;
+    const HGDIOBJ sign_font = font_or_system(large ? g_tbl_font_suit_call : g_tbl_font_suit_text);
+    const HGDIOBJ rank_font = font_or_system(large ? g_tbl_font_call : g_tbl_font_text);
+    // Large, the letters stand in the middle of their row.
+    const UINT place = large ? DT_VCENTER : 0;
     int old_mode = SetBkMode(p.dc, TRANSPARENT);
     COLORREF old_colour = GetTextColor(p.dc);
-    HGDIOBJ old_font = SelectObject(p.dc, font_or_system(g_tbl_font_suit_text));
+    HGDIOBJ old_font = SelectObject(p.dc, sign_font);
     SIZE spaces = {};
     GetTextExtentPoint32A(p.dc, "   ", 3, &spaces);
     for (int suit = 1; suit <= 4; suit++) {
         int y = top + row * suit;
         RECT sign_box = {left + 3, y, left + 3 + spaces.cx, y + row};
-        SelectObject(p.dc, font_or_system(g_tbl_font_suit_text));
+        SelectObject(p.dc, sign_font);
         SetTextColor(p.dc, paint_suit_ink(suit));
-        paint_draw_suit_sign(p.dc, suit, sign_box, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
-        SelectObject(p.dc, font_or_system(g_tbl_font_text));
+        paint_draw_suit_sign(p.dc, suit, sign_box, DT_CENTER | place | DT_SINGLELINE | DT_NOCLIP);
+        SelectObject(p.dc, rank_font);
         int x = sign_box.right;
         for (int rank = 14; rank >= 2; rank--) {
             int owner = prob_card_owner(suit, rank);
@@ -611,7 +631,7 @@ void text_rows(const Paint &p, int slot, int seat)
             }
             bool ink_colour = held || p.in_trick[suit][rank];
             SetTextColor(p.dc, ink_colour ? ink : g_cfg_bg_played_cards);
-            DrawTextA(p.dc, text, -1, &letter, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
+            DrawTextA(p.dc, text, -1, &letter, DT_LEFT | place | DT_SINGLELINE | DT_NOCLIP);
             g_paint_card_rects[suit][rank] = {letter.left - 1, letter.top, letter.right + 1, letter.bottom};
             if (held && has_dd_value(suit, rank)) {
                 int wide = std::abs(g_robot_card_values[suit][rank] - g_deal_contract_tricks) > 9 ? 7 : 0;

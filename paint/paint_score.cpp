@@ -75,8 +75,22 @@ const char *declarer_name(int declarer)
     return declarer >= 1 && declarer <= 4 ? g_app_seat_names[declarer] : "";
 }
 
-void draw_contract_line(HDC dc, int left, int top, int x_counts)
+// The ascent and the internal leading (the empty rows above its letters)
+// of font as selected into dc.
+TEXTMETRICA font_metrics(HDC dc, HGDIOBJ font)
 {
+    PaintSelected selected(dc, font);
+    TEXTMETRICA tm = {};
+    if (!GetTextMetricsA(dc, &tm))
+        tm = TEXTMETRICA{};
+    return tm;
+}
+
+// wide_box: the taller box of the wide big-deal layout, whose suit sign is
+// written in the call's suit font.
+void draw_contract_line(HDC dc, int left, int top, int x_counts, bool wide_box)
+{
+    const HFONT sign_font = wide_box && g_tbl_font_suit_call ? g_tbl_font_suit_call : g_tbl_font_suit_text;
     ContractInput in;
     in.language = g_cfg_ui_language;
     in.level = g_trainer_document_mode == 1 ? g_tbl_last_bid_level : g_deal_contract_tricks - 6;
@@ -92,7 +106,7 @@ void draw_contract_line(HDC dc, int left, int top, int x_counts)
     const bool sign = in.strain >= 1 && in.strain <= 4;
     int sign_width = 0;
     if (sign) {
-        PaintSelected font(dc, g_tbl_font_suit_text);
+        PaintSelected font(dc, sign_font);
         sign_width = paint_suit_sign_size(dc, in.strain).cx;
     }
     int level_width = text_width(dc, text.level), doubling_width = text_width(dc, text.doubling);
@@ -103,14 +117,27 @@ void draw_contract_line(HDC dc, int left, int top, int x_counts)
         width = level_width + sign_width + doubling_width + 5 + text_width(dc, name);
     }
     int x = left + (x_counts - left - width) / 2, y = top + 3;
+    // The sign stands on the line's baseline whatever the two fonts'
+    // heights: its top is moved by the difference of their ascents. A
+    // sign that would then reach over the box's top moves the line down.
+    int sign_y = y;
+    if (sign) {
+        const TEXTMETRICA text_tm = font_metrics(dc, GetCurrentObject(dc, OBJ_FONT));
+        const TEXTMETRICA sign_tm = font_metrics(dc, sign_font);
+        sign_y = y + text_tm.tmAscent - sign_tm.tmAscent;
+        const int over = top + 2 - (sign_y + sign_tm.tmInternalLeading);
+        if (over > 0) {
+            y += over;
+            sign_y += over;
+        }
+    }
     SetTextColor(dc, k_black);
     TextOutA(dc, x, y, text.level, (int)strlen(text.level));
     x += level_width;
     if (sign) {
-        PaintSelected font(dc, g_tbl_font_suit_text);
-        int r = (g_deal_card_height - 74) / 4;
+        PaintSelected font(dc, sign_font);
         SetTextColor(dc, in.strain == 2 || in.strain == 3 ? k_red : k_black);
-        paint_text_out_suit_sign(dc, x, y - (r - 2), in.strain);
+        paint_text_out_suit_sign(dc, x, sign_y, in.strain);
         SetTextColor(dc, k_black);
         x += sign_width;
     }
@@ -177,7 +204,8 @@ void paint_trick_count_box(HDC dc, int width, int height)
             MoveToEx(dc, x_counts, top, nullptr);
             LineTo(dc, x_counts, bottom - 1);
         }
-        draw_contract_line(dc, left, top, x_counts);
+        const bool wide_box = g_cfg_wide_client && g_cfg_big_deal == 1 && (g_cfg_big_cards_active || !pictures);
+        draw_contract_line(dc, left, top, x_counts, wide_box);
     }
 }
 

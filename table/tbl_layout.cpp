@@ -171,10 +171,10 @@ static int count_cards(const TblLayoutState &s, int seat)
     return row[1] + row[2] + row[3] + row[4];
 }
 
-int tbl_hand_pos(const TblLayoutState &s, int slot, int what)
+// The height the hands are placed in and whether the compact layout holds
+// for them (never offline in the wide layout, where the height stays).
+static bool hand_area(const TblLayoutState &s, int *height)
 {
-    const int w = s.client_width;
-    const bool big = s.big_cards != 0;
     int h = s.client_height - s.toolbar_height;
     if (s.maximized || (s.wide && s.big_deal == 1))
         h = tbl_board_height(s) + 1;
@@ -187,6 +187,27 @@ int tbl_hand_pos(const TblLayoutState &s, int slot, int what)
         h = s.board_bottom;
     if (s.wide && s.online != 1)
         compact = false;
+    *height = h;
+    return compact;
+}
+
+int tbl_text_hand_block(const TblLayoutState &s)
+{
+    int ignored;
+    const bool compact = hand_area(s, &ignored);
+    int h = s.client_height - s.toolbar_height;
+    if (s.maximized || s.wide)
+        h = tbl_board_height(s) + 1;
+    const int block = (h - 4 * 5) * 4 / 10 - (compact ? 30 : 0);
+    return block / 5 * 5;
+}
+
+int tbl_hand_pos(const TblLayoutState &s, int slot, int what)
+{
+    const int w = s.client_width;
+    const bool big = s.big_cards != 0;
+    int h;
+    bool compact = hand_area(s, &h);
 
     int seat = tbl_slot_to_seat(s, slot);
     int margin = 5;
@@ -259,8 +280,7 @@ int tbl_hand_pos(const TblLayoutState &s, int slot, int what)
         int hh = s.client_height - s.toolbar_height;
         if (s.maximized || s.wide)
             hh = tbl_board_height(s) + 1;
-        int block = (hh - 4 * margin) * 4 / 10 - (compact ? 30 : 0);
-        block = block / 5 * 5;
+        const int block = tbl_text_hand_block(s);
         if (compact)
             hh = s.board_bottom;
         switch (slot) {

@@ -84,6 +84,9 @@ int tbl_is_upper_left_slot(int slot);
 // BIG_DEAL is not 1.
 bool tbl_compact_board(const TblLayoutState &s);
 int tbl_hand_pos(const TblLayoutState &s, int slot, int what);
+// Height of a hand's block of five text rows (cards written as text): the
+// hands pass draws its rows in the block tbl_hand_pos places.
+int tbl_text_hand_block(const TblLayoutState &s);
 // x where the finished-tricks strip and the trick-count box start: right of
 // the bottom position's full hand, so that neither covers its name block.
 int tbl_strip_left(const TblLayoutState &s);

@@ -29,6 +29,39 @@ RECT under_the_board(HWND window)
     return RECT{2, 522, client.right - 2, client.bottom - 34};
 }
 
+// The part of the window's client area that lies on the screen (a
+// maximised window may reach past the screen's bottom edge).
+TestPixels client_on_screen(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    RECT r = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    r.right = std::min<LONG>(r.right, GetSystemMetrics(SM_CXSCREEN));
+    r.bottom = std::min<LONG>(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+    HDC screen = GetDC(nullptr);
+    TestPixels p = TestPixels::of_dc(screen, r);
+    ReleaseDC(nullptr, screen);
+    return p;
+}
+
+// As wait_until_shown, reading only what of the client area is on the
+// screen: "" when check finds nothing wrong within 8 seconds.
+template <class Check>
+std::string wait_until_on_screen(HWND window, Check check)
+{
+    std::string faults;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 8000; Sleep(50)) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        faults = check(client_on_screen(window));
+        if (faults.empty())
+            return faults;
+    }
+    return faults + " (after 8 seconds)";
+}
+
 } // namespace
 
 // Catches: in the wide layout the table's background blanked everything
@@ -245,5 +278,246 @@ TEST_F(CorvaneExe, BigCardTensShowBothDigitsInARow)
                   return faults;
               }));
     EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\wide_big_tens.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
+// Catches: maximised, the table's background blanked the text panel from
+// the board's height (y 518) down, so the part of a lesson's commentary
+// that stands low in the panel was not seen.
+TEST_F(CorvaneExe, MaximisedLayoutShowsTheLessonCommentaryLowInThePanel)
+{
+    remember_narrow_user();
+    // A lesson page whose last line the "~W" code puts near the panel's
+    // foot (22 of 26 parts of the panel's height down).
+    write_file(folder_ / "foot.lin",
+               "pn|Ada,Bruno,Clara,Dev|st||md|1SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,"
+               "SJ652HQ84DAT7CAK5,|sv|o|ah|Lesson 1|\n"
+               "nt|Raising partner. ~W At the foot of the page: four spades and 13 points, "
+               "so raise at once to two spades.|pg||\n");
+    ScreenLock screen_lock;
+    HWND window = start("foot.lin");
+    ASSERT_NE(nullptr, window);
+    ShowWindow(window, SW_MAXIMIZE);
+    RECT client;
+    GetClientRect(window, &client);
+    ASSERT_GT(client.bottom, 760) << "the window is not maximised";
+    // The maximised table ends at y 518 at the latest.
+    const RECT panel = {2, 522, client.right - 2, client.bottom - 34};
+    EXPECT_EQ("", wait_until_on_screen(window, [&](const TestPixels &shot) -> std::string {
+                  if (count_in(shot, RGB(255, 255, 255), panel) < 5000)
+                      return "no text panel under the board";
+                  const int black = count_in(shot, RGB(0, 0, 0), panel);
+                  if (black < 300)
+                      return "no commentary low in the panel (" + std::to_string(black) + " text pixels)";
+                  return "";
+              }));
+    RECT shown;
+    GetWindowRect(window, &shown);
+    shown.bottom = std::min<LONG>(shown.bottom, GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_TRUE(test_capture_png(shown, screenshot_folder() + "\\maximised_lesson.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
+namespace {
+
+// The tallest patch of black ink within r: the height of the largest
+// letters written there.
+int tallest_black_ink(const TestPixels &shot, RECT r)
+{
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return 0;
+    std::vector<char> seen((size_t)w * h, 0);
+    std::vector<POINT> stack;
+    int tallest = 0;
+    auto ink = [&](int x, int y) { return is_ink(shot.at(r.left + x, r.top + y), false); };
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            if (seen[(size_t)y * w + x] || !ink(x, y))
+                continue;
+            int top = y, bottom = y;
+            seen[(size_t)y * w + x] = 1;
+            stack.assign(1, POINT{x, y});
+            while (!stack.empty()) {
+                POINT p = stack.back();
+                stack.pop_back();
+                top = std::min(top, (int)p.y);
+                bottom = std::max(bottom, (int)p.y);
+                const POINT next[] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+                for (POINT q : next)
+                    if (q.x >= 0 && q.x < w && q.y >= 0 && q.y < h && !seen[(size_t)q.y * w + q.x] && ink(q.x, q.y)) {
+                        seen[(size_t)q.y * w + q.x] = 1;
+                        stack.push_back(q);
+                    }
+            }
+            tallest = std::max(tallest, bottom - top + 1);
+        }
+    return tallest;
+}
+
+} // namespace
+
+// Catches: with the hands written as text (the card button) in the wide
+// layout, the hands' rows were laid out for the whole window's height (the
+// bottom hand's box reached under the board) and written in the small
+// text font at the top of rows three times as tall.
+TEST_F(CorvaneExe, TextHandsAreLegibleInsideTheirBoxesOnTheWideTable)
+{
+    ASSERT_TRUE(copy_sample());
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_first_deal.lin");
+    ASSERT_NE(nullptr, window);
+    SendMessageA(window, WM_COMMAND, 1081, 0); // the card button: cards as text
+    const RECT under = under_the_board(window);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  std::string faults;
+                  if (count_in(shot, RGB(0, 0, 0), under) > 0)
+                      faults += "a hand is drawn under the board; ";
+                  // Each of West, North and East: its name band, then its
+                  // four suit rows in the white box below it.
+                  std::vector<RECT> bands = colour_boxes(shot, RGB(128, 128, 255), 300, 20);
+                  if (bands.size() != 3)
+                      return faults + std::to_string(bands.size()) + " name bands, not 3";
+                  for (const RECT &band : bands) {
+                      // Down past the band's own border to the box's.
+                      int bottom = band.bottom + 2;
+                      while (bottom < shot.height() && shot.at(band.right - 8, bottom) != RGB(0, 0, 0))
+                          bottom++;
+                      const RECT rows = {band.left + 2, band.bottom + 1, band.right - 2, bottom};
+                      const int letters = tallest_black_ink(shot, rows);
+                      if (letters < 16)
+                          faults += "letters " + std::to_string(letters) + " pixels tall at x " +
+                                    std::to_string(band.left) + "; ";
+                  }
+                  return faults;
+              }));
+    EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\wide_text_hands.png"));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
+namespace {
+
+struct Ink {
+    int left, top, right, bottom; // inclusive
+};
+
+// The patches of black ink within r, left to right.
+std::vector<Ink> black_patches(const TestPixels &shot, RECT r)
+{
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    std::vector<Ink> found;
+    if (w <= 0 || h <= 0)
+        return found;
+    std::vector<char> seen((size_t)w * h, 0);
+    std::vector<POINT> stack;
+    auto ink = [&](int x, int y) { return is_ink(shot.at(r.left + x, r.top + y), false); };
+    for (int x = 0; x < w; x++)
+        for (int y = 0; y < h; y++) {
+            if (seen[(size_t)y * w + x] || !ink(x, y))
+                continue;
+            Ink p = {x, y, x, y};
+            seen[(size_t)y * w + x] = 1;
+            stack.assign(1, POINT{x, y});
+            while (!stack.empty()) {
+                POINT q = stack.back();
+                stack.pop_back();
+                p.left = std::min(p.left, (int)q.x);
+                p.right = std::max(p.right, (int)q.x);
+                p.top = std::min(p.top, (int)q.y);
+                p.bottom = std::max(p.bottom, (int)q.y);
+                const POINT next[] = {{q.x + 1, q.y}, {q.x - 1, q.y}, {q.x, q.y + 1}, {q.x, q.y - 1}};
+                for (POINT n : next)
+                    if (n.x >= 0 && n.x < w && n.y >= 0 && n.y < h && !seen[(size_t)n.y * w + n.x] && ink(n.x, n.y)) {
+                        seen[(size_t)n.y * w + n.x] = 1;
+                        stack.push_back(n);
+                    }
+            }
+            found.push_back(Ink{p.left + r.left, p.top + r.top, p.right + r.left, p.bottom + r.top});
+        }
+    std::sort(found.begin(), found.end(), [](const Ink &a, const Ink &b) { return a.left < b.left; });
+    return found;
+}
+
+} // namespace
+
+// Catches: the contract box's suit sign was lifted by a fixed number of
+// pixels made for other fonts, so in the wide layout "4S South" showed its
+// spade floating above the line's baseline (or over the box's top).
+TEST_F(CorvaneExe, ContractBoxSuitSignStandsOnTheBaseline)
+{
+    ASSERT_TRUE(copy_sample("corvane_problem.P01"));
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_problem.P01");
+    ASSERT_NE(nullptr, window);
+    // The problem is four spades by South: the trick-count box is the
+    // auction-coloured bar low on the table, its contract left of the
+    // black line before the trick counts.
+    const COLORREF auction = RGB(225, 225, 64);
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  // The bar's left part, up to that line.
+                  RECT box = {0, 0, 0, 0};
+                  for (const RECT &b : colour_boxes(shot, auction, 100, 15))
+                      if (b.top > 400 && (box.right == 0 || b.left < box.left))
+                          box = b;
+                  if (box.right == 0)
+                      return "no trick-count box";
+                  const std::vector<Ink> ink = black_patches(shot, box);
+                  if (ink.size() < 3)
+                      return "no contract line";
+                  // Letters: patches that overlap or nearly touch across;
+                  // the first is "4", the second the spade with its stem.
+                  std::vector<Ink> letters;
+                  for (const Ink &i : ink) {
+                      if (!letters.empty() && i.left <= letters.back().right + 2) {
+                          Ink &l = letters.back();
+                          l.right = std::max(l.right, i.right);
+                          l.top = std::min(l.top, i.top);
+                          l.bottom = std::max(l.bottom, i.bottom);
+                      } else {
+                          letters.push_back(i);
+                      }
+                  }
+                  if (letters.size() < 3)
+                      return "no contract line";
+                  const Ink four = letters[0], spade = letters[1];
+                  std::string faults;
+                  if (std::abs(spade.bottom - four.bottom) > 2)
+                      faults += "the spade ends at y " + std::to_string(spade.bottom) + ", the line's baseline at " +
+                                std::to_string(four.bottom) + "; ";
+                  if (spade.top <= box.top)
+                      faults += "the spade reaches over the box; ";
+                  return faults;
+              }));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
+// Catches: a deal stepped back to its start after some tricks showed North
+// and South with their suits in another order than when it was opened (the
+// colour the suit order starts from, flipped when a suit ran out during
+// the play, was kept for the hands as dealt).
+TEST_F(CorvaneExe, TheDealsStartShowsTheHandsAsWhenOpened)
+{
+    ASSERT_TRUE(copy_sample());
+    ScreenLock screen_lock;
+    HWND window = start("samples\\corvane_first_deal.lin");
+    ASSERT_NE(nullptr, window);
+    // The table above the text panel, as first shown.
+    const RECT table = {0, 0, 1024, 518};
+    TestPixels opened;
+    ASSERT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  opened = shot;
+                  return count_in(shot, RGB(255, 255, 255), table) > 20000 ? "" : "the hands are not shown";
+              }));
+    // Into the play (the auction and three tricks), then back to the start.
+    for (int step = 0; step < 12; step++)
+        SendMessageA(window, WM_COMMAND, 1064, 0);
+    SendMessageA(window, WM_COMMAND, 1031, 0); // go to the start
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  int differ = 0;
+                  for (int y = table.top; y < table.bottom && y < shot.height(); y++)
+                      for (int x = table.left; x < table.right && x < shot.width(); x++)
+                          differ += shot.at(x, y) != opened.at(x, y);
+                  return differ ? std::to_string(differ) + " pixels of the table differ from the opened deal" : "";
+              }));
     EXPECT_EQ(0u, close_and_wait(window));
 }

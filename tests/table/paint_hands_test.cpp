@@ -644,3 +644,43 @@ TEST_F(TableHands, TextStyleWritesTheTenAsTwoDigits)
 }
 
 } // namespace
+
+// Catches: while a hidden hand's card flies to the table, the backs left
+// the flying card's place in their middle but kept the row's place for the
+// cards left, so the row grew a card step to the right, off the centre of
+// the hand's block (with most of the cards still held, East's last back
+// ran past the window's right edge). With the place, the row keeps the
+// centre of the hand's block.
+TEST_F(TableHands, AHiddenHandsFlyingCardLeavesItsRowInTheWindow)
+{
+    tbl_set_hand_visible(4, 1); // East face down
+    // Step on until East has just played to the trick.
+    bool east_played = false;
+    for (int step = 0; step < 40 && !east_played; step++) {
+        SendMessageA(window, WM_COMMAND, 1064, 0);
+        const int position = g_prob_trick_position;
+        east_played = g_deal_phase == 3 && position >= 2 &&
+                      deal_played_card(g_prob_trick_number, position - 1).seat == 4;
+    }
+    ASSERT_TRUE(east_played);
+    const int kind = g_tbl_anim_kind;
+    g_tbl_anim_kind = 2; // the card still flies from East's hand
+    paint();
+    g_tbl_anim_kind = kind;
+    RECT client;
+    GetClientRect(window, &client);
+    int left = 9999, right = 0, held = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            if (g_prob_card_owners[suit][rank] == 4) {
+                held++;
+                left = std::min(left, (int)g_paint_card_rects[suit][rank].left);
+                right = std::max(right, (int)g_paint_card_rects[suit][rank].right);
+            }
+    ASSERT_GT(held, 0);
+    EXPECT_LE(right, client.right) << "East's backs run past the window";
+    // The backs and the flying card's place, centred on the block of a
+    // full hand as the hand was before the card left it.
+    const RECT &block = g_paint_name_rects[tbl_seat_to_slot(4)];
+    EXPECT_NEAR((block.left + block.right) / 2, (left + right) / 2, 1) << held << " backs";
+}
