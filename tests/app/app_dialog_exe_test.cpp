@@ -384,20 +384,21 @@ TEST_F(CorvaneExe, ATeamMatchOpensOnItsFirstBoardAndSteps)
 namespace {
 
 // The bidding box as it shows on the screen: its Pass cell (the pass green)
-// and, from it, the cell size of the box's grid (Pass is two cells wide,
-// the levels stand two rows above it).
+// and, from it, the cell size of the box's grid: Pass is two cells wide with
+// Double beside it; the levels offered stand in the row under them from the
+// lowest at the left, the strains of a chosen level in the row under those
+// (clubs at the left, notrump at the right).
 struct ShownBox {
     RECT pass = {0, 0, 0, 0};
     int w = 0, h = 0;
     bool found() const { return w > 0; }
     POINT level_cell(int index) const // 0 for the lowest level offered
     {
-        return {pass.left + index * w + w / 2, pass.top - 2 * h + h / 2};
+        return {pass.left + index * w + w / 2 - 1, pass.top + h + h / 2 - 1};
     }
     POINT strain_cell(int strain) const // 0 notrump .. 4 clubs, clubs leftmost
     {
-        const int sw = 7 * w / 5;
-        return {pass.left + (4 - strain) * sw + sw / 2, pass.top - h + h / 2};
+        return {pass.left + (4 - strain) * w + w / 2 - 1, pass.top + 2 * h + h / 2 - 1};
     }
 };
 
@@ -416,7 +417,7 @@ ShownBox shown_box(const TestPixels &shot)
                 r.bottom = y + 1 > r.bottom ? y + 1 : r.bottom;
             }
     if (r.right - r.left > 20 && r.bottom - r.top > 10) {
-        box.w = (r.right - r.left + 2) / 2;
+        box.w = (r.right - r.left + 3) / 2;
         box.h = r.bottom - r.top + 2;
     }
     return box;

@@ -139,6 +139,18 @@ HWND UserJourney::start(const std::string &arguments)
     return main_;
 }
 
+HWND UserJourney::refresh_main(DWORD ms)
+{
+    HWND found = nullptr;
+    wait_until([&] {
+        found = wait_window("New Deal Window", nullptr, 0);
+        return found != nullptr;
+    }, ms);
+    if (found)
+        main_ = found;
+    return found;
+}
+
 HWND UserJourney::wait_window(const char *cls, const char *title, DWORD ms) const
 {
     TopWindowSearch s = {process_.dwProcessId, cls, title, nullptr};
@@ -194,6 +206,16 @@ testing::AssertionResult UserJourney::reachable(HWND window, POINT screen) const
                                            << describe(window) << " is outside the " << screen_name()
                                            << " screen";
     HWND there = WindowFromPoint(screen);
+    // A group box is a frame the pointer passes through (it answers
+    // HTTRANSPARENT to hit-testing, which does not cross processes here):
+    // what lies under it in its dialog is what the click reaches.
+    char cls[16] = "";
+    GetClassNameA(there, cls, sizeof cls);
+    RECT target_rect;
+    GetWindowRect(window, &target_rect);
+    if (lstrcmpiA(cls, "Button") == 0 && (GetWindowLongA(there, GWL_STYLE) & 0x0f) == BS_GROUPBOX &&
+        GetParent(there) == GetParent(window) && PtInRect(&target_rect, screen))
+        there = window;
     if (!belongs_to(there, window) && !belongs_to(window, there))
         return testing::AssertionFailure() << "at " << screen.x << "," << screen.y << " the screen shows "
                                            << describe(there) << ", not " << describe(window);

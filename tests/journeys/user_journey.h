@@ -45,6 +45,9 @@ public:
     // its main window; null when none comes.
     HWND start(const std::string &arguments);
     HWND main() const { return main_; }
+    // Finds the main window again (the program makes a new one when a
+    // session starts); null when none shows within ms.
+    HWND refresh_main(DWORD ms);
     DWORD pid() const { return process_.dwProcessId; }
     // The program's first visible top-level window of class cls (and, when
     // title is given, whose title holds it), waited for up to ms; null when

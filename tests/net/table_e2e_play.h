@@ -264,26 +264,24 @@ public:
 
 };
 
-// The box's cells from its Pass cell: Pass is two cells wide in the bottom
-// row; the levels 1 to 7 fill the top row, the five strains (clubs at the
-// left, notrump at the right) the row between.
+// The box's cells from its Pass cell: Pass is two cells wide in the top
+// row (Double beside it); the levels offered fill the row under it from the
+// lowest (`lowest`) at the left, and the five strains of a chosen level the
+// row under those (clubs at the left, notrump at the right).
 struct BidBox {
-    int left, top, cell_w, cell_h;
-    explicit BidBox(RECT pass)
+    int left, top, cell_w, cell_h, lowest;
+    explicit BidBox(RECT pass, int lowest_offered = 1)
     {
-        cell_w = (pass.right - pass.left + 2) / 2;
+        cell_w = (pass.right - pass.left + 3) / 2;
         cell_h = pass.bottom - pass.top + 2;
-        left = pass.left - 1;
-        top = pass.top - 1 - 2 * cell_h;
+        left = pass.left;
+        top = pass.top;
+        lowest = lowest_offered;
     }
-    POINT level(int n) const { return {left + (2 * n - 1) * cell_w / 2, top + cell_h / 2}; }
+    POINT level(int n) const { return {left + (n - lowest) * cell_w + cell_w / 2 - 1, top + cell_h + cell_h / 2 - 1}; }
     // strain: 0 notrump, 1 spades .. 4 clubs
-    POINT strain(int s) const
-    {
-        const int sw = 7 * cell_w / 5;
-        return {left + (4 - s) * sw + sw / 2, top + cell_h + cell_h / 2};
-    }
-    POINT pass() const { return {left + cell_w, top + 2 * cell_h + cell_h / 2}; }
+    POINT strain(int s) const { return {left + (4 - s) * cell_w + cell_w / 2 - 1, top + 2 * cell_h + cell_h / 2 - 1}; }
+    POINT pass() const { return {left + cell_w - 1, top + cell_h / 2 - 1}; }
 };
 
 inline bool take_out(std::vector<Card> *held, Card c)

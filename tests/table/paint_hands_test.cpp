@@ -124,8 +124,16 @@ protected:
     {
         if (g_tbl_bidbox_open != 1)
             return false;
-        const TblRect &first = g_tbl_bidbox_level_rects[1], &alert = g_tbl_bidbox_alert_rect;
-        return r.right > first.left && r.left < alert.right && r.bottom > first.top && r.top < alert.bottom;
+        // The box is every cell it has: Pass, Double, Alert, the levels and
+        // the strains' row.
+        auto over = [&](const TblRect &c) {
+            return c.right > c.left && r.right > c.left && r.left < c.right && r.bottom > c.top && r.top < c.bottom;
+        };
+        bool covered = over(g_tbl_bidbox_pass_rect) || over(g_tbl_bidbox_double_rect) ||
+                       over(g_tbl_bidbox_alert_rect) || over(g_tbl_bidbox_strain_row_rect);
+        for (int level = 1; level <= 7; level++)
+            covered = covered || over(g_tbl_bidbox_level_rects[level]);
+        return covered;
     }
     std::string hands_seen()
     {

@@ -139,11 +139,13 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000));
     pass = table.pass_cell(10000);
     ASSERT_GT(pass.right, pass.left) << "the bidding box is not open for the second call";
-    // After 4H the lowest level offered is 4: levels 1 to 3 are no cells.
-    const BidBox second(pass);
+    // After 4H the lowest level offered is 4: the row holds 4 to 7 and
+    // nothing after 7.
+    const BidBox second(pass, 4);
     const int off = second.cell_w / 3;
-    EXPECT_NE(kBidCell, table.shot().at(second.level(3).x - off, second.level(3).y));
     EXPECT_EQ(kBidCell, table.shot().at(second.level(4).x - off, second.level(4).y));
+    EXPECT_EQ(kBidCell, table.shot().at(second.level(7).x - off, second.level(7).y));
+    EXPECT_NE(kBidCell, table.shot().at(second.level(8).x - off, second.level(8).y));
     EXPECT_TRUE(table.save("table_online_auction.png"));
     copy_to_docs("table_online_auction.png");
     table.click(second.pass());

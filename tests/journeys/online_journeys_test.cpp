@@ -1,0 +1,202 @@
+// Online journeys: a new user logs in through the LOGIN dialog against our
+// scripted server on 127.0.0.1, takes a seat with a click and bids with the
+// mouse, in the program's default layout; the server records what the
+// client sends.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/journeys/user_journey.h"
+#include "tests/net/table_e2e_play.h"
+#include "tests/net/table_e2e_session.h"
+#include "tests/net/table_e2e_util.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+
+namespace {
+
+using namespace table_e2e;
+
+struct ChildFind {
+    int id;
+    const char *text;
+    HWND found;
+};
+
+BOOL CALLBACK find_child_control(HWND child, LPARAM param)
+{
+    ChildFind *f = reinterpret_cast<ChildFind *>(param);
+    char text[128] = "";
+    GetWindowTextA(child, text, sizeof text);
+    if (IsWindowVisible(child) && ((f->id && GetDlgCtrlID(child) == f->id) || (f->text && !strcmp(text, f->text)))) {
+        f->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND control_of(HWND dialog, int id, const char *text)
+{
+    ChildFind f = {id, text, nullptr};
+    EnumChildWindows(dialog, find_child_control, (LPARAM)&f);
+    return f.found;
+}
+
+const COLORREF kPassGreen = RGB(64, 255, 64);
+const COLORREF kBidTeal = RGB(102, 204, 204);
+const COLORREF kDoubleRed = RGB(255, 64, 64);
+
+// The bidding box's cells as the screen shows them (see the offline
+// journeys): Pass, the levels in one row, the strains under them once a
+// level is chosen, Double.
+struct BoxCells {
+    std::vector<TestBox> pass, levels, strains, doubles;
+};
+
+BoxCells box_cells(const UserJourney &user)
+{
+    BoxCells box;
+    const TestPixels p = user.shot();
+    auto small = [](std::vector<TestBox> boxes) {
+        std::vector<TestBox> kept;
+        for (const TestBox &b : boxes)
+            if (b.right - b.left < 120)
+                kept.push_back(b);
+        return kept;
+    };
+    box.pass = small(test_colour_boxes(p, kPassGreen, 0, 20, 12));
+    if (box.pass.empty())
+        return box;
+    box.doubles = small(test_colour_boxes(p, kDoubleRed, box.pass[0].top - 2, 20, 12));
+    for (const TestBox &b : small(test_colour_boxes(p, kBidTeal, box.pass[0].bottom - 2, 16, 12))) {
+        if (b.left < box.pass[0].left - 4 || b.top > box.pass[0].bottom + 120)
+            continue;
+        (box.levels.empty() || std::abs(b.top - box.levels[0].top) <= 4 ? box.levels : box.strains).push_back(b);
+    }
+    return box;
+}
+
+// Clicks a cell, then rests the pointer off the table (a cell under the
+// pointer is drawn grey).
+testing::AssertionResult press(UserJourney &user, const TestBox &cell)
+{
+    testing::AssertionResult ok = user.click(user.main(), {cell.cx(), cell.cy()});
+    if (!ok)
+        return ok;
+    RECT client;
+    GetClientRect(user.main(), &client);
+    return user.hover(user.main(), {client.right - 5, user.toolbar_top() + 5});
+}
+
+testing::AssertionResult bid_notrump_at(UserJourney &user, int level)
+{
+    BoxCells box;
+    if (!UserJourney::wait_until([&] { return !(box = box_cells(user)).levels.empty(); }, 20000))
+        return testing::AssertionFailure() << "no levels offered";
+    const int lowest = 8 - (int)box.levels.size();
+    if (level < lowest)
+        return testing::AssertionFailure() << "level " << level << " not offered (lowest " << lowest << ")";
+    testing::AssertionResult ok = press(user, box.levels[level - lowest]);
+    if (!ok)
+        return ok;
+    if (!UserJourney::wait_until([&] { return (box = box_cells(user)).strains.size() == 5; }, 5000))
+        return testing::AssertionFailure() << "no strains after the level: " << box.strains.size();
+    return press(user, box.strains.back());
+}
+
+} // namespace
+
+// The user logs in by typing into the LOGIN dialog, takes the free South
+// seat at Bob's table with a click, and in the auction bids with the mouse
+// in the default (wide, maximised) online layout: 1NT over East's 1H, a
+// double of West's 2H, and 7NT. Catches: a LOGIN dialog that cannot be
+// typed into or pressed; a bidding box outside the visible table or whose
+// cells do not send the call drawn on them (1NT as 07 01 02 01, the double
+// as 07 01 01 03, 7NT as 07 01 08 01: type, call, level + 1, strain + 1
+// with notrump 0, or kind + 1 at level 0).
+TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
+{
+    UserJourney user("online_bidding");
+    ASSERT_TRUE(user.installed());
+    const int port = free_loopback_port();
+    // Where the service is: the installation's own setting.
+    write_file(user.folder() / "vrxver.ini",
+               "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" + std::to_string(port) + "\r\n");
+    CreateDirectoryA((user.folder() / "db").c_str(), nullptr); // no record cache
+    const std::string go = fresh_go_file("online_bidding.go");
+
+    std::string script = "listen " + std::to_string(port) + "\n" + login_and_seat('1', 'B');
+    // North deals and passes, East opens 1H; South's 1NT.
+    script += "send " + t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + t("|mb|p|") + " " +
+              t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n";
+    script += "expect 0701020100 60000\n";
+    // West 2H, North and East pass; South doubles.
+    script += "send " + t("|mb|1N|") + " " + t("|mb|2H|") + " " + t("|mb|p|") + " " + t("|mb|p|") + " " +
+              probe('D') + "\nexpect 0701010300 60000\n";
+    // West passes, North 3NT, East passes; South's 7NT, and three passes.
+    script += "send " + t("|mb|d|") + " " + t("|mb|p|") + " " + t("|mb|3N|") + " " + t("|mb|p|") + " " +
+              probe('E') + "\nexpect 0701080100 60000\n";
+    script += "send " + t("|mb|7N|") + " " + t("|mb|p|") + " " + t("|mb|p|") + " " + t("|mb|p|") + " " +
+              probe('F') + "\n" + expect_answer('F') + "wait_file online_bidding.go 60000\nclose\n";
+    WireServer server("online_bidding");
+    ASSERT_TRUE(server.start(script, 170));
+
+    ASSERT_NE(nullptr, user.start(""));
+    HWND login = user.wait_window("#32770", "Log in to Corvane", 20000);
+    ASSERT_NE(nullptr, login) << "no LOGIN dialog";
+    HWND name = control_of(login, 1135, nullptr), password = control_of(login, 1128, nullptr);
+    HWND log_in = control_of(login, 0, "Log in");
+    ASSERT_TRUE(name && password && log_in) << "the LOGIN dialog's fields";
+    ASSERT_TRUE(user.click_control(name));
+    ASSERT_TRUE(user.type("alice"));
+    ASSERT_TRUE(user.click_control(password));
+    ASSERT_TRUE(user.type("pw"));
+    EXPECT_TRUE(user.save("login"));
+    ASSERT_TRUE(user.click_control(log_in));
+
+    // The lobby: the free seat at Bob's table, clicked.
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    POINT seat = {};
+    const bool free_seat =
+        UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000);
+    EXPECT_TRUE(user.save("lobby"));
+    ASSERT_TRUE(free_seat) << "no free seat shown";
+    ASSERT_TRUE(user.click(user.main(), seat));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the deal not handled";
+
+    // 1NT over 1H: levels 1 to 7 are offered.
+    BoxCells box;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = box_cells(user)).levels.size() == 7; }, 20000))
+        << "the bidding box does not offer levels 1 to 7: " << box.levels.size();
+    const int bottom = user.table_bottom();
+    for (const std::vector<TestBox> *cells : {&box.pass, &box.levels})
+        for (const TestBox &c : *cells)
+            EXPECT_LE(c.bottom, bottom > 0 ? bottom : user.toolbar_top()) << "a cell below the table";
+    EXPECT_TRUE(user.save("box"));
+    ASSERT_TRUE(bid_notrump_at(user, 1)) << "1NT";
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "0701020100"); }, 20000)) << "1NT not sent";
+
+    // West's 2H: South doubles.
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !(box = box_cells(user)).doubles.empty(); }, 20000))
+        << "Double not offered against 2H";
+    ASSERT_TRUE(press(user, box.doubles[0]));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "0701010300"); }, 20000)) << "the double not sent";
+
+    // North's 3NT: South's 7NT.
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 30000));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = box_cells(user)).levels.size() == 4; }, 20000))
+        << "levels 4 to 7 not offered after 3NT: " << box.levels.size();
+    ASSERT_TRUE(bid_notrump_at(user, 7)) << "7NT";
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "0701080100"); }, 20000)) << "7NT not sent";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'F'); }, 30000));
+    EXPECT_TRUE(user.save("auction"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
