@@ -33,6 +33,7 @@
 #include "table/tbl_stepping.h"
 #include "table/tbl_timer_rules.h"
 #include "table/tbl_trick_caption.h"
+#include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 
@@ -271,6 +272,21 @@ void host_end_pause()
     tbl_end_trick_pause();
 }
 
+// The user enters the next card of a problem (or of a movie's play with
+// auction entry): once two cards are played, step back and go to start are
+// offered (outside the score sheet and while no run to the end goes on).
+void host_user_turn()
+{
+    const bool problem = g_trainer_document_mode == 1;
+    const bool entry = g_trainer_document_mode == 2 && g_tbl_auction_entry_on == 1;
+    if (g_tbl_goto_end_countdown != 0 || !(problem || entry) || g_match_score_sheet_shown)
+        return;
+    if (entry || g_prob_trick_number > 1 || g_prob_trick_position > 2) {
+        tbl_enable_nav_button(0, 1);
+        tbl_enable_nav_button(1, 1);
+    }
+}
+
 } // namespace
 
 void tbl_slide_card(int kind)
@@ -452,6 +468,6 @@ void tbl_card_anim_install()
 {
     static const ProbPlayHost host = {host_card_slide,     host_trick_slide,   host_trick_complete,
                                       host_hand_end,       host_computer_turn, host_deal_decided,
-                                      host_trick_pause,    host_end_pause};
+                                      host_trick_pause,    host_end_pause,     host_user_turn};
     prob_set_host(&host);
 }

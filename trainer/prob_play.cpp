@@ -304,6 +304,8 @@ void hand_over()
         return;
     }
     prob_choose_entry_suit();
+    if (g_prob_host.user_turn)
+        g_prob_host.user_turn();
 }
 
 } // namespace

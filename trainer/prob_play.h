@@ -106,6 +106,9 @@ struct ProbPlayHost {
     // A card is about to be played while a complete trick waits for the end
     // of its pause: end the pause now.
     void (*end_pause)();
+    // Before trick 14 the user is on turn to enter a card (the entry suit is
+    // chosen): the table offers the back controls once play has begun.
+    void (*user_turn)();
 };
 // Null installs the do-nothing host.
 void prob_set_host(const ProbPlayHost *host);

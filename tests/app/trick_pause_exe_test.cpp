@@ -5,6 +5,8 @@
 // with CONFIRM_TRICK_END off, until the pause runs out by itself.
 #include "tests/app/corvane_exe.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 namespace {
@@ -23,6 +25,70 @@ void press(WORD vk)
 {
     INPUT keys[2] = {key_input(vk, false), key_input(vk, true)};
     SendInput(2, keys, sizeof(INPUT));
+}
+
+INPUT mouse_input(DWORD flags)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    return in;
+}
+
+// The main window's toolbar that shows the button of command.
+HWND toolbar_with(HWND main, int command)
+{
+    for (HWND w = FindWindowExA(main, nullptr, TOOLBARCLASSNAMEA, nullptr); w;
+         w = FindWindowExA(main, w, TOOLBARCLASSNAMEA, nullptr))
+        if (IsWindowVisible(w) && SendMessageA(w, TB_COMMANDTOINDEX, (WPARAM)command, 0) >= 0
+            && !SendMessageA(w, TB_ISBUTTONHIDDEN, (WPARAM)command, 0))
+            return w;
+    return nullptr;
+}
+
+bool toolbar_enabled(HWND main, int command)
+{
+    HWND bar = toolbar_with(main, command);
+    return bar && SendMessageA(bar, TB_ISBUTTONENABLED, (WPARAM)command, 0) != 0;
+}
+
+// A real click at the middle of the toolbar button, where the toolbar
+// itself says the button is (the rectangle is written into the program's
+// memory and read back from there).
+bool click_toolbar(HWND main, DWORD pid, int command)
+{
+    HWND bar = toolbar_with(main, command);
+    if (!bar)
+        return false;
+    const LRESULT index = SendMessageA(bar, TB_COMMANDTOINDEX, (WPARAM)command, 0);
+    RECT r = {};
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process)
+        return false;
+    if (void *remote = VirtualAllocEx(process, nullptr, sizeof r, MEM_COMMIT, PAGE_READWRITE)) {
+        SIZE_T got = 0;
+        if (!SendMessageA(bar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)remote)
+            || !ReadProcessMemory(process, remote, &r, sizeof r, &got) || got != sizeof r)
+            r = RECT{};
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    if (r.right <= r.left)
+        return false;
+    POINT at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(bar, &at);
+    SetCursorPos(at.x, at.y);
+    INPUT clicks[2] = {mouse_input(MOUSEEVENTF_LEFTDOWN), mouse_input(MOUSEEVENTF_LEFTUP)};
+    SendInput(2, clicks, sizeof(INPUT));
+    return true;
+}
+
+int count_in(const std::string &text, const std::string &what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        n++;
+    return n;
 }
 
 // Brings the program's window in front, as a user's click on its caption
@@ -175,6 +241,42 @@ TEST_F(TrickPauseExe, WithoutConfirmationThePauseRunsOutByItself)
     // No key, no click: about four seconds later the trick is gathered.
     EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) { return trick_gathered(shot, grey_before); },
                                    12000));
+    EXPECT_EQ(0u, close_and_wait(window));
+}
+
+// After the first trick the user may take his card back and play the
+// problem again from its start, with the toolbar as with the keys. Catches:
+// the step-back and go-to-start buttons left greyed once cards are played
+// (a greyed button takes no click); a step back that does not bring the
+// trick's cards back to the table; a go-to-start after which the program
+// does not lead again.
+TEST_F(TrickPauseExe, AfterTheFirstTrickTheUserStepsBackAndStartsAgain)
+{
+    ScreenLock screen_lock;
+    HWND window = start_problem();
+    ASSERT_NE(nullptr, window);
+    play_first_trick();
+    ASSERT_TRUE(bring_forward(window));
+    press(VK_SHIFT);
+    const int grey_before = grey_now(window);
+    ASSERT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) { return trick_gathered(shot, grey_before); }));
+    EXPECT_TRUE(toolbar_enabled(window, 1030)) << "step back is greyed";
+    EXPECT_TRUE(toolbar_enabled(window, 1031)) << "go to start is greyed";
+    // Step back: South's club two comes back; the trick's first three cards
+    // are on the table again.
+    ASSERT_TRUE(click_toolbar(window, process_.dwProcessId, 1030));
+    EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
+                  const int white = colour_in(shot, trick_area(shot), k_card_white);
+                  return white > 8000 ? std::string() : "the trick is not back (" + std::to_string(white) + " white)";
+              }));
+    // Go to start: the program leads the club king again.
+    ASSERT_TRUE(bring_forward(window));
+    ASSERT_TRUE(toolbar_enabled(window, 1031));
+    ASSERT_TRUE(click_toolbar(window, process_.dwProcessId, 1031));
+    bool led_again = false;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 15000 && !led_again; Sleep(50))
+        led_again = count_in(read_file(log_path()), "Problem card 1: W CK") >= 2;
+    EXPECT_TRUE(led_again) << "the program did not lead again";
     EXPECT_EQ(0u, close_and_wait(window));
 }
 
