@@ -366,6 +366,8 @@ static void tag_cards(const char *arg)
     const bool online = g_lobby_view == -4;
     const char *p = arg;
     while (*p) {
+        // The last trick is still on the table: the next card gathers it.
+        prob_gather_waiting_trick();
         int player = g_prob_seat_on_turn;
         if (player < 1 || player > 4)
             break;

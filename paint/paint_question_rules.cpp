@@ -550,8 +550,9 @@ struct Builder {
             out.question.band = rect(left + 5, top + H / 4, box_left - 5, bottom);
             const int table_right = out.table.shown ? out.table.column_x[1 + out.table.columns]
                                                     : out.hands[0].box.right;
-            if (answered)
-                comment_band(max_of(two_thirds, table_right + 5), top + H / 4, right - 15, bottom, false);
+            // A wrong count has its verdict too (comment_band skips an
+            // unanswered question).
+            comment_band(max_of(two_thirds, table_right + 5), top + H / 4, right - 15, bottom, false);
             if (in.by_pointing)
                 buttons(left, box_left, top + H / 2 + 3, top + 3 * H / 4 - 3);
             tell_me(left, box_left, tell_top, tell_bottom);

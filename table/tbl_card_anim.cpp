@@ -11,11 +11,14 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/dbg_log.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_frame.h"
@@ -28,7 +31,9 @@
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "table/tbl_stepping.h"
+#include "table/tbl_timer_rules.h"
 #include "table/tbl_trick_caption.h"
+#include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 
@@ -219,6 +224,7 @@ void host_trick_slide(int kind)
 void host_trick_complete()
 {
     tbl_format_trick_caption();
+    DBG_WRITE(0, "PLAY", "Trick caption: %s", g_tbl_trick_caption);
 }
 
 // The last trick is in: a deal file played through, or an online deal shown
@@ -241,6 +247,44 @@ void host_computer_turn()
 void host_deal_decided()
 {
     prob_finish_deal_verdict();
+}
+
+// The fourth card is in: the table pauses with the trick in sight, the
+// caption naming its winner, until the pause's end gathers it.
+bool host_trick_pause()
+{
+    TblTrickPauseFacts f;
+    f.window = g_tbl_main_window != nullptr;
+    f.count = g_app_pause_timer_on;
+    f.card_mode = g_lin_card_mode;
+    f.replay_mode = g_tbl_replay_mode;
+    f.replaying = g_tbl_replaying || g_tbl_rewinding || g_tbl_restarting || g_tbl_fast_to_end
+                  || g_tbl_skip_pauses;
+    if (!tbl_trick_pause_wanted(f))
+        return false;
+    tbl_start_pause();
+    tbl_request_table_repaint(update_now());
+    return true;
+}
+
+void host_end_pause()
+{
+    tbl_end_trick_pause();
+}
+
+// The user enters the next card of a problem (or of a movie's play with
+// auction entry): once two cards are played, step back and go to start are
+// offered (outside the score sheet and while no run to the end goes on).
+void host_user_turn()
+{
+    const bool problem = g_trainer_document_mode == 1;
+    const bool entry = g_trainer_document_mode == 2 && g_tbl_auction_entry_on == 1;
+    if (g_tbl_goto_end_countdown != 0 || !(problem || entry) || g_match_score_sheet_shown)
+        return;
+    if (entry || g_prob_trick_number > 1 || g_prob_trick_position > 2) {
+        tbl_enable_nav_button(0, 1);
+        tbl_enable_nav_button(1, 1);
+    }
 }
 
 } // namespace
@@ -423,6 +467,7 @@ void tbl_finish_problem_deal()
 void tbl_card_anim_install()
 {
     static const ProbPlayHost host = {host_card_slide,     host_trick_slide,   host_trick_complete,
-                                      host_hand_end,       host_computer_turn, host_deal_decided};
+                                      host_hand_end,       host_computer_turn, host_deal_decided,
+                                      host_trick_pause,    host_end_pause,     host_user_turn};
     prob_set_host(&host);
 }

@@ -88,6 +88,8 @@ HBITMAP tbl_toolbar_picture_strip(int online_strip)
 }
 static HBRUSH s_tbl_brushes[11];
 static HPEN s_tbl_pen_grey;
+// The last key-down started the end-of-trick pause (its character follows).
+static bool s_key_started_pause;
 
 struct TblMarker {
     const char *name;
@@ -725,12 +727,18 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
     case WM_KEYDOWN: {
         TblKeyScope key; // any key first ends a running end-of-trick pause
         tbl_end_trick_pause();
+        const bool pausing = g_app_pause_timer_on > 0;
         tbl_on_keydown(window, (int)wp, 1, (short)LOWORD(lp), HIWORD(lp));
+        // Enter that plays a trick's fourth card starts the pause; its own
+        // character message must not end it again at once.
+        s_key_started_pause = !pausing && g_app_pause_timer_on > 0;
         return 0;
     }
     case WM_CHAR: {
         TblKeyScope key;
-        tbl_end_trick_pause();
+        if (!s_key_started_pause)
+            tbl_end_trick_pause();
+        s_key_started_pause = false;
         tbl_on_char(window, wp);
         return 0;
     }

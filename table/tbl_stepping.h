@@ -4,6 +4,8 @@
 
 extern int g_tbl_restart_whole_movie;  // 1 while go-to-start restarts the whole movie
 extern int g_tbl_rewinding;            // 1 while a return to the start rewinds the movie
+extern int g_tbl_restarting;           // 1 while go-to-start replays the movie to its stop
+extern int g_tbl_fast_to_end;          // 1 while a problem is played to the end of its line
 
 void tbl_step_forward();
 void tbl_step_back();

@@ -22,6 +22,11 @@ TblPauseTickAction tbl_pause_tick(TblPauseTickState &s)
     return TBL_PAUSE_TICK_END;
 }
 
+bool tbl_trick_pause_wanted(const TblTrickPauseFacts &f)
+{
+    return f.window && f.count == 0 && f.card_mode != 1 && f.replay_mode == 0 && !f.replaying;
+}
+
 bool tbl_pause_may_end(int count, int card_mode, bool by_key)
 {
     return count > 0 && (card_mode != -1 || by_key);

@@ -27,6 +27,21 @@ enum { TBL_PAUSE_DECISION_TICK = 10, TBL_PAUSE_HELD_COUNT = 2 };
 // Updates s.count and s.panel_phase and says what the tick does next.
 TblPauseTickAction tbl_pause_tick(TblPauseTickState &s);
 
+// Whether a trick completed now starts the end-of-trick pause (its four
+// cards stay on the table until the pause ends). No pause without the table
+// window, while one runs, with the movie's card mode 1, or while the program
+// replays the deal itself (fast replay, stepping back, winding to the start,
+// playing to the end, a movie replayed to a step, a match replayed).
+struct TblTrickPauseFacts {
+    int window = 0;           // the table window exists
+    int count = 0;            // g_app_pause_timer_on
+    int card_mode = 0;        // g_lin_card_mode: 1 no pause
+    int replay_mode = 0;      // g_tbl_replay_mode: only 0 pauses
+    int replaying = 0;        // g_tbl_replaying, g_tbl_rewinding, g_tbl_restarting,
+                              // g_tbl_fast_to_end or g_tbl_skip_pauses set
+};
+bool tbl_trick_pause_wanted(const TblTrickPauseFacts &f);
+
 // tbl_end_trick_pause's guard: a pause runs (count above 0) and the movie's
 // card mode is not -1. by_key: the user pressed a key. With card mode -1 the
 // tick never ends the pause either, so a key must be able to end it, or the

@@ -235,8 +235,10 @@ void fallback_defence_card(PlayNode *node, int seat, int *suit, int *rank)
     }
 }
 
-// The trick's fourth card is in: the winner takes it and leads the next.
-void close_trick()
+// The trick's fourth card is in: the winner takes it (the trick counts and
+// the made and beaten flags follow) and is on turn; the caption names it.
+// The cards stay on the table until gather_trick.
+void score_trick()
 {
     const int trick = g_prob_trick_number;
     const int winner = deal_played_card(trick, 4).win_seat;
@@ -258,6 +260,15 @@ void close_trick()
     g_prob_seat_on_turn = trick < 13 ? winner : 0;
     if (g_prob_host.trick_complete)
         g_prob_host.trick_complete();
+}
+
+// The scored trick (position 5) is gathered: the winner leads the next one.
+void gather_trick()
+{
+    const int trick = g_prob_trick_number;
+    const int winner = trick >= 1 && trick <= 13 ? g_prob_trick_winners[trick - 1] : 0;
+    g_prob_current_player = winner;
+    g_prob_seat_on_turn = trick < 13 ? winner : 0;
     g_prob_trick_number = trick + 1;
     g_prob_trick_position = 1;
     if (trick < 13) {
@@ -293,6 +304,8 @@ void hand_over()
         return;
     }
     prob_choose_entry_suit();
+    if (g_prob_host.user_turn)
+        g_prob_host.user_turn();
 }
 
 } // namespace
@@ -351,8 +364,25 @@ static bool beats(int suit, int rank, int win_suit, int win_rank, int trump)
     return trump >= 1 && trump <= 4 && suit == trump;
 }
 
+void prob_gather_waiting_trick()
+{
+    if (g_prob_trick_position != 5)
+        return;
+    // The gathering chooses the next entry card: the one being played is kept.
+    const int entry_suit = g_tbl_card_suit, entry_rank = g_tbl_card_rank;
+    if (g_prob_host.end_pause)
+        g_prob_host.end_pause();
+    if (g_prob_trick_position == 5)
+        prob_complete_card_play();
+    g_tbl_card_suit = entry_suit;
+    g_tbl_card_rank = entry_rank;
+}
+
 void prob_play_card()
 {
+    // A card played while the last trick still lies on the table ends the
+    // pause first: the trick is gathered and the card opens the next one.
+    prob_gather_waiting_trick();
     const int trick = g_prob_trick_number, pos = g_prob_trick_position;
     const int suit = g_tbl_card_suit, rank = g_tbl_card_rank;
     if (trick < 1 || trick > 13 || pos < 1 || pos > 4 || !prob_valid_card(suit, rank))
@@ -373,14 +403,14 @@ void prob_play_card()
     prob_complete_card_play();
 }
 
-// CORVANE_LEAST_FORM: a completed trick is gathered at once (the end-of-trick pause is not started here); the stored play line is neither compared nor rewritten, and the analysis plug-in and the robot engine are not told of the card
+// CORVANE_LEAST_FORM: the stored play line is neither compared nor rewritten, and the analysis plug-in and the robot engine are not told of the card
 void prob_complete_card_play()
 {
     const int trick = g_prob_trick_number, pos = g_prob_trick_position;
     if (trick < 1 || trick > 13 || pos < 1 || pos > 5)
         return;
-    if (pos == 5) {                     // a trick left open by a pause is closed
-        close_trick();
+    if (pos == 5) {                     // the end of the pause gathers the trick
+        gather_trick();
         hand_over();
         return;
     }
@@ -445,10 +475,14 @@ void prob_complete_card_play()
         deal_set_played_card(trick, pos + 1, next);
         host_card_slide(1);
     } else {
-        // The fourth card slides into the trick (position 5), then the
-        // winner takes the trick and leads the next one.
+        // The fourth card slides into the trick (position 5) and the winner
+        // takes it. While the table pauses the four cards stay in sight and
+        // nobody plays: the end of the pause gathers the trick (above).
         host_card_slide(1);
-        close_trick();
+        score_trick();
+        if (g_prob_host.trick_pause && g_prob_host.trick_pause())
+            return;
+        gather_trick();
     }
     hand_over();
 }
@@ -571,7 +605,11 @@ void prob_play_lowest_in_suit()
 void prob_undo_card()
 {
     int trick = g_prob_trick_number, pos = g_prob_trick_position;
-    if (pos > 4) {                      // a trick closed by a pause still open
+    // A complete trick still on the table (its pause ended by the step back)
+    // is scored but not gathered: its fourth card comes back without the
+    // trick's slide back.
+    bool on_table = pos > 4;
+    if (on_table) {
         trick++;
         pos = 1;
     }
@@ -617,7 +655,9 @@ void prob_undo_card()
         seat = card.seat;
         if (p == 4) {                   // a completed trick comes back
             g_prob_trick_number = t + 1;
-            host_trick_slide(2);
+            if (!on_table)
+                host_trick_slide(2);
+            on_table = false;
             if (card.win_seat == 1 || card.win_seat == 3) {
                 if (g_res_ns_tricks > 0)
                     g_res_ns_tricks--;

@@ -98,11 +98,28 @@ struct ProbPlayHost {
     void (*computer_turn)();
     // A problem deal is decided: show the verdict.
     void (*deal_decided)();
+    // The trick g_prob_trick_number is complete and scored (position 5):
+    // true when the table pauses with its four cards in sight; the end of the
+    // pause then calls prob_complete_card_play, which gathers it. False (or
+    // null) gathers it at once.
+    bool (*trick_pause)();
+    // A card is about to be played while a complete trick waits for the end
+    // of its pause: end the pause now.
+    void (*end_pause)();
+    // Before trick 14 the user is on turn to enter a card (the entry suit is
+    // chosen): the table offers the back controls once play has begun.
+    void (*user_turn)();
 };
 // Null installs the do-nothing host.
 void prob_set_host(const ProbPlayHost *host);
 
-// Plays g_tbl_card_suit / g_tbl_card_rank for the seat that holds it: the
+// A complete trick still on the table (position 5) is gathered: its pause
+// is ended through the host, or, when it cannot end (or there is none), the
+// trick is gathered here. The entry card is kept. Nothing at other positions.
+void prob_gather_waiting_trick();
+
+// Plays g_tbl_card_suit / g_tbl_card_rank for the seat that holds it; a
+// trick still waiting on the table is gathered first. Then the
 // card is recorded at the current trick and position and, in a problem
 // deal, followed along the play tree; then prob_complete_card_play. A card
 // nobody holds, or one played out of turn, is refused.
@@ -112,8 +129,10 @@ void prob_play_card();
 // winner so far (trump = contract strain 1-4, none for 0), the suit led and
 // leader, the void marks, the owner negated and the held count lowered; after
 // the fourth card the winner takes the trick (recorded in
-// g_prob_trick_winners), the made and beaten flags are set and the winner
-// leads (nobody after the last trick). Then the next player: in a problem
+// g_prob_trick_winners), the made and beaten flags are set, and the host may
+// pause with the trick in sight (position 5, nobody plays meanwhile; the end
+// of the pause calls this again to gather it). Gathered, the winner leads
+// (nobody after the last trick). Then the next player: in a problem
 // deal the verdict once it is decided, else the program on a hidden seat
 // other than North, else the keyboard entry suit. The host hears of the
 // card's slide (position 5 after a fourth card), of the completed trick and

@@ -464,7 +464,10 @@ TEST_F(CorvaneExe, PlaysTheSampleProblemToTheVerdict)
         ASSERT_TRUE(played) << "the click did not play the card";
         EXPECT_EQ(u.card, problem_cards_logged(read_file(log_path))[u.number - 1]);
     }
-    // East's card ends trick 10: North-South have their ten tricks.
+    // East's card ends trick 10: North-South have their ten tricks. The
+    // trick stays on the table until the user goes on (a key).
+    ASSERT_EQ(40u, wait_for_cards(40).size());
+    PostMessageA(window, WM_KEYDOWN, VK_SHIFT, 1);
     std::string log;
     for (DWORD start = GetTickCount(); GetTickCount() - start < 15000; Sleep(100)) {
         log = read_file(log_path);

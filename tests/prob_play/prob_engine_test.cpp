@@ -117,7 +117,7 @@ protected:
     void SetUp() override
     {
         static const ProbPlayHost host = {nullptr, nullptr, nullptr, nullptr,
-                                          [] { g_computer_calls++; }, [] { g_decided_calls++; }};
+                                          [] { g_computer_calls++; }, [] { g_decided_calls++; }, nullptr, nullptr, nullptr};
         prob_set_host(&host);
         g_decided_calls = g_computer_calls = 0;
         g_trainer_document_mode = 0;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/app_globals.h"
 #include "core/app_state.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
@@ -118,10 +119,19 @@ protected:
         // The opener's last step: the table lets the program lead.
         PostMessageA(w, TBL_MSG_COMPUTER_PLAY, 0, 0);
     }
+    // The user acts: a card of South or North, or a complete trick waits on
+    // the table for the user to go on (the trick end is confirmed).
     bool users_turn()
     {
-        return g_prob_contract_made || g_prob_line_failed
+        return g_prob_contract_made || g_prob_line_failed || trick_waits()
                || ((g_prob_seat_on_turn == SOUTH || g_prob_seat_on_turn == NORTH) && g_prob_trick_position <= 4);
+    }
+    static bool trick_waits() { return g_prob_trick_position == 5 && g_app_pause_timer_on > 0; }
+    // A key that does nothing else ends the pause: the trick is gathered.
+    void go_on()
+    {
+        SendMessageA(w, WM_KEYDOWN, VK_SHIFT, 1);
+        ASSERT_FALSE(trick_waits());
     }
     void repaint()
     {
@@ -148,8 +158,12 @@ protected:
     // The user plays on until the deal is decided.
     void play_to_the_verdict()
     {
-        for (int guard = 0; guard < 30 && !(g_prob_contract_made || g_prob_line_failed); guard++) {
+        for (int guard = 0; guard < 60; guard++) {
             ASSERT_TRUE(pump_until([&] { return users_turn(); })) << "the program did not answer";
+            if (trick_waits()) {
+                go_on();
+                continue;
+            }
             if (g_prob_contract_made || g_prob_line_failed)
                 break;
             click_lowest(g_prob_seat_on_turn);

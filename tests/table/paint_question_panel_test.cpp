@@ -221,6 +221,34 @@ TEST_F(QuestionPanel, PointsAndYesNoScreens)
     save_offscreen_png("question_yes_no.png");
 }
 
+// A wrong count clicked in a points question: the verdict is written in
+// the panel, right of the hand, as for a right one. Catches: the comment of
+// a wrong points answer never drawn (only a right answer had its place).
+TEST_F(QuestionPanel, WrongPointsAnswerShowsItsVerdict)
+{
+    open(std::string(k_deal) + "nt|Count.|lb|*THow many points?^^^SAK74HA5DKQJ3C862|pg||");
+    ASSERT_EQ(LESSON_KIND_POINTS, lesson_current_kind());
+    paint();
+    ASSERT_EQ(4, g_paint_answer_last);
+    RECT client;
+    GetClientRect(window, &client);
+    const TblRect right_part = {client.right * 2 / 3, g_tbl_board_bottom + 2, client.right - 2,
+                                g_tbl_board_bottom + 120};
+    const int ink_before = count_in(right_part, RGB(0, 0, 0));
+    // The five numbers: the right total stands at the offset; the next one is wrong.
+    const TblRect wrong = g_paint_answer_button_rects[(g_lesson_points_offset + 1) % 5];
+    ASSERT_GT(wrong.right, wrong.left);
+    const LPARAM at = MAKELPARAM((wrong.left + wrong.right) / 2, (wrong.top + wrong.bottom) / 2);
+    SendMessageA(window, WM_MOUSEMOVE, 0, at);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(window, WM_LBUTTONUP, 0, at);
+    ASSERT_EQ(-1, lesson_answer_state());
+    ASSERT_STRNE("", g_lesson_feedback_text);
+    paint();
+    save_offscreen_png("question_points_wrong.png");
+    EXPECT_GT(count_in(right_part, RGB(0, 0, 0)), ink_before + 50) << "no verdict drawn: " << g_lesson_feedback_text;
+}
+
 // A hand question: two hands side by side, each drawn where it is hit (the
 // spade ace of the first at its row's left), and a click on the second,
 // the right one, judged right. Faults caught: the hands' targets swapped or

@@ -129,6 +129,14 @@ TEST_F(TrickEndWindow, TheLastTrickOfARecordComposesTheNotice)
         movie.erase(at, 4);
     open(movie);
     ASSERT_EQ(10, g_deal_contract_tricks);
+    // The last trick stays on the table, its winner named, until the pause
+    // ends; then it is gathered and the notice says how the hand ended.
+    ASSERT_EQ(13, g_prob_trick_number);
+    ASSERT_EQ(5, g_prob_trick_position);
+    EXPECT_EQ(1, g_app_pause_timer_on);
+    EXPECT_STREQ("", g_tbl_notice_text);
+    EXPECT_EQ(0u, std::string(g_tbl_caption_text).rfind("Trick 13 won by ", 0)) << g_tbl_caption_text;
+    tbl_end_trick_pause();
     ASSERT_EQ(14, g_prob_trick_number);
     EXPECT_EQ(9, g_res_ns_tricks);
     EXPECT_STREQ("All tricks played: 9 tricks", g_tbl_notice_text);

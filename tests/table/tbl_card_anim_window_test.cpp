@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/app/app_main.h"
+#include "core/app_globals.h"
 #include "core/app_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
@@ -23,6 +24,7 @@
 #include "table/tbl_card_anim_rules.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
+#include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "table/tbl_trick_caption.h"
 #include "tests/table/table_fixture.h"
@@ -67,6 +69,7 @@ protected:
         g_cfg_animate_cards = 1;
         g_cfg_pictures_of_cards = 1;
         g_tbl_play_hold = 0;
+        g_app_pause_timer_on = 0;
         destroy_test_main_window();
     }
     // Dispatches what is waiting (paints included), so that nothing but
@@ -127,6 +130,7 @@ TEST_F(CardSlides, SweepLeavesTheTableAsItWasOutsideTheBackItPutDown)
 {
     g_cfg_animate_cards = -1;       // the trick's cards go in without slides
     play_first_trick();
+    tbl_end_trick_pause();          // the complete trick waits for the pause's end
     ASSERT_EQ(g_prob_trick_number, 2);
     ASSERT_EQ(g_prob_trick_winners[0], EAST);
     g_cfg_animate_cards = 1;

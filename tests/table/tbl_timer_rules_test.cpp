@@ -236,3 +236,34 @@ TEST(TimerRules, StalePaintIsUpdatedAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+// Catches: a completed trick that pauses while the program replays the deal
+// itself (a step back, a wind to the start or the end, a fast replay would
+// stop at every trick and wait for the user), while a pause already runs
+// (the count would restart), with the movie's card mode 1 (no pause), or
+// without the table window (no timer could end it).
+TEST(TimerRules, ACompletedTrickPausesOnlyInLivePlayAtTheTable)
+{
+    struct Case {
+        const char *what;
+        TblTrickPauseFacts f;
+        bool pauses;
+    } cases[] = {
+        {"live play", {1, 0, 0, 0, 0}, true},
+        {"card mode -1 holds, so it pauses", {1, 0, -1, 0, 0}, true},
+        {"no table window", {0, 0, 0, 0, 0}, false},
+        {"a pause runs", {1, 3, 0, 0, 0}, false},
+        {"card mode 1", {1, 0, 1, 0, 0}, false},
+        {"stepping back", {1, 0, 0, 1, 0}, false},
+        {"fast replay", {1, 0, 0, 2, 0}, false},
+        {"the program replays", {1, 0, 0, 0, 1}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.pauses, tbl_trick_pause_wanted(c.f));
+    }
+}
+
+} // namespace

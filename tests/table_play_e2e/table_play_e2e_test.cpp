@@ -178,9 +178,14 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     // The user confirms the hand's end with a click; the end of the board
     // then tells the server the client is ready for the next one: {8, 255}
     // and its NUL.
-    table.click({300, 200});
-    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "08ff00"); }, 20000))
-        << "the ready message after the board not sent";
+    // A click during the last trick's own pause gathers the trick and shows
+    // the hand's end, which waits for one more click.
+    bool ready = false;
+    for (int click = 0; click < 3 && !ready; click++) {
+        table.click({300, 200});
+        ready = pump_until([&] { return sent_hex(server, "08ff00"); }, 8000);
+    }
+    EXPECT_TRUE(ready) << "the ready message after the board not sent";
     write_file(seen, "1");
 
     // The next deal: acknowledged, the new hand face up, the box open.

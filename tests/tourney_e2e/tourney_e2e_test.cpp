@@ -288,9 +288,14 @@ TEST(TourneyEndToEnd, EnterPlayTwoRoundsAndReturnToTheLobby)
     // end is confirmed by default); then the board ends.
     pump_until([] { return false; }, 1500);
     EXPECT_TRUE(table.save("tourney_last_trick.png"));
-    table.click({300, 200});
-    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "08ff00"); }, 30000))
-        << "the client did not say it is ready for the next board";
+    // A click during the last trick's own pause gathers the trick and shows
+    // the hand's end, which waits for one more click.
+    bool ready = false;
+    for (int click = 0; click < 3 && !ready; click++) {
+        table.click({300, 200});
+        ready = pump_until([&] { return sent_hex(server, "08ff00"); }, 8000);
+    }
+    EXPECT_TRUE(ready) << "the client did not say it is ready for the next board";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'G'); }, 30000)) << "the round's end";
     pump_until([] { return false; }, 1000);
     EXPECT_TRUE(table.save("tourney_round_results.png"));
