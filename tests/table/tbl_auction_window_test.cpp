@@ -604,7 +604,7 @@ std::vector<POINT> find_index(const TestPixels &shot, const TestPixels &index, c
 // panel), and its caption ("North-South 1 East-West 0") running past the
 // panel's right edge, or the cards' narration balloons hanging out of it.
 // At each screen with the program's own layout (big cards in the wide table
-// from 1024 up), with the cards' narration off and on: resting on the first back of the
+// from 1024 up), maximised, and with the cards' narration on: resting on the first back of the
 // strip, every pixel the review changes lies within its light grey frame,
 // each card of the trick shows its corner index (the winner, South's heart
 // ace, from the highlighted deck), and the cards lie in their seats' places:
@@ -613,13 +613,15 @@ std::vector<POINT> find_index(const TestPixels &shot, const TestPixels &index, c
 TEST_F(AuctionWindow, TheReviewedTrickShowsItsFourCardsInTheirPlacesInsideThePanel)
 {
     struct Screen {
-        int width, height, annotate;
+        int width, height, annotate, maximised;
     };
-    for (Screen screen : {Screen{1280, 1024, 0}, Screen{1024, 768, 0}, Screen{800, 600, 0}, Screen{1280, 1024, 1},
-                          Screen{800, 600, 1}}) {
+    for (Screen screen : {Screen{1280, 1024, 0, 0}, Screen{1024, 768, 0, 0}, Screen{800, 600, 0, 0},
+                          Screen{1280, 1024, 0, 1}, Screen{1280, 1024, 1, 0}, Screen{800, 600, 1, 0}}) {
         SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height) +
-                     (screen.annotate ? ", cards annotated" : ""));
+                     (screen.annotate ? ", cards annotated" : "") + (screen.maximised ? ", maximised" : ""));
         make_window(screen.width, screen.height);
+        if (screen.maximised)
+            ShowWindow(w, SW_MAXIMIZE);
         g_cfg_animate_cards = -1;
         g_cfg_annotate_cards = screen.annotate ? 1 : -1;
         // West leads the heart king, North, East and South (the ace) follow.
@@ -634,7 +636,9 @@ TEST_F(AuctionWindow, TheReviewedTrickShowsItsFourCardsInTheirPlacesInsideThePan
         ASSERT_TRUE(pump_until([&] { return g_tbl_peek_trick == 0 && g_tbl_peek_step == 4 && painted(w); }));
         const TestPixels after = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
         save_offscreen_png(
-            ("trick_review_" + std::to_string(screen.width) + (screen.annotate ? "_told" : "") + ".png").c_str());
+            ("trick_review_" + std::to_string(screen.width) + (screen.annotate ? "_told" : "") +
+             (screen.maximised ? "_max" : "") + ".png")
+                .c_str());
 
         // The frame: where the review turned the board light grey.
         const COLORREF grey = RGB(192, 192, 192);
@@ -682,5 +686,6 @@ TEST_F(AuctionWindow, TheReviewedTrickShowsItsFourCardsInTheirPlacesInsideThePan
         mouse_to(w, 1270, 1015);
         EXPECT_TRUE(pump_until([&] { return g_tbl_peek_trick == -1 && painted(w); }));
         destroy_test_main_window();
+        g_tbl_maximized = 0;
     }
 }
