@@ -66,23 +66,32 @@ int text_width(HDC dc, const char *text)
     return size.cx;
 }
 
-// The narration balloon of the card at (x, y) in the given slot.
-void draw_balloon(HDC dc, int mode, int slot, int x, int y, bool picture, const PaintNarration &n, int suit)
+// The frame of the narration balloon of the card at (x, y) in the given
+// slot, with the height of its lines, the width of its card text (suit sign
+// and rank) and the sign's width.
+struct BalloonBox {
+    RECT box;
+    int h, c, sign_width;
+};
+
+BalloonBox balloon_box(HDC dc, int slot, int x, int y, bool picture, const PaintNarration &n, int suit)
 {
     const int cw = g_deal_card_width, ch = g_deal_card_height;
-    int h = TBL_TEXT_SIZE_3 + 3;
+    BalloonBox b;
+    b.h = TBL_TEXT_SIZE_3 + 3;
     HGDIOBJ old_font = SelectObject(dc, font_or_system(g_tbl_font_suit_text));
-    int sign_width = paint_suit_sign_size(dc, suit).cx;
+    b.sign_width = paint_suit_sign_size(dc, suit).cx;
     SelectObject(dc, font_or_system(g_tbl_font_text));
-    const int c = sign_width + text_width(dc, n.rank_text);
+    b.c = b.sign_width + text_width(dc, n.rank_text);
     int m = 0;
     for (int i = 0; i < n.line_count; i++) {
-        int w = text_width(dc, n.lines[i]) + (i == n.card_line ? c : 0);
+        int w = text_width(dc, n.lines[i]) + (i == n.card_line ? b.c : 0);
         if (w > m)
             m = w;
     }
+    SelectObject(dc, old_font);
     const int lines = n.line_count;
-    RECT box;
+    RECT &box = b.box;
     if (picture) {
         if (slot == 1 || slot == 4) {
             box.left = x + cw + 5;
@@ -91,16 +100,27 @@ void draw_balloon(HDC dc, int mode, int slot, int x, int y, bool picture, const 
             box.right = x - 4;
             box.left = box.right - m - 5;
         }
-        box.top = slot == 1 ? y + ch - 1 : slot == 2 ? y + ch - lines * h : slot == 3 ? y - lines * h : y;
-        box.bottom = box.top + lines * h;
+        box.top = slot == 1 ? y + ch - 1 : slot == 2 ? y + ch - lines * b.h : slot == 3 ? y - lines * b.h : y;
+        box.bottom = box.top + lines * b.h;
     } else {
         const RECT &band = g_paint_name_rects[slot >= 1 && slot <= 4 ? slot : 1];
         box.top = band.top;
         box.right = band.right;
         box.left = box.right - m - 7;
         box.bottom = box.top + (band.bottom - band.top) * lines / 2;
-        h = (box.bottom - box.top) / lines;
+        b.h = lines > 0 ? (box.bottom - box.top) / lines : b.h;
     }
+    return b;
+}
+
+// The narration balloon of the card at (x, y) in the given slot.
+void draw_balloon(HDC dc, int mode, int slot, int x, int y, bool picture, const PaintNarration &n, int suit)
+{
+    const BalloonBox measured = balloon_box(dc, slot, x, y, picture, n, suit);
+    const RECT &box = measured.box;
+    const int h = measured.h, c = measured.c, sign_width = measured.sign_width;
+    const int lines = n.line_count;
+    HGDIOBJ old_font = SelectObject(dc, font_or_system(g_tbl_font_text));
     HGDIOBJ old_brush = SelectObject(dc, mode == 1 && g_cfg_brush_names ? (HGDIOBJ)g_cfg_brush_names
                                                                       : GetStockObject(LTGRAY_BRUSH));
     HGDIOBJ old_pen = SelectObject(dc, !picture && g_cfg_pen_border_wide ? (HGDIOBJ)g_cfg_pen_border_wide
@@ -134,68 +154,162 @@ void draw_balloon(HDC dc, int mode, int slot, int x, int y, bool picture, const 
     SelectObject(dc, old_font);
 }
 
+// The narration of the j-th card of trick t (in the past tense in review).
+void narrate(int t, int j, const PlayedCard &card, bool review, PaintNarration &narration)
+{
+    PaintNarrationCard told;
+    told.language = g_cfg_ui_language;
+    told.past = review;
+    told.kind = paint_play_kind(j, card.suit, deal_played_card(t, 1).suit, g_res_contract_strain);
+    told.position = j;
+    told.trick = t;
+    told.rank = card.rank;
+    told.wins = t >= 1 && t <= 13 && g_prob_trick_winners[t - 1] == card.seat &&
+                (review || (g_prob_trick_position == 5 && !g_tbl_anim_busy));
+    told.seat_name = g_app_seat_names[card.seat];
+    told.rank_letters = g_app_rank_letters;
+    paint_narrate(told, narration);
+}
+
 } // namespace
 
 namespace {
 
-// The reviewed trick's panel near the lower right corner of the board
-// area: its frame, the trick's title and (away from an online table) the
-// tricks each side had won up to it. Returns the panel; the cards go in it.
+// The reviewed trick's panel near the lower right corner of the board area.
+// Its four cards lie in their seats' places (top, left, right, bottom) far
+// enough apart that each card's corner index stays in sight whichever order
+// they were played in: the side cards stand a card's width and a little
+// beside the middle column, and the bottom card covers the lower third of
+// the top one and no more. Under the cards, the trick's title and (away from an
+// online table) the tricks each side had won up to it. Everything is sized
+// from the card size in use and the measured texts, so nothing runs past
+// the frame.
 struct ReviewPanel {
     int x0 = 0, y0 = 0, w = 0, h = 0;
+    int cards_left = 0, cards_top = 0; // top left of the top-left card place
 };
 
-ReviewPanel paint_review_panel(HDC dc, const TblLayoutState &s, HWND window, int t, bool annotate,
-                               const TblRect &area)
+constexpr int k_review_gap = 4;    // between neighbouring card places
+constexpr int k_review_margin = 8; // between the frame and what it holds
+
+// Offset of the card in the slot (1 bottom, 2 left, 3 top, 4 right) from
+// the top left of the panel's card block.
+POINT review_card_offset(int slot, int cw, int ch)
+{
+    const int a = cw + k_review_gap, b = ch / 3 + k_review_gap;
+    switch (slot) {
+    case 2: return POINT{0, b};
+    case 3: return POINT{a, 0};
+    case 4: return POINT{2 * a, b};
+    default: return POINT{a, 2 * b};
+    }
+}
+
+SIZE review_card_block(int cw, int ch)
+{
+    return SIZE{2 * (cw + k_review_gap) + cw, 2 * (ch / 3 + k_review_gap) + ch};
+}
+
+ReviewPanel paint_review_panel(HDC dc, const TblLayoutState &s, HWND window, int t, bool annotate)
 {
     const bool pictures = g_cfg_pictures_of_cards == 1;
-    const bool english = g_cfg_ui_language == 3 || g_cfg_ui_language < 1 || g_cfg_ui_language > 13;
-    const int wide = g_cfg_wide_client ? 1 : 0;
     const int line = TBL_TEXT_SIZE_3 + 3;
+    const int cw = g_deal_card_width, ch = g_deal_card_height;
     // The bottom of the board area, as the trick's own cards have it.
     int b = s.client_height - s.toolbar_height;
     if (compact_layout(s))
         b = g_tbl_board_bottom + 1;
     else if (s.maximized || (s.wide && g_cfg_big_deal == 1))
         b = tbl_board_height(s) + 1;
-    HGDIOBJ old_font = SelectObject(dc, font_or_system(g_tbl_font_text));
-    const int cx = text_width(dc, "2. West discarded");
-    ReviewPanel p;
-    p.w = (annotate ? 2 * cx - 20 : 0) + (area.right - area.left) + (english ? 0 : 50) + 45 + 30 * wide;
-    p.h = (annotate ? 6 * line + 14 : 0) + (area.bottom - area.top) + (annotate ? 0 : 30) + 6;
-    RECT client = {0, 0, 0, 0};
-    if (window)
-        GetClientRect(window, &client);
-    p.x0 = client.right - 5 - p.w;
-    p.y0 = b - (pictures ? g_deal_card_height : 0) - 10 - p.h - (pictures ? 0 : 15);
-    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
-    HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
-    RoundRect(dc, p.x0, p.y0, p.x0 + p.w, p.y0 + p.h, 10, 10);
-    SelectObject(dc, old_pen);
-    SelectObject(dc, old_brush);
-    SelectObject(dc, font_or_system(g_tbl_font_chat));
+    const bool table = g_net_online == 1 && g_lobby_view == -4;
+
+    // The texts, measured in the font they are drawn in.
     int ns = 0, ew = 0;
     for (int i = 1; i <= t && i <= 13; i++) {
         const int winner = g_prob_trick_winners[i - 1];
         ns += winner == 1 || winner == 3;
         ew += winner == 2 || winner == 4;
     }
-    const int old_mode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF old_colour = SetTextColor(dc, RGB(0, 0, 0));
-    const bool table = g_net_online == 1 && g_lobby_view == -4;
-    if (!table) {
-        char us[40] = "", them[40] = "", counts[120];
-        lang_text("A0033", us, sizeof us);
-        lang_text("A0032", them, sizeof them);
-        snprintf(counts, sizeof counts, "%s %i %s %i", us, ns, them, ew);
-        TextOutA(dc, p.x0 + 3, p.y0 + p.h - 24, counts, (int)strlen(counts));
-    }
+    char us[40] = "", them[40] = "", counts[120] = "";
+    lang_text("A0033", us, sizeof us);
+    lang_text("A0032", them, sizeof them);
+    snprintf(counts, sizeof counts, "%s %i %s %i", us, ns, them, ew);
     char number[8], pattern[100] = "", title[100] = "";
     snprintf(number, sizeof number, "%i", t);
     lang_text("AF030", pattern, sizeof pattern);
     lang_format1(pattern, title, sizeof title, number);
     title[28] = 0;   // the title keeps 28 characters
-    TextOutA(dc, p.x0 + 3, p.y0 + p.h - 46 + (table ? 10 : 0), title, (int)strlen(title));
+
+    HGDIOBJ old_font = SelectObject(dc, font_or_system(g_tbl_font_chat));
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(dc, &tm);
+    const int text_line = tm.tmHeight > 0 ? tm.tmHeight + 2 : line;
+    int caption_w = text_width(dc, title);
+    if (!table && text_width(dc, counts) > caption_w)
+        caption_w = text_width(dc, counts);
+    const int caption_h = (table ? 1 : 2) * text_line;
+
+    // What the panel holds, from the top left of the card block: the four
+    // card places and, with the narration on, every card's balloon (measured
+    // for all four cards, so that the panel keeps its size while the cards
+    // come in one by one).
+    const SIZE block = review_card_block(cw, ch);
+    RECT content = {0, 0, block.cx, block.cy};
+    RECT balloons[4] = {};
+    int balloon_count = 0;
+    if (annotate) {
+        for (int j = 1; j <= 4; j++) {
+            const PlayedCard card = deal_played_card(t, j);
+            if (!bridge_card_ok(card.suit, card.rank) || card.seat < 1 || card.seat > 4)
+                break;
+            const POINT at = review_card_offset(tbl_seat_to_slot(s, card.seat), cw, ch);
+            PaintNarration narration;
+            narrate(t, j, card, true, narration);
+            const RECT r = balloon_box(dc, tbl_seat_to_slot(s, card.seat), at.x, at.y, true, narration, card.suit).box;
+            balloons[balloon_count++] = r;
+            UnionRect(&content, &content, &r);
+        }
+    }
+    // The caption goes under the cards at the left, beside the balloons
+    // where it clears them, else under them too.
+    RECT caption = {content.left, block.cy + k_review_gap, content.left + caption_w,
+                    block.cy + k_review_gap + caption_h};
+    for (int i = 0; i < balloon_count; i++) {
+        RECT overlap;
+        if (IntersectRect(&overlap, &caption, &balloons[i])) {
+            OffsetRect(&caption, 0, content.bottom + k_review_gap - caption.top);
+            break;
+        }
+    }
+    UnionRect(&content, &content, &caption);
+
+    ReviewPanel p;
+    p.w = (content.right - content.left) + 2 * k_review_margin;
+    p.h = (content.bottom - content.top) + 2 * k_review_margin;
+    RECT client = {0, 0, 0, 0};
+    if (window)
+        GetClientRect(window, &client);
+    p.x0 = client.right - 5 - p.w;
+    p.y0 = b - (pictures ? ch : 0) - 10 - p.h - (pictures ? 0 : 15);
+    if (p.x0 < 0)
+        p.x0 = 0;
+    if (p.y0 < 0)
+        p.y0 = 0;
+    p.cards_left = p.x0 + k_review_margin - content.left;
+    p.cards_top = p.y0 + k_review_margin - content.top;
+
+    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+    HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    RoundRect(dc, p.x0, p.y0, p.x0 + p.w, p.y0 + p.h, 10, 10);
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+    const int old_mode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF old_colour = SetTextColor(dc, RGB(0, 0, 0));
+    const int text_x = p.cards_left + caption.left;
+    const int text_y = p.cards_top + caption.top;
+    TextOutA(dc, text_x, text_y, title, (int)strlen(title));
+    if (!table)
+        TextOutA(dc, text_x, text_y + text_line, counts, (int)strlen(counts));
     SetTextColor(dc, old_colour);
     SetBkMode(dc, old_mode);
     SelectObject(dc, old_font);
@@ -224,36 +338,27 @@ void paint_trick(HDC dc, int mode, HWND window)
         n = 4;
     if (t < 1 || t > 13 || g_tbl_lead_in_progress == 1 || sweeping())
         return;
-    // The trick area as the big-deal table lays it out.
-    TblLayoutState big = s;
-    big.big_deal = 1;
-    const TblRect area = tbl_compute_trick_rect(big);
     ReviewPanel panel;
     if (review)
-        panel = paint_review_panel(dc, s, window, t, annotate, area);
-    const bool english = g_cfg_ui_language == 3 || g_cfg_ui_language < 1 || g_cfg_ui_language > 13;
-    const int wide = g_cfg_wide_client ? 1 : 0;
+        panel = paint_review_panel(dc, s, window, t, annotate);
     const int deck_index = g_cfg_deck == 0 ? 0 : 1;
     for (int j = 1; j <= n; j++) {
         const PlayedCard card = deal_played_card(t, j);
         if (!bridge_card_ok(card.suit, card.rank) || card.seat < 1 || card.seat > 4)
             break;
         const int slot = tbl_seat_to_slot(s, card.seat);
-        int x = tbl_trick_card_pos(review ? big : s, slot, 0), y = tbl_trick_card_pos(review ? big : s, slot, 1);
+        int x, y;
         if (review) {
-            // The card moves into the panel, keeping its place in the trick.
-            if (annotate) {
-                y = (panel.h - (area.bottom - area.top)) / 2 + panel.y0 + (y - area.top);
-                x = x + 80 * wide + (english ? 170 : 145);
-            } else {
-                y = panel.y0 + (y - area.top) + 5;
-                x = panel.x0 + panel.w - cw - (area.right - (x + cw)) + 5 - 5 * wide;
-            }
-            if (g_robot_advice_mode == 1)
-                x -= 20;
+            // The card's seat place in the panel.
+            const POINT at = review_card_offset(slot, cw, ch);
+            x = panel.cards_left + at.x;
+            y = panel.cards_top + at.y;
+        } else {
+            x = tbl_trick_card_pos(s, slot, 0);
+            y = tbl_trick_card_pos(s, slot, 1);
+            if (g_cfg_big_cards_active)
+                x -= 10;
         }
-        if (g_cfg_big_cards_active)
-            x -= 10;
         const bool picture = pictures || review;
         if (picture) {
             bool winning = card.win_seat == card.seat;
@@ -268,19 +373,8 @@ void paint_trick(HDC dc, int mode, HWND window)
         }
         if (!annotate)
             continue;
-        PaintNarrationCard told;
-        told.language = g_cfg_ui_language;
-        told.past = review;
-        told.kind = paint_play_kind(j, card.suit, deal_played_card(t, 1).suit, g_res_contract_strain);
-        told.position = j;
-        told.trick = t;
-        told.rank = card.rank;
-        told.wins = t >= 1 && t <= 13 && g_prob_trick_winners[t - 1] == card.seat &&
-                    (review || (g_prob_trick_position == 5 && !g_tbl_anim_busy));
-        told.seat_name = g_app_seat_names[card.seat];
-        told.rank_letters = g_app_rank_letters;
         PaintNarration narration;
-        paint_narrate(told, narration);
+        narrate(t, j, card, review, narration);
         draw_balloon(dc, mode, slot, x, y, picture, narration, card.suit);
     }
 }

@@ -8,9 +8,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/app/app_main.h"
 #include "core/app_state.h"
@@ -19,6 +21,8 @@
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
+#include "paint/paint_card_cells.h"
+#include "paint/paint_cards.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_tricks.h"
 #include "settings/cfg_colors.h"
@@ -550,4 +554,138 @@ TEST_F(AuctionWindow, WithAnimatedCardsTheReviewRevealsOneCardAtATime)
     EXPECT_TRUE(pump_until([&] { return g_tbl_peek_step == 4; }, 5000)) << "stopped at " << g_tbl_peek_step;
     mouse_to(w, 1270, 1015);
     EXPECT_TRUE(pump_until([&] { return g_tbl_peek_trick == -1; }));
+}
+
+namespace {
+
+// The top left of a card's face as the card painter draws it (from the
+// highlighted deck when lit), inset past the rounded corner: the rank and
+// suit index a player reads the card by.
+TestPixels card_index(int suit, int rank, bool lit)
+{
+    const int cw = g_deal_card_width, ch = g_deal_card_height;
+    const int deck = g_cfg_deck == 0 ? 0 : 1;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, cw, ch);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    paint_card(dc, lit ? g_paint_decks_yellow[deck] : g_paint_decks[deck],
+               lit ? g_paint_deck_masks_yellow[deck] : g_paint_deck_masks[deck], 0, 0, cw, ch,
+               paint_card_x(suit, rank), paint_card_y(suit, rank), 1);
+    RECT index = {3, 3, 3 + cw / 5, ch / 3};
+    TestPixels p = TestPixels::of_dc(dc, index);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return p;
+}
+
+// Every place in the rectangle of shot where the index shows whole.
+std::vector<POINT> find_index(const TestPixels &shot, const TestPixels &index, const RECT &in)
+{
+    std::vector<POINT> found;
+    for (int y = in.top; y + index.height() <= in.bottom; y++)
+        for (int x = in.left; x + index.width() <= in.right; x++) {
+            bool same = true;
+            for (int v = 0; v < index.height() && same; v++)
+                for (int u = 0; u < index.width() && same; u++)
+                    same = shot.at(x + u, y + v) == index.at(u, v);
+            if (same)
+                found.push_back({x, y});
+        }
+    return found;
+}
+
+} // namespace
+
+// Faults: the reviewed trick's four cards piled on one another in the panel
+// (one card readable, the others' indexes covered, a card hanging out of the
+// panel), and its caption ("North-South 1 East-West 0") running past the
+// panel's right edge, or the cards' narration balloons hanging out of it.
+// At each screen with the program's own layout (big cards in the wide table
+// from 1024 up), maximised, and with the cards' narration on: resting on the first back of the
+// strip, every pixel the review changes lies within its light grey frame,
+// each card of the trick shows its corner index (the winner, South's heart
+// ace, from the highlighted deck), and the cards lie in their seats' places:
+// North above West and East above South, West left of North and South left
+// of East.
+TEST_F(AuctionWindow, TheReviewedTrickShowsItsFourCardsInTheirPlacesInsideThePanel)
+{
+    struct Screen {
+        int width, height, annotate, maximised;
+    };
+    for (Screen screen : {Screen{1280, 1024, 0, 0}, Screen{1024, 768, 0, 0}, Screen{800, 600, 0, 0},
+                          Screen{1280, 1024, 0, 1}, Screen{1280, 1024, 1, 0}, Screen{800, 600, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height) +
+                     (screen.annotate ? ", cards annotated" : "") + (screen.maximised ? ", maximised" : ""));
+        make_window(screen.width, screen.height);
+        if (screen.maximised)
+            ShowWindow(w, SW_MAXIMIZE);
+        g_cfg_animate_cards = -1;
+        g_cfg_annotate_cards = screen.annotate ? 1 : -1;
+        // West leads the heart king, North, East and South (the ace) follow.
+        open(std::string(k_hands) +
+             "mb|1S|mb|P|mb|3S|mb|P|mb|4S|mb|P|mb|P|mb|P|"
+             "pc|HK|pc|H4|pc|H2|pc|HA|pc|SA|pc|S8|pc|S2|pc|S3|");
+        const TestPixels before = shot();
+        ASSERT_EQ(3, g_prob_trick_number);
+        const RECT first = g_tbl_trick_strip_rects[0];
+        ASSERT_LT(first.left, first.right);
+        mouse_to(w, first.left + 3, (first.top + first.bottom) / 2);
+        ASSERT_TRUE(pump_until([&] { return g_tbl_peek_trick == 0 && g_tbl_peek_step == 4 && painted(w); }));
+        const TestPixels after = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+        save_offscreen_png(
+            ("trick_review_" + std::to_string(screen.width) + (screen.annotate ? "_told" : "") +
+             (screen.maximised ? "_max" : "") + ".png")
+                .c_str());
+
+        // The frame: where the review turned the board light grey.
+        const COLORREF grey = RGB(192, 192, 192);
+        RECT frame = {after.width(), after.height(), -1, -1};
+        for (int y = 0; y < after.height(); y++)
+            for (int x = 0; x < after.width(); x++)
+                if (after.at(x, y) == grey && before.at(x, y) != grey) {
+                    frame.left = std::min<LONG>(frame.left, x);
+                    frame.top = std::min<LONG>(frame.top, y);
+                    frame.right = std::max<LONG>(frame.right, x + 1);
+                    frame.bottom = std::max<LONG>(frame.bottom, y + 1);
+                }
+        ASSERT_LT(frame.left, frame.right) << "no review panel";
+        int outside = 0;
+        for (int y = 0; y < after.height(); y++)
+            for (int x = 0; x < after.width(); x++)
+                if (after.at(x, y) != before.at(x, y) &&
+                    (x < frame.left - 1 || x > frame.right || y < frame.top - 1 || y > frame.bottom))
+                    outside++;
+        EXPECT_EQ(0, outside) << "pixels of the review outside its frame " << frame.left << "," << frame.top
+                              << " - " << frame.right << "," << frame.bottom;
+
+        struct Played {
+            int seat, suit, rank;
+        };
+        const Played trick[4] = {{2, 2, 13}, {3, 2, 4}, {4, 2, 2}, {1, 2, 14}};
+        POINT at[5] = {};
+        for (const Played &c : trick) {
+            const std::vector<POINT> found = find_index(after, card_index(c.suit, c.rank, c.seat == 1), frame);
+            EXPECT_EQ(1u, found.size()) << "the card of seat " << c.seat << " shows " << found.size() << " times";
+            if (!found.empty())
+                at[c.seat] = found[0];
+        }
+        if (!HasFailure()) {
+            const POINT south = at[1], west = at[2], north = at[3], east = at[4];
+            EXPECT_LT(north.y, west.y);
+            EXPECT_LT(north.y, east.y);
+            EXPECT_LT(west.y, south.y);
+            EXPECT_LT(east.y, south.y);
+            EXPECT_LT(west.x, north.x);
+            EXPECT_LT(west.x, south.x);
+            EXPECT_LT(north.x, east.x);
+            EXPECT_LT(south.x, east.x);
+        }
+        mouse_to(w, 1270, 1015);
+        EXPECT_TRUE(pump_until([&] { return g_tbl_peek_trick == -1 && painted(w); }));
+        destroy_test_main_window();
+        g_tbl_maximized = 0;
+    }
 }
