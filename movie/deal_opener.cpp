@@ -28,6 +28,7 @@
 #include "paint/paint_hands.h"
 #include "table/tbl_match_defaults.h"
 #include "table/tbl_step_texts.h"
+#include "table/tbl_toolbar.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tourney/res_state.h"
@@ -239,6 +240,12 @@ int open_movie()
     g_lin_language_allowed = 0;
     if (!(g_lobby_problem_active == 1 || g_trainer_document_mode == 1 || g_lobby_view == -4))
         tbl_recreate_toolbar();
+    // The match's room and board buttons follow the board it opened on: the
+    // next and previous boards are offered unless it is the last or first.
+    if (g_rules_board_remap_on == 1) {
+        tbl_update_match_buttons();
+        tbl_update_board_buttons();
+    }
     tbl_update_board_caption();
     tbl_update_nav_buttons();
     return 0;

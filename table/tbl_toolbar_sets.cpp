@@ -281,10 +281,12 @@ int tbl_toolbar_hidden_commands(const TblToolbarFacts &f, int *out, int capacity
     const bool list_mode = tbl_toolbar_list_mode(f) != 0;
     hide(CMD_TOGGLE_SOUND);
     hide(CMD_STOP_REPLAY);
-    if (f.match_building != 1) {
+    // A team match opened from a file (its boards remapped) moves between
+    // its rooms with the room button, as a match set being built does.
+    if (f.match_building != 1 && f.remap_on != 1)
         hide(CMD_SWITCH_ROOM);
+    if (f.match_building != 1)
         hide(CMD_SCORE_SHEET);
-    }
     // The problem text button stays for a problem file's commentary movie.
     if (!((f.document_mode == 1 || f.view_mode == 2) && f.problem_active != 1 && f.problem_movie_loaded))
         hide(CMD_SHOW_PROBLEM_TEXT);

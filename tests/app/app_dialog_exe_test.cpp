@@ -383,6 +383,130 @@ TEST_F(CorvaneExe, ATeamMatchOpensOnItsFirstBoardAndSteps)
 
 namespace {
 
+// Where a toolbar button stands on the screen: its rectangle as the toolbar
+// of the other process reports it (read through memory of that process), or
+// an empty rectangle when the button is not on the toolbar or is hidden.
+RECT toolbar_button_on_screen(HANDLE process, HWND bar, int command)
+{
+    RECT screen = {0, 0, 0, 0};
+    const LRESULT index = SendMessageA(bar, TB_COMMANDTOINDEX, (WPARAM)command, 0);
+    if (index < 0 || (SendMessageA(bar, TB_GETSTATE, (WPARAM)command, 0) & TBSTATE_HIDDEN))
+        return screen;
+    void *remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    if (!remote)
+        return screen;
+    RECT r = {0, 0, 0, 0};
+    SIZE_T read = 0;
+    if (SendMessageA(bar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)remote) &&
+        ReadProcessMemory(process, remote, &r, sizeof r, &read) && read == sizeof r) {
+        MapWindowPoints(bar, nullptr, reinterpret_cast<POINT *>(&r), 2);
+        screen = r;
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return screen;
+}
+
+bool button_enabled(HWND bar, int command)
+{
+    const LRESULT state = SendMessageA(bar, TB_GETSTATE, (WPARAM)command, 0);
+    return state != -1 && (state & TBSTATE_ENABLED) && !(state & TBSTATE_HIDDEN);
+}
+
+} // namespace
+
+// A team match opened from disk is seen board by board and room by room
+// with the toolbar's match buttons, pressed with the mouse. Catches: the
+// room button missing from the toolbar and the board buttons left greyed
+// after the match opened, so that the closed room and every board after
+// the first could never be seen; a board or room button that does not show
+// its board (the hands of the other board or the other room's first stop);
+// the board buttons not greyed at the match's first and last board.
+TEST_F(CorvaneExe, ATeamMatchGoesToTheOtherRoomAndBoardByTheToolbar)
+{
+    remember_narrow_user();
+    const std::string b1 = "SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973";
+    const std::string b2 = "S93HT62D8642CJ973,SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5";
+    // The closed room's first stop comes after East's club jack was led;
+    // the open room's before any card. On board 2 the heart ace is West's.
+    write_file(folder_ / "match.lin",
+               "vg|Practice Final,Set 1,I,1,2,Lions,0,Tigers,0|\r\nrs|3NN=,3NN-1,4SW=,4SW=|\r\n"
+               "pn|ann,bea,cal,dot,eve,fay,gus,hal|pg||\r\n"
+               "qx|o1|md|3" + b1 + "|sv|o|mb|1N|mb|p|mb|3N|mb|p|mb|p|mb|p|pg||\r\n"
+               "pc|D2|pc|D3|pc|D5|pc|DA|pg||\r\n"
+               "qx|c1|md|3" + b1 + "|sv|o|mb|1N|mb|p|mb|3N|mb|p|mb|p|mb|p|pc|CJ|pg||\r\n"
+               "qx|o2|md|4" + b2 + "|sv|n|mb|p|mb|p|mb|1S|mb|p|mb|4S|mb|p|mb|p|mb|p|pg||\r\n"
+               "qx|c2|md|4" + b2 + "|sv|n|mb|p|mb|p|mb|1S|mb|p|mb|4S|mb|p|mb|p|mb|p|pg||\r\n");
+    ScreenLock screen_lock;
+    HWND main = start("match.lin");
+    ASSERT_NE(nullptr, main);
+    ExeArt art(folder_ / "Corvane.exe");
+    TestPixels deck = art.picture("DECK2");
+    ASSERT_EQ(956, deck.width());
+    HWND bar = FindWindowExA(main, nullptr, TOOLBARCLASSNAMEA, nullptr);
+    ASSERT_NE(nullptr, bar);
+    const int switch_room = 1043, next_board = 1044, previous_board = 1140;
+    auto press = [&](int command) {
+        const RECT r = toolbar_button_on_screen(process_.hProcess, bar, command);
+        if (r.right <= r.left)
+            return false;
+        SetForegroundWindow(main);
+        user_click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        return true;
+    };
+
+    // Board 1 of the open room, before the lead: the heart ace in South's
+    // hand, East's club jack in East's.
+    POINT ace = {-1, -1}, jack = {-1, -1};
+    ASSERT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  ace = card_in_hand(shot, deck, 2, 14);
+                  jack = card_in_hand(shot, deck, 4, 11);
+                  return ace.x < 0 || jack.x < 0 ? "the hands of board 1 are not shown" : "";
+              }));
+    EXPECT_TRUE(button_enabled(bar, switch_room)) << "the room button is not offered";
+    EXPECT_TRUE(button_enabled(bar, next_board)) << "the next board is not offered on board 1 of 2";
+    EXPECT_FALSE(button_enabled(bar, previous_board)) << "a board before the first is offered";
+
+    // The closed room of board 1: the same hands, the club jack led.
+    ASSERT_TRUE(press(switch_room)) << "the room button is not on the toolbar";
+    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  POINT now = card_in_hand(shot, deck, 2, 14);
+                  if (now.x != ace.x || now.y != ace.y)
+                      return "the hands of board 1 are not shown";
+                  for (POINT p : find_cards(shot, deck, 4, 11))
+                      if (p.x == jack.x && p.y == jack.y)
+                          return "the closed room's lead is not shown";
+                  return "";
+              }));
+    EXPECT_TRUE(capture_png(main, screenshot_folder() + "\\match_closed_room.png"));
+
+    // Board 2 (of the closed room): the heart ace in West's hand, left of
+    // and above where South held it; the next board greyed at the last.
+    ASSERT_TRUE(press(next_board)) << "the next board button is not on the toolbar";
+    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  POINT now = card_in_hand(shot, deck, 2, 14);
+                  return now.x >= 0 && now.x < ace.x && now.y < ace.y ? "" : "board 2's hands are not shown";
+              }));
+    EXPECT_TRUE(capture_png(main, screenshot_folder() + "\\match_board_2.png"));
+    EXPECT_FALSE(button_enabled(bar, next_board)) << "a board after the last is offered";
+    EXPECT_TRUE(button_enabled(bar, previous_board)) << "the board before is not offered";
+
+    // Back to board 1, and to its open room: the jack in East's hand again.
+    ASSERT_TRUE(press(previous_board)) << "the previous board button is not on the toolbar";
+    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  POINT now = card_in_hand(shot, deck, 2, 14);
+                  return now.x == ace.x && now.y == ace.y ? "" : "board 1's hands are not shown again";
+              }));
+    EXPECT_FALSE(button_enabled(bar, previous_board)) << "a board before the first is offered";
+    ASSERT_TRUE(press(switch_room));
+    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  POINT now = card_in_hand(shot, deck, 4, 11);
+                  return now.x == jack.x && now.y == jack.y ? "" : "the open room's hands before the lead are not shown";
+              }));
+    EXPECT_EQ(0u, close_and_wait(main));
+}
+
+namespace {
+
 // The bidding box as it shows on the screen: its Pass cell (the pass green)
 // and, from it, the cell size of the box's grid: Pass is two cells wide with
 // Double beside it; the levels offered stand in the row under them from the
