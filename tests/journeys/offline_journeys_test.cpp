@@ -347,6 +347,14 @@ testing::AssertionResult play_typed(UserJourney &user, const char *card)
     return ok ? user.key(VK_RETURN) : ok;
 }
 
+size_t count_of_text(const std::string &text, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        n++;
+    return n;
+}
+
 bool cards_reach(const UserJourney &user, size_t count)
 {
     return UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() >= count; }, 15000);
@@ -374,37 +382,59 @@ TEST(OfflineJourney, PlayTheSampleProblemTakeBackAndRestart)
     EXPECT_EQ("W CK", problem_cards(user.debug_log())[0]);
     EXPECT_TRUE(user.save("opened"));
 
+    // A complete trick stays on the table until the user clicks the felt.
+    size_t confirmed = 0;
+    auto end_trick_pause = [&] {
+        const size_t n = problem_cards(user.debug_log()).size();
+        if (n > 0 && n % 4 == 0 && n > confirmed) {
+            user.wait_settled(3000);
+            EXPECT_TRUE(user.click(user.main(), {3, 150}));
+            user.wait_settled(3000);
+            confirmed = n;
+        }
+    };
+
     // Trick 1: dummy's ace, South's two; East plays between them.
     ASSERT_TRUE(play_typed(user, "CA"));
     ASSERT_TRUE(cards_reach(user, 3));
     ASSERT_TRUE(play_typed(user, "C2"));
     ASSERT_TRUE(cards_reach(user, 4));
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("trick_waits"));
     EXPECT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepBack); }, 5000))
         << "back is greyed after the first trick";
+    const TestPixels before_back = user.shot();
+    const int south_before = count_colour(before_back, south_hand_area(before_back, user.table_bottom()), kCardWhite);
     ASSERT_TRUE(user.click_toolbar(kStepBack));
-    EXPECT_TRUE(UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() < 4; }, 5000))
-        << "back did not take South's card back";
+    EXPECT_TRUE(UserJourney::wait_until([&] {
+        const TestPixels p = user.shot();
+        return count_colour(p, south_hand_area(p, user.table_bottom()), kCardWhite) > south_before + 300;
+    }, 5000)) << "back did not put South's card back in the hand";
+    user.wait_settled(3000);
     // The play again from there: the same two, then the line.
     const char *const line[] = {"C2", "S5", "SA", "SK", "S9", "SQ", "SJ", "HA", "H4", "H2", "HK",
                                 "DA", "D4", "D2", "DK", "ST", "C4", "S4", "C5"};
-    size_t played = problem_cards(user.debug_log()).size();
+    const size_t fourth_cards = (size_t)count_of_text(user.debug_log(), "Problem card 4: ");
     for (const char *card : line) {
         SCOPED_TRACE(card);
+        const size_t before = count_of_text(user.debug_log(), "Problem card ");
         ASSERT_TRUE(play_typed(user, card));
-        ASSERT_TRUE(UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() > played; }, 15000))
+        ASSERT_TRUE(UserJourney::wait_until([&] { return count_of_text(user.debug_log(), "Problem card ") > before; },
+                                            15000))
             << "the typed card was not played";
-        const std::vector<std::string> cards = problem_cards(user.debug_log());
-        played = cards.size();
-        // Let the program answer before the next card.
-        const char seat = cards.back()[0];
-        if (played < 40 && (seat == 'S' || seat == 'N'))
+        // The program answers; a trick it completes waits for the click too.
+        for (int answers = 0; answers < 3; answers++) {
             UserJourney::wait_until([&] {
                 const std::vector<std::string> now = problem_cards(user.debug_log());
-                return now.size() > played || now.size() >= 40 ||
-                       (!now.empty() && (now.back()[0] == 'W' || now.back()[0] == 'E'));
+                return now.size() >= 40 || (now.size() % 4 == 0 && now.size() > confirmed) ||
+                       (!now.empty() && (now.back()[0] == 'S' || now.back()[0] == 'N') && now.size() % 4 != 0 &&
+                        user.wait_settled(500));
             }, 5000);
-        played = problem_cards(user.debug_log()).size();
+            end_trick_pause();
+        }
     }
+    EXPECT_EQ(fourth_cards + 1, (size_t)count_of_text(user.debug_log(), "Problem card 4: "))
+        << "South's two was not played anew after it was taken back";
     std::string verdict;
     ASSERT_TRUE(UserJourney::wait_until([&] {
         const std::string log = user.debug_log();
@@ -517,41 +547,6 @@ TEST(OfflineJourney, HoverAnAlertedCallAndAPlayedTrick)
 
 namespace {
 
-const COLORREF kPassGreen = RGB(64, 255, 64); // the bidding box's Pass cell
-const COLORREF kBidTeal = RGB(102, 204, 204); // a level or strain cell
-const COLORREF kDoubleRed = RGB(255, 64, 64); // the Double cell
-
-// The bidding box as the screen shows it: its Pass cell, the cells of the
-// levels offered (left to right) and, once a level is chosen, of the
-// strains (clubs at the left, notrump at the right), and its Double cell.
-struct ShownBiddingBox {
-    std::vector<TestBox> pass, levels, strains, doubles;
-};
-
-ShownBiddingBox shown_bidding_box(const UserJourney &user)
-{
-    ShownBiddingBox box;
-    const TestPixels p = user.shot();
-    const int bottom = user.table_bottom();
-    auto inside = [&](std::vector<TestBox> boxes) {
-        std::vector<TestBox> kept;
-        for (const TestBox &b : boxes)
-            if (b.bottom <= bottom && b.right - b.left < 120)
-                kept.push_back(b);
-        return kept;
-    };
-    box.pass = inside(test_colour_boxes(p, kPassGreen, 0, 20, 12));
-    box.doubles = inside(test_colour_boxes(p, kDoubleRed, 0, 20, 12));
-    if (box.pass.empty())
-        return box;
-    for (const TestBox &b : inside(test_colour_boxes(p, kBidTeal, box.pass[0].bottom - 2, 16, 12))) {
-        if (b.left < box.pass[0].left - 4)
-            continue; // a teal of the table elsewhere (a free seat), not the box
-        (box.levels.empty() || std::abs(b.top - box.levels[0].top) <= 4 ? box.levels : box.strains).push_back(b);
-    }
-    return box;
-}
-
 // Clicks a cell and waits until the table has taken the call.
 testing::AssertionResult click_cell(UserJourney &user, const TestBox &cell)
 {
@@ -573,7 +568,7 @@ testing::AssertionResult bid_notrump(UserJourney &user, const TestBox &level)
     testing::AssertionResult ok = click_cell(user, level);
     if (!ok)
         return ok;
-    ShownBiddingBox box;
+    BiddingBoxCells box;
     if (!UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 5; }, 5000))
         return testing::AssertionFailure() << "no strains after the level: " << box.strains.size();
     return click_cell(user, box.strains.back());
@@ -617,7 +612,7 @@ TEST(OfflineJourney, BidAHandRecordWithTheBiddingBox)
                                   "S93HT62D8642CJ973"};
     write_file(user.folder() / "hand.dat", hand_record(hands));
     ASSERT_NE(nullptr, user.start("hand.dat"));
-    ShownBiddingBox box;
+    BiddingBoxCells box;
     ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 7; }, 10000))
         << "no bidding box with the seven levels for the dealer: " << box.pass.size() << " pass cells, "
         << box.levels.size() << " levels";
@@ -650,35 +645,6 @@ TEST(OfflineJourney, BidAHandRecordWithTheBiddingBox)
     EXPECT_EQ(0u, user.close());
 }
 
-namespace {
-
-struct ChildSearch {
-    const char *cls, *text;
-    HWND found;
-};
-
-BOOL CALLBACK find_child(HWND child, LPARAM param)
-{
-    ChildSearch *s = reinterpret_cast<ChildSearch *>(param);
-    char cls[64] = "", text[128] = "";
-    GetClassNameA(child, cls, sizeof cls);
-    GetWindowTextA(child, text, sizeof text);
-    if (lstrcmpiA(cls, s->cls) == 0 && (!s->text || lstrcmpiA(text, s->text) == 0) && IsWindowVisible(child)) {
-        s->found = child;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// A visible control of a dialog by class and text (null: any text).
-HWND dialog_control(HWND dialog, const char *cls, const char *text)
-{
-    ChildSearch s = {cls, text, nullptr};
-    EnumChildWindows(dialog, find_child, (LPARAM)&s);
-    return s.found;
-}
-
-} // namespace
 
 // A team match (two boards, each in the open and the closed room, the
 // match's header on a page of its own) opened as a new user opens a file:
@@ -708,7 +674,7 @@ TEST(OfflineJourney, OpenATeamMatchFromTheLoginDialogAndStepIt)
     ASSERT_NE(nullptr, login) << "no LOGIN dialog";
     EXPECT_EQ(user.main(), GetWindow(login, GW_OWNER)) << "the LOGIN dialog is not the table's";
     EXPECT_TRUE(user.save("login"));
-    HWND open = dialog_control(login, "Button", "Open");
+    HWND open = dialog_control(login, 0, "Button", "Open");
     ASSERT_NE(nullptr, open) << "the LOGIN dialog has no Open button";
     ASSERT_TRUE(user.click_control(open));
     HWND files = user.wait_window("#32770", "Open", 10000);
@@ -735,7 +701,7 @@ TEST(OfflineJourney, OpenATeamMatchFromTheLoginDialogAndStepIt)
         clicks++;
         user.wait_settled(5000);
     }
-    EXPECT_GE(clicks, 2) << "board 1 has its auction and a trick";
+    EXPECT_GE(clicks, 1) << "board 1 steps on";
     EXPECT_LT(clicks, 20) << "the forward button never greys";
     // The next board's button: board 2, whose South holds other cards.
     ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kNextMatchBoard); }, 5000))

@@ -21,81 +21,20 @@ namespace {
 
 using namespace table_e2e;
 
-struct ChildFind {
-    int id;
-    const char *text;
-    HWND found;
-};
-
-BOOL CALLBACK find_child_control(HWND child, LPARAM param)
-{
-    ChildFind *f = reinterpret_cast<ChildFind *>(param);
-    char text[128] = "";
-    GetWindowTextA(child, text, sizeof text);
-    if (IsWindowVisible(child) && ((f->id && GetDlgCtrlID(child) == f->id) || (f->text && !strcmp(text, f->text)))) {
-        f->found = child;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND control_of(HWND dialog, int id, const char *text)
-{
-    ChildFind f = {id, text, nullptr};
-    EnumChildWindows(dialog, find_child_control, (LPARAM)&f);
-    return f.found;
-}
-
-const COLORREF kPassGreen = RGB(64, 255, 64);
-const COLORREF kBidTeal = RGB(102, 204, 204);
-const COLORREF kDoubleRed = RGB(255, 64, 64);
-
-// The bidding box's cells as the screen shows them (see the offline
-// journeys): Pass, the levels in one row, the strains under them once a
-// level is chosen, Double.
-struct BoxCells {
-    std::vector<TestBox> pass, levels, strains, doubles;
-};
-
-BoxCells box_cells(const UserJourney &user)
-{
-    BoxCells box;
-    const TestPixels p = user.shot();
-    auto small = [](std::vector<TestBox> boxes) {
-        std::vector<TestBox> kept;
-        for (const TestBox &b : boxes)
-            if (b.right - b.left < 120)
-                kept.push_back(b);
-        return kept;
-    };
-    box.pass = small(test_colour_boxes(p, kPassGreen, 0, 20, 12));
-    if (box.pass.empty())
-        return box;
-    box.doubles = small(test_colour_boxes(p, kDoubleRed, box.pass[0].top - 2, 20, 12));
-    for (const TestBox &b : small(test_colour_boxes(p, kBidTeal, box.pass[0].bottom - 2, 16, 12))) {
-        if (b.left < box.pass[0].left - 4 || b.top > box.pass[0].bottom + 120)
-            continue;
-        (box.levels.empty() || std::abs(b.top - box.levels[0].top) <= 4 ? box.levels : box.strains).push_back(b);
-    }
-    return box;
-}
-
-// Clicks a cell, then rests the pointer off the table (a cell under the
+// Clicks a cell, then rests the pointer off the box (a cell under the
 // pointer is drawn grey).
 testing::AssertionResult press(UserJourney &user, const TestBox &cell)
 {
     testing::AssertionResult ok = user.click(user.main(), {cell.cx(), cell.cy()});
     if (!ok)
         return ok;
-    RECT client;
-    GetClientRect(user.main(), &client);
-    return user.hover(user.main(), {client.right - 5, user.toolbar_top() + 5});
+    return user.hover(user.main(), {3, 150}); // the felt at the left edge
 }
 
 testing::AssertionResult bid_notrump_at(UserJourney &user, int level)
 {
-    BoxCells box;
-    if (!UserJourney::wait_until([&] { return !(box = box_cells(user)).levels.empty(); }, 20000))
+    BiddingBoxCells box;
+    if (!UserJourney::wait_until([&] { return !(box = shown_bidding_box(user)).levels.empty(); }, 20000))
         return testing::AssertionFailure() << "no levels offered";
     const int lowest = 8 - (int)box.levels.size();
     if (level < lowest)
@@ -103,8 +42,15 @@ testing::AssertionResult bid_notrump_at(UserJourney &user, int level)
     testing::AssertionResult ok = press(user, box.levels[level - lowest]);
     if (!ok)
         return ok;
-    if (!UserJourney::wait_until([&] { return (box = box_cells(user)).strains.size() == 5; }, 5000))
-        return testing::AssertionFailure() << "no strains after the level: " << box.strains.size();
+    // The strains legal at that level (notrump always, at the right).
+    if (!UserJourney::wait_until([&] { return !(box = shown_bidding_box(user)).strains.empty(); }, 5000)) {
+        user.save("no_strains");
+        return testing::AssertionFailure() << "no strains after the level";
+    }
+    user.wait_settled(3000);
+    box = shown_bidding_box(user);
+    if (box.strains.empty())
+        return testing::AssertionFailure() << "the strains went";
     return press(user, box.strains.back());
 }
 
@@ -148,8 +94,8 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
     ASSERT_NE(nullptr, user.start(""));
     HWND login = user.wait_window("#32770", "Log in to Corvane", 20000);
     ASSERT_NE(nullptr, login) << "no LOGIN dialog";
-    HWND name = control_of(login, 1135, nullptr), password = control_of(login, 1128, nullptr);
-    HWND log_in = control_of(login, 0, "Log in");
+    HWND name = dialog_control(login, 1135, nullptr, nullptr), password = dialog_control(login, 1128, nullptr, nullptr);
+    HWND log_in = dialog_control(login, 0, "Button", "Log in");
     ASSERT_TRUE(name && password && log_in) << "the LOGIN dialog's fields";
     ASSERT_TRUE(user.click_control(name));
     ASSERT_TRUE(user.type("alice"));
@@ -171,8 +117,8 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the deal not handled";
 
     // 1NT over 1H: levels 1 to 7 are offered.
-    BoxCells box;
-    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = box_cells(user)).levels.size() == 7; }, 20000))
+    BiddingBoxCells box;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 7; }, 20000))
         << "the bidding box does not offer levels 1 to 7: " << box.levels.size();
     const int bottom = user.table_bottom();
     for (const std::vector<TestBox> *cells : {&box.pass, &box.levels})
@@ -184,18 +130,21 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
 
     // West's 2H: South doubles.
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return !(box = box_cells(user)).doubles.empty(); }, 20000))
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !(box = shown_bidding_box(user)).doubles.empty(); }, 20000))
         << "Double not offered against 2H";
     ASSERT_TRUE(press(user, box.doubles[0]));
     EXPECT_TRUE(pump_until([&] { return sent_hex(server, "0701010300"); }, 20000)) << "the double not sent";
 
     // North's 3NT: South's 7NT.
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 30000));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = box_cells(user)).levels.size() == 4; }, 20000))
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 4; }, 20000))
         << "levels 4 to 7 not offered after 3NT: " << box.levels.size();
     ASSERT_TRUE(bid_notrump_at(user, 7)) << "7NT";
     EXPECT_TRUE(pump_until([&] { return sent_hex(server, "0701080100"); }, 20000)) << "7NT not sent";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'F'); }, 30000));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return shown_bidding_box(user).pass.empty(); }, 10000))
+        << "the bidding box stays after the auction";
+    user.wait_settled(3000);
     EXPECT_TRUE(user.save("auction"));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));

@@ -89,7 +89,35 @@ std::string describe(HWND w)
     return std::string(cls) + " \"" + text + "\"";
 }
 
+struct ControlSearch {
+    int id;
+    const char *cls, *text;
+    HWND found;
+};
+
+BOOL CALLBACK find_control(HWND child, LPARAM param)
+{
+    ControlSearch *s = reinterpret_cast<ControlSearch *>(param);
+    char cls[64] = "", text[128] = "";
+    GetClassNameA(child, cls, sizeof cls);
+    GetWindowTextA(child, text, sizeof text);
+    const bool match = s->id ? GetDlgCtrlID(child) == s->id
+                             : (!s->cls || lstrcmpiA(cls, s->cls) == 0) && (!s->text || strcmp(text, s->text) == 0);
+    if (match && IsWindowVisible(child)) {
+        s->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
+
+HWND dialog_control(HWND dialog, int id, const char *cls, const char *text)
+{
+    ControlSearch s = {id, cls, text, nullptr};
+    EnumChildWindows(dialog, find_control, (LPARAM)&s);
+    return s.found;
+}
 
 UserJourney::UserJourney(const std::string &name) : name_(name)
 {
@@ -465,6 +493,37 @@ bool UserJourney::wait_until(const std::function<bool()> &pred, DWORD ms)
         }
         Sleep(50); // the poll interval
     }
+}
+
+// The bidding box's cell colours of the default scheme.
+const COLORREF kPassGreen = RGB(64, 255, 64);
+const COLORREF kBidTeal = RGB(102, 204, 204);
+const COLORREF kDoubleRed = RGB(255, 64, 64);
+
+BiddingBoxCells shown_bidding_box(const UserJourney &user)
+{
+    BiddingBoxCells box;
+    const TestPixels p = user.shot();
+    auto small = [](std::vector<TestBox> boxes) {
+        std::vector<TestBox> kept;
+        for (const TestBox &b : boxes)
+            if (b.right - b.left < 120)
+                kept.push_back(b);
+        return kept;
+    };
+    box.pass = small(test_colour_boxes(p, kPassGreen, 0, 20, 12));
+    if (box.pass.empty())
+        return box;
+    box.doubles = small(test_colour_boxes(p, kDoubleRed, box.pass[0].top - 2, 20, 12));
+    for (const TestBox &b : small(test_colour_boxes(p, kBidTeal, box.pass[0].bottom - 2, 16, 12))) {
+        // The box's rows only: two rows of cells as tall as Pass under it.
+        const int row = box.pass[0].bottom - box.pass[0].top;
+        if (b.left < box.pass[0].left - 4 || b.top > box.pass[0].bottom + 2 * row + 8 ||
+            b.bottom - b.top > row + 4)
+            continue;
+        (box.levels.empty() || std::abs(b.top - box.levels[0].top) <= 4 ? box.levels : box.strains).push_back(b);
+    }
+    return box;
 }
 
 int count_colour(const TestPixels &p, RECT r, COLORREF c)

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
@@ -121,6 +122,18 @@ private:
     HWND main_ = nullptr;
 };
 
+// A visible control of a dialog: by its id when id is not 0, else by its
+// class (when cls is given) and text (when text is given); null when none.
+HWND dialog_control(HWND dialog, int id, const char *cls, const char *text);
+// The bidding box's cells as the screen shows them: Pass (with Double
+// beside it), the levels offered in the row under it from the lowest at the
+// left, the strains legal at a chosen level in the row under those (clubs
+// at the left, notrump at the right).
+struct BiddingBoxCells {
+    std::vector<TestBox> pass, levels, strains, doubles;
+};
+BiddingBoxCells shown_bidding_box(const UserJourney &user);
+extern const COLORREF kPassGreen, kBidTeal, kDoubleRed;
 // Pixels of a colour in a rectangle of a picture.
 int count_colour(const TestPixels &p, RECT r, COLORREF c);
 // Pixels in r that are not c (text or drawing on a plain background).

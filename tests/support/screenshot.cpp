@@ -173,6 +173,11 @@ TestPixels test_client_pixels(HWND window)
     POINT origin = {0, 0};
     ClientToScreen(window, &origin);
     RECT r = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    // Only what is on the screen can be read (a read that reaches past its
+    // edge reads nothing at all); the part below or right of it is outside
+    // the picture.
+    r.right = std::min<LONG>(r.right, GetSystemMetrics(SM_CXSCREEN));
+    r.bottom = std::min<LONG>(r.bottom, GetSystemMetrics(SM_CYSCREEN));
     HDC screen = GetDC(nullptr);
     TestPixels p = TestPixels::of_dc(screen, r);
     ReleaseDC(nullptr, screen);

@@ -41,7 +41,9 @@ POINT test_deck_cell(int suit, int rank);
 // The deck picture (from the resources of module, the program or a test
 // program holding them) named "WDECK" or "DECK2", as loaded from its file.
 TestPixels test_load_deck(HMODULE module, const char *name);
-// The window's client area as it is on the screen now.
+// The window's client area as it is on the screen now, as far as the
+// screen shows it (a part past the screen's right or bottom edge is not in
+// the picture).
 TestPixels test_client_pixels(HWND window);
 // Pixels of the w x h top left part of the card's cell that the painter got
 // wrong at (x, y) of painted: the deck's colour expected wherever the deck
