@@ -418,21 +418,20 @@ TEST(OfflineJourney, PlayTheSampleProblemTakeBackAndRestart)
     for (const char *card : line) {
         SCOPED_TRACE(card);
         const size_t before = count_of_text(user.debug_log(), "Problem card ");
-        ASSERT_TRUE(play_typed(user, card));
-        ASSERT_TRUE(UserJourney::wait_until([&] { return count_of_text(user.debug_log(), "Problem card ") > before; },
-                                            15000))
-            << "the typed card was not played";
-        // The program answers; a trick it completes waits for the click too.
-        for (int answers = 0; answers < 3; answers++) {
-            UserJourney::wait_until([&] {
-                const std::vector<std::string> now = problem_cards(user.debug_log());
-                return now.size() >= 40 || (now.size() % 4 == 0 && now.size() > confirmed) ||
-                       (!now.empty() && (now.back()[0] == 'S' || now.back()[0] == 'N') && now.size() % 4 != 0 &&
-                        user.wait_settled(500));
-            }, 5000);
+        // Typed once the program has answered: until then the card is not
+        // the user's to play, and the user types it again.
+        bool played = false;
+        for (int attempt = 0; attempt < 6 && !played; attempt++) {
+            user.wait_settled(3000);
             end_trick_pause();
+            ASSERT_TRUE(play_typed(user, card));
+            played = UserJourney::wait_until(
+                [&] { return count_of_text(user.debug_log(), "Problem card ") > before; }, 3000);
         }
+        ASSERT_TRUE(played) << "the typed card was not played";
     }
+    user.wait_settled(3000);
+    end_trick_pause();
     EXPECT_EQ(fourth_cards + 1, (size_t)count_of_text(user.debug_log(), "Problem card 4: "))
         << "South's two was not played anew after it was taken back";
     std::string verdict;
