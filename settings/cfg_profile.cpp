@@ -59,15 +59,6 @@ bool cfg_write_key(int kind, const char *section, const char *key, const char *t
     }
     if (WritePrivateProfileStringA(section, key, text, path))
         return true;
-    // A new installation has no "profiles" folder yet: make it, then write
-    // again, so that a new user's options are kept.
-    const DWORD failure = GetLastError();
-    if (failure == ERROR_PATH_NOT_FOUND || failure == ERROR_FILE_NOT_FOUND) {
-        char folder[sizeof g_app_folder + 16];
-        snprintf(folder, sizeof folder, "%s\\profiles", g_app_folder);
-        if (CreateDirectoryA(folder, nullptr) && WritePrivateProfileStringA(section, key, text, path))
-            return true;
-    }
     char error[16];
     snprintf(error, sizeof error, "%lu", (unsigned long)GetLastError());
     DBG_WRITE(-1, "CFG", "Writing [%s] %s to %s failed, error %s", section, key, path, error);

@@ -215,6 +215,11 @@ TEST_F(ProblemWindow, StepBackTakesBackTheProgramsCardsToo)
     click_lowest(NORTH);     // North's diamond; East answers
     ASSERT_TRUE(pump_until([&] { return users_turn(); }));
     click_lowest(SOUTH);     // the ruff; South leads
+    // The trick waits on the table until the user goes on (on a loaded
+    // machine the ruff's slide may still run when the next click comes).
+    ASSERT_TRUE(pump_until([&] { return users_turn(); }));
+    if (trick_waits())
+        go_on();
     click_lowest(SOUTH);     // a trump: West discards, North is on turn
     ASSERT_TRUE(pump_until([&] { return users_turn(); }));
     ASSERT_EQ(NORTH, g_prob_seat_on_turn);
