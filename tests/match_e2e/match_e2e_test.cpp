@@ -171,10 +171,15 @@ TEST(MatchEndToEnd, APracticeBoardIsComparedWithBothRooms)
     // insult 50, +650 for East-West. The room's declarer sits on the other
     // side, so d = -420 + 650 = 230: 6 IMPs (220-260) to the user; the
     // open room's East-West are the Tigers.
-    table.click({300, 200});
+    // The last trick waits on the table first: a click gathers it, the next
+    // one confirms the hand's end.
     const std::string open_words = "against the open room: You win 6 IMPs.  You: 6 IMPs  Tigers: 0 IMPs";
-    EXPECT_TRUE(pump_until([&] { return read_text(log).find(open_words) != std::string::npos; }, 20000))
-        << tail_of(read_text(log));
+    bool compared = false;
+    for (int click = 0; click < 3 && !compared; click++) {
+        table.click({300, 200});
+        compared = pump_until([&] { return read_text(log).find(open_words) != std::string::npos; }, 7000);
+    }
+    EXPECT_TRUE(compared) << tail_of(read_text(log));
     bool shown = pump_until([&] { return pane_share(table.shot()) > 3; }, 2000);
     EXPECT_TRUE(table.save("room_comparison.png"));
     EXPECT_TRUE(shown) << "the open room's comparison is not painted";

@@ -279,8 +279,13 @@ struct BidBox {
         lowest = lowest_offered;
     }
     POINT level(int n) const { return {left + (n - lowest) * cell_w + cell_w / 2 - 1, top + cell_h + cell_h / 2 - 1}; }
-    // strain: 0 notrump, 1 spades .. 4 clubs
-    POINT strain(int s) const { return {left + (4 - s) * cell_w + cell_w / 2 - 1, top + 2 * cell_h + cell_h / 2 - 1}; }
+    // strain: 0 notrump, 1 spades .. 4 clubs. Only the strains legal at
+    // the chosen level are offered, from `first` (the lowest of them, 4 when
+    // clubs is legal) at the left to notrump at the right.
+    POINT strain(int s, int first = 4) const
+    {
+        return {left + (first - s) * cell_w + cell_w / 2 - 1, top + 2 * cell_h + cell_h / 2 - 1};
+    }
     POINT pass() const { return {left + cell_w - 1, top + cell_h / 2 - 1}; }
 };
 
@@ -381,7 +386,7 @@ inline bool bid_one_spade_then_pass(const Table &table, const WireServer &server
     const BidBox box(pass);
     table.click(box.level(1));
     pump_until([] { return false; }, 300);
-    table.click(box.strain(1));
+    table.click(box.strain(1, 1)); // over 1H: spades and notrump only
     EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCall1S); }, 10000)) << "1S not sent";
     if (!pump_until([&] { return echoed(server, 'E'); }, 30000)) {
         ADD_FAILURE() << "the calls after 1S not handled";

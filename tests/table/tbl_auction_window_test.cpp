@@ -230,6 +230,14 @@ const char k_hands[] =
 
 } // namespace
 
+// The last trick of a movie run to its end waits on the table for the
+// user; a key that does nothing else ends the pause and gathers it.
+static void end_trick_pause()
+{
+    if (g_prob_trick_position == 5 && g_tbl_main_window)
+        SendMessageA(g_tbl_main_window, WM_KEYDOWN, VK_SHIFT, 1);
+}
+
 // Faults: the explanation of a call never drawn (nothing wrote the cell under
 // the mouse that the painter reads, and no balloon was painted), and only
 // shown at an online table. A deal file's alerted calls, offline, with the
@@ -516,6 +524,7 @@ TEST_F(AuctionWindow, RestingOnTheStripReviewsThatTrick)
          "mb|1S|mb|P|mb|3S|mb|P|mb|4S|mb|P|mb|P|mb|P|"
          "pc|HK|pc|H4|pc|H2|pc|HA|pc|SA|pc|S8|pc|S2|pc|S3|pc|SK|pc|ST|pc|S5|pc|S9|");
     shot();
+    end_trick_pause();
     ASSERT_EQ(4, g_prob_trick_number);
     const RECT &second = g_tbl_trick_strip_rects[1];
     ASSERT_LT(second.left, second.right);
@@ -628,6 +637,8 @@ TEST_F(AuctionWindow, TheReviewedTrickShowsItsFourCardsInTheirPlacesInsideThePan
         open(std::string(k_hands) +
              "mb|1S|mb|P|mb|3S|mb|P|mb|4S|mb|P|mb|P|mb|P|"
              "pc|HK|pc|H4|pc|H2|pc|HA|pc|SA|pc|S8|pc|S2|pc|S3|");
+        shot();
+        end_trick_pause();
         const TestPixels before = shot();
         ASSERT_EQ(3, g_prob_trick_number);
         const RECT first = g_tbl_trick_strip_rects[0];

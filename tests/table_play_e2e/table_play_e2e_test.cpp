@@ -133,7 +133,7 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
         << "level 1 not offered";
     table.click(box.level(1));
     pump_until([] { return false; }, 300);
-    table.click(box.strain(1));
+    table.click(box.strain(1, 1)); // over 1H: spades and notrump only
     EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCall1S); }, 10000)) << "1S not sent";
 
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000));
