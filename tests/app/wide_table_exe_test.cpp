@@ -29,23 +29,6 @@ RECT under_the_board(HWND window)
     return RECT{2, 522, client.right - 2, client.bottom - 34};
 }
 
-// The part of the window's client area that lies on the screen (a
-// maximised window may reach past the screen's bottom edge).
-TestPixels client_on_screen(HWND window)
-{
-    RECT client;
-    GetClientRect(window, &client);
-    POINT origin = {0, 0};
-    ClientToScreen(window, &origin);
-    RECT r = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
-    r.right = std::min<LONG>(r.right, GetSystemMetrics(SM_CXSCREEN));
-    r.bottom = std::min<LONG>(r.bottom, GetSystemMetrics(SM_CYSCREEN));
-    HDC screen = GetDC(nullptr);
-    TestPixels p = TestPixels::of_dc(screen, r);
-    ReleaseDC(nullptr, screen);
-    return p;
-}
-
 // As wait_until_shown, reading only what of the client area is on the
 // screen: "" when check finds nothing wrong within 8 seconds.
 template <class Check>
@@ -55,7 +38,7 @@ std::string wait_until_on_screen(HWND window, Check check)
     for (DWORD start = GetTickCount(); GetTickCount() - start < 8000; Sleep(50)) {
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        faults = check(client_on_screen(window));
+        faults = check(test_client_pixels(window));
         if (faults.empty())
             return faults;
     }
