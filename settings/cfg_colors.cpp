@@ -230,8 +230,7 @@ void cfg_load_default_colors()
     if (g_cfg_classic_view)
         return;
     char path[MAX_PATH];
-    int n = snprintf(path, sizeof path, "%s\\profiles\\VRX_color_defaults.ini", g_app_folder);
-    if (n > 0 && (size_t)n < sizeof path)
+    if (cfg_profiles_file("VRX_color_defaults.ini", path, sizeof path))
         load_colour_file(path);
 }
 
@@ -264,8 +263,7 @@ void cfg_reset_colors(int mode)
 void cfg_import_legacy_colors()
 {
     char path[MAX_PATH];
-    int n = snprintf(path, sizeof path, "%s\\profiles\\ncolor", g_app_folder);
-    if (n <= 0 || (size_t)n >= sizeof path)
+    if (!cfg_profiles_file("ncolor", path, sizeof path))
         return;
     FILE *f = fopen(path, "rb");
     if (!f)

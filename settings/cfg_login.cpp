@@ -15,6 +15,7 @@
 
 #include "core/app_globals.h"
 #include "core/util_safety.h"
+#include "settings/cfg_profile.h"
 
 char g_cfg_login_name[CFG_LOGIN_FIELD_SIZE];
 char g_cfg_login_password[CFG_LOGIN_FIELD_SIZE];
@@ -24,9 +25,9 @@ namespace {
 
 const char kEntropy[] = "Corvane saved login";
 
-void login_path(char *path, size_t size)
+bool login_path(char *path, size_t size)
 {
-    snprintf(path, size, "%s\\profiles\\oprofile.vrx", g_app_folder);
+    return cfg_profiles_file("oprofile.vrx", path, size);
 }
 
 DATA_BLOB entropy_blob()
@@ -90,7 +91,8 @@ bool read_login_file(const char *path, std::vector<unsigned char> &bytes)
 int cfg_save_login()
 {
     char path[APP_FOLDER_SIZE + 32];
-    login_path(path, sizeof path);
+    if (!login_path(path, sizeof path))
+        return 0;
     if (!g_cfg_remember_login)
         return DeleteFileA(path) || GetLastError() == ERROR_FILE_NOT_FOUND;
     unsigned char head[sizeof g_cfg_login_marker + CFG_LOGIN_FIELD_SIZE];
@@ -112,9 +114,8 @@ int cfg_save_login()
 void cfg_load_login()
 {
     char path[APP_FOLDER_SIZE + 32];
-    login_path(path, sizeof path);
     std::vector<unsigned char> bytes;
-    if (!read_login_file(path, bytes)) {
+    if (!login_path(path, sizeof path) || !read_login_file(path, bytes)) {
         g_cfg_remember_login = 0;
         return;
     }

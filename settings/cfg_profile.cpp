@@ -37,6 +37,16 @@ bool cfg_profile_path(int kind, char *out, size_t size)
         DBG_WRITE(-1, "CFG", "Profile name is not a plain file name: %s", name);
         return false;
     }
+    return cfg_profiles_file(file, out, size);
+}
+
+bool cfg_profiles_file(const char *file, char *out, size_t size)
+{
+    if (out == nullptr || size == 0)
+        return false;
+    out[0] = '\0';
+    if (g_app_folder[0] == '\0' || file == nullptr)
+        return false;
     char folder[sizeof g_app_folder];
     util_copy_text(folder, sizeof folder, g_app_folder);
     int n = snprintf(out, size, "%s\\profiles\\%s", folder, file);

@@ -29,6 +29,11 @@ const char *cfg_profile_name();
 // plain file name (logged), or a path that does not fit.
 bool cfg_profile_path(int kind, char *out, size_t size);
 
+// "<program folder>\profiles\<file>" into out. False, with out empty, while
+// the program folder is not known (a relative path would land in the root
+// of the current drive) or when the path does not fit.
+bool cfg_profiles_file(const char *file, char *out, size_t size);
+
 // Writes the key into the section of the file of the kind: the text, or the
 // value as "%i" when the text is null. True when the file took it; a failed
 // write (no such file kind, folder missing, read-only file, refused profile
