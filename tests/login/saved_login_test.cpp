@@ -20,6 +20,7 @@
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_state.h"
 #include "settings/cfg_login.h"
+#include "settings/cfg_profile.h"
 #include "tests/app/app_test_util.h"
 #include "tests/login/login_legacy.h"
 
@@ -227,6 +228,32 @@ TEST_F(SavedLogin, WrittenUnderTheProgramFolderEvenWithoutProfiles)
     SetCurrentDirectoryA(here);
     EXPECT_TRUE(file_exists(file));
     EXPECT_FALSE(file_exists(elsewhere / "profiles\\oprofile.vrx"));
+}
+
+// Fault: with the program folder not known yet, "\\profiles\\..." named the
+// root of the current drive, so one run's saved login and profile were read
+// by the next run of any program there. Nothing is written or read, and the
+// save reports its failure.
+TEST_F(SavedLogin, UnknownProgramFolderNamesNoFile)
+{
+    TempFolder elsewhere;
+    char here[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, here);
+    SetCurrentDirectoryA(elsewhere.path().c_str());
+    g_app_folder[0] = '\0';
+    set_login("ivan", "pw9", 1);
+    EXPECT_EQ(0, cfg_save_login());
+    set_login("", "", 1);
+    cfg_load_login();
+    EXPECT_EQ(0, g_cfg_remember_login);
+    EXPECT_STREQ("", g_cfg_login_name);
+    char path[MAX_PATH] = "x";
+    EXPECT_FALSE(cfg_profile_path(CFG_KIND_PROFILE, path, sizeof path));
+    EXPECT_STREQ("", path);
+    EXPECT_FALSE(cfg_write_key(CFG_KIND_PROFILE, "INTERFACE", "LANGUAGE", "03", 0));
+    SetCurrentDirectoryA(here);
+    EXPECT_FALSE(file_exists(elsewhere / "profiles\\oprofile.vrx"));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("\\profiles"));
 }
 
 // Faults: an accepted login not saving the login (the box ticked in the
