@@ -379,15 +379,22 @@ TEST(OfflineJourney, PlayTheSampleProblemTakeBackAndRestart)
     EXPECT_TRUE(user.save("opened"));
 
     // A complete trick stays on the table until the user clicks the felt.
+    // A click that comes while the trick's last card is still on its way
+    // finds no pause yet: while the play has not gone on, the user clicks
+    // again a little later (a click on the bare felt does nothing else).
     size_t confirmed = 0;
+    DWORD clicked_at = 0;
     auto end_trick_pause = [&] {
         const size_t n = problem_cards(user.debug_log()).size();
-        if (n > 0 && n % 4 == 0 && n > confirmed) {
-            user.wait_settled(3000);
-            EXPECT_TRUE(user.click(user.main(), {3, 150}));
-            user.wait_settled(3000);
-            confirmed = n;
-        }
+        if (n == 0 || n % 4 != 0)
+            return;
+        if (n == confirmed && GetTickCount() - clicked_at < 2000)
+            return;
+        user.wait_settled(3000);
+        EXPECT_TRUE(user.click(user.main(), {3, 150}));
+        user.wait_settled(3000);
+        confirmed = n;
+        clicked_at = GetTickCount();
     };
 
     // Trick 1: dummy's ace, South's two; East plays between them.
