@@ -69,6 +69,14 @@ bool cfg_write_key(int kind, const char *section, const char *key, const char *t
     }
     if (WritePrivateProfileStringA(section, key, text, path))
         return true;
+    // A fresh installation has no "profiles" folder yet: it is made at the
+    // first write, so the first start's settings are kept.
+    char folder[MAX_PATH];
+    if (GetLastError() == ERROR_PATH_NOT_FOUND && cfg_profiles_file("", folder, sizeof folder)) {
+        folder[strlen(folder) - 1] = '\0'; // the separator before the empty name
+        if (CreateDirectoryA(folder, nullptr) && WritePrivateProfileStringA(section, key, text, path))
+            return true;
+    }
     char error[16];
     snprintf(error, sizeof error, "%lu", (unsigned long)GetLastError());
     DBG_WRITE(-1, "CFG", "Writing [%s] %s to %s failed, error %s", section, key, path, error);

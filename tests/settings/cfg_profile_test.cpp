@@ -307,6 +307,16 @@ TEST_F(Profile, ANewProfileFileHoldsEveryKeyInOrder)
     EXPECT_EQ(1, g_cfg_colors_changed);
 }
 
+// Fault: a fresh installation has no "profiles" folder, and every write
+// failed there, so the first start's settings were lost at each start.
+TEST_F(Profile, AFreshInstallationWithoutProfilesFolderKeepsTheSettings)
+{
+    ASSERT_TRUE(RemoveDirectoryA((folder_ / "profiles").c_str()));
+    cfg_save_settings();
+    expect_complete_profile(profile("Default_Settings"));
+    EXPECT_FALSE(file_exists(elsewhere_ / "profiles\\VRX_Default_Settings.ini"));
+}
+
 // Faults caught: a second save writing keys that did not change, a changed
 // key not written, one of the keys of every save skipped. Every key of the
 // file is first overwritten with "X" behind the program's back: what the
