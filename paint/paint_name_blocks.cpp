@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "bidding/robot_services.h"
+#include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/bridge_index.h"
 #include "core/lang_table.h"
@@ -18,6 +20,7 @@
 #include "paint/paint_hands.h"
 #include "paint/paint_table_text.h"
 #include "settings/cfg_colors.h"
+#include "settings/cfg_countries.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
@@ -25,6 +28,7 @@
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "table/tbl_timers.h"
+#include "tourney/trn_services.h"
 #include "trainer/prob_play.h"
 
 RECT g_paint_name_rects_by_seat[5];
@@ -160,9 +164,57 @@ int draw_player_marks(HDC dc, int seat, const RECT &block, int x, bool pictures,
     return x;
 }
 
+// The robot engine is producing the seat's card or call (not while it only
+// advises); at a practice table only with robot bidding for the opponents
+// or while South or North is on turn.
+bool robot_thinking(int seat)
+{
+    if (g_robot_advice_mode || seat != g_robot_engine_seat)
+        return false;
+    if (at_table() && g_net_table_kind == 100)
+        return g_setup_opps_bidding == 3 || g_prob_seat_on_turn == 1 || g_prob_seat_on_turn == 3;
+    return true;
+}
+
+void blit(HDC dc, HBITMAP picture, int x, int y, int width, int height)
+{
+    HDC source = picture ? CreateCompatibleDC(dc) : nullptr;
+    if (!source)
+        return;
+    HGDIOBJ old = SelectObject(source, picture);
+    BitBlt(dc, x, y, width, height, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+// The country whose name is the team's, -1 none.
+int team_country(const char *team)
+{
+    if (!team[0])
+        return -1;
+    for (int i = 0; i < g_cfg_country_count && i < CFG_COUNTRY_MAX; i++)
+        if (strncmp(g_cfg_country_names[i], team, CFG_COUNTRY_NAME_SIZE) == 0)
+            return i;
+    return -1;
+}
+
+// The country flag of the broadcast operator's seat: in a team match that
+// of the pair's team (the first team North-South in the open room and
+// East-West in the closed), else the country the server gave the seat.
+int operator_seat_country(int seat)
+{
+    const bool ew = seat == 2 || seat == 4;
+    const bool first_team = g_tbl_closed_room ? ew : !ew;
+    const int team = team_country(first_team ? g_lin_team1_name : g_lin_team2_name);
+    if (team >= 0)
+        return team;
+    const int room = g_tbl_closed_room == 1 ? 1 : 0;
+    return g_srv_broadcast_country[room][seat];
+}
+
 } // namespace
 
-// CORVANE_LEAST_FORM: the robot-thinking mark, an empty seat's status icon, the classic view's own marks, the team and country flags, the movie's problem colours and the teaching table's question counts are not drawn
+// CORVANE_LEAST_FORM: an empty seat's status icon, the classic view's own marks, the robot's second picture while the engine waits on a request, the team flags, the movie's problem colours, the teaching table's question counts and the server's seat status icons are not drawn
 void paint_name_block(HDC dc, int slot)
 {
     int seat = tbl_slot_to_seat(slot);
@@ -211,6 +263,14 @@ void paint_name_block(HDC dc, int slot)
     if (marks_end != marks_from)
         start = marks_end + (!pictures || big ? 3 : 0) + (pictures ? 5 : 8);
 
+    // The robot at work on the seat's card or call: its mark at the right.
+    int text_end = block.right - 4;
+    if (robot_thinking(seat) && g_app_bmp_smalltovo) {
+        const int x = block.right - 25 - (!pictures || big ? 5 : 0);
+        blit(dc, g_app_bmp_smalltovo, x, block.top + (block.bottom - block.top - 23) / 2, 25, 23);
+        text_end -= pictures ? 25 : 30;
+    }
+
     char text[PAINT_NAME_SIZE];
     name_text(seat, pictures, text, sizeof text);
     HFONT font = pictures ? g_tbl_font_list : g_tbl_font_call;
@@ -218,8 +278,12 @@ void paint_name_block(HDC dc, int slot)
     bool away = at_table() && !g_net_broadcast_operator && player_away(g_srv_table_seats[seat]);
     COLORREF old_colour = SetTextColor(dc, away ? g_cfg_fg_brb : colours.text);
     // The text is cut by the block: a long name never runs past its edge.
-    RECT at = {start, block.top, block.right - 4, block.bottom};
+    RECT at = {start, block.top, text_end, block.bottom};
     DrawTextA(dc, text, (int)strlen(text), &at, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     SetTextColor(dc, old_colour);
     SelectObject(dc, old_font);
+    // The broadcast operator's country flag over the block in the big-deal layout
+    // without card pictures.
+    if (g_net_broadcast_operator && !pictures && g_cfg_big_deal == 1)
+        trn_draw_country_flag(dc, nullptr, operator_seat_country(seat), block.right - 61, block.top);
 }

@@ -16,6 +16,7 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
+#include "movie/deal_pictures.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_profile_card_rules.h"
 #include "paint/paint_dc.h"
@@ -242,6 +243,30 @@ void draw_dialog_message(HDC dc, int player)
               DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX);
 }
 
+// The flag picture of a country, scaled into 85 x 50 and centred between
+// left and right at top, framed in black; false when the country has none.
+bool draw_flag(HDC dc, int country, int left, int right, int top)
+{
+    if (country < 0 || country >= g_cfg_country_count || country >= DEAL_FLAG_SLOT_COUNT)
+        return false;
+    const DealPicture &flag = g_deal_flag_pictures[country];
+    if (!flag.bitmap || flag.width <= 0 || flag.height <= 0)
+        return false;
+    HDC pictures = CreateCompatibleDC(dc);
+    if (!pictures)
+        return false;
+    const int width = 85, height = 50, x = left + (right - left - width) / 2;
+    HGDIOBJ old = SelectObject(pictures, flag.bitmap);
+    const int old_mode = SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, x, top, width, height, pictures, 0, 0, flag.width, flag.height, SRCCOPY);
+    SetStretchBltMode(dc, old_mode);
+    SelectObject(pictures, old);
+    DeleteDC(pictures);
+    RECT frame = {x, top, x + width, top + height};
+    FrameRect(dc, &frame, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    return true;
+}
+
 // The seat profile a broadcast operator sees for the seat under the mouse
 // of the room shown; false when the server sent none.
 bool broadcast_seat(int *room, int *seat)
@@ -272,7 +297,6 @@ void paint_profile_card_end_paint(HDC dc)
     }
 }
 
-// CORVANE_LEAST_FORM: the country's flag picture is not drawn on the card; its room stays empty
 void paint_player_profile(HDC dc, int player)
 {
     if (!dc)
@@ -383,8 +407,9 @@ void paint_player_profile(HDC dc, int player)
         }
     }
     const int country = player >= 1 ? g_srv_player_country[player] : g_srv_broadcast_country[room][seat];
-    if (country >= 0 && country < g_cfg_country_count - 1 && country < CFG_COUNTRY_MAX) {
-        // The flag picture is not kept by the country list; its room stays.
+    // The flag and the country's name, for a country whose picture exists.
+    if (country >= 0 && country < g_cfg_country_count && country < CFG_COUNTRY_MAX &&
+        draw_flag(dc, country, left, right, top)) {
         top += 53;
         draw_line(dc, field(g_cfg_country_names[country], CFG_COUNTRY_NAME_SIZE), left, top,
                   right, bottom, DT_CENTER | DT_WORDBREAK);

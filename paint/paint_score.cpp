@@ -30,6 +30,9 @@
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_tables.h"
+#include "lobby/lobby_money.h"
+#include "table/tbl_timers.h"
+#include "tourney/trn_records.h"
 #include "tourney/match_other_room_rules.h"
 #include "tourney/match_room_rules.h"
 #include "tourney/match_rooms_win.h"
@@ -250,6 +253,20 @@ ScorePanelInput score_input()
     in.current_tourney = tourney != nullptr;
     in.team_tourney = tourney && trn_tourney_kind(tourney) == 2;
     in.flagged_tourney = lobby_current_tourney_flagged();
+    if (in.money_room) {
+        const MoneyRoom *room = lobby_find_money_room(g_lobby_current_room);
+        in.money_kind = room ? (unsigned char)room->kind : 0;
+        in.money_stakes[0] = g_lobby_money_status_text[0];
+        in.money_stakes[1] = g_lobby_money_status_text[1];
+        in.money_note = g_lobby_money_table_text;
+    }
+    if (tourney) {
+        const int progress[6] = {tourney->round,        tourney->round_boards, tourney->phase,
+                                 tourney->play_done,    tourney->table_number, tourney->running_flag};
+        for (int i = 0; i < 6; i++)
+            in.progress[i] = progress[i];
+        in.tourney_field26 = tourney->barometer;
+    }
     in.own_seat = g_net_own_seat;
     in.bottom_seat = tbl_slot_to_seat(1);
     in.ns_total = g_rules_ns_total;
@@ -284,7 +301,7 @@ bool other_room_beside_team_lines()
     return g_net_broadcast_operator != 1 || g_lin_header_count > 0;
 }
 
-// CORVANE_LEAST_FORM: the pop-up with the IMP scale or the money list, the tournament's blinking box and the button below the panel are not drawn
+// CORVANE_LEAST_FORM: the pop-up with the IMP scale or the money list and the button below the panel are not drawn
 void paint_score_panel(HDC dc)
 {
     ScorePanelInput in = score_input();
@@ -297,6 +314,18 @@ void paint_score_panel(HDC dc)
     in.they = they;
     in.ns_text = ns;
     in.ew_text = ew;
+    char account[48] = "Account", note[48] = "Stake", playing[100] = "Round {2}, board {1}",
+         done[100] = "Round {2}, board {1} played", table_line[100] = "Table {1}";
+    lang_text("AP020", account, sizeof account);
+    lang_text("AP026", note, sizeof note);
+    lang_text("AC315", playing, sizeof playing);
+    lang_text("AC316", done, sizeof done);
+    lang_text("AC317", table_line, sizeof table_line);
+    in.account_label = account;
+    in.note_label = note;
+    in.progress_playing = playing;
+    in.progress_done = done;
+    in.table_line = table_line;
     ScorePanelLines lines;
     paint_score_panel_lines(in, lines);
     if (!lines.shown)
@@ -305,7 +334,10 @@ void paint_score_panel(HDC dc)
         res_append_board_score(lines.line[0], sizeof lines.line[0], lines.own_side_ew);
         res_append_board_score(lines.line[1], sizeof lines.line[1], 1 - lines.own_side_ew);
     }
-    PaintSelected font(dc, g_tbl_font_text);
+    const bool money = in.money_room != 0;
+    const bool money_one_line = money && !g_lobby_money_table_text[0];
+    const bool server = lines.rule == SCORE_RULE_SERVER;
+    PaintSelected font(dc, money_one_line && g_tbl_font_list ? g_tbl_font_list : g_tbl_font_text);
     TEXTMETRICA metrics = {};
     GetTextMetricsA(dc, &metrics);
     int h = metrics.tmHeight + 2;
@@ -314,10 +346,25 @@ void paint_score_panel(HDC dc)
     for (const char *line : lines.line)
         widest = widest > text_width(dc, line) ? widest : text_width(dc, line);
     int right = 5 + widest + 10;
-    HBRUSH first = lines.colour_mode == 2 ? g_cfg_brush_team2 : lines.colour_mode == 1 ? g_cfg_brush_names
-                                                                                       : g_cfg_brush_auction;
+    // A tournament waiting on the table blinks: black with yellow text.
+    const bool blink_dark = lines.blinks && g_tbl_blink_phase < 0;
+    const COLORREF k_yellow = RGB(255, 255, 64);
+    HBRUSH first = blink_dark                ? (HBRUSH)GetStockObject(BLACK_BRUSH)
+                   : lines.colour_mode == 2 ? g_cfg_brush_team2
+                   : lines.colour_mode == 1 ? g_cfg_brush_names
+                                            : g_cfg_brush_auction;
     HBRUSH second = lines.colour_mode == 2 ? g_cfg_brush_names : g_cfg_brush_team2;
     int box_bottom = lines.colour_mode == 0 ? y0 + 2 * h - 2 : y0 + h;
+    if (money_one_line)
+        box_bottom = y0 + 6 * h / 4;
+    if (server) {
+        // The server's texts and the table line: one line each that is there.
+        box_bottom = y0 + h;
+        for (int i = 0; i < 3; i++)
+            box_bottom += i && lines.line[i][0] ? h : 0;
+        if (!lines.line[0][0])
+            box_bottom -= h;
+    }
     UINT align = DT_SINGLELINE | (lines.right_aligned ? DT_RIGHT : DT_LEFT);
     int text_right = right - (lines.right_aligned ? 5 : 0);
     {
@@ -326,11 +373,17 @@ void paint_score_panel(HDC dc)
     }
     if (lines.colour_mode != 0)
         g_tbl_score_panel_rect = RECT{10, y0, right, box_bottom + h - 2};
-    else if (lines.rule == SCORE_RULE_SERVER)
-        g_tbl_score_panel_rect = RECT{5, y0, right, y0 + h};
-    SetTextColor(dc, k_black);
-    RECT area = {10, y0, text_right, y0 + h};
-    draw_text(dc, lines.line[0], area, align);
+    else if (server)
+        g_tbl_score_panel_rect = RECT{5, y0, right, box_bottom};
+    SetTextColor(dc, blink_dark ? k_yellow : k_black);
+    RECT area = {10, y0, text_right, y0 + (money_one_line ? box_bottom - y0 : h)};
+    if (server && !lines.line[0][0]) {
+        // Lines 2 and 3 move up into the empty first line's place.
+        area.top -= h - 2;
+        area.bottom -= h - 2;
+    } else {
+        draw_text(dc, lines.line[0], area, align | (money_one_line ? DT_VCENTER : 0));
+    }
     area.top += h - 2;
     area.bottom += h - 2;
     if (lines.colour_mode != 0) {
@@ -338,6 +391,13 @@ void paint_score_panel(HDC dc)
         RoundRect(dc, area.left - 5, area.top - 1, right, area.bottom - 2 + h / 2, 8, 8);
     }
     draw_text(dc, lines.line[1], area, align);
+    if (server && lines.line[2][0]) {
+        if (lines.line[1][0]) {
+            area.top += h - 2;
+            area.bottom += h - 2;
+        }
+        draw_text(dc, lines.line[2], area, align);
+    }
     if (lines.rule == SCORE_RULE_MATCH && other_room_beside_team_lines()) {
         int y = y0 + 2 * h - 3;
         if (g_cfg_big_deal == 1 && g_net_broadcast_operator == 1)

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/lang_table.h"
+
 namespace {
 
 const int k_line_max = 98;  // score-panel lines are cut here
@@ -159,20 +161,53 @@ void team_line(char *line, const ScorePanelInput &in, const char *team, long tot
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the money room's stake lines and a tournament's progress lines are not composed
+namespace {
+
+// A catalogue text with its numbers filled, cut to the line.
+void numbered_line(char *line, const char *text, int first, int second)
+{
+    char a[16], b[16];
+    snprintf(a, sizeof a, "%i", first);
+    snprintf(b, sizeof b, "%i", second);
+    lang_format2(or_empty(text), line, 100, a, b);
+    if ((int)strlen(line) > k_line_max)
+        line[k_line_max] = 0;
+}
+
+} // namespace
+
 void paint_score_panel_lines(const ScorePanelInput &in, ScorePanelLines &out)
 {
     out = ScorePanelLines{};
     if (!panel_shown(in))
         return;
     out.shown = 1;
+    out.blinks = in.current_tourney && in.progress[5] != 0 && in.progress[3] == 0;
     bool remap = remapped(in);
     const char *label1, *label2;
     paint_score_labels(in, &label1, &label2);
+    if (in.money_room && in.own_seat > 0) {
+        out.rule = SCORE_RULE_MONEY;
+        const bool second = in.money_kind == 'N' || in.money_kind == 'n';
+        format_cut(out.line[0], 100, k_line_max, "%.40s: %.40s", or_empty(in.account_label),
+                   or_empty(in.money_stakes[second ? 1 : 0]));
+        if (or_empty(in.money_note)[0])
+            format_cut(out.line[1], 100, k_line_max, "%.40s: %.40s", or_empty(in.note_label), in.money_note);
+        return;
+    }
     if (in.flagged_tourney || or_empty(in.server_text1)[0]) {
         out.rule = SCORE_RULE_SERVER;
         if (or_empty(in.server_text1)[0])
             format_cut(out.line[0], 100, k_line_max, "%.99s  %.99s", in.server_text1, or_empty(in.server_text2));
+        if (in.current_tourney)
+            numbered_line(out.line[2], in.table_line, in.progress[4], 0);
+        return;
+    }
+    if (!remap && in.tourney_role && (!in.team_tourney || (in.own_seat > 0 && !in.tourney_field26))) {
+        out.rule = SCORE_RULE_PROGRESS;
+        numbered_line(out.line[0], in.progress[3] == 0 ? in.progress_playing : in.progress_done, in.progress[2],
+                      in.progress[0]);
+        numbered_line(out.line[1], in.table_line, in.progress[4], 0);
         return;
     }
     if (!remap && in.table_kind == 5) {

@@ -54,7 +54,9 @@ const char *paint_notrump_word(int language);
 // The score panel's three lines.
 enum ScorePanelRule {
     SCORE_RULE_NONE = 0,
+    SCORE_RULE_MONEY = 1,    // a money table's stake lines
     SCORE_RULE_SERVER = 2,   // the server's score texts
+    SCORE_RULE_PROGRESS = 3, // a tournament's round and table
     SCORE_RULE_TEAMS = 4,    // a teams table: IMP totals by team
     SCORE_RULE_PAIRS = 5,    // percentages
     SCORE_RULE_IMPS = 6,     // IMP totals
@@ -78,6 +80,16 @@ struct ScorePanelInput {
     int current_tourney = 0;   // a current tournament exists
     int team_tourney = 0;      // it is a team match
     int flagged_tourney = 0;
+    // A money table: the room's kind letter, its two stake texts and the
+    // table's second money text.
+    int money_kind = 0;
+    const char *money_stakes[2] = {"", ""};
+    const char *money_note = "";
+    // The current tournament: its six progress numbers (round, boards a
+    // round, phase, play done, table number, running flag) and the flag of
+    // its field 26.
+    int progress[6] = {};
+    int tourney_field26 = 0;
     // The score.
     int own_seat = 0;
     int bottom_seat = 1;       // the seat shown at the bottom
@@ -92,6 +104,11 @@ struct ScorePanelInput {
     int show_nsew = 0;
     const char *ns_text = "", *ew_text = ""; // catalogue labels of the sides
     const char *we = "We", *they = "They";
+    // Catalogue texts of the money and tournament lines.
+    const char *account_label = "Account", *note_label = "Stake";
+    const char *progress_playing = "Round {2}, phase {1}";
+    const char *progress_done = "Round {2}, phase {1}: play done";
+    const char *table_line = "Table {1}";
 };
 
 struct ScorePanelLines {
@@ -100,6 +117,7 @@ struct ScorePanelLines {
     int colour_mode;       // 0 plain, 1 first team's colours first, 2 second's
     int right_aligned;
     int own_side_ew;       // percentages and IMP totals: 1 when line 1 is East-West's
+    int blinks;            // a tournament waiting on the table: the box blinks
     char line[3][100];     // at most 98 characters each
 };
 

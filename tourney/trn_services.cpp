@@ -6,7 +6,9 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_state.h"
+#include "movie/deal_pictures.h"
 #include "movie/movie_board.h"
+#include "settings/cfg_countries.h"
 #include "tourney/res_panel_rules.h"
 #include "lobby/lobby_tables.h"
 #include "tourney/trn_messages_win.h"
@@ -158,5 +160,28 @@ int res_free_review_allowed()
         return 0;
     if (g_lobby_view == -4 && !lobby_am_host_of_bidding_table() && !lobby_am_host_of_teaching_table())
         return 0;
+    return 1;
+}
+
+int trn_draw_country_flag(HDC target, HDC source, int country, int x, int y)
+{
+    if (!target || country < 0 || country >= g_cfg_country_count || country >= DEAL_FLAG_SLOT_COUNT)
+        return 0;
+    const DealPicture &flag = g_deal_flag_pictures[country];
+    if (!flag.bitmap || flag.width <= 0 || flag.height <= 0)
+        return 0;
+    HDC pictures = source ? source : CreateCompatibleDC(target);
+    if (!pictures)
+        return 0;
+    const int width = 60, height = 40;
+    HGDIOBJ old = SelectObject(pictures, flag.bitmap);
+    const int old_mode = SetStretchBltMode(target, COLORONCOLOR);
+    StretchBlt(target, x, y, width, height, pictures, 0, 0, flag.width, flag.height, SRCCOPY);
+    SetStretchBltMode(target, old_mode);
+    SelectObject(pictures, old);
+    if (!source)
+        DeleteDC(pictures);
+    RECT frame = {x - 1, y - 1, x + width + 1, y + height + 1};
+    FrameRect(target, &frame, (HBRUSH)GetStockObject(BLACK_BRUSH));
     return 1;
 }

@@ -17,6 +17,12 @@ extern int g_trn_btt_display_on, g_trn_create_option_on, g_trn_pending_request;
 extern int g_trn_btt_available; // the server announced the large team-tournament display
 // A data record of the large team-tournament display.
 void trn_btt_handle_data(const char *record);
+// Draws the flag picture of country (its index in the country list) at
+// (x, y), stretched to 60 x 40 with a black one-pixel frame around it,
+// copied through the memory device context source (null: one is made for
+// the call). A country out of the
+// list or without a picture draws nothing; 1 when it drew.
+int trn_draw_country_flag(HDC target, HDC source, int country, int x, int y);
 // Clears the per-board comments and, outside a tournament, the board records.
 void res_clear_board_records();
 // Closes the bidding box: its open flag, its pressed and hovered cells and

@@ -15,6 +15,8 @@
 #include "core/app/app_tables.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/lang_table.h"
+#include "core/net_table_messages.h"
 #include "core/net_wait.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_money_win.h"
@@ -22,6 +24,11 @@
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
+#include "paint/paint_score.h"
+#include "paint/paint_fonts.h"
+#include "paint/paint_frame.h"
+#include "settings/cfg_colors.h"
+#include "table/tbl_main.h"
 #include "settings/cfg_settings.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/srv/srv_online_session.h"
@@ -160,6 +167,86 @@ TEST_F(MoneySession, RoomsJoinStartAndNotices)
     const std::string chat = g_app_chat_text;
     EXPECT_NE(std::string::npos,
               chat.find("`^\x07^*BMoney Bridge:^*N`^\x0f Closing at noon \x0d"));
+    EXPECT_EQ("ok", release(server));
+}
+
+// The rightmost pixel of colour in the score panel's rows of the window's
+// painting; -1 none.
+int panel_right(COLORREF colour)
+{
+    paint_offscreen(g_tbl_main_window);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, g_tbl_offscreen_bitmap);
+    const int y0 = paint_board_box_bottom() + 3;
+    int right = -1;
+    for (int y = y0 + 5; y < y0 + 20; y++)
+        for (int x = 6; x < 600; x++)
+            if (GetPixel(dc, x, y) == colour && x > right)
+                right = x;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return right;
+}
+
+int text_width(const std::string &text)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, g_tbl_font_text);
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+// The user joins a money room (E, so the first stake text is his) and the
+// server seats him South at Bob's table there; the server's stake texts
+// come through the dispatcher, and the table's score panel shows them.
+// Catches: a seated money player's panel without the stake lines (the
+// rubber totals instead: a narrower panel), the P text shown in an E room,
+// the table's second money text not shown.
+TEST_F(MoneySession, SeatedAtAMoneyTableThePanelShowsTheStakes)
+{
+    int port = free_loopback_port();
+    WireServer server("money_panel");
+    const int bob = 300;
+    const std::string rooms = money(1, "89\x01Main room\x01Play\x01" "E=5.00\x01\x02");
+    const std::string script =
+        "listen " + std::to_string(port) + "\naccept\nsend 01" + number(7) + " " + user(3, bob, "bob") +
+        " 0901" + number(bob) + "015a 1f01\n" + "send " + rooms + " " + money(2, "Y") + " " + money(9, "") +
+        "\nsend 0f70024100\n" + "expect " + request(std::string("\x0fz\x0f\x05" "0")) + " 10000\n" +
+        "send " + money(3, "\x01Y") + "\n" +
+        "expect " + request(std::string("\x0fz\x0f\x01" "1\x01" "89")) + " 10000\n" +
+        "send " + money(3, "\x01Y") + "\n" + "expect 0903" + number(bob) + "00 10000\nexpect 050100 10000\n" +
+        "send " + money(6, "EX1\x01" "Balance 1234567.50") + " " + money(6, "PX2\x01" "1.00") + " " +
+        money(10, "AX1\x01" "5 a point") + " 0903" + number(bob) + number(7) + " 05" + number(7) + "01" +
+        number(bob) + " 0f70024100\n" + hold_then_close();
+    ASSERT_TRUE(server.start(script));
+    connect(port);
+    ASSERT_TRUE(until_ping_answered(server));
+    lobby_open_money_rooms();
+    ASSERT_TRUE(pump_until([] { return g_lobby_view == LOBBY_VIEW_MONEY_ROOMS; }, 10000));
+    lobby_join_money_room(lobby_find_money_room(89));
+    ASSERT_TRUE(pump_until([] { return g_lobby_view == 1 && g_lobby_current_room == 89; }, 10000));
+    net_join_table(bob, 1); // the user's click on South at Bob's table
+    ASSERT_TRUE(pump_until([] { return g_lobby_view == -4 && g_net_own_seat == 1; }, 10000))
+        << "not seated: view " << g_lobby_view << ", seat " << g_net_own_seat;
+    ASSERT_EQ(89, g_lobby_current_room);
+    paint_create_fonts();
+    const COLORREF auction = RGB(200, 220, 255);
+    const COLORREF old_colour = g_cfg_bg_auction;
+    HBRUSH old_brush = g_cfg_brush_auction;
+    g_cfg_bg_auction = auction;
+    g_cfg_brush_auction = CreateSolidBrush(auction);
+    char account[100] = "Account", stake[100] = "Stake";
+    lang_text("AP020", account, sizeof account);
+    lang_text("AP026", stake, sizeof stake);
+    const int line1 = text_width(std::string(account) + ": Balance 1234567.50");
+    const int line2 = text_width(std::string(stake) + ": 5 a point");
+    EXPECT_NEAR(5 + (line1 > line2 ? line1 : line2) + 10 - 2, panel_right(auction), 1);
+    DeleteObject(g_cfg_brush_auction);
+    g_cfg_brush_auction = old_brush;
+    g_cfg_bg_auction = old_colour;
     EXPECT_EQ("ok", release(server));
 }
 

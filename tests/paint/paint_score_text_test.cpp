@@ -358,4 +358,122 @@ TEST(ScorePanel, LabelsAndLineBounds)
     EXPECT_LE(strlen(out.line[0]), 98u);
 }
 
+// Faults: a seated user in a money room shown the totals instead of the
+// stake lines; the N room (either case) not taking the second stake text,
+// or other rooms not the first; a second money line shown with no text; a
+// watcher in a money room shown a panel at all.
+TEST(ScorePanel, MoneyTableStakeLines)
+{
+    struct Case {
+        int kind;
+        const char *note;
+        const char *line1, *line2;
+    } cases[] = {
+        {'N', "", "Account: 20.00", ""},
+        {'n', "Stake 5", "Account: 20.00", "Stake: Stake 5"},
+        {'P', "", "Account: 7.50", ""},
+        {0, "x", "Account: 7.50", "Stake: x"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ScorePanelInput in = at_table(0);
+        in.money_room = 1;
+        in.own_seat = 3;
+        in.ns_total = 420; // not shown: the money lines come first
+        in.money_kind = c.kind;
+        in.money_stakes[0] = "7.50";
+        in.money_stakes[1] = "20.00";
+        in.money_note = c.note;
+        ScorePanelLines out;
+        paint_score_panel_lines(in, out);
+        EXPECT_EQ(1, out.shown);
+        EXPECT_EQ(SCORE_RULE_MONEY, out.rule);
+        EXPECT_STREQ(c.line1, out.line[0]);
+        EXPECT_STREQ(c.line2, out.line[1]);
+        EXPECT_EQ(0, out.colour_mode);
+    }
+    ScorePanelInput watcher = at_table(0);
+    watcher.money_room = 1;
+    watcher.money_stakes[0] = "7.50";
+    ScorePanelLines out;
+    paint_score_panel_lines(watcher, out);
+    EXPECT_EQ(0, out.shown);
+    // A long stake text from the server is cut, never run past the line.
+    std::string long_stake(300, '9');
+    ScorePanelInput rich = at_table(0);
+    rich.money_room = 1;
+    rich.own_seat = 1;
+    rich.money_stakes[0] = long_stake.c_str();
+    rich.money_note = long_stake.c_str();
+    paint_score_panel_lines(rich, out);
+    EXPECT_LE(strlen(out.line[0]), 98u);
+    EXPECT_LE(strlen(out.line[1]), 98u);
+}
+
+// Faults: a tournament player's panel showing rubber totals instead of the
+// round and table; the phase and round swapped; the "play done" text not
+// chosen by the fourth number; the table line missing; a team match shown
+// the progress lines while the user watches or while its field 26 is set;
+// the server texts' panel without the table line of a current tournament.
+TEST(ScorePanel, TournamentProgressLines)
+{
+    auto tourney = [](int team, int seat, int field26, int play_done) {
+        ScorePanelInput in = at_table(1);
+        in.tourney_role = 1;
+        in.current_tourney = 1;
+        in.team_tourney = team;
+        in.own_seat = seat;
+        in.tourney_field26 = field26;
+        const int progress[6] = {3, 2, 5, play_done, 11, 1};
+        for (int i = 0; i < 6; i++)
+            in.progress[i] = progress[i];
+        in.progress_playing = "Round {2} board {1}";
+        in.progress_done = "Round {2} board {1} done";
+        in.table_line = "Table {1}";
+        return in;
+    };
+    struct Case {
+        const char *what;
+        ScorePanelInput in;
+        int rule;
+        const char *line1, *line2;
+    } cases[] = {
+        {"pairs, playing", tourney(0, 1, 0, 0), SCORE_RULE_PROGRESS, "Round 3 board 5", "Table 11"},
+        {"pairs, done", tourney(0, 2, 0, 1), SCORE_RULE_PROGRESS, "Round 3 board 5 done", "Table 11"},
+        {"pairs, watching", tourney(0, 0, 1, 0), SCORE_RULE_PROGRESS, "Round 3 board 5", "Table 11"},
+        {"team match, seated", tourney(2, 4, 0, 0), SCORE_RULE_PROGRESS, "Round 3 board 5", "Table 11"},
+        {"team match, field 26", tourney(2, 4, 1, 0), SCORE_RULE_MATCH, nullptr, nullptr},
+        {"team match, watching", tourney(2, 0, 0, 0), SCORE_RULE_MATCH, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScorePanelLines out;
+        paint_score_panel_lines(c.in, out);
+        EXPECT_EQ(c.rule, out.rule);
+        if (c.line1) {
+            EXPECT_STREQ(c.line1, out.line[0]);
+            EXPECT_STREQ(c.line2, out.line[1]);
+            EXPECT_EQ(0, out.right_aligned);
+        }
+    }
+    // Waiting on the table (the sixth number set, play not done): the box
+    // blinks; done, it does not.
+    ScorePanelLines out;
+    paint_score_panel_lines(tourney(0, 1, 0, 0), out);
+    EXPECT_EQ(1, out.blinks);
+    paint_score_panel_lines(tourney(0, 1, 0, 1), out);
+    EXPECT_EQ(0, out.blinks);
+    // The server's texts: line 3 is the table line of the current tournament.
+    ScorePanelInput server = tourney(0, 1, 0, 0);
+    server.server_text1 = "Score 55%";
+    server.server_text2 = "Rank 3";
+    paint_score_panel_lines(server, out);
+    EXPECT_EQ(SCORE_RULE_SERVER, out.rule);
+    EXPECT_STREQ("Score 55%  Rank 3", out.line[0]);
+    EXPECT_STREQ("Table 11", out.line[2]);
+    server.current_tourney = 0;
+    paint_score_panel_lines(server, out);
+    EXPECT_STREQ("", out.line[2]);
+}
+
 } // namespace
