@@ -407,10 +407,11 @@ void paint_player_profile(HDC dc, int player)
         }
     }
     const int country = player >= 1 ? g_srv_player_country[player] : g_srv_broadcast_country[room][seat];
-    // The flag and the country's name, for a country whose picture exists.
-    if (country >= 0 && country < g_cfg_country_count && country < CFG_COUNTRY_MAX &&
-        draw_flag(dc, country, left, right, top)) {
-        top += 53;
+    // The country's flag, where the installation has its picture, over its
+    // name; the name alone where it has none.
+    if (country >= 0 && country < g_cfg_country_count && country < CFG_COUNTRY_MAX) {
+        if (draw_flag(dc, country, left, right, top))
+            top += 53;
         draw_line(dc, field(g_cfg_country_names[country], CFG_COUNTRY_NAME_SIZE), left, top,
                   right, bottom, DT_CENTER | DT_WORDBREAK);
         top += 18;
