@@ -57,7 +57,6 @@ int g_lobby_options_popup_open;
 int g_lobby_news_was_open;
 int g_lobby_text_top_line, g_lobby_text_at_end, g_lobby_skip_text_relayout;
 int g_lobby_kestrum_mode;
-int g_lobby_problem_layout;
 
 // CORVANE_LEAST_FORM: the lobby's pages are not built; never on the root page
 int lobby_is_root_page_current() { return 0; }

@@ -76,7 +76,6 @@ extern int g_lobby_options_popup_open;
 extern int g_lobby_news_was_open;
 extern int g_lobby_text_top_line, g_lobby_text_at_end, g_lobby_skip_text_relayout;
 extern int g_lobby_kestrum_mode;
-extern int g_lobby_problem_layout; // 1 while the lobby shows the problem layout
 // Records a played problem deal's result for the training-product mode: 1 solved, 2 failed.
 void lobby_record_problem_result(int result);
 // Edges of the lobby layout in client pixels.

@@ -5,6 +5,7 @@
 
 int g_lobby_view = -1;
 int g_lobby_problem_active;
+int g_lobby_problem_layout;
 int g_lobby_people_filter_seventh = 1;
 int g_lobby_marked_row = -1;
 char g_lobby_tourney_texts[3][LOBBY_TOURNEY_TEXT_SIZE];

@@ -4,6 +4,10 @@
 
 extern int g_lobby_view;            // -4 at a table, -1 none, 0 home, other lobby pages
 extern int g_lobby_problem_active;  // 1 while a problem or lesson deal is in play
+// 1 while the problem layout shows (the text panel over the whole table):
+// a movie's "bt" turns it on, "st" and each new page off; the lobby sets it
+// for its problem and course pages.
+extern int g_lobby_problem_layout;
 // The people list's seventh filter switch, the one without an ini key; set
 // to 1 whenever the settings reset the filters.
 extern int g_lobby_people_filter_seventh;

@@ -23,6 +23,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_hands.h"
@@ -150,6 +151,8 @@ void reset_document()
     if (g_net_online != 1 && g_srv_deal_state > 0)
         g_srv_deal_state = 0;
     lin_reset_movie();
+    // The last document's picture is not this one's.
+    deal_free_picture_slot(DEAL_MAIN_PICTURE_SLOT);
     g_tbl_auction_empty = 0;
     g_lin_link_follows = 0;
     g_lin_unmarked_undos = 0; // the step counts went with the movie reset

@@ -16,17 +16,24 @@
 
 int g_deal_picture_slot;
 DealPicture g_deal_flag_pictures[DEAL_FLAG_SLOT_COUNT];
-DealPicture g_deal_main_picture;
+HBITMAP g_deal_picture;
+int g_book_picture_width, g_book_picture_height;
 DealPicture g_book_picture;
 DealPicture g_lin_slot_pictures[DEAL_SLOT_PICTURE_COUNT];
 DealPicture g_deal_book_header_pictures[DEAL_BOOK_HEADER_COUNT];
 
 namespace {
 
+// The main picture lives in its three globals; this record stands for it
+// while a slot is filled or emptied (main_picture_back writes it back).
+DealPicture s_main_picture;
+
 DealPicture *slot_record(int slot)
 {
-    if (slot == DEAL_MAIN_PICTURE_SLOT)
-        return &g_deal_main_picture;
+    if (slot == DEAL_MAIN_PICTURE_SLOT) {
+        s_main_picture = DealPicture{g_deal_picture, g_book_picture_width, g_book_picture_height};
+        return &s_main_picture;
+    }
     if (slot == DEAL_BOOK_PICTURE_SLOT)
         return &g_book_picture;
     if (slot >= DEAL_FLAG_SLOT_FIRST && slot < DEAL_FLAG_SLOT_FIRST + DEAL_FLAG_SLOT_COUNT)
@@ -76,6 +83,15 @@ HBITMAP bitmap_from_checked_bytes(HDC dc, const std::vector<unsigned char> &byte
                           DIB_RGB_COLORS);
 }
 
+void main_picture_back(const DealPicture *slot)
+{
+    if (slot != &s_main_picture)
+        return;
+    g_deal_picture = s_main_picture.bitmap;
+    g_book_picture_width = s_main_picture.width;
+    g_book_picture_height = s_main_picture.height;
+}
+
 // The server picture a selector of 1000 + n names, or null.
 HBITMAP *server_slot(int selector)
 {
@@ -85,7 +101,7 @@ HBITMAP *server_slot(int selector)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: only the main picture (0, not painted yet), the book picture (1), the flag slots (100-999), the server pictures (1000-1029), the bs slots (2000-2009) and the book header's pictures (10000-10003) load; the other slots, the deal archive look-up and the colour-table rules are not built
+// CORVANE_LEAST_FORM: only the main picture (0), the book picture (1), the flag slots (100-999), the server pictures (1000-1029), the bs slots (2000-2009) and the book header's pictures (10000-10003) load; the other slots, the deal archive look-up and the colour-table rules are not built
 void deal_load_bitmap(HWND window)
 {
     DealPicture server_picture = {};
@@ -125,6 +141,7 @@ void deal_load_bitmap(HWND window)
     slot->bitmap = made;
     slot->width = width;
     slot->height = height;
+    main_picture_back(slot);
 }
 
 void deal_free_picture_slot(int slot)
@@ -134,4 +151,5 @@ void deal_free_picture_slot(int slot)
         return;
     gdi_delete(p->bitmap);
     p->width = p->height = 0;
+    main_picture_back(p);
 }

@@ -25,8 +25,10 @@ struct DealPicture {
 extern int g_deal_picture_slot; // the slot the next deal_load_bitmap fills; callers put it back to 0
 // The flag cache: slot 100 + n is entry n (flag n of the country list).
 extern DealPicture g_deal_flag_pictures[DEAL_FLAG_SLOT_COUNT];
-// Slot 0: the main picture of the movie or lesson (null bitmap when none).
-extern DealPicture g_deal_main_picture;
+// Slot 0: the main picture of the movie or lesson (null when none) and its
+// size, which the text panel also scales by while a deal list is open.
+extern HBITMAP g_deal_picture; // owned by the slot table, as the other slots' bitmaps
+extern int g_book_picture_width, g_book_picture_height;
 // Slot 1: the open book's header picture (null bitmap when none).
 extern DealPicture g_book_picture;
 // Slots 2000 + n: the deal record's slot pictures (bs n), read by the text panel painter.

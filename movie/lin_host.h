@@ -6,7 +6,7 @@
 #pragma once
 
 enum LinOpenKind {
-    LIN_OPEN_PICTURE = 1,   // bm: main picture, opened after the run
+    LIN_OPEN_PICTURE = 1,   // bm: main picture, opened after the run ("": none shown)
     LIN_OPEN_SLOT_PICTURE,  // bs: picture slot (slot number given)
     LIN_OPEN_VIDEO,         // se: video played through the media player
     LIN_OPEN_DOCUMENT,      // pv: document opened with the shell

@@ -245,6 +245,8 @@ static void host_open_item(void *, int kind, int slot, const char *name)
     case LIN_OPEN_DOCUMENT: mode = LESSON_PLAY_SHELL; break;
     case LIN_OPEN_PICTURE:
         deal_free_picture_slot(DEAL_MAIN_PICTURE_SLOT);
+        if (!name[0])
+            return;     // the movie took its picture away
         [[fallthrough]];
     case LIN_OPEN_STEP_ITEM:
     case LIN_OPEN_LB_ITEM:

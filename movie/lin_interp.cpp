@@ -18,6 +18,7 @@
 #include "settings/cfg_language.h"
 #include "table/tbl_state.h"
 #include "trainer/prob_play.h"
+#include "trainer/trainer_services.h"
 
 int g_lin_text_source = LIN_SOURCE_NETWORK;
 int g_lin_card_mode, g_lin_back_step;
@@ -34,11 +35,12 @@ int g_lin_link_follows, g_lin_next_at_end;
 int g_lin_free_play, g_lin_free_trick, g_lin_free_position;
 int g_lin_view_seat, g_lin_hidden_seat, g_lin_marked_seat;
 int g_lin_layout_hf = 25, g_lin_layout_hb, g_lin_layout_wb, g_lin_layout_hq = 26;
-int g_lin_problem_layout, g_lin_show_played, g_lin_ha_switch = -1;
+int g_lin_show_played, g_lin_ha_switch = -1;
 int g_lin_winner_highlight = 1, g_lin_tu_switch, g_lin_fa_switch, g_lin_sr_switch;
 int g_lin_tb_switch, g_lin_nl_switch, g_lin_frame_style;
 int g_lin_variation_mode;
 char g_lin_picture_name[100], g_lin_step_item[100], g_lin_expected_answer[100];
+int g_lin_picture_tag_ran;
 char g_lin_question_arg[12000];
 int g_lin_continue_shown;
 char g_lin_continue_hotkey;
@@ -214,9 +216,10 @@ void lin_run_movie(int step)
         g_lin_layout_hq = 26;
     g_lin_view_seat = g_tbl_shown_seat;
     g_lin_next_auction_style = g_lin_auction_style;
-    int old_layout = g_lin_problem_layout;
+    int old_layout = g_lobby_problem_layout;
     char old_picture[sizeof g_lin_picture_name];
     memcpy(old_picture, g_lin_picture_name, sizeof old_picture);
+    g_lin_picture_tag_ran = 0;
     g_lin_step_item[0] = 0;
 
     // Decode the argument.
@@ -306,7 +309,7 @@ void lin_run_movie(int step)
         g_lin_step_calls = g_lin_step_cards = 0;
         g_lin_step_text_start = g_lin_text_length;
         if (!resuming) {
-            g_lin_problem_layout = 0;
+            g_lobby_problem_layout = 0;
             g_lin_step_count = 0;
         }
         if (!(page == 1 && resuming && g_prob_deal_list_open))
@@ -439,13 +442,16 @@ void lin_run_movie(int step)
         return;
     }
 
-    // A new main picture.
-    if (strcmp(old_picture, g_lin_picture_name) != 0 && g_lin_picture_name[0]
-        && g_lin_host->open_item)
+    // The main picture (outside books), after a "bm" or when the name
+    // changed (a replay from the start empties it): the old one goes, a
+    // named one opens; no name leaves none. A replay over the same "bm"
+    // shows its picture again.
+    if ((g_lin_picture_tag_ran || strcmp(old_picture, g_lin_picture_name) != 0)
+        && g_trainer_document_mode != 5 && g_lin_host->open_item)
         g_lin_host->open_item(g_lin_host->ctx, LIN_OPEN_PICTURE, 0, g_lin_picture_name);
     if (text_flag == 1 && g_lobby_view != -4)
         g_app_bubble_prompt = 1;
-    if (old_layout != g_lin_problem_layout)
+    if (old_layout != g_lobby_problem_layout)
         lin_host_repaint(0);
     if (g_lin_step_item[0] && !g_tbl_replaying && g_lin_host->open_item)
         g_lin_host->open_item(g_lin_host->ctx, LIN_OPEN_STEP_ITEM, 0, g_lin_step_item);

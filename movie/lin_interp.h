@@ -34,11 +34,14 @@ extern int g_lin_link_follows, g_lin_next_at_end;
 extern int g_lin_free_play, g_lin_free_trick, g_lin_free_position;
 extern int g_lin_view_seat, g_lin_hidden_seat, g_lin_marked_seat;
 extern int g_lin_layout_hf, g_lin_layout_hb, g_lin_layout_wb, g_lin_layout_hq;
-extern int g_lin_problem_layout, g_lin_show_played, g_lin_ha_switch;
+extern int g_lin_show_played, g_lin_ha_switch;
 extern int g_lin_winner_highlight, g_lin_tu_switch, g_lin_fa_switch, g_lin_sr_switch;
 extern int g_lin_tb_switch, g_lin_nl_switch, g_lin_frame_style;
 extern int g_lin_variation_mode;
 extern char g_lin_picture_name[100], g_lin_step_item[100], g_lin_expected_answer[100];
+// 1 once a "bm" ran in the current run: its picture is shown anew after the
+// run (or none, when it named none or a name that is refused).
+extern int g_lin_picture_tag_ran;
 extern char g_lin_question_arg[12000];
 extern int g_lin_continue_shown;     // the continue button exists
 extern char g_lin_continue_hotkey;

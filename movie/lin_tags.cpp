@@ -227,7 +227,7 @@ static void tag_deal(char *arg)
         }
         g_lin_vul_hidden = 0;
     }
-    if (!g_lin_problem_layout)
+    if (!g_lobby_problem_layout)
         lin_host_repaint(0);
 }
 
@@ -1093,9 +1093,9 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
     case LIN_AC: tag_remarks(arg, g_lin_right_remarks, &g_lin_remark_counts[0]); break;
     case LIN_AI: tag_remarks(arg, g_lin_wrong_remarks, &g_lin_remark_counts[1]); break;
     case LIN_MN: tag_title(on_last_page, arg); break;
-    case LIN_BT: g_lin_problem_layout = 1; break;
+    case LIN_BT: g_lobby_problem_layout = 1; break;
     case LIN_ST:
-        g_lin_problem_layout = 0;
+        g_lobby_problem_layout = 0;
         g_lin_title_given = 0;
         break;
     case LIN_HF: case LIN_HB: case LIN_WB: case LIN_HQ: {
@@ -1112,7 +1112,7 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
         int v = arg[0] ? 1 : -1;
         if (v != g_lin_ha_switch) {
             g_lin_ha_switch = v;
-            if (!g_lin_problem_layout)
+            if (!g_lobby_problem_layout)
                 lin_host_repaint(0);
         }
         break;
@@ -1155,6 +1155,7 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
         }
         break;
     case LIN_BM:
+        g_lin_picture_tag_ran = 1;
         g_lin_picture_name[0] = 0;
         if (util_is_plain_file_name(arg, sizeof g_lin_picture_name - 1))
             util_copy_text(g_lin_picture_name, sizeof g_lin_picture_name, arg);

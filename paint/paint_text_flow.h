@@ -159,7 +159,7 @@ struct FlowEnv {
     int problem_page_picture = 0;    // a problem is active with a page picture
     int first_page = 0;              // the movie is on its first page
     int deal_list_open = 0;          // g_prob_deal_list_open
-    int box_shadow = 0;              // g_lin_box_shadow
+    int box_shadow = 0;              // g_lin_frame_style: the boxes' shadow depth
     int shadow_grey = 224;
     int nl_style = 0;                // g_lin_nl_style
     int result_pages = 0;            // lobby view -40 or -41 (online or not, see below)

@@ -52,7 +52,6 @@ int g_paint_chat_text_mode;
 const FlowWordTrace *g_paint_word_trace;
 int g_paint_page_text_top;
 int g_tbl_deal_list_column_right[4];
-int g_lin_box_shadow[2];
 
 namespace {
 
@@ -360,13 +359,48 @@ void fill_deal(FlowEnv &env)
     env.brush_auction = flow_color(g_cfg_bg_auction);
 }
 
-void draw_title_box(HDC dc, const PanelRect &r, int line_height)
+// The movie's main picture at its place in the panel, at its own size (or,
+// with a deal list open, the book picture's size scaled to the window).
+void draw_main_picture(HDC dc, const PanelRect &r, const PanelInput &in, bool home)
+{
+    if (!g_deal_picture || g_trainer_document_mode == 1)
+        return;
+    if (in.online && g_tbl_view_mode == 1 && (g_lobby_view == -10 || g_lobby_view == -11))
+        return;
+    PanelPictureInput pi;
+    pi.left = r.left, pi.top = r.top, pi.right = r.right, pi.bottom = r.bottom;
+    pi.width = g_book_picture_width;
+    pi.height = g_book_picture_height;
+    pi.deal_list_open = g_prob_deal_list_open != 0;
+    pi.book_width = g_book_picture_width;
+    pi.book_height = g_book_picture_height;
+    pi.window_height = in.client_bottom;
+    pi.problem_layout = in.problem_layout;
+    pi.home_page = home;
+    pi.column = g_lin_layout_wb;
+    pi.row = g_lin_layout_hb;
+    const PanelPicture p = paint_panel_picture(pi);
+    if (p.width <= 0 || p.height <= 0)
+        return;
+    PaintMemoryDc src(dc, g_deal_picture);
+    if (p.width == g_book_picture_width && p.height == g_book_picture_height)
+        BitBlt(dc, p.x, p.y, p.width, p.height, src.get(), 0, 0, SRCCOPY);
+    else
+        StretchBlt(dc, p.x, p.y, p.width, p.height, src.get(), 0, 0, g_book_picture_width,
+                   g_book_picture_height, SRCCOPY);
+}
+
+// The problem title in its raised box; its shadow (of the movie's frame
+// depth) in the panel's shadow grey.
+void draw_title_box(HDC dc, const PanelRect &r, int line_height, int shadow_grey)
 {
     const char *title = g_lin_movie_title;
     if (!title[0])
         return;
     HDC measure_dc = dc;
     HFONT font = g_tbl_font_title ? g_tbl_font_title : g_paint_font_small_bold;
+    if (!font)
+        font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
     PanelTitleMeasure m;
     struct Ctx {
         HDC dc;
@@ -384,12 +418,13 @@ void draw_title_box(HDC dc, const PanelRect &r, int line_height)
     const PanelTitleBox box = paint_panel_title_box(title, r.left, r.top, r.right, line_height, m);
     if (!box.drawn)
         return;
-    if (g_lin_box_shadow[0] > 0) {
+    if (g_lin_frame_style > 0) {
         FlowOp s;
         s.kind = FLOW_OP_SHADOW;
         s.x = box.left, s.y = box.top, s.x2 = box.right, s.y2 = box.bottom;
-        s.corner = g_lin_box_shadow[0];
-        s.fill = FlowColor{224, 224, 224};
+        s.corner = g_lin_frame_style;
+        const uint8_t grey = (uint8_t)shadow_grey;
+        s.fill = FlowColor{grey, grey, grey};
         shadow(dc, s);
     }
     HGDIOBJ ob = SelectObject(dc, g_cfg_brush_auction ? (HGDIOBJ)g_cfg_brush_auction : GetStockObject(WHITE_BRUSH));
@@ -451,7 +486,7 @@ void paint_fill_flow_env(FlowEnv &env, int chat, int news)
     env.cfg_font = g_cfg_font;
     env.wide_client = g_cfg_wide_client;
     env.deal_list_open = g_prob_deal_list_open;
-    env.box_shadow = g_lin_box_shadow[0];
+    env.box_shadow = g_lin_frame_style;
     env.nl_style = g_lin_nl_switch;
     env.result_pages = g_lobby_view < -39;
     env.table_kind = g_net_table_kind;
@@ -585,10 +620,15 @@ void paint_deal_diagram(int mode, HDC dc, HDC, int first_char)
     g_paint_line_height -= 2;
     int line_height = g_paint_line_height - (small_chat ? 5 : 0);
 
-    // 9. Pictures and the title box.
-    if (!chat && g_lobby_problem_layout == 1 &&
-        (g_lin_box_shadow[1] == 1 || (g_lin_box_shadow[1] != -1 && g_lin_title_given)))
-        draw_title_box(dc, r, line_height);
+    // 9. Pictures and the title box, over the third pass of the panel.
+    const int shadow_grey = home ? 192 : 224;
+    if (!chat) {
+        r = paint_panel_rect(in, 2);
+        draw_main_picture(dc, r, in, home);
+        if (g_lobby_problem_layout == 1 &&
+            (g_lin_tu_switch == 1 || (g_lin_tu_switch != -1 && g_lin_title_given)))
+            draw_title_box(dc, r, line_height, shadow_grey);
+    }
 
     // 10, 11. The text.
     const char *text = chat ? g_app_chat_text : g_app_text_buffer_b;
@@ -609,7 +649,7 @@ void paint_deal_diagram(int mode, HDC dc, HDC, int first_char)
         env.client_right = in.client_right;
         env.chat_list_right = in.client_right;
         env.home_page = home;
-        env.shadow_grey = home ? 192 : 224;
+        env.shadow_grey = shadow_grey;
         env.result_pages = result_pages;
         const FlowResult out = paint_flow_draw(dc, env, panel_brush);
         paint_publish_links(out.links, news);

@@ -26,9 +26,6 @@ extern const FlowWordTrace *g_paint_word_trace;
 extern int g_paint_page_text_top;  // text top of the book's contents page
 // Right edge of each column of the deal list (written by the table painter).
 extern int g_tbl_deal_list_column_right[4];
-// The box-shadow depth and title-box switch of the movie ([1]: -1 never,
-// 1 always, else only once the movie named a problem title).
-extern int g_lin_box_shadow[2];
 
 // The movie's made font of slot 0..4 and inline picture of slot 0..9 (null
 // when none).

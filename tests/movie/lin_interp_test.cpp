@@ -1,6 +1,8 @@
 // The interpreter: steps and step ends, continuing, stepping back without
 // pauses, last-page-only tags, recording mode, and the source rule that
 // keeps network text from acting outside the deal.
+#include <algorithm>
+
 #include "movie_fixture.h"
 
 namespace {
@@ -190,12 +192,45 @@ TEST_F(MovieTest, LocalNamesThatLeaveTheirFolderAreRefused)
         SCOPED_TRACE(t);
         rec.events.clear();
         open(std::string(k_suits_deal) + t + "nt|x|", LIN_SOURCE_LOCAL);
-        EXPECT_EQ(rec.count_prefix("open:") + rec.count_prefix("link:"), 0);
+        // A refused picture name only takes the shown picture away.
+        const int no_picture = (int)std::count(rec.events.begin(), rec.events.end(), std::string("open:1:0:"));
+        EXPECT_EQ(rec.count_prefix("open:") - no_picture + rec.count_prefix("link:"), 0);
     }
     // A plain picture name passes, also from the network (it stays in the
     // data folders).
     open("bm|deal.bmp|", LIN_SOURCE_NETWORK);
     EXPECT_EQ(rec.events.back(), "open:1:0:deal.bmp");
+}
+
+// The main picture after each run: a "bm" opens its picture; stepping back
+// over it shows it again (the replay empties the name and the same "bm"
+// names it anew); a later "bm" without a name takes it away; stepping back
+// to before the "bm" takes it away too.
+// Catches: the picture lost after a step back; a picture staying when the
+// movie names none or is stepped back to before it.
+TEST_F(MovieTest, MainPictureFollowsTheStepsOverItsTag)
+{
+    open("nt|a|pg||bm|deal.bmp|nt|b|pg||nt|c|pg||bm||nt|d|pg||");
+    EXPECT_EQ(rec.count_prefix("open:"), 0);
+    movie_continue();
+    EXPECT_EQ(rec.events.back(), "open:1:0:deal.bmp");
+    movie_continue();
+    rec.events.clear();
+    step_back();                              // to the step with the picture
+    EXPECT_EQ(commentary(), "b");
+    ASSERT_FALSE(rec.events.empty());
+    EXPECT_EQ(rec.count_prefix("open:1:0:deal.bmp"), 1) << "the picture is not shown again";
+    movie_continue();
+    movie_continue();
+    EXPECT_EQ(commentary(), "d");
+    EXPECT_EQ(rec.events.back(), "open:1:0:") << "the withdrawn picture stays";
+    step_back();
+    step_back();
+    rec.events.clear();
+    step_back();                              // before the picture
+    EXPECT_EQ(commentary(), "a");
+    EXPECT_EQ(rec.count_prefix("open:1:0:"), 1);
+    EXPECT_EQ(rec.count_prefix("open:1:0:deal.bmp"), 0);
 }
 
 TEST_F(MovieTest, LinkedFileOpensAfterTheRunAndStopsASeek)

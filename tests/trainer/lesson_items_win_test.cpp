@@ -262,9 +262,9 @@ TEST_F(LessonItemsWin, PictureItemIsLoaded)
     write_file(folder / "hand.BMP", small_bitmap());
     run("lb|hand.BMP|");
     EXPECT_TRUE(calls.list.empty());
-    ASSERT_NE(nullptr, g_deal_main_picture.bitmap);
+    ASSERT_NE(nullptr, g_deal_picture);
     BITMAP bm = {};
-    ASSERT_EQ((int)sizeof bm, GetObjectA(g_deal_main_picture.bitmap, sizeof bm, &bm));
+    ASSERT_EQ((int)sizeof bm, GetObjectA(g_deal_picture, sizeof bm, &bm));
     EXPECT_EQ(4, bm.bmWidth);
     EXPECT_EQ(2, bm.bmHeight);
     EXPECT_STREQ("hand.BMP", g_lesson_item_path);

@@ -1,0 +1,42 @@
+// Picture files the tests make themselves: an uncompressed 8-bit bitmap
+// file of one colour, as a deal file's picture is delivered, and damaged
+// forms of it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <windows.h>
+
+// The bytes of a width x height 8-bit bitmap file (rows bottom-up, a colour
+// table of two entries) whose every pixel has colour.
+inline std::string test_bitmap_file(int width, int height, COLORREF colour)
+{
+    const uint32_t stride = ((uint32_t)width + 3) / 4 * 4;
+    const uint32_t table = 2 * 4, offset = 14 + 40 + table, size = offset + stride * (uint32_t)height;
+    std::string b(size, '\0');
+    auto put16 = [&](size_t at, uint32_t v) {
+        b[at] = (char)(v & 0xff);
+        b[at + 1] = (char)((v >> 8) & 0xff);
+    };
+    auto put32 = [&](size_t at, uint32_t v) {
+        put16(at, v & 0xffff);
+        put16(at + 2, v >> 16);
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, size);
+    put32(10, offset);
+    put32(14, 40);
+    put32(18, (uint32_t)width);
+    put32(22, (uint32_t)height);
+    put16(26, 1);
+    put16(28, 8);
+    put32(34, stride * (uint32_t)height);
+    put32(46, 2); // colours used
+    // Entry 0 the picture's colour (blue, green, red, 0), entry 1 black.
+    b[54] = (char)GetBValue(colour);
+    b[55] = (char)GetGValue(colour);
+    b[56] = (char)GetRValue(colour);
+    return b; // every pixel is index 0
+}
