@@ -144,21 +144,40 @@ TEST(SwitchesJourney, RecordAnnotatesTheTrickAndLightsItsWinner)
 
 namespace {
 
-// The trick-count box: the AUCTION-coloured bar in the lower half of the
-// table; empty when none shows.
+// The trick-count box: the AUCTION-coloured bar along the table's bottom
+// edge (the auction grid, in the same colour, stands higher up); empty
+// when none shows.
 RECT trick_count_box(const UserJourney &user, const TestPixels &p)
 {
-    RECT r = {p.width(), p.height(), -1, -1};
     const int bottom = user.table_bottom();
-    for (int y = bottom / 2; y < bottom; y++)
+    int row = -1, most = 0;
+    for (int y = bottom - 40; y < bottom; y++) {
+        if (y < 0)
+            continue;
+        int n = 0;
         for (int x = 0; x < p.width(); x++)
-            if (p.at(x, y) == kAuction) {
-                r.left = std::min(r.left, (LONG)x);
-                r.top = std::min(r.top, (LONG)y);
-                r.right = std::max(r.right, (LONG)x + 1);
-                r.bottom = std::max(r.bottom, (LONG)y + 1);
-            }
-    return r;
+            n += p.at(x, y) == kAuction;
+        if (n > most) {
+            most = n;
+            row = y;
+        }
+    }
+    if (row < 0 || most < 100)
+        return RECT{0, 0, 0, 0};
+    int left = p.width(), right = -1;
+    for (int x = 0; x < p.width(); x++)
+        if (p.at(x, row) == kAuction) {
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+        }
+    // Up the box's inside left edge to its top frame.
+    int top = row;
+    while (top > 0 && p.at(left, top - 1) == kAuction)
+        top--;
+    int low = row;
+    while (low + 1 < bottom && p.at(left, low + 1) == kAuction)
+        low++;
+    return RECT{left, top, right, low + 1};
 }
 
 } // namespace
