@@ -97,8 +97,21 @@ TEST(SwitchesJourney, RecordHidesAndShowsTheAuction)
 
 namespace {
 
-// The bounding box of the white card faces in the middle of the table,
-// where the trick lies (the hands lie along its edges).
+// Pixels of the highlighted deck's yellow face in r (brighter than the
+// AUCTION colour of the grid and the trick-count box).
+int highlighted(const TestPixels &p, RECT r)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; y++)
+        for (int x = r.left; x < r.right; x++) {
+            const COLORREF c = p.at(x, y);
+            n += GetRValue(c) > 235 && GetGValue(c) > 235 && GetBValue(c) < 100;
+        }
+    return n;
+}
+
+// The middle of the table, where the trick lies (the hands lie along its
+// edges).
 RECT trick_area(const UserJourney &user, const TestPixels &p)
 {
     const int bottom = user.table_bottom();
@@ -121,8 +134,8 @@ TEST(SwitchesJourney, RecordAnnotatesTheTrickAndLightsItsWinner)
     ASSERT_TRUE(step(user, plain)); // East leads, South and West follow
     const RECT trick = trick_area(user, plain);
     const int grey_before = count_colour(plain, trick, kBalloonGrey);
-    const int white_before = count_colour(plain, trick, kCardWhite);
-    EXPECT_GT(white_before, 3000) << "no trick cards on the table";
+    EXPECT_GT(count_colour(plain, trick, kCardWhite), 3000) << "no trick cards on the table";
+    EXPECT_EQ(0, highlighted(plain, trick)) << "a card lit before the record asks";
     EXPECT_TRUE(user.save("trick_plain"));
 
     TestPixels annotated;
@@ -134,10 +147,10 @@ TEST(SwitchesJourney, RecordAnnotatesTheTrickAndLightsItsWinner)
     TestPixels lit;
     ASSERT_TRUE(step(user, lit)); // tc N, yw
     EXPECT_LT(count_colour(lit, trick, kBalloonGrey), grey_before + 200) << "the balloons stay after tc N";
-    // One of the three faces is no longer white: the winner's, lit.
-    const int white_lit = count_colour(lit, trick, kCardWhite);
-    EXPECT_LT(white_lit, white_before - 1500) << "no card of the trick is lit";
-    EXPECT_GT(white_lit, white_before / 3) << "more than the winner is lit";
+    // One face is lit, the winner's: no more than one card's worth.
+    const int yellow = highlighted(lit, trick);
+    EXPECT_GT(yellow, 1500) << "no card of the trick is lit";
+    EXPECT_LT(yellow, 12000) << "more than the winner is lit";
     EXPECT_TRUE(user.save("trick_winner_lit"));
     EXPECT_EQ(0u, user.close());
 }
