@@ -152,7 +152,10 @@ TEST(SwitchesJourney, RecordAnnotatesTheTrickAndLightsItsWinner)
     EXPECT_GT(yellow, 1500) << "no card of the trick is lit";
     EXPECT_LT(yellow, 12000) << "more than the winner is lit";
     EXPECT_TRUE(user.save("trick_winner_lit"));
-    EXPECT_EQ(0u, user.close());
+    const DWORD code = user.close();
+    if (code != 0)
+        user.save("close_stuck");
+    EXPECT_EQ(0u, code);
 }
 
 namespace {
