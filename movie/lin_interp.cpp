@@ -36,7 +36,7 @@ int g_lin_free_play, g_lin_free_trick, g_lin_free_position;
 int g_lin_view_seat, g_lin_hidden_seat, g_lin_marked_seat;
 int g_lin_layout_hf = 25, g_lin_layout_hb, g_lin_layout_wb, g_lin_layout_hq = 26;
 int g_lin_show_played, g_lin_ha_switch = -1;
-int g_lin_winner_highlight = 1, g_lin_tu_switch, g_lin_fa_switch, g_lin_sr_switch;
+int g_lin_winner_highlight, g_lin_tu_switch, g_lin_fa_switch, g_lin_sr_switch;
 int g_lin_tb_switch, g_lin_nl_switch, g_lin_frame_style;
 int g_lin_variation_mode;
 char g_lin_picture_name[100], g_lin_step_item[100], g_lin_expected_answer[100];
@@ -89,6 +89,10 @@ void lin_reset_movie()
     g_lin_it_seen = 0;
     lin_fill_tag_table();
     g_lin_tb_switch = g_lin_sr_switch = g_lin_frame_style = g_lin_fa_switch = 0;
+    // The card display and the trick box's left part of the last movie
+    // never carry over to the next.
+    g_lin_tc_show = g_lin_card_mode = g_lin_tc_second_mode = 0;
+    g_lin_cq_colour = 0;
     g_lin_picture_name[0] = 0;
     g_lin_movie_title[0] = 0;
     g_lin_vul_hidden = 0;
@@ -269,7 +273,7 @@ void lin_run_movie(int step)
         if (!g_prob_deal_list_open) {
             g_lin_vul_hidden = 0;
             g_lin_header_count = 0;
-            g_lin_winner_highlight = 1;
+            g_lin_winner_highlight = 0;
             g_lin_marker_count = 0;
             g_lin_board_index = -1;
             lin_reset_deal_state(1);

@@ -483,7 +483,8 @@ int paint_bidding_box_at(HDC dc, int left, int top)
 
 void paint_auction_grid(HDC dc)
 {
-    if (g_tbl_auction_empty)
+    // The deal record can hide the auction.
+    if (g_tbl_auction_empty || g_lin_ha_switch == 1)
         return;
     if (g_net_online == 1 && g_lobby_view == -4 && (g_srv_deal_state <= 0 || g_net_table_kind == 6))
         return;
@@ -575,7 +576,7 @@ void paint_scroll_arrows(HDC dc, int which)
         g_tbl_scroll_button_enabled[i] = 0;
         g_tbl_scroll_button_rects[i] = RECT{};
     }
-    if (g_tbl_auction_empty)
+    if (g_tbl_auction_empty || g_lin_ha_switch == 1)
         return;   // no grid drawn: nothing to scroll
     PaintScrollButtons b = paint_layout_scroll_buttons(g_tbl_auction_grid, g_tbl_auction_row_height,
                                                        g_tbl_auction_first_row, g_tbl_auction_rows_shown,

@@ -149,6 +149,54 @@ void draw_contract_line(HDC dc, int left, int top, int x_counts, bool wide_box)
     TextOutA(dc, x, y, name, (int)strlen(name));
 }
 
+// A word of the box's left part, centred between its left edge and the
+// counts; Japanese words are written in the text font.
+void draw_left_word(HDC dc, const char *word, RECT part)
+{
+    PaintSelected font(dc, g_cfg_ui_language == 12 ? g_tbl_font_text : nullptr);
+    SetTextColor(dc, k_black);
+    draw_text(dc, word, part, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+}
+
+// The trump line: the trump word and the suit's sign, centred together, or
+// the notrump word alone.
+void draw_trump_line(HDC dc, RECT part)
+{
+    const int strain = g_res_contract_strain;
+    if (strain < 1 || strain > 4) {
+        draw_left_word(dc, paint_notrump_line_word(g_cfg_ui_language), part);
+        return;
+    }
+    PaintSelected word_font(dc, g_cfg_ui_language == 12 ? g_tbl_font_text : nullptr);
+    const char *word = paint_trump_word(g_cfg_ui_language);
+    const HFONT sign_font = g_tbl_font_suit_call ? g_tbl_font_suit_call : g_tbl_font_suit_text;
+    int sign_width;
+    {
+        PaintSelected font(dc, sign_font);
+        sign_width = paint_suit_sign_size(dc, strain).cx;
+    }
+    const int word_width = text_width(dc, word);
+    const int x = part.left + (part.right - part.left - word_width - sign_width) / 2;
+    // The taller box of the wide layout writes the line a little lower.
+    int y = part.top + 3 + (g_cfg_wide_client ? 3 : 0);
+    // As on the contract line, the sign stands on the word's baseline and
+    // never reaches over the box's top.
+    const TEXTMETRICA text_tm = font_metrics(dc, GetCurrentObject(dc, OBJ_FONT));
+    const TEXTMETRICA sign_tm = font_metrics(dc, sign_font);
+    int sign_y = y + text_tm.tmAscent - sign_tm.tmAscent;
+    const int over = part.top + 2 - (sign_y + sign_tm.tmInternalLeading);
+    if (over > 0) {
+        y += over;
+        sign_y += over;
+    }
+    SetTextColor(dc, k_black);
+    TextOutA(dc, x, y, word, (int)strlen(word));
+    PaintSelected font(dc, sign_font);
+    SetTextColor(dc, strain == 2 || strain == 3 ? k_red : k_black);
+    paint_text_out_suit_sign(dc, x + word_width, sign_y, strain);
+    SetTextColor(dc, k_black);
+}
+
 void paint_trick_count_box(HDC dc, int width, int height)
 {
     if (tbl_rotation_mode() < 0 || g_deal_contract_tricks <= 6 || (online_table() && g_net_table_kind == 100))
@@ -203,12 +251,20 @@ void paint_trick_count_box(HDC dc, int width, int height)
         SetTextColor(dc, k_black);
         draw_text(dc, text.whole, box, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
         x_counts = right - text_width(dc, text.whole);
-        if (!g_lin_nl_switch) {
+        // A notrump deal's tricks-won label reads on into the counts: no line.
+        const bool label_notrump = g_lin_tc_second_mode == 1 && g_res_contract_strain == 0;
+        if (!g_lin_nl_switch && !label_notrump) {
             MoveToEx(dc, x_counts, top, nullptr);
             LineTo(dc, x_counts, bottom - 1);
         }
         const bool wide_box = g_cfg_wide_client && g_cfg_big_deal == 1 && (g_cfg_big_cards_active || !pictures);
-        draw_contract_line(dc, left, top, x_counts, wide_box);
+        const RECT part = {left, top, x_counts, bottom};
+        if (g_lin_tc_second_mode == 1)
+            draw_left_word(dc, paint_tricks_won_label(g_cfg_ui_language), part);
+        else if (g_lin_tc_second_mode == 2)
+            draw_trump_line(dc, part);
+        else
+            draw_contract_line(dc, left, top, x_counts, wide_box);
     }
 }
 

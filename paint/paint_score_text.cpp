@@ -86,6 +86,42 @@ const char *paint_notrump_word(int language)
     }
 }
 
+const char *paint_tricks_won_label(int language)
+{
+    switch (language) {
+    case 1: return "Antal stik";                               // Danish
+    case 5: return "Stiche";                                   // German
+    case 2: return "Slagen";                                   // Dutch
+    case 9: return "Vunna stick";                              // Swedish
+    case 12: return "\x8a\x6c\x93\xbe\xc4\xd8\xaf\xb8\x90\x94"; // Japanese
+    default: return "Tricks won";
+    }
+}
+
+const char *paint_trump_word(int language)
+{
+    switch (language) {
+    case 5: return "Trumpf ";                                  // German
+    case 9: return "Trumf ";                                   // Swedish
+    case 2: return "Troef ";                                   // Dutch
+    case 1: return "Trumf ";                                   // Danish
+    case 12: return "\x83\x67\x83\x89\x83\x93\x83\x76\x81\x46 "; // Japanese
+    default: return "Trump: ";
+    }
+}
+
+const char *paint_notrump_line_word(int language)
+{
+    switch (language) {
+    case 2: return "Sans-atout";                               // Dutch
+    case 9: return "Sang";                                     // Swedish
+    case 5: return "Sans Atout";                               // German
+    case 1: return "Sans";                                     // Danish
+    case 12: return "\x82\x6d\x82\x73";                         // Japanese
+    default: return "Notrump";
+    }
+}
+
 void paint_contract_text(const ContractInput &in, ContractText &out)
 {
     out = ContractText{};

@@ -51,6 +51,14 @@ void paint_contract_text(const ContractInput &in, ContractText &out);
 // The notrump word of a language when the catalogue gives none.
 const char *paint_notrump_word(int language);
 
+// The box's left part when the deal asks for another line than the
+// contract: the tricks-won label (second mode 1), the trump word that comes
+// before the suit sign and the notrump word (second mode 2). Japanese texts
+// are in Shift-JIS and want the text font.
+const char *paint_tricks_won_label(int language);
+const char *paint_trump_word(int language);
+const char *paint_notrump_line_word(int language);
+
 // The score panel's three lines.
 enum ScorePanelRule {
     SCORE_RULE_NONE = 0,

@@ -11,6 +11,7 @@
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_narration.h"
@@ -321,7 +322,8 @@ ReviewPanel paint_review_panel(HDC dc, const TblLayoutState &s, HWND window, int
 void paint_trick(HDC dc, int mode, HWND window)
 {
     const TblLayoutState s = tbl_layout_state();
-    const bool annotate = g_cfg_annotate_cards == 1;
+    // A deal record can ask for the narration whatever the option says.
+    const bool annotate = g_cfg_annotate_cards == 1 || g_lin_tc_show == 1;
     const bool pictures = g_cfg_pictures_of_cards == 1;
     const int cw = g_deal_card_width, ch = g_deal_card_height;
     const bool review = mode == 1;
@@ -365,7 +367,7 @@ void paint_trick(HDC dc, int mode, HWND window)
             for (int k = j + 1; k <= n && winning; k++)
                 if (deal_played_card(t, k).win_seat != card.seat)
                     winning = false;
-            const bool lit = (review || annotate) && winning;
+            const bool lit = (review || annotate || g_lin_winner_highlight == 1) && winning;
             HBITMAP deck = lit ? g_paint_decks_yellow[deck_index] : g_paint_decks[deck_index];
             HBITMAP mask = lit ? g_paint_deck_masks_yellow[deck_index] : g_paint_deck_masks[deck_index];
             paint_card(dc, deck, mask, x, y, cw, ch, paint_card_x(card.suit, card.rank),
@@ -382,7 +384,7 @@ void paint_trick(HDC dc, int mode, HWND window)
 void paint_trick_strip(HDC dc, HWND window)
 {
     const bool pictures = g_cfg_pictures_of_cards == 1;
-    if (!pictures && g_cfg_annotate_cards != 1)
+    if (!pictures && g_cfg_annotate_cards != 1 && g_lin_tc_show != 1)
         return;
     if (pictures) {
         const TblLayoutState s = tbl_layout_state();

@@ -9,6 +9,8 @@
 #include "core/app_platform.h"
 #include "core/app_utils.h"
 #include "core/lang_table.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
 #include "settings/cfg_language_win.h"
 #include "table/tbl_commands.h"
 #include "table/tbl_main.h"
@@ -30,6 +32,10 @@ void cfg_show_options(int, int)
 namespace {
 
 enum {
+    OPT_ANNOTATE_CARDS = 1047,
+    OPT_CONFIRM_TRICK_END = 1064,
+    OPT_COLOR_AUCTION = 1060,
+    CMD_COLOR_AUCTION = 1052,   // the main window's command for the AUCTION colour
     OPT_APPLY = 1061,
     OPT_SOUND = 1046,
     OPT_SOUND_CUSTOMIZE = 3,
@@ -49,9 +55,16 @@ void options_text(HWND dialog, int control, const char *key)
         SetDlgItemTextA(dialog, control, text);
 }
 
-// The sound and voice boxes and their "Customize" buttons from the settings.
+// The table's display boxes, the sound and voice boxes and their
+// "Customize" buttons from the settings. A deal record that decides the
+// narration, the card display or hides the auction greys what it decides.
 void fill_options(HWND dialog)
 {
+    CheckDlgButton(dialog, OPT_ANNOTATE_CARDS, g_cfg_annotate_cards == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, OPT_CONFIRM_TRICK_END, g_cfg_confirm_trick_end == 1 ? BST_CHECKED : BST_UNCHECKED);
+    EnableWindow(GetDlgItem(dialog, OPT_ANNOTATE_CARDS), g_lin_tc_show != 1);
+    EnableWindow(GetDlgItem(dialog, OPT_CONFIRM_TRICK_END), g_lin_card_mode == 0);
+    EnableWindow(GetDlgItem(dialog, OPT_COLOR_AUCTION), g_lin_ha_switch != 1);
     CheckDlgButton(dialog, OPT_SOUND, g_cfg_sound == 1 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, OPT_VOICE, g_cfg_voice == 1 ? BST_CHECKED : BST_UNCHECKED);
     EnableWindow(GetDlgItem(dialog, OPT_VOICE_CUSTOMIZE), g_cfg_voice == 1 && g_chat_voice_ready == 1);
@@ -60,6 +73,9 @@ void fill_options(HWND dialog)
     options_text(dialog, IDOK, "A0001");
     options_text(dialog, OPT_APPLY, "A0004");
     options_text(dialog, IDCANCEL, "A0002");
+    options_text(dialog, OPT_ANNOTATE_CARDS, "AD106");
+    options_text(dialog, OPT_CONFIRM_TRICK_END, "AD102");
+    options_text(dialog, OPT_COLOR_AUCTION, "AD133");
     options_text(dialog, OPT_SOUND, "AD109");
     options_text(dialog, OPT_SOUND_CUSTOMIZE, "AD110");
     options_text(dialog, OPT_VOICE, "AL000");
@@ -67,13 +83,22 @@ void fill_options(HWND dialog)
     app_set_dialog_font(dialog, g_cfg_dialog_font);
 }
 
-// "Sound" goes through the main window's toggle, which negates SOUND, only
-// when the box differs from the setting; VOICE is taken directly.
+// A box that differs from its setting (1 on, -1 off) sends the main
+// window's toggle for it.
+void apply_toggle(HWND dialog, int control, int setting, int command)
+{
+    const int wanted = options_checked(dialog, control) ? 1 : -1;
+    if (wanted != setting && g_tbl_main_window)
+        SendMessageA(g_tbl_main_window, WM_COMMAND, command, 0);
+}
+
+// "Annotate cards", "Confirm end of trick" and "Sound" go through the main
+// window's toggles, in this order; VOICE is taken directly.
 void apply_options(HWND dialog)
 {
-    const int sound = options_checked(dialog, OPT_SOUND) ? 1 : -1;
-    if (sound != g_cfg_sound && g_tbl_main_window)
-        SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_TOGGLE_SOUND, 0);
+    apply_toggle(dialog, OPT_ANNOTATE_CARDS, g_cfg_annotate_cards, CMD_TOGGLE_ANNOTATE_CARDS);
+    apply_toggle(dialog, OPT_CONFIRM_TRICK_END, g_cfg_confirm_trick_end, CMD_TOGGLE_CONFIRM_TRICK_END);
+    apply_toggle(dialog, OPT_SOUND, g_cfg_sound, CMD_TOGGLE_SOUND);
     const int voice = options_checked(dialog, OPT_VOICE) ? 1 : 0;
     if (voice != g_cfg_voice) {
         g_cfg_voice = voice;
@@ -89,6 +114,11 @@ void options_command(HWND dialog, int id)
     case OPT_APPLY: apply_options(dialog); fill_options(dialog); return;
     case OPT_SOUND_CUSTOMIZE: chat_show_sound_dialog(dialog); return;
     case OPT_VOICE_CUSTOMIZE: chat_show_voice_dialog(dialog); return;
+    case OPT_COLOR_AUCTION:
+        // The colour is chosen at once, not on OK.
+        if (g_tbl_main_window)
+            SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_COLOR_AUCTION, 0);
+        return;
     case OPT_SOUND:
         EnableWindow(GetDlgItem(dialog, OPT_SOUND_CUSTOMIZE), options_checked(dialog, OPT_SOUND));
         return;
@@ -101,7 +131,7 @@ void options_command(HWND dialog, int id)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: only the sound and voice part of the OPTIONS dialog is built; the display, font, deck, language and colour controls are not
+// CORVANE_LEAST_FORM: only "Annotate cards", "Confirm end of trick", the "Auction" colour and the sound and voice part of the OPTIONS dialog are built; the other display, font, deck, language and colour controls are not
 INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
 {
     switch (message) {

@@ -133,6 +133,36 @@ TEST(ContractText, LevelNotrumpWordAndDoubling)
     }
 }
 
+// Faults: the left part's words of a language given to another (the
+// language numbers 1 Danish, 2 Dutch, 5 German, 9 Swedish, 12 Japanese
+// mixed up), a language without words of its own not falling back to
+// English, the trump word losing the space or colon before the sign.
+TEST(TrickBoxLeftPart, WordsByLanguage)
+{
+    struct Case {
+        int language;
+        const char *label, *trump, *notrump;
+    } cases[] = {
+        {3, "Tricks won", "Trump: ", "Notrump"},
+        {1, "Antal stik", "Trumf ", "Sans"},
+        {2, "Slagen", "Troef ", "Sans-atout"},
+        {5, "Stiche", "Trumpf ", "Sans Atout"},
+        {9, "Vunna stick", "Trumf ", "Sang"},
+        {4, "Tricks won", "Trump: ", "Notrump"},
+        {8, "Tricks won", "Trump: ", "Notrump"},
+        {99, "Tricks won", "Trump: ", "Notrump"},
+        // Shift-JIS: the label ends in the kanji for "number", the trump
+        // word in a full-width colon and a space, notrump is full-width NT.
+        {12, "\x8a\x6c\x93\xbe\xc4\xd8\xaf\xb8\x90\x94", "\x83\x67\x83\x89\x83\x93\x83\x76\x81\x46 ", "\x82\x6d\x82\x73"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_STREQ(c.label, paint_tricks_won_label(c.language));
+        EXPECT_STREQ(c.trump, paint_trump_word(c.language));
+        EXPECT_STREQ(c.notrump, paint_notrump_line_word(c.language));
+    }
+}
+
 ScorePanelInput at_table(int kind)
 {
     ScorePanelInput in;

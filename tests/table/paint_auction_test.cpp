@@ -19,6 +19,7 @@
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
+#include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "tests/app/app_test_util.h"
@@ -47,6 +48,7 @@ protected:
         g_srv_deal_state = 0;
         g_tbl_bidbox_open = 0;
         g_lin_question_mark = 0;
+        g_lin_ha_switch = -1;
         if (g_tbl_main_window)
             DestroyWindow(g_tbl_main_window);
     }
@@ -178,6 +180,73 @@ TEST_F(AuctionPaint, ClickingTheCentreOfEachPaintedCellGivesThatCall)
         EXPECT_EQ(c.level, g_deal_auction_grid[1][4].level);
         EXPECT_EQ(c.strain, g_deal_auction_grid[1][4].kind);
         SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
+    }
+}
+
+// Catches: the deal record's "ha" switch not hiding the auction: the box,
+// its header or any call still drawn where the grid stands, or its scroll
+// buttons left standing; and the grid not coming back when the switch is
+// cleared.
+TEST_F(AuctionPaint, HideSwitchLeavesTheGridOut)
+{
+    // Fourteen rounds: every bid from 1C up to 7S, each followed by a pass,
+    // more than the grid shows, so that it also has a button to scroll by.
+    g_tbl_calls_total = 0;
+    for (int level = 1; level <= 7; level++)
+        for (int strain = 4; strain >= 1; strain--) {
+            g_tbl_auction_record[g_tbl_calls_total++] = level * 10 + strain;
+            g_tbl_auction_record[g_tbl_calls_total++] = 1;
+        }
+    for (int i = 0; i < g_tbl_calls_total; i++)
+        tbl_play_next_event();
+    g_tbl_auction_empty = 0;
+    ASSERT_EQ(1, load_english_catalogue());
+    // The table without any grid: the same paint with the auction taken as
+    // empty (its picture stands in the window's upper right corner, left
+    // out of the comparison).
+    g_tbl_auction_empty = 1;
+    paint();
+    const TestPixels bare = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+    RECT client;
+    GetClientRect(window, &client);
+    const RECT picture = {client.right - 246, 0, client.right, 103};
+    g_tbl_auction_empty = 0;
+    struct Case {
+        int ha;
+        bool shown;
+    } cases[] = {{-1, true}, {1, false}, {-1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ha);
+        g_lin_ha_switch = c.ha;
+        g_tbl_auction_first_row = 2; // scrolled: the up button is due
+        paint();
+        ASSERT_GT(g_tbl_auction_rows, g_tbl_auction_rows_shown) << "the auction fits the grid";
+        const TblRect grid = {g_tbl_auction_grid.left, g_tbl_auction_grid.top, g_tbl_auction_grid.right,
+                              g_tbl_auction_grid.bottom};
+        ASSERT_GT(grid.right - grid.left, 20);
+        const COLORREF auction = g_cfg_bg_auction;
+        const int area = (grid.right - grid.left - 2) * (grid.bottom - grid.top - 2);
+        const int filled = count(grid, [&](COLORREF p) { return p == auction; });
+        const int ink = count(grid, dark);
+        // Pixels of the grid's place that differ from the bare table.
+        const TestPixels now = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+        int changed = 0;
+        for (int y = grid.top; y < grid.bottom; y++)
+            for (int x = grid.left; x < grid.right; x++) {
+                const POINT at = {x, y};
+                if (!PtInRect(&picture, at))
+                    changed += now.at(x, y) != bare.at(x, y);
+            }
+        if (c.shown) {
+            EXPECT_GT(filled, area / 3) << "the grid's body in the auction colour";
+            EXPECT_GT(ink, 50) << "the calls and the header";
+            EXPECT_EQ(1, g_tbl_scroll_button_enabled[0]) << "the up button";
+        } else {
+            EXPECT_EQ(0, filled) << "auction colour where the hidden grid stood";
+            EXPECT_EQ(0, changed) << "calls, header or frame where the hidden grid stood";
+            EXPECT_EQ(0, g_tbl_scroll_button_enabled[0]) << "a scroll button of a hidden grid";
+            EXPECT_EQ(0, g_tbl_scroll_button_enabled[1]);
+        }
     }
 }
 

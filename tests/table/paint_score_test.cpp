@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/app/app_main.h"
@@ -155,6 +156,107 @@ TEST_F(ScoreBox, NoBoxDuringTheAuction)
     RECT client;
     GetClientRect(window, &client);
     EXPECT_NE(g_cfg_bg_auction, p.at(client.right - 10, g_tbl_board_bottom - 5));
+}
+
+// The box's left part: the extent of the pixels of a colour between the
+// box's left edge and x (right edge exclusive), -1 wide when none.
+struct Ink {
+    int left = 1 << 20, right = -1, count = 0;
+    int width() const { return right - left; }
+};
+// Red signs may stand higher than the box's top.
+Ink ink(const TestPixels &p, const RECT &box, int x, COLORREF colour)
+{
+    Ink k;
+    for (int y = colour == RGB(255, 0, 0) ? box.top - 10 : box.top + 1; y < box.bottom - 1; y++)
+        for (int i = box.left + 1; i < x; i++)
+            if (p.at(i, y) == colour) {
+                k.left = i < k.left ? i : k.left;
+                k.right = i + 1 > k.right ? i + 1 : k.right;
+                k.count++;
+            }
+    return k;
+}
+
+int text_extent(const char *text)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, g_tbl_font_text);
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+// Catches: the deal record's second mode of "tc" ignored (W: the tricks-won
+// label, T: the trump word with the red heart sign, or the notrump word, in
+// place of the contract line), the separator drawn between a notrump
+// label and the counts, the contract line not coming back with D, and a
+// mode kept from one movie into the next one opened.
+TEST_F(ScoreBox, SecondModeChoosesTheLeftPart)
+{
+    const std::string deal = "md|1SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973|";
+    const std::string hearts = "mb|1H|mb|P|mb|4H|mb|P|mb|P|mb|P|";
+    const std::string notrump = "mb|1N|mb|P|mb|3N|mb|P|mb|P|mb|P|";
+    enum { CONTRACT, LABEL, TRUMP, NOTRUMP };
+    struct Case {
+        const char *name;
+        std::string movie;
+        int left_part;
+        bool separator;
+    } cases[] = {
+        {"W, hearts", "tc|W|" + deal + hearts, LABEL, true},
+        {"no tc after a movie with W", deal + hearts, CONTRACT, true},
+        {"W, notrump", "tc|W|" + deal + notrump, LABEL, false},
+        {"T, hearts", "tc|T|" + deal + hearts, TRUMP, true},
+        {"T, notrump", "tc|T|" + deal + notrump, NOTRUMP, true},
+        {"W then D", "tc|W|" + deal + "tc|D|" + hearts, CONTRACT, true},
+    };
+    const COLORREF black = RGB(0, 0, 0), red = RGB(255, 0, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.movie);
+        ASSERT_GT(g_deal_contract_tricks, 6);
+        paint();
+        const RECT box = g_tbl_trick_count_rect;
+        TestPixels p = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+        const COLORREF frame = p.at(box.left, (box.top + box.bottom) / 2);
+        const int sep = separator(p, box, frame);
+        if (c.separator)
+            ASSERT_GT(sep, box.left + 2) << "no separator";
+        else
+            EXPECT_EQ(-1, sep) << "a separator after a notrump label";
+        // Where the counts begin: the separator, or the counts' own first ink.
+        int x = sep;
+        if (x < 0) {
+            x = box.right;
+            const Ink counts = ink(p, RECT{box.right - 120, box.top, box.right, box.bottom}, box.right - 1, black);
+            ASSERT_GT(counts.count, 20);
+            x = counts.left - 1;
+        }
+        const Ink letters = ink(p, box, x, black), sign = ink(p, box, x, red);
+        ASSERT_GT(letters.count, 20) << "nothing in the left part";
+        switch (c.left_part) {
+        case LABEL:
+            EXPECT_NEAR(text_extent("Tricks won"), letters.width(), 3);
+            EXPECT_EQ(0, sign.count) << "the heart sign of the contract line";
+            break;
+        case TRUMP:
+            EXPECT_NEAR(text_extent("Trump:"), letters.width(), 3);
+            EXPECT_GT(sign.count, 5) << "the heart sign is red";
+            EXPECT_GT(sign.left, letters.right) << "the sign follows the word";
+            break;
+        case NOTRUMP:
+            EXPECT_NEAR(text_extent("Notrump"), letters.width(), 3);
+            EXPECT_EQ(0, sign.count);
+            break;
+        default:
+            EXPECT_GT(sign.count, 5) << "the contract's heart sign";
+            EXPECT_GT(letters.width(), text_extent("4 South")) << "the level and the declarer";
+            break;
+        }
+    }
 }
 
 } // namespace

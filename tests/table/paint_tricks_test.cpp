@@ -14,6 +14,7 @@
 #include "core/app_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_tricks.h"
@@ -87,6 +88,8 @@ protected:
     {
         g_cfg_annotate_cards = -1;
         g_cfg_pictures_of_cards = 1;
+        g_lin_tc_show = 0;
+        g_lin_winner_highlight = 0;
         g_prob_trick_number = 1;
         g_prob_trick_position = 1;
         memset(g_prob_trick_winners, 0, sizeof g_prob_trick_winners);
@@ -190,6 +193,89 @@ TEST_F(TableTricks, AnnotationLightsTheWinnerAndTellsEachCard)
     ASSERT_EQ(4, tbl_seat_to_slot(EAST));
     EXPECT_EQ(RGB(192, 192, 192), pixel(east.x + g_deal_card_width + 5 + 1, east.y + 17));
     EXPECT_EQ(table_colour(), pixel(east.x + g_deal_card_width + 2, east.y + 17));
+}
+
+// Which card of trick 3 wins so far: a heart was led and followed, East
+// discarded.
+struct Lead {
+    int winner;
+};
+Lead trick3_winner(const Card *trick)
+{
+    return {trick[1].rank > trick[0].rank ? 1 : 0};
+}
+
+// Catches: the deal record's show switch (tc S) ignored while the
+// annotation option is off: no narration balloon beside the cards and the
+// winning card not lit; with card pictures off, the trick pass skipped
+// altogether so that no narration shows.
+TEST_F(TableTricks, ShowSwitchAnnotatesWithTheOptionOff)
+{
+    ASSERT_EQ(-1, g_cfg_annotate_cards);
+    const POINT east = trick_pos(EAST);
+    const POINT balloon = {east.x + g_deal_card_width + 5 + 1, east.y + 17};
+    paint();
+    ASSERT_EQ(table_colour(), pixel(balloon.x, balloon.y)) << "a balloon without the switch";
+    g_lin_tc_show = 1;
+    paint();
+    EXPECT_EQ(RGB(192, 192, 192), pixel(balloon.x, balloon.y)) << "no narration beside East's card";
+    TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap), plain = deck("DECK2");
+    const Lead lead = trick3_winner(trick3);
+    const Card &w = trick3[lead.winner];
+    POINT at = trick_pos(w.seat);
+    EXPECT_GT(test_face_mismatches(table, at.x, at.y, plain, test_deck_cell(w.suit, w.rank),
+                                   visible_width(trick3, 3, lead.winner), g_deal_card_height),
+              20)
+        << "the winning card drawn from the plain deck";
+
+    // Text hands: the narration alone, light grey balloons on the table.
+    g_cfg_pictures_of_cards = -1;
+    auto balloon_pixels = [&] {
+        TestPixels p = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
+        int n = 0;
+        for (int y = 0; y < p.height(); y++)
+            for (int x = 0; x < p.width(); x++)
+                n += p.at(x, y) == RGB(192, 192, 192);
+        return n;
+    };
+    g_lin_tc_show = 0;
+    paint();
+    const int without = balloon_pixels();
+    g_lin_tc_show = 1;
+    paint();
+    EXPECT_GT(balloon_pixels(), without + 1000) << "no narration with text hands";
+}
+
+// Catches: the winner-highlight switch (yw) not drawing the card winning
+// so far from the highlighted deck, lighting the card it overtook, or
+// bringing the narration along; and, without the switch, any card lit.
+TEST_F(TableTricks, WinnerSwitchLightsOnlyTheWinningCard)
+{
+    const Lead lead = trick3_winner(trick3);
+    const POINT east = trick_pos(EAST);
+    for (int on = 0; on <= 1; on++) {
+        SCOPED_TRACE(on);
+        g_lin_winner_highlight = on;
+        paint();
+        TestPixels table = TestPixels::of_bitmap(g_tbl_offscreen_bitmap), plain = deck("DECK2");
+        const Card &w = trick3[lead.winner];
+        const POINT at = trick_pos(w.seat);
+        const int wrong = test_face_mismatches(table, at.x, at.y, plain, test_deck_cell(w.suit, w.rank),
+                                               visible_width(trick3, 3, lead.winner), g_deal_card_height);
+        if (on)
+            EXPECT_GT(wrong, 20) << "the winner is not lit";
+        else
+            EXPECT_EQ(0, wrong) << "a card lit without the switch";
+        for (int j = 0; j < 3; j++) {
+            if (j == lead.winner)
+                continue;
+            const POINT o = trick_pos(trick3[j].seat);
+            EXPECT_EQ(0, test_face_mismatches(table, o.x, o.y, plain, test_deck_cell(trick3[j].suit, trick3[j].rank),
+                                              visible_width(trick3, 3, j), g_deal_card_height))
+                << "card " << j << " is not winning and stays plain";
+        }
+        EXPECT_EQ(table_colour(), pixel(east.x + g_deal_card_width + 5 + 1, east.y + 17)) << "a balloon";
+    }
 }
 
 // Catches: a back standing for a trick won by the side shown left and right
