@@ -129,7 +129,6 @@ TEST(ProblemStepsJourney, PlayToTheVerdictThenReadTheExplanationStepByStep)
     // Dummy's club, East's answer, South's club: the defence has its trick.
     ASSERT_TRUE(play_typed(user, "C2"));
     ASSERT_TRUE(cards_reach(user, 3));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() >= 3; }, 5000));
     bool played = false;
     for (int attempt = 0; attempt < 6 && !played; attempt++) {
         user.wait_settled(3000);
@@ -137,14 +136,18 @@ TEST(ProblemStepsJourney, PlayToTheVerdictThenReadTheExplanationStepByStep)
         played = UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() >= 4; }, 3000);
     }
     ASSERT_TRUE(played) << "South's club was not played";
-    // The trick stays until the user clicks the felt; then the verdict.
-    ASSERT_TRUE(UserJourney::wait_until([&] {
-        if (count_of_text(user.debug_log(), "Problem verdict: "))
-            return true;
+    // The trick stays until the user clicks the felt; then the verdict. A
+    // click that comes while the last card still slides finds no pause yet:
+    // the user clicks again only when no verdict came after a while (a
+    // second click would take the verdict's panel away).
+    bool decided = false;
+    for (int attempt = 0; attempt < 6 && !decided; attempt++) {
         user.wait_settled(3000);
-        EXPECT_TRUE(user.click(user.main(), {3, 150}));
-        return count_of_text(user.debug_log(), "Problem verdict: ") > 0;
-    }, 20000)) << "no verdict";
+        ASSERT_TRUE(user.click(user.main(), {3, 150}));
+        decided = UserJourney::wait_until(
+            [&] { return count_of_text(user.debug_log(), "Problem verdict: ") > 0; }, 3000);
+    }
+    ASSERT_TRUE(decided) << "no verdict";
     EXPECT_NE(std::string::npos, user.debug_log().find("Problem verdict: Incorrect"));
     ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 5000))
         << "forward is greyed after the verdict: the explanation cannot be read";
