@@ -346,6 +346,7 @@ int open_problem()
         deal_read_play_line();
     // The first step of the explanation in the text panel.
     prob_step_display_text(0, g_app_text_buffer_b, APP_TEXT_BUFFER_SIZE);
+    g_lin_new_text_start = 0;
     g_app_bubble_prompt = g_app_text_buffer_b[0] != 0;
     g_deal_open_result = "problem";
     char steps[16];

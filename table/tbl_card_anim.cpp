@@ -462,6 +462,8 @@ void tbl_finish_problem_deal()
         lobby_record_problem_result(1);
     else if (g_prob_line_failed)
         lobby_record_problem_result(2);
+    // The problem is over: its explanation can be read step by step.
+    tbl_update_nav_buttons();
 }
 
 void tbl_card_anim_install()

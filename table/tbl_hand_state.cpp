@@ -12,11 +12,11 @@
 #include "tourney/res_state.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"
+#include "trainer/trainer_services.h"
 
 int g_tbl_auction_entry_on;
 int g_deal_hand_result_replay;
 int g_tbl_text_pane_on;
-int g_tbl_text_pane_line = -1;
 
 void tbl_reset_auction_and_cards()
 {
@@ -92,7 +92,7 @@ void tbl_arrange_hand_cards(int seat_from, int seat_to, int suit_from, int suit_
 
 void tbl_apply_page_display()
 {
-    int line = g_tbl_text_pane_line;
+    int line = g_prob_current_text_step;
     if (line < 0 || line > g_prob_last_text_step || line >= PROB_MAX_TEXT_STEPS || !g_prob_text_steps[line])
         return;
     const TextStep &page = *g_prob_text_steps[line];
@@ -112,6 +112,68 @@ void tbl_apply_page_display()
             prob_set_card_owner(suit, rank, tbl_valid_seat(owner < 0 ? -owner : owner) ? owner : 0);
         }
     tbl_arrange_hand_cards(1, 4, 1, 4);
+}
+
+int tbl_text_steps_on()
+{
+    if (g_prob_has_text || g_prob_last_text_step < 1)
+        return 0;
+    if (g_trainer_document_mode == 4)
+        return 1;
+    return g_trainer_document_mode == 1 && (g_prob_contract_made != 0 || g_prob_line_failed != 0);
+}
+
+int tbl_text_step_base()
+{
+    return g_trainer_document_mode == 1 ? 1 : 0;
+}
+
+namespace {
+
+struct PlayDisplay {
+    bool kept = false;
+    int owners[5][15];
+    int card_marks[5][15];
+    int suit_marks[5][5];
+    int hand_visible[5];
+} s_play_display;
+
+} // namespace
+
+void tbl_keep_play_display()
+{
+    PlayDisplay &d = s_play_display;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++) {
+            d.owners[suit][rank] = prob_card_owner(suit, rank);
+            d.card_marks[suit][rank] = prob_card_mark(suit, rank);
+        }
+    for (int seat = 1; seat <= 4; seat++) {
+        d.hand_visible[seat] = tbl_hand_visible(seat);
+        for (int suit = 1; suit <= 4; suit++)
+            d.suit_marks[seat][suit] = prob_suit_mark(seat, suit);
+    }
+    d.kept = true;
+}
+
+int tbl_restore_play_display()
+{
+    PlayDisplay &d = s_play_display;
+    if (!d.kept)
+        return 0;
+    d.kept = false;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++) {
+            prob_set_card_owner(suit, rank, d.owners[suit][rank]);
+            prob_set_card_mark(suit, rank, d.card_marks[suit][rank]);
+        }
+    for (int seat = 1; seat <= 4; seat++) {
+        tbl_set_hand_visible(seat, d.hand_visible[seat]);
+        for (int suit = 1; suit <= 4; suit++)
+            prob_set_suit_mark(seat, suit, d.suit_marks[seat][suit]);
+    }
+    tbl_arrange_hand_cards(1, 4, 1, 4);
+    return 1;
 }
 
 void tbl_cycle_entry_suit(int direction)

@@ -43,6 +43,7 @@
 #include "table/tbl_stepping.h"
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_services.h"
+#include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
@@ -123,10 +124,26 @@ bool toolbar_button_enabled(int id)
            SendMessageA(g_tbl_toolbar_window, TB_ISBUTTONENABLED, (WPARAM)id, 0) != 0;
 }
 
-// Right, Left and Home step a problem whose text bubble waits for the user;
-// otherwise a movie document (not at a table, no deal running) takes the key.
+// Right, Left, Home and End step a problem's explanation; Right, Left and
+// Home step a problem whose text bubble waits for the user; otherwise a
+// movie document (not at a table, no deal running) takes the key.
 void movie_or_problem_key(int key)
 {
+    if (tbl_text_steps_on()) {
+        // A problem's explanation: Right and Left as the toolbar's forward
+        // and back, Home its first step, End its last.
+        if (!g_tbl_main_window)
+            return;
+        if (key == VK_RIGHT && toolbar_button_enabled(CMD_STEP_FORWARD))
+            PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_STEP_FORWARD, 0);
+        else if (key == VK_LEFT && toolbar_button_enabled(CMD_STEP_BACK))
+            PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_STEP_BACK, 0);
+        else if (key == VK_HOME && g_prob_current_text_step > tbl_text_step_base())
+            tbl_text_pane_goto_line(tbl_text_step_base());
+        else if (key == VK_END && g_prob_current_text_step < g_prob_last_text_step)
+            PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_GO_TO_END, 0);
+        return;
+    }
     if (g_prob_has_text && g_app_bubble_prompt) {
         if (!g_tbl_main_window)
             return;
@@ -355,8 +372,8 @@ void tbl_on_keydown(HWND window, int key, int, int, int)
         return;
     if (scroll_lobby(window, key))
         return;
-    if (key == VK_RETURN && g_trainer_document_mode == 4 && g_tbl_text_pane_line >= 0)
-        tbl_text_pane_goto_line(g_tbl_text_pane_line); // shows the current page again
+    if (key == VK_RETURN && g_trainer_document_mode == 4 && g_prob_current_text_step >= 0)
+        tbl_text_pane_goto_line(g_prob_current_text_step); // shows the current page again
     if (!tbl_cursor_keys(window, key))
         movie_or_problem_key(key);
     if (key == VK_ESCAPE && g_trainer_document_mode == 1 && g_tbl_main_window)

@@ -68,6 +68,9 @@ extern char g_tbl_board_files_path[100];
 // page (the last page when line is beyond it), and keeps the pane's top
 // line at 0 (the pane has no window: 0 lines fit).
 void tbl_text_pane_goto_line(int line);
+// The text panel shows the current step of the problem's explanation: the
+// step's paragraph up to the step's end, the words of earlier steps dimmed.
+void tbl_show_text_step();
 int tbl_text_pane_keep_visible();
 extern int g_tbl_previous_page;   // page shown before the last change (document mode 1), -1 none
 extern int g_tbl_text_pane_top;   // first line shown, always 0

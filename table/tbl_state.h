@@ -89,7 +89,6 @@ extern int g_deal_pairs_scoring;       // the match set is scored as pairs
 extern int g_tbl_auction_entry_on;     // 1 while the user enters the auction
 extern int g_deal_hand_result_replay;  // a hand's result is being replayed
 extern int g_tbl_text_pane_on;         // the movie text pane layout is chosen
-extern int g_tbl_text_pane_line;       // current page of the movie text pane, -1 none
 
 // Hand display state: the reset for a new deal, the view of one hand alone,
 // the recount of the cards held, a problem page's display, the keyboard
@@ -102,6 +101,20 @@ void tbl_toggle_hand_view(int seat);
 void tbl_arrange_hand_cards(int seat_from, int seat_to, int suit_from, int suit_to);
 // Copies the display part of the current problem page into the tables.
 void tbl_apply_page_display();
+// 1 while the user moves through the steps of a problem's explanation with
+// the step commands: a text document (document mode 4), or a problem played
+// against the program once its verdict is given. Never while the problem's
+// own companion text runs (g_prob_has_text) or with fewer than two steps.
+int tbl_text_steps_on();
+// The first step the step commands go back to: 1 in a played problem (step
+// 0, its opening words, is the table of the play itself), else 0.
+int tbl_text_step_base();
+// The table of the play (owners, marks, hand flags) kept while a played
+// problem's explanation shows its own diagrams, and put back before the
+// problem is played again. Restoring without a kept table does nothing;
+// returns 1 when it restored.
+void tbl_keep_play_display();
+int tbl_restore_play_display();
 // Steps the entry suit of g_prob_current_player through the rows of its
 // hand: 1 forward, anything else backward.
 void tbl_cycle_entry_suit(int direction);

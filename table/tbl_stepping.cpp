@@ -192,6 +192,13 @@ void tbl_step_forward()
 {
     if (prologue(KIND_FORWARD))
         return;
+    if (tbl_text_steps_on()) {
+        // The next step of the problem's explanation.
+        if (g_prob_current_text_step < g_prob_last_text_step)
+            tbl_text_pane_goto_line(g_prob_current_text_step < 0 ? tbl_text_step_base()
+                                                                 : g_prob_current_text_step + 1);
+        return;
+    }
     if (g_lin_resume_pos > 0 && g_srv_deal_state == 0) {
         // A movie paused mid-way goes on to its next stop.
         movie_continue_and_update();
@@ -278,6 +285,15 @@ void tbl_step_back()
         if (g_tbl_contents_page > 0)
             g_tbl_contents_page--;
         tbl_request_repaint(1);
+        return;
+    }
+    if (tbl_text_steps_on() && (g_trainer_document_mode != 1 || g_prob_current_text_step > 0)) {
+        // The step before in the problem's explanation; in a played problem
+        // the first step of the explanation goes back no further (the table
+        // of the play is step 0: back from there takes back a card).
+        tbl_end_trick_pause();
+        if (g_prob_current_text_step > tbl_text_step_base())
+            tbl_text_pane_goto_line(g_prob_current_text_step - 1);
         return;
     }
     if (g_net_online == 1 && g_lobby_view == 0 && g_lin_step_count == 1) {
@@ -383,6 +399,18 @@ void tbl_go_to_start()
     }
     if (prologue(KIND_START))
         return;
+    if (tbl_text_steps_on() && g_trainer_document_mode == 4) {
+        // The first step of the text document.
+        tbl_text_pane_goto_line(0);
+        return;
+    }
+    if (problem_play() && g_prob_current_text_step > 0) {
+        // The explanation showed its own diagrams: the table of the play
+        // comes back before the play is taken back, and its first words.
+        tbl_restore_play_display();
+        g_prob_current_text_step = 0;
+        tbl_show_text_step();
+    }
 
     if (is_movie() && !g_prob_deal_list_open) {
         // The first stop of this board, or of the board before when this is
@@ -458,10 +486,6 @@ void tbl_go_to_start()
         if (problem_play() && g_tbl_deal_list_level > 0 && g_tbl_trainer_user_id[0]
             && g_lobby_problem_active != 1)
             deal_write_play_line();
-        if (problem_play() && g_tbl_text_pane_on && g_tbl_text_pane_line > 0) {
-            g_tbl_text_pane_line = 0;
-            tbl_apply_page_display();
-        }
         g_prob_trick_number = g_prob_trick_position = 1;
     }
     if (problem_play()) {
@@ -496,6 +520,11 @@ void tbl_go_to_end()
 {
     if (prologue(KIND_END))
         return;
+    if (tbl_text_steps_on()) {
+        // The last step of the problem's explanation.
+        tbl_text_pane_goto_line(g_prob_last_text_step);
+        return;
+    }
     if (g_srv_deal_state > 0 || match_building()) {
         // Every recorded event up to the end. The events record calls but
         // play no cards, so the run ends as soon as a step changes nothing.
@@ -629,6 +658,11 @@ void tbl_update_nav_buttons()
         tbl_update_contents_buttons();
         return;
     }
+    const bool explanation = tbl_text_steps_on() != 0;
+    if (explanation && (g_trainer_document_mode != 1 || g_prob_current_text_step > 0)) {
+        tbl_update_text_nav_buttons();
+        return;
+    }
     if (g_tbl_replay_mode == 0)
         tbl_update_robot_finish_button();
     if (g_tbl_goto_end_countdown != 0 || g_trainer_document_mode == 4)
@@ -684,16 +718,21 @@ void tbl_update_nav_buttons()
                                                 && link)));
         tbl_enable_nav_button(4, lesson && problem_play() && g_lin_board_index < g_lin_board_count);
     }
+    if (explanation) {
+        // The verdict is given: forward and end lead into the explanation.
+        tbl_enable_nav_button(3, 1);
+        tbl_enable_nav_button(4, 1);
+    }
 }
 
 void tbl_update_text_nav_buttons()
 {
     const int base = problem_play() ? 1 : 0;
-    const bool at_base = g_tbl_text_pane_line == base;
+    const bool at_base = g_prob_current_text_step == base;
     tbl_enable_nav_button(0, !at_base || problem_play());
     tbl_enable_nav_button(1, !at_base);
     tbl_enable_nav_button(2, g_lesson_return_file[0] != 0);
-    const bool at_last = g_tbl_text_pane_line == g_prob_last_text_step;
+    const bool at_last = g_prob_current_text_step == g_prob_last_text_step;
     tbl_enable_nav_button(3, !at_last);
     tbl_enable_nav_button(4, !at_last);
 }

@@ -133,7 +133,7 @@ void reopen_question()
 // Opens another document named by the link; 1 always (nothing to report).
 void open_linked_document(const char *name)
 {
-    const int step = g_tbl_text_pane_line;
+    const int step = g_prob_current_text_step;
     const int position = g_lin_step_count;
     g_book_return_step = step;
     g_deal_open_command = LESSON_ITEM_COMMAND;     // the opener knows the open comes from a link

@@ -3,6 +3,8 @@
 
 TextStep *g_prob_text_steps[PROB_MAX_TEXT_STEPS];
 int g_prob_last_text_step = -1;
+int g_prob_current_text_step = -1;
+int g_prob_has_text;
 int g_lesson_answer_by_pointing[6];
 int g_lesson_answer_locked[6];
 int g_trainer_document_mode;

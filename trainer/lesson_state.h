@@ -23,9 +23,10 @@ struct TextStep {
 };
 
 // Steps 0..g_prob_last_text_step (-1 none), in text order; null entries are
-// steps not read. The step shown is the text pane's line (g_tbl_text_pane_line).
+// steps not read. g_prob_current_text_step is the step shown (-1 none).
 extern TextStep *g_prob_text_steps[PROB_MAX_TEXT_STEPS];
 extern int g_prob_last_text_step;
+extern int g_prob_current_text_step;
 
 // Element 0: the no-question case; element q + 1: question q is answered by
 // clicking.

@@ -217,7 +217,7 @@ void read_text()
     }
     g_prob_text_steps[0] = first;
     g_prob_last_text_step = 0;
-    g_tbl_text_pane_line = 0;
+    g_prob_current_text_step = 0;
     prob_add_text_step(0, 1);
 
     int pos = 2;
@@ -521,27 +521,80 @@ int prob_add_text_step(int code, int fresh)
     return apply_code(*step, previous, code, fresh);
 }
 
-int prob_step_display_text(int step, char *out, int size)
+namespace {
+
+// Where the text of a step ends: at the start of the next step that has
+// text, or at the end of the text. A step may start inside a word (at a
+// card's rank): the word stays whole with the step before.
+int step_text_end(int step)
 {
-    if (!out || size <= 0)
-        return 0;
-    out[0] = 0;
-    if (step < 0 || step > g_prob_last_text_step || step >= PROB_MAX_TEXT_STEPS)
-        return 0;
-    int end = g_app_text_length;
-    if (end < 0 || end > LIN_MOVIE_TEXT_SIZE - 1)
-        end = 0;
+    const unsigned char *text = (const unsigned char *)g_lin_movie_text;
+    int length = g_app_text_length;
+    if (length < 0 || length > LIN_MOVIE_TEXT_SIZE - 1)
+        length = 0;
+    if (length > 0 && text[length - 1] == 13)
+        length--;   // the line break that closes the text
+    int end = length;
     for (int i = step + 1; i <= g_prob_last_text_step && i < PROB_MAX_TEXT_STEPS; i++)
         if (g_prob_text_steps[i] && g_prob_text_steps[i]->text_pos > 0) {
             if (g_prob_text_steps[i]->text_pos < end)
                 end = g_prob_text_steps[i]->text_pos;
             break;
         }
-    const unsigned char *text = (const unsigned char *)g_lin_movie_text;
-    // A step may start inside a word (at a card's rank): the word stays whole.
-    while (end < g_app_text_length && end < LIN_MOVIE_TEXT_SIZE - 1 && text[end] != ' ' && text[end] != 13 &&
-           text[end] != 0)
+    while (end < length && text[end] != ' ' && text[end] != 13 && text[end] != 0)
         end++;
+    return end;
+}
+
+bool step_readable(int step)
+{
+    return step >= 0 && step <= g_prob_last_text_step && step < PROB_MAX_TEXT_STEPS &&
+           g_prob_text_steps[step];
+}
+
+} // namespace
+
+int prob_step_text_range(int step, int *from, int *to)
+{
+    int begin = 0, end = 0;
+    if (step_readable(step)) {
+        end = step_text_end(step);
+        if (step > 0) {
+            begin = g_prob_text_steps[step]->text_pos;
+            // What the step before showed (its last word) is not shown again.
+            const int before = step_text_end(step - 1);
+            if (begin < before)
+                begin = before;
+            if (begin < 0)
+                begin = 0;
+            if (begin > end)
+                begin = end;
+        }
+    }
+    if (from)
+        *from = begin;
+    if (to)
+        *to = end;
+    return end - begin;
+}
+
+int prob_step_display_text(int step, char *out, int size, int *new_from)
+{
+    if (new_from)
+        *new_from = 0;
+    if (!out || size <= 0)
+        return 0;
+    out[0] = 0;
+    if (!step_readable(step))
+        return 0;
+    int begin = 0, end = 0;
+    prob_step_text_range(step, &begin, &end);
+    const unsigned char *text = (const unsigned char *)g_lin_movie_text;
+    // The paragraph the step's text starts in: from the line break before it.
+    int from = begin;
+    if (!(text[from] == 13 || text[from] == 9))
+        while (from > 0 && text[from - 1] != 13)
+            from--;
     int n = 0;
     auto add = [&](const char *piece) {
         const int len = (int)strlen(piece);
@@ -552,8 +605,14 @@ int prob_step_display_text(int step, char *out, int size)
         out[n] = 0;
         return true;
     };
-    bool started = false;   // the leading line break of the buffer is left out
-    for (int i = 0; i < end; i++) {
+    bool started = false;   // a leading line break is left out
+    bool marked = false;
+    for (int i = from; i < end; i++) {
+        if (i >= begin && !marked) {
+            marked = true;
+            if (new_from)
+                *new_from = n;
+        }
         const int c = text[i];
         char piece[3] = {(char)c, 0, 0};
         if (c == 13) {
@@ -610,7 +669,7 @@ void prob_discard_problem()
     g_prob_play_tree = g_prob_tree_cursor = nullptr;
     g_prob_last_rule = -1;
     prob_free_text_steps();
-    g_tbl_text_pane_line = -1;
+    g_prob_current_text_step = -1;
     g_lin_movie_text[0] = 0;
     g_app_text_length = 0;
     g_deal_contract_tricks = 0;

@@ -73,11 +73,18 @@ void prob_read_auction_block();
 // Applies a text code to the newest step; fresh 1 first makes that step
 // from the one before. Returns the last byte read.
 int prob_add_text_step(int code, int fresh);
-// The explanation as the text panel draws it, from its start to the end of
-// step `step` (the start of the step after it, or the end of the text): a
-// line break as CR LF, suit symbols as '@' and the suit letter, the step
-// codes left out. Always NUL-terminated within size; returns the length.
-int prob_step_display_text(int step, char *out, int size);
+// The text of step `step` in g_lin_movie_text, [*from, *to): from where the
+// step starts (after the last word the step before showed) to where the
+// next step starts, the word there kept whole. Step 0 starts at 0. Returns
+// the length; 0 (and an empty range) for a step that does not exist.
+int prob_step_text_range(int step, int *from, int *to);
+// The step as the text panel draws it: the paragraph the step's text starts
+// in, from its start to the end of the step, a line break as CR LF, suit
+// symbols as '@' and the suit letter, the step codes left out. *new_from
+// (when given) is where the step's own text starts in out; the words before
+// it were shown by earlier steps. Always NUL-terminated within size;
+// returns the length.
+int prob_step_display_text(int step, char *out, int size, int *new_from = nullptr);
 // Frees every text step.
 void prob_free_text_steps();
 // The document mode of a problem file: 4 (read as text), or 1 (played

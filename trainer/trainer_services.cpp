@@ -51,8 +51,6 @@ void prob_init_stub() {}
 // CORVANE_LEAST_FORM: books are not built; nothing to close
 void book_close(int) {}
 
-int g_prob_has_text;
-
 // CORVANE_LEAST_FORM: the training-product mode is not built; no deal file is chosen through it
 int trainer_enter_kestrum_mode()
 {

@@ -143,7 +143,7 @@ TEST(TblHandState, PageDisplayTakesKindsMarksAndOnlySeatOwners)
     page.card_owners[3][0] = -128; // not a seat either
     g_prob_text_steps[0] = &page;
     g_prob_last_text_step = 0;
-    g_tbl_text_pane_line = 0;
+    g_prob_current_text_step = 0;
     tbl_apply_page_display();
     EXPECT_EQ(1, tbl_hand_visible(1));
     EXPECT_EQ(-2, tbl_hand_visible(2));
@@ -158,13 +158,13 @@ TEST(TblHandState, PageDisplayTakesKindsMarksAndOnlySeatOwners)
     EXPECT_EQ(1, g_tbl_suit_length[3][1]);
     EXPECT_EQ(0, g_tbl_suit_length[2][2]);
     // A line without a page changes nothing.
-    g_tbl_text_pane_line = 5;
+    g_prob_current_text_step = 5;
     tbl_set_hand_visible(1, -1);
     tbl_apply_page_display();
     EXPECT_EQ(-1, tbl_hand_visible(1));
     g_prob_text_steps[0] = nullptr;
     g_prob_last_text_step = -1;
-    g_tbl_text_pane_line = -1;
+    g_prob_current_text_step = -1;
 }
 
 TEST(TblHandState, EntrySuitCyclesThroughHeldSuitsAndTheNoSuitStop)

@@ -445,16 +445,16 @@ TEST_F(TblLinks, TextPaneGotoBeyondTheLastPageSelectsTheLastPage)
 {
     g_prob_last_text_step = 2;
     g_trainer_document_mode = 1;
-    g_tbl_text_pane_line = 0;
+    g_prob_current_text_step = 0;
     tbl_text_pane_goto_line(7);
-    EXPECT_EQ(2, g_tbl_text_pane_line);
+    EXPECT_EQ(2, g_prob_current_text_step);
     EXPECT_EQ(0, g_tbl_previous_page);
     // The same page again changes nothing.
     tbl_text_pane_goto_line(2);
-    EXPECT_EQ(2, g_tbl_text_pane_line);
+    EXPECT_EQ(2, g_prob_current_text_step);
     EXPECT_EQ(0, g_tbl_previous_page);
     g_prob_last_text_step = -1;
-    g_tbl_text_pane_line = -1;
+    g_prob_current_text_step = -1;
     g_trainer_document_mode = 0;
 }
 

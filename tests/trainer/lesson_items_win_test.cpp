@@ -23,6 +23,7 @@
 #include "tests/app/app_test_util.h"
 #include "trainer/book_state.h"
 #include "trainer/lesson_items_win.h"
+#include "trainer/lesson_state.h"
 #include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
@@ -276,7 +277,7 @@ TEST_F(LessonItemsWin, PictureItemIsLoaded)
 TEST_F(LessonItemsWin, LinkedDocumentsAndTheReturnToTheChapter)
 {
     lin_load_movie("nt|x|", 5, LIN_SOURCE_LOCAL);
-    g_tbl_text_pane_line = 4;
+    g_prob_current_text_step = 4;
     calls.document_mode = 2;
     open_item("movie2.lin", 0);
     EXPECT_EQ((Strings{"document:" + folder / "movie2.lin" + ":movie2.lin"}), calls.list);

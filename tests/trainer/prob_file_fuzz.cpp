@@ -51,10 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (!g_prob_text_steps[i] || g_prob_text_steps[i]->text_pos < 0 ||
                 g_prob_text_steps[i]->text_pos > g_app_text_length)
                 abort();
+        // Every step's text lies inside the text, after the step before.
         static char shown[4000];
-        prob_step_display_text(g_prob_last_text_step, shown, sizeof shown);
-        if (strlen(shown) >= sizeof shown)
-            abort();
+        int before_end = 0;
+        for (int i = 0; i <= g_prob_last_text_step; i++) {
+            int from = -1, to = -1, new_from = -1;
+            prob_step_text_range(i, &from, &to);
+            if (from < 0 || from > to || to > g_app_text_length || (i > 0 && from < before_end))
+                abort();
+            before_end = to;
+            const int n = prob_step_display_text(i, shown, sizeof shown, &new_from);
+            if (n < 0 || n >= (int)sizeof shown || strlen(shown) != (size_t)n || new_from < 0 || new_from > n)
+                abort();
+        }
         // A restart at a branch the bytes choose, then everything freed.
         g_prob_branch_depth = size ? data[size - 1] % 8 : 2;
         g_prob_tree_keep_mode = 1;

@@ -1,6 +1,7 @@
 // The problem-file writer. See prob_writer.h.
 #include "tests/trainer/prob_writer.h"
 
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -175,5 +176,81 @@ ProbDescription prob_sample_description()
         d.auction[c[0] - 1][c[1] - 1][0] = c[2];
         d.auction[c[0] - 1][c[1] - 1][1] = c[3];
     }
+    return d;
+}
+
+ProbDescription prob_steps_description()
+{
+    ProbDescription d;
+    memcpy(d.set_code, "STEP", 5);
+    d.tricks = 13;   // seven notrump
+    d.strain = 0;
+    // South: S A K Q J 10, H A K Q, D A K Q, C 4 3.   North: S 9 8 7 6, H J 10 9 8, D J 10 9 8, C 2.
+    // West:  S 5 4, H 7 6, D 7 6, C A K Q J 10 9 8.   East:  S 3 2, H 5 4 3 2, D 5 4 3 2, C 7 6 5.
+    static const char *hands[5] = {nullptr,
+                                   // ranks 2..A of spades, hearts, diamonds, clubs: the seat of each
+                                   "EEWWNNNNSSSSS", "EEEEWWNNNNSSS", "EEEEWWNNNNSSS", "NSSEEEWWWWWWW"};
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++) {
+            const char seat = hands[suit][rank - 2];
+            d.owners[suit][rank] = seat == 'S' ? 1 : seat == 'W' ? 2 : seat == 'N' ? 3 : 4;
+        }
+    int west[13], n = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        for (int rank = 2; rank <= 14; rank++)
+            if (d.owners[suit][rank] == 2)
+                west[n++] = prob_card(suit, rank);
+
+    // The club ace led; dummy's two, East's five scripted, then the search.
+    d.tree = std::make_unique<ProbNode>();
+    PlayNode &lead = d.tree->node;
+    lead.rank = 14;
+    lead.suit = 4;
+    lead.last_child = 0;
+    lead.player = 2;
+    lead.depth = 1;
+    for (int i = 0; i < 13; i++)
+        lead.west_cards[i] = west[i];
+    PlayNode dummy = lead;
+    dummy.rank = 2;
+    dummy.player = 3;
+    dummy.depth = 2;
+    PlayNode east = dummy;
+    east.rank = 5;
+    east.player = 4;
+    east.depth = 3;
+    east.last_child = -1;
+    east.kind = 1;
+    d.tree->add(dummy).add(east);
+
+    ProbText &t = d.text;
+    t.chars("Seven notrump by South. West leads the ")
+        .card(5, 'A')
+        .chars(" and the defence takes the first trick.")
+        .code(16)
+        .chars("Take away South's spades:")
+        .code(18);
+    for (int rank = 14; rank >= 10; rank--)
+        t.code(prob_card(1, rank));
+    t.code(18).chars(" South holds no spade now.").code(16).chars("Put them back:").code(19);
+    for (int rank = 14; rank >= 10; rank--)
+        t.code(prob_card(1, rank));
+    t.code(19).chars(" the spades are there again.").code(16).chars("The end position:").code(13);
+    // Eight places a seat: South, West, North, East; 127 and 200 fill.
+    const int partial[4][8] = {{prob_card(1, 14), prob_card(1, 13), 127, 127, 127, 127, 127, 127},
+                               {prob_card(4, 14), prob_card(4, 13), 200, 200, 200, 200, 200, 200},
+                               {prob_card(2, 11), prob_card(3, 11), 127, 127, 127, 127, 127, 127},
+                               {prob_card(2, 5), prob_card(3, 5), 200, 200, 200, 200, 200, 200}};
+    for (const auto &seat : partial)
+        for (int card : seat)
+            t.code(card);
+    t.code(13).chars(" only eight cards are left.");
+
+    // South deals: 7NT, pass, pass, pass.
+    d.auction[0][3][0] = 7;
+    d.auction[0][3][1] = 5;
+    d.auction[1][0][1] = 1;
+    d.auction[1][1][1] = 1;
+    d.auction[1][2][1] = 1;
     return d;
 }

@@ -56,3 +56,8 @@ std::string prob_write_file(const ProbDescription &d);
 // leads the club king; one branch hands over to the program, one carries
 // the plan lists; two rules; an explanation of a few steps.
 ProbDescription prob_sample_description();
+// The problem of tests/fixtures/problem_steps.P01: seven notrump by South
+// that the defence beats at the first trick (West's club ace), with an
+// explanation of five steps: the opening, the ace mentioned, South's spades
+// hidden, shown again, and a partial diagram of eight cards.
+ProbDescription prob_steps_description();
