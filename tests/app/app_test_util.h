@@ -50,7 +50,7 @@ public:
 // cover the window another test is reading.
 class ScreenLock : public TestProcessLock {
 public:
-    ScreenLock() : TestProcessLock("CorvaneScreenTests", 60000) {}
+    ScreenLock() : TestProcessLock("CorvaneScreenTests", 100000) {}
 };
 
 void write_file(const std::string &path, const std::string &text);

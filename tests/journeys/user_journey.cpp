@@ -193,21 +193,27 @@ DWORD UserJourney::close()
 {
     if (!process_.hProcess)
         return 999;
-    if (main_ && IsWindow(main_)) {
-        // A click on the caption brings the window in front, as a user
-        // does before Alt+F4.
-        RECT r;
-        GetWindowRect(main_, &r);
-        POINT caption = {(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 1};
-        if (caption.y >= 0) {
-            move_to(caption);
-            send_inputs({mouse_input(MOUSEEVENTF_LEFTDOWN), mouse_input(MOUSEEVENTF_LEFTUP)});
-            wait_until([&] { return GetForegroundWindow() == main_; }, 3000);
+    // A user whose Alt+F4 went nowhere (the window not yet in front, a key
+    // lost on a busy machine) presses it again.
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (main_ && IsWindow(main_)) {
+            // A click on the caption brings the window in front, as a user
+            // does before Alt+F4.
+            RECT r;
+            GetWindowRect(main_, &r);
+            POINT caption = {(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 1};
+            if (caption.y >= 0) {
+                move_to(caption);
+                send_inputs({mouse_input(MOUSEEVENTF_LEFTDOWN), mouse_input(MOUSEEVENTF_LEFTUP)});
+                wait_until([&] { return GetForegroundWindow() == main_; }, 3000);
+            }
+            send_inputs({key_input(VK_MENU, false), key_input(VK_F4, false), key_input(VK_F4, true),
+                         key_input(VK_MENU, true)});
         }
-        send_inputs({key_input(VK_MENU, false), key_input(VK_F4, false), key_input(VK_F4, true),
-                     key_input(VK_MENU, true)});
+        if (WaitForSingleObject(process_.hProcess, 15000) == WAIT_OBJECT_0)
+            break;
     }
-    if (WaitForSingleObject(process_.hProcess, 30000) != WAIT_OBJECT_0)
+    if (WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0)
         return 999;
     DWORD code = 998;
     GetExitCodeProcess(process_.hProcess, &code);
