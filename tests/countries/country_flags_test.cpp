@@ -12,37 +12,14 @@
 #include "movie/deal_pictures.h"
 #include "settings/cfg_countries.h"
 #include "tests/app/app_test_util.h"
+#include "tests/support/test_bitmap_file.h"
 
 namespace {
 
-// A 16-colour picture of one colour: colour table entry 1 is the colour,
-// every pixel uses it.
+// A 16-colour picture of one colour: every pixel uses colour table entry 1.
 std::string flag_file(int width, int height, COLORREF colour, int compression = 0)
 {
-    int stride = (width * 4 + 31) / 32 * 4;
-    std::string b(14 + 40 + 64 + stride * height, '\0');
-    auto put32 = [&](size_t at, DWORD v) {
-        for (int i = 0; i < 4; i++)
-            b[at + i] = (char)(v >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, (DWORD)b.size());
-    put32(10, 14 + 40 + 64);
-    put32(14, 40);
-    put32(18, (DWORD)width);
-    put32(22, (DWORD)height);
-    b[26] = 1;
-    b[28] = 4;
-    put32(30, (DWORD)compression);
-    put32(46, 16);
-    size_t entry1 = 14 + 40 + 4;
-    b[entry1] = (char)GetBValue(colour);
-    b[entry1 + 1] = (char)GetGValue(colour);
-    b[entry1 + 2] = (char)GetRValue(colour);
-    for (size_t i = 14 + 40 + 64; i < b.size(); i++)
-        b[i] = 0x11;
-    return b;
+    return test_flag_bitmap_file(width, height, colour, colour, (uint32_t)compression);
 }
 
 // The flag picture of country n, null when its slot is empty.

@@ -15,6 +15,7 @@
 #include "tests/net/table_e2e_util.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
+#include "tests/support/test_bitmap_file.h"
 
 namespace {
 
@@ -27,34 +28,7 @@ const COLORREF kNamesColour = RGB(128, 128, 255);
 // A 16-colour picture of two bands: colour 1 above, colour 2 below.
 std::string two_band_bmp(int width, int height, COLORREF top, COLORREF bottom)
 {
-    const int stride = (width * 4 + 31) / 32 * 4;
-    std::string b(14 + 40 + 64 + stride * height, '\0');
-    auto put32 = [&](size_t at, DWORD v) {
-        for (int i = 0; i < 4; i++)
-            b[at + i] = (char)(v >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, (DWORD)b.size());
-    put32(10, 14 + 40 + 64);
-    put32(14, 40);
-    put32(18, (DWORD)width);
-    put32(22, (DWORD)height);
-    b[26] = 1;
-    b[28] = 4;
-    put32(46, 16);
-    const COLORREF colours[2] = {top, bottom};
-    for (int i = 0; i < 2; i++) {
-        const size_t entry = 14 + 40 + 4 * (i + 1);
-        b[entry] = (char)GetBValue(colours[i]);
-        b[entry + 1] = (char)GetGValue(colours[i]);
-        b[entry + 2] = (char)GetRValue(colours[i]);
-    }
-    // Rows run from the bottom up: the lower half takes colour 2.
-    for (int row = 0; row < height; row++)
-        for (int i = 0; i < stride; i++)
-            b[14 + 40 + 64 + row * stride + i] = row < height / 2 ? 0x22 : 0x11;
-    return b;
+    return test_flag_bitmap_file(width, height, top, bottom);
 }
 
 struct Found {
