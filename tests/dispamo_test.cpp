@@ -5,7 +5,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "tests/app/app_test_util.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ class DispamoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        screen_lock_ = std::make_unique<ScreenLock>();
         dll_ = LoadLibraryA("Dispamo.dll");
         ASSERT_NE(dll_, nullptr);
         fn_ = (DispamoFn)(void *)GetProcAddress(dll_, "Dispamo");
@@ -63,6 +67,7 @@ protected:
         if (dll_ != nullptr)
             FreeLibrary(dll_);
     }
+    std::unique_ptr<ScreenLock> screen_lock_; // taken first, let go last
     HMODULE dll_ = nullptr;
     DispamoFn fn_ = nullptr;
     Mode start_{};

@@ -620,8 +620,17 @@ TEST_F(CorvaneExe, AHandRecordIsBidWithTheBiddingBox)
     };
     // South's 1NT: level 1, then notrump. West, an opponent, may double it;
     // North, the partner, may not; East may.
+    // The strains come in the row under the levels once a level is chosen:
+    // the notrump cell is clicked only when it shows (on a busy machine the
+    // program may take a while to paint the row).
+    const POINT notrump = box.strain_cell(0);
+    const COLORREF before_level = test_client_pixels(main).at(notrump.x, notrump.y);
     click(box.level_cell(0));
-    click(box.strain_cell(0));
+    rest();
+    ASSERT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+                  return shot.at(notrump.x, notrump.y) != before_level ? "" : "no strains under the chosen level";
+              }, 30000));
+    click(notrump);
     rest();
     const bool doubles[3] = {true, false, true};
     for (int pass = 0; pass < 3; pass++) {
@@ -632,7 +641,7 @@ TEST_F(CorvaneExe, AHandRecordIsBidWithTheBiddingBox)
                       if (!now.found())
                           return "no bidding box for the next call";
                       return double_offered(shot, now) == doubles[pass] ? "" : "Double wrongly offered or not";
-                  }));
+                  }, 30000));
         click({(now.pass.left + now.pass.right) / 2, (now.pass.top + now.pass.bottom) / 2});
         rest();
     }

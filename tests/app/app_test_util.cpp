@@ -53,6 +53,49 @@ TestProcessLock::TestProcessLock(const char *name, DWORD wait_ms)
     throw std::runtime_error(text);
 }
 
+HostFileLock::HostFileLock(const char *name, DWORD wait_ms) : file_(INVALID_HANDLE_VALUE)
+{
+    // One lock file per X display, in the host's /tmp (Wine's Z: drive).
+    char display[64] = "";
+    if (!GetEnvironmentVariableA("DISPLAY", display, sizeof display) || display[0] == '\0')
+        strcpy(display, "none");
+    for (char *c = display; *c; c++)
+        if (!((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z')))
+            *c = '_';
+    char path[MAX_PATH];
+    snprintf(path, sizeof path, "Z:\\tmp\\%s-%s.lock", name, display);
+    file_ = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD start = GetTickCount();
+    while (file_ != INVALID_HANDLE_VALUE) {
+        OVERLAPPED at = {};
+        if (LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
+            return;
+        if (GetTickCount() - start > wait_ms)
+            break;
+        // Polled: a blocking byte-range wait is not seen across Wine servers.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, 0);
+    }
+    if (file_ != INVALID_HANDLE_VALUE)
+        CloseHandle(file_);
+    file_ = INVALID_HANDLE_VALUE;
+    char text[MAX_PATH + 160];
+    snprintf(text, sizeof text, "could not take the test lock %s within %lu s", path,
+             (unsigned long)(wait_ms / 1000));
+    fprintf(stderr, "%s\n", text);
+    fflush(stderr);
+    throw std::runtime_error(text);
+}
+
+HostFileLock::~HostFileLock()
+{
+    if (file_ != INVALID_HANDLE_VALUE) {
+        OVERLAPPED at = {};
+        UnlockFileEx(file_, 0, 1, 0, &at);
+        CloseHandle(file_);
+    }
+}
+
 TestProcessLock::~TestProcessLock()
 {
     if (mutex_) {

@@ -45,12 +45,30 @@ public:
     ServerStubLock() : TestProcessLock("CorvaneServerStubTests", 100000) {}
 };
 
-// Held by every test that reads its window back from the screen: CTest runs
-// tests side by side on one display, and a window shown by one test must not
-// cover the window another test is reading.
-class ScreenLock : public TestProcessLock {
+// A lock on a file of the host, held for the object's life. A named mutex
+// lives in one Wine server, but the test programs run in several Wine
+// prefixes (each with its own server) on one X display: the byte-range lock
+// of a host file is the one lock all of them see. The wait is bounded as for
+// TestProcessLock, with the same message and throw when it runs out.
+class HostFileLock {
 public:
-    ScreenLock() : TestProcessLock("CorvaneScreenTests", 100000) {}
+    HostFileLock(const char *name, DWORD wait_ms);
+    ~HostFileLock();
+    HostFileLock(const HostFileLock &) = delete;
+    HostFileLock &operator=(const HostFileLock &) = delete;
+
+private:
+    HANDLE file_;
+};
+
+// Held by every test that reads its window back from the screen or moves
+// the real pointer: CTest runs tests side by side on one display, and a
+// window shown by one test must not cover the window another test is
+// reading, nor one test's pointer land in another's window. One lock for
+// the whole display, whatever Wine prefix the test runs in.
+class ScreenLock : public HostFileLock {
+public:
+    ScreenLock() : HostFileLock("CorvaneScreenTests", 100000) {}
 };
 
 void write_file(const std::string &path, const std::string &text);

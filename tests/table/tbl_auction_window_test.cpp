@@ -644,7 +644,8 @@ TEST_F(AuctionWindow, TheReviewedTrickShowsItsFourCardsInTheirPlacesInsideThePan
         const RECT first = g_tbl_trick_strip_rects[0];
         ASSERT_LT(first.left, first.right);
         mouse_to(w, first.left + 3, (first.top + first.bottom) / 2);
-        ASSERT_TRUE(pump_until([&] { return g_tbl_peek_trick == 0 && g_tbl_peek_step == 4 && painted(w); }));
+        ASSERT_TRUE(
+            pump_until([&] { return g_tbl_peek_trick == 0 && g_tbl_peek_step == 4 && painted(w); }, 10000));
         const TestPixels after = TestPixels::of_bitmap(g_tbl_offscreen_bitmap);
         save_offscreen_png(
             ("trick_review_" + std::to_string(screen.width) + (screen.annotate ? "_told" : "") +
@@ -695,7 +696,8 @@ TEST_F(AuctionWindow, TheReviewedTrickShowsItsFourCardsInTheirPlacesInsideThePan
             EXPECT_LT(south.x, east.x);
         }
         mouse_to(w, 1270, 1015);
-        EXPECT_TRUE(pump_until([&] { return g_tbl_peek_trick == -1 && painted(w); }));
+        ASSERT_TRUE(pump_until([&] { return g_tbl_peek_trick == -1 && painted(w); }, 10000))
+            << "the review stays after the pointer left the strip";
         destroy_test_main_window();
         g_tbl_maximized = 0;
     }

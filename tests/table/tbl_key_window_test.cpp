@@ -151,6 +151,7 @@ void press(WORD key)
 // problem's text.
 TEST_F(TblKeyWindow, TrainingSetKeysStepThroughTheProblemsText)
 {
+    ScreenLock screen_lock; // the keys go to the window with the focus
     g_net_online = 1;
     g_lobby_view = -5;
     g_tbl_card_suit = 0; // no card under the cursor: the keys are not the cursor's

@@ -19,6 +19,7 @@
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
+#include "tests/app/app_test_util.h"
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
@@ -494,6 +495,7 @@ template <class F> bool pump_until_true(F done)
 // though the mouse code marks it.
 TEST_F(TableScores, EmptySeatsBlockTakesTheMouseColours)
 {
+    ScreenLock screen_lock; // the real pointer is the display's
     const COLORREF saved_over = g_cfg_bg_mouse_over, saved_down = g_cfg_bg_mouse_down;
     HBRUSH saved_over_brush = g_cfg_brush_mouse_over, saved_down_brush = g_cfg_brush_mouse_down;
     const COLORREF over = RGB(10, 200, 230), down = RGB(230, 120, 10);
