@@ -246,7 +246,7 @@ void fill_input(QuestionInput &in, char answers[LESSON_MAX_CHOICES][LESSON_TEXT_
     if (in.kind == LESSON_KIND_POINTS && !in.cards_given[0]) {
         // No list of its own: the hand shown beside the numbers is the one
         // counted, the question seat's.
-        static_assert(QUESTION_CARDS == LESSON_CARD_LIST, "a hand's list is the question's");
+        static_assert((int)QUESTION_CARDS == (int)LESSON_CARD_LIST, "a hand's list is the question's");
         in.cards_given[0] = lesson_question_hand(in.cards[0]) > 0 ? 1 : 0;
     }
     in.point_kind = g_lesson_point_kind[q];

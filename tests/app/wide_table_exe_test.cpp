@@ -233,25 +233,29 @@ TEST_F(CorvaneExe, BigCardTensShowBothDigitsInARow)
                   std::string faults;
                   int checked = 0;
                   for (const RECT &band : bands) {
-                      std::vector<Ten> tens;
+                      static const Ten north[] = {{"North", 8, true}};
+                      static const Ten west[] = {{"West", 6, false}, {"West", 11, false}};
+                      static const Ten east[] = {{"East", 0, true}};
+                      const Ten *first = nullptr, *last = nullptr;
                       if (band.top < 200)
-                          tens = {{"North", 8, true}};
+                          first = std::begin(north), last = std::end(north);
                       else if (band.left < 100)
-                          tens = {{"West", 6, false}, {"West", 11, false}};
+                          first = std::begin(west), last = std::end(west);
                       else if (band.left > 600)
-                          tens = {{"East", 0, true}};
+                          first = std::begin(east), last = std::end(east);
+                      const bool has_tens = first != last;
                       std::vector<int> edges = card_edges(shot, band);
-                      if (!tens.empty() && edges.size() != 13)
+                      if (has_tens && edges.size() != 13)
                           return "a row of " + std::to_string(edges.size()) + " cards, not 13";
                       // Up the right of the row's last card, clear of its
                       // index and of the middle of its face.
-                      const int top = tens.empty() ? 0 : card_top(shot, edges[12] + 75, band.top - 20);
-                      for (const Ten &t : tens) {
-                          const int left = edges[t.index] + 1, right = edges[t.index + 1];
+                      const int top = !has_tens ? 0 : card_top(shot, edges[12] + 75, band.top - 20);
+                      for (const Ten *t = first; t != last; t++) {
+                          const int left = edges[t->index] + 1, right = edges[t->index + 1];
                           // The index's rows down to the suit sign's middle.
                           const RECT strip = {left, top, right, top + 30};
-                          if (largest_enclosed(shot, strip, t.red) < 12)
-                              faults += std::string(t.seat) + "'s ten at " + std::to_string(t.index) +
+                          if (largest_enclosed(shot, strip, t->red) < 12)
+                              faults += std::string(t->seat) + "'s ten at " + std::to_string(t->index) +
                                         " shows no whole 0; ";
                           checked++;
                       }

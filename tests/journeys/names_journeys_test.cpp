@@ -120,8 +120,9 @@ TEST(NamesJourney, HoverAPlayerFromACountrySeesHerFlag)
         10000);
     EXPECT_TRUE(user.save("card"));
     EXPECT_TRUE(shown) << "no flag on the card: " << top.count << " and " << bottom.count << " pixels";
-    if (top.count && bottom.count)
+    if (top.count && bottom.count) {
         EXPECT_LT(top.sum_y / top.count, bottom.sum_y / bottom.count) << "the flag upside down";
+    }
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }

@@ -82,8 +82,9 @@ TEST(OfflineJourney, StepTheSampleDealWithToolbarAndKeys)
         }, 5000)) << "forward click " << clicks << " changed nothing on the screen";
         user.wait_settled(5000);
         before = user.shot();
-        if (clicks == 8)
+        if (clicks == 8) {
             EXPECT_TRUE(user.save("mid_play"));
+        }
     }
     EXPECT_GE(clicks, 14) << "the board ended before its thirteen tricks";
     EXPECT_LT(clicks, 40) << "the forward button never greys";
@@ -218,8 +219,9 @@ TEST(OfflineJourney, ReadTheLessonCommentary)
     int drawn = 0;
     for (int click = 0; click < 4 && drawn < 400; click++) {
         UserJourney::wait_until([&] { return (drawn = drawn_under_table(user)) >= 400; }, 3000);
-        if (drawn < 400)
+        if (drawn < 400) {
             ASSERT_TRUE(user.click_toolbar(kStepForward));
+        }
     }
     EXPECT_GE(drawn, 400) << "no commentary under the table";
     EXPECT_TRUE(user.save("commentary"));

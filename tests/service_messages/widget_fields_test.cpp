@@ -3,6 +3,7 @@
 // so a read past the end shows under the sanitizers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@ using Bytes = std::vector<unsigned char>;
 // 15, the code, then the body's bytes; no NUL unless the body has one.
 Bytes msg(unsigned char code, const std::string &body)
 {
-    Bytes m = {15, code};
-    m.insert(m.end(), body.begin(), body.end());
+    Bytes m(2 + body.size());
+    m[0] = 15;
+    m[1] = code;
+    std::copy(body.begin(), body.end(), m.begin() + 2);
     return m;
 }
 
