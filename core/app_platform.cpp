@@ -66,17 +66,18 @@ HINSTANCE app_shell_execute(HWND owner, const char *verb, const char *file,
     return ShellExecuteA(owner, verb, file, parameters, folder, show);
 }
 
-// Wine ships no code-signing roots and its trust provider cannot vouch for
-// any publisher, so under Wine every installer would be refused. There the
-// test is skipped and says so in the debug log: the size and the checksum
-// still have to match the server's offer. Everywhere else the signature of
-// the publisher decides.
+// The signature of the publisher decides whether a downloaded installer may
+// run. The size and the checksum only repeat what the server said, so they
+// prove nothing about who made the file: a file nobody can vouch for is
+// never run. Wine ships no code-signing roots and its trust provider cannot
+// vouch for any publisher, so under Wine no installer passes (the debug log
+// says why); the new version is then installed by hand.
 BOOL app_verify_installer_signature(HANDLE file, const char *path)
 {
     HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     if (ntdll && GetProcAddress(ntdll, "wine_get_version")) {
-        DBG_WRITE(-1, "GEN", "%s", "No code-signing roots under Wine: installer signature not checked");
-        return TRUE;
+        DBG_WRITE(-1, "GEN", "%s", "No code-signing roots under Wine: the installer's publisher cannot be checked, so it is not run");
+        return FALSE;
     }
     return upg_verify_publisher_signature(file, path) ? TRUE : FALSE;
 }

@@ -165,9 +165,26 @@ void dbg_write(DebugSettings *settings, const char *source_file, int line, int c
     FILE *f = settings->log_file;
     fprintf(f, "%-12.12s %s%*.*s  %s | %-*s  ", who.c_str(), prefix, 28, 28, where.c_str(),
             when, 25, what.c_str());
-    fprintf(f, format, arg1 ? arg1 : "", arg2 ? arg2 : "", arg3 ? arg3 : "", arg4 ? arg4 : "");
+    fprintf(f, format, dbg_printable(arg1).c_str(), dbg_printable(arg2).c_str(),
+            dbg_printable(arg3).c_str(), dbg_printable(arg4).c_str());
     fputc('\n', f);
     fflush(f);
+}
+
+std::string dbg_printable(const char *text)
+{
+    std::string out;
+    for (const char *p = text ? text : ""; *p; p++) {
+        const unsigned char c = (unsigned char)*p;
+        if (c < 32 || c == 127) {
+            char escape[5];
+            snprintf(escape, sizeof escape, "\\x%02X", c);
+            out += escape;
+        } else {
+            out += (char)c;
+        }
+    }
+    return out;
 }
 
 void dbg_close(DebugSettings *settings)

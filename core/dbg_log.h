@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 struct DebugSettings {
     unsigned char debug;           // DEBUG=TRUE; kept, nothing tests it
@@ -22,9 +23,10 @@ extern DebugSettings g_dbg_settings;
 // writes the start banner when a log file is open.
 void dbg_init(const char *config_name, DebugSettings *settings);
 
-// Appends one entry; each null text argument prints as an empty text. The
-// format is the program's own (never text from outside) and takes up to four
-// "%s" conversions.
+// Appends one entry; each null text argument prints as an empty text, and
+// each argument's control bytes as dbg_printable writes them. The format is
+// the program's own (never text from outside) and takes up to four "%s"
+// conversions.
 void dbg_write(DebugSettings *settings, const char *source_file, int line, int code,
                const char *category, const char *format, const char *arg1 = nullptr,
                const char *arg2 = nullptr, const char *arg3 = nullptr,
@@ -32,6 +34,11 @@ void dbg_write(DebugSettings *settings, const char *source_file, int line, int c
 
 // Writes the end banner, closes the log file; nothing when it is not open.
 void dbg_close(DebugSettings *settings);
+
+// The text as one log line can hold it: every control byte (below 32, and
+// 127) written as "\xHH", so that text from outside (a server message, a
+// player's name) cannot end an entry and forge the next. Other bytes pass.
+std::string dbg_printable(const char *text);
 
 // Name of a result code; "UNKNOWN_ERR_CODE" for codes not in the table.
 const char *dbg_code_name(int code);

@@ -23,6 +23,7 @@
 #include "core/app_globals.h"
 #include "core/app_services.h"
 #include "core/app_platform.h"
+#include "core/dbg_log.h"
 #include "core/cache_store.h"
 #include "core/lang_table.h"
 #include "core/net_adapter.h"
@@ -688,12 +689,13 @@ void net_tourney_round_change(const char *records)
 }
 
 // The time in ctime form (ending with its own line break), a blank, the
-// text, a blank, CR and LF.
+// text, a blank, CR and LF. The text's own control bytes are written as
+// "\xHH": a line break from the server cannot forge a line of the log.
 void net_log_line(const char *text)
 {
     if (g_tbl_session_log_state == 0 || !g_tbl_session_log_file)
         return;
     const time_t now = app_clock_seconds();
     const char *stamp = ctime(&now);
-    fprintf(g_tbl_session_log_file, "%s %s \r\n", stamp ? stamp : "\n", text ? text : "");
+    fprintf(g_tbl_session_log_file, "%s %s \r\n", stamp ? stamp : "\n", dbg_printable(text).c_str());
 }

@@ -191,3 +191,19 @@ TEST(DebugLogClock, UtcTimeWithMilliseconds)
 }
 
 }  // namespace
+
+// Fault: a server's text (a player's name, a message) holding a line break
+// ended the entry, and what followed stood in the log as an entry of its
+// own. Each control byte is written as \xHH; other bytes (Japanese and
+// European letters) pass as they are.
+TEST_F(DebugLog, TextFromOutsideCannotForgeAnEntry)
+{
+    init("LOGFILE=debug.log\n");
+    dbg_write(&log, "x.cpp", 1, -1, "NWK", "player %s said %s", "bob\r\nGEN[ADMIN] forged",
+              "tab\there \x7f\x01 \xe9t\xe9");
+    dbg_close(&log);
+    std::vector<std::string> got = lines("debug.log");
+    ASSERT_EQ(1u, got.size());
+    EXPECT_EQ("player bob\\x0D\\x0AGEN[ADMIN] forged said tab\\x09here \\x7F\\x01 \xe9t\xe9", message(got[0]));
+    EXPECT_EQ("", dbg_printable(nullptr));
+}

@@ -1,9 +1,11 @@
 // The version check and the upgrade through the real Corvane.exe against the
 // scripted server: an equal version asks for nothing; another version makes
 // the client ask, take the offer and append the chunks; a restart resumes
-// from the file's size; the next start checks the complete installer and
-// runs it (our stand-in leaves a marker and the program ends); a damaged
-// installer is deleted and the login goes on.
+// from the file's size; the next start checks the complete installer, and
+// under Wine, where no publisher's signature can be checked, deletes it
+// unrun and goes on to the login (the run itself, with a signature that
+// passes, is tested with the platform stand-ins); a damaged installer is
+// deleted and the login goes on, the debug log naming the check it failed.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -160,7 +162,7 @@ TEST_F(ExeUpgrade, EqualVersionAsksForNothing)
     EXPECT_EQ("N", ini_value(ini_, "UPGRADE", "WIP"));
 }
 
-TEST_F(ExeUpgrade, DownloadResumesAfterRestartAndRunsAtNextLogin)
+TEST_F(ExeUpgrade, DownloadResumesAfterRestartAndAnInstallerNobodyVouchesForIsNotRun)
 {
     const std::string host_installer = host_path(installer_);
     const std::string key = "k1";
@@ -219,14 +221,21 @@ TEST_F(ExeUpgrade, DownloadResumesAfterRestartAndRunsAtNextLogin)
     EXPECT_EQ("Y", ini_value(ini_, "UPGRADE", "Run"));
     EXPECT_EQ(installer_bytes_, read_file(temp));
 
-    // Third start: before the login the installer is checked and run, and
-    // the program ends.
+    // Third start: before the login the installer is checked. Its size and
+    // checksum match the offer, but under Wine nobody can vouch for its
+    // publisher. Fault: a downloaded program run on the server's word alone
+    // (anyone on the link can send an offer and its chunks).
+    write_file(folder_ / "DebugConfig.txt", "LOGFILE=debug.log\n");
     pi = start();
-    ASSERT_TRUE(confirm_message_box(pi)) << "no box before the installer runs";
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, 20000)) << "Corvane.exe did not end";
-    const std::string marker = folder_ / "installer_ran.txt";
-    EXPECT_TRUE(pump_until([&] { return file_exists(marker); }, 20000)) << "the installer did not run";
-    EXPECT_EQ(temp, read_file(marker)) << "the downloaded file is the one that ran";
+    ASSERT_TRUE(confirm_message_box(pi)) << "no box before the installer is checked";
+    EXPECT_TRUE(wait_for_process_window(pi.hProcess, pi.dwProcessId, "#32770", "Log in to Corvane", 200))
+        << "the login goes on";
+    stop(pi);
+    const std::string log = read_file(folder_ / "debug.log");
+    EXPECT_NE(std::string::npos, log.find("the installer's publisher cannot be checked, so it is not run")) << log;
+    EXPECT_EQ(std::string::npos, log.find("differs from the offer")) << "the whole download passed its own checks";
+    EXPECT_FALSE(file_exists(folder_ / "installer_ran.txt")) << "an installer nobody vouches for ran";
+    EXPECT_FALSE(file_exists(temp)) << "the refused installer is deleted";
     EXPECT_EQ("N", ini_value(ini_, "UPGRADE", "Run"));
     EXPECT_EQ("N", ini_value(ini_, "UPGRADE", "WIP"));
 }
@@ -239,12 +248,15 @@ TEST_F(ExeUpgrade, DamagedInstallerIsDeletedAndTheLoginGoesOn)
     struct Case {
         const char *what;
         std::string size, crc;
+        const char *logged; // the check that refused it, as the debug log names it
     } cases[] = {
         // Catches a size that is not compared with the offer.
-        {"one byte more offered", std::to_string(installer_bytes_.size() + 1), crc},
+        {"one byte more offered", std::to_string(installer_bytes_.size() + 1), crc,
+         "Installer size differs from the offer"},
         // Catches a checksum that is not compared.
-        {"checksum differs", size, "1"},
+        {"checksum differs", size, "1", "Installer checksum differs from the offer"},
     };
+    write_file(folder_ / "DebugConfig.txt", "LOGFILE=debug.log\n");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const std::string file = folder_ / "vrx1A2B.exe";
@@ -266,6 +278,8 @@ TEST_F(ExeUpgrade, DamagedInstallerIsDeletedAndTheLoginGoesOn)
         EXPECT_EQ("N", ini_value(ini_, "UPGRADE", "WIP"));
         EXPECT_EQ("0", ini_value(ini_, "DOWNLOAD", "Size"));
         stop(pi);
+        EXPECT_NE(std::string::npos, read_file(folder_ / "debug.log").find(c.logged));
+        DeleteFileA((folder_ / "debug.log").c_str());
     }
 }
 

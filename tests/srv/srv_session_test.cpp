@@ -516,3 +516,14 @@ TEST_F(Session, RoundChangeDispatchesJoinAndSeatMessages)
 }
 
 } // namespace
+
+// Fault: a text from the server (a tournament message, a player's name) that
+// holds CR LF ended its line of the session log, and what followed stood as
+// a line of its own with no time before it.
+TEST_F(Session, ALineBreakFromOutsideStaysInItsLogLine)
+{
+    net_log_line("Round 2 starts.\r\nTue Jan  1 00:00:00 2030 forged");
+    const std::string log = log_text();
+    EXPECT_NE(std::string::npos, log.find(" Round 2 starts.\\x0D\\x0ATue Jan  1 00:00:00 2030 forged \r\n")) << log;
+    EXPECT_EQ(std::string::npos, log.find("\r\nTue Jan  1")) << log;
+}
