@@ -17,12 +17,24 @@ char *g_cache_record;
 int g_cache_record_length;
 int g_cache_current;
 int g_cache_count_a, g_cache_count_c, g_cache_count_d, g_cache_count_f;
+long long g_cache_file_cap = CACHE_MAX_FILE;
+int g_cache_full;
 
 namespace {
 
 int s_store_guard;               // 1 while a store runs
 int s_closing;                   // set by cache_close, cleared by cache_open
 char s_marker[MAX_PATH + 8];     // the clean-close marker of the open database
+char s_path[MAX_PATH + 8];       // the open database's file
+
+// The file's size in bytes; 0 when it cannot be read.
+long long file_size(const char *path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data))
+        return 0;
+    return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+}
 
 bool file_exists(const char *path)
 {
@@ -79,16 +91,24 @@ GDBM_FILE cache_open(const char *path)
     s_closing = 0;
     s_store_guard = 0;
     s_marker[0] = 0;
+    s_path[0] = 0;
+    g_cache_full = 0;
     if (!path || !path[0] || strlen(path) + 3 > sizeof s_marker)
         return nullptr;
     strcpy(s_marker, path);
     strcat(s_marker, "ok");
+    strcpy(s_path, path);
     // Without the marker the last session did not close the database in
     // order (it ended while a store may have been half written).
     if (file_exists(s_marker))
         DeleteFileA(s_marker);
     else
         DeleteFileA(path);
+    if (file_size(path) > g_cache_file_cap) {
+        dbg_write(&g_dbg_settings, __FILE__, __LINE__, -1, "CACHE", "record cache %s is over its cap; made anew",
+                  path);
+        DeleteFileA(path);
+    }
     GDBM_FILE db = open_file(path);
     if (db && database_sound(db))
         return db;
@@ -128,6 +148,19 @@ int cache_store(GDBM_FILE db, const char *key, const char *value, int length)
     if (s_store_guard || s_closing || length < 0 || length > CACHE_MAX_VALUE || !key ||
         !value || !db || !g_cache_db)
         return 0;
+    if (g_cache_full)
+        return 0;
+    // The record, its key and gdbm's bucket and directory growth: a margin
+    // of a whole value keeps the file under the cap.
+    if (db == g_cache_db && s_path[0] &&
+        file_size(s_path) + 2LL * (length + (long long)strlen(key)) + CACHE_MAX_VALUE > g_cache_file_cap) {
+        g_cache_full = 1;
+        datum version = key_datum("version");
+        gdbm_delete(db, version);
+        dbg_write(&g_dbg_settings, __FILE__, __LINE__, -1, "CACHE",
+                  "record cache %s reached its cap: no more records kept this session", s_path);
+        return 0;
+    }
     s_store_guard = 1;
     datum v = {(char *)value, length + 1};
     int result = gdbm_store(db, key_datum(key), v, GDBM_REPLACE);

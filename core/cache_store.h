@@ -5,6 +5,15 @@
 #include <gdbm.h>
 
 enum { CACHE_MAX_VALUE = 100000 };
+// The database file's cap: the server decides how many records and
+// profiles come, so the file would otherwise grow without end. A store that
+// would pass it is refused and the cache stops taking records for the rest
+// of the opening (it is then incomplete, so its version is deleted and the
+// next login loads everything from the server); a file found over the cap
+// at open is made anew. The variable is the cap in force (tests lower it).
+enum { CACHE_MAX_FILE = 64 * 1024 * 1024 };
+extern long long g_cache_file_cap;
+extern int g_cache_full;             // the cap was reached in this opening
 
 extern GDBM_FILE g_cache_db;         // the open cache, null when closed
 extern char g_cache_version[4];      // "000" without a cache
@@ -19,7 +28,7 @@ GDBM_FILE cache_open(const char *path);
 // Closes the database and writes the clean-close marker; once per opening.
 void cache_close(GDBM_FILE db);
 // Stores value (length bytes and its NUL) under key; gdbm's result, 0 when
-// refused (no cache, bad length, a store already running).
+// refused (no cache, bad length, a store already running, the file's cap).
 int cache_store(GDBM_FILE db, const char *key, const char *value, int length);
 // Non-zero when key is stored.
 int cache_exists(GDBM_FILE db, const char *key);

@@ -183,6 +183,53 @@ TEST_F(CacheFile, StoreLimits)
     EXPECT_EQ(0, g_cache_record_length);
 }
 
+// Fault: the server decides how many records and profiles come, and each
+// was stored, so the database grew without end (a server sending records
+// without stop filled the disk). With the cap lowered to 2 MB: the records
+// are taken until the next could pass the cap, then every store is refused
+// for the rest of the opening, the file stays under the cap, and the version
+// is deleted (an incomplete cache must not be replayed as current); at the
+// next open the records kept are there, and a file over the cap is made anew.
+TEST_F(CacheFile, TheFileStaysUnderItsCap)
+{
+    struct Cap {
+        long long saved = g_cache_file_cap;
+        ~Cap() { g_cache_file_cap = saved; }
+    } cap;
+    g_cache_file_cap = 2 * 1024 * 1024;
+    g_cache_db = cache_open(db_.c_str());
+    ASSERT_TRUE(g_cache_db);
+    ASSERT_EQ(0, cache_store(g_cache_db, "version", "123", 3));
+    const std::string record(100000, 'r');
+    int kept = 0;
+    for (int i = 1; i <= 100 && !g_cache_full; i++)
+        if (cache_store(g_cache_db, ("D" + std::to_string(i)).c_str(), record.c_str(), (int)record.size()) == 0 &&
+            !g_cache_full)
+            kept = i;
+    ASSERT_EQ(1, g_cache_full) << "100 records of 100,000 bytes taken under a 2 MB cap";
+    EXPECT_GT(kept, 5);
+    EXPECT_TRUE(cache_exists(g_cache_db, ("D" + std::to_string(kept)).c_str()));
+    EXPECT_FALSE(cache_exists(g_cache_db, ("D" + std::to_string(kept + 1)).c_str()));
+    EXPECT_FALSE(cache_exists(g_cache_db, "version")) << "an incomplete cache keeps its version";
+    EXPECT_EQ(0, cache_store(g_cache_db, "version", "124", 3));
+    EXPECT_FALSE(cache_exists(g_cache_db, "version")) << "a store after the cap was reached";
+    cache_close(g_cache_db);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    ASSERT_TRUE(GetFileAttributesExA(db_.c_str(), GetFileExInfoStandard, &data));
+    EXPECT_LE((long long)data.nFileSizeLow, g_cache_file_cap);
+
+    g_cache_db = cache_open(db_.c_str());
+    ASSERT_TRUE(g_cache_db);
+    EXPECT_EQ(0, g_cache_full);
+    EXPECT_TRUE(cache_exists(g_cache_db, "D1"));
+    cache_close(g_cache_db);
+    g_cache_file_cap = 1024 * 1024; // the file is now over the cap in force
+    g_cache_db = cache_open(db_.c_str());
+    ASSERT_TRUE(g_cache_db);
+    EXPECT_FALSE(cache_exists(g_cache_db, "D1")) << "a file over its cap kept";
+    expect_usable(g_cache_db);
+}
+
 // --- replay through the dispatcher --------------------------------------
 
 struct Seen {
