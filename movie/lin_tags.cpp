@@ -3,6 +3,7 @@
 // the deal state holds them. Tags that act outside the deal (documents,
 // videos, items, linked files, language, program end) do nothing for text
 // from the network, and every name they take passes the file-name check.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -590,6 +591,19 @@ static void tag_free_play(const char *arg)
 
 // ---- outside the deal ----------------------------------------------------------
 
+// Whether the name ends in ".bmp" (any case).
+static bool names_bitmap(const char *name)
+{
+    const size_t n = strlen(name);
+    if (n <= 4)
+        return false;
+    const char *end = name + n - 4;
+    for (int i = 0; i < 4; i++)
+        if (tolower((unsigned char)end[i]) != ".bmp"[i])
+            return false;
+    return true;
+}
+
 // A name from the record that the host may open: local text only, a plain
 // file name (it stays inside the folder the host joins it to).
 static bool outside_name_ok(const char *name, size_t max_len)
@@ -1161,7 +1175,10 @@ void lin_execute_tag(int on_last_page, int text_flag, int tag)
             util_copy_text(g_lin_picture_name, sizeof g_lin_picture_name, arg);
         break;
     case LIN_BS:
-        if (arg[0] >= '0' && arg[0] <= '9' && util_is_plain_file_name(arg + 1, 255))
+        // Text from the network names only a bitmap: any other file of the
+        // folder would be read as a picture on its word.
+        if (arg[0] >= '0' && arg[0] <= '9' && util_is_plain_file_name(arg + 1, 255) &&
+            (local || names_bitmap(arg + 1)))
             open_item(LIN_OPEN_SLOT_PICTURE, arg[0] - '0', arg + 1);
         break;
     case LIN_DB:

@@ -202,6 +202,33 @@ TEST_F(MovieTest, LocalNamesThatLeaveTheirFolderAreRefused)
     EXPECT_EQ(rec.events.back(), "open:1:0:deal.bmp");
 }
 
+// Fault: a record from the network named any file of the folder (a saved
+// login, a profile) in "bs", and the program read it as a picture. From the
+// network only a bitmap's name is taken; a local movie keeps its choice.
+TEST_F(MovieTest, NetworkTextPutsOnlyBitmapsInThePictureSlots)
+{
+    const struct {
+        const char *text;
+        int source;
+        bool opens;
+    } cases[] = {
+        {"bs|1vrxver.ini|", LIN_SOURCE_NETWORK, false},
+        {"bs|2profile|", LIN_SOURCE_NETWORK, false},
+        {"bs|3bmp|", LIN_SOURCE_NETWORK, false},
+        {"bs|1pic.bmp|", LIN_SOURCE_NETWORK, true},
+        {"bs|2PIC.BMP|", LIN_SOURCE_NETWORK, true},
+        {"bs|1notes.txt|", LIN_SOURCE_LOCAL, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        rec.events.clear();
+        open(std::string(c.text) + "nt|x|", c.source);
+        const std::string name = std::string(c.text).substr(4, strlen(c.text) - 5);
+        const std::string opened = "open:" + std::to_string(LIN_OPEN_SLOT_PICTURE) + ":" + c.text[3] + ":" + name;
+        EXPECT_EQ(c.opens ? 1 : 0, (int)std::count(rec.events.begin(), rec.events.end(), opened));
+    }
+}
+
 // The main picture after each run: a "bm" opens its picture; stepping back
 // over it shows it again (the replay empties the name and the same "bm"
 // names it anew); a later "bm" without a name takes it away; stepping back
