@@ -66,6 +66,15 @@ HINSTANCE app_shell_execute(HWND owner, const char *verb, const char *file,
     return ShellExecuteA(owner, verb, file, parameters, folder, show);
 }
 
+BOOL app_disk_free_bytes(const char *folder, unsigned long long *free_bytes)
+{
+    ULARGE_INTEGER available;
+    if (!free_bytes || !GetDiskFreeSpaceExA(folder, &available, nullptr, nullptr))
+        return FALSE;
+    *free_bytes = available.QuadPart;
+    return TRUE;
+}
+
 // The signature of the publisher decides whether a downloaded installer may
 // run. The size and the checksum only repeat what the server said, so they
 // prove nothing about who made the file: a file nobody can vouch for is

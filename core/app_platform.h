@@ -23,6 +23,9 @@ HINSTANCE app_shell_execute(HWND owner, const char *verb, const char *file,
 // The code-signature test of a downloaded installer held open as file
 // (upg_verify_publisher_signature; see app_platform.cpp for Wine).
 BOOL app_verify_installer_signature(HANDLE file, const char *path);
+// GetDiskFreeSpaceExA: the bytes the caller may still write in folder.
+// False when the folder's disk cannot tell.
+BOOL app_disk_free_bytes(const char *folder, unsigned long long *free_bytes);
 // GetOpenFileNameA and GetSaveFileNameA: the common file dialogs.
 BOOL app_get_open_file_name(OPENFILENAMEA *record);
 BOOL app_get_save_file_name(OPENFILENAMEA *record);

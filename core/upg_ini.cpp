@@ -52,7 +52,15 @@ const char *upg_ini_read(const char *section, const char *key, char *out)
     return value;
 }
 
-void upg_ini_write(const char *section, const char *key, const char *value)
+bool upg_ini_write(const char *section, const char *key, const char *value)
 {
-    WritePrivateProfileStringA(section, key, key ? value : nullptr, ini_path());
+    if (!key)
+        value = nullptr;
+    char what[80];
+    snprintf(what, sizeof what, "vrxver.ini [%.30s] %.30s", section ? section : "",
+             key ? key : "");
+    if (!util_is_ini_text(section, what) || !util_is_ini_text(key, what) ||
+        !util_is_ini_text(value, what))
+        return false;
+    return WritePrivateProfileStringA(section, key, value, ini_path()) != FALSE;
 }

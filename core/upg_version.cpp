@@ -3,6 +3,7 @@
 #include "core/upg_version.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/lang_table.h"
@@ -63,6 +64,37 @@ int upg_split_offer(const char *text, size_t length, std::string fields[UPG_OFFE
         start = end + 1;
     }
     return count;
+}
+
+// 1..15 decimal digits: a number that fits a long long, without sign,
+// space or anything else around it.
+static bool is_digits(const std::string &text)
+{
+    if (text.empty() || text.size() > 15)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool upg_offer_is_valid(const std::string fields[UPG_OFFER_FIELDS], int count)
+{
+    if (fields == nullptr || count != UPG_OFFER_FIELDS)
+        return false;
+    for (int i : {0, 1, 2, 4, 5})
+        if (!is_digits(fields[i]))
+            return false;
+    const long long size = strtoll(fields[5].c_str(), nullptr, 10);
+    if (size < 1 || size > UPG_DOWNLOAD_CAP)
+        return false;
+    const std::string &key = fields[3];
+    if (key.empty() || key.size() > UPG_KEY_SIZE)
+        return false;
+    for (char c : key)
+        if ((unsigned char)c < 32 || (unsigned char)c > 126)
+            return false;
+    return true;
 }
 
 int upg_sub_code_result(int sub_code)

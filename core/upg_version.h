@@ -18,7 +18,12 @@ enum {
     UPG_OFFER_LIMIT = 1000,   // bytes after the sub-code of a download offer
     UPG_MESSAGE_LIMIT = 33004, // bytes after the sub-code of any upgrade message
     UPG_OFFER_FIELDS = 6,
+    UPG_KEY_SIZE = 64,        // the server's key of a download: 1..64 characters
 };
+
+// The most an installer download may come to, whatever the server offers or
+// the version ini says: 256 MB. The temp file never grows past it.
+const long long UPG_DOWNLOAD_CAP = 256LL * 1024 * 1024;
 
 // Server sub-codes of the upgrade message {15, 'o', sub-code}.
 enum {
@@ -56,6 +61,13 @@ std::string upg_compose_version_text(const char *version, const char *robot_vers
 // text has fewer. The last field runs to the end of the text.
 int upg_split_offer(const char *text, size_t length, std::string fields[UPG_OFFER_FIELDS]);
 
+// True when the offer's fields may be taken as they stand: all six present;
+// Major, Minor, Patch and CRC 1..15 digits; Size 1..15 digits, not 0 and at
+// most UPG_DOWNLOAD_CAP; ServerKey 1..UPG_KEY_SIZE printable ASCII characters
+// (32..126: no control character). Anything else is no offer at all: its text
+// must never reach the version ini.
+bool upg_offer_is_valid(const std::string fields[UPG_OFFER_FIELDS], int count);
+
 // The handler's answer for a sub-code: 2 for 0, 1 for 1..128 and 139..255,
 // else 0.
 int upg_sub_code_result(int sub_code);
@@ -79,8 +91,11 @@ std::string upg_progress_text();
 // value is copied there and out returned; else a shared buffer that the next
 // call overwrites.
 const char *upg_ini_read(const char *section, const char *key, char *out);
-// Writes a key; a null key deletes the whole section.
-void upg_ini_write(const char *section, const char *key, const char *value);
+// Writes a key; a null key deletes the whole section. A section, key or
+// value with a control character is refused (logged, the file unchanged):
+// a line break would start a section or key of its own. True when the
+// file took the write.
+bool upg_ini_write(const char *section, const char *key, const char *value);
 
 // Start-up: the version parts, the version ini's path, no download.
 void upg_set_client_version();

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "core/dbg_log.h"
+
 static char lower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
@@ -127,4 +129,18 @@ void util_wipe(void *data, size_t size)
     volatile unsigned char *p = (volatile unsigned char *)data;
     while (size--)
         *p++ = 0;
+}
+
+bool util_is_ini_text(const char *text, const char *what)
+{
+    if (text == nullptr)
+        return true;
+    for (const char *p = text; *p; p++) {
+        unsigned char c = (unsigned char)*p;
+        if (c < 32 || c == 127) {
+            DBG_WRITE(-1, "GEN", "Ini text with a control character refused: %s", what);
+            return false;
+        }
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 // Checks for text from outside (server, deal records, chat, received files)
-// before it becomes a path or a link the shell opens. Window-free.
+// before it becomes a path, a link the shell opens or a line of an ini
+// file. Window-free.
 #pragma once
 
 #include <cstddef>
@@ -30,3 +31,10 @@ void util_wipe(void *data, size_t size);
 // anything else: file links, UNC and drive paths, relative paths, other
 // schemes, control characters, a result that does not fit.
 bool util_check_url(const char *text, char *out, size_t out_size);
+
+// True when text may stand in an ini file as a section name, key or value:
+// no control character (bytes below 32, CR, LF and TAB among them, and 127),
+// so it stays on its line and cannot start a section or key of its own. A
+// null text passes (it writes nothing). A refused text is logged with what
+// names it ("[DOWNLOAD] Major"); the text itself is not logged.
+bool util_is_ini_text(const char *text, const char *what);

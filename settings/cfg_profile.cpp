@@ -67,6 +67,13 @@ bool cfg_write_key(int kind, const char *section, const char *key, const char *t
         snprintf(number, sizeof number, "%i", value);
         text = number;
     }
+    // Values can hold text from the server (the news address): a line
+    // break would start sections and keys of its own in the file.
+    char what[80];
+    snprintf(what, sizeof what, "profile [%.30s] %.30s", section ? section : "", key ? key : "");
+    if (!util_is_ini_text(section, what) || !util_is_ini_text(key, what) ||
+        !util_is_ini_text(text, what))
+        return false;
     if (WritePrivateProfileStringA(section, key, text, path))
         return true;
     // A fresh installation has no "profiles" folder yet: it is made at the

@@ -37,7 +37,8 @@ bool cfg_profiles_file(const char *file, char *out, size_t size);
 // Writes the key into the section of the file of the kind: the text, or the
 // value as "%i" when the text is null. True when the file took it; a failed
 // write (no such file kind, folder missing, read-only file, refused profile
-// name) changes nothing, is logged and returns false.
+// name, a section, key or text with a control character such as a line
+// break) changes nothing, is logged and returns false.
 bool cfg_write_key(int kind, const char *section, const char *key, const char *text, int value);
 
 // Reads the key from the override file when set, else from the file of the

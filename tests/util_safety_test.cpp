@@ -103,3 +103,33 @@ TEST(UtilSafety, Links)
     EXPECT_STREQ(small, "");
     EXPECT_FALSE(util_check_url(nullptr, small, sizeof small));
 }
+
+TEST(UtilSafety, IniText)
+{
+    // Catches a check that lets a line break, a lone CR or LF, a TAB or
+    // another control character through (each can start a section or key
+    // of its own in the file), or one that refuses ordinary text: spaces,
+    // '=' and '[' inside a value, bytes of the local code page.
+    struct Case {
+        const char *text;
+        bool passes;
+    } cases[] = {
+        {"https://news.example/today", true},
+        {"", true},
+        {"a = b [c]", true},
+        {"Caf\xe9 M\xfcller", true},
+        {"~", true},
+        {"x\r\n[NETWORK]", false},
+        {"x\n[INTERFACE]", false},
+        {"x\r[FILTERS]", false},
+        {"a\tb", false},
+        {"\x01", false},
+        {"end\x1f", false},
+        {"del\x7f", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.passes, util_is_ini_text(c.text, "test value"));
+    }
+    EXPECT_TRUE(util_is_ini_text(nullptr, "no value"));
+}

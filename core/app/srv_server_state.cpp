@@ -13,6 +13,7 @@
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/cache_store.h"
+#include "core/dbg_log.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
@@ -66,12 +67,20 @@ void player_status2(SrvFrame &f)
 }
 
 // 3: the news address, only with an embedded browser; an address longer
-// than the field is refused (a cut address would lead elsewhere).
+// than the field is refused (a cut address would lead elsewhere), and so is
+// anything but a web link: the address goes to the browser and into the
+// profile, where a line break would plant sections of its own.
 void news_address(SrvFrame &f)
 {
     const char *address = text_from(f, 3);
-    if (g_app_browser_ready && strlen(address) < sizeof g_srv_news_url)
-        util_copy_text(g_srv_news_url, sizeof g_srv_news_url, address);
+    if (!g_app_browser_ready || strlen(address) >= sizeof g_srv_news_url)
+        return;
+    char checked[SRV_NEWS_URL_SIZE + 8];
+    if (address[0] && !util_check_url(address, checked, sizeof checked)) {
+        DBG_WRITE(-1, "GEN", "%s", "News address from the server refused");
+        return;
+    }
+    util_copy_text(g_srv_news_url, sizeof g_srv_news_url, address);
 }
 
 // 4: the server's data version; a current cache is replayed.

@@ -103,16 +103,51 @@ std::string temp_installer_name()
     return name;
 }
 
+// True when the disk of the temp file's folder has room for the bytes
+// still to come and a margin besides: a download must not fill the disk
+// the user works on. A disk that cannot tell does not stop the download.
+bool room_for_download(const char *name, long long still_to_come)
+{
+    const unsigned long long margin = 16ull * 1024 * 1024;
+    std::string folder = name;
+    const size_t cut = folder.find_last_of("\\/");
+    folder = cut == std::string::npos ? "." : folder.substr(0, cut + 1);
+    unsigned long long free_bytes = 0;
+    if (!app_disk_free_bytes(folder.c_str(), &free_bytes))
+        return true;
+    return free_bytes >= (unsigned long long)(still_to_come > 0 ? still_to_come : 0) + margin;
+}
+
+// The size the download may reach: the offered one (from the offer, else
+// from the ini), never more than the cap.
+long long download_limit()
+{
+    return g_upg_download_size > 0 && g_upg_download_size < UPG_DOWNLOAD_CAP
+               ? g_upg_download_size
+               : UPG_DOWNLOAD_CAP;
+}
+
 void upg_request_chunk()
 {
     char name[UPG_INI_VALUE_SIZE], key[UPG_INI_VALUE_SIZE];
     upg_ini_read("DOWNLOAD", "CurrentFileTempFileName", name);
     upg_ini_read("DOWNLOAD", "ServerKey", key);
-    if (g_upg_download_size == 0)
-        g_upg_download_size = atoi(upg_ini_read("DOWNLOAD", "Size", nullptr));
+    if (g_upg_download_size == 0) {
+        // The ini may come from an older version or have been edited: a
+        // size past the cap is no size at all.
+        const long long size = strtoll(upg_ini_read("DOWNLOAD", "Size", nullptr), nullptr, 10);
+        g_upg_download_size = size > 0 && size <= UPG_DOWNLOAD_CAP ? (int)size : -1;
+    }
     g_upg_download_active = 1;
     const int offset = is_unset(name) ? -1 : file_size(name);
-    if (is_unset(name) || is_unset(key) || offset < 0) {
+    if (is_unset(name) || is_unset(key) || offset < 0 || g_upg_download_size < 0) {
+        if (g_upg_download_size < 0)
+            DBG_WRITE(-1, "GEN", "%s", "Upgrade download refused: its size is past the cap");
+        upg_discard_download();
+        return;
+    }
+    if (!room_for_download(name, download_limit() - offset)) {
+        DBG_WRITE(-1, "GEN", "%s", "Upgrade download refused: not enough free disk space");
         upg_discard_download();
         return;
     }
@@ -142,35 +177,44 @@ void on_offer(const char *text, int length)
 {
     if (length < 1 || length > UPG_OFFER_LIMIT)
         return;
+    std::string fields[UPG_OFFER_FIELDS];
+    const int count = upg_split_offer(text, (size_t)length, fields);
+    // Checked before anything is written: a field with a line break would
+    // plant sections of its own in the version ini (a [NETWORK] that sends
+    // the next start to another server).
+    if (!upg_offer_is_valid(fields, count)) {
+        DBG_WRITE(-1, "GEN", "%s", "Upgrade offer with bad fields refused");
+        return;
+    }
     upg_discard_download();
     const std::string name = temp_installer_name();
     static const char *const keys[UPG_OFFER_FIELDS] = {"Major", "Minor", "Patch",
                                                        "ServerKey", "CRC", "Size"};
-    std::string fields[UPG_OFFER_FIELDS];
-    const int count = upg_split_offer(text, (size_t)length, fields);
     for (int i = 0; i < count; i++)
         upg_ini_write("DOWNLOAD", keys[i], fields[i].c_str());
-    g_upg_download_size = count == UPG_OFFER_FIELDS ? atoi(fields[5].c_str()) : 0;
+    g_upg_download_size = atoi(fields[5].c_str());
     g_upg_download_received = 0;
-    upg_ini_write("DOWNLOAD", "CurrentFileTempFileName", name.c_str());
-    upg_ini_write("UPGRADE", "WIP", "Y");
-    if (count == UPG_OFFER_FIELDS)
-        upg_request_chunk();
-    else
+    // The temp file's name is the system's; one that would not stand in
+    // the ini ends the download before it starts.
+    if (!upg_ini_write("DOWNLOAD", "CurrentFileTempFileName", name.c_str())) {
         upg_discard_download();
+        return;
+    }
+    upg_ini_write("UPGRADE", "WIP", "Y");
+    upg_request_chunk();
 }
 
 // The chunk's data are the bytes after the sub-code less the last one. A
-// chunk that would carry the file past the offered size ends the download
-// too: the server cannot fill the disk beyond what it announced.
+// chunk that would carry the file past the offered size, or past the cap
+// whatever was offered, ends the download too: the server cannot fill the
+// disk beyond what it announced, nor announce more than the cap.
 void on_chunk(const char *data, int length)
 {
     char name[UPG_INI_VALUE_SIZE];
     upg_ini_read("DOWNLOAD", "CurrentFileTempFileName", name);
     const int count = length - 1;
     const int have = is_unset(name) ? 0 : file_size(name);
-    const bool too_big = g_upg_download_size > 0 && have >= 0 &&
-                         (long long)have + count > (long long)g_upg_download_size;
+    const bool too_big = have >= 0 && (long long)have + count > download_limit();
     FILE *file = is_unset(name) || count < 1 || too_big || have < 0 ? nullptr
                                                                     : fopen(name, "ab");
     size_t written = file ? fwrite(data, 1, (size_t)count, file) : 0;

@@ -33,6 +33,13 @@ HINSTANCE app_shell_execute(HWND, const char *, const char *file, const char *, 
     return (HINSTANCE)g_fake.shell_result;
 }
 
+BOOL app_disk_free_bytes(const char *folder, unsigned long long *free_bytes)
+{
+    g_fake.disk_folders.push_back(folder ? folder : "");
+    *free_bytes = g_fake.disk_free;
+    return TRUE;
+}
+
 BOOL app_verify_installer_signature(HANDLE, const char *path)
 {
     g_fake.signature_files.push_back(path ? path : "");

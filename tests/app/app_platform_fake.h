@@ -41,6 +41,10 @@ struct FakePlatform {
     time_t clock_seconds = 1700000000; // app_clock_seconds
     std::vector<FakeBox> boxes;
     std::vector<std::string> shell_files;
+    // app_disk_free_bytes: the folders asked about, and the free bytes
+    // answered (~0: plenty).
+    std::vector<std::string> disk_folders;
+    unsigned long long disk_free = ~0ull;
     // The installers whose signature was asked for, and the answer.
     std::vector<std::string> signature_files;
     BOOL signature_answer = FALSE;

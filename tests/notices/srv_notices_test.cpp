@@ -233,6 +233,14 @@ TEST_F(Notices, ServerStateSubCodes)
         {"3 too long an address is refused", nullptr,
          with({15, 'v', 3}, "https://" + std::string(600, 'a')),
          [] { EXPECT_STREQ("https://news.example/", g_srv_news_url); }},
+        // Catches an address that is only checked for length: its line
+        // breaks plant sections in the profile when it is saved there, and
+        // a link other than http or https reaches the browser.
+        {"3 address with a line break is refused", nullptr,
+         with({15, 'v', 3}, "https://x.example/\r\n[INTERFACE]\r\nWIDE_CLIENT=7"),
+         [] { EXPECT_STREQ("https://news.example/", g_srv_news_url); }},
+        {"3 a file link is refused", nullptr, with({15, 'v', 3}, "file:///C:/x.exe"),
+         [] { EXPECT_STREQ("https://news.example/", g_srv_news_url); }},
         {"3 without a browser", [] { g_app_browser_ready = 0; },
          with({15, 'v', 3}, "https://other/"),
          [] { EXPECT_STREQ("https://news.example/", g_srv_news_url); }},

@@ -16,6 +16,7 @@
 #include "core/app_state.h"
 #include "core/dbg_log.h"
 #include "core/net_link.h"
+#include "core/srv_state.h"
 #include "settings/cfg_catalogue.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_login.h"
@@ -268,6 +269,43 @@ TEST_F(Profile, NamesThatAreNoPlainFileNamesGetNoFile)
     if (find != INVALID_HANDLE_VALUE)
         FindClose(find);
     EXPECT_FALSE(file_exists(folder_ / "x.ini"));
+}
+
+// Faults caught: a value with a line break written as it stands (its lines
+// become sections and keys of their own, read before the user's), a lone
+// CR, LF or TAB let through, such a refusal not logged; and the save at the
+// session's end writing a news address that holds one.
+TEST_F(Profile, ValuesWithLineBreaksAreNotWritten)
+{
+    start_log();
+    login("Dana");
+    ASSERT_TRUE(cfg_write_key(1, "PROFILE", "LOBBY_NEWS", "https://news.example/", 0));
+    const std::string path = profile("Dana");
+    const std::string before = read_file(path);
+    for (const char *value : {"https://x.example/\r\n[INTERFACE]\r\nWIDE_CLIENT=7",
+                              "a\nb", "a\rb", "a\tb"}) {
+        SCOPED_TRACE(value);
+        EXPECT_FALSE(cfg_write_key(1, "PROFILE", "LOBBY_NEWS", value, 0));
+        EXPECT_EQ(before, read_file(path));
+    }
+    EXPECT_NE(std::string::npos,
+              log_text().find("Ini text with a control character refused: profile [PROFILE] "
+                              "LOBBY_NEWS"));
+
+    snprintf(g_srv_news_url, sizeof g_srv_news_url, "%s",
+             "https://x.example/\r\n[INTERFACE]\r\nWIDE_CLIENT=7\r\n[FILTERS]\r\nX=1");
+    cfg_save_settings();
+    g_srv_news_url[0] = '\0';
+    g_cfg_lobby_news[0] = '\0'; // the save took the address over
+    const std::string after = read_file(path);
+    const size_t first = after.find("[INTERFACE]");
+    ASSERT_NE(std::string::npos, first);
+    EXPECT_EQ(std::string::npos, after.find("[INTERFACE]", first + 1)) << "a second [INTERFACE]";
+    for (const IniLine &line : read_ini(path)) {
+        EXPECT_NE("X", line.key) << line.section;
+        if (line.key == "WIDE_CLIENT")
+            EXPECT_NE("7", line.value);
+    }
 }
 
 // Faults caught: the override not read for kind 1 or kind 2, writes sent to

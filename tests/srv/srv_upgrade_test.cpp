@@ -60,6 +60,8 @@ protected:
         g_fake.shell_files.clear();
         g_fake.signature_files.clear();
         g_fake.signature_answer = TRUE;
+        g_fake.disk_free = ~0ull;
+        g_fake.disk_folders.clear();
         g_fake.signature_hook = nullptr;
         g_fake.shell_result = 42;
         g_net_online = 1;
@@ -153,8 +155,9 @@ TEST_F(Upgrade, BrokenOffersAndChunksEndTheDownload)
         std::string text;
         bool ends;
     } cases[] = {
-        // Catches an offer without Size starting a download anyway.
-        {"offer without Size", 130, std::string("5,3,0,key8,77") + '\0', true},
+        // Catches an offer without Size starting a download anyway (it is
+        // no offer: the download under way goes on).
+        {"offer without Size", 130, std::string("5,3,0,key8,77") + '\0', false},
         // Catches a chunk of only the final byte counted as written.
         {"chunk without data", 133, "!", true},
         // Catches a server that grows the file past the offered size.
@@ -182,11 +185,89 @@ TEST_F(Upgrade, BrokenOffersAndChunksEndTheDownload)
         }
         feed(131, "");
     }
-    // The offer without Size kept its other fields only until the discard.
+    // An offer without Size writes none of its fields.
     offer("abc");
     feed(130, std::string("5,4,1,key9") + '\0');
-    EXPECT_EQ("0", ini("DOWNLOAD", "Major"));
+    EXPECT_EQ("3", ini("DOWNLOAD", "Minor"));
+    EXPECT_EQ("key7", ini("DOWNLOAD", "ServerKey"));
+    EXPECT_EQ("Y", ini("UPGRADE", "WIP"));
+}
+
+TEST_F(Upgrade, BadOffersLeaveTheVersionIniAsItWas)
+{
+    // Catches offer fields written as they came: a line break in any of
+    // them plants a [NETWORK] section (the next start connects where the
+    // server says), and letters or a size past the cap are no offer either.
+    const std::string plant = "\r\n[NETWORK]\r\nServerHostName1=evil.example\r\nServerPort1=4444";
+    const std::string over = std::to_string(UPG_DOWNLOAD_CAP + 1);
+    struct Case {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        {"line break in the key", "5,3,0,k" + plant + ",1,20"},
+        {"line break in Major", "5" + plant + ",3,0,k,1,20"},
+        {"line break in Size", "5,3,0,k,1,20" + plant},
+        {"letters in Minor", "5,3b,0,k,1,20"},
+        {"letters in CRC", "5,3,0,k,0x1f,20"},
+        {"size over the cap", "5,3,0,k,1," + over},
+    };
+    write_file("vrxver.ini", "[SYSTEM]\r\nLINUX_WINE=N\r\n[UPGRADE]\r\nWIP=N\r\n");
+    const std::string before = read_file("vrxver.ini");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        feed(130, c.text + std::string(1, 0));
+        EXPECT_EQ(before, read_file("vrxver.ini"));
+        EXPECT_EQ(0, g_upg_download_active) << "no chunk asked for";
+    }
+    // A fresh reader of the file (the next start) finds no server there.
+    char host[64] = "";
+    GetPrivateProfileStringA("NETWORK", "ServerHostName1", "none", host, sizeof host,
+                             (base_ + "\\" + folder_ + "\\vrxver.ini").c_str());
+    EXPECT_STREQ("none", host);
+}
+
+TEST_F(Upgrade, DownloadStopsAtTheCapAndWithoutRoomOnDisk)
+{
+    // Catches a download bounded only by the size the ini (or the server)
+    // announces: a Size past the cap left in the ini lets the file grow on.
+    const std::string name = base_ + "\\" + folder_ + "\\vrxbig.exe";
+    HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    LARGE_INTEGER end;
+    end.QuadPart = UPG_DOWNLOAD_CAP; // sparse: no disk used
+    ASSERT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+    CloseHandle(file);
+    upg_ini_write("UPGRADE", "WIP", "Y");
+    upg_ini_write("DOWNLOAD", "CurrentFileTempFileName", name.c_str());
+    upg_ini_write("DOWNLOAD", "ServerKey", "k");
+    upg_ini_write("DOWNLOAD", "Size", "2000000000");
+    chunk("xy");
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data)) {
+        EXPECT_EQ((DWORD)UPG_DOWNLOAD_CAP, data.nFileSizeLow) << "the chunk was written";
+        DeleteFileA(name.c_str());
+    }
     EXPECT_EQ("N", ini("UPGRADE", "WIP"));
+    EXPECT_EQ("0", ini("DOWNLOAD", "Size"));
+
+    // Catches a download that fills the disk: the room for the whole
+    // installer and a 16 MB margin is checked in the temp file's folder
+    // before a chunk is asked for.
+    g_fake.disk_folders.clear();
+    g_fake.disk_free = 16 * 1024 * 1024 + 29;
+    offer(std::string(30, 'd'));
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    ASSERT_FALSE(g_fake.disk_folders.empty()) << "free space not asked for";
+    EXPECT_EQ(temp, g_fake.disk_folders.back());
+    EXPECT_EQ(0, g_upg_download_active) << "the download was refused";
+    EXPECT_EQ("N", ini("UPGRADE", "WIP"));
+    EXPECT_EQ("0", ini("DOWNLOAD", "CurrentFileTempFileName"));
+    g_fake.disk_free = 16 * 1024 * 1024 + 30;
+    offer(std::string(30, 'd'));
+    EXPECT_EQ(1, g_upg_download_active) << "room for exactly the installer and the margin";
+    EXPECT_EQ("Y", ini("UPGRADE", "WIP"));
 }
 
 TEST_F(Upgrade, EqualServerVersionClearsWip)

@@ -62,6 +62,46 @@ TEST(UpgVersion, OfferSplitsIntoAtMostSixFields)
     }
 }
 
+TEST(UpgVersion, OnlyAWellFormedOfferIsValid)
+{
+    // Catches an offer whose fields would plant text in the version ini (a
+    // line break in any field), a number field with letters, a sign or
+    // spaces, a size past the cap or of nothing, a key that is empty, too
+    // long or holds a control character, and a short offer taken.
+    const std::string cap = std::to_string(UPG_DOWNLOAD_CAP);
+    const std::string over = std::to_string(UPG_DOWNLOAD_CAP + 1);
+    struct Case {
+        std::vector<std::string> fields;
+        bool valid;
+    } cases[] = {
+        {{"5", "3", "0", "key7", "3735928559", "123456"}, true},
+        {{"5", "3", "0", "Key-7 b/c.d", "0", cap}, true},
+        {{"5", "3", "0", std::string(UPG_KEY_SIZE, 'k'), "1", "1"}, true},
+        {{"5", "3", "0", std::string(UPG_KEY_SIZE + 1, 'k'), "1", "1"}, false},
+        {{"5", "3", "0", "", "1", "1"}, false},
+        {{"5", "3", "0", "k\r\n[NETWORK]\r\nServerHostName1=evil.example", "1", "1"}, false},
+        {{"5\r\n[NETWORK]", "3", "0", "k", "1", "1"}, false},
+        {{"5", "3", "0", "k\tx", "1", "1"}, false},
+        {{"5", "3", "0", "k", "1", "1\n[NETWORK]"}, false},
+        {{"5", "3a", "0", "k", "1", "1"}, false},
+        {{"5", "3", "0", "k", "12x", "1"}, false},
+        {{"5", "3", "0", "k", "1", "-1"}, false},
+        {{"5", "3", "0", "k", "1", " 1"}, false},
+        {{"5", "3", "0", "k", "1", "0"}, false},
+        {{"5", "3", "0", "k", "1", over}, false},
+        {{"5", "3", "0", "k", "1", "99999999999999999999"}, false},
+        {{"", "3", "0", "k", "1", "1"}, false},
+        {{"5", "3", "0", "k", "1"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fields[3] + " / " + (c.fields.size() > 5 ? c.fields[5] : "none"));
+        std::string fields[UPG_OFFER_FIELDS];
+        for (size_t i = 0; i < c.fields.size(); i++)
+            fields[i] = c.fields[i];
+        EXPECT_EQ(c.valid, upg_offer_is_valid(fields, (int)c.fields.size()));
+    }
+}
+
 TEST(UpgVersion, SubCodeAnswers)
 {
     // Catches the edges of the two answer ranges.
