@@ -101,21 +101,22 @@ protected:
 } // namespace
 
 // Faults caught: offer fields written to vrxver.ini as they came, so that a
-// line break in the server's key plants a [NETWORK] section (the next start
-// would connect to the host the server names), or a number field with
-// letters taken.
+// line break in the size or the server's key plants a [NETWORK] section
+// (the next start would connect to the host the server names), or an offer
+// with letters in a number field taken: no bad offer writes anything.
 TEST_F(PlantedIni, UpgradeOfferCannotPlantANetworkSection)
 {
     const std::string ini = exe_.folder() / "vrxver.ini";
     const std::string before = read_file(ini);
-    const std::string planted =
-        "5,3,0,k\r\n[NETWORK]\r\nServerHostName1=evil.example\r\nServerPort1=4444\r\n"
-        "[SYSTEM]\r\nBROWSER_TYPE=B,1,20";
+    const std::string plant = "\r\n[NETWORK]\r\nServerHostName1=evil.example\r\nServerPort1=4444"
+                              "\r\n[SYSTEM]\r\nBROWSER_TYPE=B";
+    std::string offers;
+    for (const std::string &offer : {"5,3,0,k,1,20" + plant, "5,3,0,k" + plant + ",1,20",
+                                     std::string("5,3,0,k,1x,20")})
+        offers += "send 0f6f82" + hex_text(offer) + "00\n";
     WireServer server("planted_offer");
     ASSERT_TRUE(server.start(exe_.listen_line() + "accept 30000\nexpect " + kNotesRequest +
-                                 " 20000\nsend 0f6f82" + hex_text(planted) + "00\nsend 0f6f82" +
-                                 hex_text("5\r\n[NETWORK]\r\nServerPort1=4444,3,0,k,1x,20") +
-                                 "00\nsend " + kPing + "\nexpect " + kPong +
+                                 " 20000\n" + offers + "send " + kPing + "\nexpect " + kPong +
                                  " 20000\nwait_file planted_ini.go 60000\n",
                              90));
     ASSERT_TRUE(exe_.start_and_log_in("alice", "secret")) << "no LOGIN dialog";
@@ -168,6 +169,7 @@ TEST_F(PlantedIni, NewsAddressCannotPlantProfileSections)
     EXPECT_FALSE(now.keys.count("INTERFACE/PLANTED")) << after;
     EXPECT_FALSE(now.keys.count("FILTERS/PLANTED")) << after;
     EXPECT_FALSE(now.keys.count("PROFILE/PLANTED")) << after;
-    EXPECT_NE("7", now.keys.count("INTERFACE/WIDE_CLIENT") ? now.keys.at("INTERFACE/WIDE_CLIENT") : "");
+    const auto wide = now.keys.find("INTERFACE/WIDE_CLIENT");
+    EXPECT_TRUE(wide == now.keys.end() || wide->second != "7");
     EXPECT_EQ(std::string::npos, after.find("news.example")) << "the address was refused";
 }
