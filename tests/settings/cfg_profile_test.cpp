@@ -303,8 +303,9 @@ TEST_F(Profile, ValuesWithLineBreaksAreNotWritten)
     EXPECT_EQ(std::string::npos, after.find("[INTERFACE]", first + 1)) << "a second [INTERFACE]";
     for (const IniLine &line : read_ini(path)) {
         EXPECT_NE("X", line.key) << line.section;
-        if (line.key == "WIDE_CLIENT")
+        if (line.key == "WIDE_CLIENT") {
             EXPECT_NE("7", line.value);
+        }
     }
 }
 
