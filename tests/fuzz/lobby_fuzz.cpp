@@ -2,17 +2,18 @@
 // reader, the rest is a run of messages (parted by fuzz_msg::SEP0 SEP1),
 // each in a block of exactly its length:
 //   0 lines of the two line lists (a message's first byte: even the article
-//     list, odd the second list; the rest the line), each list sorted by
-//     the column in bits 3-4 of the first input byte after every line;
+//     list, odd the second list, bit 1 the list sorted after the line by
+//     the column in bits 3-4 of the first input byte; the rest the line);
 //   1 the match header of an upload text (the first byte of the message the
 //     room given for the header);
 //   2 lobby-table messages (type 9) read and applied to the lobby's model
 //     with the user as the player of the next byte, each step's hooks
-//     doing nothing.
+//     doing nothing (players 50 to 59 sit in a lecture's audience).
 // Afterwards the lists and the table records must still hold together: the
 // counts within their tables, the orders a permutation of the lines, every
 // table reached from its host and every player's table in the list.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -54,12 +55,15 @@ void line_lists(uint8_t mode, const uint8_t *data, size_t size)
         if (piece.second < 1)
             continue;
         fuzz_msg::Exact m(piece.first + 1, piece.second - 1);
+        const bool sort = piece.first[0] & 2;
         if (piece.first[0] % 2 == 0) {
             lobby_first_list_take(m.text(), (int)m.size);
-            lobby_sort_article_list(column);
+            if (sort)
+                lobby_sort_article_list(column);
         } else {
             lobby_second_list_take(m.text(), (int)m.size);
-            lobby_sort_view9_list(column);
+            if (sort)
+                lobby_sort_view9_list(column);
         }
         check_list(g_srv_first_list, g_srv_first_list_count, g_lobby_first_list_order);
         check_list(g_srv_second_list, g_lobby_line_list_count, g_lobby_second_list_order);
@@ -83,12 +87,18 @@ void match_header(const uint8_t *data, size_t size)
     }
 }
 
-// A fresh session: no tables, no names, no counts.
-void reset_lobby()
+// A fresh session: no tables, no counts, nobody at a table. Only the
+// players the messages named are cleared (the tables are big). Players 1 to
+// 99 have names, 50 to 59 sit in a lecture's audience.
+void reset_lobby(const std::set<int> &players)
 {
     lobby_free_table_list();
-    memset(g_srv_player_table, 0, sizeof g_srv_player_table);
-    memset(g_srv_player_in_lecture, 0, sizeof g_srv_player_in_lecture);
+    for (int p : players)
+        g_srv_player_table[p] = nullptr;
+    for (int p = 1; p < 100; p++) {
+        snprintf(g_srv_player_names[p], SRV_NAME_SIZE, "P%d", p);
+        g_srv_player_in_lecture[p] = p >= 50 && p < 60;
+    }
     g_lobby_team_match_people = g_lobby_pairs_people = 0;
     g_lobby_host_left_notice = 0;
     g_lobby_shown_table_count = 0;
@@ -122,10 +132,10 @@ void table_messages(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return;
-    reset_lobby();
+    std::set<int> players;
+    reset_lobby(players);
     g_net_own_player = data[0];
     const LobbyTableEventHooks hooks{};
-    std::set<int> players;
     for (auto &piece : fuzz_msg::split(data + 1, size - 1)) {
         fuzz_msg::Exact m(piece.first, piece.second);
         SrvTableMessage message;
@@ -137,7 +147,7 @@ void table_messages(const uint8_t *data, size_t size)
                 players.insert(p);
         check_tables(players);
     }
-    reset_lobby();
+    reset_lobby(players);
 }
 
 } // namespace

@@ -171,6 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         g_deal_first_board = 1 + data[0] % 8;
         g_deal_last_board = g_deal_first_board + data[0] / 8 * 3;
         fuzz_msg::Exact m(data + 1, size - 1);
+        // Boards outside first..last keep what they held: none here.
+        memset(g_match_room_board_pos, 0xff, sizeof g_match_room_board_pos);
         for (int room = 0; room < 2; room++) {
             match_find_room_boards(m.text(), (int)m.size, room, mode & 8);
             for (int pos : g_match_room_board_pos[room])
