@@ -8,10 +8,13 @@
 //     room given for the header);
 //   2 lobby-table messages (type 9) read and applied to the lobby's model
 //     with the user as the player of the next byte, each step's hooks
-//     doing nothing (players 50 to 59 sit in a lecture's audience).
+//     doing nothing (players 50 to 59 sit in a lecture's audience), mixed
+//     with tournament messages (15 'u') that make and drop the records the
+//     tournament tables are counted in.
 // Afterwards the lists and the table records must still hold together: the
 // counts within their tables, the orders a permutation of the lines, every
-// table reached from its host and every player's table in the list.
+// table reached from its host, every player's table and every team match's
+// room table in the list.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,7 @@
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
 #include "tests/fuzz/fuzz_messages.h"
+#include "tourney/trn_records.h"
 
 namespace {
 
@@ -126,6 +130,9 @@ void check_tables(const std::set<int> &players)
         check(listed.count(t) == 1);
     for (int p : players)
         check(!g_srv_player_table[p] || listed.count(g_srv_player_table[p]) == 1);
+    for (const TourneyRecord *t = g_trn_first; t; t = t->next)
+        for (const TableRecord *room : t->team_tables)
+            check(!room || listed.count(room) == 1);
 }
 
 void table_messages(const uint8_t *data, size_t size)
@@ -138,6 +145,11 @@ void table_messages(const uint8_t *data, size_t size)
     const LobbyTableEventHooks hooks{};
     for (auto &piece : fuzz_msg::split(data + 1, size - 1)) {
         fuzz_msg::Exact m(piece.first, piece.second);
+        if (m.size >= 2 && m.bytes()[0] == 15 && m.bytes()[1] == 'u') {
+            trn_handle_tourney_message(m.text(), (int)m.size);
+            check_tables(players);
+            continue;
+        }
         SrvTableMessage message;
         if (!srv_read_table_message(m.bytes(), (int)m.size, &message))
             continue;
@@ -148,6 +160,8 @@ void table_messages(const uint8_t *data, size_t size)
         check_tables(players);
     }
     reset_lobby(players);
+    trn_free_tourney_records();
+    trn_free_option_items();
 }
 
 } // namespace
