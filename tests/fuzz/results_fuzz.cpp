@@ -2,13 +2,15 @@
 // byte chooses the reader (its upper bits the setting), the rest is the text:
 //   0 result lines (a run, parted by fuzz_msg::SEP0 SEP1) into the rows;
 //     bit 3 broadcast mode, bit 4 inside an event, bit 5 a team match;
-//   1 team-match table results against records of keys 1 to 3 (the key
-//     from the byte after the first; bit 3 a team match);
+//   1 table results (a run) against records of keys 1 to 3, or with bit 3
+//     in a team match against the event's 64 records; the next byte, modulo
+//     8, is where the key starts in each message;
 //   2 the team-and-player list;
 //   3 the room boards of a match text (exact length, no NUL), boards from
 //     the next byte;
-//   4 a room's auction (bits 3-4 the room, the next byte the board);
-//   5 a result text into a row.
+//   4 a room's auction (bits 3 and up, modulo 3, less 1: the room, -1 the
+//     whole text; the next byte the board);
+//   5 to 7 a result text into a row.
 // Texts the readers take NUL-terminated end with the block's last byte.
 // Afterwards the rows and their texts must stay within their tables.
 #include <cstdint>
