@@ -442,6 +442,12 @@ void standings(TourneyRecord *t, Reader &r)
 
 void option_items(Reader &r)
 {
+    // A bare message has no category byte: nothing to replace or add.
+    if (r.at_end()) {
+        if (g_trn_record_effects.log_line)
+            g_trn_record_effects.log_line("Tourney option items without a category ignored");
+        return;
+    }
     const int category = (unsigned char)*r.pos;
     TourneyOptionItem *last = g_trn_option_items;
     while (last && last->next)

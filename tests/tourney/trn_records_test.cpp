@@ -465,6 +465,19 @@ TEST_F(TrnRecords, OptionItemsReplaceTheirCategory)
     EXPECT_STREQ("", d->value);
 }
 
+// Catches a bare option-items message (no category byte) read one byte past
+// its end, or taken as a category that wipes or adds items; it is refused
+// with a log line. The message sits in a buffer of exactly its three bytes.
+TEST_F(TrnRecords, ABareOptionItemsMessageIsRefused)
+{
+    send(20, "1\t10\t2\tLabel A\tsecond\tprompt A");
+    send(message(20, ""));
+    ASSERT_NE(nullptr, g_trn_option_items);
+    EXPECT_EQ(10, g_trn_option_items->id);
+    EXPECT_EQ(nullptr, g_trn_option_items->next);
+    EXPECT_EQ((std::vector<std::string>{"Tourney option items without a category ignored"}), g_calls.log);
+}
+
 // Catches sub-codes routed to the wrong place: the entry and progress
 // events go to their hook (7 and 8 even for an unknown id), the small flags
 // change only what they name, the current record is repainted.
