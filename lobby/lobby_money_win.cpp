@@ -375,7 +375,8 @@ void lobby_load_money_deal(const char *text)
     g_app_text_length = (int)strnlen(g_lin_movie_text, APP_MOVIE_TEXT_SIZE);
     tbl_end_trick_pause();
     g_net_claim_state = -1;
-    lin_run_movie(1);
+    // The server's deal: it may set the table, never act outside it.
+    lin_run_movie(1, LIN_SOURCE_NETWORK);
     tbl_set_all_hands_visible(-1);
     g_tbl_replay_mode = replay_mode;
     res_finish_board();

@@ -232,8 +232,11 @@ int open_movie()
         fail(k_empty, nullptr);
     else if (deals == 0)
         fail(k_no_deal, nullptr);
-    g_lin_language_allowed = 1;
-    lin_run_movie(1);
+    // A file the user opened runs with local trust and may choose the
+    // language; text its caller put in memory keeps the source it came with.
+    const int source = g_lin_text_in_memory ? lin_loaded_source() : LIN_SOURCE_LOCAL;
+    g_lin_language_allowed = source == LIN_SOURCE_LOCAL;
+    lin_run_movie(1, source);
     // A team match opens on its first board: the page of its header (vg,
     // rs, pn) before the first board marker shows no deal, and this viewer
     // has no score sheet to choose a board from.

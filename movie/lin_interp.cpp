@@ -207,8 +207,18 @@ static void store_pause_seconds(int seconds)
     }
 }
 
-void lin_run_movie(int step)
+int lin_loaded_source()
 {
+    return g_lin_text_source == LIN_SOURCE_LOCAL ? LIN_SOURCE_LOCAL : LIN_SOURCE_NETWORK;
+}
+
+void lin_run_movie(int step, int source)
+{
+    // The caller names the text's source on every run: text from the server
+    // must never keep the trust of the last file the user opened.
+    g_lin_text_source = source == LIN_SOURCE_LOCAL ? LIN_SOURCE_LOCAL : LIN_SOURCE_NETWORK;
+    if (g_lin_text_source != LIN_SOURCE_LOCAL)
+        g_lin_language_allowed = 0;
     g_lin_run_count++;
     if (g_lin_tag_table[0][0] == 0)
         lin_fill_tag_table();
@@ -502,7 +512,7 @@ void movie_continue()
     if (!g_prob_deal_list_open)
         g_lin_title_given = 0;
     int page = g_lin_paused_page < 1 ? 1 : g_lin_paused_page;
-    lin_run_movie(page + 1000);
+    lin_run_movie(page + 1000, lin_loaded_source());
 }
 
 // The lesson code fills the question state through the host (the table window's

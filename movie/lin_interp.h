@@ -65,7 +65,15 @@ inline int lin_board_first_page(int board)
 void lin_load_movie(const char *text, size_t length, int source);
 
 void lin_reset_movie();
-void lin_run_movie(int step);
+// Runs the loaded text: step < 1 restarts and replays to page -step, 1-1000
+// runs page step, above 1000 resumes page step - 1000. source is the
+// text's trust (LinTextSource): server text passes
+// LIN_SOURCE_NETWORK, a file the user opened LIN_SOURCE_LOCAL, and a step
+// of the text already loaded passes lin_loaded_source(). The source stays
+// with the text for the steps that follow.
+void lin_run_movie(int step, int source);
+// The source of the text now loaded (the last run's or load's).
+int lin_loaded_source();
 void movie_continue();
 
 // Executes one item whose argument stands in g_lin_tag_arg.

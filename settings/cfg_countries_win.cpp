@@ -65,7 +65,7 @@ void cfg_show_lobby_news_text()
     // Server text: it may set the deal shown, never act outside it.
     lin_load_movie(g_lobby_news_text, length, LIN_SOURCE_NETWORK);
     util_copy_text(g_cfg_lobby_news, sizeof g_cfg_lobby_news, g_lobby_news_text);
-    lin_run_movie(-1);
+    lin_run_movie(-1, LIN_SOURCE_NETWORK);
     // Back to the page the lobby was on when it left its home view; a step
     // that no longer moves ends the walk.
     if (g_lin_step_count == 0)

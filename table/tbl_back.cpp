@@ -477,7 +477,7 @@ void tbl_back_command(HWND window, int command)
         g_cfg_show_played_cards = -1;
         if (g_app_text_buffer_b)
             g_app_text_buffer_b[0] = 0;
-        lin_run_movie(-1);
+        lin_run_movie(-1, lin_loaded_source());
         tbl_request_repaint(0);
         return;
     }

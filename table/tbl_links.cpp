@@ -317,7 +317,7 @@ void goto_linked_deal(int start)
     g_lin_target_step = -1;
     g_lin_seek_state = 1;
     const int value = app_variation_current_value();
-    lin_run_movie(value > 0 ? -value : (g_lin_last_page > 1 ? -g_lin_last_page : -1));
+    lin_run_movie(value > 0 ? -value : (g_lin_last_page > 1 ? -g_lin_last_page : -1), lin_loaded_source());
     for (int steps = 0; steps < 3000 * 100 && g_lin_seek_state == 1 && g_lin_resume_pos > 0 &&
                         !g_tbl_rewind_stop;
          steps++)

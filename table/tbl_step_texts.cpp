@@ -33,7 +33,7 @@ void tbl_show_step_annotation(int step)
     // restart the whole movie at every step.
     if (step == 0 && !g_app_variation_cursor)
         return;
-    lin_run_movie(step);
+    lin_run_movie(step, lin_loaded_source());
 }
 
 void tbl_open_annotation_window()

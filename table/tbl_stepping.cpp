@@ -119,7 +119,7 @@ void replay_movie_to(int target)
     const int saved_mode = g_tbl_replay_mode;
     g_tbl_replay_mode = 2;
     g_tbl_skip_pauses = 1;
-    lin_run_movie(g_lin_last_page > 1 ? -g_lin_last_page : -1);
+    lin_run_movie(g_lin_last_page > 1 ? -g_lin_last_page : -1, lin_loaded_source());
     g_tbl_skip_pauses = 0;
     g_lin_target_step = -1;
     g_tbl_replay_mode = saved_mode;
@@ -203,7 +203,7 @@ void tbl_step_forward()
         // A movie paused mid-way goes on to its next stop.
         movie_continue_and_update();
         if (g_lin_resume_pos == 0 && g_net_online == 1 && g_lobby_view == 0 && g_lin_run_state != 3)
-            lin_run_movie(-1);
+            lin_run_movie(-1, lin_loaded_source());
         tbl_update_nav_buttons();
         show_board_caption();
         if (g_lobby_problem_layout == 1)

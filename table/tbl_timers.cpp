@@ -213,7 +213,7 @@ static void on_movie_pause_tick(HWND window)
             app_empty_hook();
         }
         if (g_lin_resume_pos == 0)
-            lin_run_movie(-1);
+            lin_run_movie(-1, lin_loaded_source());
         tbl_request_repaint(0);
     }
     if (g_lobby_news_window)

@@ -50,7 +50,7 @@ void tbl_show_problem_text()
         return;
     if (g_app_bubble_prompt == 1) {
         // Shown already: the explanation starts again at its first page.
-        lin_run_movie(-1);
+        lin_run_movie(-1, lin_loaded_source());
         tbl_update_contents_buttons();
         return;
     }
@@ -67,7 +67,7 @@ void tbl_show_problem_text()
     tbl_enable_nav_button(4, 0);
     g_trainer_document_mode = 2;
     tbl_update_claim_button();
-    lin_run_movie(1);
+    lin_run_movie(1, lin_loaded_source());
     tbl_update_bigdeal_button();
     tbl_update_contents_buttons();
 }

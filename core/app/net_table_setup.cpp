@@ -534,7 +534,7 @@ void net_set_up_own_table(TableRecord *table)
     g_lin_deal_started = 1;
     // 8-10: the empty deal, the scores and the buttons.
     res_clear_board_records();
-    lin_run_movie(-1);
+    lin_run_movie(-1, LIN_SOURCE_NETWORK);
     g_deal_auction_seat = 0;
     if (g_setup_table_type == LOBBY_TYPE_TEACHING)
         tbl_set_all_hands_visible(-1);
@@ -654,7 +654,7 @@ int net_set_up_own_join(TableRecord *table)
     g_srv_deal_running = 0;
     const int replay = g_tbl_replaying;
     g_tbl_replaying = 1;
-    lin_run_movie(-1);
+    lin_run_movie(-1, LIN_SOURCE_NETWORK);
     g_tbl_replaying = replay;
     g_deal_auction_seat = 0;
     g_app_bubble_prompt = 1;
@@ -708,7 +708,7 @@ void net_end_teaching_table(const TableRecord *table)
     set_movie_text(k_leave_end);
     g_lin_deal_started = 0;
     g_paint_link_count = -1;
-    lin_run_movie(1);
+    lin_run_movie(1, LIN_SOURCE_NETWORK);
     reset_table_state();
     g_lobby_table_tab = 0;
     g_tbl_kibitz_seat = 0;
@@ -764,7 +764,7 @@ void leave_form()
     set_movie_text(k_leave_end);
     g_lin_deal_started = 0;
     g_paint_link_count = -1;
-    lin_run_movie(1);
+    lin_run_movie(1, LIN_SOURCE_NETWORK);
     g_app_bubble_prompt = 1;
     g_setup_deal_set_active = 0;
     g_srv_teaching_view_pending = 0;
@@ -871,7 +871,7 @@ void close_form()
     g_tbl_kibitz_seat = 0;
     restore_list_position(1);
     app_destroy_window(g_movie_window);
-    lin_run_movie(1);
+    lin_run_movie(1, LIN_SOURCE_NETWORK);
     g_tbl_full_repaint = 1;
     g_lobby_full_redraw = 1;
     tbl_request_repaint(1);

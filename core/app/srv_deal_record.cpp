@@ -284,9 +284,7 @@ void run_and_update(int kind, const std::string &text, bool announce)
     g_deal_phase = 0;
     const int saved_deal_started = g_lin_deal_started;
     const int saved_set_active = g_setup_deal_set_active;
-    g_lin_text_source = LIN_SOURCE_NETWORK;
-    g_lin_language_allowed = 0;
-    lin_run_movie(1);
+    lin_run_movie(1, LIN_SOURCE_NETWORK);
     g_srv_claim_scored = 0;
 
     const bool auction_not_started =
@@ -444,8 +442,7 @@ void restore_broadcast(char &room)
     if (status.result == SRV_STATUS_OK) {
         util_copy_text(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, status.record.c_str());
         g_app_text_length = (int)strnlen(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE);
-        g_lin_text_source = LIN_SOURCE_NETWORK;
-        lin_run_movie(1);
+        lin_run_movie(1, LIN_SOURCE_NETWORK);
         util_copy_text(g_srv_operator_extra_text, SRV_EXTRA_TEXT_SIZE, status.extra.c_str());
         if (g_srv_operator_extra_text[0])
             upload_operator_movie();
@@ -583,8 +580,7 @@ SrvStep complete_long_record()
         lobby_show_banner();
         if (g_lobby_in_audience || item) {
             res_close_result_popup();
-            g_lin_text_source = LIN_SOURCE_NETWORK;
-            lin_run_movie(-1);
+            lin_run_movie(-1, LIN_SOURCE_NETWORK);
             if (lobby_is_own_profile_shown() || item)
                 tbl_update_nav_buttons();
         }

@@ -480,7 +480,7 @@ void net_replay_table_record()
     const int mode = g_tbl_replay_mode, sent = g_net_board_result_sent;
     g_tbl_replay_mode = 2;
     g_net_board_result_sent = 1;
-    lin_run_movie(1);
+    lin_run_movie(1, LIN_SOURCE_NETWORK);
     g_tbl_replay_mode = mode;
     g_net_board_result_sent = sent;
 }

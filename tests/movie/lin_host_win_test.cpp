@@ -28,7 +28,7 @@ protected:
     {
         lin_load_movie(text.data(), text.size(), LIN_SOURCE_LOCAL);
         lin_reset_movie();
-        lin_run_movie(-1);
+        lin_run_movie(-1, LIN_SOURCE_LOCAL);
     }
 };
 

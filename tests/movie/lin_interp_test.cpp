@@ -87,12 +87,12 @@ TEST_F(MovieTest, LastPageOnlyTagsDoNotActWhileEarlierPagesReplay)
     g_lin_page_pos[2] = (int)page2;
     lin_reset_movie();
 
-    lin_run_movie(-2);                        // page 1 replayed, page 2 shown
+    lin_run_movie(-2, LIN_SOURCE_LOCAL);      // page 1 replayed, page 2 shown
     EXPECT_EQ(commentary(), "page two");
     EXPECT_EQ(g_lin_shown_dealer, 1);
     EXPECT_EQ(rec.count_prefix("open:"), 0);
 
-    lin_run_movie(-1);                        // page 1 is now the last page
+    lin_run_movie(-1, LIN_SOURCE_LOCAL);      // page 1 is now the last page
     EXPECT_EQ(g_lin_shown_dealer, 2);
     EXPECT_EQ(rec.count_prefix("open:"), 2);
 }
@@ -270,7 +270,7 @@ TEST_F(MovieTest, LinkedFileOpensAfterTheRunAndStopsASeek)
     lin_load_movie("nt|a|lf|next.lin|nt|b|", 22, LIN_SOURCE_LOCAL);
     lin_reset_movie();
     g_lin_seek_state = 1;
-    lin_run_movie(-1);
+    lin_run_movie(-1, LIN_SOURCE_LOCAL);
     EXPECT_EQ(g_lin_seek_state, 2);
     EXPECT_EQ(rec.count_prefix("link:"), 0);
     g_lin_seek_state = 0;
@@ -292,7 +292,7 @@ TEST_F(MovieTest, LinksThatCutThePageShortPassNoStep)
     lin_load_movie(seek, sizeof seek - 1, LIN_SOURCE_LOCAL);
     lin_reset_movie();
     g_lin_seek_state = 1;
-    lin_run_movie(-1);
+    lin_run_movie(-1, LIN_SOURCE_LOCAL);
     EXPECT_EQ(g_lin_seek_state, 2);
     EXPECT_EQ(g_lin_step_count, 0);
     EXPECT_EQ(g_lin_page_steps[1], 0);

@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     double run = seconds([&] {
         lin_load_movie(text.data(), text.size(), LIN_SOURCE_LOCAL);
         lin_reset_movie();
-        lin_run_movie(-1);
+        lin_run_movie(-1, LIN_SOURCE_LOCAL);
         steps = 1;
         while (g_lin_resume_pos > 0) {
             movie_continue();

@@ -135,7 +135,7 @@ protected:
     {
         lin_load_movie(text.data(), text.size(), source);
         lin_reset_movie();
-        lin_run_movie(-1);
+        lin_run_movie(-1, source);
     }
     std::string commentary() const { return std::string(g_app_text_buffer_b, (size_t)g_lin_text_length); }
     // Step back as the table window's command does.
@@ -144,7 +144,7 @@ protected:
         g_lin_target_step = g_lin_step_count - 1;
         g_lin_step_count = 0;
         g_tbl_replay_mode = 1;
-        lin_run_movie(-g_lin_last_page);
+        lin_run_movie(-g_lin_last_page, lin_loaded_source());
         g_tbl_replay_mode = 0;
     }
     static int owner(int suit, int rank) { return g_prob_card_owners[suit][rank]; }

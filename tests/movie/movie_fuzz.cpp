@@ -45,15 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_tbl_deal_set_length = (int)sizeof set - 1;
     g_tbl_set_board_offsets[0][0] = 0;
     g_tbl_set_board_offsets[0][1] = 16;
-    lin_load_movie(text, len, (mode & 8) ? LIN_SOURCE_NETWORK : LIN_SOURCE_LOCAL);
+    const int source = (mode & 8) ? LIN_SOURCE_NETWORK : LIN_SOURCE_LOCAL;
+    lin_load_movie(text, len, source);
     lin_reset_movie();
-    lin_run_movie(-1);
+    lin_run_movie(-1, source);
     for (int i = 0; i < 8 && g_lin_resume_pos > 0; i++)
         movie_continue();
     if (g_lin_step_count > 1) {
         g_lin_target_step = g_lin_step_count - 1;
         g_lin_step_count = 0;
-        lin_run_movie(-g_lin_last_page);
+        lin_run_movie(-g_lin_last_page, source);
     }
     g_lin_target_step = -1;
     g_lin_recording = 0;

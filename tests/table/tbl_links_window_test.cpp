@@ -132,7 +132,7 @@ protected:
             "qx|o1|nt|first record|pg||qx|o2|nt|second record|pg||qx|o3|nt|third record|pg||";
         lin_load_movie(movie, sizeof movie - 1, LIN_SOURCE_LOCAL);
         lin_reset_movie();
-        lin_run_movie(-1);
+        lin_run_movie(-1, LIN_SOURCE_LOCAL);
         ASSERT_EQ(0, g_lin_board_index);
     }
 };

@@ -1106,9 +1106,8 @@ TEST_F(TblWindow, MovieFirstTagChoosesTheLanguage)
     english_again();
     util_copy_text(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, "sl|Deutsch|");
     g_app_text_length = (int)strlen(g_lin_movie_text);
-    g_lin_text_source = LIN_SOURCE_NETWORK;
     g_lin_language_allowed = 1;
-    lin_run_movie(1);
+    lin_run_movie(1, LIN_SOURCE_NETWORK);
     EXPECT_EQ(english, g_app_rank_letters);
     g_lin_language_allowed = 0;
     english_again();
@@ -1163,7 +1162,7 @@ TEST_F(TblWindow, MovieContinueButtonHotKeyAndPauseTimer)
     static const char text[] = "nt|a|aq|Next|nt|b|pa|3|nt|c|";
     lin_load_movie(text, sizeof text - 1, LIN_SOURCE_LOCAL);
     lin_reset_movie();
-    lin_run_movie(-1);
+    lin_run_movie(-1, LIN_SOURCE_LOCAL);
 
     HWND button = FindWindowExA(w, nullptr, "Button", "&Next");
     ASSERT_NE(nullptr, button);

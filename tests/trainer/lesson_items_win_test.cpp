@@ -141,7 +141,7 @@ protected:
         const std::string text = std::string(k_deal) + tag + "nt|x|";
         lin_load_movie(text.data(), text.size(), source);
         lin_reset_movie();
-        lin_run_movie(-1);
+        lin_run_movie(-1, source);
     }
     void open_item(const char *name, int mode)
     {
