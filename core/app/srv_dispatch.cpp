@@ -26,6 +26,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_opener.h"
+#include "movie/lin_interp.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_lobby_actions.h"
 #include "paint/paint_fonts.h"
@@ -70,8 +71,12 @@ void hook_echo(const unsigned char *message, int length)
     net_send(g_net_connection, message, length, 0);
 }
 
+// The movie text now fills with the server's long record, piece by piece:
+// from the first piece on it is network text, also for a step the user
+// takes before the last piece (the table steps with the loaded source).
 void hook_record_begun()
 {
+    g_lin_text_source = LIN_SOURCE_NETWORK;
     if (g_net_wait_kind == 0)
         net_wait_for_reply(11);
 }

@@ -228,4 +228,20 @@ TEST_F(ServerText, JoinedTableStepsInsideTheDeal)
     }
 }
 
+// Fault: a long record ("|~" and its pieces until 11 0) fills the movie
+// text while the loaded source is still the user's file: a step the user
+// takes before the last piece runs the server's pieces with local trust.
+TEST_F(ServerText, ALongRecordStepsInsideTheDealBeforeItsLastPiece)
+{
+    g_lobby_view = -4;
+    g_lobby_current_room = -1;
+    g_net_table_kind = 1;
+    dispatch("|~" + server_text(k_outside[0]));
+    ASSERT_NE(nullptr, strstr(g_lin_movie_text, k_outside[0])) << "the first piece was not collected";
+    EXPECT_EQ(LIN_SOURCE_NETWORK, lin_loaded_source()) << "the pieces kept the trust of the user's file";
+    movie_continue();
+    expect_nothing_outside_the_deal();
+    dispatch(std::string("\x0b\x00", 2)); // the record's end
+}
+
 } // namespace
