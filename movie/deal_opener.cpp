@@ -185,6 +185,9 @@ void read_name()
     memcpy(g_deal_file_name, info.file_name, sizeof g_deal_file_name);
 }
 
+// The trust a file read now runs with (movie_open_file_from).
+static int s_file_source = LIN_SOURCE_LOCAL;
+
 int open_movie()
 {
     g_lin_header_count = 0;
@@ -203,7 +206,7 @@ int open_movie()
                                       g_deal_archive_member_pos >= 0 ? g_deal_archive_member_end : -1);
         deal_close_file();
         g_app_text_length = length;
-        g_lin_text_source = LIN_SOURCE_LOCAL;   // a file the user opened
+        g_lin_text_source = s_file_source;      // a file the user opened, or one linked to
         // A deal no table can hold (a card twice, a hand too long or cut
         // short, the file ending inside a deal) is refused before anything
         // of the movie is shown: the table stays empty.
@@ -234,7 +237,7 @@ int open_movie()
         fail(k_no_deal, nullptr);
     // A file the user opened runs with local trust and may choose the
     // language; text its caller put in memory keeps the source it came with.
-    const int source = g_lin_text_in_memory ? lin_loaded_source() : LIN_SOURCE_LOCAL;
+    const int source = g_lin_text_in_memory ? lin_loaded_source() : s_file_source;
     g_lin_language_allowed = source == LIN_SOURCE_LOCAL;
     lin_run_movie(1, source);
     // A team match opens on its first board: the page of its header (vg,
@@ -425,6 +428,14 @@ int deal_read_binary_hand()
         for (int rank = 2; rank <= 14; rank++)
             prob_set_card_owner(suit, rank, owners[suit][rank]);
     return 1;
+}
+
+int movie_open_file_from(int source)
+{
+    s_file_source = source == LIN_SOURCE_LOCAL ? LIN_SOURCE_LOCAL : LIN_SOURCE_NETWORK;
+    const int result = movie_open_file();
+    s_file_source = LIN_SOURCE_LOCAL;
+    return result;
 }
 
 int movie_open_file()

@@ -25,8 +25,13 @@ extern char g_deal_file_name[DEAL_FILE_NAME_SIZE];
 // "not available", "cannot open", "impossible deal" or "".
 extern const char *g_deal_open_result;
 
-// Returns 1 when a problem file was read for play, otherwise 0.
+// Returns 1 when a problem file was read for play, otherwise 0. A file runs
+// with local trust: the user chose it.
 int movie_open_file();
+// The same for a file the user did not choose by name: one that text from
+// the network linked to (source LIN_SOURCE_NETWORK), which then runs with
+// that text's trust.
+int movie_open_file_from(int source);
 // Closes g_deal_file when open.
 void deal_close_file();
 // Reads the open g_deal_file from where it stands and closes it; reading

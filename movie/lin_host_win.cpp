@@ -389,7 +389,7 @@ static bool readable(const char *path)
     return f != nullptr;
 }
 
-int movie_open_document_at(const char *path, const char *member)
+int movie_open_document_at(const char *path, const char *member, int source)
 {
     g_deal_archive_member_pos = -1;
     if (member) {
@@ -400,7 +400,7 @@ int movie_open_document_at(const char *path, const char *member)
         return 0;
     util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path);
     tbl_reset_auction_and_cards();
-    movie_open_file();
+    movie_open_file_from(source);
     return 1;
 }
 
@@ -422,7 +422,10 @@ int lin_open_linked_file(int use_link_target)
     // Offline, the name takes the place of the document's own file name, so
     // it stays in the document's folder (and may be a member of its
     // archive); online, linked files live in "temp".
+    // The linked file runs with the trust of the text that named it; a file
+    // in "temp" came from the server.
     char path[sizeof g_tbl_current_file];
+    const int source = lin_loaded_source();
     if (g_net_online != 1 || g_lobby_view == -10 || g_lobby_view == -11) {
         const char *slash = strrchr(g_tbl_current_file, '\\');
         if (!slash)
@@ -433,9 +436,9 @@ int lin_open_linked_file(int use_link_target)
         folder[n] = 0;
         if (!util_join_file_name(path, sizeof path, folder, name))
             return 0;
-        return movie_open_document_at(path, name);
+        return movie_open_document_at(path, name, source);
     }
     if (!util_join_file_name(path, sizeof path, "temp", name))
         return 0;
-    return movie_open_document_at(path, nullptr);
+    return movie_open_document_at(path, nullptr, LIN_SOURCE_NETWORK);
 }

@@ -52,5 +52,6 @@ void movie_handle_hotkey(int character);
 int lin_open_linked_file(int use_link_target);
 // Opens the document at path through the file opener: the member of the
 // current document's folder's archive named member (null: none), else the
-// file. 0, with nothing changed, when neither is there.
-int movie_open_document_at(const char *path, const char *member);
+// file, run with the trust of source (LIN_SOURCE_LOCAL or _NETWORK). 0, with
+// nothing changed, when neither is there.
+int movie_open_document_at(const char *path, const char *member, int source);

@@ -56,7 +56,8 @@ int open_document(const char *path, const char *member)
 {
     if (s_seam && s_seam->open_document)
         return s_seam->open_document(s_seam->ctx, path, member);
-    return movie_open_document_at(path, member);
+    // The document runs with the trust of the text that named it.
+    return movie_open_document_at(path, member, lin_loaded_source());
 }
 
 void beep()

@@ -29,6 +29,7 @@
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
+#include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_state.h"
@@ -242,6 +243,22 @@ TEST_F(ServerText, ALongRecordStepsInsideTheDealBeforeItsLastPiece)
     movie_continue();
     expect_nothing_outside_the_deal();
     dispatch(std::string("\x0b\x00", 2)); // the record's end
+}
+
+// Fault: a deal file in "temp" (where files from the server are kept) that
+// a link of the table's text names, opened when the user clicks the link,
+// ran with local trust, as if the user had chosen it: its quit item asked,
+// its picture opened.
+TEST_F(ServerText, AFileLinkedFromTheTableRunsWithNetworkTrust)
+{
+    g_lobby_view = -4;
+    g_lobby_current_room = -1;
+    g_net_table_kind = 1;
+    std::ofstream("temp\\linked.lin") << std::string(k_deal) + k_outside[0];
+    util_copy_text(g_tbl_link_target, sizeof g_tbl_link_target, "linked.lin");
+    ASSERT_EQ(1, lin_open_linked_file(1)) << "the linked file did not open";
+    EXPECT_EQ(13, tbl_count_cards_held(1)) << "the linked deal was not run";
+    expect_nothing_outside_the_deal();
 }
 
 } // namespace
