@@ -101,6 +101,9 @@ LONG CALLBACK name_the_message(EXCEPTION_POINTERS *info)
 using Listing = std::map<std::string, std::pair<ULONGLONG, ULONGLONG>>;
 void list_files(const std::string &folder, const std::string &skip, Listing &out, int depth = 0)
 {
+    // Other test programs' own temporary folders ("corvane_<process>_<n>",
+    // tests/app/app_test_util.cpp) are theirs to change.
+    const bool temp_root = !skip.empty() && depth == 0;
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
@@ -111,6 +114,8 @@ void list_files(const std::string &folder, const std::string &skip, Listing &out
             continue;
         std::string path = folder + "\\" + name;
         if (_stricmp(path.c_str(), skip.c_str()) == 0)
+            continue;
+        if (temp_root && name.compare(0, 8, "corvane_") == 0)
             continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             out[path + "\\"] = {0, 0};
@@ -164,7 +169,7 @@ int env_number(const char *name, int fallback)
 struct SeedFile {
     std::string name;
     std::vector<Bytes> messages;
-    int lead; // the first messages that set up the state
+    dispatch_seeds::FileOptions options;
 };
 
 std::vector<SeedFile> read_seeds(std::string &error)
@@ -181,9 +186,9 @@ std::vector<SeedFile> read_seeds(std::string &error)
         std::ifstream in(folder + found.cFileName, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        SeedFile file{found.cFileName, {}, 0};
+        SeedFile file{found.cFileName, {}, {}};
         std::string why;
-        if (!dispatch_seeds::parse_file(text.str(), file.messages, file.lead, why)) {
+        if (!dispatch_seeds::parse_file(text.str(), file.messages, file.options, why)) {
             error = file.name + ": " + why;
             break;
         }
@@ -347,8 +352,10 @@ protected:
             go_online();
     }
 
-    // The state a seed file starts from: no collection, no capture, no wait.
-    void fresh_stream()
+    // The state a seed file starts from: no collection, no capture, no wait;
+    // in the login phase the lobby is not yet shown, the login's wait runs
+    // and the record cache of the run's folder is open.
+    void fresh_stream(bool login = false)
     {
         srv_reset_collectors();
         if (g_net_wait_kind)
@@ -357,6 +364,11 @@ protected:
         g_srv_message_source = 0;
         g_srv_initial_load = 0;
         g_lobby_view = 0;
+        if (login) {
+            g_lobby_view = -1;
+            cache_open_at_login();
+            net_wait_for_reply(31);
+        }
     }
 
     std::vector<std::string> files_outside()
@@ -402,15 +414,19 @@ TEST_F(DispatchHarness, HostileStreamsReturnWithoutBoxesOrStrayFiles)
     int restarts_seen = restarts_;
     for (const SeedFile &file : seeds) {
         SCOPED_TRACE(file.name);
+        const DWORD file_start = GetTickCount();
+        const long file_dispatched = dispatched_;
         // The file as it stands, then each message's variants. A file with a
         // lead has it fed again before every batch of variants and after a
         // session start, so most variants meet the state it sets up.
-        fresh_stream();
+        const int lead = file.options.lead;
+        const bool login = file.options.login;
+        fresh_stream(login);
         for (size_t i = 0; i < file.messages.size(); i++)
             feed(file.messages[i], file.name + ":" + std::to_string(i + 1));
         dispatch_seeds::Random random(0xC0FFEEu + (uint32_t)file.messages.size());
         const bool stream = file.name.compare(0, 6, "stream") == 0;
-        for (size_t i = (size_t)file.lead; i < file.messages.size(); i++) {
+        for (size_t i = (size_t)lead; i < file.messages.size(); i++) {
             const std::string where = file.name + ":" + std::to_string(i + 1) + " variant";
             std::vector<Bytes> variants = dispatch_seeds::fixed_variants(file.messages[i]);
             for (int r = 0; r < rounds; r++) {
@@ -419,21 +435,25 @@ TEST_F(DispatchHarness, HostileStreamsReturnWithoutBoxesOrStrayFiles)
                 variants.insert(variants.end(), more.begin(), more.end());
             }
             for (size_t v = 0; v < variants.size(); v++) {
-                if (!file.lead)
-                    fresh_stream();
-                if (file.lead && (v % 16 == 0 || restarts_ != restarts_seen)) {
-                    fresh_stream();
-                    for (int j = 0; j < file.lead; j++)
+                if (!lead && !stream)
+                    fresh_stream(login);
+                if (lead && (v % 16 == 0 || restarts_ != restarts_seen)) {
+                    fresh_stream(login);
+                    for (int j = 0; j < lead; j++)
                         feed(file.messages[(size_t)j], where + " (lead)");
                 }
                 restarts_seen = restarts_;
                 // A stream's variant follows the messages before it.
-                if (stream && !file.lead)
+                if (stream && !lead) {
+                    fresh_stream(login);
                     for (size_t j = 0; j < i; j++)
                         feed(file.messages[j], where + " (before)");
+                }
                 feed(variants[v], where);
             }
         }
+        printf("[ harness  ] %-30s %6ld messages %6lu ms\n", file.name.c_str(),
+               dispatched_ - file_dispatched, (unsigned long)(GetTickCount() - file_start));
     }
     printf("[ harness  ] %ld messages dispatched in %lu ms, %d session starts, "
            "%d seed files\n",

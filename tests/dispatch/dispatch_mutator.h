@@ -10,10 +10,11 @@
 //   \n    LF (10)                          \r  CR (13)     \0  NUL
 //   \-    only at the line's end: the message has no final NUL
 // Every other line ends with the NUL that ends a server message. Lines that
-// are empty or start with '#' are comments, except "#! lead N": the file's
-// first N messages set up a state (a table, a seat) and are fed as they
-// stand before the variants of the others. The lines of a file are fed in
-// order, so a file may hold a stream (a block's opening, pieces and end).
+// are empty or start with '#' are comments, except the options: "#! lead N":
+// the file's first N messages set up a state (a table, a seat) and are fed
+// as they stand before the variants of the others; "#! login": the file
+// plays in the login phase (before the welcome, the login's wait running). The lines of a file are
+// fed in order, so a file may hold a stream (a block's opening, pieces and end).
 #pragma once
 
 #include <cstdint>
@@ -87,10 +88,16 @@ inline bool parse_line(const std::string &line, Bytes &out, std::string &error)
 
 // Splits a seed file's text into its messages; the line number of a bad line
 // goes into error.
-inline bool parse_file(const std::string &text, std::vector<Bytes> &messages, int &lead,
+struct FileOptions {
+    int lead = 0;       // the first messages that set up the state
+    bool login = false; // played in the login phase
+};
+
+inline bool parse_file(const std::string &text, std::vector<Bytes> &messages, FileOptions &options,
                        std::string &error)
 {
-    lead = 0;
+    options = FileOptions();
+    int &lead = options.lead;
     size_t start = 0;
     int number = 0;
     while (start <= text.size()) {
@@ -103,6 +110,8 @@ inline bool parse_file(const std::string &text, std::vector<Bytes> &messages, in
             line.pop_back();
         if (line.compare(0, 8, "#! lead ") == 0) {
             lead = atoi(line.c_str() + 8);
+        } else if (line == "#! login") {
+            options.login = true;
         } else if (!line.empty() && line[0] != '#') {
             Bytes m;
             std::string why;
