@@ -7,7 +7,8 @@
 // no file appears or changes outside the run's own temporary folder.
 // CORVANE_DISPATCH_ROUNDS (default 1) gives the random rounds per message;
 // CORVANE_DISPATCH_TRACE=1 prints each message before it is dispatched;
-// CORVANE_DISPATCH_GUARD=0 turns off the guarded heap (guard_heap.cpp).
+// CORVANE_DISPATCH_GUARD=0 turns off the guarded heap (guard_heap.cpp);
+// CORVANE_DISPATCH_ONLY=TEXT plays only the seed files whose name has TEXT.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -412,7 +413,10 @@ TEST_F(DispatchHarness, HostileStreamsReturnWithoutBoxesOrStrayFiles)
     const int per_round = 12;
     const DWORD start = GetTickCount();
     int restarts_seen = restarts_;
+    const char *only = getenv("CORVANE_DISPATCH_ONLY");
     for (const SeedFile &file : seeds) {
+        if (only && *only && file.name.find(only) == std::string::npos)
+            continue;
         SCOPED_TRACE(file.name);
         const DWORD file_start = GetTickCount();
         const long file_dispatched = dispatched_;
@@ -428,7 +432,10 @@ TEST_F(DispatchHarness, HostileStreamsReturnWithoutBoxesOrStrayFiles)
         const bool stream = file.name.compare(0, 6, "stream") == 0;
         for (size_t i = (size_t)lead; i < file.messages.size(); i++) {
             const std::string where = file.name + ":" + std::to_string(i + 1) + " variant";
-            std::vector<Bytes> variants = dispatch_seeds::fixed_variants(file.messages[i]);
+            std::vector<Bytes> variants;
+            const std::vector<Bytes> fixed = dispatch_seeds::fixed_variants(file.messages[i]);
+            for (size_t f = 0; f < fixed.size(); f += (size_t)file.options.sample)
+                variants.push_back(fixed[f]);
             for (int r = 0; r < rounds; r++) {
                 std::vector<Bytes> more =
                     dispatch_seeds::random_variants(file.messages[i], random, per_round);

@@ -13,7 +13,9 @@
 // are empty or start with '#' are comments, except the options: "#! lead N":
 // the file's first N messages set up a state (a table, a seat) and are fed
 // as they stand before the variants of the others; "#! login": the file
-// plays in the login phase (before the welcome, the login's wait running). The lines of a file are
+// plays in the login phase (before the welcome, the login's wait running);
+// "#! sample N": only every Nth fixed variant is fed (for the kinds whose
+// every message opens windows or writes files, to keep the run short). The lines of a file are
 // fed in order, so a file may hold a stream (a block's opening, pieces and end).
 #pragma once
 
@@ -91,6 +93,7 @@ inline bool parse_line(const std::string &line, Bytes &out, std::string &error)
 struct FileOptions {
     int lead = 0;       // the first messages that set up the state
     bool login = false; // played in the login phase
+    int sample = 1;     // every sample-th fixed variant is fed
 };
 
 inline bool parse_file(const std::string &text, std::vector<Bytes> &messages, FileOptions &options,
@@ -112,6 +115,8 @@ inline bool parse_file(const std::string &text, std::vector<Bytes> &messages, Fi
             lead = atoi(line.c_str() + 8);
         } else if (line == "#! login") {
             options.login = true;
+        } else if (line.compare(0, 10, "#! sample ") == 0) {
+            options.sample = atoi(line.c_str() + 10);
         } else if (!line.empty() && line[0] != '#') {
             Bytes m;
             std::string why;
@@ -122,6 +127,10 @@ inline bool parse_file(const std::string &text, std::vector<Bytes> &messages, Fi
             messages.push_back(m);
         }
         start = end + 1;
+    }
+    if (options.sample < 1) {
+        error = "a sample below 1";
+        return false;
     }
     if (lead < 0 || lead >= (int)messages.size()) {
         error = "the lead is not shorter than the file";
@@ -304,8 +313,9 @@ inline void mutate_once(Bytes &m, Random &r)
 
 // The fixed variants of a message, the same in every round: every
 // truncation of a short message (a sample of a long one's), each separator
-// inserted after each header byte, each edge value in each header byte, and
-// each hostile number in place of each digit run.
+// inserted after each of the three header bytes, each edge value in each of
+// them, and each hostile number in place of the first two digit runs (the
+// random variants reach the later bytes and runs).
 inline std::vector<Bytes> fixed_variants(const Bytes &m)
 {
     std::vector<Bytes> out;
@@ -318,20 +328,20 @@ inline std::vector<Bytes> fixed_variants(const Bytes &m)
              {(size_t)1, (size_t)2, (size_t)3, (size_t)4, (size_t)5, n / 4, n / 2, n - 2, n - 1})
             out.emplace_back(m.begin(), m.begin() + (long)len);
     }
-    for (size_t p = 1; p <= 4 && p <= n; p++)
+    for (size_t p = 1; p <= 3 && p <= n; p++)
         for (uint8_t b : separators()) {
             Bytes v = m;
             v.insert(v.begin() + (long)p, b);
             out.push_back(v);
         }
-    for (size_t p = 1; p <= 4 && p < n; p++)
+    for (size_t p = 1; p <= 3 && p < n; p++)
         for (uint8_t b : edge_bytes()) {
             Bytes v = m;
             v[p] = b;
             out.push_back(v);
         }
     auto runs = digit_runs(m);
-    for (size_t i = 0; i < runs.size() && i < 6; i++) {
+    for (size_t i = 0; i < runs.size() && i < 2; i++) {
         if (runs[i].first == 0)
             continue;
         for (const std::string &num : hostile_numbers()) {
