@@ -459,6 +459,20 @@ TEST_F(DispatchHarness, HostileStreamsReturnWithoutBoxesOrStrayFiles)
                 feed(variants[v], where);
             }
         }
+        // Streams out of order: the collectors and the table state meet
+        // ends before starts, repeats and missing pieces.
+        if (stream) {
+            for (int r = 0; r < rounds * 4; r++) {
+                fresh_stream(login);
+                const std::string where = file.name + " shuffle " + std::to_string(r + 1);
+                std::vector<Bytes> order = dispatch_seeds::shuffled_stream(
+                    std::vector<Bytes>(file.messages.begin() + lead, file.messages.end()), random);
+                for (int j = 0; j < lead; j++)
+                    feed(file.messages[(size_t)j], where + " (lead)");
+                for (size_t j = 0; j < order.size(); j++)
+                    feed(order[j], where + ":" + std::to_string(j + 1));
+            }
+        }
         printf("[ harness  ] %-30s %6ld messages %6lu ms\n", file.name.c_str(),
                dispatched_ - file_dispatched, (unsigned long)(GetTickCount() - file_start));
     }

@@ -223,8 +223,8 @@ inline std::vector<std::pair<size_t, size_t>> digit_runs(const Bytes &m)
 }
 
 // One random change of a message (kept at least one byte and within the
-// frame's limit). Position 0 (the kind byte) is left alone but rarely, so
-// most variants stay with the handler of their seed.
+// frame's limit). Position 0 (the kind byte) is left alone but in one change
+// of ten or so, so most variants stay with the handler of their seed.
 inline void mutate_once(Bytes &m, Random &r)
 {
     auto pos = [&](bool allow_kind) {
@@ -233,7 +233,16 @@ inline void mutate_once(Bytes &m, Random &r)
         size_t p = r.below(m.size());
         return (p == 0 && !allow_kind) ? (size_t)1 : p;
     };
-    switch (r.below(9)) {
+    switch (r.below(10)) {
+    case 9: { // another kind's head on this body
+        static const uint8_t kinds[] = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12,
+                                        13, 14, 15, 15, 15, 15, 16, 17, 18, 20, 21,
+                                        22, 23, 24, 25, 26, 27, 28, 29, 30, 31, '|'};
+        m[0] = kinds[r.below(sizeof kinds)];
+        if (m[0] == 15 && m.size() > 2)
+            m[1] = (uint8_t)r.below(128);
+        break;
+    }
     case 0: { // bit flip
         size_t p = pos(r.below(16) == 0);
         if (p < m.size())
@@ -371,6 +380,21 @@ inline std::vector<Bytes> random_variants(const Bytes &m, Random &r, int count)
         for (size_t d = 0; d < depth; d++)
             mutate_once(v, r);
         out.push_back(v);
+    }
+    return out;
+}
+
+// A stream played out of order: count of its messages picked at random
+// (repeats and early ends included), a few of them changed.
+inline std::vector<Bytes> shuffled_stream(const std::vector<Bytes> &stream, Random &r)
+{
+    std::vector<Bytes> out;
+    const size_t count = 1 + r.below(stream.size() * 2);
+    for (size_t i = 0; i < count; i++) {
+        Bytes m = stream[r.below(stream.size())];
+        if (r.below(4) == 0)
+            mutate_once(m, r);
+        out.push_back(m);
     }
     return out;
 }
