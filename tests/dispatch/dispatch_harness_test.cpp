@@ -356,7 +356,8 @@ protected:
     // The state a seed file starts from: no collection, no capture, no wait;
     // in the login phase the lobby is not yet shown, the login's wait runs
     // and the record cache of the run's folder is open.
-    void fresh_stream(bool login = false)
+    void fresh_stream(bool login = false,
+                      const std::vector<std::pair<std::string, int>> *settings = nullptr)
     {
         srv_reset_collectors();
         if (g_net_wait_kind)
@@ -369,6 +370,18 @@ protected:
             g_lobby_view = -1;
             cache_open_at_login();
             net_wait_for_reply(31);
+        }
+        for (size_t i = 0; settings && i < settings->size(); i++) {
+            const std::string &name = (*settings)[i].first;
+            const int value = (*settings)[i].second;
+            if (name == "lobby_view")
+                g_lobby_view = value;
+            else if (name == "room")
+                g_lobby_current_room = value;
+            else if (name == "wait")
+                net_wait_for_reply(value);
+            else
+                ADD_FAILURE() << "no client state named " << name;
         }
     }
 
@@ -425,7 +438,7 @@ TEST_F(DispatchHarness, HostileStreamsReturnWithoutBoxesOrStrayFiles)
         // session start, so most variants meet the state it sets up.
         const int lead = file.options.lead;
         const bool login = file.options.login;
-        fresh_stream(login);
+        fresh_stream(login, &file.options.settings);
         for (size_t i = 0; i < file.messages.size(); i++)
             feed(file.messages[i], file.name + ":" + std::to_string(i + 1));
         dispatch_seeds::Random random(0xC0FFEEu + (uint32_t)file.messages.size());
@@ -443,16 +456,16 @@ TEST_F(DispatchHarness, HostileStreamsReturnWithoutBoxesOrStrayFiles)
             }
             for (size_t v = 0; v < variants.size(); v++) {
                 if (!lead && !stream)
-                    fresh_stream(login);
+                    fresh_stream(login, &file.options.settings);
                 if (lead && (v % 16 == 0 || restarts_ != restarts_seen)) {
-                    fresh_stream(login);
+                    fresh_stream(login, &file.options.settings);
                     for (int j = 0; j < lead; j++)
                         feed(file.messages[(size_t)j], where + " (lead)");
                 }
                 restarts_seen = restarts_;
                 // A stream's variant follows the messages before it.
                 if (stream && !lead) {
-                    fresh_stream(login);
+                    fresh_stream(login, &file.options.settings);
                     for (size_t j = 0; j < i; j++)
                         feed(file.messages[j], where + " (before)");
                 }
@@ -463,7 +476,7 @@ TEST_F(DispatchHarness, HostileStreamsReturnWithoutBoxesOrStrayFiles)
         // ends before starts, repeats and missing pieces.
         if (stream) {
             for (int r = 0; r < rounds * 4; r++) {
-                fresh_stream(login);
+                fresh_stream(login, &file.options.settings);
                 const std::string where = file.name + " shuffle " + std::to_string(r + 1);
                 std::vector<Bytes> order = dispatch_seeds::shuffled_stream(
                     std::vector<Bytes>(file.messages.begin() + lead, file.messages.end()), random);

@@ -15,7 +15,9 @@
 // as they stand before the variants of the others; "#! login": the file
 // plays in the login phase (before the welcome, the login's wait running);
 // "#! sample N": only every Nth fixed variant is fed (for the kinds whose
-// every message opens windows or writes files, to keep the run short). The lines of a file are
+// every message opens windows or writes files, to keep the run short);
+// "#! set NAME VALUE": a client state the file starts from (the harness
+// names the few it knows: the lobby view, the room, the awaited reply). The lines of a file are
 // fed in order, so a file may hold a stream (a block's opening, pieces and end).
 #pragma once
 
@@ -91,9 +93,10 @@ inline bool parse_line(const std::string &line, Bytes &out, std::string &error)
 // Splits a seed file's text into its messages; the line number of a bad line
 // goes into error.
 struct FileOptions {
-    int lead = 0;       // the first messages that set up the state
-    bool login = false; // played in the login phase
-    int sample = 1;     // every sample-th fixed variant is fed
+    int lead = 0;                                      // the first messages that set up the state
+    bool login = false;                                // played in the login phase
+    int sample = 1;                                    // every sample-th fixed variant is fed
+    std::vector<std::pair<std::string, int>> settings; // "#! set" lines in order
 };
 
 inline bool parse_file(const std::string &text, std::vector<Bytes> &messages, FileOptions &options,
@@ -117,6 +120,13 @@ inline bool parse_file(const std::string &text, std::vector<Bytes> &messages, Fi
             options.login = true;
         } else if (line.compare(0, 10, "#! sample ") == 0) {
             options.sample = atoi(line.c_str() + 10);
+        } else if (line.compare(0, 7, "#! set ") == 0) {
+            const size_t blank = line.find(' ', 7);
+            if (blank == std::string::npos) {
+                error = "line " + std::to_string(number) + ": #! set without a value";
+                return false;
+            }
+            options.settings.push_back({line.substr(7, blank - 7), atoi(line.c_str() + blank + 1)});
         } else if (!line.empty() && line[0] != '#') {
             Bytes m;
             std::string why;
