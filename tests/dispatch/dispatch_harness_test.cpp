@@ -100,7 +100,8 @@ LONG CALLBACK name_the_message(EXCEPTION_POINTERS *info)
 // Every file under a folder with its size and write time; skip names a
 // sub-folder (by its full path) left out.
 using Listing = std::map<std::string, std::pair<ULONGLONG, ULONGLONG>>;
-void list_files(const std::string &folder, const std::string &skip, Listing &out, int depth = 0)
+void list_files(const std::string &folder, const std::string &skip, Listing &out, int depth = 0,
+                int max_depth = 8)
 {
     // Other test programs' own temporary folders ("corvane_<process>_<n>",
     // tests/app/app_test_util.cpp) are theirs to change.
@@ -120,8 +121,8 @@ void list_files(const std::string &folder, const std::string &skip, Listing &out
             continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             out[path + "\\"] = {0, 0};
-            if (depth < 8)
-                list_files(path, skip, out, depth + 1);
+            if (depth < max_depth)
+                list_files(path, skip, out, depth + 1, max_depth);
             continue;
         }
         ULONGLONG size = ((ULONGLONG)found.nFileSizeHigh << 32) | found.nFileSizeLow;
@@ -217,6 +218,11 @@ protected:
             temp_root_.pop_back();
         list_files(exe_folder_, "", before_exe_);
         list_files(temp_root_, run_.path(), before_temp_);
+        // The drive's root and the user's profile, one level: a name from
+        // the server that climbs out of the program's folder lands there.
+        list_files("C:", "", before_roots_, 0, 0);
+        if (const char *profile = getenv("USERPROFILE"))
+            list_files(profile, "", before_roots_, 0, 0);
 
         // The program's folder is the run's own: the deal files, the cache,
         // the logs and "temp" all land there.
@@ -388,10 +394,16 @@ protected:
     std::vector<std::string> files_outside()
     {
         Listing exe, temp;
+        Listing roots;
         list_files(exe_folder_, "", exe);
         list_files(temp_root_, run_.path(), temp);
+        list_files("C:", "", roots, 0, 0);
+        if (const char *profile = getenv("USERPROFILE"))
+            list_files(profile, "", roots, 0, 0);
         std::vector<std::string> changes = listing_changes(before_exe_, exe);
         for (const std::string &c : listing_changes(before_temp_, temp))
+            changes.push_back(c);
+        for (const std::string &c : listing_changes(before_roots_, roots))
             changes.push_back(c);
         return changes;
     }
@@ -399,7 +411,7 @@ protected:
     TempFolder run_;
     char base_[MAX_PATH] = "";
     std::string exe_folder_, temp_root_;
-    Listing before_exe_, before_temp_;
+    Listing before_exe_, before_temp_, before_roots_;
     HHOOK filter_ = nullptr;
     void *vectored_ = nullptr;
     SOCKET listener_ = INVALID_SOCKET, peer_ = INVALID_SOCKET;
