@@ -67,7 +67,12 @@ LRESULT CALLBACK modal_filter(int code, WPARAM wparam, LPARAM lparam)
     if (code == MSGF_DIALOGBOX || code == MSGF_MESSAGEBOX) {
         const MSG *m = (const MSG *)lparam;
         HWND dialog = m && m->hwnd ? GetAncestor(m->hwnd, GA_ROOT) : nullptr;
-        if (dialog && dialog != g_modal_last) {
+        // The loop also passes on its owner's messages: only the box or
+        // dialog itself is ended.
+        char class_name[16] = "";
+        if (dialog)
+            GetClassNameA(dialog, class_name, sizeof class_name);
+        if (dialog && dialog != g_modal_last && strcmp(class_name, "#32770") == 0) {
             g_modal_last = dialog;
             char caption[200] = "";
             GetWindowTextA(dialog, caption, sizeof caption);
