@@ -157,10 +157,10 @@ std::vector<std::string> listing_changes(const Listing &before, const Listing &a
 std::string hex_of(const Bytes &m, size_t limit = 80)
 {
     std::string s;
-    char part[4];
+    char digits[4];
     for (size_t i = 0; i < m.size() && i < limit; i++) {
-        snprintf(part, sizeof part, "%02x", m[i]);
-        s += part;
+        snprintf(digits, sizeof digits, "%02x", m[i]);
+        s += digits;
     }
     if (m.size() > limit)
         s += "...(" + std::to_string(m.size()) + " bytes)";

@@ -371,7 +371,7 @@ inline std::vector<Bytes> fixed_variants(const Bytes &m)
             out.push_back(v);
         }
     }
-    // The text part overlong: the chat, list and record buffers' limits.
+    // The text overlong: the chat, list and record buffers' limits.
     for (size_t length : {(size_t)1000, (size_t)5600, (size_t)k_max_message - n}) {
         Bytes v = m;
         v.insert(v.end() - (v.back() == 0 ? 1 : 0), length, 'W');
