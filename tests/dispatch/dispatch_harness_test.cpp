@@ -337,6 +337,9 @@ protected:
         if (trace_)
             fprintf(stderr, "%s\n", g_current_message.c_str());
         g_guard_heap_on = guard_;
+        // The boxes' answers take turns, so both ways out of a question run.
+        static const int answers[] = {IDOK, IDYES, IDNO, IDCANCEL};
+        g_fake.box_answer = answers[dispatched_ % 4];
         {
             std::vector<unsigned char> exact(m.begin(), m.end());
             exact.shrink_to_fit();
