@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -345,8 +346,14 @@ protected:
             exact.shrink_to_fit();
             net_queue_message((int)exact.size(), exact.data());
         }
-        for (int i = 0; i < 64 && net_queue_not_empty(); i++)
-            srv_dispatch_message();
+        try {
+            for (int i = 0; i < 64 && net_queue_not_empty(); i++)
+                srv_dispatch_message();
+        } catch (const std::exception &e) {
+            // The client lets no exception out of a handler: one here would
+            // end the program.
+            ADD_FAILURE() << "exception \"" << e.what() << "\" at " << g_current_message;
+        }
         net_queue_clear();
         MSG msg;
         for (int i = 0; i < 200 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); i++) {

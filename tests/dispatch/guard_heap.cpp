@@ -18,6 +18,11 @@ namespace {
 
 const uint32_t k_mark = 0x47554152; // "GUAR"
 const size_t k_page = 4096;
+// Each guarded block holds 64 KB of address space (the allocation grain):
+// past this many live ones (records and lists that the messages keep) the
+// C heap serves, so a long run does not use up the 2 GB of the process.
+const long k_live_limit = 6000;
+long s_live;
 
 struct Head {
     uint32_t mark;
@@ -27,6 +32,8 @@ struct Head {
 
 void *guarded(size_t size)
 {
+    if (s_live >= k_live_limit)
+        return nullptr;
     // The block is rounded to 8 bytes so it stays aligned as new promises;
     // up to 7 bytes past an odd length go unseen.
     const size_t rounded = (size + 7) & ~(size_t)7;
@@ -41,6 +48,7 @@ void *guarded(size_t size)
     head->mark = k_mark;
     head->check = ~k_mark;
     head->pages = (uint32_t)(data_pages + 1);
+    InterlockedIncrement(&s_live);
     return base + data_pages * k_page - rounded;
 }
 
@@ -58,6 +66,7 @@ bool release_if_guarded(void *p)
         return false;
     head->mark = 0;
     VirtualFree(head, 0, MEM_RELEASE);
+    InterlockedDecrement(&s_live);
     return true;
 }
 
