@@ -222,7 +222,7 @@ protected:
         temp_root_ = temp;
         if (!temp_root_.empty() && temp_root_.back() == '\\')
             temp_root_.pop_back();
-        list_files(exe_folder_, "", before_exe_);
+        list_files(exe_folder_, exe_folder_ + "\\screenshots", before_exe_);
         list_files(temp_root_, run_.path(), before_temp_);
         // The drive's root and the user's profile, one level: a name from
         // the server that climbs out of the program's folder lands there.
@@ -410,7 +410,7 @@ protected:
     {
         Listing exe, temp;
         Listing roots;
-        list_files(exe_folder_, "", exe);
+        list_files(exe_folder_, exe_folder_ + "\\screenshots", exe);
         list_files(temp_root_, run_.path(), temp);
         list_files("C:", "", roots, 0, 0);
         if (const char *profile = getenv("USERPROFILE"))

@@ -39,6 +39,7 @@
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 #include "tests/table/table_fixture.h"
+#include "tests/app/app_test_util.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ std::string chat_caption_shown()
 
 class LobbyClick : public ::testing::Test {
 protected:
+    // The real pointer is the display's: no other test may move it meanwhile.
+    ScreenLock screen_lock_;
     HWND w = nullptr;
     static void SetUpTestSuite()
     {

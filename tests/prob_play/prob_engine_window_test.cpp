@@ -68,6 +68,8 @@ bool pump_until(Done done)
 
 class ProblemWindow : public ::testing::Test {
 protected:
+    // The real pointer is the display's: no other test may move it meanwhile.
+    ScreenLock screen_lock_;
     HWND w = nullptr;
 
     void SetUp() override

@@ -45,6 +45,8 @@ const char k_deal[] = "pn|Ada,Bruno,Clara,Dev|md|1SAK74HA5DKQJ3C862,SQT8HKJ973D9
 
 class QuestionPanel : public ::testing::Test {
 protected:
+    // The real pointer is the display's: no other test may move it meanwhile.
+    ScreenLock screen_lock_;
     HWND window = nullptr;
     TempFolder folder;
     void SetUp() override

@@ -35,6 +35,8 @@ const COLORREF k_red = RGB(255, 0, 0), k_black = RGB(0, 0, 0), k_blue = RGB(0, 0
 
 class TextPanel : public ::testing::Test {
 protected:
+    // The real pointer is the display's: no other test may move it meanwhile.
+    ScreenLock screen_lock_;
     HWND window = nullptr;
     TempFolder folder;
     void SetUp() override

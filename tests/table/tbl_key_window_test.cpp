@@ -179,14 +179,23 @@ TEST_F(TblKeyWindow, TrainingSetKeysStepThroughTheProblemsText)
         g_app_bubble_prompt = 1;
         g_prob_has_text = 1;
         tbl_update_contents_buttons();
-        press(c.key);
-        for (DWORD start = GetTickCount(); g_commands.empty() && GetTickCount() - start < 3000;) {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
+        // A window of another test program on the display may take the
+        // focus: the key is then pressed again once the window has it back,
+        // as a user clicks the window and presses again.
+        for (int attempt = 0; attempt < 3 && g_commands.empty(); attempt++) {
+            if (GetForegroundWindow() != g_tbl_main_window || GetFocus() != g_tbl_main_window) {
+                SetForegroundWindow(g_tbl_main_window);
+                SetFocus(g_tbl_main_window);
             }
-            Sleep(10);
+            press(c.key);
+            for (DWORD start = GetTickCount(); g_commands.empty() && GetTickCount() - start < 3000;) {
+                MSG msg;
+                while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    TranslateMessage(&msg);
+                    DispatchMessageA(&msg);
+                }
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT); // the poll step
+            }
         }
         ASSERT_FALSE(g_commands.empty()) << "the key posted no command";
         EXPECT_EQ(c.command, g_commands[0]);

@@ -40,6 +40,8 @@ namespace {
 
 class TblLinks : public ::testing::Test {
 protected:
+    // The real pointer is the display's: no other test may move it meanwhile.
+    ScreenLock screen_lock_;
     HWND w = nullptr;
 
     void SetUp() override

@@ -41,6 +41,7 @@
 #include "tests/table/table_fixture.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
+#include "tests/app/app_test_util.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ int skewed(int suit, int rank)
 
 class TblPlay : public ::testing::Test {
 protected:
+    // The real pointer is the display's: no other test may move it meanwhile.
+    ScreenLock screen_lock_;
     HWND w = nullptr;
 
     void SetUp() override

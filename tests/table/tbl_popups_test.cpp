@@ -29,6 +29,7 @@
 #include "tests/support/screenshot.h"
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_services.h"
+#include "tests/app/app_test_util.h"
 
 namespace {
 
@@ -234,6 +235,7 @@ TEST_F(Popups, WebPageAndLayoutDecideWhetherOneExists)
 // right either lies outside the table).
 TEST_F(Popups, HoveringOverAPopupIsHoveringOverTheTable)
 {
+    ScreenLock screen_lock; // the real pointer is the display's
     RECT client;
     GetClientRect(g_tbl_main_window, &client);
     const int x = client.right - 30, y = client.bottom - g_tbl_toolbar_height - 30;

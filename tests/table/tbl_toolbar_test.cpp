@@ -35,6 +35,7 @@
 #include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
+#include "tests/app/app_test_util.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ void reset_situation()
 
 class TblToolbar : public ::testing::Test {
 protected:
+    // The real pointer is the display's: no other test may move it meanwhile.
+    ScreenLock screen_lock_;
     void SetUp() override
     {
         ASSERT_EQ(1, app_register_classes(GetModuleHandleA(nullptr)));
