@@ -698,4 +698,7 @@ void net_log_line(const char *text)
     const time_t now = app_clock_seconds();
     const char *stamp = ctime(&now);
     fprintf(g_tbl_session_log_file, "%s %s \r\n", stamp ? stamp : "\n", dbg_printable(text).c_str());
+    // Each line reaches the file at once: the log is read while the
+    // program runs, and must hold the last lines before a crash.
+    fflush(g_tbl_session_log_file);
 }

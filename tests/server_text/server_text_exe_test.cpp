@@ -2,7 +2,8 @@
 // "lastfile" record naming it), then the login (with the news as a web
 // page), then a money deal from the scripted server whose text holds the
 // quit item. The program must neither ask "Do you really want to leave
-// Corvane?" nor end.
+// Corvane?" nor end. And a tournament message cut short after its
+// sub-code, refused in the session log the user turns on at the login.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -87,5 +88,37 @@ TEST(CorvaneServerText, MoneyDealQuitItemDoesNothing)
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(30000));
     EXPECT_NE(999u, exe.terminate()) << "Corvane.exe did not end";
+    DeleteFileA(go.c_str());
+}
+
+// Fault: the option-items message (15 'u' 20) with no category byte read the
+// byte after the message as its category. The user turns the session log on
+// as the LOGIN dialog allows (a name ending in '|'); the refusal is logged,
+// and the program goes on answering the server.
+TEST(CorvaneServerText, BareTourneyOptionItemsMessageIsRefused)
+{
+    OnlineProgram exe;
+    ASSERT_TRUE(exe.ready());
+    const std::string go = fresh_go_file("server_text_bare.go");
+    const std::string bare = "0f7514";
+    WireServer server("server_text_bare");
+    ASSERT_TRUE(server.start(exe.listen_line() + "accept 30000\nexpect " + kNotesRequestHex + " 20000\n" +
+                                 "send 01" + number(kMe) + " 1f01 " + probe('a') + "\n" + expect_answer('a') +
+                                 "send " + bare + " " + probe('b') + "\n" + expect_answer('b') +
+                                 "wait_file server_text_bare.go 60000\nclose\n",
+                             120));
+
+    ASSERT_TRUE(exe.start_and_log_in("alice|", "secret")) << "no LOGIN dialog";
+    EXPECT_TRUE(pump_until([&] { return echoed(server, 'b'); }, 60000)) << "the probes were not answered";
+
+    const std::string log = read_file(exe.folder() / "vrxlog.txt");
+    EXPECT_NE(std::string::npos, log.find("Logging started")) << "the session log was not turned on";
+    EXPECT_NE(std::string::npos, log.find("Tourney option items without a category ignored"))
+        << "the bare message was not refused";
+    EXPECT_EQ(999u, exe.exit_code()) << "Corvane.exe ended";
+
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(30000));
+    exe.terminate();
     DeleteFileA(go.c_str());
 }
