@@ -568,6 +568,14 @@ TEST_F(CorvaneExe, TheLessonShowsItsCommentaryDiagramGridAndLink)
     EXPECT_EQ(0u, close_and_wait(window));
 }
 
+// EnumChildWindows: sets *found when a visible child has yet to paint.
+static BOOL CALLBACK note_unpainted_child(HWND child, LPARAM found)
+{
+    if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE))
+        *reinterpret_cast<bool *>(found) = true;
+    return TRUE;
+}
+
 // Ctrl+W (40153) in the real program: the narrow table becomes the wide
 // layout, 1024 pixels wide with the maximize box of a screen of 1024 rows,
 // and the table is painted again across the new width. Faults: the window
@@ -605,9 +613,16 @@ TEST_F(CorvaneExe, WideLayoutSwitchResizesAndRepaintsTheTable)
     EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) {
                   return felt_faults(shot, felt, {{900, 150}, {990, 230}, {820, 460}});
               }));
-    // The toolbar moved with the window's bottom edge: let it paint too.
+    // The toolbar moved with the window's bottom edge: the picture is taken
+    // once it and every other child have painted (no update region left).
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Sleep(300);
+    auto some_child_unpainted = [window] {
+        bool unpainted = false;
+        EnumChildWindows(window, note_unpainted_child, reinterpret_cast<LPARAM>(&unpainted));
+        return unpainted;
+    };
+    for (DWORD start = GetTickCount(); some_child_unpainted() && GetTickCount() - start < 30000;)
+        Sleep(20);
     EXPECT_TRUE(capture_png(window, screenshot_folder() + "\\wide_layout.png"));
     EXPECT_EQ(0u, close_and_wait(window));
 }

@@ -28,9 +28,10 @@ inline bool capture_png(HWND window, const std::string &path)
 // Waits until the window is visible and check, given its client area read
 // from the screen, finds nothing wrong (returns ""). Other tests show windows
 // on the same display: the window is raised above them and repainted before
-// each read. Reads every 50 ms for 8 seconds at most; returns the last faults.
+// each read. Reads every 50 ms for a minute at most (a loaded machine may
+// take long to paint); returns the last faults.
 template <class Check>
-inline std::string wait_until_shown(HWND window, Check check, DWORD timeout_ms = 8000)
+inline std::string wait_until_shown(HWND window, Check check, DWORD timeout_ms = 60000)
 {
     std::string faults;
     DWORD start = GetTickCount();

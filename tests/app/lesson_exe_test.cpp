@@ -32,7 +32,7 @@ class LessonExe : public CorvaneExe {
 protected:
     std::string log_path() { return folder_ / "debug.log"; }
     // Waits until the lesson's log lines count n; returns the last one.
-    std::string wait_line(size_t n, DWORD timeout_ms = 10000)
+    std::string wait_line(size_t n, DWORD timeout_ms = 60000)
     {
         std::vector<std::string> lines;
         for (DWORD start = GetTickCount(); GetTickCount() - start < timeout_ms; Sleep(50)) {
@@ -157,9 +157,9 @@ TEST_F(LessonExe, AnswersEachQuestionWrongThenRightWithMouseAndKeys)
     EXPECT_EQ("Lesson answer state -1: That answer is not correct.", wait_line(14));
     type(window, "d");
     EXPECT_EQ("Lesson answer state 1: That is the correct answer.", wait_line(15));
-    // Answered: further keys change nothing.
+    // Answered: further keys change nothing. The key is handled before the
+    // close posted after it, so the finished log holds all it did.
     type(window, "r");
-    Sleep(300);
-    EXPECT_EQ(15u, lesson_lines(read_file(log_path())).size());
     EXPECT_EQ(0u, close_and_wait(window));
+    EXPECT_EQ(15u, lesson_lines(read_file(log_path())).size());
 }
