@@ -21,6 +21,7 @@
 #include "trainer/prob_defence.h"
 #include "trainer/prob_play.h"
 #include "tests/prob_play/prob_tree_builder.h"
+#include "tests/support/trick_cases.h"
 #include "trainer/prob_tree.h"
 #include "trainer/trainer_services.h"
 
@@ -219,6 +220,38 @@ TEST_F(Engine, TrickWinnersInTrumpAndNotrump)
         EXPECT_EQ(ns ? 0 : 1, g_prob_ew_tricks);
         EXPECT_EQ(c.winner, g_deal_play_record[1][4].win_seat);
     }
+}
+
+// Every trick case for every leader: the card in each position wins once
+// in notrump and once in trumps. Catches: a winner (or a rule of ruffing)
+// that only holds for the leader or position the first test happens to
+// use; the turn not passing clockwise to second, third and fourth hand; the
+// trick counted for the wrong side; the winner not leading next.
+TEST_F(Engine, EveryLeaderAndEveryWinningPosition)
+{
+    using namespace trick_cases;
+    for (const TrickCase &c : kCases)
+        for (int leader = 1; leader <= 4; leader++) {
+            SCOPED_TRACE(testing::Message() << c.what << ", led by seat " << leader);
+            SetUp();
+            g_res_contract_strain = c.strain;
+            for (int pos = 1; pos <= 4; pos++)
+                g_prob_card_owners[c.cards[pos - 1].suit][c.cards[pos - 1].rank] = seat_at(leader, pos);
+            prob_reset_play();
+            g_prob_current_player = g_prob_seat_on_turn = leader;
+            for (int pos = 1; pos <= 4; pos++) {
+                play({c.cards[pos - 1].suit, c.cards[pos - 1].rank});
+                if (pos < 4)
+                    EXPECT_EQ(seat_at(leader, pos + 1), g_prob_seat_on_turn) << "on turn after card " << pos;
+            }
+            const int winner = seat_at(leader, c.winning_position);
+            EXPECT_EQ(winner, g_prob_trick_winners[0]);
+            EXPECT_EQ(leader, g_prob_trick_leaders[1]);
+            EXPECT_EQ(winner, g_prob_trick_leaders[2]);
+            EXPECT_EQ(winner, g_prob_seat_on_turn) << "the winner leads";
+            EXPECT_EQ(north_south(winner) ? 1 : 0, g_res_ns_tricks);
+            EXPECT_EQ(north_south(winner) ? 0 : 1, g_prob_ew_tricks);
+        }
 }
 
 // East shows out of hearts at card 3 and again at card 7: the mark keeps

@@ -145,6 +145,36 @@ TEST_F(ClaimRules, OutcomeLineAndTotal)
     EXPECT_EQ(made + " +1", short_out);
 }
 
+// Each declarer seat with the claim made by the declarer, dummy and each
+// defender. North-South hold 5 tricks, East-West 4, 4 are left and the
+// claimer's side claims 3 of them: the declaring side then ends with its
+// own count + 3 when it claims, + 1 when a defender does. Catches: the
+// declaring side's count or the partner test written for North-South or
+// for one declarer seat only (partner not wrapping from East to West).
+TEST_F(ClaimRules, TotalForEveryDeclarerAndClaimer)
+{
+    const char *roles[4] = {"declarer", "left-hand defender", "dummy", "right-hand defender"};
+    for (int declarer = 1; declarer <= 4; declarer++)
+        for (int role = 0; role < 4; role++) {
+            const int claimer = (declarer + role - 1) % 4 + 1;
+            SCOPED_TRACE(::testing::Message() << "declarer " << declarer << ", claim by " << roles[role]);
+            ClaimTextState s;
+            s.left = s.remaining = 4;
+            s.claimed = 3;
+            s.declarer = declarer;
+            s.claimer = claimer;
+            s.ns_tricks = 5;
+            s.ew_tricks = 4;
+            s.contract_tricks = 7;
+            const int own = declarer == 1 || declarer == 3 ? 5 : 4;
+            const bool declaring_side = role == 0 || role == 2;
+            char out[50] = "", short_out[50] = "";
+            int total = -1;
+            ASSERT_EQ(1, tbl_claim_text(s, 1, out, sizeof out, short_out, sizeof short_out, &total));
+            EXPECT_EQ(own + (declaring_side ? 3 : 1), total);
+        }
+}
+
 // Catches: TABs in the remark sent as field separators, a remark longer
 // than the edit's 40 characters sent whole, a count byte that is not
 // value + 1 (claiming 8 sends 9, which is not a separator), and an
