@@ -7,6 +7,7 @@
 #include <string>
 
 #include "movie/movie_board.h"
+#include "tests/support/declarer_cases.h"
 #include "tests/support/trick_cases.h"
 
 namespace {
@@ -201,6 +202,28 @@ TEST_F(MovieBoardTest, EveryLeaderAndEveryWinningPosition)
             EXPECT_EQ(winner, g_movie_turn_seat) << "the winner leads";
             EXPECT_EQ(north_south(winner) ? 1 : 0, g_movie_ns_tricks);
             EXPECT_EQ(north_south(winner) ? 0 : 1, g_movie_ew_tricks);
+        }
+}
+
+// Every auction of the declarer cases for every dealer. Catches: the last
+// bidder taken as declarer, the strain named by the other side counted, a
+// call in the row after the dealer's missed (the dealer's column wraps from
+// South to West), dummy or the opening leader not placed from the declarer.
+TEST_F(MovieBoardTest, DeclarerForEveryDealer)
+{
+    using namespace declarer_cases;
+    for (const DeclarerCase &c : kCases)
+        for (int dealer = 1; dealer <= 4; dealer++) {
+            SCOPED_TRACE(testing::Message() << c.what << ", dealer " << dealer);
+            std::string calls;
+            for (int k = 0; k < 12 && c.calls[k]; k++)
+                calls += std::string(k ? " " : "") + c.calls[k];
+            const std::string text = "md|" + std::to_string(dealer) + "SA,,,|" + mb(calls);
+            movie_read_board_text(text.c_str(), 0, 0);
+            const int declarer = seat_after(dealer, c.declarer_offset);
+            EXPECT_EQ(declarer, g_movie_declarer);
+            EXPECT_EQ(seat_after(declarer, 2), g_movie_dummy);
+            EXPECT_EQ(seat_after(declarer, 1), g_movie_turn_seat) << "the opening leader";
         }
 }
 

@@ -5,6 +5,7 @@
 
 #include "tourney/match_other_room_rules.h"
 #include "tourney/res_declarer.h"
+#include "tests/support/declarer_cases.h"
 
 namespace {
 
@@ -279,13 +280,6 @@ TEST_F(ResultPage, BoardScoreAppendedToTheLine)
 
 namespace {
 
-// One auction by the dealer's turn order: "1H" a bid, "p" a pass.
-struct DeclarerCase {
-    const char *what;
-    const char *calls[12];
-    int declarer_offset;   // 0 dealer, 1 his left-hand opponent, 2 partner, 3 right-hand opponent
-};
-
 // The grid column of a seat (West, North, East, South).
 int column_of(int seat)
 {
@@ -300,21 +294,15 @@ int column_of(int seat)
 // seats.
 TEST(Declarer, FirstOfTheSideToNameTheStrainForEveryDealer)
 {
-    const DeclarerCase cases[] = {
-        {"opener raised by partner", {"1H", "p", "4H", "p", "p", "p"}, 0},
-        {"fourth hand raised after an overcall", {"p", "1S", "p", "4S", "p", "p", "p"}, 1},
-        {"the opponents named it first", {"1C", "1H", "p", "p", "2H", "p", "4H", "p", "p", "p"}, 0},
-        {"responder named it, opener raised", {"1C", "p", "1H", "p", "4H", "p", "p", "p"}, 2},
-        {"notrump by the right-hand opponent", {"p", "p", "p", "1N", "p", "3N", "p", "p"}, 3},
-    };
-    for (const DeclarerCase &c : cases)
+    using namespace declarer_cases;
+    for (const DeclarerCase &c : kCases)
         for (int dealer = 1; dealer <= 4; dealer++) {
             SCOPED_TRACE(::testing::Message() << c.what << ", dealer " << dealer);
             memset(g_deal_auction_grid, 0, sizeof g_deal_auction_grid);
             int last_bidder = 0, strain = -1, index = column_of(dealer) - 1;
             for (int k = 0; k < 12 && c.calls[k]; k++, index++) {
                 const char *call = c.calls[k];
-                const int seat = (dealer - 1 + k) % 4 + 1;
+                const int seat = seat_after(dealer, k);
                 AuctionCell cell{0, 1};
                 if (call[0] != 'p') {
                     strain = (int)(strchr("NSHDC", call[1]) - "NSHDC");
@@ -324,7 +312,7 @@ TEST(Declarer, FirstOfTheSideToNameTheStrainForEveryDealer)
                 deal_set_auction_cell(index / 4 + 1, index % 4 + 1, cell);
             }
             g_deal_auction_round = index / 4 + 1;   // the cursor: the cell the next call fills
-            EXPECT_EQ((dealer - 1 + c.declarer_offset) % 4 + 1, res_find_declarer(last_bidder, strain));
+            EXPECT_EQ(seat_after(dealer, c.declarer_offset), res_find_declarer(last_bidder, strain));
         }
 }
 
