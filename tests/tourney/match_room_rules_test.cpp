@@ -188,7 +188,7 @@ TEST_F(MatchRooms, BoardPagesOfEachRoomAreFound)
 // Catches: the first call of board 1 not in the North column or of board 4
 // not in the West column, calls of the other room's page taken, lower-case
 // calls or a bad strain letter not handled as the rules say, the rounds
-// running past round 10.
+// running past round 10, a dealer's column wrong for any board of the cycle.
 TEST_F(MatchRooms, RoomAuctionStartsInTheDealersColumn)
 {
     const char *text = "qx|o1|mb|1C|mb|p|qx|c1|mb|2h|mb|D|mb|1x|mb|R|qx|o2|mb|7N|";
@@ -204,6 +204,20 @@ TEST_F(MatchRooms, RoomAuctionStartsInTheDealersColumn)
     EXPECT_EQ(g_deal_other_auction_grid[1][1].level, 1);
     EXPECT_EQ(g_deal_other_auction_grid[1][1].kind, 1);
     EXPECT_EQ(g_deal_other_auction_grid[1][2].kind, 1);
+
+    // Every dealer of the cycle (columns West, North, East, South): the
+    // first call in the dealer's column, the next one after it, wrapping
+    // from South to West of the next round.
+    for (int board : {1, 2, 3, 4, 5, 8, 16, 17}) {
+        SCOPED_TRACE(board);
+        const int dealer_column = board % 4 == 1 ? 2 : board % 4 == 2 ? 3 : board % 4 == 3 ? 4 : 1;
+        memset(g_deal_other_auction_grid, 0, sizeof g_deal_other_auction_grid);
+        match_read_room_auction("mb|1s|mb|2h|", -1, board);
+        EXPECT_EQ(g_deal_other_auction_grid[1][dealer_column].level, 1);
+        const int next_round = dealer_column == 4 ? 2 : 1, next_column = dealer_column % 4 + 1;
+        EXPECT_EQ(g_deal_other_auction_grid[next_round][next_column].level, 2);
+        EXPECT_EQ(g_deal_other_auction_rounds, next_round);
+    }
 
     std::string many;
     for (int i = 0; i < 50; i++)
