@@ -241,8 +241,9 @@ TEST_F(Engine, EveryLeaderAndEveryWinningPosition)
             g_prob_current_player = g_prob_seat_on_turn = leader;
             for (int pos = 1; pos <= 4; pos++) {
                 play({c.cards[pos - 1].suit, c.cards[pos - 1].rank});
-                if (pos < 4)
+                if (pos < 4) {
                     EXPECT_EQ(seat_at(leader, pos + 1), g_prob_seat_on_turn) << "on turn after card " << pos;
+                }
             }
             const int winner = seat_at(leader, c.winning_position);
             EXPECT_EQ(winner, g_prob_trick_winners[0]);

@@ -310,8 +310,9 @@ TEST(RubberSheet, EveryDeclarerInEveryRubberState)
                         e = s.enter(declarer, 1, deal == 2 ? NT : SPADES, 0, 7, game[0], game[1]);
                     const bool made_game = deal != 1 && deal != 3;
                     const int trick_points[4] = {120, 0, 100, 90};
-                    if (deal != 1)
+                    if (deal != 1) {
                         EXPECT_EQ(s.below[v][side], trick_points[deal]) << "the declaring side's slot";
+                    }
                     EXPECT_EQ(s.above[side], 0);
                     EXPECT_EQ(e.change[side], deal == 1 ? 0 : deal == 0 ? 120 : deal == 2 ? 40 : 30);
                     EXPECT_EQ(e.change[other], deal == 1 ? (v ? 500 : 300) : 0);
