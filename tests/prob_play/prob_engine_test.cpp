@@ -344,6 +344,45 @@ TEST_F(Engine, MadeAndBeatenFlagsAndTheVerdict)
     EXPECT_STREQ("Incorrect", deal_verdict_word(DEAL_VERDICT_INCORRECT, 3));
 }
 
+// Every contract level, a trick won by each seat, with the count one trick
+// short of the threshold and at it: made when North-South's tricks reach
+// the tricks needed, beaten when East-West's pass 13 less the tricks
+// needed. Catches: a threshold one off at some level (a grand slam beaten
+// only at the second trick, a one-level contract made a trick early), a
+// trick of one seat of a side counted for the other side.
+TEST_F(Engine, MadeAndBeatenAtTheThresholdOfEveryLevel)
+{
+    for (int needed = 7; needed <= 13; needed++)
+        for (int winner = 1; winner <= 4; winner++)
+            for (int at_threshold = 0; at_threshold <= 1; at_threshold++) {
+                const bool ns = winner == SOUTH || winner == NORTH;
+                const int before = (ns ? needed : 14 - needed) - (at_threshold ? 1 : 2);
+                if (before < 0)
+                    continue;   // no trick before the first
+                SCOPED_TRACE(testing::Message() << "needed " << needed << ", won by " << winner << ", "
+                                                << before << " tricks before");
+                SetUp();
+                problem();
+                g_deal_contract_tricks = needed;
+                g_res_contract_strain = 0;
+                const int others[3] = {2, 3, 4};
+                int k = 0;
+                for (int seat = 1; seat <= 4; seat++)
+                    g_prob_card_owners[C][seat == winner ? 14 : others[k++]] = seat;
+                prob_reset_play();
+                g_res_ns_tricks = ns ? before : 0;
+                g_prob_ew_tricks = ns ? 0 : before;
+                g_prob_trick_number = before + 1;
+                g_prob_current_player = g_prob_seat_on_turn = SOUTH;
+                for (int seat = SOUTH, i = 0; i < 4; i++, seat = seat % 4 + 1)
+                    for (int r = 2; r <= 14; r++)
+                        if (g_prob_card_owners[C][r] == seat)
+                            play({C, r});
+                EXPECT_EQ(ns && at_threshold ? 1 : 0, g_prob_contract_made);
+                EXPECT_EQ(!ns && at_threshold ? 1 : 0, g_prob_line_failed);
+            }
+}
+
 // Catches: the entry suit not the suit led while the player can follow, a
 // void player stuck on the suit led, and the cyclic search starting
 // anywhere but the player's last suit.
