@@ -297,6 +297,38 @@ TEST_F(ClaimRules, OwnCallWalk)
     }
 }
 
+// Every dealer, every seat of the user and every point of the first two
+// rounds: the walk back finds the user's latest call, known here by
+// playing the calls forward from the dealer's column. Catches: the walk
+// written for a North user or a South dealer (the wrap from position 1 to
+// position 4 of the round before, South's column read as position 0), a
+// call before the dealer's first one found.
+TEST_F(ClaimRules, OwnCallWalkForEveryDealerAndSeat)
+{
+    for (int dealer = 1; dealer <= 4; dealer++)
+        for (int own = 1; own <= 4; own++)
+            for (int calls = 0; calls <= 8; calls++) {
+                SCOPED_TRACE(::testing::Message() << "dealer " << dealer << ", user " << own << ", " << calls
+                                                  << " calls");
+                const int seats[5] = {0, 11, 12, 13, 14};
+                const int first = dealer == 1 ? 4 : dealer - 1;   // the dealer's grid position
+                int want_round = 0, want_position = 0;
+                for (int k = 0; k < calls; k++) {
+                    const int index = first - 1 + k;
+                    if ((dealer - 1 + k) % 4 + 1 == own) {
+                        want_round = index / 4 + 1;
+                        want_position = index % 4 + 1;
+                    }
+                }
+                const int next = first - 1 + calls;   // the cell the next call fills
+                int round = 0, position = 0;
+                EXPECT_EQ(want_round ? 1 : 0,
+                          tbl_find_own_call(next / 4 + 1, next % 4 + 1, first, seats, 10 + own, &round, &position));
+                EXPECT_EQ(want_round, round);
+                EXPECT_EQ(want_position, position);
+            }
+}
+
 std::vector<int> choices(const RobotMenuState &s)
 {
     RobotMenuItem items[16];
