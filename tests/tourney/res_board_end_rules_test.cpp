@@ -208,6 +208,29 @@ TEST_F(BoardAnnouncement, EveryUserSeatDeclarerAndVulnerability)
                 }
 }
 
+// Each dealer digit of the room's deal: the auction starts in the dealer's
+// column of West, North, East, South, so 0 to 3 blanks stand before the
+// first call. Catches: the blanks counted for one dealer only or from the
+// wrong end of the row.
+TEST_F(BoardAnnouncement, AuctionStartsInEveryDealersColumn)
+{
+    for (int dealer = 1; dealer <= 4; dealer++) {
+        SCOPED_TRACE(dealer);
+        // Columns before the dealer's: none for West (2), one for North (3),
+        // two for East (4), three for South (1).
+        const std::string blanks(dealer == 1 ? 3 : dealer - 2, ' ');
+        std::string match = k_match;
+        match[match.find("md|3") + 3] = (char)('0' + dealer);
+        in.match_text = match.c_str();
+        in.match_size = match.size() + 1;
+        in.board_pos = md_pos(match, "qx|o1|");
+        in.room_result = room(10, 1, 3, 10);
+        const std::string text = build();
+        EXPECT_NE(std::string::npos, text.find(std::string("`#3`^\x13{ ^!") + blanks + "1Sp4Sppp@ }"))
+            << text;
+    }
+}
+
 // A room that did not play the board, a board the match text does not
 // hold and a board outside the result arrays: no IMP score, no total
 // changed, no room line. Catches: an unplayed room (tricks below 0) scored
