@@ -473,6 +473,31 @@ TEST_F(Preds, ClaimAgainstRobots)
     EXPECT_EQ(0, plr_can_claim_against_robots());
 }
 
+// Every declarer seat of mine, with both opponents robots, then one of them
+// human, at the start of a trick with dummy on turn. Faults caught: the
+// opponents found as the seats before and after mine without the wrap at
+// South or East, dummy taken for an opponent.
+TEST_F(Preds, ClaimAgainstRobotsFromEveryDeclarerSeat)
+{
+    for (int declarer = 1; declarer <= 4; declarer++)
+        for (int human = 0; human <= 2; human++) {   // 0 none, 1 the left opponent, 2 the right
+            SCOPED_TRACE(::testing::Message() << "declarer " << declarer << ", human opponent " << human);
+            const int left = declarer % 4 + 1, dummy = (declarer + 1) % 4 + 1, right = (declarer + 2) % 4 + 1;
+            name(LHO, human == 1 ? "Lefty" : "~~Rl");
+            name(PARTNER, human == 2 ? "Righty" : "~~Rr");
+            seat(&mine_, declarer, ME);
+            seat(&mine_, dummy, HOST);
+            seat(&mine_, left, LHO);
+            seat(&mine_, right, PARTNER);
+            g_net_own_seat = declarer;
+            g_res_declarer = declarer;
+            g_prob_trick_number = 5;
+            g_prob_seat_on_turn = dummy;
+            g_prob_trick_position = 1;
+            EXPECT_EQ(human == 0 ? 1 : 0, plr_can_claim_against_robots());
+        }
+}
+
 // Faults caught: a call fed while the engine's own call comes back (skip
 // count above 0), the skip count not lowered, a card not resetting it, an
 // undecodable tag lowering it or resetting it.

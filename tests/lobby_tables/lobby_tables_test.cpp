@@ -198,6 +198,30 @@ TEST(LobbyTableSeats, FreeSeatsCountEmptyUnreservedSeats)
     lobby_count_free_seats(nullptr); // ignored
 }
 
+// Every set of taken seats, a seat taken either by a player or by a
+// reservation: the free count is 4 less the taken seats, down to 0 when all
+// four are. Catches: a seat of one partnership or one position skipped
+// (seat 4 left out of the loop, a reservation read for seat 3 only).
+TEST(LobbyTableSeats, EverySetOfTakenSeats)
+{
+    for (int mask = 0; mask < 16; mask++)
+        for (int by_reservation = 0; by_reservation <= 1; by_reservation++) {
+            SCOPED_TRACE(::testing::Message() << "seats mask " << mask << (by_reservation ? " reserved" : " seated"));
+            TableRecord t = make_table(1, 0, 0, 0, 0);
+            int taken = 0;
+            for (int seat = 1; seat <= 4; seat++)
+                if (mask & (1 << (seat - 1))) {
+                    taken++;
+                    if (by_reservation)
+                        strcpy(t.reserved[seat], "Ann");
+                    else
+                        t.seat[seat] = 10 + seat;
+                }
+            lobby_count_free_seats(&t);
+            EXPECT_EQ(4 - taken, t.free_seats);
+        }
+}
+
 // Catches: the room byte read signed (bytes 129-255 giving negative rooms),
 // money rooms left one below their code, a room counted in the wrong pair.
 TEST_F(LobbyTables, RoomValueDecodesToRoomAndCounters)

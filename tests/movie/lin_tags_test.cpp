@@ -7,6 +7,7 @@
 
 #include "movie/lin_match.h"
 #include "paint/paint_suit_order.h"
+#include "tests/support/declarer_cases.h"
 
 namespace {
 
@@ -126,6 +127,29 @@ TEST_F(MovieTest, CallsFillTheGridFromTheDealersColumn)
     EXPECT_EQ(g_deal_contract_tricks, 0);
     EXPECT_EQ(g_prob_seat_on_turn, 0);
     EXPECT_EQ(rec.events.back(), "end-notice");
+}
+
+// Every auction of the declarer cases for every dealer, through the deal
+// record. Catches: the first call not in the dealer's column for some
+// dealer, the last bidder taken as declarer, dummy or the opening leader
+// not placed from the declarer.
+TEST_F(MovieTest, DeclarerDummyAndLeaderForEveryDealer)
+{
+    using namespace declarer_cases;
+    const std::string hands = std::string(k_mixed_deal).substr(4);   // after "md|1"
+    for (const DeclarerCase &c : kCases)
+        for (int dealer = 1; dealer <= 4; dealer++) {
+            SCOPED_TRACE(testing::Message() << c.what << ", dealer " << dealer);
+            std::string text = "md|" + std::to_string(dealer) + hands;
+            for (int k = 0; k < 12 && c.calls[k]; k++)
+                text += std::string("mb|") + c.calls[k] + "|";
+            open(text);
+            const int declarer = seat_after(dealer, c.declarer_offset);
+            EXPECT_EQ(g_deal_phase, 3);
+            EXPECT_EQ(g_res_declarer, declarer);
+            EXPECT_EQ(g_prob_dummy_seat, seat_after(declarer, 2));
+            EXPECT_EQ(g_prob_seat_on_turn, seat_after(declarer, 1)) << "the opening leader";
+        }
 }
 
 TEST_F(MovieTest, AlertsQuestionMarkAndExplanations)

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "movie/movie_board.h"
+#include "tests/support/declarer_cases.h"
+#include "tests/support/trick_cases.h"
 
 namespace {
 
@@ -164,6 +166,65 @@ TEST_F(MovieBoardTest, ReplayWinsTricksByTheRulesAndStepsBack)
     }
     EXPECT_EQ(2, g_movie_ns_tricks);
     EXPECT_EQ(0, g_movie_ew_tricks);
+}
+
+// Every trick case for every opening leader (the seat after the declarer):
+// the card in each position wins once in notrump and once in trumps.
+// Catches: the winner taken from a fixed position or compared with the
+// previous card instead of the best so far; the turn not passing clockwise;
+// the trick counted for the wrong side; the winner not on turn.
+TEST_F(MovieBoardTest, EveryLeaderAndEveryWinningPosition)
+{
+    using namespace trick_cases;
+    for (const TrickCase &c : kCases)
+        for (int leader = 1; leader <= 4; leader++) {
+            SCOPED_TRACE(testing::Message() << c.what << ", led by seat " << leader);
+            const int declarer = leader == 1 ? 4 : leader - 1;
+            std::string hands[5], play;
+            for (int pos = 1; pos <= 4; pos++) {
+                const TrickCard &card = c.cards[pos - 1];
+                hands[seat_at(leader, pos)] = std::string(1, " SHDC"[card.suit]) + "  23456789TJQKA"[card.rank];
+                play += std::string("pc|") + " SHDC"[card.suit] + "  23456789TJQKA"[card.rank] + "|";
+            }
+            // The declarer deals and opens; three passes end the auction.
+            const std::string text = "md|" + std::to_string(declarer) + hands[1] + "," + hands[2] + "," + hands[3] +
+                                     "," + hands[4] + "|" + mb(std::string("1") + "NSHDC"[c.strain] + " p p p") +
+                                     play;
+            ASSERT_EQ(1, movie_read_board_text(text.c_str(), 0, 0));
+            ASSERT_EQ(declarer, g_movie_declarer);
+            for (int pos = 1; pos <= 4; pos++) {
+                EXPECT_EQ(seat_at(leader, pos), g_movie_turn_seat) << "on turn for card " << pos;
+                ASSERT_TRUE(movie_play_recorded_card());
+            }
+            const int winner = seat_at(leader, c.winning_position);
+            EXPECT_EQ(winner, g_movie_trick_winner[1]);
+            EXPECT_EQ(leader, g_movie_trick_leader[1]);
+            EXPECT_EQ(winner, g_movie_turn_seat) << "the winner leads";
+            EXPECT_EQ(north_south(winner) ? 1 : 0, g_movie_ns_tricks);
+            EXPECT_EQ(north_south(winner) ? 0 : 1, g_movie_ew_tricks);
+        }
+}
+
+// Every auction of the declarer cases for every dealer. Catches: the last
+// bidder taken as declarer, the strain named by the other side counted, a
+// call in the row after the dealer's missed (the dealer's column wraps from
+// South to West), dummy or the opening leader not placed from the declarer.
+TEST_F(MovieBoardTest, DeclarerForEveryDealer)
+{
+    using namespace declarer_cases;
+    for (const DeclarerCase &c : kCases)
+        for (int dealer = 1; dealer <= 4; dealer++) {
+            SCOPED_TRACE(testing::Message() << c.what << ", dealer " << dealer);
+            std::string calls;
+            for (int k = 0; k < 12 && c.calls[k]; k++)
+                calls += std::string(k ? " " : "") + c.calls[k];
+            const std::string text = "md|" + std::to_string(dealer) + "SA,,,|" + mb(calls);
+            movie_read_board_text(text.c_str(), 0, 0);
+            const int declarer = seat_after(dealer, c.declarer_offset);
+            EXPECT_EQ(declarer, g_movie_declarer);
+            EXPECT_EQ(seat_after(declarer, 2), g_movie_dummy);
+            EXPECT_EQ(seat_after(declarer, 1), g_movie_turn_seat) << "the opening leader";
+        }
 }
 
 // Catches: a recorded card that nobody holds being played (its owner entry

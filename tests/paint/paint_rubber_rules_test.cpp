@@ -101,31 +101,33 @@ TEST(RubberCard, UsersSideFirstAndEmptyCells)
     EXPECT_STREQ("0", card.cell[4][1].text);
 }
 
-// Catches: a game underlined at 99 or not at exactly 100 (a game is 100
-// trick points below the line); points above the line or the total
-// underlined; the labels not underlined.
+// Each side's game, seen by a user of either side. Catches: a game
+// underlined at 99 or not at exactly 100 (a game is 100 trick points below
+// the line), the mark read from North-South's points for an East-West
+// user; points above the line or the total underlined; the labels not
+// underlined.
 TEST(RubberCard, GameUnderlinedAtOneHundredNotNinetyNine)
 {
     struct Case {
         int points;
         int underlined;
     } cases[] = {{99, 0}, {100, 1}, {120, 1}, {0, 0}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.points);
-        for (int game = 0; game < 2; game++) {
-            RubberCardInput in = rubber_table(1);
-            in.below[0][0] = in.below[1][0] = 0;
-            in.below[game][0] = c.points;
-            in.above[0] = 150;
-            const RubberCard card = paint_rubber_card(in, 120);
-            EXPECT_EQ(c.underlined, card.cell[2 + game][0].underlined) << "game " << game;
-            EXPECT_EQ(0, card.cell[3 - game][0].underlined) << "other game " << game;
-            EXPECT_EQ(0, card.cell[1][0].underlined);
-            EXPECT_EQ(0, card.cell[4][0].underlined);
-            EXPECT_EQ(1, card.cell[0][0].underlined);
-            EXPECT_EQ(1, card.cell[0][1].underlined);
-        }
-    }
+    for (const Case &c : cases)
+        for (int side = 0; side < 2; side++)
+            for (int game = 0; game < 2; game++) {
+                SCOPED_TRACE(::testing::Message() << c.points << " for side " << side << ", game " << game);
+                RubberCardInput in = rubber_table(side == 0 ? 1 : 4);
+                in.below[0][side] = in.below[1][side] = 0;
+                in.below[game][side] = c.points;
+                in.above[side] = 150;
+                const RubberCard card = paint_rubber_card(in, 120);
+                EXPECT_EQ(c.underlined, card.cell[2 + game][0].underlined);
+                EXPECT_EQ(0, card.cell[3 - game][0].underlined) << "the other game";
+                EXPECT_EQ(0, card.cell[1][0].underlined);
+                EXPECT_EQ(0, card.cell[4][0].underlined);
+                EXPECT_EQ(1, card.cell[0][0].underlined);
+                EXPECT_EQ(1, card.cell[0][1].underlined);
+            }
 }
 
 } // namespace

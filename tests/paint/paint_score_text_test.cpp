@@ -353,6 +353,52 @@ TEST(ScorePanel, RubberAndTeamsTables)
     EXPECT_STREQ("We: 9  Tigers: 4", out.line[1]);
 }
 
+// Every seat of the user and, watching, every seat shown at the bottom: the
+// own side's figures come first in the pairs percentages, the IMP totals
+// and the trick counts; seated, also in the rubber points. Watching, the
+// trick counts follow South's place (bottom or top: North-South) once there
+// is a declarer. Faults: the own side decided by one seat of a partnership
+// (North taken as East-West, West as North-South), a watcher's side taken
+// from a fixed seat.
+TEST(ScorePanel, OwnSideFirstFromEverySeatAndView)
+{
+    for (int own = 0; own <= 4; own++)
+        for (int bottom = 1; bottom <= 4; bottom++) {
+            if (own > 0 && bottom > 1)
+                continue;   // seated, the user's own seat decides
+            SCOPED_TRACE(testing::Message() << "user at " << own << ", bottom " << bottom);
+            const bool ew = own > 0 ? own == 2 || own == 4 : bottom == 2 || bottom == 4;
+            ScorePanelInput in = at_table(7);
+            in.own_seat = own;
+            in.bottom_seat = bottom;
+            in.boards_scored = 1;
+            in.ns_total = 6000;
+            in.ew_total = 4000;
+            ScorePanelLines out;
+            paint_score_panel_lines(in, out);
+            EXPECT_STREQ(ew ? "We: 40.0%" : "We: 60.0%", out.line[0]);
+            in.table_kind = 8;
+            paint_score_panel_lines(in, out);
+            EXPECT_STREQ(ew ? "We: +40.0 IMPs" : "We: +60.0 IMPs", out.line[0]);
+            if (own > 0) {
+                in.table_kind = 0;
+                paint_score_panel_lines(in, out);
+                EXPECT_EQ(SCORE_RULE_RUBBER, out.rule);
+                EXPECT_STREQ(ew ? "We: 4000" : "We: 6000", out.line[0]);
+            }
+            // The trick counts: South is shown at the slot opposite the seat at
+            // the bottom when that is North, beside it for West and East.
+            TrickCountInput tc = counts(8, 3);
+            tc.online_table = 1;
+            tc.own_seat = own;
+            tc.declarer = 3;
+            tc.south_slot = bottom == 1 ? 1 : bottom == 3 ? 3 : bottom == 2 ? 4 : 2;
+            TrickCountText text;
+            paint_trick_count_text(tc, text);
+            EXPECT_STREQ(ew ? " We 3 " : " We 8 ", text.own);
+        }
+}
+
 // Faults: a side name over 17 characters taken as a label; SHOW_NSEW's labels
 // not swapped for an East-West user; the server's texts run past 98
 // characters.

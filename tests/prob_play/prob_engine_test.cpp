@@ -21,6 +21,7 @@
 #include "trainer/prob_defence.h"
 #include "trainer/prob_play.h"
 #include "tests/prob_play/prob_tree_builder.h"
+#include "tests/support/trick_cases.h"
 #include "trainer/prob_tree.h"
 #include "trainer/trainer_services.h"
 
@@ -221,6 +222,39 @@ TEST_F(Engine, TrickWinnersInTrumpAndNotrump)
     }
 }
 
+// Every trick case for every leader: the card in each position wins once
+// in notrump and once in trumps. Catches: a winner (or a rule of ruffing)
+// that only holds for the leader or position the first test happens to
+// use; the turn not passing clockwise to second, third and fourth hand; the
+// trick counted for the wrong side; the winner not leading next.
+TEST_F(Engine, EveryLeaderAndEveryWinningPosition)
+{
+    using namespace trick_cases;
+    for (const TrickCase &c : kCases)
+        for (int leader = 1; leader <= 4; leader++) {
+            SCOPED_TRACE(testing::Message() << c.what << ", led by seat " << leader);
+            SetUp();
+            g_res_contract_strain = c.strain;
+            for (int pos = 1; pos <= 4; pos++)
+                g_prob_card_owners[c.cards[pos - 1].suit][c.cards[pos - 1].rank] = seat_at(leader, pos);
+            prob_reset_play();
+            g_prob_current_player = g_prob_seat_on_turn = leader;
+            for (int pos = 1; pos <= 4; pos++) {
+                play({c.cards[pos - 1].suit, c.cards[pos - 1].rank});
+                if (pos < 4) {
+                    EXPECT_EQ(seat_at(leader, pos + 1), g_prob_seat_on_turn) << "on turn after card " << pos;
+                }
+            }
+            const int winner = seat_at(leader, c.winning_position);
+            EXPECT_EQ(winner, g_prob_trick_winners[0]);
+            EXPECT_EQ(leader, g_prob_trick_leaders[1]);
+            EXPECT_EQ(winner, g_prob_trick_leaders[2]);
+            EXPECT_EQ(winner, g_prob_seat_on_turn) << "the winner leads";
+            EXPECT_EQ(north_south(winner) ? 1 : 0, g_res_ns_tricks);
+            EXPECT_EQ(north_south(winner) ? 0 : 1, g_prob_ew_tricks);
+        }
+}
+
 // East shows out of hearts at card 3 and again at card 7: the mark keeps
 // the first. Catches: a mark overwritten by every discard (the defence
 // would then think East could still have held the suit).
@@ -308,6 +342,45 @@ TEST_F(Engine, MadeAndBeatenFlagsAndTheVerdict)
     }
     EXPECT_STREQ("Correct", deal_verdict_word(DEAL_VERDICT_CORRECT, 3));
     EXPECT_STREQ("Incorrect", deal_verdict_word(DEAL_VERDICT_INCORRECT, 3));
+}
+
+// Every contract level, a trick won by each seat, with the count one trick
+// short of the threshold and at it: made when North-South's tricks reach
+// the tricks needed, beaten when East-West's pass 13 less the tricks
+// needed. Catches: a threshold one off at some level (a grand slam beaten
+// only at the second trick, a one-level contract made a trick early), a
+// trick of one seat of a side counted for the other side.
+TEST_F(Engine, MadeAndBeatenAtTheThresholdOfEveryLevel)
+{
+    for (int needed = 7; needed <= 13; needed++)
+        for (int winner = 1; winner <= 4; winner++)
+            for (int at_threshold = 0; at_threshold <= 1; at_threshold++) {
+                const bool ns = winner == SOUTH || winner == NORTH;
+                const int before = (ns ? needed : 14 - needed) - (at_threshold ? 1 : 2);
+                if (before < 0)
+                    continue;   // no trick before the first
+                SCOPED_TRACE(testing::Message() << "needed " << needed << ", won by " << winner << ", "
+                                                << before << " tricks before");
+                SetUp();
+                problem();
+                g_deal_contract_tricks = needed;
+                g_res_contract_strain = 0;
+                const int others[3] = {2, 3, 4};
+                int k = 0;
+                for (int seat = 1; seat <= 4; seat++)
+                    g_prob_card_owners[C][seat == winner ? 14 : others[k++]] = seat;
+                prob_reset_play();
+                g_res_ns_tricks = ns ? before : 0;
+                g_prob_ew_tricks = ns ? 0 : before;
+                g_prob_trick_number = before + 1;
+                g_prob_current_player = g_prob_seat_on_turn = SOUTH;
+                for (int seat = SOUTH, i = 0; i < 4; i++, seat = seat % 4 + 1)
+                    for (int r = 2; r <= 14; r++)
+                        if (g_prob_card_owners[C][r] == seat)
+                            play({C, r});
+                EXPECT_EQ(ns && at_threshold ? 1 : 0, g_prob_contract_made);
+                EXPECT_EQ(!ns && at_threshold ? 1 : 0, g_prob_line_failed);
+            }
 }
 
 // Catches: the entry suit not the suit led while the player can follow, a

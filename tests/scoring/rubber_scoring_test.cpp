@@ -90,4 +90,31 @@ TEST_F(RubberScoring, TwoOneRubberLostByTheUsersSide)
     EXPECT_STREQ(g_rules_rubber_text, "LOST500");
 }
 
+// The user in each seat, each side winning the rubber 2-0 and 2-1. Catches:
+// the user's side taken from one seat of a partnership (North as
+// North-South but South not, West as East-West but East not), the bonus
+// credited to the user's side rather than the winner's, 700 and 500 swapped.
+TEST_F(RubberScoring, EveryUserSeatAndEitherWinner)
+{
+    const char *keys[2][2] = {{"LOST500", "LOST700"}, {"WON500", "WON700"}};
+    for (int own = SOUTH; own <= EAST; own++)
+        for (int winner = 0; winner <= 1; winner++)
+            for (int two_nil = 0; two_nil <= 1; two_nil++) {
+                SCOPED_TRACE(testing::Message() << "user at " << own << ", winner side " << winner
+                                                << (two_nil ? ", 2-0" : ", 2-1"));
+                SetUp();
+                g_net_own_seat = own;
+                const int win_seat = winner == 0 ? NORTH : WEST, lose_seat = winner == 0 ? EAST : SOUTH;
+                deal(win_seat, 4, SPADES, 0, 10);       // 120, the first game
+                if (!two_nil)
+                    deal(lose_seat, 4, SPADES, 0, 10);  // the losers' game
+                deal(win_seat, 4, HEARTS, 0, 10);       // the second game
+                const int winner_total = 240 + (two_nil ? 700 : 500), loser_total = two_nil ? 0 : 120;
+                EXPECT_EQ(g_rules_ns_total, winner == 0 ? winner_total : loser_total);
+                EXPECT_EQ(g_rules_ew_total, winner == 1 ? winner_total : loser_total);
+                const int own_side = own == WEST || own == EAST ? 1 : 0;
+                EXPECT_STREQ(g_rules_rubber_text, keys[own_side == winner][two_nil]);
+            }
+}
+
 } // namespace

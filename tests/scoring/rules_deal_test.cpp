@@ -21,6 +21,15 @@ namespace {
 enum { NT = 0, SPADES = 1, HEARTS = 2, DIAMONDS = 3, CLUBS = 4 };
 enum { SOUTH = 1, WEST = 2, NORTH = 3, EAST = 4 };
 
+// The standard 16-board cycle: dealer; North-South and East-West vulnerable.
+const struct {
+    int dealer, ns, ew;
+} kCycle[16] = {
+    {NORTH, 0, 0}, {EAST, 1, 0}, {SOUTH, 0, 1}, {WEST, 1, 1}, {NORTH, 1, 0}, {EAST, 0, 1},
+    {SOUTH, 1, 1}, {WEST, 0, 0}, {NORTH, 0, 1}, {EAST, 1, 1}, {SOUTH, 0, 0}, {WEST, 1, 0},
+    {NORTH, 1, 1}, {EAST, 0, 0}, {SOUTH, 1, 0}, {WEST, 0, 1},
+};
+
 struct DealRules : testing::Test {
     void SetUp() override { clear(); }
     void TearDown() override { clear(); }
@@ -75,6 +84,28 @@ TEST_F(DealRules, DuplicateScoreUsesTheDeclaringSidesVulnerability)
     EXPECT_EQ(rules_duplicate_score(), 0);
 }
 
+// Every declarer seat on every board of the cycle, so each side declares
+// under each of the four vulnerability combinations. The laws: 4S made
+// 420 / 620, 6H made 980 / 1430, 3NT doubled down two -300 / -500, 1NT
+// redoubled down one -200 / -400 (not vulnerable / vulnerable). Catches:
+// the score taking the vulnerability of the wrong side, of one seat of a
+// side only, or of the board's dealer.
+TEST_F(DealRules, EveryDeclarerUnderEveryVulnerability)
+{
+    for (int board = 1; board <= 16; board++)
+        for (int declarer = 1; declarer <= 4; declarer++) {
+            SCOPED_TRACE(testing::Message() << "board " << board << ", declarer " << declarer);
+            g_deal_board = board;
+            rules_set_dealer_vulnerability();
+            const bool ns = declarer == SOUTH || declarer == NORTH;
+            const bool vul = ns ? kCycle[board - 1].ns : kCycle[board - 1].ew;
+            EXPECT_EQ(score(4, SPADES, declarer, 0, 10), vul ? 620 : 420);
+            EXPECT_EQ(score(6, HEARTS, declarer, 0, 12), vul ? 1430 : 980);
+            EXPECT_EQ(score(3, NT, declarer, 2, 7), vul ? -500 : -300);
+            EXPECT_EQ(score(1, NT, declarer, 4, 6), vul ? -400 : -200);
+        }
+}
+
 // Catches: the minibridge rules applied away from an online minibridge
 // table or its vulnerability kept there; a teaching table scoring without
 // the broadcast operator or the forcing caller, or never scoring.
@@ -116,22 +147,14 @@ TEST_F(DealRules, ImpsAndBoardAMatch)
 // cycle restarting wrong after 16 or 32, board 0 overwriting the deal.
 TEST_F(DealRules, DealerAndVulnerabilityOfBoards1To36)
 {
-    // The standard 16-board cycle: dealer; N-S and E-W vulnerable.
-    const struct {
-        int dealer, ns, ew;
-    } cycle[16] = {
-        {NORTH, 0, 0}, {EAST, 1, 0}, {SOUTH, 0, 1}, {WEST, 1, 1}, {NORTH, 1, 0}, {EAST, 0, 1},
-        {SOUTH, 1, 1}, {WEST, 0, 0}, {NORTH, 0, 1}, {EAST, 1, 1}, {SOUTH, 0, 0}, {WEST, 1, 0},
-        {NORTH, 1, 1}, {EAST, 0, 0}, {SOUTH, 1, 0}, {WEST, 0, 1},
-    };
     for (int board = 1; board <= 36; board++) {
         SCOPED_TRACE(board);
         g_deal_board = board;
         g_deal_dealer = g_deal_vul_ns = g_deal_vul_ew = -1;
         rules_set_dealer_vulnerability();
-        EXPECT_EQ(g_deal_dealer, cycle[(board - 1) % 16].dealer);
-        EXPECT_EQ(g_deal_vul_ns, cycle[(board - 1) % 16].ns);
-        EXPECT_EQ(g_deal_vul_ew, cycle[(board - 1) % 16].ew);
+        EXPECT_EQ(g_deal_dealer, kCycle[(board - 1) % 16].dealer);
+        EXPECT_EQ(g_deal_vul_ns, kCycle[(board - 1) % 16].ns);
+        EXPECT_EQ(g_deal_vul_ew, kCycle[(board - 1) % 16].ew);
     }
     g_deal_board = 0;
     g_deal_dealer = EAST;
@@ -178,6 +201,26 @@ TEST_F(DealRules, RemappedBoardNumbers)
     g_deal_board = 1;               // no map entry: board 1 as it is
     rules_set_dealer_vulnerability();
     EXPECT_EQ(g_deal_dealer, NORTH);
+}
+
+// Each side's first game at 99 and at 100 points, in every pairing: a side
+// is vulnerable from 100 in its first slot on. Points in the second slot
+// alone make nobody vulnerable. Catches: the threshold one point off, one
+// side's flag read from the other side's slot, the second slot read.
+TEST_F(DealRules, RubberVulnerabilityForEachSideAtTheGameThreshold)
+{
+    const int points[3] = {0, 99, 100};
+    for (int ns : points)
+        for (int ew : points) {
+            SCOPED_TRACE(testing::Message() << "NS " << ns << ", EW " << ew);
+            memset(g_rules_rubber_below, 0, sizeof g_rules_rubber_below);
+            g_rules_rubber_below[0][0] = ns;
+            g_rules_rubber_below[0][1] = ew;
+            g_rules_rubber_below[1][0] = g_rules_rubber_below[1][1] = 100;
+            EXPECT_EQ(rules_rubber_vulnerability(), ns >= 100 ? 1 : 0);
+            EXPECT_EQ(g_deal_vul_ns, ns >= 100 ? 1 : 0);
+            EXPECT_EQ(g_deal_vul_ew, ew >= 100 ? 1 : 0);
+        }
 }
 
 // Catches: the rubber sheet ignored at an online rubber table (or used

@@ -272,6 +272,60 @@ TEST(RubberSheet, HonoursAndPartScoreCarry)
     EXPECT_EQ(e.rubber_side, -1);
 }
 
+// Every declarer seat in each of the four rubber states (neither side, only
+// North-South, only East-West, both with a game). A side with a game is
+// vulnerable and scores toward its second game; the defenders hold a part
+// score of 40 toward their current game. Deals: 4S made (a game), 4S
+// doubled down two, and a part score of 60 completed by 1NT (exactly 100,
+// a game) or by 1S (90, no game). Catches: a slot, game, rubber, bonus or
+// part-score rule written for one side or one state: trick points in the
+// other side's slot, a defender's part score left or moved from the wrong
+// slot, the rubber bonus of a 2-1 rubber given as 700, the game threshold
+// one point off.
+TEST(RubberSheet, EveryDeclarerInEveryRubberState)
+{
+    const char *deals[4] = {"4S made", "4S doubled down two", "60 + 1NT", "60 + 1S"};
+    for (int ns_game = 0; ns_game <= 1; ns_game++)
+        for (int ew_game = 0; ew_game <= 1; ew_game++)
+            for (int declarer = 1; declarer <= 4; declarer++)
+                for (int deal = 0; deal < 4; deal++) {
+                    SCOPED_TRACE(testing::Message() << "NS game " << ns_game << ", EW game " << ew_game
+                                                    << ", declarer " << declarer << ", " << deals[deal]);
+                    const int game[2] = {ns_game, ew_game};
+                    const int side = declarer == SOUTH || declarer == NORTH ? 0 : 1, other = 1 - side;
+                    const int v = game[side], dv = game[other];
+                    Sheet s;
+                    for (int k = 0; k < 2; k++)
+                        if (game[k])
+                            s.below[0][k] = 120;   // the first game won
+                    s.below[dv][other] = 40;       // the defenders' part score
+                    if (deal >= 2)
+                        s.below[v][side] = 60;
+                    RubberEntry e;
+                    if (deal == 0)
+                        e = s.enter(declarer, 4, SPADES, 0, 10, game[0], game[1]);
+                    else if (deal == 1)
+                        e = s.enter(declarer, 4, SPADES, 2, 8, game[0], game[1]);
+                    else
+                        e = s.enter(declarer, 1, deal == 2 ? NT : SPADES, 0, 7, game[0], game[1]);
+                    const bool made_game = deal != 1 && deal != 3;
+                    const int trick_points[4] = {120, 0, 100, 90};
+                    if (deal != 1) {
+                        EXPECT_EQ(s.below[v][side], trick_points[deal]) << "the declaring side's slot";
+                    }
+                    EXPECT_EQ(s.above[side], 0);
+                    EXPECT_EQ(e.change[side], deal == 1 ? 0 : deal == 0 ? 120 : deal == 2 ? 40 : 30);
+                    EXPECT_EQ(e.change[other], deal == 1 ? (v ? 500 : 300) : 0);
+                    EXPECT_EQ(e.game_side, made_game ? side : -1);
+                    // The defenders' part score moves above the line after a game only.
+                    EXPECT_EQ(s.below[dv][other], made_game ? 0 : 40);
+                    EXPECT_EQ(s.above[other], (made_game ? 40 : 0) + (deal == 1 ? (v ? 500 : 300) : 0));
+                    EXPECT_EQ(s.below[0][other], dv ? 120 : made_game ? 0 : 40) << "a won game stays";
+                    EXPECT_EQ(e.rubber_side, made_game && v ? side : -1);
+                    EXPECT_EQ(e.rubber_bonus, made_game && v ? (dv ? 500 : 700) : 0);
+                }
+}
+
 // Catches: 500 and 700 swapped, the rubber seen before the second game, a
 // 2-1 rubber given 700.
 TEST(RubberSheet, RubberBonusTwoNilAndTwoOne)

@@ -241,6 +241,37 @@ TEST(TrickCaption, TextByPointOfView)
     }
 }
 
+// The user seated at every seat, every declarer (dummy his partner) and
+// every winner. The caption names the trick from the user's seat: dummy's,
+// the user's own, the partner's, the declarer's, else the opponent on the
+// right (who plays just before the user: East for South, South for West)
+// or on the left. Catches: the right-hand opponent found as seat - 1
+// without wrapping from South to East, or the roles worked out for a South
+// user only.
+TEST(TrickCaption, EveryUserSeatDeclarerAndWinner)
+{
+    for (int own = 1; own <= 4; own++)
+        for (int declarer = 1; declarer <= 4; declarer++)
+            for (int winner = 1; winner <= 4; winner++) {
+                SCOPED_TRACE(::testing::Message() << "user " << own << ", declarer " << declarer << ", winner "
+                                                  << winner);
+                TblCaptionFacts f;
+                f.online_at_table = 1;
+                f.own_seat = own;
+                f.declarer = declarer;
+                f.dummy = (declarer + 1) % 4 + 1;
+                f.winner = winner;
+                const int partner = (own + 1) % 4 + 1, right = own == 1 ? 4 : own - 1;
+                const char *want = winner == f.dummy ? "AF036"
+                                   : winner == own ? "AF031"
+                                   : winner == partner ? "AF032"
+                                   : winner == declarer ? "AF035"
+                                   : winner == right ? "AF034"
+                                                     : "AF033";
+                EXPECT_STREQ(tbl_trick_caption_key(f), want);
+            }
+}
+
 // Catches: the Japanese seat names not taken from the built-in table, wrong
 // bytes, or a seat outside 1..4 reading past the name table.
 TEST(TrickCaption, SeatNames)

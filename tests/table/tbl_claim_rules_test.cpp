@@ -145,6 +145,36 @@ TEST_F(ClaimRules, OutcomeLineAndTotal)
     EXPECT_EQ(made + " +1", short_out);
 }
 
+// Each declarer seat with the claim made by the declarer, dummy and each
+// defender. North-South hold 5 tricks, East-West 4, 4 are left and the
+// claimer's side claims 3 of them: the declaring side then ends with its
+// own count + 3 when it claims, + 1 when a defender does. Catches: the
+// declaring side's count or the partner test written for North-South or
+// for one declarer seat only (partner not wrapping from East to West).
+TEST_F(ClaimRules, TotalForEveryDeclarerAndClaimer)
+{
+    const char *roles[4] = {"declarer", "left-hand defender", "dummy", "right-hand defender"};
+    for (int declarer = 1; declarer <= 4; declarer++)
+        for (int role = 0; role < 4; role++) {
+            const int claimer = (declarer + role - 1) % 4 + 1;
+            SCOPED_TRACE(::testing::Message() << "declarer " << declarer << ", claim by " << roles[role]);
+            ClaimTextState s;
+            s.left = s.remaining = 4;
+            s.claimed = 3;
+            s.declarer = declarer;
+            s.claimer = claimer;
+            s.ns_tricks = 5;
+            s.ew_tricks = 4;
+            s.contract_tricks = 7;
+            const int own = declarer == 1 || declarer == 3 ? 5 : 4;
+            const bool declaring_side = role == 0 || role == 2;
+            char out[50] = "", short_out[50] = "";
+            int total = -1;
+            ASSERT_EQ(1, tbl_claim_text(s, 1, out, sizeof out, short_out, sizeof short_out, &total));
+            EXPECT_EQ(own + (declaring_side ? 3 : 1), total);
+        }
+}
+
 // Catches: TABs in the remark sent as field separators, a remark longer
 // than the edit's 40 characters sent whole, a count byte that is not
 // value + 1 (claiming 8 sends 9, which is not a separator), and an
@@ -265,6 +295,38 @@ TEST_F(ClaimRules, OwnCallWalk)
             EXPECT_EQ(c.at_position, position);
         }
     }
+}
+
+// Every dealer, every seat of the user and every point of the first two
+// rounds: the walk back finds the user's latest call, known here by
+// playing the calls forward from the dealer's column. Catches: the walk
+// written for a North user or a South dealer (the wrap from position 1 to
+// position 4 of the round before, South's column read as position 0), a
+// call before the dealer's first one found.
+TEST_F(ClaimRules, OwnCallWalkForEveryDealerAndSeat)
+{
+    for (int dealer = 1; dealer <= 4; dealer++)
+        for (int own = 1; own <= 4; own++)
+            for (int calls = 0; calls <= 8; calls++) {
+                SCOPED_TRACE(::testing::Message() << "dealer " << dealer << ", user " << own << ", " << calls
+                                                  << " calls");
+                const int seats[5] = {0, 11, 12, 13, 14};
+                const int first = dealer == 1 ? 4 : dealer - 1;   // the dealer's grid position
+                int want_round = 0, want_position = 0;
+                for (int k = 0; k < calls; k++) {
+                    const int index = first - 1 + k;
+                    if ((dealer - 1 + k) % 4 + 1 == own) {
+                        want_round = index / 4 + 1;
+                        want_position = index % 4 + 1;
+                    }
+                }
+                const int next = first - 1 + calls;   // the cell the next call fills
+                int round = 0, position = 0;
+                EXPECT_EQ(want_round ? 1 : 0,
+                          tbl_find_own_call(next / 4 + 1, next % 4 + 1, first, seats, 10 + own, &round, &position));
+                EXPECT_EQ(want_round, round);
+                EXPECT_EQ(want_position, position);
+            }
 }
 
 std::vector<int> choices(const RobotMenuState &s)

@@ -308,6 +308,31 @@ TEST(TblSidePlayer, WinnerAtTheSides)
     EXPECT_EQ(0, tbl_is_side_player(s, 0));
 }
 
+// The user in each seat, turned to the bottom, and the fixed South-at-the-
+// bottom view; each seat winning a trick. A trick goes to the side players'
+// pile exactly when the winner is not of the bottom seat's partnership.
+// Catches: the pile chosen for North-South's view only (a trick won by
+// West counted as the user's when the user sits East, or the reverse).
+TEST(TblSidePlayer, EveryBottomSeatAndEveryWinner)
+{
+    for (int bottom = 1; bottom <= 4; bottom++)
+        for (int fixed = 0; fixed <= 1; fixed++) {
+            if (fixed && bottom != 1)
+                continue;
+            TblLayoutState s = auction_state(fixed ? 1 : 2);
+            s.online = 1;
+            s.lobby_view = -4;
+            s.table_kind = 1;
+            s.own_seat = bottom;
+            for (int winner = 1; winner <= 4; winner++) {
+                SCOPED_TRACE(::testing::Message() << "bottom " << bottom << (fixed ? " fixed" : "") << ", winner "
+                                                  << winner);
+                s.trick_winners[4] = winner;
+                EXPECT_EQ(winner % 2 != bottom % 2 ? 1 : 0, tbl_is_side_player(s, 5));
+            }
+        }
+}
+
 TEST(TblResort, ThrottledByViewWithAWrappingClock)
 {
     struct Case {

@@ -141,6 +141,63 @@ TEST_F(PlayRules, WhoMayChooseACard)
     EXPECT_EQ(0, tbl_card_allowed(facts, 1, 15));
 }
 
+// Every declarer, every seat on turn and every seat of the user. Online
+// each player plays his own hand, the declarer also dummy's, and dummy's
+// player nothing; offline every face-up hand on turn may be played.
+// Catches: the declarer-plays-dummy rule or the dummy's ban written for
+// one partnership or one declarer seat (partner taken as seat + 2 without
+// wrapping, North-South only), a defender allowed to play dummy.
+TEST_F(PlayRules, EverySeatOnTurnForEveryDeclarerAndUser)
+{
+    for (int declarer = 1; declarer <= 4; declarer++) {
+        const int dummy = (declarer + 1) % 4 + 1;
+        for (int turn = 1; turn <= 4; turn++)
+            for (int own = 0; own <= 4; own++) {
+                SCOPED_TRACE(::testing::Message() << "declarer " << declarer << ", on turn " << turn
+                                                  << ", user at " << own);
+                SetUp();
+                g_res_declarer = declarer;
+                g_prob_dummy_seat = dummy;
+                g_prob_seat_on_turn = turn;
+                give(turn, 4, 9);
+                g_srv_deal_running = own == 0 ? 0 : 1;   // own 0: offline
+                g_net_own_seat = own == 0 ? -1 : own;
+                const bool plays = own == 0 || (own != dummy && (own == turn || (own == declarer && turn == dummy)));
+                EXPECT_EQ(plays ? 1 : 0, tbl_card_allowed(facts, 4, 9));
+            }
+    }
+}
+
+// The seat in 2nd, 3rd and 4th hand follows the suit of the lead, not of
+// the card before it, while it holds that suit; void, it may play any suit.
+// Catches: the suit led read from the previous card (a discard would then
+// set the suit to follow) or the rule applied in one position only.
+TEST_F(PlayRules, EachLaterHandFollowsTheSuitLed)
+{
+    for (int leader = 1; leader <= 4; leader++)
+        for (int pos = 2; pos <= 4; pos++)
+            for (int holds = 0; holds <= 1; holds++) {
+                SCOPED_TRACE(::testing::Message() << "leader " << leader << ", position " << pos
+                                                  << (holds ? ", holds the suit" : ", void"));
+                SetUp();
+                memset(g_tbl_suit_length, 0, sizeof g_tbl_suit_length);
+                const int turn = (leader + pos - 2) % 4 + 1;
+                g_deal_play_record[1][1] = PlayedCard{leader, 5, 3, leader, 5, 3, 0};   // a diamond led
+                for (int p = 2; p < pos; p++) {
+                    const int seat = (leader + p - 2) % 4 + 1;
+                    g_deal_play_record[1][p] = PlayedCard{seat, 14, 1, leader, 5, 3, 0};   // spade discards
+                }
+                g_prob_trick_position = pos;
+                g_prob_seat_on_turn = turn;
+                g_tbl_suit_length[turn][1] = 2;
+                g_tbl_suit_length[turn][3] = holds;
+                int from = 0, to = 0;
+                tbl_playable_suits(&from, &to);
+                EXPECT_EQ(holds ? 3 : 1, from);
+                EXPECT_EQ(holds ? 3 : 4, to);
+            }
+}
+
 TEST_F(PlayRules, NoCardWhileAClaimResultIsRecordedAtTheTable)
 {
     g_lobby_view = -4;

@@ -1,10 +1,11 @@
 // The other room's result box texts beside the team lines, and the result
 // page's helpers: the player named for a seat, the dummy seat, a board's own
-// score appended to a score line.
+// score appended to a score line; the declarer found in the auction.
 #include "tests/tourney/results_fixture.h"
 
 #include "tourney/match_other_room_rules.h"
 #include "tourney/res_declarer.h"
+#include "tests/support/declarer_cases.h"
 
 namespace {
 
@@ -273,6 +274,46 @@ TEST_F(ResultPage, BoardScoreAppendedToTheLine)
     res_append_board_score(tight, sizeof tight, 0);
     EXPECT_EQ('\0', tight[7]);
     EXPECT_STREQ("We: 50 ", tight);
+}
+
+} // namespace
+
+namespace {
+
+// The grid column of a seat (West, North, East, South).
+int column_of(int seat)
+{
+    return seat == WEST ? 1 : seat == NORTH ? 2 : seat == EAST ? 3 : 4;
+}
+
+// Every dealer with every auction: the declarer is the first player of
+// the side that won the contract to name its strain, whoever bid it last.
+// Catches: the last bidder taken as declarer, a strain named by the other
+// side counted, the search missing a call in the row after the dealer's
+// (the dealer's column wraps from South to West), a side taken as fixed
+// seats.
+TEST(Declarer, FirstOfTheSideToNameTheStrainForEveryDealer)
+{
+    using namespace declarer_cases;
+    for (const DeclarerCase &c : kCases)
+        for (int dealer = 1; dealer <= 4; dealer++) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", dealer " << dealer);
+            memset(g_deal_auction_grid, 0, sizeof g_deal_auction_grid);
+            int last_bidder = 0, strain = -1, index = column_of(dealer) - 1;
+            for (int k = 0; k < 12 && c.calls[k]; k++, index++) {
+                const char *call = c.calls[k];
+                const int seat = seat_after(dealer, k);
+                AuctionCell cell{0, 1};
+                if (call[0] != 'p') {
+                    strain = (int)(strchr("NSHDC", call[1]) - "NSHDC");
+                    cell = AuctionCell{call[0] - '0', strain};
+                    last_bidder = seat;
+                }
+                deal_set_auction_cell(index / 4 + 1, index % 4 + 1, cell);
+            }
+            g_deal_auction_round = index / 4 + 1;   // the cursor: the cell the next call fills
+            EXPECT_EQ(seat_after(dealer, c.declarer_offset), res_find_declarer(last_bidder, strain));
+        }
 }
 
 } // namespace

@@ -56,6 +56,46 @@ TEST_F(MatchRooms, BoardTwoGivesTwelveImpsToTheFirstTeam)
     EXPECT_EQ(g_deal_vul_ns, 0);
 }
 
+// Each team winning the swing with each side declaring in each room,
+// under each vulnerability of the cycle (board 1 none, 2 North-South, 3
+// East-West, 4 both, 5 North-South, 9 East-West). Scores from the laws,
+// IMPs from the scale. Catches: a room's score not turned to North-South's
+// view when East-West declare, the vulnerability of the wrong side or of
+// the table's board, the swing credited to the first team only.
+TEST_F(MatchRooms, EachTeamWinsWithEitherSideDeclaring)
+{
+    enum { NT = 0, S = 1, H = 2, SOUTH = 1, WEST = 2, NORTH = 3, EAST = 4 };
+    const struct {
+        const char *what;
+        int board;
+        RoomResult open, closed;
+        int result;   // IMPs to the first team, negative to the second
+    } cases[] = {
+        {"420 against -50", 1, {4, S, NORTH, 0, 10}, {4, S, NORTH, 0, 9}, 10},
+        {"-420 against +50", 1, {4, S, EAST, 0, 10}, {4, S, WEST, 0, 9}, -10},
+        {"-100 vulnerable against 620", 2, {4, S, SOUTH, 0, 9}, {4, S, NORTH, 0, 10}, -12},
+        {"300 against -420, East-West not vulnerable", 2, {4, S, WEST, 2, 8}, {4, S, EAST, 0, 10}, 12},
+        {"-600 against -630", 3, {3, NT, WEST, 0, 9}, {3, NT, EAST, 0, 10}, 1},
+        {"400 against 430, North-South not vulnerable", 3, {3, NT, NORTH, 0, 9}, {3, NT, SOUTH, 0, 10}, -1},
+        {"620 against -790", 4, {4, H, SOUTH, 0, 10}, {4, H, EAST, 2, 10}, 16},
+        {"-1440 against -690", 4, {6, NT, WEST, 0, 12}, {3, NT, EAST, 0, 12}, -13},
+        {"110 against -110", 5, {2, H, NORTH, 0, 8}, {2, H, EAST, 0, 8}, 6},
+        {"-50 against +100", 9, {1, NT, SOUTH, 0, 6}, {1, NT, WEST, 0, 6}, -4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        g_deal_board = c.board;
+        set_room(0, c.board - 1, c.open);
+        set_room(1, c.board - 1, c.closed);
+        EXPECT_EQ(match_score_board(c.board - 1), c.result);
+        EXPECT_EQ(g_match_team1_total, c.result > 0 ? c.result : 0);
+        EXPECT_EQ(g_match_team2_total, c.result < 0 ? -c.result : 0);
+        EXPECT_NE(std::string(g_lin_end_text).find(c.result > 0 ? "Lions" : "Tigers"), std::string::npos)
+            << g_lin_end_text;
+    }
+}
+
 // Catches: "1 IMPs" for a single IMP (a blank stands for the 's'), the
 // second team not named when it wins, a push not "Push Board".
 TEST_F(MatchRooms, OneImpAndPushTexts)
@@ -148,7 +188,7 @@ TEST_F(MatchRooms, BoardPagesOfEachRoomAreFound)
 // Catches: the first call of board 1 not in the North column or of board 4
 // not in the West column, calls of the other room's page taken, lower-case
 // calls or a bad strain letter not handled as the rules say, the rounds
-// running past round 10.
+// running past round 10, a dealer's column wrong for any board of the cycle.
 TEST_F(MatchRooms, RoomAuctionStartsInTheDealersColumn)
 {
     const char *text = "qx|o1|mb|1C|mb|p|qx|c1|mb|2h|mb|D|mb|1x|mb|R|qx|o2|mb|7N|";
@@ -164,6 +204,20 @@ TEST_F(MatchRooms, RoomAuctionStartsInTheDealersColumn)
     EXPECT_EQ(g_deal_other_auction_grid[1][1].level, 1);
     EXPECT_EQ(g_deal_other_auction_grid[1][1].kind, 1);
     EXPECT_EQ(g_deal_other_auction_grid[1][2].kind, 1);
+
+    // Every dealer of the cycle (columns West, North, East, South): the
+    // first call in the dealer's column, the next one after it, wrapping
+    // from South to West of the next round.
+    for (int board : {1, 2, 3, 4, 5, 8, 16, 17}) {
+        SCOPED_TRACE(board);
+        const int dealer_column = board % 4 == 1 ? 2 : board % 4 == 2 ? 3 : board % 4 == 3 ? 4 : 1;
+        memset(g_deal_other_auction_grid, 0, sizeof g_deal_other_auction_grid);
+        match_read_room_auction("mb|1s|mb|2h|", -1, board);
+        EXPECT_EQ(g_deal_other_auction_grid[1][dealer_column].level, 1);
+        const int next_round = dealer_column == 4 ? 2 : 1, next_column = dealer_column % 4 + 1;
+        EXPECT_EQ(g_deal_other_auction_grid[next_round][next_column].level, 2);
+        EXPECT_EQ(g_deal_other_auction_rounds, next_round);
+    }
 
     std::string many;
     for (int i = 0; i < 50; i++)

@@ -170,6 +170,67 @@ TEST_F(BoardAnnouncement, VerdictsAndTotals)
     EXPECT_NE(std::string::npos, build().find("Lions: "));
 }
 
+// The user in every seat, under every vulnerability, with the table's
+// 4S made and the room's 4S down one each declared from every seat. By the
+// laws 4S made is 420 (620 vulnerable) and down one -50 (-100) for the
+// declaring side; the difference is the table's score less the room's,
+// both from the user's side. Catches: a score turned to the user's side
+// only for one partnership, the vulnerability of the wrong side, the IMPs
+// credited to the user's side when the room did better.
+TEST_F(BoardAnnouncement, EveryUserSeatDeclarerAndVulnerability)
+{
+    for (int own = 1; own <= 4; own++)
+        for (int vul = 0; vul < 4; vul++)
+            for (int declarer = 1; declarer <= 4; declarer++)
+                for (int room_declarer = 1; room_declarer <= 4; room_declarer++) {
+                    SCOPED_TRACE(::testing::Message() << "user " << own << ", vul " << vul << ", table declarer "
+                                                      << declarer << ", room declarer " << room_declarer);
+                    totals[0] = totals[1] = 0;
+                    in.own_seat = own;
+                    in.vul_ns = vul & 1;
+                    in.vul_ew = vul >> 1;
+                    in.declarer = declarer;
+                    in.room_result = room(10, 1, room_declarer, 9);
+                    auto side = [](int seat) { return seat == 2 || seat == 4 ? 1 : 0; };
+                    auto vulnerable = [&](int seat) { return side(seat) == 0 ? in.vul_ns : in.vul_ew; };
+                    const int table_score = vulnerable(declarer) ? 620 : 420;
+                    const int room_score = vulnerable(room_declarer) ? -100 : -50;
+                    const int user = side(own);
+                    const int want = (side(declarer) == user ? table_score : -table_score) -
+                                     (side(room_declarer) == user ? room_score : -room_score);
+                    BoardAnnouncementResult r;
+                    build(&r);
+                    EXPECT_EQ(user, r.user_side);
+                    EXPECT_EQ(want, r.difference);
+                    EXPECT_EQ(want > 0 ? r.imps : 0, totals[user]);
+                    EXPECT_EQ(want < 0 ? r.imps : 0, totals[1 - user]);
+                    EXPECT_GT(r.imps, 0);
+                }
+}
+
+// Each dealer digit of the room's deal: the auction starts in the dealer's
+// column of West, North, East, South, so 0 to 3 blanks stand before the
+// first call. Catches: the blanks counted for one dealer only or from the
+// wrong end of the row.
+TEST_F(BoardAnnouncement, AuctionStartsInEveryDealersColumn)
+{
+    for (int dealer = 1; dealer <= 4; dealer++) {
+        SCOPED_TRACE(dealer);
+        // Columns before the dealer's: none for West (2), one for North (3),
+        // two for East (4), three for South (1).
+        const std::string blanks(dealer == 1 ? 3 : dealer - 2, ' ');
+        std::string match = k_match;
+        match[match.find("md|3") + 3] = (char)('0' + dealer);
+        in.match_text = match.c_str();
+        in.match_size = match.size() + 1;
+        in.board_pos = md_pos(match, "qx|o1|");
+        in.room_result = room(10, 1, 3, 10);
+        const std::string text = build();
+        EXPECT_NE(std::string::npos, text.find(std::string("`#3`^\x13{ ^!") + blanks + "1Sp4Sppp@ }"))
+            << text;
+    }
+}
+
 // A room that did not play the board, a board the match text does not
 // hold and a board outside the result arrays: no IMP score, no total
 // changed, no room line. Catches: an unplayed room (tricks below 0) scored

@@ -365,6 +365,45 @@ TEST_F(FieldResults, BroadcastResultsFileByRoomAndTotalTheTeams)
     EXPECT_EQ(g_rules_ns_total, 5);
 }
 
+// Each team winning the swing with each side declaring in each room, on
+// boards of every vulnerability (1 none, 2 North-South, 3 East-West, 4
+// both, 9 East-West). Scores from the laws, IMPs from the scale; the first
+// team holds North-South in the open room. Catches: a result turned to
+// North-South's view for one East-West seat only, the board's vulnerability
+// applied to the wrong side, the swing credited to the first team whoever
+// won it, the rooms' signs not opposite.
+TEST_F(FieldResults, BroadcastEachTeamWinsWithEitherSideDeclaring)
+{
+    const struct {
+        int board;
+        const char *open, *closed;
+        int open_score, closed_score, team1, team2;
+    } cases[] = {
+        {1, "4SN=", "4SN-1", 420, -50, 10, 0},     {1, "4SE=", "4SW-1", -420, 50, 0, 10},
+        {2, "4SS-1", "4SN=", -100, 620, 0, 12},    {2, "4SWx-2", "4SE=", 300, -420, 12, 0},
+        {3, "3NW=", "3NE+1", -600, -630, 1, 0},    {4, "4HS=", "4HEx=", 620, -790, 16, 0},
+        {4, "6NW=", "3NE+3", -1440, -690, 0, 13},  {9, "1NS-1", "1NW-1", -50, 100, 0, 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.open) + " against " + c.closed + " on board " + std::to_string(c.board));
+        SetUp();
+        g_lobby_view = 3;
+        broadcast(0, c.board - 1, c.open);
+        broadcast(1, c.board - 1, c.closed);
+        const ResultRow &open = g_res_room_results[0][c.board - 1];
+        const ResultRow &closed = g_res_room_results[1][c.board - 1];
+        EXPECT_EQ(open.score, c.open_score);
+        EXPECT_EQ(closed.score, c.closed_score);
+        EXPECT_EQ(g_rules_ns_total, c.team1);
+        EXPECT_EQ(g_rules_ew_total, c.team2);
+        const float swing = (float)(c.team1 - c.team2);
+        EXPECT_FLOAT_EQ(open.ns_result, swing);
+        EXPECT_FLOAT_EQ(open.ew_result, -swing);
+        EXPECT_FLOAT_EQ(closed.ns_result, -swing);
+        EXPECT_FLOAT_EQ(closed.ew_result, swing);
+    }
+}
+
 // Catches: equal rooms adding to one team only; under board-a-match both
 // teams gain 1.
 TEST_F(FieldResults, BroadcastPushAddsToBothTeams)

@@ -202,8 +202,8 @@ TEST_F(Panel, AveragesFromTheViewersSide)
     EXPECT_EQ(cell(2, 1), "Ave");
 }
 
-// Scores and field results turn with the viewer: seated East, North-South's
-// +450 stands in column 4 and East-West's 25% in column 5.
+// Scores and field results turn with the viewer: seated West or East,
+// North-South's +450 stands in column 4 and East-West's 25% in column 5.
 // Catches: the East viewer's columns not swapped, a score of 0 shown on one
 // side only, a negative IMP result shown.
 TEST_F(Panel, ViewerSeatedEastSeesTheColumnsSwapped)
@@ -222,12 +222,16 @@ TEST_F(Panel, ViewerSeatedEastSeesTheColumnsSwapped)
     EXPECT_EQ(cell(1, 3), "0");
     EXPECT_EQ(cell(1, 4), "0");
 
-    g_net_own_seat = 4;
-    build();
-    EXPECT_EQ(cell(0, 3), "");
-    EXPECT_EQ(cell(0, 4), "450");
-    EXPECT_EQ(cell(0, 5), "25%");
-    EXPECT_EQ(cell(0, 6), "75%");
+    for (int seat = 1; seat <= 4; seat++) {
+        SCOPED_TRACE(seat);
+        const bool north_south = seat == 1 || seat == 3;
+        g_net_own_seat = seat;
+        build();
+        EXPECT_EQ(cell(0, 3), north_south ? "450" : "");
+        EXPECT_EQ(cell(0, 4), north_south ? "" : "450");
+        EXPECT_EQ(cell(0, 5), north_south ? "75%" : "25%");
+        EXPECT_EQ(cell(0, 6), north_south ? "25%" : "75%");
+    }
 
     // Found by name in the row: bob played West there, whatever the own seat.
     g_net_own_seat = 1;
@@ -400,6 +404,37 @@ TEST_F(Panel, TeamEventRecordsAndPagingArrows)
     EXPECT_STREQ(out.button_text, "Other Room");
     EXPECT_GT(out.button.bottom, out.button.top);
     g_lin_team1_name[0] = g_lin_team2_name[0] = 0;
+}
+
+// Every seat in either room after the match: the first team sits
+// North-South in the open room and East-West in the closed room, and the
+// viewer's own team comes first. Catches: the team found from the seat
+// alone or from the room alone, one seat of a partnership put in the other
+// team.
+TEST_F(Panel, TeamRecordsOwnTeamFirstFromEverySeatAndRoom)
+{
+    enter_event(2, 1);
+    event.boards = 16;
+    event.run_state = 4;
+    match_create_board_records();
+    BoardRecord *r = g_movie_list_top_record;
+    ASSERT_NE(r, nullptr);
+    r->rows[0] = {};
+    res_read_result_text("4HN=", r->rows[0]);
+    util_copy_text(r->rows[0].names[0], RES_NAME_SIZE, "4HN=");
+    util_copy_text(r->imps_first, RES_IMPS_TEXT_SIZE, "2");    // the first team won the board
+    util_copy_text(r->imps_second, RES_IMPS_TEXT_SIZE, "1");   // half a board
+    for (int room = 0; room <= 1; room++)
+        for (int seat = 1; seat <= 4; seat++) {
+            SCOPED_TRACE(::testing::Message() << "seat " << seat << " in room " << room);
+            g_trn_match_result_flag = room;
+            g_net_own_seat = seat;
+            build();
+            const bool north_south = seat == 1 || seat == 3;
+            const bool first_team = north_south == (room == 0);
+            EXPECT_EQ(cell(0, 5), first_team ? "1" : "1/2");
+            EXPECT_EQ(cell(0, 6), first_team ? "1/2" : "1");
+        }
 }
 
 } // namespace
