@@ -12,7 +12,8 @@ The first drawn window: the root window is cleared to a marker colour before
 each start, so a window that is mapped but not yet painted still shows the
 marker (or black); the clock stops when a top-level window of the started
 process (_NET_WM_PID) is viewable and most of its sample points show
-something else. Peak memory is the process's VmHWM, read once its window is
+something else. The window must be at least 400 x 300 pixels: an error box
+is not a start. Peak memory is the process's VmHWM, read once its window is
 drawn and the program has had a second to settle (the peak so far), after
 which it is ended.
 """
@@ -128,13 +129,13 @@ class Display:
         return pixel
 
     def drawn_window(self, pids):
-        """A viewable top-level window of one of pids, larger than a point,
+        """A viewable top-level window of one of pids, at least 400 x 300,
         whose sample points mostly show neither the marker nor black."""
         for window in self.top_windows():
             if self.window_pid(window) not in pids:
                 continue
             a = self.attributes(window)
-            if a is None or a.map_state != IS_VIEWABLE or a.width < 50 or a.height < 50:
+            if a is None or a.map_state != IS_VIEWABLE or a.width < 400 or a.height < 300:
                 continue
             points = [(a.x + a.width * i // 4, a.y + a.height * j // 4) for i in (1, 2, 3) for j in (1, 3)]
             painted = sum(1 for (x, y) in points if self.screen_pixel(x, y) not in (MARKER, 0, None))
