@@ -100,11 +100,19 @@ static void clear_table(void *table, size_t size)
     unsigned char *bytes = static_cast<unsigned char *>(table);
     for (size_t at = 0; at < size; at += page) {
         const size_t n = size - at < page ? size - at : page;
-        for (size_t i = 0; i < n; i++)
-            if (bytes[at + i] != 0) {
-                memset(bytes + at, 0, n);
-                break;
-            }
+        // Whole words or'ed together (no early exit, so the compiler can
+        // vectorise), then the bytes past the last whole word.
+        unsigned long long any = 0;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            unsigned long long word;
+            memcpy(&word, bytes + at + i, 8);
+            any |= word;
+        }
+        for (; i < n; i++)
+            any |= bytes[at + i];
+        if (any != 0)
+            memset(bytes + at, 0, n);
     }
 }
 
