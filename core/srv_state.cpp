@@ -90,6 +90,32 @@ int g_net_login_result;
 int g_net_saved_brb;
 char g_net_account_password[SRV_PASSWORD_SIZE];
 
+// Zeroes a table a page at a time, writing only the pages that hold
+// something: the tables are several megabytes and mostly empty, and a page
+// never written costs no memory (the reset at start-up would otherwise make
+// every page of them resident).
+static void clear_table(void *table, size_t size)
+{
+    const size_t page = 4096;
+    unsigned char *bytes = static_cast<unsigned char *>(table);
+    for (size_t at = 0; at < size; at += page) {
+        const size_t n = size - at < page ? size - at : page;
+        // Whole words or'ed together (no early exit, so the compiler can
+        // vectorise), then the bytes past the last whole word.
+        unsigned long long any = 0;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            unsigned long long word;
+            memcpy(&word, bytes + at + i, 8);
+            any |= word;
+        }
+        for (; i < n; i++)
+            any |= bytes[at + i];
+        if (any != 0)
+            memset(bytes + at, 0, n);
+    }
+}
+
 void srv_clear_player_tables()
 {
     int *const ints[] = {
@@ -99,17 +125,17 @@ void srv_clear_player_tables()
         g_srv_player_status2,   g_srv_profile_state,
     };
     for (int *table : ints)
-        memset(table, 0, SRV_PLAYER_COUNT * sizeof(int));
+        clear_table(table, SRV_PLAYER_COUNT * sizeof(int));
+    clear_table(g_srv_player_table, sizeof g_srv_player_table);
+    clear_table(g_plr_note_by_player, sizeof g_plr_note_by_player);
     for (int player = 0; player < SRV_PLAYER_COUNT; player++) {
         g_srv_player_level[player] = -1;
         g_srv_player_country[player] = -1;
-        g_srv_player_table[player] = nullptr;
-        g_plr_note_by_player[player] = nullptr;
     }
-    memset(g_srv_player_names, 0, sizeof g_srv_player_names);
-    memset(g_srv_player_text30, 0, sizeof g_srv_player_text30);
-    memset(g_srv_player_text40, 0, sizeof g_srv_player_text40);
-    memset(g_srv_player_info, 0, sizeof g_srv_player_info);
+    clear_table(g_srv_player_names, sizeof g_srv_player_names);
+    clear_table(g_srv_player_text30, sizeof g_srv_player_text30);
+    clear_table(g_srv_player_text40, sizeof g_srv_player_text40);
+    clear_table(g_srv_player_info, sizeof g_srv_player_info);
 }
 int g_srv_claim_scored;
 int g_net_claim_pending_tricks;

@@ -1,13 +1,17 @@
-// Benchmark: the defence's play search in full mode against the
-// double-dummy solver's own time on the same positions, one thread each:
-// the hardest of the 100 random four-card endgames of the solver test (the
-// search answering all four targets, the solver one call), and a full deal
-// after the opening lead (the search answering the solver's trick count and
-// one more). Prints both times and the ratio.
+// Benchmark (scripts/bench defence [POSITIONS] [LIMIT]): the defence's play
+// search against the double-dummy solver on the same positions, one thread
+// each, both timed over many calls. Random endgames of four to eight cards a
+// hand (the search answering the solver's trick count and one more, the
+// solver one call), and full deals after the opening lead (the search in the
+// quick mode the game runs with five cards or more, bounded as the game
+// bounds it). The solver's calls go round the set of positions: called twice
+// on one deal it answers the second time from the tables it kept, which
+// would be no measure of solving.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "dd_endgames.h"
 
@@ -23,42 +27,74 @@ double seconds_now()
     return (double)c.QuadPart / (double)f.QuadPart;
 }
 
-// Seconds for `reps` searches of the endgame for each target 1..4 (the set-up
-// not counted).
-double time_endgame(const Endgame &e, int reps)
+// Mean seconds of one solver call, the deals taken in turn for at least half
+// a second; negative when the solver refuses one.
+double solver_seconds_per_call(const std::vector<deal> &deals)
 {
-    double total = 0;
-    for (int target = 1; target <= 4; target++) {
-        set_up_endgame(e, e.ns_before + target);
-        g_prob_search_full = 1;
-        prob_build_suit_lists();
-        const double t0 = seconds_now();
-        for (int r = 0; r < reps; r++)
-            prob_search_tricks(14 - e.cards - 1, 4);
-        total += seconds_now() - t0;
-    }
-    return total;
+    futureTricks fut{};
+    const double t0 = seconds_now();
+    long calls = 0;
+    double spent = 0;
+    do {
+        for (const deal &d : deals) {
+            if (SolveBoard(d, -1, 1, 1, &fut, 0) != 1)
+                return -1;
+            calls++;
+        }
+        spent = seconds_now() - t0;
+    } while (spent < 0.5);
+    return spent / (double)calls;
 }
 
-// The full deal's search, run on a thread of its own so that the full mode
-// can be given a time limit.
-const Endgame *g_full_hands;
-std::string g_full_lead;
-int g_full_ns, g_full_answer;
+// A full deal after West's opening lead, as the solver and the search see it.
+struct FullDeal {
+    Endgame hands;
+    std::string lead;
+    deal solver;
+    int ns = 0; // North-South's tricks with best play
+};
+
+FullDeal make_full_deal(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    FullDeal f;
+    f.hands = random_endgame(rng, 13);
+    deal d = solver_deal(f.hands);
+    d.first = 3; // West
+    int lead_suit = 1;
+    while (d.remainCards[3][lead_suit - 1] == 0)
+        lead_suit++;
+    int lead_rank = 14;
+    while (!(d.remainCards[3][lead_suit - 1] & (1u << lead_rank)))
+        lead_rank--;
+    d.currentTrickSuit[0] = lead_suit - 1;
+    d.currentTrickRank[0] = lead_rank;
+    d.remainCards[3][lead_suit - 1] &= ~(1u << lead_rank);
+    f.solver = d;
+    f.lead = std::string{"SHDC"[lead_suit - 1], "23456789TJQKA"[lead_rank - 2]};
+    futureTricks fut{};
+    f.ns = SolveBoard(d, -1, 1, 1, &fut, 0) == 1 ? fut.score[0] : -1; // North is to play
+    return f;
+}
+
+// The full deal's search, run on a thread of its own when the full mode is
+// given a time limit.
+const FullDeal *g_full;
 bool g_full_quick;
+int g_full_answer;
 double g_full_seconds;
 
 DWORD WINAPI full_deal_search(void *)
 {
     clear_all();
     for (int seat = 1; seat <= 4; seat++)
-        give_hand(seat, g_full_hands->hands[seat].c_str());
-    g_res_contract_strain = g_full_hands->strain;
-    g_deal_contract_tricks = g_full_ns;
+        give_hand(seat, g_full->hands.hands[seat].c_str());
+    g_res_contract_strain = g_full->hands.strain;
+    g_deal_contract_tricks = g_full->ns;
     g_prob_trick_number = 1;
     g_prob_trick_position = 1;
     tbl_arrange_hand_cards(1, 4, 1, 4);
-    play(2, g_full_lead.c_str());
+    play(2, g_full->lead.c_str());
     g_prob_search_full = g_full_quick ? 0 : 1;
     prob_build_suit_lists();
     const double t0 = seconds_now();
@@ -71,113 +107,104 @@ DWORD WINAPI full_deal_search(void *)
 
 int main(int argc, char **argv)
 {
-    const int reps = argc > 1 && atoi(argv[1]) > 0 ? atoi(argv[1]) : 200;
-    SetMaxThreads(1);
-    // The search itself is measured: no bound on the positions examined.
-    const long game_budget = g_prob_search_node_budget;
-    g_prob_search_node_budget = 0;
-
-    // The hardest endgame: the longest search over its four targets.
-    std::mt19937 rng(20261216);
-    Endgame hardest;
-    double worst = -1;
-    for (int n = 0; n < 100; n++) {
-        const Endgame e = random_endgame(rng, 4);
-        const double t = time_endgame(e, 5);
-        if (t > worst) {
-            worst = t;
-            hardest = e;
-        }
-    }
-    const double ours = time_endgame(hardest, reps) / reps;
-    double t0 = seconds_now();
-    for (int r = 0; r < reps; r++)
-        if (solver_ns_tricks(hardest) < 0)
-            return 1;
-    const double solver = (seconds_now() - t0) / reps;
-    printf("hardest 4-card endgame (S %s W %s N %s E %s, strain %d, leader %d):\n", hardest.hands[1].c_str(),
-           hardest.hands[2].c_str(), hardest.hands[3].c_str(), hardest.hands[4].c_str(), hardest.strain,
-           hardest.leader);
-    printf("  search, four targets: %.3f ms\n", 1000.0 * ours);
-    printf("  solver SolveBoard:    %.3f ms\n", 1000.0 * solver);
-    printf("  ratio search/solver:  %.2f\n", ours / solver);
-
-    // Larger endgames in full mode: the time grows steeply with the cards
-    // (the game searches to the end only with four cards or fewer).
-    for (int cards = 5; cards <= 8; cards++) {
-        std::mt19937 erng(100 + cards);
-        const Endgame e = random_endgame(erng, cards);
-        const int ns = solver_ns_tricks(e);
-        double ours_n = 0;
-        for (int k = 0; k < 2; k++) {
-            if (ns + k < 1 || ns + k > cards)
-                continue;
-            set_up_endgame(e, e.ns_before + ns + k);
-            g_prob_search_full = 1;
-            prob_build_suit_lists();
-            const double s0 = seconds_now();
-            prob_search_tricks(13 - cards, 4);
-            ours_n += seconds_now() - s0;
-        }
-        const double s0 = seconds_now();
-        solver_ns_tricks(e);
-        const double solver_n = seconds_now() - s0;
-        printf("%d-card endgame: search (targets %d and %d) %.2f ms, solver %.2f ms, ratio %.1f\n", cards, ns,
-               ns + 1, 1000.0 * ours_n, 1000.0 * solver_n, ours_n / solver_n);
-    }
-
-    // A full deal: West has led its first card; North-South's tricks.
-    std::mt19937 deal_rng(5);
-    const Endgame full = random_endgame(deal_rng, 13);
-    deal d = solver_deal(full);
-    d.first = 3; // West
-    int lead_suit = 1;
-    while (d.remainCards[3][lead_suit - 1] == 0)
-        lead_suit++;
-    int lead_rank = 14;
-    while (!(d.remainCards[3][lead_suit - 1] & (1u << lead_rank)))
-        lead_rank--;
-    d.currentTrickSuit[0] = lead_suit - 1;
-    d.currentTrickRank[0] = lead_rank;
-    d.remainCards[3][lead_suit - 1] &= ~(1u << lead_rank);
-    futureTricks fut{};
-    t0 = seconds_now();
-    if (SolveBoard(d, -1, 1, 1, &fut, 0) != 1)
-        return 1;
-    const double solver_full = seconds_now() - t0;
-    g_full_ns = fut.score[0]; // North is to play: North-South's tricks
-    g_full_hands = &full;
-    g_full_lead = std::string{"SHDC"[lead_suit - 1], "23456789TJQKA"[lead_rank - 2]};
-    printf("full deal after the opening lead (strain %d), North-South take %d; solver %.1f ms\n", full.strain,
-           g_full_ns, 1000.0 * solver_full);
-
-    // The quick mode (what the game runs with five cards or more).
-    g_full_quick = true;
-    full_deal_search(nullptr);
-    printf("  search, quick mode, target %d: %.3f ms (ratio %.3f)\n", g_full_ns, 1000.0 * g_full_seconds,
-           g_full_seconds / solver_full);
-    printf("    positions examined: %ld\n", g_prob_search_nodes);
-    // As the game runs it: bounded.
-    g_prob_search_node_budget = game_budget;
-    full_deal_search(nullptr);
-    printf("  search, quick mode, bounded at %ld positions: %.3f ms, %ld examined%s\n", game_budget,
-           1000.0 * g_full_seconds, g_prob_search_nodes, g_prob_search_cut ? " (bound reached: counted as made)" : "");
-    g_prob_search_node_budget = 0;
-
-    // Full mode, given a time limit: without a transposition table a whole
-    // deal is out of reach.
-    g_full_quick = false;
+    const int positions = argc > 1 && atoi(argv[1]) > 1 ? atoi(argv[1]) : 40;
     const int limit = argc > 2 && atoi(argv[2]) > 0 ? atoi(argv[2]) : 60;
+    SetMaxThreads(1);
+    const long game_budget = g_prob_search_node_budget;
+
+    // Endgames in full mode: the search itself is measured, with no bound on
+    // the positions examined. The time grows steeply with the cards (the game
+    // searches to the end only with four cards or fewer).
+    g_prob_search_node_budget = 0;
+    printf("endgames, full mode, two targets each (the solver's count and one more):\n");
+    for (int cards = 4; cards <= 8; cards++) {
+        const int count = cards <= 6 ? positions : std::max(2, positions / 4);
+        std::mt19937 rng(20261217u + (unsigned)cards);
+        std::vector<Endgame> set;
+        std::vector<deal> deals;
+        std::vector<int> ns;
+        for (int i = 0; i < count; i++) {
+            set.push_back(random_endgame(rng, cards));
+            deals.push_back(solver_deal(set.back()));
+            ns.push_back(solver_ns_tricks(set.back()));
+            if (ns.back() < 0) {
+                fprintf(stderr, "the solver refused a %d-card endgame\n", cards);
+                return 1;
+            }
+        }
+        double ours = 0;
+        for (int i = 0; i < count; i++)
+            for (int k = 0; k < 2; k++) {
+                const int target = ns[(size_t)i] + k;
+                if (target < 1 || target > cards)
+                    continue;
+                set_up_endgame(set[(size_t)i], set[(size_t)i].ns_before + target);
+                g_prob_search_full = 1;
+                prob_build_suit_lists();
+                const double t0 = seconds_now();
+                prob_search_tricks(13 - cards, 4);
+                ours += seconds_now() - t0;
+            }
+        ours /= count;
+        const double solver = solver_seconds_per_call(deals);
+        if (solver < 0) {
+            fprintf(stderr, "the solver refused a %d-card endgame\n", cards);
+            return 1;
+        }
+        printf("  %d cards, %3d positions: search %9.3f ms, solver %7.3f ms per position, ratio %.1f\n", cards,
+               count, 1000.0 * ours, 1000.0 * solver, ours / solver);
+    }
+
+    // Full deals after the opening lead, the search as the game runs it.
+    std::vector<FullDeal> full;
+    std::vector<deal> full_deals;
+    for (unsigned seed = 5; seed < 9; seed++) {
+        full.push_back(make_full_deal(seed));
+        if (full.back().ns < 0) {
+            fprintf(stderr, "the solver refused a full deal\n");
+            return 1;
+        }
+        full_deals.push_back(full.back().solver);
+    }
+    const double solver_full = solver_seconds_per_call(full_deals);
+    g_prob_search_node_budget = game_budget;
+    g_full_quick = true;
+    double quick = 0;
+    long quick_calls = 0, cut = 0;
+    while (quick_calls < 4 * (long)full.size() || quick < 0.5) {
+        g_full = &full[(size_t)quick_calls % full.size()];
+        full_deal_search(nullptr);
+        quick += g_full_seconds;
+        cut += g_prob_search_cut ? 1 : 0;
+        quick_calls++;
+    }
+    quick /= (double)quick_calls;
+    printf("%zu full deals after the opening lead:\n", full.size());
+    printf("  solver:                                   %9.3f ms per call\n", 1000.0 * solver_full);
+    printf("  search, quick mode, bounded at %ld positions: %9.3f ms per call, ratio %.1f (%ld of %ld calls "
+           "reached the bound)\n",
+           game_budget, 1000.0 * quick, quick / solver_full, cut, quick_calls);
+
+    // The first deal without the bound, once each: the quick mode to its end,
+    // then the full mode under a time limit (without a transposition table a
+    // whole deal is out of its reach).
+    g_prob_search_node_budget = 0;
+    g_full = &full[0];
+    full_deal_search(nullptr);
+    printf("  first deal, quick mode unbounded, target %d: %.1f ms, %ld positions, ratio %.0f\n", g_full->ns,
+           1000.0 * g_full_seconds, g_prob_search_nodes, g_full_seconds / solver_full);
+    fflush(stdout);
+    g_full_quick = false;
     HANDLE thread = CreateThread(nullptr, 0, full_deal_search, nullptr, 0, nullptr);
     if (!thread)
         return 1;
     if (WaitForSingleObject(thread, (DWORD)limit * 1000) == WAIT_TIMEOUT) {
-        printf("  search, full mode, target %d: not finished within %d s (ratio above %.0f)\n", g_full_ns, limit,
-               limit / solver_full);
+        printf("  first deal, full mode, target %d: not finished within %d s (ratio above %.0f)\n", g_full->ns,
+               limit, limit / solver_full);
         fflush(stdout);
         ExitProcess(0);
     }
-    printf("  search, full mode, target %d: %.1f ms (answer %s), ratio %.1f\n", g_full_ns,
-           1000.0 * g_full_seconds, g_full_answer == g_full_ns ? "made" : "beaten", g_full_seconds / solver_full);
+    printf("  first deal, full mode, target %d: %.1f ms (answer %s), ratio %.1f\n", g_full->ns,
+           1000.0 * g_full_seconds, g_full_answer == g_full->ns ? "made" : "beaten", g_full_seconds / solver_full);
     return 0;
 }

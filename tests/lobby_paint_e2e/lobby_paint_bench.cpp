@@ -1,13 +1,17 @@
 // Benchmark (scripts/bench lobbypaint [PAINTS]): the lobby page of the main
 // room, online, with 5,000 tables and 5,000 players announced through the
-// real dispatcher, painted into the main window's off-screen bitmap by the
-// window's own paint entry, against one plain fill of the same bitmap;
-// milliseconds per repaint and the ratio. Target: a repaint under 16 ms.
+// real dispatcher, painted by the window's own paint entry (drawn off-screen,
+// then copied to the shown window), against the floor of any paint: copying
+// an already drawn frame of the same size to the window. Run once per
+// layout, `narrow` or `wide` (the program's defaults for a screen under or
+// from 1024 pixels wide); milliseconds per repaint and the ratio. Target: a
+// repaint under 16 ms.
 #include <windows.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "paint/paint_frame.h"
+#include "settings/cfg_catalogue.h"
 #include "settings/cfg_colors.h"
 #include "table/tbl_main.h"
 
@@ -56,6 +61,12 @@ int main(int argc, char **argv)
     int paints = argc > 1 ? atoi(argv[1]) : 200;
     if (paints < 1)
         paints = 1;
+    const bool wide = argc > 2 && strcmp(argv[2], "wide") == 0;
+    // The defaults the program takes on a first start on such a screen.
+    if (wide)
+        cfg_apply_defaults(1280, 1024, 1);
+    else
+        cfg_apply_defaults(800, 600, 1);
     if (app_register_classes(GetModuleHandleA(nullptr)) != 1 || tbl_create_main_window() != 1) {
         fprintf(stderr, "no main window\n");
         return 1;
@@ -90,7 +101,8 @@ int main(int argc, char **argv)
     lobby_count_shown_tables();
     lobby_count_shown_users();
 
-    HDC screen = CreateCompatibleDC(nullptr);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    HDC screen = GetDC(window);
     paint_table_to_dc(window, screen); // makes the bitmap and the fonts
     if (!g_tbl_offscreen_bitmap) {
         fprintf(stderr, "no off-screen bitmap\n");
@@ -100,8 +112,10 @@ int main(int argc, char **argv)
     GetObjectA(g_tbl_offscreen_bitmap, sizeof info, &info);
 
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < paints; i++)
+    for (int i = 0; i < paints; i++) {
         paint_table_to_dc(window, screen);
+        GdiFlush();
+    }
     double paint_s = seconds_since(start);
 
     HDC draw = CreateCompatibleDC(screen);
@@ -120,25 +134,25 @@ int main(int argc, char **argv)
                 heading, free_seats);
         return 1;
     }
-    RECT all = {0, 0, info.bmWidth, info.bmHeight};
-    HBRUSH brush = (HBRUSH)GetStockObject(GRAY_BRUSH);
+    // The floor: the finished frame copied to the window, as the paint's
+    // own last step does.
     start = std::chrono::steady_clock::now();
     for (int i = 0; i < paints; i++) {
-        FillRect(draw, &all, brush);
+        BitBlt(screen, 0, 0, info.bmWidth, info.bmHeight, draw, 0, 0, SRCCOPY);
         GdiFlush();
     }
-    double fill_s = seconds_since(start);
+    double blit_s = seconds_since(start);
     SelectObject(draw, old);
     DeleteDC(draw);
-    DeleteDC(screen);
+    ReleaseDC(window, screen);
 
-    const double paint_ms = paint_s * 1000.0 / paints, fill_ms = fill_s * 1000.0 / paints;
-    printf("lobby view %d, %d tables shown of %d, %d players, bitmap %ldx%ld, %d paints\n",
-           g_lobby_view, g_lobby_shown_table_count, kTables, g_srv_sorted_player_count,
-           info.bmWidth, info.bmHeight, paints);
-    printf("lobby repaint:    %.3f ms\n", paint_ms);
-    printf("plain fill:       %.3f ms\n", fill_ms);
-    printf("ratio:            %.1f\n", fill_ms > 0 ? paint_ms / fill_ms : 0.0);
-    printf("target: under 16 ms per repaint: %s\n", paint_ms < 16.0 ? "met" : "NOT met");
+    const double paint_ms = paint_s * 1000.0 / paints, blit_ms = blit_s * 1000.0 / paints;
+    printf("%s layout: lobby view %d, %d tables shown of %d, %d players, frame %ldx%ld, %d paints\n",
+           wide ? "wide" : "narrow", g_lobby_view, g_lobby_shown_table_count, kTables,
+           g_srv_sorted_player_count, info.bmWidth, info.bmHeight, paints);
+    printf("  lobby repaint:         %.3f ms\n", paint_ms);
+    printf("  floor, frame blit:     %.3f ms\n", blit_ms);
+    printf("  ratio repaint / blit:  %.1f\n", blit_ms > 0 ? paint_ms / blit_ms : 0.0);
+    printf("  target: under 16 ms per repaint: %s\n", paint_ms < 16.0 ? "met" : "NOT met");
     return 0;
 }

@@ -1,10 +1,13 @@
 // Benchmark (scripts/bench movie [BOARDS]): a generated movie of whole boards
 // (deal, auction, 52 cards with a page break per trick) scanned item by item
-// and run step by step through the interpreter; reported per board and as a
-// ratio to a plain byte scan of the same text.
+// and run step by step through the interpreter (which scans the items as it
+// goes); reported per board and as a ratio to the floor of any player of the
+// text: cutting the same text into its tag and value items and nothing more.
+// A copy of the bytes is printed beside it for scale.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "movie/lin_deal_state.h"
@@ -64,13 +67,8 @@ int main(int argc, char **argv)
         fprintf(stderr, "movie of %zu bytes does not fit the buffer\n", text.size());
         return 1;
     }
-    volatile size_t sink = 0;
-    double bytes = seconds([&] {
-        size_t n = 0;
-        for (char c : text)
-            n += c == '|';
-        sink = sink + n;
-    }, 50);
+    static char copy[LIN_MOVIE_TEXT_SIZE];
+    double bytes = seconds([&] { memcpy(copy, text.data(), text.size()); }, 50);
     size_t items = 0;
     double scan = seconds([&] {
         items = 0;
@@ -82,6 +80,13 @@ int main(int argc, char **argv)
             pos = it.next;
         }
     }, 20);
+    // Every board is qx, rh, ah, md, sv, six bids with an an and a pg, 13
+    // tricks of four pc and a pg, nt and a pg: 80 items. Fewer means the scan
+    // stopped early and the floor would be too low.
+    if (items != (size_t)boards * 80) {
+        fprintf(stderr, "scanned %zu items, expected %zu\n", items, (size_t)boards * 80);
+        return 1;
+    }
     int steps = 0;
     double run = seconds([&] {
         lin_load_movie(text.data(), text.size(), LIN_SOURCE_LOCAL);
@@ -94,10 +99,9 @@ int main(int argc, char **argv)
         }
     }, 3);
     printf("movie: %d boards, %zu bytes, %zu items, %d steps\n", boards, text.size(), items, steps);
-    printf("byte scan:  %9.3f ms  (%.3f us/board)\n", bytes * 1e3, bytes * 1e6 / boards);
-    printf("item scan:  %9.3f ms  (%.3f us/board)  %.1fx byte scan\n", scan * 1e3, scan * 1e6 / boards,
-           scan / bytes);
-    printf("step run:   %9.3f ms  (%.3f us/board)  %.1fx byte scan\n", run * 1e3, run * 1e6 / boards,
-           run / bytes);
+    printf("load + scan + run: %9.3f ms  %8.3f us/board\n", run * 1e3, run * 1e6 / boards);
+    printf("floor, item scan:  %9.3f ms  %8.3f us/board\n", scan * 1e3, scan * 1e6 / boards);
+    printf("ratio run / scan:  %9.1f\n", run / scan);
+    printf("(copy of the bytes: %.3f ms, %.3f us/board; sink %d)\n", bytes * 1e3, bytes * 1e6 / boards, copy[0]);
     return 0;
 }

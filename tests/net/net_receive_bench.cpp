@@ -1,8 +1,9 @@
 // Benchmark (scripts/bench receive): the receive path on a stream of mixed
 // frames (plain, 15,'r' and 15,'z') as it comes off the socket: cut into
 // frames, kept in a receive chain, unwrapped and queued, and the queue
-// emptied as the dispatcher would. Reported as a ratio to bare zlib
-// uncompress of the same compressed frames, the floor of that work.
+// emptied as the dispatcher would. Reported as a ratio to the floor of that
+// work: the stream copied out of the socket's buffer once (memcpy in
+// buffer-sized pieces) and bare zlib uncompress of the same compressed frames.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +96,7 @@ int main(int argc, char **argv)
     using clock = std::chrono::steady_clock;
     static uint8_t sockbuf[NET_BUFFER_SIZE], frame[NET_BUFFER_SIZE + 1], out[NET_BUFFER_SIZE];
     const int rounds = 5;
-    double best_path = 1e9, best_zlib = 1e9;
+    double best_path = 1e9, best_floor = 1e9;
     long queued = 0;
     for (int round = 0; round < rounds; round++) {
         auto t0 = clock::now();
@@ -136,15 +137,22 @@ int main(int argc, char **argv)
         double path = std::chrono::duration<double>(clock::now() - t0).count();
 
         auto t1 = clock::now();
+        for (size_t at = 0; at < stream.size(); at += NET_BUFFER_SIZE) {
+            size_t n = stream.size() - at < (size_t)NET_BUFFER_SIZE ? stream.size() - at : (size_t)NET_BUFFER_SIZE;
+            memcpy(sockbuf, stream.data() + at, n);
+        }
         for (const Bytes &z : streams) {
             uLongf len = sizeof out;
-            uncompress(out, &len, z.data(), (uLong)z.size());
+            if (uncompress(out, &len, z.data(), (uLong)z.size()) != Z_OK) {
+                fprintf(stderr, "a compressed frame does not inflate\n");
+                return 1;
+            }
         }
         double bare = std::chrono::duration<double>(clock::now() - t1).count();
         if (path < best_path)
             best_path = path;
-        if (bare < best_zlib)
-            best_zlib = bare;
+        if (bare < best_floor)
+            best_floor = bare;
     }
     if (queued != messages) {
         fprintf(stderr, "queued %ld of %ld messages\n", queued, messages);
@@ -154,7 +162,7 @@ int main(int argc, char **argv)
            streams.size(), messages);
     printf("receive path (cut + inflate + queue): %.2f ms, %.1f MB/s of stream\n", best_path * 1e3,
            stream.size() / 1e6 / best_path);
-    printf("bare uncompress of the same streams:  %.2f ms\n", best_zlib * 1e3);
-    printf("ratio receive path / bare uncompress: %.2f\n", best_path / best_zlib);
+    printf("floor (memcpy of the stream + bare uncompress): %.2f ms\n", best_floor * 1e3);
+    printf("ratio receive path / floor: %.2f\n", best_path / best_floor);
     return 0;
 }

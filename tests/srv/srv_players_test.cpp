@@ -5,11 +5,14 @@
 // without regard to case.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/srv_players.h"
+#include "core/srv_state.h"
+#include "lobby/lobby_tables.h"
 
 namespace {
 
@@ -268,3 +271,40 @@ TEST(SrvUsers, LobbyScrollLimit)
 }
 
 } // namespace
+
+// Fault: the reset between sessions leaves an entry behind, in particular one
+// in the last, short page of a table or one far from the table's start (the
+// reset writes only the pages that hold something).
+TEST(SrvUsers, ClearingThePlayerTablesLeavesNothingBehind)
+{
+    static const int players[] = {0, 1, 1000, 37449, SRV_PLAYER_COUNT - 1};
+    static TableRecord table;
+    static char note[] = "note";
+    for (int p : players) {
+        g_srv_player_friend[p] = g_srv_player_status[p] = g_srv_profile_state[p] = 7;
+        g_srv_sorted_players[p] = p + 1;
+        g_srv_player_level[p] = g_srv_player_country[p] = 3;
+        g_srv_player_table[p] = &table;
+        g_plr_note_by_player[p] = note;
+        snprintf(g_srv_player_names[p], SRV_NAME_SIZE, "name%d", p);
+        snprintf(g_srv_player_text30[p], SRV_TEXT30_SIZE, "city");
+        snprintf(g_srv_player_text40[p], SRV_TEXT40_SIZE, "mail");
+        memset(g_srv_player_info[p], 'x', SRV_INFO_SIZE - 1);
+    }
+    srv_clear_player_tables();
+    for (int p : players) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(g_srv_player_friend[p], 0);
+        EXPECT_EQ(g_srv_player_status[p], 0);
+        EXPECT_EQ(g_srv_profile_state[p], 0);
+        EXPECT_EQ(g_srv_sorted_players[p], 0);
+        EXPECT_EQ(g_srv_player_level[p], -1);
+        EXPECT_EQ(g_srv_player_country[p], -1);
+        EXPECT_EQ(g_srv_player_table[p], nullptr);
+        EXPECT_EQ(g_plr_note_by_player[p], nullptr);
+        EXPECT_STREQ(g_srv_player_names[p], "");
+        EXPECT_STREQ(g_srv_player_text30[p], "");
+        EXPECT_STREQ(g_srv_player_text40[p], "");
+        EXPECT_EQ(std::string(g_srv_player_info[p], SRV_INFO_SIZE), std::string(SRV_INFO_SIZE, '\0'));
+    }
+}
