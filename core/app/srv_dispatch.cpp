@@ -349,7 +349,7 @@ int finish_dispatch(SrvFrame &f)
         if (g_srv_user_count % 200 == 0)
             tbl_request_repaint(1);
     } else if (g_lobby_view != 2 && g_lobby_view != 3 && g_lobby_view != 9) {
-        tbl_request_repaint(0);
+        tbl_request_repaint_coalesced();
     }
     if (f.text_pane_changed) {
         tbl_request_repaint(1);
