@@ -353,7 +353,6 @@ void tbl_serve_resort_request(int changed)
     }
 }
 
-// 1152: one receive step, then dispatch until the queue is empty.
 int tbl_dispatch_received()
 {
     lobby_hold_list_refresh();
@@ -366,6 +365,7 @@ int tbl_dispatch_received()
     return changed;
 }
 
+// 1152: one receive step, then dispatch until the queue is empty.
 void tbl_on_receive(HWND)
 {
     int users_before = g_lobby_shown_user_count;
