@@ -13,16 +13,17 @@ ReceivedMessage *net_queue_message(int length, const unsigned char *data)
 {
     if (length < 0)
         return nullptr;
-    ReceivedMessage *e = new (std::nothrow) ReceivedMessage();
-    if (!e)
+    // The entry and its bytes in one block: a burst of thousands of
+    // messages makes one allocation each, not two.
+    const size_t bytes = (size_t)length + 10;
+    unsigned char *block = new (std::nothrow) unsigned char[sizeof(ReceivedMessage) + bytes];
+    if (!block)
         return nullptr;
-    e->data = new (std::nothrow) unsigned char[(size_t)length + 10]();
-    if (!e->data) {
-        delete e;
-        return nullptr;
-    }
+    ReceivedMessage *e = new (block) ReceivedMessage();
+    e->data = block + sizeof(ReceivedMessage);
     if (length > 0)
         memcpy(e->data, data, (size_t)length);
+    memset(e->data + length, 0, 10);
     e->length = length;
     e->next = nullptr;
     if (!g_net_recv_queue) {
@@ -58,8 +59,8 @@ void net_queue_free_entry(ReceivedMessage *entry)
 {
     if (!entry)
         return;
-    delete[] entry->data;
-    delete entry;
+    entry->~ReceivedMessage();
+    delete[] reinterpret_cast<unsigned char *>(entry);
 }
 
 void net_queue_clear()

@@ -6,7 +6,7 @@
 
 struct ReceivedMessage {
     int length;               // message bytes, frame header not included
-    unsigned char *data;      // own copy, followed by ten zero bytes
+    unsigned char *data;      // own copy, followed by ten zero bytes (same block as the entry)
     ReceivedMessage *next;
 };
 

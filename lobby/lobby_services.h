@@ -11,6 +11,13 @@
 
 // Fills the table list's effects with the program's windows, sends and boxes.
 void lobby_install_table_effects();
+// A burst of table messages rebuilds the table list's scroll bar once: while
+// held (holds nest), the rebuilds the table list asks for wait; the last
+// release, a paint of the main window and any look at the bar run the
+// waiting one.
+void lobby_hold_list_refresh();
+void lobby_release_list_refresh();
+void lobby_flush_list_refresh();
 
 // A server-defined dialog ("widget"); the loop offers it keyboard messages.
 struct WidgetRecord {

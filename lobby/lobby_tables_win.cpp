@@ -14,12 +14,24 @@
 
 namespace {
 
-void refresh()
+int s_refresh_holds;
+bool s_refresh_waiting;
+
+void rebuild_list_bar()
 {
     const int skip = g_lobby_skip_text_relayout;
     g_lobby_skip_text_relayout = 1;
     lobby_update_scrollbars();
     g_lobby_skip_text_relayout = skip;
+}
+
+void refresh()
+{
+    if (s_refresh_holds > 0) {
+        s_refresh_waiting = true;
+        return;
+    }
+    rebuild_list_bar();
 }
 
 void start_blink_timer(int ms)
@@ -44,6 +56,7 @@ void repaint_now()
 
 int list_has_scrollbar()
 {
+    lobby_flush_list_refresh();
     return g_lobby_list_scrollbar && IsWindowVisible(g_lobby_list_scrollbar) ? 1 : 0;
 }
 
@@ -90,6 +103,25 @@ int tables_tab_shown()
 }
 
 } // namespace
+
+void lobby_hold_list_refresh()
+{
+    s_refresh_holds++;
+}
+
+void lobby_release_list_refresh()
+{
+    if (s_refresh_holds > 0 && --s_refresh_holds == 0)
+        lobby_flush_list_refresh();
+}
+
+void lobby_flush_list_refresh()
+{
+    if (!s_refresh_waiting)
+        return;
+    s_refresh_waiting = false;
+    rebuild_list_bar();
+}
 
 void lobby_install_table_effects()
 {

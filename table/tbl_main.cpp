@@ -353,6 +353,18 @@ void tbl_serve_resort_request(int changed)
     }
 }
 
+int tbl_dispatch_received()
+{
+    lobby_hold_list_refresh();
+    int changed = 0;
+    while (net_queue_not_empty()) {
+        if (srv_dispatch_message())
+            changed = 1;
+    }
+    lobby_release_list_refresh();
+    return changed;
+}
+
 // 1152: one receive step, then dispatch until the queue is empty.
 void tbl_on_receive(HWND)
 {
@@ -362,12 +374,7 @@ void tbl_on_receive(HWND)
         return;
     }
     net_receive();
-    int changed = 0;
-    while (net_queue_not_empty()) {
-        if (srv_dispatch_message())
-            changed = 1;
-    }
-    tbl_serve_resort_request(changed);
+    tbl_serve_resort_request(tbl_dispatch_received());
     if (g_tbl_list_scrollbar && !g_srv_initial_load && g_lobby_shown_user_count != users_before)
         lobby_update_user_scrollbar();
 }
@@ -450,6 +457,11 @@ void tbl_on_char(HWND, WPARAM ch)
 
 static void tbl_on_paint(HWND window)
 {
+    // Cleared before painting: a request made while the paint runs asks again.
+    if (window == g_tbl_main_window) {
+        tbl_note_repaint_served();
+        lobby_flush_list_refresh(); // the list's bar as the rows to be painted
+    }
     paint_table_window(window);
 }
 

@@ -104,6 +104,17 @@ void tbl_document_changed_hook();
 void tbl_language_changed_hook();
 void tbl_request_repaint(int update_now);
 void tbl_request_table_repaint(int update_now);
+// The server-message dispatcher's closing repaint: tbl_request_repaint(0),
+// but a burst of messages asks the window system once. While a request made
+// here waits for the main window's next paint, further calls only return,
+// unless the window, the lobby view or the classic view changed since. The
+// paint shows the state after the last message.
+void tbl_request_repaint_coalesced();
+// The main window starts a paint: the waiting coalesced request is served.
+void tbl_note_repaint_served();
+// Requests that reached the window system through tbl_request_repaint, for
+// the tests and the benchmark to count.
+extern long g_tbl_repaint_requests;
 void tbl_step_forward();
 void tbl_step_back();
 void tbl_teardown_window(HWND window);
@@ -137,6 +148,9 @@ void tbl_on_timer(HWND window, UINT_PTR timer);
 void tbl_serve_resort_request(int changed);
 // The receive notification: runs the receive step, or defers it while held.
 void tbl_on_receive(HWND window);
+// Dispatches every queued message, the table list's bar rebuilt once after
+// them; 1 when the lobby's table list changed.
+int tbl_dispatch_received();
 // The bidding-editor link (1163): only from the editor the client started.
 void tbl_on_editor_link(WPARAM code, LPARAM value);
 // The character handler: drops one character after an online accelerator.

@@ -23,6 +23,7 @@
 
 int g_tbl_repaint_suspended, g_tbl_update_suppressed, g_tbl_update_deferred;
 int g_tbl_list_bar_painted, g_tbl_text_bar_painted, g_tbl_user_bar_painted, g_tbl_edit_painted;
+long g_tbl_repaint_requests;
 
 HFONT g_tbl_font_card_ten, g_tbl_font_card_ten_flip;
 HFONT g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g_tbl_font_large,
@@ -98,6 +99,7 @@ void tbl_request_repaint(int update_now)
 {
     if (!g_tbl_main_window || g_tbl_repaint_suspended)
         return;
+    g_tbl_repaint_requests++;
     RECT r;
     GetClientRect(g_tbl_main_window, &r);
     const int client_height = r.bottom;
@@ -371,4 +373,52 @@ void tbl_create_table_fonts()
             make_suit_fonts(face);
         }
     }
+}
+
+namespace {
+
+// What chooses tbl_request_repaint's set of rectangles. Scroll bars, the
+// banner and the edits coming or going in between need no new request: the
+// first request's rectangles cover the area under a child that appears, and
+// the window system invalidates the area a destroyed child leaves. A resize
+// repaints the whole window by itself.
+struct RepaintShape {
+    HWND window;
+    int view, classic, initial_load;
+
+    bool operator==(const RepaintShape &o) const
+    {
+        return window == o.window && view == o.view && classic == o.classic &&
+               initial_load == o.initial_load;
+    }
+};
+
+RepaintShape current_shape()
+{
+    return {g_tbl_main_window, g_lobby_view, g_cfg_classic_view, g_srv_initial_load};
+}
+
+// The coalesced request waiting for the main window's paint, and its shape.
+bool s_repaint_waiting;
+RepaintShape s_waiting_shape;
+
+} // namespace
+
+void tbl_request_repaint_coalesced()
+{
+    if (!g_tbl_main_window || g_tbl_repaint_suspended)
+        return;
+    const RepaintShape shape = current_shape();
+    // Already invalid with the same rectangles: the waiting paint reads the
+    // lobby as it is then, so this message's change is drawn too.
+    if (s_repaint_waiting && shape == s_waiting_shape)
+        return;
+    tbl_request_repaint(0);
+    s_repaint_waiting = true;
+    s_waiting_shape = shape;
+}
+
+void tbl_note_repaint_served()
+{
+    s_repaint_waiting = false;
 }

@@ -349,7 +349,7 @@ int finish_dispatch(SrvFrame &f)
         if (g_srv_user_count % 200 == 0)
             tbl_request_repaint(1);
     } else if (g_lobby_view != 2 && g_lobby_view != 3 && g_lobby_view != 9) {
-        tbl_request_repaint(0);
+        tbl_request_repaint_coalesced();
     }
     if (f.text_pane_changed) {
         tbl_request_repaint(1);
@@ -398,9 +398,34 @@ int finish_dispatch(SrvFrame &f)
     return f.list_changed;
 }
 
+// The frames' byte buffers kept from one call to the next, one for each
+// depth of nested calls, so that a burst of messages does not allocate one
+// per message.
+struct FrameBuffer {
+    SrvFrame &frame;
+    std::vector<unsigned char> *kept;
+
+    explicit FrameBuffer(SrvFrame &f) : frame(f), kept(nullptr)
+    {
+        static std::vector<unsigned char> buffers[4];
+        if (s_dispatch_depth >= 1 && s_dispatch_depth <= 4) {
+            kept = &buffers[s_dispatch_depth - 1];
+            frame.message.swap(*kept);
+        }
+    }
+    ~FrameBuffer()
+    {
+        if (kept)
+            frame.message.swap(*kept);
+    }
+    FrameBuffer(const FrameBuffer &) = delete;
+    FrameBuffer &operator=(const FrameBuffer &) = delete;
+};
+
 int dispatch_one()
 {
     SrvFrame f;
+    FrameBuffer buffer(f);
     if (g_net_online == 0) {
         net_queue_clear();
         return 0;
@@ -431,15 +456,22 @@ int dispatch_one()
 int srv_dispatch_message()
 {
     // A nested call (cache replay, a modal box's loop) keeps the outer
-    // call's deferred box aside and gives it back when it is done.
+    // call's deferred box aside and gives it back when it is done. The
+    // outermost call has none to keep (the box is 1.3 KB, and a burst of
+    // messages makes thousands of calls).
+    if (s_dispatch_depth == 0) {
+        reset_box(g_srv_deferred_box);
+        s_dispatch_depth++;
+        const int result = dispatch_one();
+        s_dispatch_depth--;
+        reset_box(g_srv_deferred_box);
+        return result;
+    }
     DeferredMessageBox outer = g_srv_deferred_box;
     reset_box(g_srv_deferred_box);
     s_dispatch_depth++;
     int result = dispatch_one();
     s_dispatch_depth--;
-    if (s_dispatch_depth > 0)
-        g_srv_deferred_box = outer;
-    else
-        reset_box(g_srv_deferred_box);
+    g_srv_deferred_box = outer;
     return result;
 }

@@ -2,9 +2,11 @@
 // through the real dispatcher and its handler chain under Wine, against the
 // time to only cut the same frames out of the byte stream (net_cut_frames).
 // CREATES table creations (default 5,000) are followed by ten times as many
-// joins and leaves of other users, mixed. Reported per message and as a
-// ratio; the target is a model cheaper than the framing. The program checks
-// the tables it holds afterwards, so a fast but wrong handler does not pass.
+// joins and leaves of other users, mixed, as one burst on the shown lobby's
+// table list, which is then painted once. Reported per message, as the
+// repaint requests the burst made (one is the goal), as the time of the
+// burst and its paint, and as ratios to the cutting. The program checks the
+// tables it holds afterwards, so a fast but wrong handler does not pass.
 #include <windows.h>
 
 #include <chrono>
@@ -20,6 +22,7 @@
 #include "core/net_wire.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "table/tbl_main.h"
@@ -175,14 +178,13 @@ double seconds_since(Clock::time_point start)
 }
 
 // Runs the messages through the dispatcher as the receive notification
-// does; returns the seconds taken.
+// does: queued, then dispatched in one go; returns the seconds taken.
 double dispatch_all(const std::vector<Bytes> &messages)
 {
     auto t0 = Clock::now();
-    for (const Bytes &m : messages) {
+    for (const Bytes &m : messages)
         net_queue_message((int)m.size(), m.data());
-        srv_dispatch_message();
-    }
+    tbl_dispatch_received();
     return seconds_since(t0);
 }
 
@@ -218,8 +220,11 @@ int main(int argc, char **argv)
         best_cut_moves = tb < best_cut_moves ? tb : best_cut_moves;
     }
 
-    // The model half: a main window, the user's welcome and the players,
-    // then the timed table messages, outside the login's initial load.
+    // The model half: a shown main window, the user's welcome and the
+    // players, then the timed table messages on the lobby's table list,
+    // outside the login's initial load. The table list's window side is
+    // installed as the program's start does.
+    lobby_install_table_effects();
     if (app_register_classes(GetModuleHandleA(nullptr)) != 1 || tbl_create_main_window() != 1) {
         fprintf(stderr, "no main window\n");
         return 1;
@@ -232,14 +237,28 @@ int main(int argc, char **argv)
     dispatch_all(s.users);
     g_srv_initial_load = 0;
     g_lobby_sort_by_free_seats = 1;
+    g_lobby_view = 1;
+    g_lobby_current_room = 2;
+    ShowWindow(g_tbl_main_window, SW_SHOWNOACTIVATE);
+    UpdateWindow(g_tbl_main_window);
+    const long requests_before = g_tbl_repaint_requests;
+    const auto burst_start = Clock::now();
     double model_creates = dispatch_all(s.creates);
+    const long create_requests = g_tbl_repaint_requests - requests_before;
     double model_moves = dispatch_all(s.moves);
+    const long burst_requests = g_tbl_repaint_requests - requests_before;
+    const auto paint_start = Clock::now();
+    UpdateWindow(g_tbl_main_window);
+    const double paint = seconds_since(paint_start);
+    const double burst_and_paint = seconds_since(burst_start);
+    const bool painted = !GetUpdateRect(g_tbl_main_window, nullptr, FALSE);
     // The dispatcher alone: as many messages of a kind no handler takes up
     // (15 't' 1, passed over), so the model's own share can be told apart.
+    g_lobby_view = -1;
     const std::vector<Bytes> passed(s.moves.size(), Bytes{15, 't', 1, 0});
     double dispatch_only = dispatch_all(passed);
-    // And again with the main window's repaint requests held back: what the
-    // window system's calls of each request cost (under Wine a round trip).
+    // And again with the main window's repaint requests held back: what is
+    // left of the window system's calls once a burst asks only once.
     g_tbl_repaint_suspended = 1;
     double dispatch_quiet = dispatch_all(passed);
     g_tbl_repaint_suspended = 0;
@@ -257,20 +276,29 @@ int main(int argc, char **argv)
     }
 
     const double nc = (double)s.creates.size(), nm = (double)s.moves.size();
+    const double cut_all = best_cut_creates + best_cut_moves;
     printf("%zu table creations, %d joins and %d leaves (%zu players)\n", s.creates.size(),
            s.joins, s.leaves, s.users.size());
-    printf("cut only:    creations %.3f us/frame, joins/leaves %.3f us/frame\n",
-           best_cut_creates * 1e6 / nc, best_cut_moves * 1e6 / nm);
+    printf("cut only (the floor): creations %.3f us/frame, joins/leaves %.3f us/frame, "
+           "all %.2f ms\n",
+           best_cut_creates * 1e6 / nc, best_cut_moves * 1e6 / nm, cut_all * 1e3);
     printf("dispatched:  creations %.2f us/message, joins/leaves %.2f us/message\n",
            model_creates * 1e6 / nc, model_moves * 1e6 / nm);
     const double per_pass = dispatch_only / nm;
     printf("dispatcher alone (a passed-over message): %.2f us/message, %.2f us of it the "
            "repaint request\n",
            per_pass * 1e6, (dispatch_only - dispatch_quiet) / nm * 1e6);
-    printf("the table model's own share: creations %.2f us, joins/leaves %.2f us a message\n",
+    printf("the table model's own share: creations %.2f us, joins/leaves %.2f us a message "
+           "(goal under 5 us)\n",
            (model_creates / nc - per_pass) * 1e6, (model_moves / nm - per_pass) * 1e6);
+    printf("repaint requests: %ld for the creations, %ld for the whole burst (goal 1)\n",
+           create_requests, burst_requests);
+    printf("burst and one paint: %.1f ms (goal under 100 ms), of it the paint %.1f ms%s; "
+           "floor (cut only) %.2f ms\n",
+           burst_and_paint * 1e3, paint * 1e3, painted ? "" : " (window left unpainted)",
+           cut_all * 1e3);
     printf("ratio dispatched / cut: creations %.0f, joins/leaves %.0f, all %.0f\n",
            model_creates / best_cut_creates, model_moves / best_cut_moves,
-           (model_creates + model_moves) / (best_cut_creates + best_cut_moves));
+           (model_creates + model_moves) / cut_all);
     return 0;
 }

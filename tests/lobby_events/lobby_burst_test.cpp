@@ -1,0 +1,218 @@
+// A busy server's burst of table messages through the real dispatcher and
+// the real main window: the burst asks the window system for one repaint,
+// and the one paint that follows shows the lobby as the last message left
+// it, every table reachable through the list's scroll bar.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/net_queue.h"
+#include "core/net_wire.h"
+#include "core/srv_dispatch.h"
+#include "core/srv_state.h"
+#include "lobby/lobby_records.h"
+#include "lobby/lobby_services.h"
+#include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
+#include "settings/cfg_settings.h"
+#include "table/tbl_main.h"
+#include "tests/table/table_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const int kMe = 7, kFirstHost = 300, kFirstGuest = 600;
+
+void put_player(Bytes &m, int n)
+{
+    uint8_t b[2];
+    net_player_bytes_encode(n, b);
+    m.push_back(b[0]);
+    m.push_back(b[1]);
+}
+
+void queue(const Bytes &m)
+{
+    net_queue_message((int)m.size(), m.data());
+}
+
+// As the receive notification does: what came in, dispatched in one go.
+void dispatch(const Bytes &m)
+{
+    queue(m);
+    tbl_dispatch_received();
+}
+
+void user_joins(int n)
+{
+    Bytes m = {3};
+    put_player(m, n);
+    char name[16];
+    snprintf(name, sizeof name, "p%d", n);
+    m.insert(m.end(), name, name + strlen(name) + 1);
+    dispatch(m);
+}
+
+// A plain table (type 1) of the host in no room (room byte 1).
+Bytes create(int host)
+{
+    Bytes m = {9, 1};
+    put_player(m, host);
+    m.push_back(1);
+    m.push_back(1);
+    m.push_back(1);
+    return m;
+}
+
+Bytes move(int code, int host, int guest)
+{
+    Bytes m = {9, (uint8_t)code};
+    put_player(m, host);
+    put_player(m, guest);
+    return m;
+}
+
+bool window_invalid()
+{
+    return GetUpdateRect(g_tbl_main_window, nullptr, FALSE) != FALSE;
+}
+
+// The hosts of the rows the last paint drew.
+std::set<int> painted_hosts()
+{
+    std::set<int> hosts;
+    for (int r = 0; r < g_lobby_row_count && r < LOBBY_ROW_SLOTS; r++)
+        if (g_lobby_row_tables[r])
+            hosts.insert(g_lobby_row_hosts[r]);
+    return hosts;
+}
+
+class LobbyBurst : public ::testing::Test {
+protected:
+    // One main window for the program, with the table list's window side
+    // installed as the program's start does.
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(1, load_english_catalogue());
+        set_narrow_screen_defaults();
+        lobby_install_table_effects();
+        ASSERT_EQ(1, create_low_main_window(true));
+    }
+    static void TearDownTestSuite() { destroy_test_main_window(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_tbl_main_window);
+        g_net_online = 1;
+        g_lobby_view = -1;
+        Bytes welcome = {1};
+        put_player(welcome, kMe);
+        dispatch(welcome);
+        for (int n = kFirstHost; n < kFirstHost + kTables; n++)
+            user_joins(n);
+        for (int n = kFirstGuest; n < kFirstGuest + kTables; n++)
+            user_joins(n);
+        g_srv_initial_load = 0;
+        lobby_reset_records();
+        g_lobby_list_top_row = 0;
+        g_lobby_current_room = -1;
+        g_lobby_view = 1;
+        UpdateWindow(g_tbl_main_window);
+        ASSERT_FALSE(window_invalid());
+    }
+    void TearDown() override
+    {
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+        g_lobby_view = -1;
+    }
+
+    static constexpr int kTables = 60;
+};
+
+// Fault: every dispatched message asking the window system for its own
+// repaint (a burst of thousands keeps the lobby busy for seconds); a burst
+// that asks for none, or whose paint draws the list as an early message
+// left it (tables missing, a guest's join not counted); the scroll range
+// not following the tables, so that the last ones cannot be scrolled to.
+TEST_F(LobbyBurst, OneRequestAndThePaintShowsTheLastState)
+{
+    const long before = g_tbl_repaint_requests;
+    for (int t = 0; t < kTables; t++)
+        queue(create(kFirstHost + t));
+    for (int t = 0; t < kTables; t++)
+        queue(move(3, kFirstHost + t, kFirstGuest + t));
+    for (int t = 0; t < kTables; t += 2)
+        queue(move(4, kFirstHost + t, kFirstGuest + t));
+    tbl_dispatch_received();
+    EXPECT_EQ(1, g_tbl_repaint_requests - before);
+    EXPECT_TRUE(window_invalid());
+
+    // The one paint, from the message loop as the program has it.
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+    EXPECT_FALSE(window_invalid());
+    const int page = g_lobby_row_count;
+    ASSERT_GT(page, 0);
+    ASSERT_LT(page, kTables) << "the list needs its scroll bar";
+    for (int r = 0; r < page; r++) {
+        const TableRecord *table = g_lobby_row_tables[r];
+        ASSERT_TRUE(table);
+        // An odd table kept its guest, an even one lost him again.
+        EXPECT_EQ((table->host - kFirstHost) % 2 ? 2 : 1, table->people) << table->host;
+    }
+
+    // Every table is on one page of the list: the last row the bar reaches
+    // shows a full page, and the pages together hold all the tables.
+    ASSERT_TRUE(g_lobby_list_scrollbar);
+    int low = -1, high = -1;
+    GetScrollRange(g_lobby_list_scrollbar, SB_CTL, &low, &high);
+    EXPECT_EQ(0, low);
+    EXPECT_EQ(kTables - page, high);
+    std::vector<int> tops;
+    for (int top = 0; top < high; top += page)
+        tops.push_back(top);
+    tops.push_back(high);
+    std::set<int> seen;
+    for (int top : tops) {
+        g_lobby_list_top_row = top;
+        RedrawWindow(g_tbl_main_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(page, g_lobby_row_count) << "top row " << top;
+        for (int host : painted_hosts())
+            seen.insert(host);
+    }
+    EXPECT_EQ((size_t)kTables, seen.size());
+    EXPECT_TRUE(seen.count(kFirstHost + kTables - 1)) << "the last table created";
+}
+
+// Fault: the request counted as waiting after the window painted, so that
+// the next burst asks for nothing and its changes stay unpainted; or a burst
+// that changes the lobby view keeping the first view's rectangles.
+TEST_F(LobbyBurst, EachPaintOpensTheNextBurst)
+{
+    const long before = g_tbl_repaint_requests;
+    dispatch(create(kFirstHost));
+    dispatch(create(kFirstHost + 1));
+    UpdateWindow(g_tbl_main_window);
+    ASSERT_FALSE(window_invalid());
+    dispatch(create(kFirstHost + 2));
+    EXPECT_TRUE(window_invalid()) << "the burst after a paint is not drawn";
+    dispatch(create(kFirstHost + 3));
+    EXPECT_EQ(2, g_tbl_repaint_requests - before);
+
+    g_lobby_view = 0;
+    dispatch(create(kFirstHost + 4));
+    EXPECT_EQ(3, g_tbl_repaint_requests - before) << "a new view asks again";
+    dispatch(create(kFirstHost + 5));
+    EXPECT_EQ(3, g_tbl_repaint_requests - before);
+}
+
+} // namespace
