@@ -89,7 +89,14 @@ bool point_on_table(HWND window, int x, int y)
     if (!window || !GetClientRect(window, &client))
         return false;
     client.bottom -= g_tbl_toolbar_height;
-    return x >= client.left && x < client.right && y >= client.top && y < client.bottom;
+    if (!(x >= client.left && x < client.right && y >= client.top && y < client.bottom))
+        return false;
+    // Over one of the window's own controls (a list's scroll bar) the
+    // pointer is on that control: the capture kept for hovering would take
+    // the control's clicks.
+    const HWND child = ChildWindowFromPointEx(window, POINT{x, y},
+                                              CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
+    return !child || child == window;
 }
 
 bool in_rect(const RECT &r, int x, int y)

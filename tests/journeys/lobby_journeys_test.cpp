@@ -108,11 +108,9 @@ int changed_pixels(const TestPixels &a, const TestPixels &b, RECT r)
 // messages that leaves the lobby unpainted or stuck at an early state (no
 // scroll bar, the list as before the burst), a scroll range that does not
 // let the user page on, a list that does not move when its bar is clicked.
-// Not run yet: in the program's default layout the list stays at its first
-// rows after a click on its bar (the bar's range is right, 0 to 4,987), and
-// the cause is still to be found. Run it by hand with
-// --gtest_also_run_disabled_tests.
-TEST(LobbyJourney, DISABLED_PageThroughFiveThousandNewTables)
+// Also: the table's hover capture kept while the pointer crossed the lobby
+// took the bar's clicks, so the list never moved.
+TEST(LobbyJourney, PageThroughFiveThousandNewTables)
 {
     UserJourney user("lobby_tables");
     ASSERT_TRUE(user.installed());
