@@ -91,12 +91,15 @@ bool point_on_table(HWND window, int x, int y)
     client.bottom -= g_tbl_toolbar_height;
     if (!(x >= client.left && x < client.right && y >= client.top && y < client.bottom))
         return false;
-    // Over one of the window's own controls (a list's scroll bar) the
-    // pointer is on that control: the capture kept for hovering would take
-    // the control's clicks.
+    // Over a system control on the window (a list's scroll bar) the pointer
+    // is on that control: the capture kept for hovering would take its
+    // clicks. The program's own pop-ups over the table pass their moves on
+    // and count as table.
     const HWND child = ChildWindowFromPointEx(window, POINT{x, y},
                                               CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
-    return !child || child == window;
+    if (!child || child == window)
+        return true;
+    return (HINSTANCE)GetClassLongPtrA(child, GCLP_HMODULE) == GetModuleHandleA(nullptr);
 }
 
 bool in_rect(const RECT &r, int x, int y)

@@ -181,14 +181,26 @@ TEST_F(LobbyBurst, OneRequestAndThePaintShowsTheLastState)
     for (int top = 0; top < high; top += page)
         tops.push_back(top);
     tops.push_back(high);
+    // Each page is drawn whole into a picture of its own: on the shared
+    // display another program's window or the pointer may cover the list.
+    RECT client;
+    GetClientRect(g_tbl_main_window, &client);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old_picture = SelectObject(dc, picture);
     std::set<int> seen;
     for (int top : tops) {
         g_lobby_list_top_row = top;
-        RedrawWindow(g_tbl_main_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        SendMessageA(g_tbl_main_window, WM_PRINTCLIENT, (WPARAM)dc, PRF_CLIENT);
         EXPECT_EQ(page, g_lobby_row_count) << "top row " << top;
         for (int host : painted_hosts())
             seen.insert(host);
     }
+    SelectObject(dc, old_picture);
+    DeleteObject(picture);
+    DeleteDC(dc);
     EXPECT_EQ((size_t)kTables, seen.size());
     EXPECT_TRUE(seen.count(kFirstHost + kTables - 1)) << "the last table created";
 }
