@@ -459,19 +459,17 @@ int srv_dispatch_message()
     // call's deferred box aside and gives it back when it is done. The
     // outermost call has none to keep (the box is 1.3 KB, and a burst of
     // messages makes thousands of calls).
-    if (s_dispatch_depth == 0) {
-        reset_box(g_srv_deferred_box);
-        s_dispatch_depth++;
-        const int result = dispatch_one();
-        s_dispatch_depth--;
-        reset_box(g_srv_deferred_box);
-        return result;
-    }
-    DeferredMessageBox outer = g_srv_deferred_box;
+    const bool nested = s_dispatch_depth > 0;
+    DeferredMessageBox outer;
+    if (nested)
+        outer = g_srv_deferred_box;
     reset_box(g_srv_deferred_box);
     s_dispatch_depth++;
-    int result = dispatch_one();
+    const int result = dispatch_one();
     s_dispatch_depth--;
-    g_srv_deferred_box = outer;
+    if (nested)
+        g_srv_deferred_box = outer;
+    else
+        reset_box(g_srv_deferred_box);
     return result;
 }

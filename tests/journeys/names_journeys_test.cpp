@@ -61,10 +61,7 @@ TEST(NamesJourney, HoverAPlayerFromACountrySeesHerFlag)
 {
     UserJourney user("names_flag");
     ASSERT_TRUE(user.installed());
-    const int port = free_loopback_port();
-    write_file(user.folder() / "vrxver.ini",
-               "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" + std::to_string(port) + "\r\n");
-    CreateDirectoryA((user.folder() / "db").c_str(), nullptr); // no record cache
+    const int port = user.use_loopback_service();
     // The installation's Norway flag; the list names it "norway.bmp".
     write_file(user.folder() / "flags\\norway.bmp", two_band_bmp(40, 24, kFlagTop, kFlagBottom));
     const std::string go = fresh_go_file("names_flag.go");
@@ -76,16 +73,7 @@ TEST(NamesJourney, HoverAPlayerFromACountrySeesHerFlag)
     ASSERT_TRUE(server.start(script, 170));
 
     ASSERT_NE(nullptr, user.start(""));
-    HWND login = user.wait_window("#32770", "Log in to Corvane", 20000);
-    ASSERT_NE(nullptr, login) << "no LOGIN dialog";
-    HWND name = dialog_control(login, 1135, nullptr, nullptr), password = dialog_control(login, 1128, nullptr, nullptr);
-    HWND log_in = dialog_control(login, 0, "Button", "Log in");
-    ASSERT_TRUE(name && password && log_in) << "the LOGIN dialog's fields";
-    ASSERT_TRUE(user.click_control(name));
-    ASSERT_TRUE(user.type("alice"));
-    ASSERT_TRUE(user.click_control(password));
-    ASSERT_TRUE(user.type("pw"));
-    ASSERT_TRUE(user.click_control(log_in));
+    ASSERT_TRUE(user.log_in("alice", "pw"));
 
     ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";

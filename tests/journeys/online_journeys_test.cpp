@@ -68,11 +68,8 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
 {
     UserJourney user("online_bidding");
     ASSERT_TRUE(user.installed());
-    const int port = free_loopback_port();
     // Where the service is: the installation's own setting.
-    write_file(user.folder() / "vrxver.ini",
-               "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" + std::to_string(port) + "\r\n");
-    CreateDirectoryA((user.folder() / "db").c_str(), nullptr); // no record cache
+    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("online_bidding.go");
 
     std::string script = "listen " + std::to_string(port) + "\n" + login_and_seat('1', 'B');
@@ -92,17 +89,7 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
     ASSERT_TRUE(server.start(script, 170));
 
     ASSERT_NE(nullptr, user.start(""));
-    HWND login = user.wait_window("#32770", "Log in to Corvane", 20000);
-    ASSERT_NE(nullptr, login) << "no LOGIN dialog";
-    HWND name = dialog_control(login, 1135, nullptr, nullptr), password = dialog_control(login, 1128, nullptr, nullptr);
-    HWND log_in = dialog_control(login, 0, "Button", "Log in");
-    ASSERT_TRUE(name && password && log_in) << "the LOGIN dialog's fields";
-    ASSERT_TRUE(user.click_control(name));
-    ASSERT_TRUE(user.type("alice"));
-    ASSERT_TRUE(user.click_control(password));
-    ASSERT_TRUE(user.type("pw"));
-    EXPECT_TRUE(user.save("login"));
-    ASSERT_TRUE(user.click_control(log_in));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
 
     // The lobby: the free seat at Bob's table, clicked.
     ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "tests/net/wire_server.h"
+
 namespace {
 
 // The files of an installation, as the build lays them beside Corvane.exe.
@@ -302,6 +304,40 @@ testing::AssertionResult UserJourney::click_control(HWND control)
     if (!GetClientRect(control, &r))
         return testing::AssertionFailure() << "no such control";
     return click(control, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+int UserJourney::use_loopback_service()
+{
+    const int port = free_loopback_port();
+    write_file(folder_ / "vrxver.ini",
+               "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" + std::to_string(port) + "\r\n");
+    CreateDirectoryA((folder_ / "db").c_str(), nullptr); // no record cache
+    return port;
+}
+
+testing::AssertionResult UserJourney::log_in(const std::string &name, const std::string &password,
+                                             const char *before_press)
+{
+    HWND login = wait_window("#32770", "Log in to Corvane", 20000);
+    if (!login)
+        return testing::AssertionFailure() << "no LOGIN dialog";
+    HWND name_box = dialog_control(login, 1135, nullptr, nullptr);
+    HWND password_box = dialog_control(login, 1128, nullptr, nullptr);
+    HWND press = dialog_control(login, 0, "Button", "Log in");
+    if (!name_box || !password_box || !press)
+        return testing::AssertionFailure() << "the LOGIN dialog's fields";
+    testing::AssertionResult step = click_control(name_box);
+    if (step)
+        step = type(name);
+    if (step)
+        step = click_control(password_box);
+    if (step)
+        step = type(password);
+    if (!step)
+        return step;
+    if (before_press && !save(before_press))
+        ADD_FAILURE() << "no picture of the LOGIN dialog"; // the login goes on
+    return click_control(press);
 }
 
 HWND UserJourney::toolbar_with(int command) const

@@ -41,6 +41,14 @@ public:
     bool installed() const { return installed_; }
     // Copies a file of tests/fixtures into the program folder.
     bool add_fixture(const std::string &name, const std::string &as = "");
+    // Points the installation at a service on a free loopback port (its
+    // "vrxver.ini") with no record cache; the port, for the scripted server.
+    int use_loopback_service();
+    // Logs in as a user does: types name and password into the LOGIN
+    // dialog's fields and presses "Log in", saving the picture named
+    // before_press (when given) just before the press.
+    testing::AssertionResult log_in(const std::string &name, const std::string &password,
+                                    const char *before_press = nullptr);
 
     // Starts the program (arguments as on its command line) and waits for
     // its main window; null when none comes.
