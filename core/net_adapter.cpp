@@ -308,6 +308,13 @@ int net_read_frame(int slot, uint8_t *buffer)
     return len;
 }
 
+bool net_frame_waiting(int slot)
+{
+    const ConnectionSlot *s = slot_of(slot);
+    const FrameChunk *head = s && s->socket_window ? s->receive_chain : nullptr;
+    return head && head->read < head->fill;
+}
+
 int net_connection_status(int slot)
 {
     ConnectionSlot *s = slot_of(slot);

@@ -75,6 +75,9 @@ int net_write_message(int slot, const void *message, int length);
 // One frame (header included) into buffer (NET_BUFFER_SIZE bytes): its
 // length, 0 when none waits, -1 when the slot is closed or down.
 int net_read_frame(int slot, uint8_t *buffer);
+// True while a whole frame waits in the slot's receive chain (the next
+// net_read_frame returns it).
+bool net_frame_waiting(int slot);
 // 0 when up; else the slot's error when it has one; else -1.
 int net_connection_status(int slot);
 int net_close_connection(int slot);

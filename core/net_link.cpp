@@ -31,9 +31,34 @@ static int queue_sink(void *, const uint8_t *message, int length)
     return net_queue_message(length, message) ? 0 : 1;
 }
 
+// Someone reads the debugger channel: an attached debugger, or a channel
+// viewer (it creates the "DBWIN_BUFFER_READY" event). Writing a line with
+// nobody reading still costs the system a look for a viewer every time,
+// which under a burst of thousands of frames was a third of the receive
+// step; the look for a viewer is made at most once a second instead.
+static bool debug_channel_read()
+{
+    static DWORD checked_at;
+    static bool checked, viewer;
+    if (IsDebuggerPresent())
+        return true;
+    const DWORD now = GetTickCount();
+    if (!checked || now - checked_at >= 1000) {
+        HANDLE ready = OpenEventA(SYNCHRONIZE, FALSE, "DBWIN_BUFFER_READY");
+        viewer = ready != nullptr;
+        if (ready)
+            CloseHandle(ready);
+        checked = true;
+        checked_at = now;
+    }
+    return viewer;
+}
+
 // The receive statistics go to the debugger channel.
 static void debug_line(const char *format, int value)
 {
+    if (!debug_channel_read())
+        return;
     char line[64];
     snprintf(line, sizeof line, format, value);
     OutputDebugStringA(line);
@@ -45,6 +70,11 @@ static void log_drop(const char *what, int value)
     char number[16];
     snprintf(number, sizeof number, "%i", value);
     DBG_WRITE(-1, "NET", what, number);
+}
+
+bool net_receive_waiting()
+{
+    return net_frame_waiting(g_net_connection);
 }
 
 int net_receive()

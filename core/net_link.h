@@ -13,6 +13,10 @@ void net_send(int connection, const void *message, int length, int flags);
 // One receive step; 1 when it queued a message. A lost link starts the
 // reconnect.
 int net_receive();
+// True when the session's connection holds another whole frame: the
+// notification for it is already on its way, so the receive step just run
+// is not the last of its burst.
+bool net_receive_waiting();
 
 // Session end and reconnect, owned by the session code.
 void net_end_session();

@@ -14,10 +14,17 @@ void lobby_install_table_effects();
 // A burst of table messages rebuilds the table list's scroll bar once: while
 // held (holds nest), the rebuilds the table list asks for wait; the last
 // release, a paint of the main window and any look at the bar run the
-// waiting one.
+// waiting one. A release told that more of the burst is already waiting
+// keeps it waiting too (a rebuild redraws the bar at once, which under a
+// burst of thousands of messages cost seconds), unless it has waited
+// LOBBY_REFRESH_MAX_WAIT_MS, so a long burst still shows its progress.
+constexpr unsigned LOBBY_REFRESH_MAX_WAIT_MS = 200;
 void lobby_hold_list_refresh();
-void lobby_release_list_refresh();
+void lobby_release_list_refresh(bool more_waiting = false);
 void lobby_flush_list_refresh();
+// Rebuilds of the table list's bar run so far, for the tests and the
+// benchmark to count.
+extern long g_lobby_list_bar_rebuilds;
 
 // A server-defined dialog ("widget"); the loop offers it keyboard messages.
 struct WidgetRecord {

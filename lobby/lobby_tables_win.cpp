@@ -16,9 +16,11 @@ namespace {
 
 int s_refresh_holds;
 bool s_refresh_waiting;
+DWORD s_waiting_since; // tick count when the waiting rebuild was first asked for
 
 void rebuild_list_bar()
 {
+    g_lobby_list_bar_rebuilds++;
     const int skip = g_lobby_skip_text_relayout;
     g_lobby_skip_text_relayout = 1;
     lobby_update_scrollbars();
@@ -28,6 +30,8 @@ void rebuild_list_bar()
 void refresh()
 {
     if (s_refresh_holds > 0) {
+        if (!s_refresh_waiting)
+            s_waiting_since = GetTickCount();
         s_refresh_waiting = true;
         return;
     }
@@ -104,15 +108,20 @@ int tables_tab_shown()
 
 } // namespace
 
+long g_lobby_list_bar_rebuilds;
+
 void lobby_hold_list_refresh()
 {
     s_refresh_holds++;
 }
 
-void lobby_release_list_refresh()
+void lobby_release_list_refresh(bool more_waiting)
 {
-    if (s_refresh_holds > 0 && --s_refresh_holds == 0)
-        lobby_flush_list_refresh();
+    if (s_refresh_holds <= 0 || --s_refresh_holds > 0)
+        return;
+    if (more_waiting && s_refresh_waiting && GetTickCount() - s_waiting_since < LOBBY_REFRESH_MAX_WAIT_MS)
+        return;
+    lobby_flush_list_refresh();
 }
 
 void lobby_flush_list_refresh()

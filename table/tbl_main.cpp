@@ -18,6 +18,7 @@
 #include "core/app_platform.h"
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
+#include "core/net_link.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
 #include "core/util_safety.h"
@@ -353,7 +354,7 @@ void tbl_serve_resort_request(int changed)
     }
 }
 
-int tbl_dispatch_received()
+int tbl_dispatch_received(bool more_waiting)
 {
     lobby_hold_list_refresh();
     int changed = 0;
@@ -361,20 +362,33 @@ int tbl_dispatch_received()
         if (srv_dispatch_message())
             changed = 1;
     }
-    lobby_release_list_refresh();
+    lobby_release_list_refresh(more_waiting);
     return changed;
 }
 
-// 1152: one receive step, then dispatch until the queue is empty.
+// 1152: one receive step, then dispatch until the queue is empty. A server
+// sends its bursts as many frames, each with a notification of its own; the
+// scroll bars, which redraw at once when set, follow the burst's last one
+// (or every LOBBY_REFRESH_MAX_WAIT_MS of a long burst), not every frame.
 void tbl_on_receive(HWND)
 {
-    int users_before = g_lobby_shown_user_count;
+    static int users_at_burst_start = -1;
+    static DWORD burst_start;
     if (g_srv_dispatch_hold != 0) {
         g_srv_dispatch_deferred = 1;
         return;
     }
+    if (users_at_burst_start < 0) {
+        users_at_burst_start = g_lobby_shown_user_count;
+        burst_start = GetTickCount();
+    }
     net_receive();
-    tbl_serve_resort_request(tbl_dispatch_received());
+    const bool more = net_receive_waiting();
+    tbl_serve_resort_request(tbl_dispatch_received(more));
+    if (more && GetTickCount() - burst_start < LOBBY_REFRESH_MAX_WAIT_MS)
+        return;
+    const int users_before = users_at_burst_start;
+    users_at_burst_start = -1;
     if (g_tbl_list_scrollbar && !g_srv_initial_load && g_lobby_shown_user_count != users_before)
         lobby_update_user_scrollbar();
 }

@@ -149,8 +149,9 @@ void tbl_serve_resort_request(int changed);
 // The receive notification: runs the receive step, or defers it while held.
 void tbl_on_receive(HWND window);
 // Dispatches every queued message, the table list's bar rebuilt once after
-// them; 1 when the lobby's table list changed.
-int tbl_dispatch_received();
+// them (or, with more_waiting, after the last receive step of the burst);
+// 1 when the lobby's table list changed.
+int tbl_dispatch_received(bool more_waiting = false);
 // The bidding-editor link (1163): only from the editor the client started.
 void tbl_on_editor_link(WPARAM code, LPARAM value);
 // The character handler: drops one character after an online accelerator.

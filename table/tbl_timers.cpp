@@ -173,6 +173,9 @@ static void on_housekeeping_tick(HWND window)
     // The held frames are dispatched inside this tick: sent, not posted.
     if (a.release_frames)
         SendMessageA(window, TBL_MSG_RECEIVE, 0, 0);
+    // A burst whose last frame never came (the link went down) still gets
+    // its table list's bar.
+    lobby_flush_list_refresh();
     if (!a.second)
         return;
     g_tbl_pause_end_countdown = s.pause_end_countdown;

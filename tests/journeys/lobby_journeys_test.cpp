@@ -132,7 +132,10 @@ TEST(LobbyJourney, PageThroughFiveThousandNewTables)
     user.wait_settled(5000);
     EXPECT_TRUE(user.save("before"));
     write_file(burst, "1");
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '4'); }, 90000)) << "the tables not handled";
+    const DWORD burst_start = GetTickCount();
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '4'); }, 90000))
+        << "the tables not handled; the server: " << server.result(1000);
+    printf("the client handled the 5,000 tables in %lu ms\n", (unsigned long)(GetTickCount() - burst_start));
 
     // The list's bar: the topmost vertical bar, in the upper half of the
     // window (the lower text pane has a bar of its own).

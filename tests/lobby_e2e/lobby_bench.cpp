@@ -5,10 +5,16 @@
 // joins and leaves of other users, mixed, as one burst on the shown lobby's
 // table list, which is then painted once. Reported per message, as the
 // repaint requests the burst made (one is the goal), as the time of the
-// burst and its paint, and as ratios to the cutting. The program checks the
-// tables it holds afterwards, so a fast but wrong handler does not pass.
+// burst and its paint, and as ratios to the cutting. Then the same burst
+// comes as the program gets it: one write of a loopback server, every
+// message a frame with its own receive notification through the real
+// connection and the main window's message loop, timed until the client
+// has answered the probe behind it. The program checks the tables it holds
+// afterwards, so a fast but wrong handler does not pass.
+#include <winsock2.h>
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +24,8 @@
 
 #include "core/app/app_main.h"
 #include "core/app_state.h"
+#include "core/net_adapter.h"
+#include "core/net_link.h"
 #include "core/net_queue.h"
 #include "core/net_wire.h"
 #include "core/srv_dispatch.h"
@@ -188,6 +196,99 @@ double dispatch_all(const std::vector<Bytes> &messages)
     return seconds_since(t0);
 }
 
+// A loopback server for the link half: accepts one client, writes the
+// stream in one go and waits until the client's probe answer comes back.
+struct LoopbackServer {
+    SOCKET listener = INVALID_SOCKET;
+    int port = 0;
+    Bytes stream;
+    std::atomic<bool> answered{false};
+    HANDLE thread = nullptr;
+
+    bool start(const Bytes &bytes)
+    {
+        stream = bytes;
+        listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int len = sizeof a;
+        if (listener == INVALID_SOCKET || bind(listener, (sockaddr *)&a, sizeof a) != 0 ||
+            listen(listener, 1) != 0 || getsockname(listener, (sockaddr *)&a, &len) != 0)
+            return false;
+        port = ntohs(a.sin_port);
+        thread = CreateThread(nullptr, 0, run, this, 0, nullptr);
+        return thread != nullptr;
+    }
+    static DWORD WINAPI run(void *p)
+    {
+        LoopbackServer &s = *static_cast<LoopbackServer *>(p);
+        SOCKET c = accept(s.listener, nullptr, nullptr);
+        if (c == INVALID_SOCKET)
+            return 1;
+        for (size_t pos = 0; pos < s.stream.size();) {
+            int n = send(c, (const char *)s.stream.data() + pos, (int)(s.stream.size() - pos), 0);
+            if (n <= 0)
+                break;
+            pos += (size_t)n;
+        }
+        const std::string echo("\x0fp\x03" "9", 4);
+        std::string got;
+        char buf[4096];
+        for (int n; (n = recv(c, buf, sizeof buf, 0)) > 0;) {
+            got.append(buf, (size_t)n);
+            if (got.find(echo) != std::string::npos) {
+                s.answered = true;
+                break;
+            }
+        }
+        closesocket(c);
+        return 0;
+    }
+    ~LoopbackServer()
+    {
+        if (listener != INVALID_SOCKET)
+            closesocket(listener);
+        if (thread) {
+            WaitForSingleObject(thread, 5000);
+            CloseHandle(thread);
+        }
+    }
+};
+
+// The floor of a notification: a trip through the message loop that does
+// nothing else, each posted message posting the next, as the connection's
+// notifications do; returns the seconds for count trips.
+int s_trips_left;
+
+LRESULT CALLBACK trip_proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
+{
+    if (m != WM_APP)
+        return DefWindowProcA(w, m, wp, lp);
+    if (--s_trips_left > 0)
+        PostMessageA(w, WM_APP, 0, 0);
+    return 0;
+}
+
+double message_trips(int count)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = trip_proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "BenchTrips";
+    RegisterClassA(&wc);
+    HWND w = CreateWindowA("BenchTrips", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    const auto t0 = Clock::now();
+    s_trips_left = count;
+    PostMessageA(w, WM_APP, 0, 0);
+    MSG msg;
+    while (s_trips_left > 0 && GetMessageA(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageA(&msg);
+    const double t = seconds_since(t0);
+    DestroyWindow(w);
+    return t;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -275,6 +376,54 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The link half: the tables gone again, the same burst over a real
+    // connection, each frame notified to the main window on its own.
+    lobby_free_table_list();
+    memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+    g_lobby_view = 1;
+    Bytes link_stream = create_stream;
+    link_stream.insert(link_stream.end(), move_stream.begin(), move_stream.end());
+    put_frame(link_stream, Bytes{15, 'p', 2, '9', 0});
+    WSADATA wsa;
+    LoopbackServer server;
+    if (WSAStartup(MAKEWORD(2, 2), &wsa) != 0 || net_start_adapter(GetModuleHandleA(nullptr)) != 1 ||
+        !server.start(link_stream)) {
+        fprintf(stderr, "no loopback link\n");
+        return 1;
+    }
+    const long link_rebuilds_before = g_lobby_list_bar_rebuilds;
+    const auto link_start = Clock::now();
+    g_net_connection = net_open_connection(g_tbl_main_window, TBL_MSG_RECEIVE, "", server.port);
+    if (g_net_connection <= 0) {
+        fprintf(stderr, "the client did not connect\n");
+        return 1;
+    }
+    MSG msg;
+    while (!server.answered && seconds_since(link_start) < 300) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+        else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+    const double link = seconds_since(link_start);
+    const long link_rebuilds = g_lobby_list_bar_rebuilds - link_rebuilds_before;
+    net_close_connection(g_net_connection);
+    g_net_connection = 0;
+    if (!server.answered) {
+        fprintf(stderr, "the client did not answer the probe behind the burst\n");
+        return 1;
+    }
+    for (size_t t = 0; t < s.hosts.size(); t++) {
+        const TableRecord *r = g_srv_player_table[s.hosts[t]];
+        if (!r || r->host != s.hosts[t] || r->people != s.people[t])
+            wrong++;
+    }
+    if (wrong) {
+        fprintf(stderr, "%d of %zu tables wrong after the run over the link\n", wrong, s.hosts.size());
+        return 1;
+    }
+    const double trips = message_trips((int)(s.creates.size() + s.moves.size()) + 1);
+
     const double nc = (double)s.creates.size(), nm = (double)s.moves.size();
     const double cut_all = best_cut_creates + best_cut_moves;
     printf("%zu table creations, %d joins and %d leaves (%zu players)\n", s.creates.size(),
@@ -297,6 +446,11 @@ int main(int argc, char **argv)
            "floor (cut only) %.2f ms\n",
            burst_and_paint * 1e3, paint * 1e3, painted ? "" : " (window left unpainted)",
            cut_all * 1e3);
+    printf("over the link (a frame and a notification each): %.1f ms for the %zu messages, "
+           "%.2f us/message; the list's bar rebuilt %ld times; floor (an empty trip through "
+           "the message loop each) %.1f ms, ratio %.1f\n",
+           link * 1e3, s.creates.size() + s.moves.size(), link * 1e6 / (nc + nm), link_rebuilds,
+           trips * 1e3, link / trips);
     printf("ratio dispatched / cut: creations %.0f, joins/leaves %.0f, all %.0f\n",
            model_creates / best_cut_creates, model_moves / best_cut_moves,
            (model_creates + model_moves) / cut_all);

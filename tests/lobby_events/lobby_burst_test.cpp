@@ -8,10 +8,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/net_adapter.h"
+#include "core/net_link.h"
 #include "core/net_queue.h"
 #include "core/net_wire.h"
 #include "core/srv_dispatch.h"
@@ -22,6 +26,7 @@
 #include "lobby/lobby_tables.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "tests/net/wire_server.h"
 #include "tests/table/table_fixture.h"
 
 namespace {
@@ -225,6 +230,83 @@ TEST_F(LobbyBurst, EachPaintOpensTheNextBurst)
     EXPECT_EQ(3, g_tbl_repaint_requests - before) << "a new view asks again";
     dispatch(create(kFirstHost + 5));
     EXPECT_EQ(3, g_tbl_repaint_requests - before);
+}
+
+std::string hex(const Bytes &m)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    for (uint8_t b : m) {
+        s += digits[b >> 4];
+        s += digits[b & 15];
+    }
+    return s;
+}
+
+// Fault: the table list's bar rebuilt, and so redrawn at once, after every
+// frame of a burst, each frame arriving with a notification of its own: a
+// server's 5,000 new tables kept the lobby busy for over 20 s, and a busy
+// machine's client missed the server's deadline. Expected: the bar is
+// rebuilt when the burst's last frame is handled, and at most once more per
+// LOBBY_REFRESH_MAX_WAIT_MS while the burst runs; after it the bar reaches
+// the last page of the tables.
+TEST_F(LobbyBurst, FramesOverTheLinkRebuildTheBarAtTheBurstsEnd)
+{
+    const int kBurst = 600, kFirstBurstHost = 1000;
+    std::vector<int> hosts;
+    for (int n = kFirstBurstHost; n < kFirstBurstHost + kBurst; n++) {
+        user_joins(n);
+        hosts.push_back(n);
+    }
+    // One write of the server: every table a frame of its own, then a probe
+    // the client answers once it has handled them all.
+    std::string send = "send";
+    for (int host : hosts)
+        send += " " + hex(create(host));
+    send += " 0f70023900\n";
+    const std::string go = "lobby_burst.go";
+    DeleteFileA(go.c_str());
+    static bool adapter = false;
+    if (!adapter) {
+        ASSERT_EQ(1, net_start_adapter(GetModuleHandleA(nullptr)));
+        adapter = true;
+    }
+    const int port = free_loopback_port();
+    WireServer server("lobby_burst");
+    ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\naccept\n" + send +
+                             "expect 0f70033900 60000\nwait_file " + go + " 60000\nclose\n"));
+
+    const long rebuilds_before = g_lobby_list_bar_rebuilds;
+    const DWORD start = GetTickCount();
+    g_net_connection = net_open_connection(g_tbl_main_window, TBL_MSG_RECEIVE, "", port);
+    ASSERT_GT(g_net_connection, 0);
+    const std::string echo("\x0fp\x03" "9", 4);
+    const bool answered = pump_until(
+        [&] {
+            std::vector<uint8_t> sent = server.recorded();
+            return std::string(sent.begin(), sent.end()).find(echo) != std::string::npos;
+        },
+        60000);
+    const DWORD elapsed = GetTickCount() - start;
+    const long rebuilds = g_lobby_list_bar_rebuilds - rebuilds_before;
+    EXPECT_TRUE(answered) << "the burst was not handled";
+    if (answered) {
+        EXPECT_GE(rebuilds, 1) << "the bar was never rebuilt";
+        EXPECT_LE(rebuilds, 2 + (long)(elapsed / LOBBY_REFRESH_MAX_WAIT_MS))
+            << "rebuilt " << rebuilds << " times for " << kBurst << " frames in " << elapsed << " ms";
+        pump_until([] { return !window_invalid(); }, 10000);
+        EXPECT_TRUE(g_lobby_list_scrollbar);
+        int low = -1, high = -1;
+        if (g_lobby_list_scrollbar)
+            GetScrollRange(g_lobby_list_scrollbar, SB_CTL, &low, &high);
+        EXPECT_GT(g_lobby_row_count, 0);
+        EXPECT_EQ(kBurst - g_lobby_row_count, high) << "the bar does not reach the last table";
+    }
+    std::ofstream(go) << "1";
+    EXPECT_EQ("ok", server.result(20000));
+    net_close_connection(g_net_connection);
+    g_net_connection = 0;
+    DeleteFileA(go.c_str());
 }
 
 } // namespace
