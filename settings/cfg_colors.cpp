@@ -167,6 +167,10 @@ int clamped_number(const char *text, int low, int high)
 // Loads the colours of a file other than the profile.
 void load_colour_file(const char *path)
 {
+    // A missing file has no key to read; asked key by key, the system
+    // looks for it anew each time (hundreds of times at every start).
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        return;
     util_copy_text(g_cfg_read_override, sizeof g_cfg_read_override, path);
     cfg_load_colors();
     g_cfg_read_override[0] = '\0';
