@@ -289,6 +289,18 @@ double message_trips(int count)
     return t;
 }
 
+// Tables the client holds that differ from what the scenario's messages said.
+int tables_wrong(const Scenario &s)
+{
+    int wrong = 0;
+    for (size_t t = 0; t < s.hosts.size(); t++) {
+        const TableRecord *r = g_srv_player_table[s.hosts[t]];
+        if (!r || r->host != s.hosts[t] || r->people != s.people[t])
+            wrong++;
+    }
+    return wrong;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -365,12 +377,7 @@ int main(int argc, char **argv)
     g_tbl_repaint_suspended = 0;
 
     // What the client holds now must be what the messages said.
-    int wrong = 0;
-    for (size_t t = 0; t < s.hosts.size(); t++) {
-        const TableRecord *r = g_srv_player_table[s.hosts[t]];
-        if (!r || r->host != s.hosts[t] || r->people != s.people[t])
-            wrong++;
-    }
+    int wrong = tables_wrong(s);
     if (wrong) {
         fprintf(stderr, "%d of %zu tables wrong after the run\n", wrong, s.hosts.size());
         return 1;
@@ -413,11 +420,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "the client did not answer the probe behind the burst\n");
         return 1;
     }
-    for (size_t t = 0; t < s.hosts.size(); t++) {
-        const TableRecord *r = g_srv_player_table[s.hosts[t]];
-        if (!r || r->host != s.hosts[t] || r->people != s.people[t])
-            wrong++;
-    }
+    wrong = tables_wrong(s);
     if (wrong) {
         fprintf(stderr, "%d of %zu tables wrong after the run over the link\n", wrong, s.hosts.size());
         return 1;

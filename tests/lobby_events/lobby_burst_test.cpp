@@ -27,11 +27,10 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
 #include "tests/table/table_fixture.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 const int kMe = 7, kFirstHost = 300, kFirstGuest = 600;
 
@@ -232,17 +231,6 @@ TEST_F(LobbyBurst, EachPaintOpensTheNextBurst)
     EXPECT_EQ(3, g_tbl_repaint_requests - before);
 }
 
-std::string hex(const Bytes &m)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (uint8_t b : m) {
-        s += digits[b >> 4];
-        s += digits[b & 15];
-    }
-    return s;
-}
-
 // Fault: the table list's bar rebuilt, and so redrawn at once, after every
 // frame of a burst, each frame arriving with a notification of its own: a
 // server's 5,000 new tables kept the lobby busy for over 20 s, and a busy
@@ -262,7 +250,7 @@ TEST_F(LobbyBurst, FramesOverTheLinkRebuildTheBarAtTheBurstsEnd)
     // the client answers once it has handled them all.
     std::string send = "send";
     for (int host : hosts)
-        send += " " + hex(create(host));
+        send += " " + hex_of(create(host));
     send += " 0f70023900\n";
     const std::string go = "lobby_burst.go";
     DeleteFileA(go.c_str());
