@@ -262,6 +262,11 @@ void paint_recolour_deck(HBITMAP deck, char index)
     }
 }
 
+// Which pictures of each deck were asked for since the decks were last
+// (re)loaded, by kind (plain, yellow, grey): a picture that fails to load is
+// not tried again at every paint.
+static bool s_deck_tried[2][3];
+
 // Deletes the three copies of deck d and their masks.
 static void drop_deck(int d)
 {
@@ -271,6 +276,8 @@ static void drop_deck(int d)
     gdi_delete(g_paint_deck_masks_yellow[d]);
     gdi_delete(g_paint_decks_grey[d]);
     gdi_delete(g_paint_deck_masks_grey[d]);
+    for (bool &tried : s_deck_tried[d])
+        tried = false;
 }
 
 void paint_free_card_decks()
@@ -281,30 +288,70 @@ void paint_free_card_decks()
     gdi_delete(g_paint_deck_palette);
 }
 
+static HBITMAP make_mask(HBITMAP picture)
+{
+    return g_app_windows_40 ? paint_make_mask_screen(picture, PAINT_CARD_KEY)
+                            : paint_make_mask(picture, PAINT_CARD_KEY);
+}
+
+// One picture of deck d, loaded with its mask: the plain deck, or a further
+// load of it with the card white turned yellow or grey.
+static void make_deck_picture(int kind, int d)
+{
+    HBITMAP &picture = kind == PAINT_DECK_YELLOW ? g_paint_decks_yellow[d]
+                       : kind == PAINT_DECK_GREY ? g_paint_decks_grey[d]
+                                                 : g_paint_decks[d];
+    HBITMAP &mask = kind == PAINT_DECK_YELLOW ? g_paint_deck_masks_yellow[d]
+                    : kind == PAINT_DECK_GREY ? g_paint_deck_masks_grey[d]
+                                              : g_paint_deck_masks[d];
+    picture = load_deck(d);
+    if (!picture)
+        return;
+    if (kind != PAINT_DECK_PLAIN && g_app_windows_40)
+        tint_white(picture, kind == PAINT_DECK_YELLOW ? RGB(255, 255, 64) : RGB(191, 191, 191));
+    else if (kind != PAINT_DECK_PLAIN)
+        paint_recolour_deck(picture, (char)(kind == PAINT_DECK_YELLOW ? PAINT_DECK_INDEX_YELLOW
+                                                                       : PAINT_DECK_INDEX_GREY));
+    mask = make_mask(picture);
+}
+
+// Start-up and a language change drop the decks and make the palette; each
+// deck picture (the plain decks and their yellow and grey copies, 2.5 MB in
+// all) is loaded the first time a card is drawn from it (paint_deck_picture),
+// so a start that shows no card loads none.
 void paint_load_card_decks()
 {
-    bool compat = g_app_windows_40 != 0;
-    auto mask_of = [compat](HBITMAP b) {
-        return compat ? paint_make_mask_screen(b, PAINT_CARD_KEY) : paint_make_mask(b, PAINT_CARD_KEY);
-    };
-    for (int d = 1; d >= 0; d--) {
+    for (int d = 1; d >= 0; d--)
         drop_deck(d);
-        g_paint_decks[d] = load_deck(d);
-        g_paint_deck_masks[d] = mask_of(g_paint_decks[d]);
-        if (d == 1)
-            make_palette();
-        g_paint_decks_grey[d] = load_deck(d);
-        g_paint_decks_yellow[d] = load_deck(d);
-        if (compat) {
-            tint_white(g_paint_decks_yellow[d], RGB(255, 255, 64));
-            tint_white(g_paint_decks_grey[d], RGB(191, 191, 191));
-        } else {
-            paint_recolour_deck(g_paint_decks_yellow[d], (char)PAINT_DECK_INDEX_YELLOW);
-            paint_recolour_deck(g_paint_decks_grey[d], (char)PAINT_DECK_INDEX_GREY);
+    make_palette();
+}
+
+HBITMAP paint_deck_picture(int kind, int d, HBITMAP *mask)
+{
+    HBITMAP picture = nullptr, picture_mask = nullptr;
+    if (d >= 0 && d < 2 && kind >= PAINT_DECK_PLAIN && kind <= PAINT_DECK_GREY) {
+        if (!s_deck_tried[d][kind]) {
+            s_deck_tried[d][kind] = true;
+            make_deck_picture(kind, d);
         }
-        g_paint_deck_masks_yellow[d] = mask_of(g_paint_decks_yellow[d]);
-        g_paint_deck_masks_grey[d] = mask_of(g_paint_decks_grey[d]);
+        switch (kind) {
+        case PAINT_DECK_YELLOW:
+            picture = g_paint_decks_yellow[d];
+            picture_mask = g_paint_deck_masks_yellow[d];
+            break;
+        case PAINT_DECK_GREY:
+            picture = g_paint_decks_grey[d];
+            picture_mask = g_paint_deck_masks_grey[d];
+            break;
+        default:
+            picture = g_paint_decks[d];
+            picture_mask = g_paint_deck_masks[d];
+            break;
+        }
     }
+    if (mask)
+        *mask = picture_mask;
+    return picture;
 }
 
 void paint_free_custom_pictures()
@@ -520,7 +567,10 @@ void paint_card(HDC dc, HBITMAP deck, HBITMAP mask, int x, int y, int cx, int cy
             if (yellow)
                 DeleteObject(yellow);
             // The middle of the face comes from WDECK of the same highlight.
-            HBITMAP face = kind == 1 ? g_paint_decks_yellow[0] : kind == 2 ? g_paint_decks_grey[0] : g_paint_decks[0];
+            HBITMAP face = paint_deck_picture(kind == 1   ? PAINT_DECK_YELLOW
+                                              : kind == 2 ? PAINT_DECK_GREY
+                                                          : PAINT_DECK_PLAIN,
+                                              0, nullptr);
             if (face) {
                 PaintMemoryDc mid(dc, face);
                 int inset = paint_big_inset(src_x);

@@ -7,7 +7,8 @@
 
 #include "paint/paint_card_cells.h"
 
-// [0] WDECK, [1] DECK2, [2] the server's lying back (null when absent).
+// [0] WDECK, [1] DECK2 (both and their copies through paint_deck_picture,
+// which loads them), [2] the server's lying back (null when absent).
 extern HBITMAP g_paint_decks[3], g_paint_deck_masks[3];
 extern HBITMAP g_paint_decks_yellow[2], g_paint_deck_masks_yellow[2];
 extern HBITMAP g_paint_decks_grey[2], g_paint_deck_masks_grey[2];
@@ -19,8 +20,16 @@ extern HBITMAP g_paint_back_picture, g_paint_back_mask, g_paint_lying_back_mask;
 // The transparent colour around the card corners.
 const COLORREF PAINT_CARD_KEY = RGB(49, 156, 0);
 
-// (Re)loads both decks, their copies, masks and the palette.
+// Makes the decks' palette and drops every deck picture, so that each is
+// loaded again (from the language's deck file or the resource) at its first
+// use.
 void paint_load_card_decks();
+// The plain (PAINT_DECK_PLAIN), yellow or grey picture of deck d (0 WDECK,
+// 1 DECK2) and its mask in *mask (when mask is not null): the one way to a
+// deck picture, loaded at its first use. Null (and a null mask) when d or
+// kind is out of range or the picture did not load.
+enum { PAINT_DECK_PLAIN = 0, PAINT_DECK_YELLOW = 1, PAINT_DECK_GREY = 2 };
+HBITMAP paint_deck_picture(int kind, int d, HBITMAP *mask);
 // Deletes every deck picture, mask and the palette.
 void paint_free_card_decks();
 // The server's card backs "temp\\98_98.bmp" and "temp\\99_99.bmp".

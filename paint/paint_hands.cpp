@@ -219,11 +219,13 @@ CardPlace card_place(const Paint &p, int seat, int suit, int rank)
 
 void draw_back(const Paint &p, int x, int y, int w, int h)
 {
-    if (g_paint_back_picture)
+    if (g_paint_back_picture) {
         paint_card(p.dc, g_paint_back_picture, g_paint_back_mask, x, y, w, h, 0, 0, 1);
-    else
-        paint_card(p.dc, g_paint_decks[0], g_paint_deck_masks[0], x, y, w, h, paint_card_x(0, 2),
-                   paint_card_y(0, 2), 1);
+        return;
+    }
+    HBITMAP mask = nullptr;
+    HBITMAP deck = paint_deck_picture(PAINT_DECK_PLAIN, 0, &mask);
+    paint_card(p.dc, deck, mask, x, y, w, h, paint_card_x(0, 2), paint_card_y(0, 2), 1);
 }
 
 void pick_deck(const Paint &p, int seat, int suit, int rank, bool lifted, HBITMAP &deck, HBITMAP &mask)
@@ -231,16 +233,10 @@ void pick_deck(const Paint &p, int seat, int suit, int rank, bool lifted, HBITMA
     int owner = prob_card_owner(suit, rank);
     bool marked = prob_card_mark(suit, rank) == 1 || prob_suit_mark(seat, suit) == 1 ||
                   (lifted && g_tbl_card_pressed);
-    if (marked) {
-        deck = g_paint_decks_yellow[p.deck];
-        mask = g_paint_deck_masks_yellow[p.deck];
-    } else if (owner == seat || g_tbl_played_cards_shown == 1) {
-        deck = g_paint_decks[p.deck];
-        mask = g_paint_deck_masks[p.deck];
-    } else {
-        deck = g_paint_decks_grey[p.deck];
-        mask = g_paint_deck_masks_grey[p.deck];
-    }
+    const int kind = marked ? PAINT_DECK_YELLOW
+                     : owner == seat || g_tbl_played_cards_shown == 1 ? PAINT_DECK_PLAIN
+                                                                       : PAINT_DECK_GREY;
+    deck = paint_deck_picture(kind, p.deck, &mask);
 }
 
 void fill(HDC dc, int l, int t, int r, int b, COLORREF colour)

@@ -168,14 +168,11 @@ void draw_button(HDC dc, const TblRect &r, const QuestionLabel &label, int look,
 void draw_card(HDC dc, const QuestionCard &c, int width, int height)
 {
     const int d = g_cfg_deck == 1 ? 1 : 0;
-    HBITMAP pic = g_paint_decks[d], mask = g_paint_deck_masks[d];
-    if (c.deck == QUESTION_DECK_MARKED) {
-        pic = g_paint_decks_yellow[d];
-        mask = g_paint_deck_masks_yellow[d];
-    } else if (c.deck == QUESTION_DECK_GREY) {
-        pic = g_paint_decks_grey[d];
-        mask = g_paint_deck_masks_grey[d];
-    }
+    const int kind = c.deck == QUESTION_DECK_MARKED ? PAINT_DECK_YELLOW
+                     : c.deck == QUESTION_DECK_GREY ? PAINT_DECK_GREY
+                                                    : PAINT_DECK_PLAIN;
+    HBITMAP mask = nullptr;
+    HBITMAP pic = paint_deck_picture(kind, d, &mask);
     if (pic)
         paint_card(dc, pic, mask, c.x, c.y, width, height, paint_card_x(c.suit, c.rank),
                    paint_card_y(c.suit, c.rank), 1);

@@ -230,8 +230,8 @@ void draw_op(HDC dc, const FlowOp &op, HBRUSH panel_brush)
     }
     case FLOW_OP_CARD: {
         const int deck = g_cfg_deck == 1 ? 1 : 0;
-        HBITMAP pic = op.slot ? g_paint_decks_yellow[deck] : g_paint_decks[deck];
-        HBITMAP mask = op.slot ? g_paint_deck_masks_yellow[deck] : g_paint_deck_masks[deck];
+        HBITMAP mask = nullptr;
+        HBITMAP pic = paint_deck_picture(op.slot ? PAINT_DECK_YELLOW : PAINT_DECK_PLAIN, deck, &mask);
         if (pic)
             paint_card(dc, pic, mask, op.x, op.y, g_deal_card_width, g_deal_card_height,
                        paint_card_x(op.suit, op.rank), paint_card_y(op.suit, op.rank), 1);

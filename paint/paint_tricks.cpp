@@ -368,8 +368,8 @@ void paint_trick(HDC dc, int mode, HWND window)
                 if (deal_played_card(t, k).win_seat != card.seat)
                     winning = false;
             const bool lit = (review || annotate || g_lin_winner_highlight == 1) && winning;
-            HBITMAP deck = lit ? g_paint_decks_yellow[deck_index] : g_paint_decks[deck_index];
-            HBITMAP mask = lit ? g_paint_deck_masks_yellow[deck_index] : g_paint_deck_masks[deck_index];
+            HBITMAP mask = nullptr;
+            HBITMAP deck = paint_deck_picture(lit ? PAINT_DECK_YELLOW : PAINT_DECK_PLAIN, deck_index, &mask);
             paint_card(dc, deck, mask, x, y, cw, ch, paint_card_x(card.suit, card.rank),
                        paint_card_y(card.suit, card.rank), 1);
         }
@@ -404,9 +404,12 @@ void paint_trick_strip(HDC dc, HWND window)
                 paint_card(dc, g_paint_decks[2], g_paint_lying_back_mask, x, top, w, h, 0, 0, 1);
             else if (g_paint_back_picture)
                 paint_card(dc, g_paint_back_picture, g_paint_back_mask, x, top, w, h, 0, 0, 1);
-            else
-                paint_card(dc, g_paint_decks[0], g_paint_deck_masks[0], x, top, w, h,
-                           paint_card_x(0, lying ? 3 : 2), paint_card_y(0, lying ? 3 : 2), 1);
+            else {
+                HBITMAP mask = nullptr;
+                HBITMAP backs = paint_deck_picture(PAINT_DECK_PLAIN, 0, &mask);
+                paint_card(dc, backs, mask, x, top, w, h, paint_card_x(0, lying ? 3 : 2),
+                           paint_card_y(0, lying ? 3 : 2), 1);
+            }
             g_tbl_trick_strip_rects[i - 1] = {x, top, x + w, top + h};
             x += 71 / (6 - 2 * (g_cfg_wide_client ? 1 : 0)) + 1;
         }

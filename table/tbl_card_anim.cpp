@@ -104,22 +104,24 @@ TblSlideLimitFacts limit_facts(HWND window, int kind)
 // Draws the picture of the slide's kind at (x, y).
 void draw_slide_picture(HDC dc, int kind, int suit, int rank, int x, int y, int w, int h)
 {
+    HBITMAP mask = nullptr;
     if (kind == 3 || kind == 6) {
-        if (g_paint_back_picture)
+        if (g_paint_back_picture) {
             paint_card(dc, g_paint_back_picture, g_paint_back_mask, x, y, w, h, 0, 0, 1);
-        else
-            paint_card(dc, g_paint_decks[0], g_paint_deck_masks[0], x, y, w, h, paint_card_x(0, 2),
-                       paint_card_y(0, 2), 1);
+        } else {
+            HBITMAP backs = paint_deck_picture(PAINT_DECK_PLAIN, 0, &mask);
+            paint_card(dc, backs, mask, x, y, w, h, paint_card_x(0, 2), paint_card_y(0, 2), 1);
+        }
     } else if (kind == 4 || kind == 8) {
-        if (g_paint_back_picture && g_paint_decks[2])
+        if (g_paint_back_picture && g_paint_decks[2]) {
             paint_card(dc, g_paint_decks[2], g_paint_lying_back_mask, x, y, w, h, 0, 0, 1);
-        else
-            paint_card(dc, g_paint_decks[0], g_paint_deck_masks[0], x, y, w, h, paint_card_x(0, 3),
-                       paint_card_y(0, 3), 1);
+        } else {
+            HBITMAP backs = paint_deck_picture(PAINT_DECK_PLAIN, 0, &mask);
+            paint_card(dc, backs, mask, x, y, w, h, paint_card_x(0, 3), paint_card_y(0, 3), 1);
+        }
     } else {
-        const int deck = g_cfg_deck == 0 ? 0 : 1;
-        paint_card(dc, g_paint_decks[deck], g_paint_deck_masks[deck], x, y, w, h,
-                   paint_card_x(suit, rank), paint_card_y(suit, rank), 1);
+        HBITMAP deck = paint_deck_picture(PAINT_DECK_PLAIN, g_cfg_deck == 0 ? 0 : 1, &mask);
+        paint_card(dc, deck, mask, x, y, w, h, paint_card_x(suit, rank), paint_card_y(suit, rank), 1);
     }
 }
 

@@ -32,15 +32,21 @@ static LRESULT CALLBACK lesson_unused_wndproc(HWND window, UINT message, WPARAM 
 int lesson_register_window_classes()
 {
     static const char *const names[] = {"Contents window", "Question box", "Linear box"};
+    // With its small form given, the icon is not copied again for each class.
+    HICON small_icon = (HICON)LoadImageA(nullptr, (LPCSTR)IDI_APPLICATION, IMAGE_ICON,
+                                         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                         LR_SHARED);
     for (const char *name : names) {
-        WNDCLASSA wc = {};
+        WNDCLASSEXA wc = {};
+        wc.cbSize = sizeof wc;
+        wc.hIconSm = small_icon;
         wc.style = CS_HREDRAW | CS_VREDRAW;
         wc.lpfnWndProc = strcmp(name, "Question box") == 0 ? lesson_question_box_wndproc : lesson_unused_wndproc;
         wc.hInstance = g_app_instance;
         wc.hIcon = LoadIconA(nullptr, (LPCSTR)IDI_APPLICATION);
         wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
         wc.lpszClassName = name;
-        if (!RegisterClassA(&wc))
+        if (!RegisterClassExA(&wc))
             return 0;
     }
     return 1;

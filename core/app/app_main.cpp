@@ -211,24 +211,37 @@ void app_create_work_folders()
         CreateDirectoryA(f, nullptr);
 }
 
-static ATOM app_register(const char *name, UINT style, WNDPROC proc, HBRUSH background, HICON icon)
+// The small icon goes with the class: without one the system makes a small
+// copy of the icon from the resource again for every class registered.
+static ATOM app_register(const char *name, UINT style, WNDPROC proc, HBRUSH background, HICON icon,
+                         HICON small_icon)
 {
-    WNDCLASSA wc = {};
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof wc;
     wc.style = style;
     wc.lpfnWndProc = proc;
     wc.hInstance = g_app_instance;
     wc.hIcon = icon;
+    wc.hIconSm = small_icon;
     wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
     wc.hbrBackground = background;
     wc.lpszClassName = name;
-    return RegisterClassA(&wc);
+    return RegisterClassExA(&wc);
+}
+
+// The small (caption and task bar) form of an icon resource, shared.
+static HICON app_small_icon(HINSTANCE instance, const char *name)
+{
+    return (HICON)LoadImageA(instance, name, IMAGE_ICON, app_system_metrics(SM_CXSMICON),
+                             app_system_metrics(SM_CYSMICON), LR_SHARED);
 }
 
 int app_register_classes(HINSTANCE instance)
 {
     g_app_instance = instance;
     HICON main_icon = g_app_main_icon[0];
-    HICON score_icon = nullptr;
+    HICON main_small = main_icon ? app_small_icon(instance, "ICON_MAIN") : nullptr;
+    HICON score_icon = nullptr, score_small = nullptr;
     for (int i = 0; i < g_app_class_count; i++) {
         const AppClassEntry &c = g_app_classes[i];
         if (!c.name) {
@@ -236,10 +249,13 @@ int app_register_classes(HINSTANCE instance)
                 return 0;
             continue;
         }
-        if (c.score_icon && !score_icon)
+        if (c.score_icon && !score_icon) {
             score_icon = LoadIconA(instance, "ICON_SCORE");
+            score_small = score_icon ? app_small_icon(instance, "ICON_SCORE") : nullptr;
+        }
         HBRUSH background = c.background ? c.background() : nullptr;
-        if (!app_register(c.name, c.style, c.proc, background, c.score_icon ? score_icon : main_icon))
+        if (!app_register(c.name, c.style, c.proc, background, c.score_icon ? score_icon : main_icon,
+                          c.score_icon ? score_small : main_small))
             return 0;
     }
     return 1;

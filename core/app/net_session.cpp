@@ -207,7 +207,6 @@ int net_login_dialog()
 
 void net_connect_and_login()
 {
-    app_read_netbios_address();
     if (g_tbl_main_window) {
         MSG stale;
         while (PeekMessageA(&stale, g_tbl_main_window, 1152, 1152, PM_REMOVE)) {
@@ -217,11 +216,17 @@ void net_connect_and_login()
         return;
     net_reset_session_state();
     set_main_window_style();
-    // The LOGIN dialog, owned by the main window, stands over it.
-    if (g_tbl_main_window)
+    // The LOGIN dialog, owned by the main window, stands over it: the table
+    // is drawn first, so the dialog never stands over an empty frame.
+    if (g_tbl_main_window) {
         ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
+        UpdateWindow(g_tbl_main_window);
+    }
     if (g_net_reconnect_state == 0 && !net_login_dialog())
         return;
+    // The adapter's address goes into the login only: read once the user
+    // has chosen to log in, not before the dialog shows.
+    app_read_netbios_address();
     apply_user_settings();
     net_wait_for_reply(31);
     net_log_line("Attempting to connect.");

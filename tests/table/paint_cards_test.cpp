@@ -57,6 +57,19 @@ private:
     HGDIOBJ old_;
 };
 
+// The plain deck d and its mask, loaded at their first use.
+HBITMAP plain(int d)
+{
+    return paint_deck_picture(PAINT_DECK_PLAIN, d, nullptr);
+}
+
+HBITMAP plain_mask(int d)
+{
+    HBITMAP mask = nullptr;
+    paint_deck_picture(PAINT_DECK_PLAIN, d, &mask);
+    return mask;
+}
+
 COLORREF deck_pixel(HBITMAP deck, int x, int y)
 {
     return test_bitmap_pixel(deck, x, y);
@@ -144,14 +157,17 @@ TEST_F(CardDecks, BothDecksLoadWithMasksCopiesAndPalette)
     const int heights[2] = {489, 393};
     for (int d = 0; d < 2; d++) {
         SCOPED_TRACE(d);
-        for (HBITMAP b : {g_paint_decks[d], g_paint_decks_yellow[d], g_paint_decks_grey[d]}) {
+        HBITMAP yellow_mask = nullptr, grey_mask = nullptr;
+        HBITMAP yellow = paint_deck_picture(PAINT_DECK_YELLOW, d, &yellow_mask);
+        HBITMAP grey = paint_deck_picture(PAINT_DECK_GREY, d, &grey_mask);
+        for (HBITMAP b : {plain(d), yellow, grey}) {
             DIBSECTION dib = {};
             ASSERT_EQ((int)sizeof dib, GetObjectA(b, sizeof dib, &dib));
             EXPECT_EQ(956, dib.dsBm.bmWidth);
             EXPECT_EQ(heights[d], dib.dsBm.bmHeight);
             EXPECT_EQ(8, dib.dsBm.bmBitsPixel);
         }
-        for (HBITMAP m : {g_paint_deck_masks[d], g_paint_deck_masks_yellow[d], g_paint_deck_masks_grey[d]}) {
+        for (HBITMAP m : {plain_mask(d), yellow_mask, grey_mask}) {
             BITMAP bm = {};
             ASSERT_NE(0, GetObjectA(m, sizeof bm, &bm));
             EXPECT_EQ(1, bm.bmBitsPixel);
@@ -159,15 +175,15 @@ TEST_F(CardDecks, BothDecksLoadWithMasksCopiesAndPalette)
         // The mask is white around the corners and in the gaps, black on the
         // face; the picture is black where the mask is white.
         int x = paint_card_x(1, 9), y = paint_card_y(1, 9);
-        EXPECT_EQ(RGB(255, 255, 255), deck_pixel(g_paint_deck_masks[d], x, y));
-        EXPECT_EQ(RGB(255, 255, 255), deck_pixel(g_paint_deck_masks[d], x - 1, y + 40));
-        EXPECT_EQ(RGB(0, 0, 0), deck_pixel(g_paint_deck_masks[d], x + 35, y + 32));
-        EXPECT_EQ(RGB(0, 0, 0), deck_pixel(g_paint_decks[d], x, y));
-        EXPECT_EQ(RGB(0, 0, 0), deck_pixel(g_paint_decks[d], x - 1, y + 40));
+        EXPECT_EQ(RGB(255, 255, 255), deck_pixel(plain_mask(d), x, y));
+        EXPECT_EQ(RGB(255, 255, 255), deck_pixel(plain_mask(d), x - 1, y + 40));
+        EXPECT_EQ(RGB(0, 0, 0), deck_pixel(plain_mask(d), x + 35, y + 32));
+        EXPECT_EQ(RGB(0, 0, 0), deck_pixel(plain(d), x, y));
+        EXPECT_EQ(RGB(0, 0, 0), deck_pixel(plain(d), x - 1, y + 40));
         // The white of the faces, and of its copies.
-        EXPECT_EQ(RGB(255, 255, 255), deck_pixel(g_paint_decks[d], x + 35, y + 32));
-        EXPECT_EQ(RGB(255, 255, 49), deck_pixel(g_paint_decks_yellow[d], x + 35, y + 32));
-        EXPECT_EQ(RGB(192, 192, 192), deck_pixel(g_paint_decks_grey[d], x + 35, y + 32));
+        EXPECT_EQ(RGB(255, 255, 255), deck_pixel(plain(d), x + 35, y + 32));
+        EXPECT_EQ(RGB(255, 255, 49), deck_pixel(yellow, x + 35, y + 32));
+        EXPECT_EQ(RGB(192, 192, 192), deck_pixel(grey, x + 35, y + 32));
     }
     ASSERT_NE(nullptr, g_paint_deck_palette);
     PALETTEENTRY e[256] = {};
@@ -181,17 +197,19 @@ TEST_F(CardDecks, CardsKeepTheTableAroundTheirCorners)
 {
     Canvas c(300, 120);
     struct Case {
-        HBITMAP deck, mask;
+        int kind;
         COLORREF face;
     } cases[] = {
-        {g_paint_decks[1], g_paint_deck_masks[1], RGB(255, 255, 255)},
-        {g_paint_decks_yellow[1], g_paint_deck_masks_yellow[1], RGB(255, 255, 49)},
-        {g_paint_decks_grey[1], g_paint_deck_masks_grey[1], RGB(192, 192, 192)},
+        {PAINT_DECK_PLAIN, RGB(255, 255, 255)},
+        {PAINT_DECK_YELLOW, RGB(255, 255, 49)},
+        {PAINT_DECK_GREY, RGB(192, 192, 192)},
     };
     int x = 10;
     for (const Case &k : cases) {
         SCOPED_TRACE(x);
-        paint_card(c.dc(), k.deck, k.mask, x, 10, 71, 96, paint_card_x(2, 9), paint_card_y(2, 9), 1);
+        HBITMAP mask = nullptr;
+        HBITMAP deck = paint_deck_picture(k.kind, 1, &mask);
+        paint_card(c.dc(), deck, mask, x, 10, 71, 96, paint_card_x(2, 9), paint_card_y(2, 9), 1);
         EXPECT_EQ(k_back, c.at(x, 10));            // the rounded corner
         EXPECT_EQ(k_back, c.at(x + 70, 105));      // and the opposite one
         EXPECT_EQ(k.face, c.at(x + 35, 42));       // the face
@@ -201,12 +219,12 @@ TEST_F(CardDecks, CardsKeepTheTableAroundTheirCorners)
     }
     // A partial height draws the upper part only.
     Canvas d(100, 120);
-    paint_card(d.dc(), g_paint_decks[1], g_paint_deck_masks[1], 0, 0, 71, 80, paint_card_x(3, 5),
+    paint_card(d.dc(), plain(1), plain_mask(1), 0, 0, 71, 80, paint_card_x(3, 5),
                paint_card_y(3, 5), 1);
     EXPECT_EQ(RGB(255, 255, 255), d.at(35, 79));
     EXPECT_EQ(k_back, d.at(35, 81));
     // Backs come from WDECK's fifth row, upright and lying.
-    paint_card(d.dc(), g_paint_decks[0], g_paint_deck_masks[0], 0, 0, 96, 71, paint_card_x(0, 3),
+    paint_card(d.dc(), plain(0), plain_mask(0), 0, 0, 96, 71, paint_card_x(0, 3),
                paint_card_y(0, 3), 1);
     EXPECT_EQ(k_back, d.at(0, 0));
     EXPECT_EQ(RGB(16, 32, 104), d.at(4, 30)); // the back's dark frame
@@ -230,10 +248,12 @@ TEST_F(CardDecks, EachCardShowsItsOwnFace)
             HBITMAP deck, mask;
             COLORREF white;
         } copies[] = {
-            {g_paint_decks[d], g_paint_deck_masks[d], RGB(255, 255, 255)},
-            {g_paint_decks_yellow[d], g_paint_deck_masks_yellow[d], RGB(255, 255, 49)},
-            {g_paint_decks_grey[d], g_paint_deck_masks_grey[d], RGB(192, 192, 192)},
+            {plain(d), plain_mask(d), RGB(255, 255, 255)},
+            {nullptr, nullptr, RGB(255, 255, 49)},
+            {nullptr, nullptr, RGB(192, 192, 192)},
         };
+        copies[1].deck = paint_deck_picture(PAINT_DECK_YELLOW, d, &copies[1].mask);
+        copies[2].deck = paint_deck_picture(PAINT_DECK_GREY, d, &copies[2].mask);
         for (const Copy &copy : copies) {
             SCOPED_TRACE((int)copy.white);
             Canvas c(80 * n, 100);
@@ -266,28 +286,40 @@ TEST_F(CardDecks, BigCardFaces)
     deal_set_card_size();
     ASSERT_EQ(87, g_deal_card_width);
     ASSERT_EQ(120, g_deal_card_height);
+    ASSERT_EQ(nullptr, g_paint_decks[0]); // no card drawn from WDECK yet
     Canvas c(400, 200);
-    paint_card(c.dc(), g_paint_decks[1], g_paint_deck_masks[1], 10, 10, 87, 91 + 6,
+    paint_card(c.dc(), plain(1), plain_mask(1), 10, 10, 87, 91 + 6,
                paint_card_x(1, 9), paint_card_y(1, 9), 1);
     EXPECT_EQ(RGB(255, 255, 255), c.at(10 + 80, 10 + 110)); // full big size, not cy
     EXPECT_EQ(k_back, c.at(10 + 88, 10 + 60));
     EXPECT_EQ(k_back, c.at(10, 10));
+    // The middle of the face (the nine's pips) comes from WDECK, which no
+    // card drawn so far needed: a face painted before WDECK was loaded lost
+    // its pips.
+    int pips = 0;
+    for (int y = 10 + 25; y < 10 + 95; y++)
+        for (int x = 10 + 20; x < 10 + 67; x++)
+            pips += c.at(x, y) == RGB(0, 0, 0);
+    EXPECT_GT(pips, 300);
     // Highlighted and greyed faces are filled in their colours.
-    paint_card(c.dc(), g_paint_decks_yellow[1], g_paint_deck_masks_yellow[1], 110, 10, 87, 97,
+    HBITMAP yellow_mask = nullptr, grey_mask = nullptr;
+    HBITMAP yellow = paint_deck_picture(PAINT_DECK_YELLOW, 1, &yellow_mask);
+    HBITMAP grey = paint_deck_picture(PAINT_DECK_GREY, 1, &grey_mask);
+    paint_card(c.dc(), yellow, yellow_mask, 110, 10, 87, 97,
                paint_card_x(1, 9), paint_card_y(1, 9), 1);
     EXPECT_EQ(RGB(255, 255, 0), c.at(110 + 4, 10 + 60));
-    paint_card(c.dc(), g_paint_decks_grey[1], g_paint_deck_masks_grey[1], 210, 10, 87, 97,
+    paint_card(c.dc(), grey, grey_mask, 210, 10, 87, 97,
                paint_card_x(1, 9), paint_card_y(1, 9), 1);
     EXPECT_EQ(RGB(192, 192, 192), c.at(210 + 4, 10 + 60));
     // A lying back only when cx and cy are exactly height and width.
     Canvas d(300, 200);
-    paint_card(d.dc(), g_paint_decks[0], g_paint_deck_masks[0], 0, 0, 120, 87, paint_card_x(0, 3),
+    paint_card(d.dc(), plain(0), plain_mask(0), 0, 0, 120, 87, paint_card_x(0, 3),
                paint_card_y(0, 3), 1);
     EXPECT_NE(k_back, d.at(115, 40));
     EXPECT_EQ(k_back, d.at(40, 110));
     // Without big = 1 the card keeps the deck's own size.
     Canvas e(200, 200);
-    paint_card(e.dc(), g_paint_decks[1], g_paint_deck_masks[1], 0, 0, 71, 96, paint_card_x(1, 9),
+    paint_card(e.dc(), plain(1), plain_mask(1), 0, 0, 71, 96, paint_card_x(1, 9),
                paint_card_y(1, 9), 0);
     EXPECT_EQ(k_back, e.at(80, 50));
 }
@@ -299,12 +331,24 @@ TEST_F(CardDecks, DeckFilesComeFromTheProgramFolderWhenSound)
     write_file(folder / "decks\\WDECKEN.bmp", indexed_bmp(956, 400, RGB(10, 20, 30))); // wrong size
     g_cfg_ui_language = 5; // German interface, not the French catalogue: files
     paint_load_card_decks();
-    EXPECT_EQ(RGB(10, 20, 30), deck_pixel(g_paint_decks[1], 300, 300));
-    EXPECT_EQ(RGB(255, 255, 255), deck_pixel(g_paint_decks[0], paint_card_x(1, 9) + 35, paint_card_y(1, 9) + 32));
-    // English interface with another catalogue: the resources.
+    EXPECT_EQ(nullptr, g_paint_decks[1]); // loaded at its first use, not before
+    EXPECT_EQ(RGB(10, 20, 30), deck_pixel(plain(1), 300, 300));
+    EXPECT_EQ(RGB(255, 255, 255), deck_pixel(plain(0), paint_card_x(1, 9) + 35, paint_card_y(1, 9) + 32));
+    // The copies are made at their first use, from the same file.
+    EXPECT_EQ(nullptr, g_paint_decks_grey[1]);
+    EXPECT_EQ(RGB(10, 20, 30), deck_pixel(paint_deck_picture(PAINT_DECK_GREY, 1, nullptr), 300, 300));
+    // English interface with another catalogue: the resources, and the
+    // copies made before the change are not kept.
     g_cfg_ui_language = 3;
     paint_load_card_decks();
-    EXPECT_EQ(RGB(255, 255, 255), deck_pixel(g_paint_decks[1], paint_card_x(1, 9) + 35, paint_card_y(1, 9) + 32));
+    EXPECT_EQ(RGB(255, 255, 255), deck_pixel(plain(1), paint_card_x(1, 9) + 35, paint_card_y(1, 9) + 32));
+    EXPECT_EQ(RGB(192, 192, 192), deck_pixel(paint_deck_picture(PAINT_DECK_GREY, 1, nullptr),
+                                             paint_card_x(1, 9) + 35, paint_card_y(1, 9) + 32));
+    // No deck 2 or -1: no picture and no mask, nothing read out of bounds.
+    HBITMAP mask = (HBITMAP)1;
+    EXPECT_EQ(nullptr, paint_deck_picture(PAINT_DECK_YELLOW, 2, &mask));
+    EXPECT_EQ(nullptr, mask);
+    EXPECT_EQ(nullptr, paint_deck_picture(PAINT_DECK_PLAIN, -1, nullptr));
     // A deck file in the current folder is never read.
     char cwd[MAX_PATH];
     GetCurrentDirectoryA(sizeof cwd, cwd);
@@ -316,7 +360,7 @@ TEST_F(CardDecks, DeckFilesComeFromTheProgramFolderWhenSound)
     g_cfg_ui_language = 5;
     paint_load_card_decks();
     SetCurrentDirectoryA(cwd);
-    EXPECT_EQ(RGB(255, 255, 255), deck_pixel(g_paint_decks[1], paint_card_x(1, 9) + 35, paint_card_y(1, 9) + 32));
+    EXPECT_EQ(RGB(255, 255, 255), deck_pixel(plain(1), paint_card_x(1, 9) + 35, paint_card_y(1, 9) + 32));
 }
 
 TEST_F(CardDecks, CustomBacksBothOrNeither)

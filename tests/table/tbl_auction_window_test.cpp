@@ -578,8 +578,9 @@ TestPixels card_index(int suit, int rank, bool lit)
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, cw, ch);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    paint_card(dc, lit ? g_paint_decks_yellow[deck] : g_paint_decks[deck],
-               lit ? g_paint_deck_masks_yellow[deck] : g_paint_deck_masks[deck], 0, 0, cw, ch,
+    HBITMAP mask = nullptr;
+    HBITMAP picture = paint_deck_picture(lit ? PAINT_DECK_YELLOW : PAINT_DECK_PLAIN, deck, &mask);
+    paint_card(dc, picture, mask, 0, 0, cw, ch,
                paint_card_x(suit, rank), paint_card_y(suit, rank), 1);
     RECT index = {3, 3, 3 + cw / 5, ch / 3};
     TestPixels p = TestPixels::of_dc(dc, index);

@@ -45,6 +45,8 @@ class XWindowAttributes(ctypes.Structure):
                 ("screen", ctypes.c_void_p)]
 
 
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
 IS_VIEWABLE = 2
 ZPIXMAP = 2
 ALL_PLANES = 0xFFFFFFFF
@@ -79,6 +81,13 @@ class Display:
         x.XClearWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x = x
+        # A window can go between the tree query and the next request on it
+        # (a program's short-lived window): Xlib's own handler would end the
+        # bench on that BadWindow. The failed request just answers nothing.
+        self.error_handler = ERROR_HANDLER(lambda display, event: 0)
+        x.XSetErrorHandler.argtypes = [ERROR_HANDLER]
+        x.XSetErrorHandler.restype = ctypes.c_void_p
+        x.XSetErrorHandler(self.error_handler)
         self.dpy = x.XOpenDisplay(None)
         if not self.dpy:
             sys.exit("startup_bench: cannot open the display")
