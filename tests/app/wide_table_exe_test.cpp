@@ -488,22 +488,31 @@ TEST_F(CorvaneExe, TheDealsStartShowsTheHandsAsWhenOpened)
     ScreenLock screen_lock;
     HWND window = start("samples\\corvane_first_deal.lin");
     ASSERT_NE(nullptr, window);
-    // The table above the text panel, as first shown.
+    // The table above the text panel, as first shown: the same picture read
+    // twice in a row, each after a repaint (a loaded machine can show a
+    // repaint half done, which would make a wrong reference).
     const RECT table = {0, 0, 1024, 518};
+    auto table_differs = [&table](const TestPixels &a, const TestPixels &b) {
+        int differ = 0;
+        for (int y = table.top; y < table.bottom && y < a.height(); y++)
+            for (int x = table.left; x < table.right && x < a.width(); x++)
+                differ += a.at(x, y) != b.at(x, y);
+        return differ;
+    };
     TestPixels opened;
     ASSERT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
+                  const bool settled = opened.width() > 0 && table_differs(shot, opened) == 0;
                   opened = shot;
-                  return count_in(shot, RGB(255, 255, 255), table) > 20000 ? "" : "the hands are not shown";
+                  if (count_in(shot, RGB(255, 255, 255), table) <= 20000)
+                      return "the hands are not shown";
+                  return settled ? "" : "the table is still being drawn";
               }));
     // Into the play (the auction and three tricks), then back to the start.
     for (int step = 0; step < 12; step++)
         SendMessageA(window, WM_COMMAND, 1064, 0);
     SendMessageA(window, WM_COMMAND, 1031, 0); // go to the start
     EXPECT_EQ("", wait_until_shown(window, [&](const TestPixels &shot) -> std::string {
-                  int differ = 0;
-                  for (int y = table.top; y < table.bottom && y < shot.height(); y++)
-                      for (int x = table.left; x < table.right && x < shot.width(); x++)
-                          differ += shot.at(x, y) != opened.at(x, y);
+                  const int differ = table_differs(shot, opened);
                   return differ ? std::to_string(differ) + " pixels of the table differ from the opened deal" : "";
               }));
     EXPECT_EQ(0u, close_and_wait(window));
