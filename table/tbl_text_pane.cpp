@@ -38,16 +38,19 @@ void tbl_text_pane_goto_line(int line)
         tbl_apply_page_display();
         g_tbl_previous_page = old;
     }
-    if (steps && now >= 0) {
+    if (steps && now >= 0)
         tbl_show_text_step();
+    if (g_tbl_text_pane_on || steps) {
+        tbl_text_pane_keep_visible();
+        tbl_request_table_repaint(1);
+    }
+    // Reported once the step's repaint is asked for: a reader of the log
+    // that then waits for the window to paint sees the step drawn.
+    if (steps && now >= 0) {
         char shown[16], last[16];
         snprintf(shown, sizeof shown, "%d", now);
         snprintf(last, sizeof last, "%d", g_prob_last_text_step);
         DBG_WRITE(0, "PLAY", "Problem text step %s of %s", shown, last);
-    }
-    if (g_tbl_text_pane_on || steps) {
-        tbl_text_pane_keep_visible();
-        tbl_request_table_repaint(1);
     }
     lesson_focus_answer_control();
 }

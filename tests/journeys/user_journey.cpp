@@ -479,6 +479,10 @@ bool UserJourney::wait_settled(DWORD ms) const
 {
     TestPixels last = shot();
     return wait_until([&] {
+        // A repaint asked for and not yet made: the picture on the screen
+        // is the old one, however still it stands.
+        if (GetUpdateRect(main_, nullptr, FALSE))
+            return false;
         TestPixels now = shot();
         bool same = now.width() == last.width() && now.height() == last.height();
         for (int y = 0; same && y < now.height(); y += 2)

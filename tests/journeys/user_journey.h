@@ -105,9 +105,9 @@ public:
     int toolbar_top() const;
     // table_bottom_edge of the main window's painting.
     int table_bottom() const { return table_bottom_edge(shot(), toolbar_top()); }
-    // Waits (up to ms) until the main window shows the same picture twice
-    // in a row, as a user waits for a card to finish sliding before the
-    // next click; false when it never settles.
+    // Waits (up to ms) until the main window has no repaint pending and
+    // shows the same picture twice in a row, as a user waits for a card to
+    // finish sliding before the next click; false when it never settles.
     bool wait_settled(DWORD ms) const;
     // The main window's caption.
     std::string caption() const;
