@@ -186,11 +186,11 @@ int highlight_kind(HBITMAP deck)
 {
     for (HBITMAP b : g_paint_decks_yellow)
         if (b && b == deck)
-            return 1;
+            return PAINT_DECK_YELLOW;
     for (HBITMAP b : g_paint_decks_grey)
         if (b && b == deck)
-            return 2;
-    return 0;
+            return PAINT_DECK_GREY;
+    return PAINT_DECK_PLAIN;
 }
 
 // An empty monochrome bitmap of the picture's size; null for no picture.
@@ -294,16 +294,26 @@ static HBITMAP make_mask(HBITMAP picture)
                             : paint_make_mask(picture, PAINT_CARD_KEY);
 }
 
+// The slots of one deck picture and its mask in the deck tables.
+struct DeckSlot {
+    HBITMAP &picture, &mask;
+};
+
+static DeckSlot deck_slot(int kind, int d)
+{
+    switch (kind) {
+    case PAINT_DECK_YELLOW: return {g_paint_decks_yellow[d], g_paint_deck_masks_yellow[d]};
+    case PAINT_DECK_GREY: return {g_paint_decks_grey[d], g_paint_deck_masks_grey[d]};
+    default: return {g_paint_decks[d], g_paint_deck_masks[d]};
+    }
+}
+
 // One picture of deck d, loaded with its mask: the plain deck, or a further
 // load of it with the card white turned yellow or grey.
 static void make_deck_picture(int kind, int d)
 {
-    HBITMAP &picture = kind == PAINT_DECK_YELLOW ? g_paint_decks_yellow[d]
-                       : kind == PAINT_DECK_GREY ? g_paint_decks_grey[d]
-                                                 : g_paint_decks[d];
-    HBITMAP &mask = kind == PAINT_DECK_YELLOW ? g_paint_deck_masks_yellow[d]
-                    : kind == PAINT_DECK_GREY ? g_paint_deck_masks_grey[d]
-                                              : g_paint_deck_masks[d];
+    DeckSlot slot = deck_slot(kind, d);
+    HBITMAP &picture = slot.picture;
     picture = load_deck(d);
     if (!picture)
         return;
@@ -312,7 +322,7 @@ static void make_deck_picture(int kind, int d)
     else if (kind != PAINT_DECK_PLAIN)
         paint_recolour_deck(picture, (char)(kind == PAINT_DECK_YELLOW ? PAINT_DECK_INDEX_YELLOW
                                                                        : PAINT_DECK_INDEX_GREY));
-    mask = make_mask(picture);
+    slot.mask = make_mask(picture);
 }
 
 // Start-up and a language change drop the decks and make the palette; each
@@ -334,20 +344,9 @@ HBITMAP paint_deck_picture(int kind, int d, HBITMAP *mask)
             s_deck_tried[d][kind] = true;
             make_deck_picture(kind, d);
         }
-        switch (kind) {
-        case PAINT_DECK_YELLOW:
-            picture = g_paint_decks_yellow[d];
-            picture_mask = g_paint_deck_masks_yellow[d];
-            break;
-        case PAINT_DECK_GREY:
-            picture = g_paint_decks_grey[d];
-            picture_mask = g_paint_deck_masks_grey[d];
-            break;
-        default:
-            picture = g_paint_decks[d];
-            picture_mask = g_paint_deck_masks[d];
-            break;
-        }
+        const DeckSlot slot = deck_slot(kind, d);
+        picture = slot.picture;
+        picture_mask = slot.mask;
     }
     if (mask)
         *mask = picture_mask;
@@ -557,20 +556,18 @@ void paint_card(HDC dc, HBITMAP deck, HBITMAP mask, int x, int y, int cx, int cy
         } else {
             HBRUSH yellow = nullptr;
             HGDIOBJ brush = GetStockObject(WHITE_BRUSH);
-            if (kind == 1)
+            if (kind == PAINT_DECK_YELLOW)
                 brush = yellow = CreateSolidBrush(RGB(255, 255, 0));
-            else if (kind == 2)
+            else if (kind == PAINT_DECK_GREY)
                 brush = GetStockObject(LTGRAY_BRUSH);
             HGDIOBJ old_brush = SelectObject(dc, brush);
             RoundRect(dc, x, y, x + w, y + h, 8, 8);
             SelectObject(dc, old_brush);
             if (yellow)
                 DeleteObject(yellow);
-            // The middle of the face comes from WDECK of the same highlight.
-            HBITMAP face = paint_deck_picture(kind == 1   ? PAINT_DECK_YELLOW
-                                              : kind == 2 ? PAINT_DECK_GREY
-                                                          : PAINT_DECK_PLAIN,
-                                              0, nullptr);
+            // The middle of the face comes from WDECK of the same highlight
+            // (the highlight kinds are the deck kinds).
+            HBITMAP face = paint_deck_picture(kind, 0, nullptr);
             if (face) {
                 PaintMemoryDc mid(dc, face);
                 int inset = paint_big_inset(src_x);

@@ -33,6 +33,7 @@ int lesson_register_window_classes()
 {
     static const char *const names[] = {"Contents window", "Question box", "Linear box"};
     // With its small form given, the icon is not copied again for each class.
+    HICON icon = LoadIconA(nullptr, (LPCSTR)IDI_APPLICATION);
     HICON small_icon = (HICON)LoadImageA(nullptr, (LPCSTR)IDI_APPLICATION, IMAGE_ICON,
                                          GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                                          LR_SHARED);
@@ -43,7 +44,7 @@ int lesson_register_window_classes()
         wc.style = CS_HREDRAW | CS_VREDRAW;
         wc.lpfnWndProc = strcmp(name, "Question box") == 0 ? lesson_question_box_wndproc : lesson_unused_wndproc;
         wc.hInstance = g_app_instance;
-        wc.hIcon = LoadIconA(nullptr, (LPCSTR)IDI_APPLICATION);
+        wc.hIcon = icon;
         wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
         wc.lpszClassName = name;
         if (!RegisterClassExA(&wc))
