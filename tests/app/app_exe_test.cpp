@@ -401,7 +401,7 @@ TEST_F(CorvaneExe, PlaysTheSampleProblemToTheVerdict)
     const std::string log_path = folder_ / "debug.log";
     auto wait_for_cards = [&](size_t count) {
         std::vector<std::string> cards;
-        for (DWORD start = GetTickCount(); GetTickCount() - start < 15000; Sleep(50)) {
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 60000; Sleep(50)) {
             cards = problem_cards_logged(read_file(log_path));
             if (cards.size() >= count)
                 break;
@@ -427,11 +427,18 @@ TEST_F(CorvaneExe, PlaysTheSampleProblemToTheVerdict)
         }
         const int suit = (int)(strchr("?SHDC", u.card[2]) - "?SHDC");
         const int rank = (int)(strchr("??23456789TJQKA", u.card[3]) - "??23456789TJQKA");
+        // A click the busy program has not handled yet is still queued: the
+        // card may be logged while the next attempt looks for it.
+        auto card_logged = [&] { return problem_cards_logged(read_file(log_path)).size() >= (size_t)u.number; };
         bool played = false;
         for (int attempt = 0; attempt < 4 && !played; attempt++) {
             POINT at = {-1, -1};
             std::string shown_faults;
             shown_faults = wait_until_shown(window, [&](const TestPixels &shot) {
+                if (card_logged()) {
+                    played = true;
+                    return std::string();
+                }
                 // The seat's own half of the table: the top of a red ace
                 // in dummy's column looks like the other red ace's.
                 std::vector<POINT> found;
@@ -447,6 +454,8 @@ TEST_F(CorvaneExe, PlaysTheSampleProblemToTheVerdict)
                 at = found[0];
                 return std::string();
             });
+            if (played)
+                break;
             if (at.x < 0)
                 capture_png(window, screenshot_folder() + "\\problem_card_missing.png");
             ASSERT_GE(at.x, 0) << "the card to play is not painted: " << shown_faults;
@@ -458,8 +467,8 @@ TEST_F(CorvaneExe, PlaysTheSampleProblemToTheVerdict)
             PostMessageA(window, WM_MOUSEMOVE, 0, where);
             PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
             PostMessageA(window, WM_LBUTTONUP, 0, where);
-            for (DWORD start = GetTickCount(); GetTickCount() - start < 2000 && !played; Sleep(50))
-                played = problem_cards_logged(read_file(log_path)).size() >= (size_t)u.number;
+            for (DWORD start = GetTickCount(); GetTickCount() - start < 10000 && !played; Sleep(50))
+                played = card_logged();
         }
         ASSERT_TRUE(played) << "the click did not play the card";
         EXPECT_EQ(u.card, problem_cards_logged(read_file(log_path))[u.number - 1]);

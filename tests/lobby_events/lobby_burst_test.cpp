@@ -175,7 +175,13 @@ TEST_F(LobbyBurst, OneRequestAndThePaintShowsTheLastState)
     }
 
     // Every table is on one page of the list: the last row the bar reaches
-    // shows a full page, and the pages together hold all the tables.
+    // shows a full page, and the pages together hold all the tables. The
+    // pointer is shared with other programs on the display: where it rested
+    // on a row during the loop above, that row keeps its table while the
+    // list scrolls under it, as a user's pointer would; the pages are read
+    // with no row under the pointer.
+    g_lobby_row_hover = g_lobby_row_pressed = g_lobby_menu_entry = -1;
+    g_lobby_hover_table_host = -1;
     ASSERT_TRUE(g_lobby_list_scrollbar);
     int low = -1, high = -1;
     GetScrollRange(g_lobby_list_scrollbar, SB_CTL, &low, &high);
