@@ -16,7 +16,7 @@ bool valid_player(int player)
 
 int player_at(const unsigned char *m, int index)
 {
-    return net_player_bytes_decode((uint8_t)m[index], (uint8_t)m[index + 1]);
+    return net_player_bytes_decode_one((uint8_t)m[index], (uint8_t)m[index + 1]);
 }
 
 // The decimal id from index start: its digits up to the length, the first

@@ -1,7 +1,8 @@
 // The server's lobby-table message (type 9) read into its fields: a table
-// created, closed, joined or left, each naming the table by its host. Every
-// player field is read with the one player-number reader of the wire, and
-// nothing past the message's length is read. Window-free.
+// created, closed, joined or left, each naming the table by its host. The
+// server writes this message's players in the one-based reading of the
+// player field (the bytes of n - 1, so that 1, 1 is player 1); nothing past
+// the message's length is read. Window-free.
 #pragma once
 
 enum {

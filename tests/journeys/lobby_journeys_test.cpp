@@ -35,19 +35,19 @@ std::string login_to_list(char lobby)
         load += " " + user(3, kBob + i, names[i]);
     for (int h = kFirstHost; h < kFirstHost + kTables; h++)
         load += " " + user(3, h, "host" + std::to_string(h));
-    load += " 0901" + number(kBob) + "0101 0901" + number(kFred) + "0101";
+    load += " 0901" + table_number(kBob) + "0101 0901" + table_number(kFred) + "0101";
     for (int u : {kErin, kDave, kCarol})
-        load += " 0903" + number(kBob) + number(u);
+        load += " 0903" + table_number(kBob) + table_number(u);
     for (int u : {kGina, kHank, kIvy})
-        load += " 0903" + number(kFred) + number(u);
+        load += " 0903" + table_number(kFred) + table_number(u);
     load += " 1f01\n";
     const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
                               sit(kDave, 4, kBob) + " " + sit(kFred, 1, kFred) + " " +
                               sit(kGina, 2, kFred) + " " + sit(kHank, 3, kFred) + " " +
                               sit(kIvy, 4, kFred) + " " + probe(lobby) + "\n";
-    const std::string to_list = "send 0903" + number(kFred) + number(kMe) + " " +
-                                probe((char)(lobby + 1)) + "\nsend 0904" + number(kFred) +
-                                number(kMe) + " " + probe((char)(lobby + 2)) + "\n";
+    const std::string to_list = "send 0903" + table_number(kFred) + table_number(kMe) + " " +
+                                probe((char)(lobby + 1)) + "\nsend 0904" + table_number(kFred) +
+                                table_number(kMe) + " " + probe((char)(lobby + 2)) + "\n";
     return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list;
 }
@@ -57,7 +57,7 @@ std::string table_burst(char done)
 {
     std::string s = "send";
     for (int h = kFirstHost; h < kFirstHost + kTables; h++)
-        s += " 0901" + number(h) + "010101";
+        s += " 0901" + table_number(h) + "010101";
     return s + " " + probe(done) + "\n";
 }
 

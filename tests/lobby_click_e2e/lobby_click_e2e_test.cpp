@@ -48,11 +48,11 @@ TEST(LobbyClickEndToEnd, HoverAFreeSeatClickItAndSit)
     for (int i = 0; i < 8; i++)
         load += " " + user(3, kBob + i, names[i]);
     // Two ordinary tables (type 1) without a room (room byte 1).
-    load += " 0901" + number(kBob) + "0101 0901" + number(kFred) + "0101";
+    load += " 0901" + table_number(kBob) + "0101 0901" + table_number(kFred) + "0101";
     for (int u : {kCarol, kDave, kErin})
-        load += " 0903" + number(kBob) + number(u);
+        load += " 0903" + table_number(kBob) + table_number(u);
     for (int u : {kGina, kHank, kIvy})
-        load += " 0903" + number(kFred) + number(u);
+        load += " 0903" + table_number(kFred) + table_number(u);
     load += " 1f01\n";
     // Bob's table: North Bob, West Erin, East Dave (South free, Carol
     // watches); Fred's: all four seats taken.
@@ -63,11 +63,11 @@ TEST(LobbyClickEndToEnd, HoverAFreeSeatClickItAndSit)
     // Watching Fred's table and leaving it brings the user to the room's
     // table list.
     const std::string to_list =
-        "send 0903" + number(kFred) + number(kMe) + " 0f70024200\nexpect 0f70034200 30000\n" +
-        "send 0904" + number(kFred) + number(kMe) + " 0f70024300\nexpect 0f70034300 30000\n";
+        "send 0903" + table_number(kFred) + table_number(kMe) + " 0f70024200\nexpect 0f70034200 30000\n" +
+        "send 0904" + table_number(kFred) + table_number(kMe) + " 0f70024300\nexpect 0f70034300 30000\n";
     // The click: join then the seat; the server seats the user South.
     const std::string click = "expect 0903" + number(kBob) + "00 120000\nexpect 050100 20000\n" +
-                              "send 0903" + number(kBob) + number(kMe) + " " +
+                              "send 0903" + table_number(kBob) + table_number(kMe) + " " +
                               sit(kMe, 1, kBob) + " 0f70024400\n" +
                               "expect 0600 20000\nexpect 0f70034400 20000\n";
     WireServer server("lobby_click");

@@ -58,6 +58,15 @@ void put_player(Bytes &m, int n)
     m.push_back(b[1]);
 }
 
+// A player of the server's table message, in its one-based reading.
+void put_table_player(Bytes &m, int n)
+{
+    uint8_t b[2];
+    net_player_bytes_encode_one(n, b);
+    m.push_back(b[0]);
+    m.push_back(b[1]);
+}
+
 void put_frame(Bytes &stream, const Bytes &m)
 {
     uint8_t h[2];
@@ -104,7 +113,7 @@ Scenario make_scenario(int creates)
         uint8_t type = types[next_random() % sizeof types];
         uint8_t room = type >= 98 ? 1 : (uint8_t)(2 + next_random() % 87); // no room, 0..86
         Bytes m = {9, 1};
-        put_player(m, host);
+        put_table_player(m, host);
         m.push_back(type);
         m.push_back(room);
         m.push_back(1);
@@ -130,8 +139,8 @@ Scenario make_scenario(int creates)
             s.people[t]++;
             at_table.push_back(u);
             Bytes m = {9, 3};
-            put_player(m, s.hosts[t]);
-            put_player(m, u);
+            put_table_player(m, s.hosts[t]);
+            put_table_player(m, u);
             s.moves.push_back(m);
             s.joins++;
         } else {
@@ -144,8 +153,8 @@ Scenario make_scenario(int creates)
             s.people[t]--;
             idle.push_back(u);
             Bytes m = {9, 4};
-            put_player(m, s.hosts[t]);
-            put_player(m, u);
+            put_table_player(m, s.hosts[t]);
+            put_table_player(m, u);
             s.moves.push_back(m);
             s.leaves++;
         }

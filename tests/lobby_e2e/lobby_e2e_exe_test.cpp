@@ -136,7 +136,7 @@ TEST(CorvaneLobby, ScenarioKeepsTheHomeCaptionThenTitlesTheJoinedTable)
             read_text(LOBBY_SCENARIO ".session") + "send 0f70024100\nexpect 0f70034100 30000\n" +
             // The server moves the user to watch the table (15,'v',12,'0'),
             // then joins him.
-            "wait_file lobby_exe.join 60000\nsend 0f760c30 0903" + number(table.host) + number(7) +
+            "wait_file lobby_exe.join 60000\nsend 0f760c30 0903" + table_number(table.host) + table_number(7) +
             " 0f70024200\nexpect 0f70034200 30000\nwait_file lobby_exe.go 60000\nclose\n",
         150));
 

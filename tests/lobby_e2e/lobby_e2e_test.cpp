@@ -266,15 +266,15 @@ namespace {
 // A create of an ordinary table (type 1) in room 0, of 7 bytes.
 std::string create(int host)
 {
-    return "0901" + number(host) + "0102" + "01";
+    return "0901" + table_number(host) + "0102" + "01";
 }
 std::string join(int host, int user)
 {
-    return "0903" + number(host) + number(user);
+    return "0903" + table_number(host) + table_number(user);
 }
 std::string hand_over(int host, int new_host)
 {
-    return "0904" + number(host) + number(host) + number(new_host);
+    return "0904" + table_number(host) + table_number(host) + table_number(new_host);
 }
 
 std::vector<std::string> order_names()
@@ -340,7 +340,7 @@ TEST_F(LobbyEndToEnd, ClosedTableLeavesNoUserPointingAtIt)
         "listen " + std::to_string(port) + "\naccept\nsend 01" + number(7) + " " +
             user(3, 300, "bob") + " " + user(3, 301, "dan") + " " + create(300) + " " +
             join(300, 301) + " 1f01\nexpect 0f7a0800 20000\nexpect 190100 20000\n"
-            "send 0902" + number(300) + " 0904" + number(300) + number(301) +
+            "send 0902" + table_number(300) + " 0904" + table_number(300) + table_number(301) +
             " 0f70024100\n" + hold_then_close(20000, 60000),
         60));
     connect(port);

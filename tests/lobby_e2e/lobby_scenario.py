@@ -40,6 +40,11 @@ def number(n):
     return "%02x%02x" % (n // 253 + 1, n % 253 + 1)
 
 
+def table_number(n):
+    """A player of the server's table message: one-based, the bytes of n - 1."""
+    return number(n - 1)
+
+
 def hex_text(text):
     return text.encode("latin-1").hex()
 
@@ -261,7 +266,7 @@ def build(seed):
                                        + [rng.randint(2, 89)] * 4)
         room = room_of_byte(room_byte)
         # Creates of 6 bytes (channel 0), 7 bytes and 7 + tournament text.
-        message = "0901" + number(host) + "%02x%02x" % (type_, room_byte)
+        message = "0901" + table_number(host) + "%02x%02x" % (type_, room_byte)
         shape = i % 4
         if host in broadcast_hosts or shape == 1:
             message += "%02x" % (channel + 1)
@@ -278,7 +283,7 @@ def build(seed):
     rng.shuffle(joins)  # partners come in any order, after their table
     for host, u in joins:
         lobby.join(host, u)
-        load.append("0903" + number(host) + number(u))
+        load.append("0903" + table_number(host) + table_number(u))
     load.append("1f01")
 
     session = []
@@ -287,33 +292,33 @@ def build(seed):
     closed = ordinary[0]
     closed_users = list(closed.users)
     for u in closed_users[1:]:
-        session.append("0904" + number(closed.host) + number(u))
+        session.append("0904" + table_number(closed.host) + table_number(u))
         lobby.leave(closed.host, u)
     closed_host = closed.host
-    session.append("0902" + number(closed_host))
+    session.append("0902" + table_number(closed_host))
     lobby.close(closed_host)
     # The host hands his table over to the partner whose name sorts last,
     # so the table moves in the display order.
     handed = max(ordinary[1:], key=lambda t: max(name_key(names[u]) for u in t.users[1:]))
     old = handed.host
     new = max(handed.users[1:], key=lambda u: name_key(names[u]))
-    session.append("0904" + number(old) + number(old) + number(new))
+    session.append("0904" + table_number(old) + table_number(old) + table_number(new))
     lobby.leave(old, old, new)
     # Some partners leave, some players join.
     movers = [(t.host, u) for t in lobby.order if t.type != 4 for u in t.users[1:]]
     for host, u in rng.sample(movers, 15):
-        session.append("0904" + number(host) + number(u))
+        session.append("0904" + table_number(host) + table_number(u))
         lobby.leave(host, u)
     idle = [p for p in players if p not in lobby.at and p != old]
     for u in rng.sample(idle, 15):
         t = rng.choice(lobby.order)
-        session.append("0903" + number(t.host) + number(u))
+        session.append("0903" + table_number(t.host) + table_number(u))
         lobby.join(t.host, u)
     # A teaching table ends for everybody when its host leaves.
     teaching = [t for t in lobby.order if t.type == 4 and len(t.users) >= 2][0]
     ended = teaching.host
     ended_users = list(teaching.users)
-    session.append("0904" + number(ended) + number(ended))
+    session.append("0904" + table_number(ended) + table_number(ended))
     lobby.end_teaching(ended)
 
     expect = ["seed %d" % seed, "user %d %s" % (USER, USER_NAME), "players %d" % len(players)]

@@ -42,6 +42,15 @@ void put_player(Bytes &m, int n)
     m.push_back(b[1]);
 }
 
+// A player of the server's table message, in its one-based reading.
+void put_table_player(Bytes &m, int n)
+{
+    uint8_t b[2];
+    net_player_bytes_encode_one(n, b);
+    m.push_back(b[0]);
+    m.push_back(b[1]);
+}
+
 void queue(const Bytes &m)
 {
     net_queue_message((int)m.size(), m.data());
@@ -68,7 +77,7 @@ void user_joins(int n)
 Bytes create(int host)
 {
     Bytes m = {9, 1};
-    put_player(m, host);
+    put_table_player(m, host);
     m.push_back(1);
     m.push_back(1);
     m.push_back(1);
@@ -78,8 +87,8 @@ Bytes create(int host)
 Bytes move(int code, int host, int guest)
 {
     Bytes m = {9, (uint8_t)code};
-    put_player(m, host);
-    put_player(m, guest);
+    put_table_player(m, host);
+    put_table_player(m, guest);
     return m;
 }
 

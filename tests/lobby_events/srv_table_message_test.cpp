@@ -1,7 +1,8 @@
 // The lobby-table message reader, byte by byte: which bytes give which
 // field, which optional bytes are read only when present, and which
-// messages are refused. Messages are built with the wire's own player
-// encoding (n / 253 + 1, n % 253 + 1), written out here by hand.
+// messages are refused. The server writes the players of this message in
+// the one-based reading of the player field: the bytes of n - 1, read back
+// as (b1 - 1) * 253 + b2, so that 1, 1 stands for player 1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,10 +14,10 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// The two bytes of player n as the server sends them.
+// The two bytes of player n as the server sends them in this message.
 Bytes player(int n)
 {
-    return {(unsigned char)(n / 253 + 1), (unsigned char)(n % 253 + 1)};
+    return {(unsigned char)((n - 1) / 253 + 1), (unsigned char)((n - 1) % 253 + 1)};
 }
 
 Bytes cat(std::initializer_list<Bytes> parts)
@@ -43,8 +44,8 @@ bool read(const Bytes &m, SrvTableMessage *out)
 
 TEST(TableMessage, CreateFields)
 {
-    // Catches: the host read in the other one-based form ((b1-1)*253 + b2,
-    // one too high), type or room taken from the wrong byte, the room read
+    // Catches: the host read in the plain form ((b1-1)*253 + (b2-1), one
+    // too low: the table filed under the wrong player), type or room taken from the wrong byte, the room read
     // as a signed byte (129..255 negative), the room not lowered by 2, the
     // channel read when the message ends before it (or not lowered by 1),
     // the tournament id read behind a NUL at byte 7, cut at other than ten
@@ -56,8 +57,9 @@ TEST(TableMessage, CreateFields)
     } cases[] = {
         {"exactly 6 bytes: no channel, no tournament",
          cat({{9, 1}, player(1234), {7, 12}}), 1234, 7, 10, 0, 0},
-        {"host 253 across the byte boundary", cat({{9, 1}, player(253), {1, 2}}), 253, 1, 0, 0, 0},
-        {"host 252, the last of the first block", cat({{9, 1}, player(252), {1, 2}}), 252, 1, 0, 0, 0},
+        {"bytes 1, 1 are player 1", cat({{9, 1}, {1, 1}, {1, 2}}), 1, 1, 0, 0, 0},
+        {"bytes 1, 253 are player 253, the last of the first block", cat({{9, 1}, {1, 253}, {1, 2}}), 253, 1, 0, 0, 0},
+        {"bytes 2, 1 are player 254, across the byte boundary", cat({{9, 1}, {2, 1}, {1, 2}}), 254, 1, 0, 0, 0},
         {"room byte 1: room -1", cat({{9, 1}, player(5), {3, 1}}), 5, 3, -1, 0, 0},
         {"room byte 0: room -2 (the table list lifts it)", cat({{9, 1}, player(5), {3, 0}}), 5, 3, -2, 0, 0},
         {"room byte 129: room 127, read unsigned", cat({{9, 1}, player(5), {3, 129}}), 5, 3, 127, 0, 0},
@@ -71,7 +73,7 @@ TEST(TableMessage, CreateFields)
          cat({{9, 1}, player(9), {7, 2, 1}, text("12345678909")}), 9, 7, 0, 0, 1234567890},
         {"tournament id too large for the field: none",
          cat({{9, 1}, player(9), {7, 2, 1}, text("9999999999")}), 9, 7, 0, 0, 0},
-        {"highest player two bytes hold", cat({{9, 1}, {255, 253}, {100, 2}}), 64514, 100, 0, 0, 0},
+        {"highest player two bytes hold", cat({{9, 1}, {255, 253}, {100, 2}}), 64515, 100, 0, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,7 +91,7 @@ TEST(TableMessage, CreateFields)
 TEST(TableMessage, JoinLeaveCloseFields)
 {
     // Catches: the joiner, leaver or new host read from the wrong bytes or
-    // in the one-based form, a new host made up when the message has no
+    // in the plain form, a new host made up when the message has no
     // bytes 6-7 (or an invalid one taken), a close reading bytes it has not.
     const struct {
         const char *what;
@@ -103,7 +105,7 @@ TEST(TableMessage, JoinLeaveCloseFields)
          cat({{9, 4}, player(300), player(300), player(253)}), 4, 300, 300, 253},
         {"leave with one byte of a new host", cat({{9, 4}, player(300), player(300), {2}}), 4, 300, 300, -1},
         {"leave naming player 0 as new host",
-         cat({{9, 4}, player(300), player(300), player(0)}), 4, 300, 300, -1},
+         cat({{9, 4}, player(300), player(300), Bytes{1, 0}}), 4, 300, 300, -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,10 +138,9 @@ TEST(TableMessage, Refused)
         {"sub-code 0", cat({{9, 0}, player(5), player(6)})},
         {"sub-code 5", cat({{9, 5}, player(5), player(6)})},
         {"another type", cat({{10, 3}, player(5), player(6)})},
-        {"host 0", cat({{9, 2}, player(0)})},
-        {"host bytes 1, 0: player -1", {9, 2, 1, 0}},
+        {"host bytes 1, 0: player 0", {9, 2, 1, 0}},
         {"host bytes NUL", {9, 2, 0, 0}},
-        {"joiner 0", cat({{9, 3}, player(5), player(0)})},
+        {"joiner 0", cat({{9, 3}, player(5), Bytes{1, 0}})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

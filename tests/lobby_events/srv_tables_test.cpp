@@ -48,15 +48,15 @@ std::string create(int host, int type, int room_byte)
 {
     char tail[8];
     snprintf(tail, sizeof tail, "%02x%02x", type, room_byte);
-    return "0901" + number(host) + tail;
+    return "0901" + table_number(host) + tail;
 }
 std::string join(int host, int user)
 {
-    return "0903" + number(host) + number(user);
+    return "0903" + table_number(host) + table_number(user);
 }
 std::string leave(int host, int user, int new_host = 0)
 {
-    return "0904" + number(host) + number(user) + (new_host ? number(new_host) : "");
+    return "0904" + table_number(host) + table_number(user) + (new_host ? table_number(new_host) : "");
 }
 
 // The login of alice (7) with zed (20) and bob (21) on line.

@@ -20,11 +20,12 @@
 
 using TableBytes = std::vector<unsigned char>;
 
-// The wire's player field: n / 253 + 1, n % 253 + 1.
+// The player field of the server's table message, in its one-based
+// reading: the bytes of n - 1, (n - 1) / 253 + 1 and (n - 1) % 253 + 1.
 inline void put_player(TableBytes &m, int n)
 {
-    m.push_back((unsigned char)(n / 253 + 1));
-    m.push_back((unsigned char)(n % 253 + 1));
+    m.push_back((unsigned char)((n - 1) / 253 + 1));
+    m.push_back((unsigned char)((n - 1) % 253 + 1));
 }
 
 // Create: type, room byte (room + 2) and, when channel is not negative,

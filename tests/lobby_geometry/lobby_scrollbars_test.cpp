@@ -32,12 +32,12 @@ enum { FIRST_HOST = 20, HOSTS = 14 };
 
 std::string create_table(int host)
 {
-    return "0901" + number(host) + "0701"; // type 7 in the main room (room byte 1 = -1)
+    return "0901" + table_number(host) + "0701"; // type 7 in the main room (room byte 1 = -1)
 }
 
 std::string close_table(int host)
 {
-    return "0902" + number(host);
+    return "0902" + table_number(host);
 }
 
 // The login of alice (7) with the hosts on line.

@@ -213,13 +213,13 @@ TEST_F(MoneySession, SeatedAtAMoneyTableThePanelShowsTheStakes)
     const std::string rooms = money(1, "89\x01Main room\x01Play\x01" "E=5.00\x01\x02");
     const std::string script =
         "listen " + std::to_string(port) + "\naccept\nsend 01" + number(7) + " " + user(3, bob, "bob") +
-        " 0901" + number(bob) + "015a 1f01\n" + "send " + rooms + " " + money(2, "Y") + " " + money(9, "") +
+        " 0901" + table_number(bob) + "015a 1f01\n" + "send " + rooms + " " + money(2, "Y") + " " + money(9, "") +
         "\nsend 0f70024100\n" + "expect " + request(std::string("\x0fz\x0f\x05" "0")) + " 10000\n" +
         "send " + money(3, "\x01Y") + "\n" +
         "expect " + request(std::string("\x0fz\x0f\x01" "1\x01" "89")) + " 10000\n" +
         "send " + money(3, "\x01Y") + "\n" + "expect 0903" + number(bob) + "00 10000\nexpect 050100 10000\n" +
         "send " + money(6, "EX1\x01" "Balance 1234567.50") + " " + money(6, "PX2\x01" "1.00") + " " +
-        money(10, "AX1\x01" "5 a point") + " 0903" + number(bob) + number(7) + " 05" + number(7) + "01" +
+        money(10, "AX1\x01" "5 a point") + " 0903" + table_number(bob) + table_number(7) + " 05" + number(7) + "01" +
         number(bob) + " 0f70024100\n" + hold_then_close();
     ASSERT_TRUE(server.start(script));
     connect(port);

@@ -37,14 +37,14 @@ std::string script(const OnlineProgram &exe)
     const char *names[] = {"fred", "gina", "hank", "ivy"};
     for (int i = 0; i < 4; i++)
         load += " " + user(3, kFred + i, names[i]);
-    load += " 0901" + number(kFred) + "0101";
+    load += " 0901" + table_number(kFred) + "0101";
     for (int u : {kGina, kHank, kIvy})
-        load += " 0903" + number(kFred) + number(u);
+        load += " 0903" + table_number(kFred) + table_number(u);
     load += " 1f01\n";
     const std::string seats = "send " + sit(kFred, 1, kFred) + " " + sit(kGina, 2, kFred) + " " +
                               sit(kHank, 3, kFred) + " " + sit(kIvy, 4, kFred) + " " + probe('A') + "\n";
-    const std::string to_list = "send 0903" + number(kFred) + number(kMe) + " " + probe('B') +
-                                "\nsend 0904" + number(kFred) + number(kMe) + " " + probe('C') + "\n";
+    const std::string to_list = "send 0903" + table_number(kFred) + table_number(kMe) + " " + probe('B') +
+                                "\nsend 0904" + table_number(kFred) + table_number(kMe) + " " + probe('C') + "\n";
     return exe.listen_line() + "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + expect_answer('A') +
            "wait_file nav_home.go 120000\n" + to_list + expect_answer('C') + "wait_file nav_room.go 120000\nclose\n";

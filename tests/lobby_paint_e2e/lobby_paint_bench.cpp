@@ -43,6 +43,15 @@ void put_player(Bytes &m, int n)
     m.push_back(b[1]);
 }
 
+// A player of the server's table message, in its one-based reading.
+void put_table_player(Bytes &m, int n)
+{
+    uint8_t b[2];
+    net_player_bytes_encode_one(n, b);
+    m.push_back(b[0]);
+    m.push_back(b[1]);
+}
+
 void dispatch(const Bytes &m)
 {
     net_queue_message((int)m.size(), m.data());
@@ -90,7 +99,7 @@ int main(int argc, char **argv)
     static const uint8_t types[] = {1, 2, 3, 7, 8, 9};
     for (int t = 0; t < kTables; t++) {
         Bytes m = {9, 1};
-        put_player(m, kFirstPlayer + t);
+        put_table_player(m, kFirstPlayer + t);
         m.push_back(types[t % sizeof types]);
         m.push_back(1); // no room: the main room's list
         m.push_back(1);

@@ -116,8 +116,8 @@ TEST_P(LobbyPainted, RoomListAfterLeavingTheTable)
         "listen " + std::to_string(port) + "\naccept 30000\nexpect " + kNotesRequest + " 20000\n" +
             read_text(LOBBY_SCENARIO ".load") + "expect 0f7a0800 20000\nexpect 190100 20000\n" +
             read_text(LOBBY_SCENARIO ".session") + "send 0f70024100\nexpect 0f70034100 30000\n" +
-            "send 0f760c30 0903" + number(host) + number(7) + " 0f70024200\nexpect 0f70034200 30000\n" +
-            "send 0904" + number(host) + number(7) + " 0f70024300\nexpect 0f70034300 30000\n" +
+            "send 0f760c30 0903" + table_number(host) + table_number(7) + " 0f70024200\nexpect 0f70034200 30000\n" +
+            "send 0904" + table_number(host) + table_number(7) + " 0f70024300\nexpect 0f70034300 30000\n" +
             "wait_file " + tag + ".go 120000\nclose\n",
         150));
 

@@ -60,13 +60,13 @@ std::string login_at_practice_table(char lobby, char seated_probe)
     const char *names[] = {"bob", "erin", "dave"};
     for (int i = 0; i < 3; i++)
         load += " " + user(3, kBob + i, names[i]);
-    load += " 0901" + number(kBob) + "050102";
+    load += " 0901" + table_number(kBob) + "050102";
     for (int u : {kErin, kDave})
-        load += " 0903" + number(kBob) + number(u);
+        load += " 0903" + table_number(kBob) + table_number(u);
     load += " 1f01\n";
     const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
                               sit(kDave, 4, kBob) + " " + probe(lobby) + "\n";
-    const std::string move = "send 0f760c31 0903" + number(kBob) + number(kMe) + " " + sit(kMe, 1, kBob) +
+    const std::string move = "send 0f760c31 0903" + table_number(kBob) + table_number(kMe) + " " + sit(kMe, 1, kBob) +
                              " " + probe(seated_probe) + "\nexpect 0600 20000\n";
     return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + move;

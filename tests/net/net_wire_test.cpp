@@ -4,7 +4,9 @@
 
 #include "core/net_chain.h"
 #include "core/net_queue.h"
+#include "core/net_table_senders.h"
 #include "core/net_wire.h"
+#include "core/srv_table_message.h"
 #include "wire_test_util.h"
 
 TEST(NetWire, PlayerNumberBytes)
@@ -29,6 +31,47 @@ TEST(NetWire, PlayerNumberBytes)
         ASSERT_TRUE(b[0] != 0 && b[1] != 0) << n;
         ASSERT_EQ(net_player_bytes_decode(b[0], b[1]), n);
     }
+}
+
+// Each message kind's player fields in the reading its layout names, byte
+// for byte: the server's table message (type 9) writes its players one-based
+// (the bytes of n - 1: 1, 1 is player 1; 1, 253 is 253; 2, 1 is 254), the
+// client's join of a table writes its host plain (n / 253 + 1, n % 253 + 1).
+// Faults: the table message read plain, so that every table is filed one
+// player low, the host's name is missing from its row and the user's own
+// join is credited to another player; the join sent one-based, so that the
+// server seats the user at another player's table.
+TEST(NetWire, EachKindWritesItsPlayersInItsOwnReading)
+{
+    const struct {
+        const char *what;
+        std::vector<unsigned char> message;
+        int sub, host, user, new_host;
+    } server[] = {
+        {"create of player 1's table", {9, 1, 1, 1, 2, 3}, 1, 1, 0, -1},
+        {"close of player 253's table", {9, 2, 1, 253}, 2, 253, 0, -1},
+        {"player 254 joins player 7's table", {9, 3, 1, 7, 2, 1}, 3, 7, 254, -1},
+        {"host 300 leaves, 1000 hosts", {9, 4, 2, 47, 2, 47, 4, 241}, 4, 300, 300, 1000},
+    };
+    for (const auto &c : server) {
+        SCOPED_TRACE(c.what);
+        SrvTableMessage r;
+        ASSERT_TRUE(srv_read_table_message(c.message.data(), (int)c.message.size(), &r));
+        EXPECT_EQ(c.sub, r.sub_code);
+        EXPECT_EQ(c.host, r.host);
+        EXPECT_EQ(c.user, r.user);
+        EXPECT_EQ(c.new_host, r.new_host);
+    }
+    const struct {
+        int host;
+        std::string bytes;
+    } joins[] = {
+        {1, std::string("\x09\x03\x01\x02", 4)},
+        {253, std::string("\x09\x03\x02\x01", 4)},
+        {1000, std::string("\x09\x03\x04\xf2", 4)},
+    };
+    for (const auto &j : joins)
+        EXPECT_EQ(j.bytes, net_msg_join_table(j.host).substr(0, 4)) << j.host;
 }
 
 TEST(NetWire, Number100Bytes)

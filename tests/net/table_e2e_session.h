@@ -44,21 +44,21 @@ inline std::string login_and_seat(char lobby, char seated_probe)
     const char *names[] = {"bob", "erin", "dave", "carol", "fred", "gina", "hank", "ivy"};
     for (int i = 0; i < 8; i++)
         load += " " + user(3, kBob + i, names[i]);
-    load += " 0901" + number(kBob) + "0101 0901" + number(kFred) + "0101";
+    load += " 0901" + table_number(kBob) + "0101 0901" + table_number(kFred) + "0101";
     for (int u : {kErin, kDave, kCarol})
-        load += " 0903" + number(kBob) + number(u);
+        load += " 0903" + table_number(kBob) + table_number(u);
     for (int u : {kGina, kHank, kIvy})
-        load += " 0903" + number(kFred) + number(u);
+        load += " 0903" + table_number(kFred) + table_number(u);
     load += " 1f01\n";
     const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
                               sit(kDave, 4, kBob) + " " + sit(kFred, 1, kFred) + " " +
                               sit(kGina, 2, kFred) + " " + sit(kHank, 3, kFred) + " " +
                               sit(kIvy, 4, kFred) + " " + probe(lobby) + "\n";
-    const std::string to_list = "send 0903" + number(kFred) + number(kMe) + " " +
-                                probe((char)(lobby + 1)) + "\nsend 0904" + number(kFred) +
-                                number(kMe) + " " + probe((char)(lobby + 2)) + "\n";
+    const std::string to_list = "send 0903" + table_number(kFred) + table_number(kMe) + " " +
+                                probe((char)(lobby + 1)) + "\nsend 0904" + table_number(kFred) +
+                                table_number(kMe) + " " + probe((char)(lobby + 2)) + "\n";
     const std::string click = "expect 0903" + number(kBob) + "00 120000\nexpect 050100 20000\n" +
-                              "send 0903" + number(kBob) + number(kMe) + " " + sit(kMe, 1, kBob) +
+                              "send 0903" + table_number(kBob) + table_number(kMe) + " " + sit(kMe, 1, kBob) +
                               " " + probe(seated_probe) + "\nexpect 0600 20000\n";
     return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list + click;

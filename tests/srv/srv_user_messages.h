@@ -17,6 +17,13 @@ inline std::string number(int n)
     return hex;
 }
 
+// The player field of the server's table messages (types 9 and 16) in their
+// one-based reading: the bytes of n - 1, so that 1, 1 stands for player 1.
+inline std::string table_number(int n)
+{
+    return number(n - 1);
+}
+
 inline std::string hex_text(const std::string &text)
 {
     return hex_of(Bytes(text.begin(), text.end()));

@@ -63,6 +63,12 @@ void put_number(Bytes &m, int n)
     m.push_back((unsigned char)(n / 253 + 1));
     m.push_back((unsigned char)(n % 253 + 1));
 }
+// A player of the server's table message (type 9), in its one-based reading:
+// the bytes of n - 1.
+void put_table_number(Bytes &m, int n)
+{
+    put_number(m, n - 1);
+}
 Bytes with_nul(Bytes m)
 {
     m.push_back(0);
@@ -73,7 +79,7 @@ Bytes with_nul(Bytes m)
 Bytes create(int host, int type, int room, int tourney = 0)
 {
     Bytes m{9, 1};
-    put_number(m, host);
+    put_table_number(m, host);
     m.push_back((unsigned char)type);
     m.push_back((unsigned char)(room + 2));
     m.push_back(2);
@@ -85,8 +91,8 @@ Bytes create(int host, int type, int room, int tourney = 0)
 Bytes join(int host, int user)
 {
     Bytes m{9, 3};
-    put_number(m, host);
-    put_number(m, user);
+    put_table_number(m, host);
+    put_table_number(m, user);
     return m;
 }
 // The table's running score (class 15, code 8) as the server sends it to a

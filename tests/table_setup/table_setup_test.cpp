@@ -49,13 +49,19 @@ void put_number(Bytes &m, int n)
     m.push_back((unsigned char)(n / 253 + 1));
     m.push_back((unsigned char)(n % 253 + 1));
 }
+// A player of the server's table message (type 9), in its one-based reading:
+// the bytes of n - 1.
+void put_table_number(Bytes &m, int n)
+{
+    put_number(m, n - 1);
+}
 
 // Type 9, sub-code 1: the table of host, its type and room (sent as the
 // room plus 2), channel 1 and the tournament id's digits.
 Bytes create(int host, int type, int room, int tourney = 0)
 {
     Bytes m{9, 1};
-    put_number(m, host);
+    put_table_number(m, host);
     m.push_back((unsigned char)type);
     m.push_back((unsigned char)(room + 2));
     m.push_back(2);
@@ -67,21 +73,21 @@ Bytes create(int host, int type, int room, int tourney = 0)
 Bytes close_table(int host)
 {
     Bytes m{9, 2};
-    put_number(m, host);
+    put_table_number(m, host);
     return m;
 }
 Bytes join(int host, int user)
 {
     Bytes m{9, 3};
-    put_number(m, host);
-    put_number(m, user);
+    put_table_number(m, host);
+    put_table_number(m, user);
     return m;
 }
 Bytes leave(int host, int user)
 {
     Bytes m{9, 4};
-    put_number(m, host);
-    put_number(m, user);
+    put_table_number(m, host);
+    put_table_number(m, user);
     return m;
 }
 

@@ -57,7 +57,7 @@ std::string tourney_record(int run_state)
 // tournament's id.
 std::string tourney_table()
 {
-    return "0901" + number(kBob) + "07" + hex_byte(211 + 2) + "01" + t(std::to_string(kTourney));
+    return "0901" + table_number(kBob) + "07" + hex_byte(211 + 2) + "01" + t(std::to_string(kTourney));
 }
 
 
@@ -235,8 +235,8 @@ TEST(TourneyEndToEnd, EnterPlayTwoRoundsAndReturnToTheLobby)
     const std::string id = std::to_string(kTourney);
     script += "send " + tourney_message(111, id + "\t21\talice\tbob") + " " +
               tourney_message(3, id + "\t1\t0") + " " + tourney_table() + " " + sit(kBob, 3, kBob) +
-              " 0903" + number(kBob) + number(kErin) + " " + sit(kErin, 2, kBob) + " 0903" + number(kBob) +
-              number(kDave) + " " + sit(kDave, 4, kBob) + " 0f760c31 0903" + number(kBob) + number(kMe) + " " +
+              " 0903" + table_number(kBob) + table_number(kErin) + " " + sit(kErin, 2, kBob) + " 0903" + table_number(kBob) +
+              table_number(kDave) + " " + sit(kDave, 4, kBob) + " 0f760c31 0903" + table_number(kBob) + table_number(kMe) + " " +
               sit(kMe, 1, kBob) + " " + tourney_message(121, "1\t1\t1\t1\t\t\tY") + " " + probe('C') + "\nexpect 0600 20000\n";
     // Round 1, board 1: North passes, East opens 1H, the user overcalls 1S,
     // West bids 4H and all pass; East makes ten tricks.
@@ -262,7 +262,7 @@ TEST(TourneyEndToEnd, EnterPlayTwoRoundsAndReturnToTheLobby)
               expect_answer('H') + "wait_file tourney.r2 60000\n";
     // The event is over: the server takes the user from the table and
     // ends the event.
-    script += "send 0904" + number(kBob) + number(kMe) + " " + tourney_message(119, "") + " " + probe('I') +
+    script += "send 0904" + table_number(kBob) + table_number(kMe) + " " + tourney_message(119, "") + " " + probe('I') +
               "\n" + expect_answer('I') + "wait_file tourney.go 60000\nclose\n";
 
     WireServer server("tourney");
