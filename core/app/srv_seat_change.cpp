@@ -335,17 +335,23 @@ SrvStep srv_seat_change(SrvFrame &f)
     const int me = g_net_own_player;
     TableRecord *mine = table_of(me);
     TableRecord *table = table_of(player);
-    // A sit-down names the table by its host; it counts only when the
-    // player is at that table, so no table shows a player who is not there.
-    if (sit && table_of(net_player_bytes_decode((uint8_t)f.byte(4), (uint8_t)f.byte(5))) != table)
-        table = nullptr;
+    // A sit-down names its table by the host: that table takes the player
+    // even when his join has not come yet (the server may send the seat
+    // first), so the join that follows finds him in his seat.
+    TableRecord *seated = sit ? table_of(net_player_bytes_decode((uint8_t)f.byte(4), (uint8_t)f.byte(5)))
+                              : table;
 
     const int shown_before = g_lobby_shown_table_count;
-    const bool counted_before = lobby_table_is_shown(table) != 0;
-    // The table leaves the shown count while it changes and is counted again
-    // after, so a seat change costs no walk over every table.
-    if (counted_before)
-        g_lobby_shown_table_count--;
+    // The tables that change (the player's and, for a sit-down, the one he
+    // takes a seat at) leave the shown count while they change and are
+    // counted again after, so a seat change costs no walk over every table.
+    TableRecord *changing[2] = {table, seated != table ? seated : nullptr};
+    bool counted_before[2] = {};
+    for (int i = 0; i < 2; i++) {
+        counted_before[i] = lobby_table_is_shown(changing[i]) != 0;
+        if (counted_before[i])
+            g_lobby_shown_table_count--;
+    }
     const int passed_before = passes_people_filter(player);
 
     const bool own_table = table && mine && table->host == mine->host;
@@ -359,19 +365,19 @@ SrvStep srv_seat_change(SrvFrame &f)
         plr_update_tovo_dialog_seats();
     }
 
-    if (table) {
+    if (seated) {
         if (sit) {
-            if (!keeps_other_seats(table, player))
+            if (!keeps_other_seats(seated, player))
                 for (int s = 1; s <= 4; s++)
-                    if (table->seat[s] == player)
-                        table->seat[s] = 0;
-            table->seat[seat] = player;
-            if (lobby_is_money_room(table->room))
+                    if (seated->seat[s] == player)
+                        seated->seat[s] = 0;
+            seated->seat[seat] = player;
+            if (lobby_is_money_room(seated->room))
                 lobby_count_money_tables();
-        } else if (table->seat[seat] == player) {
-            table->seat[seat] = 0;
+        } else if (seated->seat[seat] == player) {
+            seated->seat[seat] = 0;
         }
-        lobby_count_free_seats(table);
+        lobby_count_free_seats(seated);
     }
     if (!g_srv_initial_load && g_cfg_lobby_show_seekers) {
         const int passed_now = passes_people_filter(player);
@@ -380,11 +386,12 @@ SrvStep srv_seat_change(SrvFrame &f)
             lobby_layout_user_scrollbar();
         }
     }
-    if (lobby_table_is_shown(table)) {
-        g_lobby_shown_table_count++;
-        if (!counted_before && g_lobby_sort_by_free_seats)
-            lobby_resort_table(table);
-    }
+    for (int i = 0; i < 2; i++)
+        if (lobby_table_is_shown(changing[i])) {
+            g_lobby_shown_table_count++;
+            if (!counted_before[i] && g_lobby_sort_by_free_seats)
+                lobby_resort_table(changing[i]);
+        }
     if (g_lobby_shown_table_count != shown_before) {
         g_lobby_skip_text_relayout = 1;
         lobby_update_scrollbars();

@@ -189,19 +189,36 @@ TEST_F(SeatChange, OtherTableFollowsAndTheShownCountStaysTrue)
     EXPECT_EQ(0, g_chat_sounds_played[SOUND_SITDOWN]);
 }
 
-// Catches: a sit-down for a player who is at no table (or at another table
-// than the host named) put into the host's table, which would then show a
-// player who is not there and whose leaving never frees the seat.
-TEST_F(SeatChange, PlayerAtNoTableTakesNoSeat)
+// A sit-down names its table by the host, and the server may send it before
+// the player's join. Catches: the seat dropped because the join had not come
+// (the user then never seated: the join's set-up finds an empty seat and
+// "Waiting for the server..." stays up), or the join that follows losing it;
+// the shown table count drifting from a full recount as the table fills.
+TEST_F(SeatChange, SitDownBeforeTheJoinKeepsTheSeat)
 {
     TableRecord *other = table(kOther, 7, {kOther});
-    TableRecord *mine = table(kMe, 7, {kMe, kBob});
     dispatch(sit(kStray, 2, kOther));
-    dispatch(sit(kBob, 3, kOther)); // bob is at the user's table
-    EXPECT_EQ(0, other->seat[2]);
-    EXPECT_EQ(0, other->seat[3]);
-    EXPECT_EQ(0, mine->seat[3]);
-    EXPECT_EQ(0, g_srv_table_seats[3]);
+    EXPECT_EQ(kStray, other->seat[2]);
+    EXPECT_EQ(0, g_srv_table_seats[2]) << "not the user's table";
+
+    g_lobby_view = 1;
+    TableRecord *bobs = table(kBob, 7, {kBob});
+    g_net_own_seat = -1;
+    dispatch(sit(kMe, 3, kBob));
+    EXPECT_EQ(kMe, bobs->seat[3]);
+    const int shown = g_lobby_shown_table_count;
+    lobby_count_shown_tables();
+    EXPECT_EQ(g_lobby_shown_table_count, shown) << "the shown count drifted";
+    std::string join = std::string("\x09\x03", 2);
+    uint8_t b[2];
+    for (int n : {kBob, kMe}) {
+        net_player_bytes_encode_one(n, b);
+        join += std::string((const char *)b, 2);
+    }
+    dispatch(join);
+    EXPECT_EQ(bobs, g_srv_player_table[kMe]);
+    EXPECT_EQ(kMe, bobs->seat[3]);
+    EXPECT_EQ(kMe, g_srv_table_seats[3]) << "the join's set-up found the user's seat";
 }
 
 // The user sits down after asking for the seat (wait kind 5). Catches: the

@@ -62,6 +62,14 @@ std::string player_bytes(int player)
     return std::string((const char *)b, 2);
 }
 
+// The same player in the server's table messages (type 9): one-based.
+std::string table_player_bytes(int player)
+{
+    uint8_t b[2];
+    net_player_bytes_encode_one(player, b);
+    return std::string((const char *)b, 2);
+}
+
 // The items the host would open in a window or with the shell, by kind and
 // name; the main picture ("bm", allowed from the server) is left out.
 std::vector<std::string> g_opened;
@@ -215,10 +223,10 @@ TEST_F(ServerText, JoinedTableStepsInsideTheDeal)
     g_lobby_view = 1;
     g_lobby_current_room = 12;
     g_net_table_kind = -1;
-    const std::string host = player_bytes(kBob);
+    const std::string host = table_player_bytes(kBob);
     dispatch(std::string("\x09\x01", 2) + host + "\x07" + (char)(12 + 2) + "\x02");
     g_net_wait_kind = 3;
-    dispatch(std::string("\x09\x03", 2) + host + player_bytes(kMe));
+    dispatch(std::string("\x09\x03", 2) + host + table_player_bytes(kMe));
     ASSERT_EQ(-4, g_lobby_view) << "the join did not reach the table";
     EXPECT_EQ(LIN_SOURCE_NETWORK, lin_loaded_source());
     for (const char *items : k_outside) {
