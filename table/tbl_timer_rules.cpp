@@ -12,8 +12,14 @@ TblPauseTickAction tbl_pause_tick(TblPauseTickState &s)
     if (s.count < TBL_PAUSE_DECISION_TICK)
         return TBL_PAUSE_TICK_REPAINT;
     bool hold = s.hand_end_state == -2 || s.card_mode == -1;
+    // With the trick end confirmed, the pause still ends by itself online
+    // after the last trick: while the thirteenth trick lies on the table and
+    // while the hand's end is shown once it is gathered (trick 14), whose end
+    // finishes the board and tells the server the client is ready. Holding
+    // there would stop the whole table until this user clicks.
     if (!hold && s.confirm == 1)
-        hold = !(s.online_at_table && s.trick_number == 13 && s.trick_position == 5);
+        hold = !(s.online_at_table
+                 && ((s.trick_number == 13 && s.trick_position == 5) || s.trick_number == 14));
     if (hold) {
         s.count = TBL_PAUSE_HELD_COUNT;
         return TBL_PAUSE_TICK_HOLD;

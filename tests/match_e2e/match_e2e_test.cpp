@@ -165,20 +165,16 @@ TEST(MatchEndToEnd, APracticeBoardIsComparedWithBothRooms)
     pump_until([] { return false; }, 1000);
     EXPECT_FALSE(sent_hex(server, "08ff00")) << "ready before the board was compared";
 
-    // The user confirms the last trick; the comparison with the open room
-    // comes first. East made 4H (+420 East-West, -420 for the user's side);
-    // in the open room East made 5H doubled: 5 x 30 x 2 = 300, game 300,
+    // The comparison with the open room comes first. East made 4H (+420
+    // East-West, -420 for the user's side); in the open room East made 5H doubled: 5 x 30 x 2 = 300, game 300,
     // insult 50, +650 for East-West. The room's declarer sits on the other
     // side, so d = -420 + 650 = 230: 6 IMPs (220-260) to the user; the
     // open room's East-West are the Tigers.
-    // The last trick waits on the table first: a click gathers it, the next
-    // one confirms the hand's end.
     const std::string open_words = "against the open room: You win 6 IMPs.  You: 6 IMPs  Tigers: 0 IMPs";
-    bool compared = false;
-    for (int click = 0; click < 3 && !compared; click++) {
-        table.click({300, 200});
-        compared = pump_until([&] { return read_text(log).find(open_words) != std::string::npos; }, 7000);
-    }
+    // The last trick and the hand's end pass by themselves (a table does
+    // not wait for one player's click); the comparison then stays.
+    const bool compared =
+        pump_until([&] { return read_text(log).find(open_words) != std::string::npos; }, 20000);
     EXPECT_TRUE(compared) << tail_of(read_text(log));
     bool shown = pump_until([&] { return pane_share(table.shot()) > 3; }, 2000);
     EXPECT_TRUE(table.save("room_comparison.png"));

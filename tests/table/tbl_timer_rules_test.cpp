@@ -29,7 +29,9 @@ int ticks_to_end(TblPauseTickState s, int max_ticks, std::vector<int> *counts = 
 
 // Catches: a pause that ends one tick early or late (nine ticks of 400 ms
 // after it starts at 1), one that ignores the confirmation setting, that
-// ends before the user acts except after the 13th trick at an online table,
+// ends before the user acts except after the 13th trick at an online table
+// (with the trick on the table and with the hand's end after it: a held
+// hand's end stops the table until the user clicks, the board never ends),
 // or that a hand end state of -2 or movie card mode -1 does not hold.
 TEST(TimerRules, EndOfTrickPauseEndsOnlyWhereTheRulesSay)
 {
@@ -45,6 +47,8 @@ TEST(TimerRules, EndOfTrickPauseEndsOnlyWhereTheRulesSay)
         {"confirm on, online mid-deal", 1, 1, 7, 5, 0, 0, 0},
         {"confirm on, online trick 13 not complete", 1, 1, 13, 4, 0, 0, 0},
         {"confirm on, online after the 13th trick", 1, 1, 13, 5, 0, 0, 9},
+        {"confirm on, online, the hand's end after the gather", 1, 1, 14, 1, 0, 0, 9},
+        {"confirm on, offline, the hand's end", 1, 0, 14, 1, 0, 0, 0},
         {"hand end state -2, confirm off", 0, 1, 13, 5, -2, 0, 0},
         {"hand end state -2, confirm on", 1, 1, 13, 5, -2, 0, 0},
         {"card mode -1", 0, 0, 3, 5, 0, -1, 0},

@@ -175,16 +175,13 @@ TEST(TablePlayEndToEnd, BidAndPlayABoardThenTheNextDealComes)
     EXPECT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 20000)) << "the last trick";
     pump_until([] { return false; }, 1000);
     EXPECT_TRUE(table.save("table_online_result.png"));
-    // The user confirms the hand's end with a click; the end of the board
-    // then tells the server the client is ready for the next one: {8, 255}
+    // No click: with the trick end confirmed (the default) the last trick
+    // and then the hand's end stay a moment each and the board ends by
+    // itself; the server hears the client is ready for the next one: {8, 255}
     // and its NUL.
-    // A click during the last trick's own pause gathers the trick and shows
-    // the hand's end, which waits for one more click.
-    bool ready = false;
-    for (int click = 0; click < 3 && !ready; click++) {
-        table.click({300, 200});
-        ready = pump_until([&] { return sent_hex(server, "08ff00"); }, 8000);
-    }
+    const bool ready = pump_until([&] { return sent_hex(server, "08ff00"); }, 20000);
+    if (!ready)
+        table.save("table_online_no_ready.png");
     EXPECT_TRUE(ready) << "the ready message after the board not sent";
     write_file(seen, "1");
 

@@ -284,17 +284,12 @@ TEST(TourneyEndToEnd, EnterPlayTwoRoundsAndReturnToTheLobby)
     ASSERT_TRUE(bid_one_spade_then_pass(table, server, "tourney_no_box.png"));
     ASSERT_TRUE(play_own_cards(table, server, steps, &held));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'F'); }, 30000)) << "the field's results";
-    // The last trick stays on the table until the user clicks (the trick
-    // end is confirmed by default); then the board ends.
+    // The last trick and then the hand's end stay a moment each; the board
+    // ends by itself, without a click, even with the trick end confirmed
+    // (the default): a table that waited for this user would stop for all.
     pump_until([] { return false; }, 1500);
     EXPECT_TRUE(table.save("tourney_last_trick.png"));
-    // A click during the last trick's own pause gathers the trick and shows
-    // the hand's end, which waits for one more click.
-    bool ready = false;
-    for (int click = 0; click < 3 && !ready; click++) {
-        table.click({300, 200});
-        ready = pump_until([&] { return sent_hex(server, "08ff00"); }, 8000);
-    }
+    const bool ready = pump_until([&] { return sent_hex(server, "08ff00"); }, 20000);
     EXPECT_TRUE(ready) << "the client did not say it is ready for the next board";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'G'); }, 30000)) << "the round's end";
     pump_until([] { return false; }, 1000);
@@ -318,8 +313,10 @@ TEST(TourneyEndToEnd, EnterPlayTwoRoundsAndReturnToTheLobby)
                 }
             return 100 * blue / (all ? all : 1);
         };
-        const int w = now.width(), h = now.height();
-        EXPECT_GT(backs(5, w / 3 - 20, h / 5, h / 5 + 80), 15) << "West's hand from the last board is face up";
+        // The table's places are fixed in the layout whatever the window's
+        // height: West's cards stand between 205 and 285, above her name.
+        const int w = now.width();
+        EXPECT_GT(backs(5, w / 3 - 20, 205, 285), 15) << "West's hand from the last board is face up";
         EXPECT_GT(backs(w / 3 + 10, 2 * w / 3 - 20, 5, 85), 15) << "North's hand is face up";
     }
     EXPECT_TRUE(table.save("tourney_round2.png"));
