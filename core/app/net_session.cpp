@@ -15,6 +15,7 @@
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
+#include "community/chat_sound_win.h"
 #include "community/plr_account.h"
 #include "community/plr_table_services.h"
 #include "community/plr_login.h"
@@ -36,6 +37,7 @@
 #include "core/upg_version.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_clubs.h"
+#include "lobby/lobby_money_win.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
@@ -360,6 +362,8 @@ void end_online_part()
     tbl_clear_hover_hint();
     paint_free_custom_pictures();
     end_dialog(g_lobby_club_dialog);
+    end_dialog(g_chat_sound_dialog);
+    end_dialog(g_chat_voice_dialog);
     end_dialog(g_cfg_options_dialog);
     app_destroy_window(g_lobby_web_page_window);
     if (g_lobby_news_window && IsWindow(g_lobby_news_window)) {
@@ -510,6 +514,7 @@ void close_session_dialogs()
     end_dialog(g_tbl_claim_dialog);
     end_dialog(g_lobby_club_dialog);
     end_dialog(g_lobby_viewlist_dialog);
+    end_dialog(g_lobby_money_options_dialog);
     app_destroy_window(g_conv_card_window);
     if (g_lobby_input_is_chat)
         app_destroy_window(g_chat_dialog);

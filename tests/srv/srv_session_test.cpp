@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "community/chat_sound_win.h"
 #include "community/plr_login.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
@@ -26,6 +27,7 @@
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_money_win.h"
 #include "lobby/lobby_state.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
@@ -337,6 +339,34 @@ TEST_F(Session, LinkCutLogsInAgainWithTheStoredPassword)
     EXPECT_NE(std::string::npos, log_text().find(" Connection lost. Reconnecting. \r\n"));
     net_end_session();
     EXPECT_EQ("ok", server.result());
+}
+
+// The link lost while the sound and voice choices and the money table's
+// options are open: each is ended with Cancel (nothing it holds is stored)
+// and none stays on screen over the LOGIN dialog of the next session.
+// Catches a dialog the session end or the reconnect leaves open: its OK
+// would then act on a session that is gone.
+TEST_F(Session, ALostLinkEndsTheSessionsDialogs)
+{
+    struct Open {
+        const char *name;
+        DLGPROC proc;
+        HWND window;
+    } open[] = {{"SOUND", chat_sound_dlgproc, nullptr},
+                {"VOICE", chat_voice_dlgproc, nullptr},
+                {"MBOPTIONS", lobby_mboptions_dlgproc, nullptr}};
+    for (Open &o : open) {
+        o.window = CreateDialogParamA(GetModuleHandleA(nullptr), o.name, g_tbl_main_window, o.proc, 0);
+        ASSERT_TRUE(o.window) << o.name;
+        ShowWindow(o.window, SW_SHOW);
+    }
+    g_net_online = 1;
+    g_dialog_button = IDCANCEL;
+    net_reconnect(10060);
+    for (const Open &o : open) {
+        EXPECT_FALSE(IsWindowVisible(o.window)) << o.name << " still open after the session";
+        DestroyWindow(o.window);
+    }
 }
 
 // Two cuts within 10 seconds: the first reconnects silently, the second
