@@ -8,6 +8,7 @@ char g_app_movie_text[APP_MOVIE_TEXT_SIZE];
 int g_app_text_length;
 int g_app_bubble_prompt;
 int g_app_robot_stop;
+char g_app_seat_letters[5][6] = {"", "South", "West", "North", "East"};
 
 int g_net_online;
 int g_net_own_seat = -1;

@@ -16,6 +16,9 @@ extern char *g_app_text_buffer_b;
 extern int g_app_text_length;       // length of the movie text (end of page 1)
 extern int g_app_bubble_prompt;     // new commentary shown offline
 extern int g_app_robot_stop;        // request to the robot engine thread
+// Short seat labels by seat (1 "South" .. 4 "East"), never translated: the
+// first letter names the declarer in result lines.
+extern char g_app_seat_letters[5][6];
 
 extern int g_net_online;            // 1 while connected and logged in
 extern int g_net_own_seat;          // 1-4 at the current table, -1 not seated

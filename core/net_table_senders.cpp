@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/app_state.h"
 #include "core/net_wire.h"
 #include "core/util_safety.h"
 
@@ -334,7 +335,7 @@ std::string net_board_result_text(int tricks_needed, int strain, int declarer, i
     const int taken = tricks_taken < 0 ? 0 : tricks_taken > 13 ? 13 : tricks_taken;
     std::string s = std::to_string(tricks_needed - 6);
     s += "NSHDC"[strain];
-    s += " SWNE"[declarer];
+    s += g_app_seat_letters[declarer][0];
     s += doubling == 2 ? "x" : doubling == 4 ? "xx" : "";
     if (taken == tricks_needed)
         s += "=";

@@ -148,7 +148,7 @@ SrvChainEntry g_srv_chain[] = {
     {"15_7",                     K15(7),             srv_table_event},
     {"15_8<=",                   K15OF("\x08<="),    srv_table_event},
     {"15-",                      K15('-'),           srv_table_event},
-    {"16",                       KIND(16),           srv_pass},
+    {"16",                       KIND(16),           srv_table_options},
 };
 // clang-format on
 const int g_srv_chain_length = (int)(sizeof g_srv_chain / sizeof g_srv_chain[0]);

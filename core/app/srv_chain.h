@@ -14,6 +14,8 @@ SrvStep srv_prepare_lists_and_strip(SrvFrame &f);
 SrvStep srv_prepare_tourney_director(SrvFrame &f);
 // MSG_SEAT_CHANGE (type 5).
 SrvStep srv_seat_change(SrvFrame &f);
+// MSG_LOBBY_TABLE_OPTIONS (type 16): a table's options changed.
+SrvStep srv_table_options(SrvFrame &f);
 // MSG_NEW_DEAL (type 6).
 SrvStep srv_new_deal(SrvFrame &f);
 // The table's deal record: appended (999), replaced (1000) or completed

@@ -24,7 +24,9 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_filters.h"
 #include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_interp.h"
 #include "movie/lin_deal_state.h"
@@ -322,15 +324,20 @@ void offer_reserved_seat()
     char format[SRV_BOX_TEXT_SIZE] = "", text[501] = "";
     lang_text("AE130", format, sizeof format);
     lang_format1(format, text, sizeof text, g_net_rejoin_host_name);
-    // A tournament table's seat is not offered; no table records exist to
-    // tell one, so every kept seat is offered.
-    if (app_message_box(g_tbl_main_window, text, "Message", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    // A tournament table's seat is not offered: the check below refuses it.
+    const int host = g_net_rejoin_host;
+    const TableRecord *table = host > 0 && host < SRV_PLAYER_COUNT ? g_srv_player_table[host] : nullptr;
+    const bool tourney_table = table && table->tourney_id != 0;
+    if (tourney_table ||
+        app_message_box(g_tbl_main_window, text, "Message", MB_YESNO | MB_ICONQUESTION) == IDYES) {
         if (srv_can_rejoin()) {
             if (g_tbl_main_window)
                 KillTimer(g_tbl_main_window, 2);
+            g_lobby_list_top_row = 0;
             g_lobby_current_room = g_net_rejoin_room;
             g_lobby_view = 1;
             g_lobby_join_stage = 4;
+            lobby_count_shown_tables();
             net_join_table(g_net_rejoin_host, g_net_rejoin_seat);
         } else {
             g_lobby_join_stage = 0;

@@ -31,6 +31,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "movie/deal_chat_log.h"
 #include "movie/deal_files.h"
@@ -788,8 +789,24 @@ void srv_mark_chat_lines_of_leaver(int player)
                                  g_srv_player_names[player]);
 }
 
-// CORVANE_LEAST_FORM: the lobby's table records are not built; no host has a table to rejoin
+// The seat kept for the user is still there: the rejoin host's table is no
+// tournament table and is the same table (the same host, the same type, or
+// the kept seat still empty under a host of the same name).
 int srv_can_rejoin()
 {
-    return 0;
+    const int host = g_net_rejoin_host;
+    if (host <= 0 || host >= SRV_PLAYER_COUNT)
+        return 0;
+    const TableRecord *table = g_srv_player_table[host];
+    if (!table || table->tourney_id != 0)
+        return 0;
+    if (table->host == host || table->type == g_net_rejoin_table_type)
+        return 1;
+    const int seat = g_net_rejoin_seat;
+    const bool seat_empty = seat >= 1 && seat <= 4 && table->seat[seat] == 0;
+    const int table_host = table->host;
+    return seat_empty && table_host > 0 && table_host < SRV_PLAYER_COUNT && g_net_rejoin_host_name[0] &&
+                   _stricmp(g_srv_player_names[table_host], g_net_rejoin_host_name) == 0
+               ? 1
+               : 0;
 }

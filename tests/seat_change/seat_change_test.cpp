@@ -18,6 +18,7 @@
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
 #include "core/app/app_tables.h"
+#include "core/app/srv_users.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/net_queue.h"
@@ -533,3 +534,114 @@ TEST_F(SeatChange, NewRubberAfterTheSecondGame)
 }
 
 } // namespace
+
+namespace {
+
+// A table-options message (type 16) for an ordinary table: the host in the
+// one-based reading, every small value sent as value + 1, then the reserved
+// names of seats 1 to 4.
+std::string options(int host, int type, int kibitzing, int permission, const std::string &names)
+{
+    uint8_t b[2];
+    net_player_bytes_encode_one(host, b);
+    return std::string(1, 16) + std::string((const char *)b, 2) + (char)(type + 1) + (char)1 +
+           (char)(kibitzing + 1) + (char)(permission + 1) + names;
+}
+
+void clear_rejoin()
+{
+    g_net_rejoin_host = g_net_rejoin_seat = g_net_rejoin_room = g_net_rejoin_table_type = 0;
+    g_net_rejoin_host_name[0] = 0;
+}
+
+} // namespace
+
+// The options a host sets reach the lobby's record of his table. Catches:
+// the message passed over (the record keeps old names and options); a seat
+// kept under the user's name not noted while the login loads (the re-login
+// then never offers it and the user is not taken back); one noted outside
+// the load, at a tournament table or in a money room; the name compared with
+// case; the rejoin check passing a table that is gone or one of an event.
+TEST_F(SeatChange, TableOptionsKeepTheRecordAndNoteTheUsersKeptSeat)
+{
+    TableRecord *bobs = table(kBob, 7, {kBob});
+    const struct {
+        const char *what;
+        int initial_load, tourney, room;
+        bool noted;
+    } cases[] = {
+        {"while the login loads", 1, 0, 0, true},
+        {"after the load", 0, 0, 0, false},
+        {"a tournament table", 1, 5, 0, false},
+        {"a money room", 1, 0, 90, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_rejoin();
+        bobs->tourney_id = c.tourney;
+        bobs->room = c.room;
+        g_srv_initial_load = c.initial_load;
+        dispatch(options(kBob, 8, 2, 10, ",,ALICE,dave"));
+        g_srv_initial_load = 0;
+        EXPECT_EQ(8, bobs->type);
+        EXPECT_EQ(2, bobs->kibitzing);
+        EXPECT_EQ(10, bobs->permission);
+        EXPECT_STREQ("ALICE", bobs->reserved[3]);
+        EXPECT_STREQ("dave", bobs->reserved[4]);
+        EXPECT_EQ(c.noted ? kBob : 0, g_net_rejoin_host);
+        if (!c.noted)
+            continue;
+        EXPECT_EQ(3, g_net_rejoin_seat);
+        EXPECT_EQ(8, g_net_rejoin_table_type);
+        EXPECT_STREQ("bob", g_net_rejoin_host_name);
+        EXPECT_EQ(1, srv_can_rejoin());
+    }
+    bobs->tourney_id = 0;
+    bobs->room = 0;
+    g_net_rejoin_host = kBob;
+    g_srv_player_table[kBob] = nullptr;
+    EXPECT_EQ(0, srv_can_rejoin()) << "the table is gone";
+    g_srv_player_table[kBob] = bobs;
+    bobs->tourney_id = 9;
+    EXPECT_EQ(0, srv_can_rejoin()) << "an event's table";
+    bobs->tourney_id = 0;
+    clear_rejoin();
+}
+
+// Kibitzers are no longer allowed at the user's table. Catches: a kibitzer
+// left at the table (or a seated player or the host sent away); the leave
+// sent without its wait or the box; the option boxes of the user's table
+// not following the message.
+TEST_F(SeatChange, KibitzingTurnedOffSendsTheKibitzerAway)
+{
+    char ae129[SRV_BOX_TEXT_SIZE] = "";
+    lang_text("AE129", ae129, sizeof ae129);
+    const struct {
+        int own_seat;
+        bool leaves;
+    } cases[] = {{-1, true}, {2, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.own_seat);
+        TableRecord *bobs = table(kBob, 7, {kBob, kMe});
+        bobs->kibitzing = 1;
+        g_net_own_seat = c.own_seat;
+        g_net_wait_kind = 0;
+        g_fake.boxes.clear();
+        dispatch(options(kBob, 7, 0, 1, "bob,,,"));
+        EXPECT_EQ(0, g_tbl_opt_kibitzing);
+        EXPECT_EQ(1, g_tbl_opt_perm_kibitzers);
+        EXPECT_EQ(0, g_tbl_opt_perm_players);
+        EXPECT_STREQ("bob", g_tbl_opt_reserved_names[0]);
+        const std::vector<std::string> out = sent();
+        EXPECT_EQ(c.leaves ? 1 : 0, count_sent(out, std::string("\x09\x04\x00", 3)));
+        EXPECT_EQ(c.leaves ? 9 : 0, g_net_wait_kind);
+        ASSERT_EQ(c.leaves ? 1u : 0u, g_fake.boxes.size());
+        if (c.leaves)
+            EXPECT_EQ(ae129, g_fake.boxes[0].text);
+        net_release_wait(9);
+        g_net_wait_kind = 0;
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+    }
+    g_net_own_seat = -1;
+}
