@@ -54,6 +54,22 @@ testing::AssertionResult bid_notrump_at(UserJourney &user, int level)
     return press(user, box.strains.back());
 }
 
+// The lobby's load of a login after a break: Bob's table with West, North
+// and East seated, and its options (type 16: the host one-based, type 1,
+// visible, kibitzers allowed, no permission, the four reserved names) that
+// keep South for alice.
+std::string relogin_load()
+{
+    std::string load = "send 01" + number(kMe);
+    const char *names[] = {"bob", "erin", "dave", "carol"};
+    for (int i = 0; i < 4; i++)
+        load += " " + user(3, kBob + i, names[i]);
+    load += " 0901" + table_number(kBob) + "0101";
+    for (int u : {kErin, kDave, kCarol})
+        load += " 0903" + table_number(kBob) + table_number(u);
+    return load + " 10" + table_number(kBob) + "02010201" + t("alice,,,") + "00 1f01\n";
+}
+
 } // namespace
 
 // The user logs in by typing into the LOGIN dialog, takes the free South
@@ -133,6 +149,72 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
         << "the bidding box stays after the auction";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("auction"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// The link breaks in the middle of a board. The program logs in again by
+// itself; while the login loads, the server's options of Bob's table keep
+// South for "alice", and the program goes back to that seat with no click
+// and no question: it joins Bob's table and asks for South again. Catches:
+// the table-options message passed over (the kept seat never noted, the
+// user left in the lobby after the break), a kept seat taken at another
+// table, a LOGIN dialog or a box in the way of the way back.
+TEST(OnlineJourney, LoseTheLinkMidBoardAndComeBackToTheSeat)
+{
+    UserJourney user("online_rejoin");
+    ASSERT_TRUE(user.installed());
+    const int port = user.use_loopback_service();
+    const std::string go = fresh_go_file("online_rejoin.go");
+    const std::string cut = fresh_go_file("online_rejoin.cut");
+
+    std::string script = "listen " + std::to_string(port) + "\n" + login_and_seat('1', 'B');
+    script += "send " + t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + t("|mb|p|") + " " +
+              t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n" + expect_answer('C') +
+              "wait_file online_rejoin.cut 60000\n";
+    // The break, and the login again: the lobby as before, with South of
+    // Bob's table kept for alice in the table's options (type 16: the host
+    // one-based, type 1, visible, kibitzers allowed, no permission, the
+    // four reserved names).
+    const std::string load = relogin_load();
+    script += "reset\naccept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
+              "expect 0f7a0800 20000\nexpect 190100 20000\n";
+    // The program asks for the kept seat: the join of Bob's table, South.
+    script += "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " + sit(kDave, 4, kBob) + "\n";
+    script += "expect 0903" + number(kBob) + "00 60000\nexpect 050100 20000\n";
+    script += "send 0903" + table_number(kBob) + table_number(kMe) + " " + sit(kMe, 1, kBob) + " " +
+              probe('R') + "\nexpect 0600 20000\n";
+    script += "send " + t("||" + deal_record('3', kBoard1, "Board 1") + "mb|p|mb|1H|") + " 0632 " + probe('S') +
+              "\nexpect 0632 20000\n" + expect_answer('S') + "wait_file online_rejoin.go 60000\nclose\n";
+    WireServer server("online_rejoin");
+    ASSERT_TRUE(server.start(script, 200));
+
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    POINT seat = {};
+    ASSERT_TRUE(UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000))
+        << "no free seat shown";
+    ASSERT_TRUE(user.click(user.main(), seat));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the deal not handled";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("before_the_break"));
+    write_file(cut, "1");
+
+    // Back in the seat after the break, with the board as it stood.
+    const bool back = pump_until([&] { return echoed(server, 'R'); }, 90000);
+    if (!back)
+        user.save("not_back");
+    ASSERT_TRUE(back) << "the program did not go back to its kept seat: " << server.result(1000);
+    EXPECT_FALSE(user.wait_window("#32770", "Log in", 1)) << "the login was asked again";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'S'); }, 30000)) << "the board after the break";
+    ASSERT_NE(nullptr, user.refresh_main(10000));
+    BiddingBoxCells box;
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !(box = shown_bidding_box(user)).levels.empty(); }, 20000))
+        << "the bidding box is not offered to South after the break";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("back_in_the_seat"));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
