@@ -616,6 +616,7 @@ TEST_F(SeatChange, KibitzingTurnedOffSendsTheKibitzerAway)
 {
     char ae129[SRV_BOX_TEXT_SIZE] = "";
     lang_text("AE129", ae129, sizeof ae129);
+    ASSERT_NE(0, ae129[0]) << "the catalogue has AE129";
     const struct {
         int own_seat;
         bool leaves;
