@@ -22,13 +22,19 @@ void app_centre_on_owner(HWND window)
     RECT own, box;
     if (!owner || !GetWindowRect(owner, &own) || !GetWindowRect(window, &box))
         return;
+    const RECT work = app_work_area(owner);
+    const POINT at = app_centred_origin(own, box.right - box.left, box.bottom - box.top, work);
+    SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT app_work_area(HWND window)
+{
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
     RECT work = {};
-    if (GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor))
+    if (GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor))
         work = monitor.rcWork;
     else
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    const POINT at = app_centred_origin(own, box.right - box.left, box.bottom - box.top, work);
-    SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return work;
 }

@@ -13,3 +13,7 @@ POINT app_centred_origin(const RECT &owner, int width, int height, const RECT &w
 // Moves window (its size kept) so that its centre is its owner's centre,
 // inside the owner's monitor work area. Nothing when it has no owner.
 void app_centre_on_owner(HWND window);
+
+// The work area of the monitor that holds window (the primary monitor's when
+// there is none): the screen less the task bar and docked bars.
+RECT app_work_area(HWND window);

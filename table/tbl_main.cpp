@@ -15,6 +15,7 @@
 #include "community/chat_prompt.h"
 #include "core/app_globals.h"
 #include "core/app_services.h"
+#include "core/app_place.h"
 #include "core/app_platform.h"
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
@@ -538,15 +539,20 @@ static void on_size(HWND window, WPARAM type)
     tbl_place_explanation_edit();
 }
 
-// The screen height less the frame; never taller than the work area (a full
-// screen's client height and its caption), which some systems' maximised
-// height exceeds by the frame of a sizable window.
-static int maximized_height()
+// The screen height less the frame; never taller than the work area of the
+// window's monitor, which some systems' maximised height (and their full
+// screen height) exceed by a frame or a caption: the toolbar at the bottom
+// would lie off the screen.
+static int maximized_height(HWND window)
 {
-    const int height = app_system_metrics(SM_CYMAXIMIZED) - 2 * app_system_metrics(SM_CYDLGFRAME) -
-                       2 * app_system_metrics(SM_CYBORDER);
-    const int work_area = app_system_metrics(SM_CYFULLSCREEN) + app_system_metrics(SM_CYCAPTION);
-    return work_area > 0 && work_area < height ? work_area : height;
+    int height = app_system_metrics(SM_CYMAXIMIZED) - 2 * app_system_metrics(SM_CYDLGFRAME) -
+                 2 * app_system_metrics(SM_CYBORDER);
+    const int full = app_system_metrics(SM_CYFULLSCREEN) + app_system_metrics(SM_CYCAPTION);
+    if (full > 0 && full < height)
+        height = full;
+    const RECT work = app_work_area(window);
+    const int work_height = work.bottom - work.top;
+    return work_height > 0 && work_height < height ? work_height : height;
 }
 
 void tbl_on_get_min_max_info(HWND window, MINMAXINFO *info)
@@ -557,7 +563,7 @@ void tbl_on_get_min_max_info(HWND window, MINMAXINFO *info)
         g_cfg_window_left = r.left;
     }
     info->ptMaxSize.x = g_tbl_window_width;
-    info->ptMaxSize.y = maximized_height();
+    info->ptMaxSize.y = maximized_height(window);
     info->ptMaxPosition.x = g_cfg_window_left;
     info->ptMaxPosition.y = 0;
 }
@@ -598,7 +604,7 @@ static void on_display_change(HWND window)
             ShowWindow(window, SW_RESTORE);
         } else {
             MoveWindow(window, g_cfg_window_left, g_cfg_window_top, g_tbl_window_width,
-                       maximized_height(), TRUE);
+                       maximized_height(window), TRUE);
         }
     }
     bool keep = app_system_metrics(SM_CYSCREEN) > 600 + 168 * g_cfg_wide_client;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,36 @@ std::string relogin_load()
     for (int u : {kErin, kDave, kCarol})
         load += " 0903" + table_number(kBob) + table_number(u);
     return load + " 10" + table_number(kBob) + "02010201" + t("alice,,,") + "00 1f01\n";
+}
+
+// The main window and its toolbar lie on the screen, inside its work
+// area: nothing a user needs is below the bottom edge.
+testing::AssertionResult fits_the_screen(HWND main)
+{
+    RECT window = {}, work = {};
+    GetWindowRect(main, &window);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    HWND bar = nullptr;
+    EnumChildWindows(
+        main,
+        [](HWND w, LPARAM found) CALLBACK -> BOOL {
+            char cls[64] = "";
+            GetClassNameA(w, cls, sizeof cls);
+            if (strcmp(cls, "ToolbarWindow32") == 0 && IsWindowVisible(w)) {
+                *(HWND *)found = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        (LPARAM)&bar);
+    RECT toolbar = {};
+    if (bar)
+        GetWindowRect(bar, &toolbar);
+    if (!bar || window.bottom > work.bottom || window.top < work.top || toolbar.bottom > work.bottom)
+        return testing::AssertionFailure() << "window " << window.top << ".." << window.bottom << ", toolbar "
+                                           << (bar ? "" : "(none) ") << toolbar.top << ".." << toolbar.bottom
+                                           << ", work area " << work.top << ".." << work.bottom;
+    return testing::AssertionSuccess();
 }
 
 } // namespace
@@ -149,6 +180,7 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
         << "the bidding box stays after the auction";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("auction"));
+    EXPECT_TRUE(fits_the_screen(user.main()));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
@@ -215,6 +247,7 @@ TEST(OnlineJourney, LoseTheLinkMidBoardAndComeBackToTheSeat)
         << "the bidding box is not offered to South after the break";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("back_in_the_seat"));
+    EXPECT_TRUE(fits_the_screen(user.main()));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
