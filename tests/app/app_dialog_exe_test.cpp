@@ -178,7 +178,10 @@ TEST_F(CorvaneExe, OptionsAndMessageBoxesStandOnTheTable)
     HWND login = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770", nullptr, 300);
     ASSERT_NE(nullptr, login);
     // Cancel: the program ends. Open: offline at the table, where the
-    // options are reached from the toolbar; the file dialog is left.
+    // options are reached from the toolbar; the file dialog is left. The
+    // user clicks once the dialog stands in front, as a user sees it.
+    for (DWORD start = GetTickCount(); GetForegroundWindow() != login && GetTickCount() - start < 10000;)
+        Sleep(50);
     user_click(centre_of(GetDlgItem(login, 1382)));
     HWND files = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770",
                                          "Open Bridge Movie", 100);
@@ -190,6 +193,9 @@ TEST_F(CorvaneExe, OptionsAndMessageBoxesStandOnTheTable)
     write_file(folder_ / "nodeal.lin", "xx|nothing|");
     SendMessageA(edit, WM_SETTEXT, 0, (LPARAM)(folder_ / "nodeal.lin").c_str());
     PostMessageA(files, WM_COMMAND, IDOK, 0);
+    // The file dialog goes first; the box that follows is the program's.
+    for (DWORD start = GetTickCount(); IsWindow(files) && IsWindowVisible(files) && GetTickCount() - start < 10000;)
+        Sleep(50);
     HWND box = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770", nullptr, 100);
     ASSERT_NE(nullptr, box) << "no message box for a file with no deal";
     EnumChildWindows(box, collect_static_text, reinterpret_cast<LPARAM>(&text));

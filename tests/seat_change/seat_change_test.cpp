@@ -637,8 +637,9 @@ TEST_F(SeatChange, KibitzingTurnedOffSendsTheKibitzerAway)
         EXPECT_EQ(c.leaves ? 1 : 0, count_sent(out, std::string("\x09\x04\x00", 3)));
         EXPECT_EQ(c.leaves ? 9 : 0, g_net_wait_kind);
         ASSERT_EQ(c.leaves ? 1u : 0u, g_fake.boxes.size());
-        if (c.leaves)
+        if (c.leaves) {
             EXPECT_EQ(ae129, g_fake.boxes[0].text);
+        }
         net_release_wait(9);
         g_net_wait_kind = 0;
         lobby_free_table_list();
