@@ -179,12 +179,17 @@ TEST_F(CorvaneExe, OptionsAndMessageBoxesStandOnTheTable)
     ASSERT_NE(nullptr, login);
     // Cancel: the program ends. Open: offline at the table, where the
     // options are reached from the toolbar; the file dialog is left. The
-    // user clicks once the dialog stands in front, as a user sees it.
-    for (DWORD start = GetTickCount(); GetForegroundWindow() != login && GetTickCount() - start < 10000;)
-        Sleep(50);
-    user_click(centre_of(GetDlgItem(login, 1382)));
-    HWND files = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770",
-                                         "Open Bridge Movie", 100);
+    // user clicks once the dialog stands in front, as a user sees it; a
+    // click that another test's window took is made again.
+    HWND files = nullptr;
+    for (int attempt = 0; attempt < 3 && !files; attempt++) {
+        for (DWORD start = GetTickCount(); GetForegroundWindow() != login && GetTickCount() - start < 5000;) {
+            SetForegroundWindow(login);
+            Sleep(50);
+        }
+        user_click(centre_of(GetDlgItem(login, 1382)));
+        files = wait_for_process_window(process_.hProcess, process_.dwProcessId, "#32770", "Open Bridge Movie", 100);
+    }
     ASSERT_NE(nullptr, files);
     HWND edit = file_name_edit(files);
     ASSERT_NE(nullptr, edit);
