@@ -447,21 +447,8 @@ void take_table_options(const TableRecord *table)
         g_srv_seat_flags[5] = 0;
     if (table->type == 6)
         g_cfg_big_deal = -1;
-    if (g_net_table_kind == 100) {
-        for (int i = 0; i < 6; i++)
-            g_setup_bidding_options[i] = table->bidding_options[i];
-        const int user_line = g_setup_constraint_reads + 1;
-        if (g_setup_bidding_options[3] == user_line) {
-            for (int line = 0; line < 6; line++)
-                setup_reset_constraint_line(1, line);
-            setup_parse_seat_constraints(1, table->text_1);
-        }
-        if (g_setup_bidding_options[2] == user_line) {
-            for (int line = 0; line < 6; line++)
-                setup_reset_constraint_line(3, line);
-            setup_parse_seat_constraints(3, table->text_3);
-        }
-    }
+    if (g_net_table_kind == 100)
+        net_take_bidding_options(table);
     g_tbl_opt_invisible = table->invisible;
     if (table->permission > 9)
         g_tbl_opt_perm_players = 1;
@@ -480,6 +467,24 @@ void take_table_options(const TableRecord *table)
 }
 
 } // namespace
+
+bool net_take_bidding_options(const TableRecord *table)
+{
+    for (int i = 0; i < 6; i++)
+        g_setup_bidding_options[i] = table->bidding_options[i];
+    const int user_line = g_setup_constraint_reads + 1;
+    if (g_setup_bidding_options[3] == user_line) {
+        for (int line = 0; line < 6; line++)
+            setup_reset_constraint_line(1, line);
+        setup_parse_seat_constraints(1, table->text_1);
+    }
+    if (g_setup_bidding_options[2] != user_line)
+        return false;
+    for (int line = 0; line < 6; line++)
+        setup_reset_constraint_line(3, line);
+    setup_parse_seat_constraints(3, table->text_3);
+    return true;
+}
 
 void net_set_up_own_table(TableRecord *table)
 {

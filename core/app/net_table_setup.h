@@ -4,6 +4,10 @@
 
 struct TableRecord;
 
+// The partnership-bidding options of the table become the user's, with the
+// seats' own constraint lines read from the table's texts; true when seat 3's
+// lines were read.
+bool net_take_bidding_options(const TableRecord *table);
 // The server created a table whose host is the user.
 void net_set_up_own_table(TableRecord *table);
 // The user joined the table (also right after creating it); 1 when the run

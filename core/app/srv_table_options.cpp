@@ -5,6 +5,7 @@
 // no longer allowed. During the login load a seat reserved under the user's
 // name is noted for the offer to take it again.
 #include "core/app/srv_chain.h"
+#include "core/app/net_table_setup.h"
 
 #include <cstdio>
 #include <cstring>
@@ -138,22 +139,10 @@ void take_own_options(const TableRecord *table, int old_kibitzing)
         g_tbl_kibitzers_talk = table->kibitzing == 2;
     }
     if (g_net_table_kind == 100) {
-        for (int i = 0; i < SRV_OPTIONS_BIDDING; i++)
-            g_setup_bidding_options[i] = table->bidding_options[i];
         g_lobby_view = -4;
         g_cfg_show_played_cards = -1;
-        const int user_line = g_setup_constraint_reads + 1;
-        if (g_setup_bidding_options[3] == user_line) {
-            for (int line = 0; line < 6; line++)
-                setup_reset_constraint_line(1, line);
-            setup_parse_seat_constraints(1, table->text_1);
-        }
-        if (g_setup_bidding_options[2] == user_line) {
-            for (int line = 0; line < 6; line++)
-                setup_reset_constraint_line(3, line);
-            setup_parse_seat_constraints(3, table->text_3);
+        if (net_take_bidding_options(table))
             chat_fill_recipient_list();
-        }
     } else if (g_net_table_kind != 98) {
         g_setup_table_type = g_net_table_kind;
         g_lobby_view = -4;
