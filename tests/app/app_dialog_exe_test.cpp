@@ -456,13 +456,35 @@ TEST_F(CorvaneExe, ATeamMatchGoesToTheOtherRoomAndBoardByTheToolbar)
     HWND bar = FindWindowExA(main, nullptr, TOOLBARCLASSNAMEA, nullptr);
     ASSERT_NE(nullptr, bar);
     const int switch_room = 1043, next_board = 1044, previous_board = 1140;
+    // Other tests' windows may stand over the toolbar: the click is made
+    // once the button is the window under the point (five seconds at most).
     auto press = [&](int command) {
         const RECT r = toolbar_button_on_screen(process_.hProcess, bar, command);
         if (r.right <= r.left)
             return false;
-        SetForegroundWindow(main);
-        user_click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        const POINT at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(50)) {
+            SetWindowPos(main, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+            SetForegroundWindow(main);
+            if (WindowFromPoint(at) == bar)
+                break;
+        }
+        user_click(at);
         return true;
+    };
+    // The board buttons are greyed past the ends, so a second press after
+    // a lost one cannot go a board too far: up to three presses, each
+    // given 20 seconds to show its board.
+    auto press_until_shown = [&](int command, auto check) {
+        std::string faults = "the button is not on the toolbar";
+        for (int attempt = 0; attempt < 3; attempt++) {
+            if (!press(command))
+                return faults;
+            faults = wait_until_shown(main, check, 20000);
+            if (faults.empty())
+                break;
+        }
+        return faults;
     };
 
     // Board 1 of the open room, before the lead: the heart ace in South's
@@ -492,8 +514,7 @@ TEST_F(CorvaneExe, ATeamMatchGoesToTheOtherRoomAndBoardByTheToolbar)
 
     // Board 2 (of the closed room): the heart ace in West's hand, left of
     // and above where South held it; the next board greyed at the last.
-    ASSERT_TRUE(press(next_board)) << "the next board button is not on the toolbar";
-    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+    EXPECT_EQ("", press_until_shown(next_board, [&](const TestPixels &shot) -> std::string {
                   POINT now = card_in_hand(shot, deck, 2, 14);
                   return now.x >= 0 && now.x < ace.x && now.y < ace.y ? "" : "board 2's hands are not shown";
               }));
@@ -502,8 +523,7 @@ TEST_F(CorvaneExe, ATeamMatchGoesToTheOtherRoomAndBoardByTheToolbar)
     EXPECT_TRUE(button_enabled(bar, previous_board)) << "the board before is not offered";
 
     // Back to board 1, and to its open room: the jack in East's hand again.
-    ASSERT_TRUE(press(previous_board)) << "the previous board button is not on the toolbar";
-    EXPECT_EQ("", wait_until_shown(main, [&](const TestPixels &shot) {
+    EXPECT_EQ("", press_until_shown(previous_board, [&](const TestPixels &shot) -> std::string {
                   POINT now = card_in_hand(shot, deck, 2, 14);
                   return now.x == ace.x && now.y == ace.y ? "" : "board 1's hands are not shown again";
               }));
