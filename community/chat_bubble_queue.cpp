@@ -138,6 +138,18 @@ void chat_bubbles_remove_of(ChatBubbleBoard &b, int slot, int player)
             chat_bubbles_remove(b, slot, i);
 }
 
+void chat_bubbles_age_of(ChatBubbleBoard &b, int slot, int player)
+{
+    if (!valid(slot))
+        return;
+    ChatBubbleSlot &s = b.slots[slot];
+    for (int i = 0; i < queued(s); i++)
+        if (s.queue[i].sender == player)
+            s.queue[i].sender_logged_off = 1;
+    if (s.count > 0 && has_sender(slot) && b.shown_sender[slot == 0 ? 0 : 1] == player)
+        s.sender_logged_off = 1;
+}
+
 void chat_bubbles_empty(ChatBubbleBoard &b, int slot)
 {
     if (!valid(slot))

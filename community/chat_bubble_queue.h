@@ -51,5 +51,8 @@ void chat_bubbles_advance(ChatBubbleBoard &b, int slot);
 void chat_bubbles_remove(ChatBubbleBoard &b, int slot, int index);
 // Removes the queued lines of a player, last to first.
 void chat_bubbles_remove_of(ChatBubbleBoard &b, int slot, int player);
+// Marks a player's lines of a slot, queued and shown, as from a player who
+// has gone: they are offered for closing, not for a reply.
+void chat_bubbles_age_of(ChatBubbleBoard &b, int slot, int player);
 // Empties a slot: its shown text and its whole queue.
 void chat_bubbles_empty(ChatBubbleBoard &b, int slot);

@@ -174,6 +174,12 @@ void chat_empty_bubble_slot(int slot)
     publish();
 }
 
+void chat_age_bubbles_of(int player)
+{
+    chat_bubbles_age_of(board(), 0, player);
+    publish();
+}
+
 int chat_bubble_sender(int slot)
 {
     const int sender = chat_bubbles_sender(board(), slot);

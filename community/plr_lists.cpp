@@ -20,6 +20,3 @@ char *plr_find_player_note(int)
 {
     return nullptr;
 }
-
-// CORVANE_LEAST_FORM: the speech bubbles are not built; no bubble to end
-void chat_age_bubbles_of(int) {}

@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "community/chat_services.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/app_state.h"
@@ -240,9 +241,9 @@ void lobby_send_money_room_code()
 
 // ---- views ---------------------------------------------------------------
 
-// CORVANE_LEAST_FORM: content pages and the chat recipient list are not built; the open page is not closed and the recipients are not refilled
 void lobby_enter_money_rooms()
 {
+    lobby_close_page();
     if (g_setup_table_type < 1 || g_setup_table_type > 97)
         g_setup_table_type = 8;
     const int saved[MONEY_SAVED_OPTIONS] = {
@@ -257,6 +258,7 @@ void lobby_enter_money_rooms()
         tbl_update_card_style_button();
         tbl_update_claim_button();
     }
+    chat_fill_recipient_list();
 }
 
 void lobby_enter_money_room(MoneyRoom *room)

@@ -9,6 +9,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
+#include "lobby/lobby_views.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 
@@ -100,10 +101,10 @@ int is_service_club(int club_index)
 // CORVANE_LEAST_FORM: the content pages are not built; a tournament's page counts are not kept
 void page_item_counts(TourneyRecord *, const char *) {}
 
-// CORVANE_LEAST_FORM: the table view's tabs are not built; the tables tab is never shown
+// At a table, the side list beside it shows its tables tab.
 int tables_tab_shown()
 {
-    return 0;
+    return g_lobby_table_tab == LOBBY_TAB_TABLES;
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_view_rules.h"
+#include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
 
 double g_tbl_last_layout_switch;
@@ -143,16 +144,16 @@ static void relayout_lists()
     lobby_show_banner();
 }
 
-// CORVANE_LEAST_FORM: the running state of the current tournament (view 11) is not kept; view 11 counts as not running
 void tbl_toggle_view_font()
 {
     hide_popups();
     const int view = g_lobby_view;
+    const bool tourney_running = g_srv_current_tourney && g_srv_current_tourney->run_state == 1;
     if (view >= 0 && view != 1 && view != 7 && view != 8 && view != 11) {
         g_cfg_small_lobby_font = g_cfg_small_lobby_font ? 0 : 1;
         g_tbl_lobby_scroll_row = 0;
         g_lobby_first_user_shown = g_net_own_player;
-    } else if (view == 1) {
+    } else if (view == 1 || (view == 11 && tourney_running)) {
         g_cfg_small_table_font = 1 - g_cfg_small_table_font;
         if (g_cfg_small_table_font == 1)
             g_cfg_table_view = 1 - g_cfg_table_view;
@@ -185,7 +186,7 @@ void tbl_change_lobby_columns(int delta)
     tbl_request_table_repaint(0);
 }
 
-// CORVANE_LEAST_FORM: the lobby's room index is not kept, so the club the user manages is not opened from here
+// CORVANE_LEAST_FORM: the club manager is not built, so the club the user manages is not opened from here
 void tbl_tournament_command()
 {
     if (g_trn_btt_display_on) {

@@ -97,6 +97,28 @@ TEST_F(ChatBubbles, RemovalMovesTheRestUp)
 
 // Catches: ending an idle slot driving the count below 0 (the next line
 // would then be queued at a negative index), a bad slot touching memory,
+// Catches: a leaver's lobby lines still offering a reply, another player's
+// line marked with his, or the mark lost when a queued line comes to be
+// shown.
+TEST_F(ChatBubbles, ALeaversLinesAreAgedShownAndQueued)
+{
+    add(0, 1, 11);
+    add(0, 2, 12);
+    add(0, 3, 11);
+    chat_bubbles_age_of(b, 0, 11);
+    EXPECT_EQ(1, b.slots[0].sender_logged_off) << "the shown line of the leaver";
+    chat_bubbles_advance(b, 0);
+    EXPECT_EQ(shown(0), "line 2");
+    EXPECT_EQ(0, b.slots[0].sender_logged_off) << "another player's line";
+    chat_bubbles_advance(b, 0);
+    EXPECT_EQ(shown(0), "line 3");
+    EXPECT_EQ(1, b.slots[0].sender_logged_off) << "the leaver's queued line";
+
+    chat_bubbles_age_of(b, 0, 99); // a player with no line
+    EXPECT_EQ(1, b.slots[0].sender_logged_off);
+    chat_bubbles_age_of(b, 7, 11); // out of range
+}
+
 // or slots 1 and 2 not sharing the table's shown line.
 TEST_F(ChatBubbles, IdleAndBadSlotsAreSafe)
 {

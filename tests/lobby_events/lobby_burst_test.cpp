@@ -24,6 +24,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
+#include "lobby/lobby_views.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "tests/net/wire_server.h"
@@ -244,6 +245,30 @@ TEST_F(LobbyBurst, EachPaintOpensTheNextBurst)
     EXPECT_EQ(3, g_tbl_repaint_requests - before) << "a new view asks again";
     dispatch(create(kFirstHost + 5));
     EXPECT_EQ(3, g_tbl_repaint_requests - before);
+}
+
+// Fault: the table's side list on its tables tab taken as never shown, so
+// that a table closing while the user sits at a table leaves the side list
+// as it was (a closed table's row kept, the list scrolled past its end).
+// With the people tab open the side list is not refreshed.
+TEST_F(LobbyBurst, AClosedTableRefreshesTheTablesTabBesideTheTable)
+{
+    for (int t = 0; t < 3; t++)
+        dispatch(create(kFirstHost + t));
+    g_lobby_view = -4;
+    for (int tab : {LOBBY_TAB_PEOPLE, LOBBY_TAB_TABLES}) {
+        g_lobby_table_tab = tab;
+        UpdateWindow(g_tbl_main_window);
+        ASSERT_FALSE(window_invalid());
+        g_lobby_list_top_row = 5;
+        const int host = kFirstHost + (tab == LOBBY_TAB_PEOPLE ? 0 : 1);
+        ASSERT_TRUE(g_srv_player_table[host]);
+        lobby_remove_table(g_srv_player_table[host]);
+        const bool tables = tab == LOBBY_TAB_TABLES;
+        EXPECT_EQ(tables, window_invalid()) << "tab " << tab;
+        EXPECT_EQ(tables ? 0 : 5, g_lobby_list_top_row) << "tab " << tab;
+    }
+    g_lobby_table_tab = LOBBY_TAB_CLOSED;
 }
 
 // Fault: the table list's bar rebuilt, and so redrawn at once, after every

@@ -32,6 +32,7 @@
 #include "table/tbl_toolbar.h"
 #include "tests/table/table_fixture.h"
 #include "tourney/res_state.h"
+#include "tourney/trn_records.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
@@ -240,21 +241,28 @@ TEST_F(ViewCommands, FontCommandsSetTheFaceOfTheFontsMade)
 // grid's most or below one, or a relayout with no change.
 TEST_F(ViewCommands, ListFontColumnsAndBigDealSwitches)
 {
+    // The tables of the user's tournament (view 11) take the table font
+    // while the tournament runs, not while it waits or once it finished.
+    TourneyRecord tourney = {};
     struct FontCase {
-        int view;
+        int view, run_state; // run state -1: no tournament
         int lobby_font, table_font, table_view; // after one press from 0, 0, 0
     } font_cases[] = {
-        {0, 1, 0, 0}, {2, 1, 0, 0}, {1, 0, 1, 1}, {7, 0, 0, 0}, {11, 0, 0, 0}, {-4, 0, 0, 0},
+        {0, -1, 1, 0, 0}, {2, -1, 1, 0, 0}, {1, -1, 0, 1, 1}, {7, -1, 0, 0, 0},
+        {11, -1, 0, 0, 0}, {11, 0, 0, 0, 0}, {11, 1, 0, 1, 1}, {11, 4, 0, 0, 0}, {-4, 1, 0, 0, 0},
     };
     for (const FontCase &c : font_cases) {
-        SCOPED_TRACE(c.view);
+        SCOPED_TRACE(testing::Message() << "view " << c.view << ", run state " << c.run_state);
         g_lobby_view = c.view;
+        tourney.run_state = c.run_state;
+        g_srv_current_tourney = c.run_state >= 0 ? &tourney : nullptr;
         g_cfg_small_lobby_font = g_cfg_small_table_font = g_cfg_table_view = 0;
         command(CMD_TOGGLE_VIEW_FONT);
         EXPECT_EQ(c.lobby_font, g_cfg_small_lobby_font);
         EXPECT_EQ(c.table_font, g_cfg_small_table_font);
         EXPECT_EQ(c.table_view, g_cfg_table_view);
     }
+    g_srv_current_tourney = nullptr;
     // A table font that became large again leaves the table view.
     g_lobby_view = 1;
     g_cfg_small_table_font = 1;
