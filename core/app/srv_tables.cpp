@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "community/chat_services.h"
+#include "community/plr_lobby_actions.h"
 #include "community/plr_lists.h"
 #include "community/plr_table_services.h"
 #include "community/plr_tovo_win.h"
@@ -23,6 +24,7 @@
 #include "core/srv_state.h"
 #include "core/srv_table_message.h"
 #include "bidding/robot_services.h"
+#include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
@@ -96,6 +98,7 @@ bool table_sound_wanted(int user)
 
 void joined_own_table(const TableRecord *table, int user)
 {
+    lobby_collect_kibitzers();
     if (table_sound_wanted(user))
         chat_play_sound(SOUND_ENTERROOM);
     if (g_setup_deal_set_active == 1 && g_net_broadcast_operator != 1 &&
@@ -142,6 +145,7 @@ int user_passes_filter(int player)
 // table leaving is told once.
 void left_own_table(const TableRecord *table, int user, int was_host)
 {
+    lobby_collect_kibitzers();
     if (table_sound_wanted(user))
         chat_play_sound(SOUND_EXITROOM);
     if (!(g_net_table_kind == 4 || table->tag_number) || !was_host || g_lobby_host_left_notice)
@@ -186,7 +190,10 @@ void own_seat_left(const TableRecord *table, int seat, int user)
     g_srv_table_seats[seat] = 0;
     const bool robot = plr_is_robot(user) != 0;
     if (robot && user_hosts(table)) {
+        // The local robot engine starts again without the seat.
         g_app_robot_stop = 1;
+        g_robot_feed_skip = 0;
+        g_robot_reset_request = 1;
         plr_trigger_robot_turn();
     }
     if (user_hosts(table) && g_srv_robots_enabled && g_plr_robot_replaces_leavers &&
@@ -195,6 +202,10 @@ void own_seat_left(const TableRecord *table, int seat, int user)
         const char message[] = {15, 'z', 12, 1, (char)seat, 0};
         net_send(g_net_connection, message, (int)sizeof message, 0);
     }
+    // The leaver's line in the seat's bubble ends with his queued ones.
+    chat_empty_bubble_slot(seat + 2);
+    if (g_setup_options_dialog && IsWindow(g_setup_options_dialog))
+        setup_fill_table_options(g_setup_options_dialog, user_hosts(table));
     plr_update_tovo_dialog_seats();
     tbl_update_table_buttons();
     if (lobby_is_money_room(g_lobby_current_room)) {
@@ -226,6 +237,15 @@ void own_lecture_left()
 // CORVANE_LEAST_FORM: lectures are not built; the audience count and the lecturer are not kept
 void lecture_member_left(int) {}
 
+// The leaver's lines waiting in the table's bubble go; the one it shows
+// ends when it is his.
+void leaver_lines(int user)
+{
+    chat_remove_queued_bubbles_of(2, user);
+    if (user > 0 && chat_bubble_sender(2) == user)
+        chat_advance_bubble(2);
+}
+
 void leaver_permission(int user)
 {
     if (g_net_wait_kind != 21 || g_net_permission_host != user)
@@ -255,7 +275,7 @@ const LobbyTableEventHooks k_hooks = {
     left_own_table,
     became_host,
     own_seat_left,
-    nullptr, // the chat bubbles' queues are not kept yet
+    leaver_lines,
     own_lecture_left,
     lecture_member_left,
     leaver_permission,

@@ -16,6 +16,7 @@
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
+#include "community/plr_lists.h"
 #include "community/plr_table_services.h"
 #include "core/app/app_tables.h"
 #include "core/app/srv_users.h"
@@ -28,6 +29,7 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_filters.h"
+#include "lobby/lobby_predicates.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
@@ -646,4 +648,61 @@ TEST_F(SeatChange, KibitzingTurnedOffSendsTheKibitzerAway)
         memset(g_srv_player_table, 0, sizeof g_srv_player_table);
     }
     g_net_own_seat = -1;
+}
+
+namespace {
+
+// A user joins (3) or leaves (4) the table of host: a table message, both
+// players in the one-based reading.
+std::string table_move(int code, int host, int user)
+{
+    uint8_t h[2], u[2];
+    net_player_bytes_encode_one(host, h);
+    net_player_bytes_encode_one(user, u);
+    return std::string(1, 9) + (char)code + std::string((const char *)h, 2) +
+           std::string((const char *)u, 2);
+}
+
+} // namespace
+
+// Users join and leave the user's table. Catches: the kibitzer list not
+// following them (chat to the kibitzers refused while kibitzers sit there,
+// or a leaver still listed); a seated player counted as a kibitzer; a
+// leaver's lines kept in the table's bubble or his seat's bubble, or
+// another player's line removed with his.
+TEST_F(SeatChange, JoinsAndLeavesRebuildTheKibitzersAndEndTheLeaversBubbles)
+{
+    for (int p : {kBob, kAmy})
+        dispatch(std::string(1, 3) + player_bytes(p) + g_srv_player_names[p]);
+    TableRecord *mine = table(kMe, 7, {kMe});
+    g_srv_table_seats[1] = mine->seat[1] = kMe;
+    g_net_own_seat = 1;
+
+    dispatch(table_move(3, kMe, kBob));
+    ASSERT_EQ(1, g_lobby_kibitzer_count) << "bob watches";
+    EXPECT_EQ(kBob, g_lobby_kibitzers[0]);
+    dispatch(table_move(3, kMe, kAmy));
+    EXPECT_EQ(2, g_lobby_kibitzer_count) << "amy watches too";
+    dispatch(sit(kAmy, 2, kMe));
+    ASSERT_EQ(1, g_lobby_kibitzer_count) << "amy sits at West";
+    EXPECT_EQ(kBob, g_lobby_kibitzers[0]);
+
+    chat_show_bubble(4, "west speaks", kAmy, 0, 0, -1);
+    chat_show_bubble(2, "bob one", kBob, 0, 0, -1);
+    chat_show_bubble(2, "amy one", kAmy, 0, 0, -1);
+    chat_show_bubble(2, "bob two", kBob, 0, 0, -1);
+    ASSERT_EQ(3, chat_bubbles_slot_count(2));
+    ASSERT_NE('\0', chat_bubble_text(4)[0]);
+
+    dispatch(table_move(4, kMe, kBob));
+    EXPECT_EQ(0, g_lobby_kibitzer_count) << "bob left";
+    EXPECT_EQ(kAmy, chat_bubble_sender(2)) << "bob's shown line ends, amy's follows";
+    EXPECT_EQ(1, chat_bubbles_slot_count(2)) << "bob's queued line goes";
+    EXPECT_NE('\0', chat_bubble_text(4)[0]) << "amy's seat bubble stays";
+
+    dispatch(table_move(4, kMe, kAmy));
+    EXPECT_EQ(0, g_srv_table_seats[2]);
+    EXPECT_STREQ("", chat_bubble_text(4)) << "the leaver's seat bubble";
+    EXPECT_EQ(0, chat_bubbles_slot_count(2)) << "the leaver's table line";
+    EXPECT_EQ(0, g_lobby_kibitzer_count);
 }
