@@ -46,8 +46,15 @@ void net_send_movie_to_player(int player)
     send_message(net_msg_movie_end(player));
 }
 
-// CORVANE_LEAST_FORM: the rubber sheet's lines above and below are not kept yet; they read 0
-static void rubber_lines(NetScoreValues &) {}
+// The rubber sheet's lines above and below, North-South then East-West.
+static void rubber_lines(NetScoreValues &v)
+{
+    for (int side = 0; side < 2; side++) {
+        v.above[side] = g_rules_rubber_above[side];
+        v.below[0][side] = g_rules_rubber_below[0][side];
+        v.below[1][side] = g_rules_rubber_below[1][side];
+    }
+}
 
 void net_send_table_score(int player)
 {

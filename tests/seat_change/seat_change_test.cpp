@@ -706,3 +706,34 @@ TEST_F(SeatChange, JoinsAndLeavesRebuildTheKibitzersAndEndTheLeaversBubbles)
     EXPECT_EQ(0, chat_bubbles_slot_count(2)) << "the leaver's table line";
     EXPECT_EQ(0, g_lobby_kibitzer_count);
 }
+
+// A newcomer to the rubber table the user hosts gets its running score with
+// the sheet's lines. Catches: the lines above and below sent as zeros (the
+// newcomer's sheet then shows no part score and the wrong vulnerability);
+// the lines sent in the wrong order; a score sent by a client that does
+// not host the table.
+TEST_F(SeatChange, ANewcomerToARubberTableGetsTheSheetsLines)
+{
+    for (const bool hosts : {true, false}) {
+        SCOPED_TRACE(hosts ? "the user hosts" : "bob hosts");
+        const int host = hosts ? kMe : kBob;
+        table(host, 3, {kMe, host});
+        g_net_table_kind = 3;
+        g_rules_ns_total = 620;
+        g_rules_ew_total = 100;
+        g_rules_rubber_above[0] = 500; // North-South: a small slam bid and made
+        g_rules_rubber_above[1] = 100; // East-West: two undertricks
+        g_rules_rubber_below[0][0] = 120;
+        g_rules_rubber_below[0][1] = 0;
+        g_rules_rubber_below[1][0] = 40; // North-South's part score in their second game
+        g_rules_rubber_below[1][1] = 0;
+        dispatch(table_move(3, host, kAmy));
+        const std::string score =
+            std::string("\x0f\x08", 2) + player_bytes(kAmy) + "620,100,500,100,120,0,40,0" + '\0';
+        EXPECT_EQ(hosts ? 1 : 0, count_sent(sent(), score));
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+    }
+    rules_reset_rubber_score();
+    g_rules_ns_total = g_rules_ew_total = 0;
+}
