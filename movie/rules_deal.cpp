@@ -7,6 +7,7 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
+#include "tourney/res_field_rules.h"
 #include "tourney/res_state.h"
 
 int g_rules_force_score;
@@ -24,7 +25,7 @@ int deal_board_number(int position)
 
 int rules_imps(int difference)
 {
-    if (g_deal_bam_scoring == 1)
+    if (g_deal_bam_scoring == 1 || match_is_board_a_match())
         return difference > 0 ? 2 : difference == 0 ? 1 : 0;
     return rules_imp_scale(difference);
 }

@@ -15,6 +15,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/rules_deal.h"
 #include "tourney/res_state.h"
+#include "tourney/trn_records.h"
 
 namespace {
 
@@ -141,6 +142,24 @@ TEST_F(DealRules, ImpsAndBoardAMatch)
     EXPECT_EQ(rules_imps(10), 2);
     EXPECT_EQ(rules_imps(0), 1);
     EXPECT_EQ(rules_imps(-10), 0);
+    g_deal_bam_scoring = 0;
+
+    // The user's tournament decides too: a team match scored board-a-match
+    // (kind 2, scoring 1), not a pairs event scored by matchpoints (kind 1,
+    // scoring 1) nor a team match scored by IMPs.
+    TourneyRecord tourney = {};
+    const struct {
+        int kind, scoring, imps_of_95;
+    } events[] = {{2, 1, 2}, {1, 1, 3}, {2, 0, 3}};
+    for (const auto &e : events) {
+        SCOPED_TRACE(testing::Message() << "kind " << e.kind << ", scoring " << e.scoring);
+        tourney.kind = e.kind;
+        tourney.scoring = e.scoring;
+        g_srv_current_tourney = &tourney;
+        EXPECT_EQ(rules_imps(95), e.imps_of_95);
+        EXPECT_EQ(rules_imps(0), e.imps_of_95 == 2 ? 1 : 0);
+    }
+    g_srv_current_tourney = nullptr;
 }
 
 // Catches: a dealer or vulnerability wrong for any board of the cycle, the
