@@ -24,6 +24,7 @@
 #include "core/net_wait.h"
 #include "core/rules_board.h"
 #include "core/srv_deal_record_rules.h"
+#include "core/srv_request_rules.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_predicates.h"
@@ -35,6 +36,7 @@
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
+#include "movie/rules_deal.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_lobby_actions.h"
 #include "paint/paint_suit_order.h"
@@ -249,14 +251,16 @@ void stop_robot_engine_at_auction_start()
 }
 
 // The board ends with the 13th trick of live play (a record appended to the
-// table's deal): a rubber table enters it into its rubber sheet and the
-// broadcast operator reports the result, once per deal. Both take the
-// declaring side's tricks in g_res_ns_tricks, which the play counts for
-// North-South; it is given back afterwards. A new auction arms it again.
+// table's deal): a rubber table enters it into its rubber sheet, a
+// duplicate table adds its score to the running totals and the broadcast
+// operator reports the result, once per deal. They take the declaring
+// side's tricks in g_res_ns_tricks, which the play counts for North-South;
+// it is given back afterwards. Any deal not played to its end arms it again
+// (a new deal's record may come with its whole auction at once).
 int g_srv_board_scored;
 void score_finished_board(int kind)
 {
-    if (g_deal_phase < 3) {
+    if (g_deal_phase < 3 || g_prob_trick_number < 14) {
         g_srv_board_scored = 0;
         return;
     }
@@ -267,8 +271,15 @@ void score_finished_board(int kind)
     const int ns_tricks = g_res_ns_tricks;
     if (g_res_declarer == 2 || g_res_declarer == 4)
         g_res_ns_tricks = g_prob_ew_tricks;
-    if (g_net_table_kind == 3)
+    const int kind_of_table = g_net_table_kind;
+    if (kind_of_table == 3) {
         rules_score_rubber_deal();
+    } else if (kind_of_table != 7 && kind_of_table != 8 && g_net_broadcast_operator != 1) {
+        // The duplicate score goes to the running total of the side it
+        // favours.
+        net_claim_add_score(g_res_declarer, rules_duplicate_score(), &g_rules_ns_total,
+                            &g_rules_ew_total);
+    }
     net_send_board_result();
     g_res_ns_tricks = ns_tricks;
 }

@@ -262,19 +262,24 @@ TEST_F(RequestRelays, RefusedClaimByRole)
 // the tricks left kept, the "mc|" tag missing or with the wrong count, the
 // declarer's trick count not restored after the scoring, the duplicate
 // totals not following the sign rule, a rubber or team table scored as
-// duplicate.
+// duplicate. The contract is South's 4H, North-South vulnerable: the
+// totals are its duplicate score with the final tricks.
 TEST_F(RequestRelays, AcceptedClaimRecordsAndScores)
 {
     const struct {
         const char *what;
         int kind, claimer, tricks, final_tricks;
         bool duplicate;
+        int ns_total, ew_total;
     } cases[] = {
-        {"declarer claims 5 of 9", 1, 1, 5, 8, true},
-        {"declarer claims 13: cut to 9", 1, 1, 13, 12, true},
-        {"a defender claims 6 of 9", 1, 2, 6, 6, true},
-        {"rubber table", 3, 1, 5, 8, false},
-        {"team match", 7, 1, 5, 8, false},
+        // 8 tricks: down 2 vulnerable, 100 each to the defenders.
+        {"declarer claims 5 of 9", 1, 1, 5, 8, true, 0, 200},
+        // 12 tricks: 4 x 30 + 500 for the vulnerable game + 2 x 30.
+        {"declarer claims 13: cut to 9", 1, 1, 13, 12, true, 680, 0},
+        // The defenders take 6 of the 9 left: 6 tricks, down 4 vulnerable.
+        {"a defender claims 6 of 9", 1, 2, 6, 6, true, 0, 400},
+        {"rubber table", 3, 1, 5, 8, false, 0, 0},
+        {"team match", 7, 1, 5, 8, false, 0, 0},
     };
     const std::string start = g_lin_movie_text;
     for (const auto &c : cases) {
@@ -287,6 +292,11 @@ TEST_F(RequestRelays, AcceptedClaimRecordsAndScores)
         g_rules_ns_total = g_rules_ew_total = 0;
         g_app_pause_timer_on = 0;
         seat_table(c.kind, 4);
+        g_deal_contract_tricks = 10;
+        g_res_contract_strain = 2; // hearts
+        g_res_contract_doubling = 0;
+        g_deal_vul_ns = 1;
+        g_deal_vul_ew = 0;
         dispatch(claim(player_at(c.claimer), c.tricks));
         dispatch(verdict(8, 254));
         EXPECT_EQ(4, g_net_claim_state);
@@ -301,11 +311,11 @@ TEST_F(RequestRelays, AcceptedClaimRecordsAndScores)
         EXPECT_EQ(-1, g_net_claim_seat);
         EXPECT_EQ(1, g_app_pause_timer_on);
         if (c.duplicate) {
-            // Declarer South: a score of 0 or more to North-South, a
-            // negative one to East-West.
-            const int score = g_srv_claim_score;
-            EXPECT_EQ(score >= 0 ? score : 0, g_rules_ns_total);
-            EXPECT_EQ(score < 0 ? -score : 0, g_rules_ew_total);
+            // Declarer South: a made contract to North-South, the
+            // undertricks to East-West.
+            EXPECT_EQ(c.ns_total - c.ew_total, g_srv_claim_score);
+            EXPECT_EQ(c.ns_total, g_rules_ns_total);
+            EXPECT_EQ(c.ew_total, g_rules_ew_total);
         } else {
             EXPECT_EQ(12345, g_srv_claim_score) << "no duplicate score";
             EXPECT_EQ(0, g_rules_ns_total);
@@ -427,3 +437,92 @@ TEST_F(RequestRelays, TeachingHostUndoCutsAtTheLastAction)
 }
 
 } // namespace
+
+namespace {
+
+// A deal in which each seat holds one whole suit: South spades, West
+// hearts, North diamonds, East clubs ("md" lists South, West, North, East).
+const char *const kOneSuitEach = "SAKQJT98765432,HAKQJT98765432,DAKQJT98765432,CAKQJT98765432";
+const char kSuitOf[5] = {0, 'S', 'H', 'D', 'C'}; // by seat 1 South .. 4 East
+
+// The cards of a whole play of the one-suit deal with the given trumps
+// (a suit letter, 'N' notrump) and opening leader: each seat plays its
+// highest card left; a trick is the leader's unless another seat holds the
+// trumps, whose holder then wins it and leads the next.
+std::vector<std::string> one_suit_play(char trumps, int leader)
+{
+    static const char ranks[] = "AKQJT98765432";
+    std::vector<std::string> cards;
+    for (int trick = 0; trick < 13; trick++) {
+        int winner = leader;
+        for (int i = 0; i < 4; i++) {
+            const int seat = (leader - 1 + i) % 4 + 1;
+            cards.push_back(std::string(1, kSuitOf[seat]) + ranks[trick]);
+            if (kSuitOf[seat] == trumps && kSuitOf[leader] != trumps)
+                winner = seat;
+        }
+        leader = winner;
+    }
+    return cards;
+}
+
+} // namespace
+
+// The last trick of a board at an online duplicate table, reached by the
+// server's record. Catches: the board's score not added to the running
+// totals (the score panel still shows the totals from before the board);
+// a score credited to the wrong side, or a negative one added as it is;
+// the board scored again when the record is appended to after it; a rubber
+// or team table scored as duplicate. Each side declares, vulnerable and not.
+TEST_F(RequestRelays, TheLastTrickAddsTheBoardToTheRunningScore)
+{
+    const struct {
+        const char *what;
+        int kind, dealer;
+        const char *vulnerability, *auction; // sv, the calls from the dealer
+        char trumps;
+        int leader, ns_total, ew_total;
+    } cases[] = {
+        // 7S by South, all 13 tricks, North-South vulnerable: 7 x 30 +
+        // 500 for the game + 1500 for the grand slam.
+        {"South makes 7S vulnerable", 1, 1, "n", "mb|7S|mb|p|mb|p|mb|p|", 'S', 2, 2210, 0},
+        // 7H by West, not vulnerable: 210 + 300 + 1000.
+        {"West makes 7H", 1, 2, "n", "mb|7H|mb|p|mb|p|mb|p|", 'H', 3, 0, 1510},
+        // 7C by South: East's clubs take every trick; 13 down vulnerable.
+        {"South goes 13 down in 7C", 1, 1, "b", "mb|7C|mb|p|mb|p|mb|p|", 'C', 2, 0, 1300},
+        // 7D by East: North's diamonds ruff all; 13 down undoubled, not
+        // vulnerable: 13 x 50.
+        {"East goes 13 down in 7D", 1, 4, "n", "mb|7D|mb|p|mb|p|mb|p|", 'D', 1, 650, 0},
+        // The rubber sheet: 210 below the line, the grand slam's 1000 and
+        // South's five trump honours' 150 above.
+        {"a rubber table", 3, 1, "o", "mb|7S|mb|p|mb|p|mb|p|", 'S', 2, 1360, 0},
+        {"a team match", 7, 1, "o", "mb|7S|mb|p|mb|p|mb|p|", 'S', 2, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        seat_table(c.kind, 1);
+        g_rules_ns_total = g_rules_ew_total = 0;
+        rules_reset_rubber_score();
+        const std::vector<std::string> cards = one_suit_play(c.trumps, c.leader);
+        std::string record = "pn|sam,wes,nora,eli|st||md|" + std::to_string(c.dealer) + kOneSuitEach +
+                             "|sv|" + c.vulnerability + "|" + c.auction;
+        dispatch("||" + record);
+        std::string play;
+        for (size_t i = 0; i < 48; i++)
+            play += "pc|" + cards[i] + "|";
+        dispatch("|" + play);
+        EXPECT_EQ(0, g_rules_ns_total + g_rules_ew_total) << "scored before the last trick";
+        for (size_t i = 48; i < 52; i++)
+            dispatch("|pc|" + cards[i] + "|");
+        ASSERT_EQ(14, g_prob_trick_number) << "the last trick not played";
+        if (c.kind == 3)
+            EXPECT_EQ(210, g_rules_rubber_below[0][0]);
+        EXPECT_EQ(c.ns_total, g_rules_ns_total);
+        EXPECT_EQ(c.ew_total, g_rules_ew_total);
+        dispatch("|an|well played|");
+        EXPECT_EQ(c.ns_total, g_rules_ns_total) << "scored twice";
+        EXPECT_EQ(c.ew_total, g_rules_ew_total) << "scored twice";
+    }
+    rules_reset_rubber_score();
+    g_rules_ns_total = g_rules_ew_total = 0;
+}
