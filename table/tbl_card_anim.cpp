@@ -40,6 +40,8 @@
 int g_tbl_anim_card_play;
 int g_tbl_anim_prepaint;
 
+void (*g_tbl_board_played)();
+
 namespace {
 
 // The horizontal step of the last slide: a sweep's target is kept this far
@@ -227,6 +229,10 @@ void host_trick_complete()
 {
     tbl_format_trick_caption();
     DBG_WRITE(0, "PLAY", "Trick caption: %s", g_tbl_trick_caption);
+    // A replay of the table's record is scored by the record's own step.
+    const bool online_deal = g_net_online == 1 && g_srv_deal_state == 4333 && g_lobby_view == -4;
+    if (g_prob_trick_number == 13 && online_deal && g_tbl_replay_mode != 2 && g_tbl_board_played)
+        g_tbl_board_played();
 }
 
 // The last trick is in: a deal file played through, or an online deal shown

@@ -23,3 +23,7 @@ void tbl_slide_card(int kind);
 void tbl_finish_problem_deal();
 // Installs the slides and the trick caption as the play steps' host.
 void tbl_card_anim_install();
+// The end of an online board whose 13th trick was played at this table
+// (the user's card, or dummy's, ends it): the session's scorer, installed
+// by the program's start. Null: nothing is scored.
+extern void (*g_tbl_board_played)();

@@ -6,6 +6,8 @@
 
 #include "core/app/app_main.h"
 #include "core/app/app_tables.h"
+#include "core/app/srv_chain.h"
+#include "table/tbl_card_anim.h"
 
 #include <cctype>
 #include <cstdio>
@@ -640,6 +642,7 @@ int app_run(HINSTANCE instance, const char *command_line, int show)
     cfg_load_countries();
     lobby_install_table_effects();
     trn_install_record_effects();
+    g_tbl_board_played = srv_score_board_end;
     srand((unsigned)app_clock_seconds());
 
     int code = 0;

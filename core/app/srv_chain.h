@@ -18,6 +18,9 @@ SrvStep srv_seat_change(SrvFrame &f);
 SrvStep srv_table_options(SrvFrame &f);
 // MSG_NEW_DEAL (type 6).
 SrvStep srv_new_deal(SrvFrame &f);
+// The end of a board played to its 13th trick at the user's online table,
+// scored once per deal (the play steps call it for a card played here).
+void srv_score_board_end();
 // The table's deal record: appended (999), replaced (1000) or completed
 // after pieces (1001).
 SrvStep srv_deal_record(SrvFrame &f);

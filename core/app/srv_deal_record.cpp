@@ -250,38 +250,10 @@ void stop_robot_engine_at_auction_start()
         Sleep(5);
 }
 
-// The board ends with the 13th trick of live play (a record appended to the
-// table's deal): a rubber table enters it into its rubber sheet, a
-// duplicate table adds its score to the running totals and the broadcast
-// operator reports the result, once per deal. They take the declaring
-// side's tricks in g_res_ns_tricks, which the play counts for North-South;
-// it is given back afterwards. Any deal not played to its end arms it again
-// (a new deal's record may come with its whole auction at once).
-int g_srv_board_scored;
 void score_finished_board(int kind)
 {
-    if (g_deal_phase < 3 || g_prob_trick_number < 14) {
-        g_srv_board_scored = 0;
-        return;
-    }
-    if (g_srv_board_scored || kind != SRV_KIND_MOVIE_APPEND || g_lobby_view != -4 || g_net_online != 1 ||
-        g_deal_contract_tricks < 7 || g_prob_trick_number != 14 || !valid_seat(g_res_declarer))
-        return;
-    g_srv_board_scored = 1;
-    const int ns_tricks = g_res_ns_tricks;
-    if (g_res_declarer == 2 || g_res_declarer == 4)
-        g_res_ns_tricks = g_prob_ew_tricks;
-    const int kind_of_table = g_net_table_kind;
-    if (kind_of_table == 3) {
-        rules_score_rubber_deal();
-    } else if (kind_of_table != 7 && kind_of_table != 8 && g_net_broadcast_operator != 1) {
-        // The duplicate score goes to the running total of the side it
-        // favours.
-        net_claim_add_score(g_res_declarer, rules_duplicate_score(), &g_rules_ns_total,
-                            &g_rules_ew_total);
-    }
-    net_send_board_result();
-    g_res_ns_tricks = ns_tricks;
+    if (kind == SRV_KIND_MOVIE_APPEND)
+        srv_score_board_end();
 }
 
 // Step 4: runs the record again and brings the table up to date.
@@ -600,6 +572,44 @@ SrvStep complete_long_record()
 }
 
 } // namespace
+
+// The board ends with the 13th trick of live play, whether the server's
+// record brought the last card or the user played it: a rubber table enters
+// it into its rubber sheet, a duplicate table adds its score to the running
+// totals and the broadcast operator reports the result, once per deal. They
+// take the declaring side's tricks in g_res_ns_tricks, which the play counts
+// for North-South; it is given back afterwards. Any deal not played to its
+// end arms it again (a new deal's record may come with its whole auction at
+// once).
+int g_srv_board_scored;
+void srv_score_board_end()
+{
+    const bool board_over =
+        g_prob_trick_number == 14 || (g_prob_trick_number == 13 && g_prob_trick_position == 5);
+    if (g_deal_phase < 3 || !board_over) {
+        g_srv_board_scored = 0;
+        return;
+    }
+    if (g_srv_board_scored || g_lobby_view != -4 || g_net_online != 1 || g_deal_contract_tricks < 7 ||
+        !valid_seat(g_res_declarer))
+        return;
+    g_srv_board_scored = 1;
+    const int ns_tricks = g_res_ns_tricks;
+    if (g_res_declarer == 2 || g_res_declarer == 4)
+        g_res_ns_tricks = g_prob_ew_tricks;
+    const int kind_of_table = g_net_table_kind;
+    if (kind_of_table == 3) {
+        rules_score_rubber_deal();
+    } else if (kind_of_table != 7 && kind_of_table != 8 && g_net_broadcast_operator != 1) {
+        // The duplicate score goes to the running total of the side it
+        // favours.
+        net_claim_add_score(g_res_declarer, rules_duplicate_score(), &g_rules_ns_total,
+                            &g_rules_ew_total);
+    }
+    net_send_board_result();
+    g_res_ns_tricks = ns_tricks;
+    tbl_request_repaint(0);
+}
 
 SrvStep srv_deal_record(SrvFrame &f)
 {

@@ -101,6 +101,45 @@ testing::AssertionResult fits_the_screen(HWND main)
     return testing::AssertionSuccess();
 }
 
+// The ink of the running score: the black pixels of the rows of the score
+// panel, the first box of its own colour (neither white nor the felt) in
+// the left edge's column below the board box, from the left edge to x 250.
+// -1 when there is no such box.
+int score_panel_ink(const TestPixels &shot)
+{
+    const int x = 8, height = shot.height() < 400 ? shot.height() : 400;
+    std::vector<std::pair<int, int>> runs; // first row, length
+    std::vector<COLORREF> colours;
+    for (int y = 0; y < height;) {
+        const COLORREF c = shot.at(x, y);
+        int end = y;
+        while (end < height && shot.at(x, end) == c)
+            end++;
+        runs.push_back({y, end - y});
+        colours.push_back(c);
+        y = end;
+    }
+    // The felt: the colour of the longest run; the board box: white.
+    size_t felt = 0;
+    for (size_t i = 0; i < runs.size(); i++)
+        if (runs[i].second > runs[felt].second)
+            felt = i;
+    bool past_box = false;
+    for (size_t i = 0; i < runs.size(); i++) {
+        if (colours[i] == RGB(255, 255, 255))
+            past_box = true;
+        if (!past_box || colours[i] == colours[felt] || colours[i] == RGB(255, 255, 255) ||
+            runs[i].second < 15)
+            continue;
+        int ink = 0;
+        for (int y = runs[i].first; y < runs[i].first + runs[i].second; y++)
+            for (int px = 0; px < 250 && px < shot.width(); px++)
+                ink += shot.at(px, y) == RGB(0, 0, 0);
+        return ink;
+    }
+    return -1;
+}
+
 } // namespace
 
 // The user logs in by typing into the LOGIN dialog, takes the free South
@@ -247,6 +286,128 @@ TEST(OnlineJourney, LoseTheLinkMidBoardAndComeBackToTheSeat)
         << "the bidding box is not offered to South after the break";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("back_in_the_seat"));
+    EXPECT_TRUE(fits_the_screen(user.main()));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// The user plays a whole board with the mouse: 1S over East's 1H, a pass
+// of West's 4H, then every card of the user's hand clicked where the table
+// shows it (his forced cards too: the default profile does not play them
+// by itself). After the last trick the table stops for a moment on it and
+// on the hand's end, and then, with no click, tells the server it is ready
+// for the next board ({8, 255}); the server's result line for the board
+// follows. Catches: a card click that does not send the card drawn there
+// (07 02 suit + 1 rank + 1); the table waiting for a click after the last
+// trick, so that the next board never comes; the board's score not added to
+// the running score when the user's own card ends the board (the score
+// panel keeps "They: 0"; the screenshots show the last trick and the
+// result).
+TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
+{
+    int ns_tricks = 0;
+    const std::vector<Step> steps = play_steps(kBoard1, kBoard1Play, 1, 2, &ns_tricks);
+    ASSERT_EQ(52u, steps.size()) << "the fixed play breaks a rule";
+    ASSERT_EQ(3, ns_tricks); // East makes ten tricks in hearts
+
+    UserJourney user("online_play");
+    ASSERT_TRUE(user.installed());
+    const int port = user.use_loopback_service();
+    const std::string go = fresh_go_file("online_play.go");
+
+    std::string script = "listen " + std::to_string(port) + "\n" + login_and_seat('1', 'B');
+    script += "send " + t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + t("|mb|p|") + " " +
+              t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n";
+    script += "expect " + std::string(kCall1S) + " 60000\n";
+    script += "send " + t("|mb|1S|") + " " + t("|mb|4H|") + " " + t("|mb|p|") + " " + t("|mb|p|") + " " +
+              probe('D') + "\n";
+    script += "expect " + std::string(kCallPass) + " 60000\nsend " + t("|mb|p|") + "\n";
+    script += play_script(steps, 0, steps.size());
+    // The last card is in: no click comes, and the client says it is ready.
+    script += "send " + probe('Z') + "\n" + expect_answer('Z') + "expect 08ff00 60000\n";
+    // The board's result as the server reports it: 4H by East made, the
+    // players South, West, North, East; then the summary of table 0.
+    script += "send 0f28" + t("4HE=,alice,erin,bob,dave,") + "00 0f282c" + t("0") + "00 " + probe('R') +
+              "\n" + expect_answer('R') + "wait_file online_play.go 60000\nclose\n";
+    WireServer server("online_play");
+    ASSERT_TRUE(server.start(script, 280));
+
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    POINT seat = {};
+    ASSERT_TRUE(
+        UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000))
+        << "no free seat shown";
+    ASSERT_TRUE(user.click(user.main(), seat));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the deal not handled";
+
+    // 1S over 1H: level 1, then spades, the lowest strain offered.
+    BiddingBoxCells box;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 7; }, 20000))
+        << "the bidding box does not offer levels 1 to 7";
+    ASSERT_TRUE(press(user, box.levels[0]));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 2; }, 5000))
+        << "spades and notrump not offered at level 1 over 1H";
+    ASSERT_TRUE(press(user, box.strains.front()));
+    ASSERT_TRUE(pump_until([&] { return sent_hex(server, kCall1S); }, 20000)) << "1S not sent";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !(box = shown_bidding_box(user)).pass.empty(); }, 20000))
+        << "the bidding box does not open again after 4H";
+    ASSERT_TRUE(press(user, box.pass[0]));
+    ASSERT_TRUE(pump_until([&] { return sent_hex(server, kCallPass); }, 20000)) << "the pass not sent";
+
+    // The play: each of the user's cards clicked where the table shows it.
+    std::vector<Card> held = shown_order(kBoard1[0], 2);
+    int ink_before = -1;
+    int own = 0;
+    for (size_t i = 0; i < steps.size(); i++) {
+        if (steps[i].seat != 1)
+            continue;
+        const char id = (char)('a' + own++);
+        ASSERT_TRUE(pump_until([&] { return echoed(server, id); }, 30000))
+            << "the cards before the user's " << text_of(steps[i].card) << " not handled";
+        const std::string hex = card_message(steps[i].card);
+        bool played = false;
+        for (int attempt = 0; attempt < 3 && !played; attempt++) {
+            std::vector<int> xs;
+            int y = 0;
+            UserJourney::wait_until([&] { return !(xs = hand_row(user.shot(), (int)held.size(), &y)).empty(); },
+                                    10000);
+            size_t k = 0;
+            while (k < held.size() && !(held[k] == steps[i].card))
+                k++;
+            ASSERT_FALSE(xs.empty()) << "the user's " << held.size() << " cards are not shown";
+            ASSERT_LT(k, held.size());
+            const int strip = xs.size() > 1 ? xs[1] - xs[0] : 20;
+            ASSERT_TRUE(user.click(user.main(), {xs[k] + strip / 2, y}));
+            played = pump_until([&] { return sent_hex(server, hex); }, 5000);
+        }
+        ASSERT_TRUE(played) << "clicks on " << text_of(steps[i].card) << " did not play it";
+        take_out(&held, steps[i].card);
+        if (i == 27) { // trick 7: West, North and East have played
+            user.wait_settled(2000);
+            EXPECT_TRUE(user.save("play"));
+            ink_before = score_panel_ink(user.shot());
+        }
+    }
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 30000)) << "the last trick not handled";
+    user.wait_settled(1000);
+    EXPECT_TRUE(user.save("last_trick"));
+    // East's 4H made, nobody vulnerable: "They: 420" where "They: 0" stood,
+    // two digits more of ink.
+    ASSERT_GT(ink_before, 0) << "no score panel during the play";
+    int ink_after = -1;
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] { return (ink_after = score_panel_ink(user.shot())) > ink_before + 20; }, 10000))
+        << "the running score did not change after the board: ink " << ink_before << " then " << ink_after;
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "08ff00"); }, 30000))
+        << "the table waits for a click after the last trick: the ready message not sent";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'R'); }, 30000)) << "the board's result not handled";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("result"));
     EXPECT_TRUE(fits_the_screen(user.main()));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
