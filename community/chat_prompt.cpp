@@ -116,7 +116,7 @@ int control_width(HWND dialog, int id)
 
 // Size and place of the chat dialog: as wide as the main window less 100,
 // at its remembered place or, when that is off the screen, near the main
-// window's bottom left.
+// window's bottom left; the line field grows up to the buttons.
 void place_chat_dialog(HWND dialog)
 {
     RECT main = {0, 0, MINIMISED_MAIN_WIDTH, g_tbl_window_height};
@@ -141,8 +141,11 @@ void place_chat_dialog(HWND dialog)
     RECT client;
     GetClientRect(dialog, &client);
     const int button = control_width(dialog, IDOK);
-    move_control(dialog, CHAT_ID_LINE, 10, client.right - 20 - 10);
-    move_control(dialog, IDOK, client.right - 15 - 2 * button, 0);
+    // The line field ends 5 pixels before the Chat button: stretched over
+    // the buttons it would take their clicks.
+    const int chat_left = client.right - 15 - 2 * button;
+    move_control(dialog, CHAT_ID_LINE, 10, chat_left - 5 - 10);
+    move_control(dialog, IDOK, chat_left, 0);
     move_control(dialog, IDCANCEL, client.right - 10 - button, 0);
 }
 
@@ -394,7 +397,10 @@ void open_chat_dialog()
             EndDialog(g_chat_dialog, IDCANCEL);
             g_chat_dialog = nullptr;
         }
-        g_chat_dialog = CreateDialogParamA(GetModuleHandleA(nullptr), "CHAT", nullptr, chat_input_dlgproc, 0);
+        // Owned by the main window: a click on the table must not bury
+        // the box the user is typing in behind the maximised table.
+        g_chat_dialog =
+            CreateDialogParamA(GetModuleHandleA(nullptr), "CHAT", g_tbl_main_window, chat_input_dlgproc, 0);
         if (!g_chat_dialog)
             return;
     }

@@ -91,6 +91,16 @@ bool point_on_table(HWND window, int x, int y)
     client.bottom -= g_tbl_toolbar_height;
     if (!(x >= client.left && x < client.right && y >= client.top && y < client.bottom))
         return false;
+    // One of the program's own windows over the table (the modeless CHAT
+    // dialog, a box): the pointer is on that window, and the capture kept
+    // for hovering would take its clicks.
+    POINT screen = {x, y};
+    ClientToScreen(window, &screen);
+    const HWND over = GetAncestor(WindowFromPoint(screen), GA_ROOT);
+    DWORD over_process = 0;
+    if (over && over != window && GetWindowThreadProcessId(over, &over_process) &&
+        over_process == GetCurrentProcessId())
+        return false;
     // Over a system control on the window (a list's scroll bar) the pointer
     // is on that control: the capture kept for hovering would take its
     // clicks. The program's own pop-ups over the table pass their moves on

@@ -263,3 +263,25 @@ TEST_F(ChatPrompt, KeyTypedByAKibitzerChoosesTheKibitzers)
 }
 
 } // namespace
+
+// The dialog is stretched to the main window's width: the line field grows
+// to the right and the buttons move to the right edge. Catches: the line
+// field laid over the Chat and Cancel buttons (a click on Chat then lands in
+// the field and nothing is sent), or a button moved outside the dialog.
+TEST_F(ChatPrompt, TheStretchedLineLeavesTheButtonsFree)
+{
+    open_chat(-40112);
+    RECT client = {}, line = {}, chat = {}, cancel = {};
+    GetClientRect(g_chat_dialog, &client);
+    GetWindowRect(GetDlgItem(g_chat_dialog, CHAT_ID_LINE), &line);
+    GetWindowRect(GetDlgItem(g_chat_dialog, IDOK), &chat);
+    GetWindowRect(GetDlgItem(g_chat_dialog, IDCANCEL), &cancel);
+    for (RECT *r : {&line, &chat, &cancel})
+        MapWindowPoints(nullptr, g_chat_dialog, reinterpret_cast<POINT *>(r), 2);
+    EXPECT_EQ(10, line.left);
+    EXPECT_LT(line.right, chat.left) << "the line field covers the Chat button";
+    EXPECT_GT(line.right - line.left, (client.right - client.left) / 2) << "the line field is not stretched";
+    EXPECT_LT(chat.right, cancel.left);
+    EXPECT_LE(cancel.right, client.right);
+    EXPECT_EQ(client.right - 10, cancel.right);
+}

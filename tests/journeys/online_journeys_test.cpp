@@ -412,3 +412,174 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
+
+namespace {
+
+// The program's CHAT dialog (caption "Chat"), waited for up to ms.
+HWND chat_dialog_of(const UserJourney &user, DWORD ms)
+{
+    return user.wait_window("#32770", "Chat", ms);
+}
+
+// Chooses the recipient whose text is `want` as a user does: a click on the
+// "Chat to:" box's arrow drops its list, the arrow keys walk it, Enter takes the
+// item. False when the list has no such item.
+testing::AssertionResult choose_recipient(UserJourney &user, HWND dialog, const std::string &want)
+{
+    HWND box = GetDlgItem(dialog, 1206);
+    const int count = (int)SendMessageA(box, CB_GETCOUNT, 0, 0);
+    // The box's arrow at its right end drops the list (its left part is the
+    // field a name is typed into).
+    RECT r = {};
+    GetClientRect(box, &r);
+    testing::AssertionResult ok = user.click(box, {r.right - GetSystemMetrics(SM_CXVSCROLL) / 2 - 1, r.bottom / 2});
+    if (!ok)
+        return ok;
+    if (!UserJourney::wait_until([&] { return SendMessageA(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000))
+        return testing::AssertionFailure() << "the recipient list did not drop";
+    ok = user.key(VK_HOME);
+    if (!ok)
+        return ok;
+    std::string seen;
+    for (int i = 0; i < count; i++) {
+        if (i > 0 && !(ok = user.key(VK_DOWN)))
+            return ok;
+        // The box's field shows the item the keys reached (WM_GETTEXT: the
+        // box is the program's, in another process).
+        char text[64] = "";
+        UserJourney::wait_until([&] { return (int)SendMessageA(box, CB_GETCURSEL, 0, 0) == i; }, 3000);
+        SendMessageA(box, WM_GETTEXT, sizeof text, (LPARAM)text);
+        if (want == text)
+            return user.key(VK_RETURN);
+        seen += std::string(text) + "; ";
+    }
+    user.key(VK_ESCAPE);
+    return testing::AssertionFailure() << "no recipient \"" << want << "\" among " << seen;
+}
+
+// Opens the CHAT dialog with a typed key at the table, types the rest of
+// the line, chooses the recipient (none: the table, first in the list) and
+// presses the dialog's Chat button.
+testing::AssertionResult say(UserJourney &user, const std::string &line, const std::string &recipient)
+{
+    testing::AssertionResult ok = user.key((WORD)VkKeyScanA(line[0]) & 0xff);
+    if (!ok)
+        return ok;
+    HWND dialog = chat_dialog_of(user, 10000);
+    if (!dialog)
+        return testing::AssertionFailure() << "a typed key opened no CHAT dialog";
+    char start[8] = "";
+    UserJourney::wait_until([&] { return GetDlgItemTextA(dialog, 1066, start, sizeof start) > 0; }, 3000);
+    if (std::string(start) != line.substr(0, 1))
+        return testing::AssertionFailure() << "the line starts \"" << start << "\", not with the typed key";
+    if (!(ok = user.type(line.substr(1))))
+        return ok;
+    // The keys reach the dialog through the program's queue.
+    char typed[200] = "";
+    UserJourney::wait_until([&] {
+        GetDlgItemTextA(dialog, 1066, typed, sizeof typed);
+        return line == typed;
+    }, 5000);
+    if (!recipient.empty() && !(ok = choose_recipient(user, dialog, recipient)))
+        return ok;
+    GetDlgItemTextA(dialog, 1066, typed, sizeof typed);
+    if (line != typed)
+        return testing::AssertionFailure() << "the line reads \"" << typed << "\"";
+    const std::string what = recipient.empty() ? std::string("table") : recipient;
+    user.save("chat_" + what);
+    ok = user.click_control(GetDlgItem(dialog, IDOK));
+    if (!ok)
+        return ok;
+    if (!UserJourney::wait_until([&] { return !IsWindowVisible(dialog); }, 5000)) {
+        user.save("chat_" + what + "_stays");
+        struct Seen {
+            DWORD pid;
+            std::string text;
+        } seen = {user.pid(), ""};
+        EnumWindows(
+            [](HWND w, LPARAM lp) CALLBACK -> BOOL {
+                auto *s = (Seen *)lp;
+                DWORD pid = 0;
+                GetWindowThreadProcessId(w, &pid);
+                if (pid == s->pid && IsWindowVisible(w)) {
+                    char title[200] = "", cls[64] = "";
+                    GetWindowTextA(w, title, sizeof title);
+                    GetClassNameA(w, cls, sizeof cls);
+                    RECT r = {};
+                    GetWindowRect(w, &r);
+                    s->text += std::string(cls) + " \"" + title + "\" at " + std::to_string(r.left) + "," +
+                               std::to_string(r.top) + "; ";
+                }
+                return TRUE;
+            },
+            (LPARAM)&seen);
+        return testing::AssertionFailure() << "the CHAT dialog stays after its Chat button; the program shows "
+                                           << seen.text << " main topmost "
+                                           << ((GetWindowLongA(user.main(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
+                                           << " owner " << GetWindow(dialog, GW_OWNER) << " main " << user.main()
+                                           << " front " << GetForegroundWindow() << " dialog " << dialog
+                                           << " enabled " << IsWindowEnabled(dialog);
+    }
+    return ok;
+}
+
+} // namespace
+
+// At the table the user chats with real keys and clicks: a typed key opens
+// the CHAT dialog, the line is typed, the recipient chosen in its list and
+// the Chat button pressed: to the table, to the lobby, and to the kibitzer
+// who came to watch. Catches: a typed key that opens no dialog or loses its
+// character; the table's line sent with a prefix, the lobby's without the 31
+// frame and the user's number ("1f" number "1f" line); the kibitzers' line
+// refused ("no kibitzers") while one watches, because the kibitzer list
+// did not follow his join, or sent in the wrong form ("02" number line).
+TEST(OnlineJourney, ChatToTheTableTheLobbyAndAKibitzer)
+{
+    UserJourney user("online_chat");
+    ASSERT_TRUE(user.installed());
+    const int port = user.use_loopback_service();
+    const std::string go = fresh_go_file("online_chat.go");
+    const std::string table_line = "good luck all", lobby_line = "anyone for a game later?",
+                      kibitzer_line = "welcome, Ivy";
+
+    std::string script = "listen " + std::to_string(port) + "\n" + login_and_seat('1', 'B');
+    // Ivy leaves Fred's table and comes to watch at Bob's; Bob greets.
+    script += "send 0904" + table_number(kFred) + table_number(kIvy) + " 0903" + table_number(kBob) +
+              table_number(kIvy) + " 02" + number(kBob) + t("Good luck, partner!") + "00 " + probe('K') + "\n";
+    script += "expect " + t(table_line) + "00 120000\n";
+    script += "expect 1f" + number(kMe) + "1f" + t(lobby_line) + "00 60000\n";
+    script += "expect 02" + number(kMe) + t(kibitzer_line) + "00 60000\n";
+    script += "wait_file online_chat.go 60000\nclose\n";
+    WireServer server("online_chat");
+    ASSERT_TRUE(server.start(script, 200));
+
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    POINT seat = {};
+    ASSERT_TRUE(
+        UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000))
+        << "no free seat shown";
+    ASSERT_TRUE(user.click(user.main(), seat));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'K'); }, 30000)) << "Ivy's join not handled";
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("table"));
+
+    ASSERT_TRUE(say(user, table_line, ""));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, t(table_line) + "00"); }, 20000))
+        << "the table's line not sent";
+    ASSERT_TRUE(say(user, lobby_line, "Lobby"));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "1f" + number(kMe) + "1f" + t(lobby_line) + "00"); },
+                           20000))
+        << "the lobby's line not sent";
+    ASSERT_TRUE(say(user, kibitzer_line, "Kibitzers"));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "02" + number(kMe) + t(kibitzer_line) + "00"); },
+                           20000))
+        << "the kibitzers' line not sent (a box instead?)";
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("after"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}

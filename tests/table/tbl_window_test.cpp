@@ -1022,6 +1022,42 @@ TEST_F(TblWindow, LeavingClearsHoverAndReleasesCapture)
     g_tbl_bidbox_open = 0;
 }
 
+// One of the program's own windows over the table (the modeless CHAT
+// dialog stands over the lower pane). Catches: the table taking the
+// capture while the pointer is over that window, so that every click meant
+// for the dialog (its Chat button, its recipient list) goes to the table
+// instead; the capture not taken again once the window has gone.
+TEST_F(TblWindow, AWindowOverTheTableKeepsItsClicks)
+{
+    ScreenLock screen_lock;
+    SetCursorPos(1270, 1015);
+    HWND w = create();
+    ASSERT_NE(nullptr, w);
+    ShowWindow(w, SW_SHOWNORMAL);
+    UpdateWindow(w);
+    lin_reset_deal_state(1);
+    tbl_reset_bidding_box();
+    tbl_layout_bidding_box(300, 200, 30, 20);
+    const TblRect &pass = g_tbl_bidbox_pass_rect;
+    POINT at = {(pass.left + pass.right) / 2, (pass.top + pass.bottom) / 2};
+    POINT screen = at;
+    ClientToScreen(w, &screen);
+    HWND box = CreateWindowExA(0, "BUTTON", "Chat", WS_POPUP | WS_VISIBLE | WS_BORDER, screen.x - 60,
+                               screen.y - 20, 120, 40, w, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, box);
+    SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    ASSERT_EQ(box, WindowFromPoint(screen)) << "the box does not stand over the cell";
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    EXPECT_NE(w, GetCapture()) << "the table took the clicks meant for the box over it";
+    EXPECT_NE(1, g_tbl_bidbox_pressed) << "a cell under the box lit";
+    DestroyWindow(box);
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(w, GetCapture());
+    EXPECT_EQ(1, g_tbl_bidbox_pressed);
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
+    g_tbl_bidbox_open = 0;
+}
+
 // The explanation edit: only online at a table during a running deal, not
 // at a kind 5 table; 40 characters at most; '|' is sent as a blank and the
 // edit goes with the commit.
