@@ -110,6 +110,13 @@ extern char g_srv_operator_extra_text[SRV_EXTRA_TEXT_SIZE];
 extern TourneyRecord *g_srv_current_tourney; // the event whose page the user entered
 // The lecturer of the running lecture (lobby view 4), "" none.
 extern char g_srv_lecture_host[SRV_NAME_SIZE];
+// The lecture's other texts: the lecturer's displayed name, the title and
+// the text; and the number of other players in its audience.
+enum { SRV_LECTURE_TEXT_SIZE = 200 };
+extern char g_srv_lecture_name[SRV_LECTURE_TEXT_SIZE];
+extern char g_srv_lecture_title[SRV_LECTURE_TEXT_SIZE];
+extern char g_srv_lecture_text[SRV_LECTURE_TEXT_SIZE];
+extern int g_srv_lecture_audience;
 // 1 while the server lets the host's client play the robot seats of its
 // table (15,'v',14,2 sets it, 15,'v',14,3 clears it).
 extern int g_robot_local_play;

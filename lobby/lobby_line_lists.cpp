@@ -13,8 +13,25 @@ char g_srv_second_list[LOBBY_LINE_LIST_MAX][LOBBY_LINE_SIZE];
 int g_lobby_line_list_count;
 int g_lobby_second_list_order[LOBBY_LINE_LIST_MAX];
 int g_lobby_line_list_sort;
+char g_srv_broadcast_lines[LOBBY_LINE_LIST_MAX][LOBBY_LINE_SIZE];
+int g_srv_broadcast_line_count;
 
 namespace {
+
+// Appends the line (cut to 99 characters) unless the list is full; its
+// index, or -1.
+int append_line(char (*lines)[LOBBY_LINE_SIZE], int *count, const char *text, int length)
+{
+    const int n = *count < 0 ? 0 : *count;
+    if (n >= LOBBY_LINE_LIST_MAX)
+        return -1;
+    int k = 0;
+    for (; k < length && k < LOBBY_LINE_SIZE - 1 && text[k]; k++)
+        lines[n][k] = text[k];
+    lines[n][k] = 0;
+    *count = n + 1;
+    return n;
+}
 
 int take_line(char (*lines)[LOBBY_LINE_SIZE], int *order, int *count, const char *text,
               int length)
@@ -25,15 +42,10 @@ int take_line(char (*lines)[LOBBY_LINE_SIZE], int *order, int *count, const char
         *count = 0;
         return 0;
     }
-    const int n = *count < 0 ? 0 : *count;
-    if (n >= LOBBY_LINE_LIST_MAX)
+    const int n = append_line(lines, count, text, length);
+    if (n < 0)
         return 0;
-    int k = 0;
-    for (; k < length && k < LOBBY_LINE_SIZE - 1 && text[k]; k++)
-        lines[n][k] = text[k];
-    lines[n][k] = 0;
     order[n] = n;
-    *count = n + 1;
     return 1;
 }
 
@@ -135,6 +147,13 @@ int lobby_second_list_take(const char *text, int length)
 {
     return take_line(g_srv_second_list, g_lobby_second_list_order, &g_lobby_line_list_count,
                      text, length);
+}
+
+int lobby_broadcast_list_take(const char *text, int length)
+{
+    if (!text || length <= 0 || text[0] == '|')
+        return 0;
+    return append_line(g_srv_broadcast_lines, &g_srv_broadcast_line_count, text, length) >= 0;
 }
 
 void lobby_sort_article_list(int column)

@@ -21,12 +21,21 @@ extern int g_lobby_line_list_count;
 extern int g_lobby_second_list_order[LOBBY_LINE_LIST_MAX];
 extern int g_lobby_line_list_sort;
 
+// The broadcast archive: the lines of past broadcast matches, shown after
+// the live channels in view 3. Never reordered.
+extern char g_srv_broadcast_lines[LOBBY_LINE_LIST_MAX][LOBBY_LINE_SIZE];
+extern int g_srv_broadcast_line_count;
+
 // One line from the server (length bytes at most, up to a NUL; cut to 99
 // characters). A text beginning with '|' empties the list; any other line
 // is appended and takes the next place in the display order. A full list
 // drops the line. 1 when a line was added.
 int lobby_first_list_take(const char *text, int length);
 int lobby_second_list_take(const char *text, int length);
+// One line of the broadcast archive: appended (cut to 99 characters) unless
+// the list is full; a text beginning with '|' adds nothing and keeps the
+// list. 1 when a line was added.
+int lobby_broadcast_list_take(const char *text, int length);
 
 // Rebuilds the article list's display order by a column: 0 (or any value
 // outside 1..3) the title, the text before the first '|'; 1 the text after

@@ -12,11 +12,14 @@
 #include "core/app_platform.h"
 #include "core/app_globals.h"
 #include "core/lang_table.h"
+#include "paint/paint_balloon.h"
 #include "paint/paint_dc.h"
 #include "paint/paint_fonts.h"
 #include "core/srv_state.h"
+#include "community/chat_services.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_filters.h"
+#include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_list_model.h"
 #include "lobby/lobby_menu_rows.h"
@@ -24,6 +27,7 @@
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_records.h"
+#include "lobby/lobby_server_rows.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tourney_list.h"
 #include "lobby/lobby_tourney_rules.h"
@@ -114,9 +118,6 @@ int draw_marker(HDC dc, const char *name, int x, int y)
 } // namespace
 
 namespace {
-
-// CORVANE_LEAST_FORM: the lecture page, the server lists of views 3, 9, 10 and 17 and the chat bubble draw nothing yet
-void paint_other_lists(HDC, const LobbyListState &) {}
 
 struct Pane {
     int left, top, right, last_right, row_height;
@@ -637,6 +638,36 @@ void draw_menu_column(HDC dc, const char *text, int left, int top, int right, in
     DrawTextA(dc, text, -1, &t, flags);
 }
 
+// The hint of a list row: one line in a TOOLTIP rounded rectangle from 21
+// pixels above the row's top to 1 above it, 12 pixels wider than its text,
+// from x `left`, or (left below 0) ending at `right_end`; reported to the
+// table window. Not drawn while a hover delay runs.
+void draw_row_hint(HDC dc, const char *hint, int left, int right_end, int row_top)
+{
+    if (!hint || !hint[0] || g_lobby_hover_tip_pending || g_tbl_hover_table_pending ||
+        g_tbl_hover_player_pending)
+        return;
+    const int saved = SaveDC(dc);
+    SelectObject(dc, g_tbl_font_text);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, hint, (int)strlen(hint), &size);
+    const int width = size.cx + 12;
+    if (left < 0)
+        left = right_end - width;
+    if (left < 0)
+        left = 0;
+    const int tip_top = row_top - 21, tip_bottom = row_top - 1;
+    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
+    SelectObject(dc, g_cfg_pen_border);
+    RoundRect(dc, left, tip_top, left + width, tip_bottom, 8, 8);
+    SetBkMode(dc, TRANSPARENT);
+    RECT t{left, tip_top, left + width, tip_bottom};
+    DrawTextA(dc, hint, -1, &t, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    RestoreDC(dc, saved);
+    tbl_show_tooltip_window(left, tip_top, width, tip_bottom - tip_top);
+    tbl_set_hover_box(left, tip_top, left + width, tip_bottom, hint, nullptr, nullptr, nullptr);
+}
+
 // The rows of "Play Bridge!" (view 14) and "Explore Bridge!" (view 15),
 // each in its area colour (or the mouse colours), with the hint of the
 // hovered or pressed row drawn last.
@@ -727,39 +758,338 @@ void paint_menu_rows(HDC dc, const LobbyListState &s, const Pane &p, const int *
         top = bottom - 1;
     }
     RestoreDC(dc, saved);
-    if (hint_row < 0 || !hint_of.hint[0] || g_lobby_hover_tip_pending || g_tbl_hover_table_pending ||
-        g_tbl_hover_player_pending)
+    if (hint_row < 0 || !hint_of.hint[0])
         return;
-    // The hint: 12 pixels wider than its text, ending 5 pixels inside the
-    // pane, from 21 pixels above the row to 1 above it.
     char hint[200];
     resolve(hint_of.hint, 1, hint, (int)sizeof hint);
-    const int tip_saved = SaveDC(dc);
-    SelectObject(dc, g_tbl_font_text);
-    SIZE size{};
-    GetTextExtentPoint32A(dc, hint, (int)strlen(hint), &size);
-    const int width = size.cx + 12;
-    const int right = p.right - 5;
-    int left = right - width;
-    if (left < 0)
-        left = 0;
-    const int row_top = g_lobby_row_rects[hint_row].top;
-    const int tip_top = row_top - 21, tip_bottom = row_top - 1;
-    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
-    SelectObject(dc, g_cfg_pen_border);
-    RoundRect(dc, left, tip_top, left + width, tip_bottom, 8, 8);
+    draw_row_hint(dc, hint, -1, p.right - 5, g_lobby_row_rects[hint_row].top);
+}
+
+// ---- the server lists: broadcasts, double-dummy deals, rooms or clubs and
+// money rooms -------------------------------------------------------------
+
+// The facts of the rooms list (view 10): rooms, or clubs in club mode.
+LobbyRoomFacts room_facts()
+{
+    LobbyRoomFacts f;
+    f.mode = g_lobby_club_list_mode == LOBBY_CLUB_LIST_CLUBS ? 3 : 2;
+    const int list = f.mode - 2;
+    f.names = g_srv_room_names[list];
+    f.titles = g_lobby_club_titles[list];
+    f.tables = g_lobby_room_tables + list * SRV_CLUBS_PER_LIST;
+    f.people = g_lobby_room_people + list * SRV_CLUBS_PER_LIST;
+    f.is_service_club = service_club;
+    return f;
+}
+
+struct ServerListRow {
+    LobbyServerRow row;
+    TableRecord *table = nullptr;
+    MoneyRoom *money_room = nullptr;
+};
+
+int is_broadcast_list(const LobbyListState &s)
+{
+    return s.view == 3 || s.view == -4;
+}
+
+// The rows of the view from list position `first`, at most max.
+int collect_server_rows(const LobbyListState &s, int first, int max, ServerListRow *out)
+{
+    int n = 0;
+    if (first < 0)
+        first = 0;
+    if (is_broadcast_list(s)) {
+        int channels[LOBBY_CHANNELS];
+        const int listed = lobby_listed_channels(s.own_staff, channels);
+        for (int position = first; n < max; position++) {
+            if (position < listed) {
+                TableRecord *t = g_lobby_channel_tables[channels[position]];
+                const int host = t ? t->host : 0;
+                const int hidden = host > 0 && host < SRV_PLAYER_COUNT && g_srv_player_invisible[host];
+                lobby_channel_row(channels[position], hidden, &out[n].row);
+                out[n++].table = t;
+                continue;
+            }
+            const int line = position - listed;
+            if (line >= g_srv_broadcast_line_count || line >= LOBBY_LINE_LIST_MAX)
+                break;
+            lobby_broadcast_line_row(g_srv_broadcast_lines[line], LOBBY_LINE_SIZE, &out[n++].row);
+        }
+    } else if (s.view == 9) {
+        for (int position = first;
+             n < max && position < g_lobby_line_list_count && position < LOBBY_LINE_LIST_MAX;
+             position++) {
+            const int line = g_lobby_second_list_order[position];
+            if (line < 0 || line >= LOBBY_LINE_LIST_MAX)
+                continue;
+            lobby_double_dummy_row(g_srv_second_list[line], LOBBY_LINE_SIZE, &out[n++].row);
+        }
+    } else if (s.view == 10) {
+        const LobbyRoomFacts f = room_facts();
+        int rooms[LOBBY_ROW_SLOTS];
+        const int count = lobby_listed_rooms(f, first, max < LOBBY_ROW_SLOTS ? max : LOBBY_ROW_SLOTS, rooms);
+        for (int i = 0; i < count; i++)
+            lobby_room_row(f, rooms[i], &out[n++].row);
+    } else if (s.view == 17) {
+        MoneyRoom *room = g_lobby_money_rooms_first;
+        for (int skip = 0; room && skip < first; skip++)
+            room = room->next;
+        for (; room && n < max; room = room->next) {
+            lobby_money_room_row(room, &out[n].row);
+            out[n++].money_room = room;
+        }
+    }
+    return n;
+}
+
+// A column's text: its catalogue text or text, and " - " with the suffix's.
+void server_column_text(const LobbyServerColumn &c, char *out, int size)
+{
+    resolve(c.text.text, c.text.is_key, out, size);
+    if (!c.suffix_key[0])
+        return;
+    char suffix[100];
+    resolve(c.suffix_key, 1, suffix, (int)sizeof suffix);
+    const size_t used = strlen(out);
+    std::snprintf(out + used, (size_t)size - used, " - %s", suffix);
+}
+
+void server_hint_text(const LobbyServerRow &r, char *out, int size)
+{
+    out[0] = 0;
+    for (int i = 0; i < r.hint_count; i++) {
+        char part[200];
+        resolve(r.hint[i].text, r.hint[i].is_key, part, (int)sizeof part);
+        const size_t used = strlen(out);
+        std::snprintf(out + used, (size_t)size - used, "%s", part);
+    }
+}
+
+// The pointer's x in the main window's client area, -1 unknown.
+int pointer_x()
+{
+    POINT pt{};
+    if (!g_tbl_main_window || !GetCursorPos(&pt) || !ScreenToClient(g_tbl_main_window, &pt))
+        return -1;
+    return pt.x;
+}
+
+// The profile box of a hovered room or club that has a description: a
+// title bar with its title, the description, and its second text at the
+// bottom.
+void paint_room_profile(HDC dc, const LobbyListState &s, const Pane &p, int row, int k)
+{
+    const int list = g_lobby_club_list_mode == LOBBY_CLUB_LIST_CLUBS ? 1 : 0;
+    const char *description = g_lobby_club_text1[list][k];
+    if (!description || !description[0])
+        return;
+    RECT client{};
+    GetClientRect(g_tbl_main_window, &client);
+    const int bar = list_bar_shown() ? app_system_metrics(SM_CXVSCROLL) : 0;
+    int left, right;
+    if (s.classic_view) {
+        right = p.right - 5 - bar;
+        left = right - 370;
+    } else if (pointer_x() > p.right / 2) {
+        left = 5;
+        right = 390;
+    } else {
+        right = p.right - 5;
+        left = right - 385;
+    }
+    int top = 5;
+    const int large = g_tbl_maximized || g_cfg_wide_client == 1;
+    if (s.classic_view && row < 7)
+        top = large ? 295 : 205;
+    else if (!s.classic_view && !large)
+        top = 205;
+    const int bottom = top + 250;
+    const int saved = SaveDC(dc);
     SetBkMode(dc, TRANSPARENT);
-    RECT t{left, tip_top, left + width, tip_bottom};
-    DrawTextA(dc, hint, -1, &t, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
-    RestoreDC(dc, tip_saved);
-    tbl_show_tooltip_window(left, tip_top, width, tip_bottom - tip_top);
-    tbl_set_hover_box(left, tip_top, left + width, tip_bottom, hint, nullptr, nullptr, nullptr);
+    SelectObject(dc, g_cfg_pen_border);
+    lobby_select_colour(dc, LOBBY_COLOUR_PROFILE);
+    Rectangle(dc, left, top, right, bottom);
+    tbl_show_profile_window(left, top, right - left, bottom - top);
+    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
+    Rectangle(dc, left, top, right, top + 22);
+    SelectObject(dc, g_tbl_font_text);
+    const char *title = g_lobby_club_titles[list][k];
+    RECT bar_rect{left + 5, top, right - 5, top + 22};
+    DrawTextA(dc, title, (int)strnlen(title, SRV_CLUB_TITLE_SIZE), &bar_rect,
+              DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    const char *second = g_lobby_club_text2[list][k];
+    const int has_second = second && second[0];
+    SetTextColor(dc, lobby_colour_text(LOBBY_COLOUR_PROFILE));
+    RECT text{left + 5, top + 25, right - 5, bottom - (has_second ? 30 : 5)};
+    DrawTextA(dc, description, -1, &text, DT_WORDBREAK | DT_NOPREFIX);
+    if (has_second) {
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        RoundRect(dc, left + 5, bottom - 27, right - 5, bottom - 5, 8, 8);
+        SetTextColor(dc, RGB(0, 0, 0));
+        RECT r{left + 10, bottom - 27, right - 10, bottom - 5};
+        DrawTextA(dc, second, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+    RestoreDC(dc, saved);
+}
+
+// The rows of views 3, 9, 10 and 17 and of a broadcast operator's tables
+// tab, each column in the row's colour with its text, the hovered row's
+// hint, then the hovered broadcast's box or room's profile.
+int paint_server_rows(HDC dc, const LobbyListState &s, const Pane &p, const int *lefts,
+                      const int *rights, int columns)
+{
+    int height = 25;
+    HFONT font = g_tbl_font_list;
+    if (s.page_layout && g_cfg_small_list_font) {
+        height = 20;
+        font = g_tbl_font_text;
+    } else if (s.view == -4) {
+        height = 20;
+        font = p.font;
+    }
+    int max_rows = s.view == -4 ? 5 : lobby_list_visible_rows();
+    if (max_rows > LOBBY_ROW_SLOTS)
+        max_rows = LOBBY_ROW_SLOTS;
+    if (max_rows < 0)
+        max_rows = 0;
+    if (columns > LOBBY_SERVER_COLUMNS)
+        columns = LOBBY_SERVER_COLUMNS;
+    static ServerListRow rows[LOBBY_ROW_SLOTS];
+    const int count = collect_server_rows(s, g_lobby_list_top_row, max_rows, rows);
+    const int grid_bottom = s.page_layout ? lobby_user_grid_bottom() : 0;
+    LobbyListMouse m;
+    m.hover_row = g_lobby_row_hover;
+    m.pressed_row = g_lobby_row_pressed;
+    const int saved = SaveDC(dc);
+    SelectObject(dc, font);
+    SelectObject(dc, g_cfg_pen_border);
+    SetBkMode(dc, TRANSPARENT);
+    HBRUSH green = s.classic_view ? g_tbl_green_brush : g_tbl_light_green_brush;
+    g_lobby_row_count = 0;
+    int hint_row = -1;
+    int top = p.top + p.row_height - 1;
+    for (int row = 0; row < count; row++) {
+        if (s.page_layout && top > grid_bottom)
+            break;
+        const LobbyServerRow &r = rows[row].row;
+        const int bottom = top + height;
+        const LobbyColour colour = lobby_server_row_colour(m, row, r.channel > 0);
+        for (int c = 0; c < columns; c++) {
+            if (colour == LOBBY_COLOUR_NONE) {
+                SelectObject(dc, green ? green : GetStockObject(WHITE_BRUSH));
+                SetTextColor(dc, RGB(0, 0, 0));
+            } else {
+                lobby_select_colour(dc, colour);
+            }
+            Rectangle(dc, lefts[c], top, rights[c], bottom);
+            if (c == 0 && r.white_first) {
+                SelectObject(dc, GetStockObject(WHITE_BRUSH));
+                Rectangle(dc, lefts[c], top, rights[c], bottom);
+            }
+            int inset = LOBBY_SERVER_TEXT_INSET;
+            if (c == 0 && s.view == 17) {
+                draw_marker(dc, "TRANSDOLLARR", lefts[c] + 2, top + (height - 24) / 2);
+                inset = LOBBY_MONEY_MARKER_INSET;
+            }
+            char text[LOBBY_SERVER_TEXT_SIZE + 100];
+            server_column_text(r.column[c], text, (int)sizeof text);
+            if (text[0])
+                draw_menu_column(dc, text, lefts[c], top, rights[c], bottom, inset,
+                                 r.column[c].centred);
+        }
+        LobbyRect rr{p.left, top, p.last_right, s.classic_view ? bottom : bottom - 1};
+        if (s.page_layout && rr.bottom > grid_bottom)
+            rr.bottom = grid_bottom;
+        g_lobby_row_rects[row] = rr;
+        g_lobby_row_tables[row] = rows[row].table;
+        g_lobby_row_hosts[row] = rows[row].table ? rows[row].table->host : 0;
+        g_lobby_row_rooms[row] = r.room;
+        g_lobby_row_money_rooms[row] = rows[row].money_room;
+        g_lobby_row_count = row + 1;
+        if (colour == LOBBY_COLOUR_MOUSE_DOWN || colour == LOBBY_COLOUR_MOUSE_OVER)
+            hint_row = row;
+        top = bottom - 1;
+    }
+    RestoreDC(dc, saved);
+    if (hint_row < 0)
+        return g_lobby_row_count;
+    const LobbyServerRow &hovered = rows[hint_row].row;
+    if (s.view != -4) {
+        char hint[400];
+        server_hint_text(hovered, hint, (int)sizeof hint);
+        RECT client{};
+        GetClientRect(g_tbl_main_window, &client);
+        const int left =
+            s.view == 10 && !s.classic_view && pointer_x() > client.right / 2 ? 395 : 5;
+        draw_row_hint(dc, hint, left, 0, g_lobby_row_rects[hint_row].top);
+    }
+    if (s.view == 3 && hovered.channel > 0 && hint_row == g_lobby_row_hover)
+        lobby_paint_broadcast_box(dc, hovered.channel);
+    if (s.view == 10 && hovered.room >= 0 && hint_row == g_lobby_row_hover)
+        paint_room_profile(dc, s, p, hint_row, hovered.room);
+    return g_lobby_row_count;
+}
+
+// The lecture page (view 4): the lecture's lines centred in a box between
+// y 80 and 30 pixels above the lower pane, 50 pixels a line.
+void paint_lecture_page(HDC dc)
+{
+    LobbyLectureFacts f;
+    f.title = g_srv_lecture_title;
+    f.title_size = sizeof g_srv_lecture_title;
+    f.name = g_srv_lecture_name;
+    f.name_size = sizeof g_srv_lecture_name;
+    f.host = g_srv_lecture_host;
+    f.host_size = sizeof g_srv_lecture_host;
+    f.text = g_srv_lecture_text;
+    f.text_size = sizeof g_srv_lecture_text;
+    f.audience = g_srv_lecture_audience;
+    f.live = g_lobby_lecture_live;
+    LobbyLectureLine lines[LOBBY_LECTURE_LINES];
+    const int n = lobby_lecture_lines(f, lines);
+    char texts[LOBBY_LECTURE_LINES][LOBBY_LECTURE_LINE_SIZE];
+    const int saved = SaveDC(dc);
+    SelectObject(dc, g_tbl_font_chat);
+    int widest = 0;
+    for (int i = 0; i < n; i++) {
+        char format[LOBBY_LECTURE_LINE_SIZE], label[LOBBY_LECTURE_LINE_SIZE];
+        resolve(lines[i].key, 1, format, (int)sizeof format);
+        lang_format1(format, label, (int)sizeof label, lines[i].arg);
+        if (lines[i].has_tail)
+            std::snprintf(texts[i], sizeof texts[i], "%s %s", label, lines[i].tail);
+        else
+            std::snprintf(texts[i], sizeof texts[i], "%s", label);
+        SIZE size{};
+        GetTextExtentPoint32A(dc, texts[i], (int)strlen(texts[i]), &size);
+        if (size.cx > widest)
+            widest = size.cx;
+    }
+    RECT client{};
+    GetClientRect(g_tbl_main_window, &client);
+    const int area_top = 80, area_bottom = lobby_lower_pane_top() - 30;
+    const int width = widest + 50, height = 50 * n;
+    const int left = (client.right - width) / 2;
+    const int first_line = area_top + (area_bottom - area_top - height) / 2 + 25;
+    const int box_top = first_line - 25;
+    SelectObject(dc, g_cfg_brush_auction ? g_cfg_brush_auction : GetStockObject(WHITE_BRUSH));
+    SelectObject(dc, g_cfg_pen_border_wide);
+    Rectangle(dc, left, box_top, left + width, box_top + height);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, g_cfg_fg_auction);
+    for (int i = 0; i < n; i++) {
+        RECT r{left, box_top + 50 * i, left + width, box_top + 50 * (i + 1)};
+        DrawTextA(dc, texts[i], -1, &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    }
+    RestoreDC(dc, saved);
+    SelectObject(dc, g_cfg_pen_border);
+    SelectObject(dc, g_tbl_font_list);
 }
 
 // The text page: the list has no rows to show.
 void paint_text_page(HDC dc, const LobbyListState &s, int page_layout)
 {
-    const char *keys[2] = {};
+    const char *keys[3] = {};
     int gap = 20;
     if (s.view == 1) {
         int tables = s.current_room >= 0 && s.current_room < LOBBY_ROOM_CODES
@@ -775,6 +1105,11 @@ void paint_text_page(HDC dc, const LobbyListState &s, int page_layout)
         keys[0] = "AE302";
         keys[1] = "AE303";
         gap = 40;
+    } else if (s.view == 3) {
+        keys[0] = "AE300";
+        keys[1] = "AG322";
+        keys[2] = "AE301";
+        gap = 15;
     } else if (s.view == 7) {
         keys[0] = "AE304";
     } else if (s.view == 12) {
@@ -983,18 +1318,16 @@ void paint_tourney_card(HDC dc, int texts_bottom, int page_layout)
 
 } // namespace
 
-void lobby_paint_list(HDC dc, int, int page_layout)
+namespace {
+
+// The pane's pieces in their order; the chat bubble comes after them.
+void paint_pieces(HDC dc, const LobbyListState &s, int page_layout)
 {
-    if (!dc || g_srv_initial_load)
-        return;
-    if (lobby_page_layout_active())
-        page_layout = 1;
-    g_lobby_cell_index = -1;
-    LobbyListState s = list_state(page_layout);
     const int v = s.view;
+    if (v == 4)
+        paint_lecture_page(dc);
     if (v == 4 || v > 17) {
         g_lobby_bubble_anchor_x = g_lobby_bubble_anchor_y = -1;
-        paint_other_lists(dc, s);
         return;
     }
     int saved = SaveDC(dc);
@@ -1021,7 +1354,6 @@ void lobby_paint_list(HDC dc, int, int page_layout)
     if (v == 11 && !s.tourney_running && g_srv_current_tourney) {
         const int texts_bottom = paint_tourney_page_text(dc, s, page_layout);
         paint_tourney_card(dc, texts_bottom, page_layout);
-        paint_other_lists(dc, s);
         RestoreDC(dc, saved);
         return;
     }
@@ -1030,6 +1362,7 @@ void lobby_paint_list(HDC dc, int, int page_layout)
     Pane p = header_pane(s, page_layout);
     SelectObject(dc, p.font);
     int lefts[LOBBY_HEADER_COLUMNS], rights[LOBBY_HEADER_COLUMNS];
+    const int operator_list = v == -4 && g_lobby_table_tab == LOBBY_TAB_TABLES && s.broadcast_operator;
     if (h.count > 0) {
         paint_header(dc, s, h, p, lefts, rights);
         if (v == 12 || (v == -4 && g_lobby_table_tab == LOBBY_TAB_TOURNEYS)) {
@@ -1043,8 +1376,29 @@ void lobby_paint_list(HDC dc, int, int page_layout)
                 paint_text_page(dc, s, page_layout);
         } else if ((v == 14 || v == 15) && (s.classic_view || !lobby_current_page_exists())) {
             paint_menu_rows(dc, s, p, lefts, rights, h.count);
+        } else if (v == 3 || v == 9 || v == 10 || v == 17 || operator_list) {
+            const int rows = paint_server_rows(dc, s, p, lefts, rights, h.count);
+            if (!rows && v == 3)
+                paint_text_page(dc, s, page_layout);
         }
     }
-    paint_other_lists(dc, s);
     RestoreDC(dc, saved);
+}
+
+} // namespace
+
+void lobby_paint_list(HDC dc, int, int page_layout)
+{
+    if (!dc || g_srv_initial_load)
+        return;
+    if (lobby_page_layout_active())
+        page_layout = 1;
+    g_lobby_cell_index = -1;
+    const LobbyListState s = list_state(page_layout);
+    paint_pieces(dc, s, page_layout);
+    // The lobby's chat bubble last; at a table only while the table list
+    // does not fill the pane.
+    const int table_list = s.view == -4 && g_lobby_table_tab == LOBBY_TAB_TABLES;
+    if (chat_bubble_text(0)[0] && !table_list)
+        paint_seat_balloon(dc, -2);
 }

@@ -15,12 +15,14 @@
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_row_click.h"
+#include "lobby/lobby_server_rows.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_hit.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "table/tbl_state.h"
 #include "table/tbl_toolbar.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_requests.h"
@@ -158,7 +160,22 @@ void table_row(int row, int pressed_seat, int x, int y)
     }
 }
 
-void play_row(int position)
+// CORVANE_LEAST_FORM: the staff's second operator table of a team match and the leave-for-broadcast flag are not built: staff watch like everyone, and at a table the leave goes out without the flag
+void watch_broadcast(int channel)
+{
+    if (channel < 1 || channel > LOBBY_CHANNELS || !g_lobby_channel_tables[channel])
+        return;
+    if (g_lobby_view == -4) {
+        static const char leave[3] = {9, 4, 0};
+        net_send(g_net_connection, leave, 3, 0);
+    }
+    net_join_table(g_lobby_channel_tables[channel]->host, 0);
+    g_srv_broadcast_segment = channel;
+    if (g_lobby_channel_state[channel] == 'C')
+        g_tbl_closed_room = 1;
+}
+
+void play_row(int row, int position)
 {
     const LobbyPlayRow r = lobby_play_row(position, g_lobby_service_club_count);
     int entered = 0;
@@ -170,7 +187,7 @@ void play_row(int position)
         break;
     case LOBBY_PLAY_CLUB: {
         g_lobby_club_list_mode = 3;
-        const int club = at_row(g_lobby_row_rooms, position);
+        const int club = at_row(g_lobby_row_rooms, row);
         if (club < 0)
             return;
         enter_room(100 + club);
@@ -270,7 +287,7 @@ void lobby_on_row_click(int x, int y)
         return;
     }
     if (view == 14) {
-        play_row(position);
+        play_row(row, position);
         return;
     }
     if (view == 15) {
@@ -287,7 +304,7 @@ void lobby_on_row_click(int x, int y)
         if (entry >= 0)
             send_entry(10, entry, -2);
     } else if (view == 10) {
-        const int k = at_row(g_lobby_row_rooms, position);
+        const int k = at_row(g_lobby_row_rooms, row);
         if (k < 0)
             return;
         const int code = (g_lobby_club_list_mode - 2) * 100 + k;
@@ -308,9 +325,12 @@ void lobby_on_row_click(int x, int y)
         return;
     } else if (view == 3 || (tables_tab && g_net_broadcast_operator == 1)) {
         const int n = position - g_lobby_broadcast_table_count;
-        if (n >= 0)
-            send_entry(11, n, -3);
-        // Live broadcast rows (n below 0) are not acted on yet.
+        if (n < 0) {
+            watch_broadcast(lobby_live_channel_from_top(-n));
+            tbl_request_repaint(1);
+            return;
+        }
+        send_entry(11, n, -3);
     } else if (view == 9) {
         const int entry = position >= 0 && position < LOBBY_LINE_LIST_MAX
                               ? g_lobby_second_list_order[position]

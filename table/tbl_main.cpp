@@ -71,6 +71,7 @@ HWND g_tbl_annotation_window;
 int g_tbl_auction_empty;
 
 HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_brush, g_tbl_sky_blue_brush;
+HBRUSH g_tbl_light_green_brush;
 HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
     g_tbl_bmp_star_trans;
 
@@ -174,6 +175,7 @@ static void create_window_resources()
     g_tbl_red_brush = s_tbl_brushes[1];
     g_tbl_blue_brush = s_tbl_brushes[2];
     g_tbl_green_brush = s_tbl_brushes[3];
+    g_tbl_light_green_brush = s_tbl_brushes[4];
     g_tbl_light_grey_brush = s_tbl_brushes[8];
     g_tbl_sky_blue_brush = s_tbl_brushes[5];
     cfg_create_border_pen();
@@ -192,6 +194,7 @@ static void delete_window_resources()
     for (HBRUSH &b : s_tbl_brushes)
         gdi_delete(b);
     g_tbl_red_brush = g_tbl_blue_brush = g_tbl_green_brush = g_tbl_light_grey_brush = nullptr;
+    g_tbl_light_green_brush = nullptr;
     g_tbl_sky_blue_brush = nullptr;
     gdi_delete(s_tbl_pen_grey);
     for (int i = 0; i < TBL_MARKERS; i++) {

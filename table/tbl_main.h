@@ -60,6 +60,7 @@ extern int g_tbl_auction_empty, g_tbl_last_bid_level;
 
 // Brushes, pens and pictures made with the window (deleted by its destroy).
 extern HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_brush;
+extern HBRUSH g_tbl_light_green_brush; // RGB(153, 204, 102)
 extern HBRUSH g_tbl_sky_blue_brush; // RGB(51, 153, 204): a pressed and hovered arrow
 extern HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
     g_tbl_bmp_star_trans;

@@ -18,6 +18,7 @@
 #include "core/srv_state.h"
 #include "core/srv_pictures.h"
 #include "lobby/lobby_clubs.h"
+#include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_services.h"
@@ -92,10 +93,12 @@ int *const k_zero[] = {
     &g_srv_claim_accepted,
     &g_srv_deal_running,
     &g_srv_first_list_count,
+    &g_srv_broadcast_line_count,
     &g_srv_dispatch_deferred,
     &g_srv_dispatch_hold,
     &g_srv_initial_load,
     &g_srv_invisible_shown_count,
+    &g_srv_lecture_audience,
     &g_srv_max_player,
     &g_srv_message_source,
     &g_srv_table_scoring_on,
@@ -150,6 +153,10 @@ void reset_values()
         g_net_wait_override,
         g_srv_news_url,
         g_srv_operator_extra_text,
+        g_srv_lecture_host,
+        g_srv_lecture_name,
+        g_srv_lecture_title,
+        g_srv_lecture_text,
     };
     for (char *text : texts)
         text[0] = 0;

@@ -1,4 +1,4 @@
-// The handlers of the two server line-list messages (core/app/srv_line_lists.cpp).
+// The handlers of the server's line-list messages and the lecture's (core/app/srv_line_lists.cpp).
 #pragma once
 
 #include "core/srv_dispatch.h"
@@ -7,3 +7,7 @@
 SrvStep srv_first_list_lines(SrvFrame &f);
 // MSG_SECOND_LIST_LINES (type 23): one line of the second list.
 SrvStep srv_second_list_lines(SrvFrame &f);
+// MSG_TABLE_INFO (type 11): a line of the broadcast archive.
+SrvStep srv_table_info(SrvFrame &f);
+// MSG_TEXT_BLOCK (type 20): the lecture's texts and audience.
+SrvStep srv_text_block(SrvFrame &f);

@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "community/chat_services.h"
+#include "community/plr_lists.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_clubs.h"
+#include "lobby/lobby_line_lists.h"
+#include "lobby/lobby_money.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
@@ -235,6 +240,224 @@ TEST_F(LobbyCellPaint, NarrowCellShrinksTheBoxes)
     EXPECT_EQ(box(0, 3), g_cfg_bg_reserved_no);
     EXPECT_EQ(GetPixel(dc, east.right - 2, (east.top + east.bottom) / 2), g_cfg_bg_reserved_no);
     EXPECT_NE(GetPixel(dc, east.right + 2, (east.top + east.bottom) / 2), g_cfg_bg_reserved_no);
+}
+
+
+// The server lists (views 3, 9, 10, 17), the lecture page and the lobby's
+// chat bubble on the same memory bitmap.
+class LobbyServerListPaint : public LobbyListPaint {
+protected:
+    HBRUSH green = nullptr, light_green = nullptr;
+    TableRecord channel_tables[3]{};
+    void SetUp() override
+    {
+        LobbyListPaint::SetUp();
+        g_lobby_table_order.clear();
+        green = CreateSolidBrush(RGB(64, 255, 64));
+        light_green = CreateSolidBrush(RGB(153, 204, 102));
+        g_tbl_green_brush = green;
+        g_tbl_light_green_brush = light_green;
+        g_lobby_row_hover = g_lobby_row_pressed = -1;
+    }
+    void TearDown() override
+    {
+        for (int c = 0; c <= LOBBY_CHANNELS; c++) {
+            g_lobby_channel_tables[c] = nullptr;
+            g_lobby_channel_shown[c] = 0;
+            g_lobby_channel_titles[c][0] = 0;
+        }
+        g_srv_broadcast_line_count = g_lobby_line_list_count = 0;
+        g_lobby_money_rooms_first = nullptr;
+        chat_empty_bubble_slot(0);
+        g_tbl_green_brush = g_tbl_light_green_brush = nullptr;
+        DeleteObject(green);
+        DeleteObject(light_green);
+        LobbyListPaint::TearDown();
+    }
+    // Pixels of colour c in a rectangle.
+    int count(COLORREF c, int left, int top, int right, int bottom)
+    {
+        int n = 0;
+        for (int y = top; y < bottom; y++)
+            for (int x = left; x < right; x++)
+                n += GetPixel(dc, x, y) == c;
+        return n;
+    }
+    void paint_view(int view)
+    {
+        g_lobby_view = view;
+        paint();
+    }
+};
+
+// Catches: double-dummy rows not painted in their display order or not
+// recorded, rows painted in another colour item than LIST_ITEM, a hovered
+// row not MOUSE_OVER, its hint not drawn above it in the TOOLTIP colour, a
+// level column painted for a level character outside '1'..'5', and the
+// list not starting at its top row.
+TEST_F(LobbyServerListPaint, DoubleDummyRows)
+{
+    lobby_second_list_take("Deal A|North|11|9", 17);  // no level word
+    lobby_second_list_take("Deal B|South|12|1", 17);  // "Intermediate"
+    g_lobby_second_list_order[0] = 1;
+    g_lobby_second_list_order[1] = 0;
+    paint_view(9);
+    ASSERT_EQ(2, g_lobby_row_count);
+    const LobbyRect &r0 = g_lobby_row_rects[0], &r1 = g_lobby_row_rects[1];
+    EXPECT_EQ(r0.bottom, r1.top) << "rows overlap by one pixel; the record ends one above";
+    EXPECT_EQ(g_cfg_bg_list_item, GetPixel(dc, 3, r0.top + 3));
+    // The level column (after 45 + 27 + 10 percent of the pane) holds text
+    // only in row 0.
+    const int right = r0.right, level_left = right * 82 / 100 + 3;
+    EXPECT_GT(count(g_cfg_fg_list_item, level_left, r0.top + 1, right - 2, r0.bottom - 1), 5);
+    EXPECT_EQ(0, count(g_cfg_fg_list_item, level_left, r1.top + 1, right - 2, r1.bottom - 1));
+
+    g_lobby_row_hover = 1;
+    paint_view(9);
+    EXPECT_EQ(g_cfg_bg_mouse_over, GetPixel(dc, 3, g_lobby_row_rects[1].top + 3));
+    EXPECT_EQ(g_cfg_bg_list_item, GetPixel(dc, 3, g_lobby_row_rects[0].top + 3));
+    EXPECT_GT(count(g_cfg_bg_tooltip, 5, g_lobby_row_rects[1].top - 19, 60,
+                    g_lobby_row_rects[1].top - 3), 20)
+        << "the hint above the hovered row";
+
+    g_lobby_row_hover = -1;
+    g_lobby_list_top_row = 1;
+    paint_view(9);
+    EXPECT_EQ(1, g_lobby_row_count);
+    g_lobby_list_top_row = 0;
+}
+
+// Catches: live channels not listed before the archive's lines, a channel
+// row not on the green brush of the layout (light green outside the classic
+// view), an untitled channel's first column not on white, an archive line
+// not LIST_ITEM, and the channel's table not recorded for its row (the
+// broadcast archive rows record none).
+TEST_F(LobbyServerListPaint, BroadcastRows)
+{
+    for (int i : {0, 1}) {
+        channel_tables[i] = TableRecord{};
+        channel_tables[i].host = 5 + i;
+        channel_tables[i].people = 3;
+    }
+    g_lobby_channel_tables[2] = &channel_tables[0];
+    g_lobby_channel_shown[2] = 1;
+    strcpy(g_lobby_channel_titles[2], "Final");
+    g_lobby_channel_tables[7] = &channel_tables[1];
+    g_lobby_channel_shown[7] = 1; // no title
+    lobby_broadcast_list_take("Old match|Seg 1|A v B", 21);
+    paint_view(3);
+    ASSERT_EQ(3, g_lobby_row_count);
+    const COLORREF light = RGB(153, 204, 102);
+    const int c1 = g_lobby_row_rects[0].right * 60 / 100 + 2; // the second column
+    EXPECT_EQ(light, GetPixel(dc, 3, g_lobby_row_rects[0].top + 3));
+    EXPECT_EQ(light, GetPixel(dc, c1, g_lobby_row_rects[0].top + 3));
+    EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, 3, g_lobby_row_rects[1].top + 3));
+    EXPECT_EQ(light, GetPixel(dc, c1, g_lobby_row_rects[1].top + 3));
+    EXPECT_EQ(g_cfg_bg_list_item, GetPixel(dc, 3, g_lobby_row_rects[2].top + 3));
+    EXPECT_EQ(&channel_tables[0], g_lobby_row_tables[0]);
+    EXPECT_EQ(&channel_tables[1], g_lobby_row_tables[1]);
+    EXPECT_EQ(5, g_lobby_row_hosts[0]);
+    EXPECT_EQ(nullptr, g_lobby_row_tables[2]);
+
+    g_cfg_classic_view = 1;
+    paint_view(3);
+    EXPECT_EQ(RGB(64, 255, 64), GetPixel(dc, 3, g_lobby_row_rects[0].top + 3));
+    g_cfg_classic_view = 0;
+}
+
+// Catches: the clubs list showing the service's own clubs or untitled
+// entries, and a row recording another club than the one it shows (the
+// click enters the recorded club), also when the list is scrolled.
+TEST_F(LobbyServerListPaint, ClubRowsRecordTheirClub)
+{
+    const int old_mode = g_lobby_club_list_mode;
+    g_lobby_club_list_mode = LOBBY_CLUB_LIST_CLUBS;
+    for (int k : {0, 2, 3, 6}) {
+        snprintf(g_srv_room_names[1][k], SRV_CLUB_NAME_SIZE, "club%d", k);
+        snprintf(g_lobby_club_titles[1][k], SRV_CLUB_TITLE_SIZE, "Club %d", k);
+    }
+    strcpy(g_srv_room_names[1][2], "VRX~own"); // the service's own club
+    paint_view(10);
+    ASSERT_EQ(3, g_lobby_row_count);
+    EXPECT_EQ(0, g_lobby_row_rooms[0]);
+    EXPECT_EQ(3, g_lobby_row_rooms[1]);
+    EXPECT_EQ(6, g_lobby_row_rooms[2]);
+    EXPECT_EQ(g_cfg_bg_list_item, GetPixel(dc, 3, g_lobby_row_rects[0].top + 3));
+    g_lobby_list_top_row = 1;
+    paint_view(10);
+    ASSERT_EQ(2, g_lobby_row_count);
+    EXPECT_EQ(3, g_lobby_row_rooms[0]);
+    g_lobby_list_top_row = 0;
+    for (int k : {0, 2, 3, 6})
+        g_srv_room_names[1][k][0] = g_lobby_club_titles[1][k][0] = 0;
+    g_lobby_club_list_mode = old_mode;
+}
+
+// Catches: the money rooms list not skipping the rooms above its top row,
+// and a row recording another room than the one it shows.
+TEST_F(LobbyServerListPaint, MoneyRoomRows)
+{
+    MoneyRoom rooms[3]{};
+    for (int i = 0; i < 3; i++) {
+        rooms[i].code = 220 + i;
+        snprintf(rooms[i].name, sizeof rooms[i].name, "Room %d", i);
+        rooms[i].next = i < 2 ? &rooms[i + 1] : nullptr;
+    }
+    g_lobby_money_rooms_first = &rooms[0];
+    paint_view(17);
+    ASSERT_EQ(3, g_lobby_row_count);
+    EXPECT_EQ(&rooms[2], g_lobby_row_money_rooms[2]);
+    EXPECT_EQ(g_cfg_bg_list_item, GetPixel(dc, g_lobby_row_rects[0].right * 54 / 100 + 2, g_lobby_row_rects[0].top + 3));
+    g_lobby_list_top_row = 1;
+    paint_view(17);
+    ASSERT_EQ(2, g_lobby_row_count);
+    EXPECT_EQ(&rooms[1], g_lobby_row_money_rooms[0]);
+    g_lobby_list_top_row = 0;
+}
+
+// Catches: the lecture page not drawn, and "AG305" drawn while the
+// lecturer is away or left out while he is there: the box is 50 pixels a
+// line, four lines without him and five with him.
+TEST_F(LobbyServerListPaint, LecturePageGrowsWhileTheLecturerIsThere)
+{
+    strcpy(g_srv_lecture_title, "Squeezes");
+    auto box_height = [&] {
+        RECT all{0, 0, 800, 551};
+        FillRect(dc, &all, (HBRUSH)GetStockObject(BLACK_BRUSH));
+        paint_view(4);
+        int rows = 0;
+        for (int y = 0; y < 551; y++)
+            rows += count(g_cfg_bg_auction, 0, y, 800, y + 1) > 10;
+        return rows;
+    };
+    g_lobby_lecture_live = 0;
+    const int without = box_height();
+    g_lobby_lecture_live = 1;
+    const int with = box_height();
+    g_lobby_lecture_live = 0;
+    g_srv_lecture_title[0] = 0;
+    EXPECT_NEAR(200, without, 4);
+    EXPECT_EQ(50, with - without);
+    EXPECT_EQ(-1, g_lobby_bubble_anchor_x);
+}
+
+// Catches: the lobby's chat bubble not drawn over the server lists, and
+// drawn at a table over the table list, which covers it there.
+TEST_F(LobbyServerListPaint, LobbyChatBubble)
+{
+    chat_show_bubble(0, "hello all", 2, 0, 0, -1);
+    ASSERT_STRNE("", chat_bubble_text(0));
+    g_lobby_bubble_rects[0] = {0, -1, 0, -2};
+    paint_view(9);
+    const LobbyRect b = g_lobby_bubble_rects[0];
+    EXPECT_GT(b.bottom, b.top) << "the bubble recorded";
+    EXPECT_GT(b.right, b.left);
+
+    g_lobby_bubble_rects[0] = {0, -1, 0, -2};
+    g_lobby_table_tab = LOBBY_TAB_TABLES;
+    paint_view(-4);
+    g_lobby_table_tab = LOBBY_TAB_CLOSED;
+    EXPECT_EQ(-1, g_lobby_bubble_rects[0].top) << "not over the table list";
 }
 
 } // namespace
