@@ -320,8 +320,9 @@ TEST(LobbyServerRows, LectureLines)
         EXPECT_STREQ(c.key, lines[3].key) << c.audience;
         EXPECT_STREQ(c.arg, lines[3].arg) << c.audience;
         EXPECT_EQ(0, lines[3].has_tail);
-        if (c.live)
+        if (c.live) {
             EXPECT_STREQ("AG305", lines[4].key);
+        }
     }
     EXPECT_STREQ("AG300", lines[0].key);
     EXPECT_STREQ("Squeezes", lines[0].tail);

@@ -515,8 +515,9 @@ TEST_F(RequestRelays, TheLastTrickAddsTheBoardToTheRunningScore)
         for (size_t i = 48; i < 52; i++)
             dispatch("|pc|" + cards[i] + "|");
         ASSERT_EQ(14, g_prob_trick_number) << "the last trick not played";
-        if (c.kind == 3)
+        if (c.kind == 3) {
             EXPECT_EQ(210, g_rules_rubber_below[0][0]);
+        }
         EXPECT_EQ(c.ns_total, g_rules_ns_total);
         EXPECT_EQ(c.ew_total, g_rules_ew_total);
         dispatch("|an|well played|");
