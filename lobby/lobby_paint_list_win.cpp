@@ -101,20 +101,6 @@ void resolve(const char *text, int is_key, char *out, int size)
         std::snprintf(out, (size_t)size, "%s", text);
 }
 
-// A marker through its mask at (x, y), its picture's own size.
-int draw_marker(HDC dc, const char *name, int x, int y)
-{
-    HBITMAP picture, mask;
-    if (!tbl_marker_bitmaps(name, &picture, &mask))
-        return 0;
-    BITMAP info{};
-    GetObject(picture, sizeof info, &info);
-    PaintMemoryDc pic(dc, picture), msk(dc, mask);
-    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, msk.get(), 0, 0, SRCAND);
-    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, pic.get(), 0, 0, SRCPAINT);
-    return 1;
-}
-
 } // namespace
 
 namespace {
@@ -223,7 +209,7 @@ void draw_cell_markers(HDC dc, const LobbyCell &c, RECT *r)
     int height = r->bottom - r->top;
     for (int i = 0; i < n; i++) {
         int x = g_cfg_right_symbols ? r->right - 25 : r->left + 1;
-        if (draw_marker(dc, names[i], x, r->top + (height - 22) / 2)) {
+        if (lobby_draw_marker(dc, names[i], x, r->top + (height - 22) / 2)) {
             if (g_cfg_right_symbols)
                 r->right -= 25;
             else
@@ -334,7 +320,7 @@ int lobby_paint_table_cell(HDC dc, TableRecord *table, int row, int left, int to
                              : lines[i].markers & LOBBY_MARK_NO   ? "TRANSNO"
                              : lines[i].markers & LOBBY_MARK_LOCK ? "TRANSLOCK"
                                                                   : nullptr;
-        if (marker && draw_marker(dc, marker, x0 - 5, line_top + (line_bottom - line_top - 22) / 2))
+        if (marker && lobby_draw_marker(dc, marker, x0 - 5, line_top + (line_bottom - line_top - 22) / 2))
             x = x0 + 19;
         SetTextColor(dc, frame_text);
         RECT r{x, line_top, line_right, line_bottom};
@@ -989,7 +975,7 @@ int paint_server_rows(HDC dc, const LobbyListState &s, const Pane &p, const int 
             }
             int inset = LOBBY_SERVER_TEXT_INSET;
             if (c == 0 && s.view == 17) {
-                draw_marker(dc, "TRANSDOLLARR", lefts[c] + 2, top + (height - 24) / 2);
+                lobby_draw_marker(dc, "TRANSDOLLARR", lefts[c] + 2, top + (height - 24) / 2);
                 inset = LOBBY_MONEY_MARKER_INSET;
             }
             char text[LOBBY_SERVER_TEXT_SIZE + 100];
@@ -1283,7 +1269,7 @@ void paint_tourney_card(HDC dc, int texts_bottom, int page_layout)
     if (t->entry_fee[0] && std::strcmp(t->entry_fee, "0") != 0) {
         char cents[40];
         lobby_format_cents(std::atoi(t->entry_fee), cents, sizeof cents);
-        draw_marker(dc, no_flags || lobby_tourney_flag_bit4(t) ? "TRANSDOLLARB" : "TRANSDOLLARR",
+        lobby_draw_marker(dc, no_flags || lobby_tourney_flag_bit4(t) ? "TRANSDOLLARB" : "TRANSDOLLARR",
                     x + 2, y);
         const std::string fee = card_text("AC326", cents);
         RECT r{x + 30, y, x + 298, y + 25};
@@ -1291,7 +1277,7 @@ void paint_tourney_card(HDC dc, int texts_bottom, int page_layout)
         y += 26;
     }
     if (t->text31[0]) {
-        draw_marker(dc, "TRANSLOCK", x + 2, y);
+        lobby_draw_marker(dc, "TRANSLOCK", x + 2, y);
         RECT r{x + 30, y, x + 298, y + 25};
         DrawTextA(dc, t->text31, (int)strnlen(t->text31, sizeof t->text31), &r,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);

@@ -2,7 +2,9 @@
 // brushes and text colours. The brushes belong to settings/cfg_colors.cpp.
 #include "lobby/lobby_paint_util.h"
 
+#include "paint/paint_dc.h"
 #include "settings/cfg_colors.h"
+#include "table/tbl_main.h"
 
 HBRUSH lobby_colour_brush(LobbyColour colour)
 {
@@ -80,4 +82,23 @@ HBRUSH lobby_select_colour(HDC dc, LobbyColour colour)
     if (brush)
         SelectObject(dc, brush);
     return brush;
+}
+
+int lobby_draw_marker(HDC dc, const char *name, int x, int y, int width, int height, int src_y)
+{
+    HBITMAP picture, mask;
+    if (!dc || !tbl_marker_bitmaps(name, &picture, &mask))
+        return 0;
+    if (width <= 0 || height <= 0) {
+        BITMAP info{};
+        GetObject(picture, sizeof info, &info);
+        if (width <= 0)
+            width = info.bmWidth;
+        if (height <= 0)
+            height = info.bmHeight;
+    }
+    PaintMemoryDc pic(dc, picture), msk(dc, mask);
+    BitBlt(dc, x, y, width, height, msk.get(), 0, src_y, SRCAND);
+    BitBlt(dc, x, y, width, height, pic.get(), 0, src_y, SRCPAINT);
+    return 1;
 }

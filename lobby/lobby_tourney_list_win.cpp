@@ -73,19 +73,6 @@ int text_width(HDC dc, const char *text)
     return size.cx;
 }
 
-// A marker through its mask: width x height from (src_x, src_y) of the
-// picture, at (x, y). 0 when the marker is not loaded.
-int draw_marker(HDC dc, const char *name, int x, int y, int width, int height, int src_y = 0)
-{
-    HBITMAP picture, mask;
-    if (!tbl_marker_bitmaps(name, &picture, &mask))
-        return 0;
-    PaintMemoryDc pic(dc, picture), msk(dc, mask);
-    BitBlt(dc, x, y, width, height, msk.get(), 0, src_y, SRCAND);
-    BitBlt(dc, x, y, width, height, pic.get(), 0, src_y, SRCPAINT);
-    return 1;
-}
-
 void draw_line(HDC dc, const char *text, int left, int top, int right, int bottom, UINT extra = 0)
 {
     RECT r{left, top, right, bottom};
@@ -121,7 +108,7 @@ void paint_tourney_row(HDC dc, const TourneyRecord *t, int row, int top, int bot
         std::snprintf(text, sizeof text, "%.*s", (int)sizeof t->host - 1, t->host);
         const int lock = t->text31[0] != '\0';
         if (lock)
-            draw_marker(dc, "TRANSLOCK", l, top + ((bottom - top) - (small ? 18 : 24)) / 2, 25,
+            lobby_draw_marker(dc, "TRANSLOCK", l, top + ((bottom - top) - (small ? 18 : 24)) / 2, 25,
                         small ? 18 : 24);
         const int w = text_width(dc, text);
         if (w < width - (lock ? 50 : 10))
@@ -136,7 +123,7 @@ void paint_tourney_row(HDC dc, const TourneyRecord *t, int row, int top, int bot
             const int none = !t->flags[0] || std::strcmp(t->flags, "0") == 0;
             const char *marker = none || lobby_tourney_flag_bit4(t) ? "TRANSDOLLARB" : "TRANSDOLLARR";
             const int h = small ? 19 : 25;
-            draw_marker(dc, marker, lefts[1], top + ((bottom - top) - h) / 2, 25, h);
+            lobby_draw_marker(dc, marker, lefts[1], top + ((bottom - top) - h) / 2, 25, h);
             x += classic ? 27 : 19;
         }
         std::snprintf(text, sizeof text, "%.*s", (int)sizeof t->name - 1, t->name);
@@ -248,7 +235,7 @@ void lobby_paint_tourney_group_row(HDC dc, int group, int top, int left, int rig
     // The folder mark: open while the group is expanded.
     const int e = at_table || (g_lobby_view == 12 && page && g_cfg_small_list_font) ? 1 : 0;
     const int expanded = g_cfg_tourney_type_showing[group] != 0;
-    draw_marker(dc, expanded ? "TRANSOFOLD" : "TRANSCFOLD", left, top + e, 25, 25 - 7 * e, 4 * e);
+    lobby_draw_marker(dc, expanded ? "TRANSOFOLD" : "TRANSCFOLD", left, top + e, 25, 25 - 7 * e, 4 * e);
     const int text_left = left + (classic ? 33 : 25);
 
     char caption[200];
