@@ -148,6 +148,9 @@ int lobby_page_layout_active();
 void lobby_seat_box_rect(int left, int top, int right, int unused, LobbyRect *out, int position);
 int lobby_hit_seat(int cell, int seat, int x, int y);
 int lobby_format_seat_name(int seat, char *out, size_t size, HDC dc, int prompt);
+// Gives the table painters the lobby's seat wording
+// (paint/paint_lobby_hooks.h); the main window's creation calls it.
+void lobby_install_paint_hooks();
 // The lobby painters (the main window's paint calls the page painter).
 void lobby_paint_page(HDC dc);
 void lobby_paint_list(HDC dc, int list_bottom, int page_layout);

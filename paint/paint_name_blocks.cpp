@@ -18,6 +18,7 @@
 #include "movie/lin_deal_state.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_hands.h"
+#include "paint/paint_lobby_hooks.h"
 #include "paint/paint_table_text.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_countries.h"
@@ -33,6 +34,7 @@
 
 RECT g_paint_name_rects_by_seat[5];
 RECT g_paint_name_rects_drawn[5];
+PaintLobbyHooks g_paint_lobby_hooks; // filled by the lobby (paint_lobby_hooks.h)
 
 namespace {
 
@@ -96,7 +98,11 @@ char compass_letter(int seat)
     return letters[index[seat]];
 }
 
-void name_text(int seat, bool pictures, char *out, int size)
+// The block's text. An empty seat at the user's table is worded by the lobby
+// (a prompt to sit, or the name it is reserved for), which may also give the
+// block its own brush and text colour and ask for the seat's status icon:
+// true then.
+bool name_text(HDC dc, int seat, bool pictures, BlockColours &colours, char *out, int size)
 {
     PaintNameInput in;
     in.seat_name = g_app_seat_names[seat];
@@ -106,9 +112,21 @@ void name_text(int seat, bool pictures, char *out, int size)
     in.at_table = at_table();
     in.broadcast = g_net_broadcast_operator;
     // An empty seat has no player: number 0 would name the user himself.
-    if (in.at_table && !in.broadcast && g_srv_table_seats[seat] > 0)
+    const bool seated = g_srv_table_seats[seat] > 0;
+    if (in.at_table && !in.broadcast && seated)
         in.player_name = srv_player_name(g_srv_table_seats[seat]);
     paint_name_text(in, out, size);
+    const auto format = g_paint_lobby_hooks.format_seat_name;
+    if (!in.at_table || in.broadcast || seated || !format || size <= 0)
+        return false;
+    HGDIOBJ old_brush = SelectObject(dc, colours.brush);
+    const COLORREF old_text = SetTextColor(dc, colours.text);
+    const int done = format(seat, out, (size_t)size, dc, 1);
+    colours.brush = (HBRUSH)GetCurrentObject(dc, OBJ_BRUSH);
+    colours.text = GetTextColor(dc);
+    SetTextColor(dc, old_text);
+    SelectObject(dc, old_brush);
+    return done == 0;
 }
 
 bool player_away(int player) { return player > 0 && player < SRV_PLAYER_COUNT && g_srv_player_brb[player]; }
@@ -132,17 +150,25 @@ bool letter_box_blinks_off(int seat)
     return robot_at_own_table || g_prob_trick_number > 13 || (at_table() && asked);
 }
 
-// The marks before the name of a seated player at an online table: the
-// table's host, a star status, a friend or an enemy; each vertically centred
-// from x on. Returns the x after them (x when none was drawn).
-int draw_player_marks(HDC dc, int seat, const RECT &block, int x, bool pictures, bool big)
+// The marks before the name at an online table: the open seat's mark when
+// the lobby asked for it, and for a seated player the table's host, a star
+// status, a friend or an enemy; each vertically centred from x on. Returns
+// the x after them (x when none was drawn).
+int draw_player_marks(HDC dc, int seat, const RECT &block, int x, bool pictures, bool big,
+                      bool seat_icon)
 {
     if (!at_table() || g_net_broadcast_operator)
         return x;
+    const int mid = (block.top + block.bottom) / 2;
+    // The open seat's mark, asked for by the lobby's wording of an empty seat.
+    HBITMAP open, open_mask;
+    if (seat_icon && tbl_marker_bitmaps("TRANSOPEN", &open, &open_mask)) {
+        paint_card(dc, open, open_mask, x, mid - 12, 25, 25, 0, 0, 0);
+        x += g_cfg_classic_view ? 25 : 20;
+    }
     const int player = g_srv_table_seats[seat];
     if (player <= 0 || player >= SRV_PLAYER_COUNT)
         return x;
-    const int mid = (block.top + block.bottom) / 2;
     if (lobby_is_table_host(seat) && g_tbl_bmp_trainer) {
         const int height = pictures && !big ? 21 : 22;
         paint_card(dc, g_tbl_bmp_trainer, g_tbl_bmp_trainer_trans, x, mid - height / 2, 25, height, 0, 0, 0);
@@ -214,7 +240,7 @@ int operator_seat_country(int seat)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: an empty seat's status icon, the classic view's own marks, the robot's second picture while the engine waits on a request, the team flags, the movie's problem colours, the teaching table's question counts and the server's seat status icons are not drawn
+// CORVANE_LEAST_FORM: the classic view's own marks, the robot's second picture while the engine waits on a request, the team flags, the movie's problem colours, the teaching table's question counts and the server's seat status icons are not drawn
 void paint_name_block(HDC dc, int slot)
 {
     int seat = tbl_slot_to_seat(slot);
@@ -231,6 +257,8 @@ void paint_name_block(HDC dc, int slot)
     g_paint_name_rects_drawn[slot] = block;
 
     BlockColours colours = block_colours(seat);
+    char text[PAINT_NAME_SIZE];
+    const bool seat_icon = name_text(dc, seat, pictures, colours, text, sizeof text);
     mouse_colours(slot, colours);
     HGDIOBJ old_brush = SelectObject(dc, colours.brush);
     HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
@@ -259,7 +287,7 @@ void paint_name_block(HDC dc, int slot)
     SelectObject(dc, old_brush);
 
     const int marks_from = start;
-    const int marks_end = draw_player_marks(dc, seat, block, marks_from, pictures, big);
+    const int marks_end = draw_player_marks(dc, seat, block, marks_from, pictures, big, seat_icon);
     if (marks_end != marks_from)
         start = marks_end + (!pictures || big ? 3 : 0) + (pictures ? 5 : 8);
 
@@ -271,8 +299,6 @@ void paint_name_block(HDC dc, int slot)
         text_end -= pictures ? 25 : 30;
     }
 
-    char text[PAINT_NAME_SIZE];
-    name_text(seat, pictures, text, sizeof text);
     HFONT font = pictures ? g_tbl_font_list : g_tbl_font_call;
     HGDIOBJ old_font = SelectObject(dc, font ? (HGDIOBJ)font : GetStockObject(SYSTEM_FONT));
     bool away = at_table() && !g_net_broadcast_operator && player_away(g_srv_table_seats[seat]);

@@ -283,6 +283,7 @@ int tbl_create_main_window()
         }
         movie_install_window_host();
         lesson_install_window_host();
+        lobby_install_paint_hooks();
         tbl_card_anim_install();
         paint_load_card_decks();
         tbl_load_marker_bitmaps();

@@ -1,0 +1,19 @@
+// What the table painters ask of the lobby, which sits above them: the
+// lobby installs these when the main window is made
+// (lobby_install_paint_hooks). A hook not installed is skipped: the name
+// block keeps the seat's name.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+struct PaintLobbyHooks {
+    // The text of an empty seat's name block at the user's table (cut to
+    // size - 1) with its brush and text colour selected into dc; text and
+    // colours stay as they are where the lobby has nothing to say. 0 when
+    // the block should show the seat's status icon, else 1. prompt 1 words
+    // a reserved seat as a prompt.
+    int (*format_seat_name)(int seat, char *out, size_t size, HDC dc, int prompt) = nullptr;
+};
+extern PaintLobbyHooks g_paint_lobby_hooks;
