@@ -148,3 +148,15 @@ int g_net_claim_board_slot = -1;
 int g_srv_claim_final_tricks;
 int g_srv_claim_score;
 int g_net_undo_was_dummy;
+
+// CORVANE_LEAST_FORM: the table-info lines of the broadcast match list are not kept yet; every line reads empty
+const char *srv_match_list_line(int)
+{
+    return "";
+}
+
+// CORVANE_LEAST_FORM: the lesson set lines are not kept yet; every line reads empty
+const char *srv_lesson_set_line(int)
+{
+    return "";
+}

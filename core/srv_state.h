@@ -164,3 +164,10 @@ extern int g_srv_claim_score;
 extern int g_srv_table_scoring_on;
 // 1 when the user sat as the declarer's partner when an undo was asked.
 extern int g_net_undo_was_dummy;
+// The two lists of table titles the server sends line by line: the broadcast
+// match list (the table-info lines) and the lesson set list. Line index of
+// each, NUL-ended within SRV_TITLE_LINE_SIZE; "" for an index outside the
+// list or a line not received.
+enum { SRV_TITLE_LINE_SIZE = 100 };
+const char *srv_match_list_line(int index);
+const char *srv_lesson_set_line(int index);

@@ -107,6 +107,14 @@ LobbyRect paint_profile_card_place(const ProfileCardFacts &f)
     return LobbyRect{left, top, right, bottom};
 }
 
+int paint_profile_table_box(const ProfileCardFacts &f)
+{
+    const bool table_list = f.lobby_view == 1 || (f.lobby_view == -4 && f.table_kind != 100);
+    const bool no_seat = f.lobby_seat_hover < 1 && f.lobby_seat_pressed < 1;
+    const bool row = f.hovered_row >= 0 || f.pressed_row >= 0;
+    return table_list && no_seat && row && !f.menu_open && !f.money_room ? 1 : 0;
+}
+
 const char *paint_profile_level_name(const char (*names)[PROFILE_LEVEL_NAME_SIZE], int level)
 {
     if (!names || level < 0 || level >= PROFILE_LEVEL_NAMES)

@@ -55,10 +55,18 @@ struct ProfileCardFacts {
     int widget_client_width = 0;  // its client width
     int banner_shown = 0;         // the lobby's web banner is shown
     int user_grid_top = 0;        // lobby_user_grid_top
+    int table_kind = 0;           // kind of the user's table (100 partnership bidding)
+    int menu_open = 0;            // a lobby pop-up menu is open
 };
 
 // The card's rectangle, 300 pixels wide.
 LobbyRect paint_profile_card_place(const ProfileCardFacts &f);
+
+// F, whether the card of the player under the mouse gets the player's table
+// box beside it: a row of the table list (view 1, or at a table other than
+// a partnership-bidding one) is hovered or pressed, no seat of it is, no
+// pop-up menu is open and the room is no money room.
+int paint_profile_table_box(const ProfileCardFacts &f);
 
 // The name of a level from the level-name table (entries 0-6). Levels 7 and
 // 8, unknown levels and anything else outside the table give an empty text.

@@ -255,4 +255,41 @@ TEST(PaintProfileCard, DialogMessages)
     EXPECT_EQ(0, paint_profile_message(player).shown);
 }
 
+// Catches: the table box given to a card asked for from a seat of the table
+// list, from the table of a partnership-bidding practice, in a money room,
+// under an open pop-up menu or with no list row under the mouse, or refused
+// when the row itself (seat 0) is pressed.
+TEST(PaintProfileCard, TableBoxOnlyForATableListRow)
+{
+    const struct {
+        const char *name;
+        int view, kind, hovered_row, pressed_row, seat_hover, seat_pressed, menu, money;
+        int want;
+    } cases[] = {
+        {"lobby row hovered", 1, 0, 2, -1, -1, -1, 0, 0, 1},
+        {"lobby row pressed, no seat", 1, 0, -1, 0, -1, 0, 0, 0, 1},
+        {"at a table, its list row", -4, 1, 3, -1, -1, -1, 0, 0, 1},
+        {"at a bidding practice", -4, 100, 3, -1, -1, -1, 0, 0, 0},
+        {"no row under the mouse", 1, 0, -1, -1, -1, -1, 0, 0, 0},
+        {"a seat hovered", 1, 0, 2, -1, 2, -1, 0, 0, 0},
+        {"a seat pressed", 1, 0, 2, 2, 0, 3, 0, 0, 0},
+        {"pop-up menu open", 1, 0, 2, -1, -1, -1, 1, 0, 0},
+        {"money room", 1, 0, 2, -1, -1, -1, 0, 1, 0},
+        {"partnership bidding list", 7, 0, 2, -1, -1, -1, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileCardFacts f;
+        f.lobby_view = c.view;
+        f.table_kind = c.kind;
+        f.hovered_row = c.hovered_row;
+        f.pressed_row = c.pressed_row;
+        f.lobby_seat_hover = c.seat_hover;
+        f.lobby_seat_pressed = c.seat_pressed;
+        f.menu_open = c.menu;
+        f.money_room = c.money;
+        EXPECT_EQ(c.want, paint_profile_table_box(f));
+    }
+}
+
 } // namespace
