@@ -148,7 +148,12 @@ int lobby_page_layout_active();
 void lobby_seat_box_rect(int left, int top, int right, int unused, LobbyRect *out, int position);
 int lobby_hit_seat(int cell, int seat, int x, int y);
 int lobby_format_seat_name(int seat, char *out, size_t size, HDC dc, int prompt);
-// Gives the table painters the lobby's seat wording
+// The information box of the player's table (its title, options, stake and
+// description) as a rounded box of the card's size, 300 pixels left of the
+// player's profile card (left, top, right, bottom); nothing when the player
+// is at no table or the table has nothing to show.
+void lobby_paint_table_info_box(HDC dc, int player, int left, int top, int right, int bottom);
+// Gives the table painters the lobby's seat wording and table box
 // (paint/paint_lobby_hooks.h); the main window's creation calls it.
 void lobby_install_paint_hooks();
 // The lobby painters (the main window's paint calls the page painter).

@@ -1,7 +1,7 @@
 // What the table painters ask of the lobby, which sits above them: the
 // lobby installs these when the main window is made
 // (lobby_install_paint_hooks). A hook not installed is skipped: the name
-// block keeps the seat's name.
+// block keeps the seat's name, the profile card draws without the table box.
 #pragma once
 
 #include <windows.h>
@@ -15,5 +15,11 @@ struct PaintLobbyHooks {
     // the block should show the seat's status icon, else 1. prompt 1 words
     // a reserved seat as a prompt.
     int (*format_seat_name)(int seat, char *out, size_t size, HDC dc, int prompt) = nullptr;
+    // Whether the player's table has an information box to show beside the
+    // player's profile card.
+    int (*table_box_shown)(int player) = nullptr;
+    // Paints that box, the card's size, left of the card (left, top, right,
+    // bottom) by the box's width.
+    void (*paint_table_box)(HDC dc, int player, int left, int top, int right, int bottom) = nullptr;
 };
 extern PaintLobbyHooks g_paint_lobby_hooks;

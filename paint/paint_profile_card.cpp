@@ -20,6 +20,7 @@
 #include "paint/paint_cards.h"
 #include "paint/paint_profile_card_rules.h"
 #include "paint/paint_dc.h"
+#include "paint/paint_lobby_hooks.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_language.h"
@@ -141,6 +142,10 @@ ProfileCardFacts card_facts(HWND main)
     }
     f.banner_shown = g_lobby_banner_window != nullptr;
     f.user_grid_top = lobby_user_grid_top();
+    f.lobby_seat_pressed = g_lobby_row_seat_pressed;
+    f.table_kind = g_net_table_kind;
+    f.menu_open = g_lobby_menu_entry >= 0;
+    f.table_box = paint_profile_table_box(f);
     return f;
 }
 
@@ -328,12 +333,23 @@ void paint_player_profile(HDC dc, int player)
 
     SelectObject(dc, or_stock(g_cfg_brush_profile, LTGRAY_BRUSH));
     RoundRect(dc, left, top, right, bottom, 8, 8);
-    g_paint_card_rect = place;
-    const int extra = (player >= 1 && g_plr_note_by_player[player] && !g_plr_perm_dialog &&
-                       !g_trn_tourneyreg_hwnd)
+    // The player's table box beside the card, in the card's brush: the
+    // pop-up then takes in both.
+    LobbyRect shown = place;
+    const PaintLobbyHooks &lobby = g_paint_lobby_hooks;
+    if (facts.table_box && lobby.paint_table_box) {
+        lobby.paint_table_box(dc, player, left, top, right, bottom);
+        select_if(dc, g_cfg_pen_border_wide);
+        if (lobby.table_box_shown && lobby.table_box_shown(player))
+            shown.left -= PROFILE_CARD_WIDTH;
+    }
+    g_paint_card_rect = shown;
+    const int extra = (!facts.table_box && player >= 1 && g_plr_note_by_player[player] &&
+                       !g_plr_perm_dialog && !g_trn_tourneyreg_hwnd)
                           ? 95
                           : 0;
-    tbl_show_profile_window(left - 1, top, right - left + 3, bottom - top + extra);
+    tbl_show_profile_window(shown.left - 1, shown.top, shown.right - shown.left + 3,
+                            shown.bottom - shown.top + extra);
 
     ProfilePlayerFacts p;
     p.player = player;

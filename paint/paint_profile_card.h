@@ -11,7 +11,9 @@
 
 extern int g_paint_card_deferred; // 0 from a table paint's start until a card was asked for
 extern int g_paint_card_player;   // the player of the card held back
-extern LobbyRect g_paint_card_rect; // the card drawn last (top 0, bottom -1: none this paint)
+// The card drawn last, with the table box beside it when one is attached
+// (top 0, bottom -1: none this paint).
+extern LobbyRect g_paint_card_rect;
 
 // player: 1 or more a player; 0 the broadcast player of the seat under the
 // mouse; below 0 the message of the dialogs that show cards.

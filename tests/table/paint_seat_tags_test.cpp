@@ -1,8 +1,9 @@
 // The user's own table on the real "New Deal Window" under Wine, painted off
 // screen: an empty seat's name block worded by the lobby (the prompt to sit
 // with the open seat's mark, or the name the seat is kept for in the
-// reservation colours). The texts are read back as ink and compared with
-// the expected text drawn in the same font.
+// reservation colours), and the information box of a table drawn beside its
+// host's profile card. The texts are read back as ink and compared with the
+// expected text drawn in the same font.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
+#include "paint/paint_fonts.h"
 #include "paint/paint_name_blocks.h"
+#include "paint/paint_profile_card.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -31,11 +34,16 @@ namespace {
 
 // Catalogue texts of these tests, distinct from the shipped ones.
 const char k_texts[] = "AF004\tTake {1} now\n"
-                       "AF069\tKept for {1}\n";
+                       "AF069\tKept for {1}\n"
+                       "AC210\tAsk first\n"
+                       "AC199\tNo watchers\n"
+                       "AC326\tStake {1}\n";
 
 const int k_me = 7, k_zed = 21;
-// The open seat's mark's colour (tools/make_art.py).
-const COLORREF k_open = RGB(240, 240, 240);
+// The marks' colours (tools/make_art.py): the open seat, the lock, the
+// no-kibitzers sign and the coin.
+const COLORREF k_open = RGB(240, 240, 240), k_lock = RGB(90, 90, 90), k_no = RGB(120, 120, 120),
+               k_coin = RGB(40, 160, 40);
 
 bool dark(COLORREF c)
 {
@@ -217,6 +225,137 @@ TEST_F(SeatTags, ReservedSeatShowsTheNameInTheReservationColours)
     paint();
     EXPECT_EQ(expected("Kept for MARIT", g_cfg_bg_reserved_yes), name_ink());
     EXPECT_EQ(g_cfg_bg_reserved_yes, at(south.right - 8, mid));
+}
+
+class TableInfoBox : public OwnTable {
+protected:
+    void SetUp() override
+    {
+        OwnTable::SetUp();
+        paint_create_fonts();
+        ASSERT_NE(nullptr, g_tbl_font_text);
+        // The card of the table's host, asked for from its row of the
+        // lobby's table list.
+        g_lobby_view = 1;
+        g_lobby_row_hover = 0;
+        snprintf(g_cfg_table_type_names[1], sizeof g_cfg_table_type_names[1], "Main Bridge");
+        table.type = 1;
+        table.kibitzing = 0;
+        table.permission = 10;
+        table.stake = 1205;
+        snprintf(table.description, sizeof table.description, "Slow play please");
+    }
+    TestPixels pixels;
+    LobbyRect card{}; // what the card reports: itself with the box when attached
+    void draw()
+    {
+        RECT client;
+        GetClientRect(window, &client);
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom + 400);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        RECT all = {0, 0, client.right, client.bottom + 400};
+        FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
+        g_paint_card_deferred = 1;
+        paint_player_profile(dc, k_me);
+        card = g_paint_card_rect;
+        pixels = TestPixels::of_dc(dc, all);
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, screen);
+    }
+    COLORREF at(int x, int y) const { return pixels.at(x, y); }
+    Ink ink(int left, int top, int right, int bottom) const
+    {
+        return ink_of([&](int x, int y) { return at(x, y); }, left, top, right, bottom);
+    }
+    int count(COLORREF colour, int left, int top, int right, int bottom) const
+    {
+        return count_of([&](int x, int y) { return at(x, y); }, colour, left, top, right, bottom);
+    }
+};
+
+// Catches: no box beside the card of a table's host, the box not 300 pixels
+// left of the card or the card's report (and so its pop-up) not taking the
+// box in, the title bar not in the AUCTION colour, a wrong title, the
+// permission line without its full stop or lock, the no-kibitzers line
+// without its sign, the stake not written as dollars and cents beside the
+// coin, the description missing.
+TEST_F(TableInfoBox, BoxBesideTheCardTellsTheTable)
+{
+    draw();
+    ASSERT_LT(card.left, card.right);
+    ASSERT_EQ(600, card.right - card.left);
+    const int left = card.left, right = card.left + 301, top = card.top, bottom = card.bottom;
+    EXPECT_EQ(g_cfg_bg_auction, at(left + 4, top + 11));
+    EXPECT_EQ(g_cfg_bg_profile, at(left + 3, bottom - 10));
+    // The title between the bar's borders.
+    EXPECT_EQ(text_ink(g_tbl_font_text, "Main Bridge", g_cfg_bg_auction), ink(left + 5, top + 2, right - 5, top + 20));
+
+    // Two option lines of 16 pixels from 25 below the title's top.
+    const int lines = top + 2 + 25;
+    EXPECT_EQ(text_ink(g_tbl_font_text, "Ask first."), ink(left + 5, lines, right - 5, lines + 16));
+    EXPECT_GT(count(k_lock, left + 5, lines, right - 5, lines + 16), 20);
+    EXPECT_EQ(text_ink(g_tbl_font_text, "No watchers"), ink(left + 5, lines + 16, right - 5, lines + 32));
+    EXPECT_GT(count(k_no, left + 5, lines + 16, right - 5, lines + 32), 20);
+
+    // Below them the white strip of the stake, 25 high, then the description.
+    int strip = lines + 32;
+    while (strip < bottom && at(left + 7, strip) != RGB(255, 255, 255))
+        strip++;
+    int strip_end = strip;
+    while (strip_end < bottom && at(left + 7, strip_end) == RGB(255, 255, 255))
+        strip_end++;
+    ASSERT_EQ(25, strip_end - strip);
+    EXPECT_EQ(text_ink(g_tbl_font_text, "Stake $12.05"), ink(left + 5, strip, right - 5, strip_end));
+    EXPECT_GT(count(k_coin, left + 5, strip, right - 5, strip_end), 50);
+    // (The box's border below it is left out.)
+    EXPECT_EQ(text_ink(g_tbl_font_text, "Slow play please", g_cfg_bg_profile), ink(left + 5, strip_end, right - 5, bottom - 3));
+}
+
+// Catches: a description that fills its whole field without an end (the
+// server's text) read past the field, or written past the box's bottom or
+// into the card beside it.
+TEST_F(TableInfoBox, LongDescriptionStaysInsideTheBox)
+{
+    for (size_t i = 0; i < sizeof table.description; i++)
+        table.description[i] = i % 4 == 3 ? ' ' : 'W';
+    draw();
+    ASSERT_EQ(600, card.right - card.left);
+    // The text fills the box down to 5 above its bottom and keeps 5 from its
+    // sides; nothing lies between it and the border, or below the box.
+    const int left = card.left, right = card.left + 301, bottom = card.bottom;
+    EXPECT_GT(count(RGB(0, 0, 0), left + 5, bottom - 60, right - 5, bottom - 5), 100);
+    EXPECT_EQ(0, count(RGB(0, 0, 0), left + 5, bottom - 5, right - 5, bottom - 3));
+    EXPECT_EQ(0, count(RGB(0, 0, 0), right - 5, bottom - 60, right - 3, bottom - 5));
+    EXPECT_EQ(0, count(RGB(0, 0, 0), left, bottom + 2, right, bottom + 40));
+}
+
+// Catches: a box drawn for a table with nothing to tell, or for a card not
+// asked for from a table row (it would hide the lobby beside the card).
+TEST_F(TableInfoBox, NoBoxForAPlainTableOrACardFromElsewhere)
+{
+    TableRecord plain{};
+    plain.host = k_me;
+    plain.type = 1;
+    plain.room = -1;
+    plain.kibitzing = 2;
+    const struct {
+        const char *name;
+        TableRecord *table;
+        int row;
+    } cases[] = {{"plain table", &plain, 0}, {"no table row", &table, -1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_srv_player_table[k_me] = c.table;
+        g_lobby_row_hover = c.row;
+        draw();
+        ASSERT_LT(card.left, card.right);
+        EXPECT_EQ(300, card.right - card.left);
+        EXPECT_EQ(0, count(g_cfg_bg_auction, card.left - 300, card.top, card.left, card.bottom));
+    }
 }
 
 } // namespace
