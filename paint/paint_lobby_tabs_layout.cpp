@@ -10,6 +10,7 @@ constexpr int kPanelColumn = 90; // each column beside the right-hand panel
 constexpr int kPanelPicture = 150;
 // The client height the tabs are sized for in a maximised or wide window.
 constexpr int kReducedClientHeight = 519;
+constexpr int kSmallestTab = 21; // a caption's line and its border
 
 bool valid(int k)
 {
@@ -27,12 +28,19 @@ int top0(const LobbyTabsState &s)
 }
 
 // Height of one tab in the one-column layout: a quarter of the lower pane.
-// A window shorter than the board gives no room (0), never a negative height.
+// A maximised or wide window sizes them for a 519-pixel client, unless its
+// board reaches that far down (the wide layout's board ends below it): the
+// tabs would be squeezed to nothing, so the window's own lower pane sizes
+// them. A window shorter than the board gives no room (0), never a negative
+// height.
 int tab_height(const LobbyTabsState &s)
 {
-    const int client = s.maximized || s.wide ? s.toolbar_height + kReducedClientHeight
-                                             : s.client_bottom;
-    const int h = (client - s.toolbar_height - s.board_bottom) / 4;
+    const int real = (s.client_bottom - s.toolbar_height - s.board_bottom) / 4;
+    int h = real;
+    if (s.maximized || s.wide) {
+        const int reduced = (kReducedClientHeight - s.board_bottom) / 4;
+        h = reduced >= kSmallestTab || real < reduced ? reduced : real;
+    }
     return h > 0 ? h : 0;
 }
 

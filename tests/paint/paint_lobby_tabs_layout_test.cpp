@@ -95,6 +95,26 @@ TEST(PaintLobbyTabs, MaximisedSizesForA519PixelClient)
     EXPECT_EQ(380, paint_lobby_tab_rect(s, 0).top);
 }
 
+// The wide layout's board ends below 519 pixels. Catches: its tabs sized for
+// the 519-pixel client anyway, squeezed to nothing (a sliver of "Tourneys"
+// at the board's bottom and the people and tables tabs out of reach);
+// instead they share the window's lower pane.
+TEST(PaintLobbyTabs, WideLayoutBelowA519PixelBoardUsesItsLowerPane)
+{
+    LobbyTabsState s = normal();
+    s.wide = 1;
+    s.maximized = 1;
+    s.board_bottom = 540;
+    s.client_bottom = 960;
+    s.client_right = 1000;
+    const int h = (960 - s.toolbar_height - 540) / 4;
+    ASSERT_GT(h, 21);
+    const LobbyRect first = paint_lobby_tab_rect(s, 0), last = paint_lobby_tab_rect(s, 3);
+    expect_rect({919, 540, 1000, 540 + h + 1 - 5}, first);
+    EXPECT_EQ(540 + 4 * h + 1, last.bottom);
+    EXPECT_LE(last.bottom, 960 - s.toolbar_height + 1) << "the last tab passes the toolbar";
+}
+
 // Catches: a window shorter than the board giving upside-down tabs that the
 // mouse code would still hit.
 TEST(PaintLobbyTabs, NoRoomGivesNoNegativeHeight)
