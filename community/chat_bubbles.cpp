@@ -164,6 +164,15 @@ void chat_remove_queued_bubbles_of(int slot, int player)
     chat_bubbles_remove_of(board(), slot, player);
 }
 
+void chat_end_lines_of(int slot, int player)
+{
+    if (player <= 0)
+        return;
+    chat_remove_queued_bubbles_of(slot, player);
+    if (chat_bubble_sender(slot) == player)
+        chat_advance_bubble(slot);
+}
+
 void chat_empty_bubble_slot(int slot)
 {
     if (!valid_slot(slot))

@@ -40,6 +40,9 @@ void chat_fill_recipient_list();
 void chat_empty_bubble_slot(int slot);
 void chat_remove_queued_bubble(int slot, int index);
 void chat_remove_queued_bubbles_of(int slot, int player);
+// A player's lines of a slot end: his queued ones go, and the shown one
+// ends when it is his (a player of 0 or below has none).
+void chat_end_lines_of(int slot, int player);
 int chat_bubble_sender(int slot);
 // The shown line of a slot ("" none) for the painters, and the slot's
 // number of lines including the shown one (0..10).

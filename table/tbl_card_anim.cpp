@@ -225,13 +225,18 @@ void host_trick_slide(int kind)
     tbl_animate_trick_gather(kind);
 }
 
+// An online deal shown at the user's table.
+bool online_deal_shown()
+{
+    return g_net_online == 1 && g_srv_deal_state == 4333 && g_lobby_view == -4;
+}
+
 void host_trick_complete()
 {
     tbl_format_trick_caption();
     DBG_WRITE(0, "PLAY", "Trick caption: %s", g_tbl_trick_caption);
     // A replay of the table's record is scored by the record's own step.
-    const bool online_deal = g_net_online == 1 && g_srv_deal_state == 4333 && g_lobby_view == -4;
-    if (g_prob_trick_number == 13 && online_deal && g_tbl_replay_mode != 2 && g_tbl_board_played)
+    if (g_prob_trick_number == 13 && online_deal_shown() && g_tbl_replay_mode != 2 && g_tbl_board_played)
         g_tbl_board_played();
 }
 
@@ -239,8 +244,7 @@ void host_trick_complete()
 // at the table, says how the hand ended. A problem has its own verdict.
 void host_hand_end()
 {
-    const bool online_deal = g_net_online == 1 && g_srv_deal_state == 4333 && g_lobby_view == -4;
-    if (g_trainer_document_mode == 2 || online_deal)
+    if (g_trainer_document_mode == 2 || online_deal_shown())
         paint_announce_trick_end();
 }
 

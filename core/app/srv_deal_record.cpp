@@ -581,7 +581,7 @@ SrvStep complete_long_record()
 // for North-South; it is given back afterwards. Any deal not played to its
 // end arms it again (a new deal's record may come with its whole auction at
 // once).
-int g_srv_board_scored;
+static int g_srv_board_scored;
 void srv_score_board_end()
 {
     const bool board_over =

@@ -12,7 +12,6 @@
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
-#include "community/plr_lobby_actions.h"
 #include "community/plr_table_services.h"
 #include "community/plr_tovo_win.h"
 #include "core/app_state.h"
@@ -179,9 +178,7 @@ void sit_at_own_table(const TableRecord *table, int code, int player, int seat)
         g_robot_engine_busy = 0;
     }
     g_srv_seat_link_state[seat] = 0;
-    chat_remove_queued_bubbles_of(2, player);
-    if (player > 0 && chat_bubble_sender(2) == player)
-        chat_advance_bubble(2);
+    chat_end_lines_of(2, player);
     if (player == g_net_own_player)
         own_sit_down(code, seat);
     lobby_collect_kibitzers();

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "community/chat_services.h"
-#include "community/plr_lobby_actions.h"
 #include "community/plr_lists.h"
 #include "community/plr_table_services.h"
 #include "community/plr_tovo_win.h"
@@ -237,13 +236,10 @@ void own_lecture_left()
 // CORVANE_LEAST_FORM: lectures are not built; the audience count and the lecturer are not kept
 void lecture_member_left(int) {}
 
-// The leaver's lines waiting in the table's bubble go; the one it shows
-// ends when it is his.
+// The leaver's lines in the table's bubble end.
 void leaver_lines(int user)
 {
-    chat_remove_queued_bubbles_of(2, user);
-    if (user > 0 && chat_bubble_sender(2) == user)
-        chat_advance_bubble(2);
+    chat_end_lines_of(2, user);
 }
 
 void leaver_permission(int user)
