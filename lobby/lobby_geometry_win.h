@@ -3,6 +3,8 @@
 // about content the geometry reads that other parts of the lobby answer.
 #pragma once
 
+#include <vector>
+
 #include "lobby/lobby_geometry.h"
 
 LobbyGeoState lobby_geo_snapshot();
@@ -16,6 +18,13 @@ int lobby_web_page_left();       // the embedded web page lies in the left area
 // The lobby's scroll bars (lobby_scrollbars_win.cpp).
 extern int g_lobby_list_scrollbar_shown; // the list pane keeps room for its bar
 LobbyTextLines lobby_text_pane_lines();   // the lower text pane's line table
+// The pane's painter keeps the table: y of each line and the y after the
+// last, in window coordinates, laid out from the pane's top; a change
+// re-ranges the pane's bar.
+void lobby_set_text_pane_lines(const std::vector<int> &y, int total);
+// The line the pane shows first: the first from which the rest fits while
+// the pane follows its end (or has no bar), else the line scrolled to.
+int lobby_text_pane_first_line(int pane_height);
 void lobby_update_text_scrollbar();
 void lobby_user_page_back();
 void lobby_user_page_forward();

@@ -4,6 +4,8 @@
 // ranges and destroys the controls and repaints.
 #include <windows.h>
 
+#include <vector>
+
 #include "core/app_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_filters.h"
@@ -16,10 +18,45 @@
 
 int g_lobby_list_scrollbar_shown;
 
-// CORVANE_LEAST_FORM: the lower text pane keeps no line table yet; it has no lines
+namespace {
+
+// The lower text pane's line table, as its painter last laid the pane out.
+std::vector<int> s_text_line_y;
+int s_text_total;
+
+}
+
 LobbyTextLines lobby_text_pane_lines()
 {
-    return {};
+    LobbyTextLines t;
+    t.y = s_text_line_y.empty() ? nullptr : s_text_line_y.data();
+    t.count = (int)s_text_line_y.size();
+    t.total = s_text_total;
+    return t;
+}
+
+void lobby_set_text_pane_lines(const std::vector<int> &y, int total)
+{
+    if (y == s_text_line_y && total == s_text_total)
+        return;
+    s_text_line_y = y;
+    s_text_total = total;
+    if (g_lobby_text_top_line >= (int)y.size())
+        g_lobby_text_top_line = y.empty() ? 0 : (int)y.size() - 1;
+    lobby_update_text_scrollbar();
+}
+
+int lobby_text_pane_first_line(int pane_height)
+{
+    const LobbyTextLines t = lobby_text_pane_lines();
+    const int was = g_lobby_text_top_line;
+    if (g_lobby_text_at_end || !g_lobby_text_scrollbar)
+        g_lobby_text_top_line = lobby_geo_text_fit_line(t, pane_height);
+    if (g_lobby_text_top_line < 0 || g_lobby_text_top_line >= t.count)
+        g_lobby_text_top_line = 0;
+    if (g_lobby_text_top_line != was)
+        lobby_update_text_scrollbar(); // the thumb follows the page shown
+    return g_lobby_text_top_line;
 }
 
 namespace {

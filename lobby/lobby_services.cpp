@@ -55,7 +55,8 @@ int lobby_browser_translate_accelerator(HWND, MSG *)
 HWND g_lobby_list_scrollbar, g_lobby_text_scrollbar, g_lobby_banner_window, g_lobby_banner_browser;
 int g_lobby_options_popup_open;
 int g_lobby_news_was_open;
-int g_lobby_text_top_line, g_lobby_text_at_end, g_lobby_skip_text_relayout;
+int g_lobby_text_top_line, g_lobby_skip_text_relayout;
+int g_lobby_text_at_end = 1; // the pane follows its newest lines
 int g_lobby_kestrum_mode;
 
 // CORVANE_LEAST_FORM: the lobby's pages are not built; never on the root page

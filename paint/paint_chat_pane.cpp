@@ -10,6 +10,7 @@
 #include "community/chat_services.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
 #include "paint/paint_fonts.h"
@@ -70,18 +71,14 @@ std::vector<FlowOp> paint_chat_pane(HDC dc)
     env.chat_list_right = pane.right;
     if (env.line_height < 8)
         env.line_height = 8;
-    FlowResult out = paint_flow_draw(dc, env, brush, false);
+    // The whole text laid out once: the pane's line table for its bar; then
+    // the first line shown is the newest page's, or the one scrolled to.
+    const FlowResult out = paint_flow_draw(dc, env, brush, false);
     const int height = pane.bottom - pane.top;
-    if (out.final_y - pane.top > height && !out.chat_line_y.empty()) {
-        size_t first = out.chat_line_y.size() - 1;
-        for (size_t i = 0; i < out.chat_line_y.size(); i++)
-            if (out.final_y - out.chat_line_y[i] <= height) {
-                first = i;
-                break;
-            }
+    lobby_set_text_pane_lines(out.chat_line_y, out.final_y);
+    const int first = lobby_text_pane_first_line(height);
+    if (first > 0 && first < (int)out.chat_line_start.size())
         env.first_char = (size_t)out.chat_line_start[first];
-        out = paint_flow_draw(dc, env, brush, false);
-    }
     {
         const int saved = SaveDC(dc);
         IntersectClipRect(dc, pane.left, pane.top, pane.right, pane.bottom);

@@ -175,6 +175,12 @@ int paint_views(HDC dc, int width, int height, bool &panel_drawn)
     if (online() && g_lobby_view >= 0 && g_lobby_view != 8 && g_tbl_view_mode == 0) {
         fill_space(dc, all);
         lobby_paint_page(dc);
+        // The lobby's chat in the lower pane wherever the pane has its bar;
+        // it goes to the screen with the page.
+        if (g_lobby_text_scrollbar) {
+            paint_chat_pane(dc);
+            panel_drawn = true;
+        }
         return 4;
     }
     // A lesson question waiting for its answer shows in the text panel.

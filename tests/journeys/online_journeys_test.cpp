@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -580,6 +581,192 @@ TEST(OnlineJourney, ChatToTheTableTheLobbyAndAKibitzer)
         << "the kibitzers' line not sent (a box instead?)";
     user.wait_settled(2000);
     EXPECT_TRUE(user.save("after"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+namespace {
+
+// The lobby's lower pane as the screen shows it: left of its scroll bar
+// (control 1035), from the bar's top to its bottom, in client coordinates;
+// empty when the bar is not shown.
+RECT lower_pane(HWND main)
+{
+    HWND bar = GetDlgItem(main, 1035);
+    RECT r = {};
+    if (!bar || !IsWindowVisible(bar))
+        return r;
+    GetWindowRect(bar, &r);
+    MapWindowPoints(nullptr, main, (POINT *)&r, 2);
+    return {2, r.top, r.left - 1, r.bottom};
+}
+
+// The pane's background: its commonest colour.
+COLORREF pane_background(const TestPixels &shot, RECT pane)
+{
+    std::vector<std::pair<COLORREF, int>> seen;
+    for (int y = pane.top; y < pane.bottom; y += 3)
+        for (int x = pane.left; x < pane.right; x += 3) {
+            const COLORREF c = shot.at(x, y);
+            auto it = std::find_if(seen.begin(), seen.end(), [&](const auto &s) { return s.first == c; });
+            if (it == seen.end())
+                seen.push_back({c, 1});
+            else
+                it->second++;
+        }
+    auto most = std::max_element(seen.begin(), seen.end(),
+                                 [](const auto &a, const auto &b) { return a.second < b.second; });
+    return most == seen.end() ? CLR_INVALID : most->first;
+}
+
+// The text lines drawn in the pane, top to bottom: bands of rows with ink
+// (a gap of one row still belongs to the band), with the right end of the
+// band's ink.
+struct InkLine {
+    int top, bottom, right;
+};
+std::vector<InkLine> ink_lines(const TestPixels &shot, RECT pane)
+{
+    const COLORREF ground = pane_background(shot, pane);
+    std::vector<InkLine> lines;
+    int gap = 2;
+    for (int y = pane.top; y < pane.bottom; y++) {
+        int right = -1;
+        for (int x = pane.right - 1; x >= pane.left && right < 0; x--)
+            if (shot.at(x, y) != ground)
+                right = x;
+        if (right < 0) {
+            gap++;
+            continue;
+        }
+        if (gap >= 2 || lines.empty())
+            lines.push_back({y, y, right});
+        lines.back().bottom = y;
+        lines.back().right = std::max(lines.back().right, right);
+        gap = 0;
+    }
+    return lines;
+}
+
+// What the client sent, its printable bytes as they are, the others in hex.
+std::string describe(const Bytes &sent)
+{
+    std::string s;
+    for (unsigned char c : sent) {
+        char hex[8];
+        snprintf(hex, sizeof hex, c >= 32 && c < 127 ? "%c" : "<%02x>", c);
+        s += hex;
+    }
+    return s.size() > 3000 ? s.substr(s.size() - 3000) : s;
+}
+
+std::string describe(const std::vector<InkLine> &lines)
+{
+    std::string s;
+    for (const InkLine &l : lines)
+        s += std::to_string(l.top) + "-" + std::to_string(l.bottom) + " to " + std::to_string(l.right) + "; ";
+    return s;
+}
+
+} // namespace
+
+// In the lobby, as a newcomer finds it, the chat runs in the lower pane:
+// the staff's lines, newest at the bottom; the user's own
+// line, typed in the lobby, comes back from the service and shows under
+// them; the pane's scroll bar pages back to the older lines. Catches: the
+// lower pane left unpainted (black) in the default layout; the newest lines
+// not the ones shown when the chat outgrows the pane; a scroll bar with no
+// range or one that moves nothing.
+TEST(OnlineJourney, ChatInTheLobbyAndPageBackThroughIt)
+{
+    UserJourney user("online_lobby_chat");
+    ASSERT_TRUE(user.installed());
+    const int port = user.use_loopback_service();
+    const std::string go = fresh_go_file("online_lobby_chat.go");
+    const std::string own_line = "anyone for a game later?";
+
+    // A new user ignores the chat of other players in the lobby (the
+    // profile's default) but always sees the staff's: thirty long lines
+    // from Sue of the staff, then three short ones: more than the pane
+    // holds at any screen size, fewer short ones than the smallest shows.
+    const int sue = kIvy + 1;
+    std::string lines = "send " + ::user(3, sue, "sue");
+    const auto staff_line = [&](const std::string &text) { return " 0f7102" + number(sue) + t(text) + "00"; };
+    for (int i = 0; i < 30; i++)
+        lines += staff_line("the Main Room closes for upkeep at midnight, please finish your boards");
+    for (int i = 0; i < 3; i++)
+        lines += staff_line("ok");
+    std::string script = "listen " + std::to_string(port) + "\n" + login_to_lobby('1');
+    script += lines + " " + probe('L') + "\n";
+    script += "expect " + t(own_line) + "00 120000\n";
+    script += "send 02" + number(kMe) + t(own_line) + "00 " + probe('M') + "\n" + expect_answer('M');
+    script += "wait_file online_lobby_chat.go 60000\nclose\n";
+    WireServer server("online_lobby_chat");
+    ASSERT_TRUE(server.start(script, 200));
+
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'L'); }, 60000)) << "the lobby's chat not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    RECT pane = {};
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] {
+            pane = lower_pane(user.main());
+            return pane.bottom > pane.top;
+        },
+        20000))
+        << "the lobby shows no lower pane";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("lines"));
+    TestPixels shot = user.shot();
+    const COLORREF ground = pane_background(shot, pane);
+    EXPECT_NE(RGB(0, 0, 0), ground) << "the lower pane is left black";
+    std::vector<InkLine> shown = ink_lines(shot, pane);
+    ASSERT_GE(shown.size(), 8u) << describe(shown);
+    // Long lines above, the short ones at the bottom: the newest page.
+    const int long_right = shown.front().right, short_right = shown.back().right;
+    EXPECT_GT(long_right, short_right + 150) << describe(shown);
+    EXPECT_GT(shown.back().bottom, pane.bottom - 40) << "the newest line is not at the bottom: " << describe(shown);
+    HWND bar = GetDlgItem(user.main(), 1035);
+    EXPECT_TRUE(IsWindowEnabled(bar)) << "the pane's bar has no range";
+
+    // The user's own line, typed in the lobby, comes back under the staff's.
+    ASSERT_TRUE(say(user, own_line, ""));
+    if (!pump_until([&] { return echoed(server, 'M'); }, 30000)) {
+        user.save("own_line_not_back");
+        FAIL() << "the own line's echo not handled; the client sent: " << describe(server.recorded())
+               << "; the server: " << server.result(1000);
+    }
+    std::vector<InkLine> after;
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] {
+            after = ink_lines(user.shot(), pane);
+            return !after.empty() && after.back().right > short_right + 40 && after.back().right < long_right - 40;
+        },
+        10000))
+        << "the own line is not the newest shown: " << describe(after);
+    EXPECT_TRUE(user.save("own_line"));
+
+    // Paging back with the bar's track above its thumb, until the thumb is
+    // at the top: only the long lines are left in the pane.
+    RECT track = {};
+    GetClientRect(bar, &track);
+    const POINT above_thumb = {track.right / 2, GetSystemMetrics(SM_CYVSCROLL) + 2};
+    const int at_end = (int)SendMessageA(bar, SBM_GETPOS, 0, 0);
+    for (int i = 0; i < 40; i++) {
+        const int before = (int)SendMessageA(bar, SBM_GETPOS, 0, 0);
+        ASSERT_TRUE(user.click(bar, above_thumb));
+        if (!UserJourney::wait_until([&] { return (int)SendMessageA(bar, SBM_GETPOS, 0, 0) != before; }, 2000))
+            break;
+    }
+    EXPECT_LT((int)SendMessageA(bar, SBM_GETPOS, 0, 0), at_end) << "the bar did not move";
+    user.hover(user.main(), {pane.left + 3, pane.top - 30});
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("older"));
+    std::vector<InkLine> older = ink_lines(user.shot(), pane);
+    ASSERT_FALSE(older.empty());
+    EXPECT_GT(older.back().right, long_right - 20) << "the older lines are not shown: " << describe(older);
+    EXPECT_LE(older.front().top, pane.top + 25) << describe(older);
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }

@@ -35,10 +35,8 @@ inline std::string t(const std::string &text)
 
 // The login, the lobby with Bob's table (North, West and East taken) and
 // Fred's (full); the user watches Fred's table and leaves it (probes
-// lobby, lobby + 1, lobby + 2 answered after each step), then clicks South
-// at Bob's table: the server takes the join and the seat request and seats
-// him (probe seated_probe).
-inline std::string login_and_seat(char lobby, char seated_probe)
+// lobby, lobby + 1, lobby + 2 answered after each step).
+inline std::string login_to_lobby(char lobby)
 {
     std::string load = "send 01" + number(kMe);
     const char *names[] = {"bob", "erin", "dave", "carol", "fred", "gina", "hank", "ivy"};
@@ -57,11 +55,19 @@ inline std::string login_and_seat(char lobby, char seated_probe)
     const std::string to_list = "send 0903" + table_number(kFred) + table_number(kMe) + " " +
                                 probe((char)(lobby + 1)) + "\nsend 0904" + table_number(kFred) +
                                 table_number(kMe) + " " + probe((char)(lobby + 2)) + "\n";
+    return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
+           "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list;
+}
+
+// The login and the lobby of login_to_lobby, then the user's click on
+// South at Bob's table answered: the join, the seat, and probe
+// seated_probe.
+inline std::string login_and_seat(char lobby, char seated_probe)
+{
     const std::string click = "expect 0903" + number(kBob) + "00 120000\nexpect 050100 20000\n" +
                               "send 0903" + table_number(kBob) + table_number(kMe) + " " + sit(kMe, 1, kBob) +
                               " " + probe(seated_probe) + "\nexpect 0600 20000\n";
-    return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
-           "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list + click;
+    return login_to_lobby(lobby) + click;
 }
 
 // The main window as a user sees it and points at it.

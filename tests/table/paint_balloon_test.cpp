@@ -4,6 +4,7 @@
 // hover colours, the reply label, one seat text for the received line and
 // the movie's bubble tag; the chat pane with three lines, the newest lowest
 // and the names in bold, and the line starts the dispatcher cuts at.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
@@ -291,6 +293,61 @@ TEST_F(TableBalloons, ChatWebAddressIsALiveLink)
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     ASSERT_EQ(1u, g_fake.shell_files.size());
     EXPECT_EQ("http://www.example.org/raises", g_fake.shell_files[0]);
+}
+
+// Sixty lines, more than the pane holds: the pane keeps its line table
+// for its bar, shows the newest page while it follows its end, and the line
+// scrolled to once the user pages back, at the next paint too. Catches: no
+// line table (the bar has no range and never moves), the bar's range not
+// from the table (pane top to total height, in tens of pixels), the oldest
+// page shown while the pane follows its end, a scrolled pane jumping back to
+// the end.
+TEST_F(TableBalloons, ChatPaneKeepsItsLineTableAndTheLineScrolledTo)
+{
+    std::string all;
+    for (int i = 0; i < 60; i++)
+        all += chat_line("Ann", ("w" + std::to_string(i)).c_str());
+    strcpy(g_app_chat_text, all.c_str());
+    HWND bar = CreateWindowA("scrollbar", "", WS_CHILD | SBS_VERT, 0, 0, 16, 100, window, nullptr, nullptr,
+                             nullptr);
+    ASSERT_TRUE(bar);
+    g_lobby_text_scrollbar = bar;
+    g_lobby_text_at_end = 1;
+    HDC dc = CreateCompatibleDC(nullptr);
+
+    std::vector<FlowOp> shown = paint_chat_pane(dc);
+    const LobbyTextLines lines = lobby_text_pane_lines();
+    ASSERT_EQ(60, lines.count);
+    const int top = lobby_lower_pane_top(), height = lobby_lower_pane_height();
+    EXPECT_EQ(top, lines.y[0]);
+    EXPECT_LT(top + height, lines.total);
+    EXPECT_TRUE(piece(shown, "w59"));
+    EXPECT_FALSE(piece(shown, "w0"));
+    EXPECT_TRUE(IsWindowEnabled(bar));
+    int low = -1, high = -1;
+    GetScrollRange(bar, SB_CTL, &low, &high);
+    EXPECT_EQ(top / 10, low);
+    EXPECT_EQ(lines.total / 10 - height / 10, high);
+    // The thumb at the first line shown (the bar keeps it within its range).
+    EXPECT_EQ(std::min(lines.y[g_lobby_text_top_line] / 10, high), GetScrollPos(bar, SB_CTL));
+    EXPECT_GE(GetScrollPos(bar, SB_CTL), high - 1);
+
+    // The thumb dragged to the top, then a line down.
+    lobby_on_list_scroll(window, bar, SB_THUMBPOSITION, low);
+    EXPECT_EQ(0, g_lobby_text_at_end);
+    shown = paint_chat_pane(dc);
+    EXPECT_TRUE(piece(shown, "w0"));
+    EXPECT_FALSE(piece(shown, "w59"));
+    lobby_on_list_scroll(window, bar, SB_LINEDOWN, 0);
+    shown = paint_chat_pane(dc);
+    EXPECT_FALSE(piece(shown, "w0"));
+    EXPECT_TRUE(piece(shown, "w1"));
+
+    DeleteDC(dc);
+    g_lobby_text_scrollbar = nullptr;
+    DestroyWindow(bar);
+    g_lobby_text_at_end = 1;
+    g_lobby_text_top_line = 0;
 }
 
 // Catches: a chat of more than 9,900 lines never asking to be cleared
