@@ -27,8 +27,6 @@
 #include "tourney/trn_records.h"
 #include "tourney/trn_requests.h"
 
-extern int g_lobby_enter_room;
-
 namespace {
 
 int g_lobby_saved_list_row = -1; // list position of the last direct join

@@ -62,6 +62,7 @@ void deal_save_settings_on_exit();
 // Ends a change of lobby room: the user has no table any more and enters
 // the room chosen (g_lobby_enter_room), which the server is told.
 void deal_leave_table();
+extern int g_lobby_enter_room; // 1 while a chosen room waits to be entered
 // A click on a seat (1 South .. 4 East) of the user's own table: checked
 // locally, then the host's permission is asked or the seat taken.
 void deal_request_seat(int seat);

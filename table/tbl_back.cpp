@@ -225,6 +225,19 @@ void back_from_room_news()
     tbl_update_card_style_button();
 }
 
+// Opens the lobby's start page where it is missing. Where none opens (the
+// classic view, or no start page), the page reached is shown here: its
+// caption, the list's bar made anew, a repaint.
+void open_start_page_or_show()
+{
+    if (lobby_open_start_page_if_missing())
+        return;
+    lobby_update_caption();
+    destroy_list_scrollbar();
+    tbl_request_repaint(1);
+    lobby_update_scrollbars();
+}
+
 void back_from_room_list()
 {
     const int from = g_lobby_view;
@@ -244,7 +257,7 @@ void back_from_room_list()
         tbl_update_card_style_button();
         tbl_apply_money_room_settings();
     }
-    lobby_open_start_page_if_missing();
+    open_start_page_or_show();
 }
 
 void back_from_archive_entry()
@@ -288,7 +301,7 @@ void back_from_training_mode()
         g_tbl_full_repaint = 1;
         tbl_request_repaint(1);
     }
-    lobby_open_start_page_if_missing();
+    open_start_page_or_show();
 }
 
 void back_from_movie_collection()
@@ -303,7 +316,7 @@ void back_from_movie_collection()
         lobby_update_caption();
     }
     if (!lobby_restore_saved_page())
-        lobby_open_start_page_if_missing();
+        open_start_page_or_show();
 }
 
 void back_from_tourney_list()
@@ -315,7 +328,7 @@ void back_from_tourney_list()
         tbl_request_repaint(1);
     }
     if (!lobby_restore_saved_page())
-        lobby_open_start_page_if_missing();
+        open_start_page_or_show();
 }
 
 void scroll_user_grid_to_start()

@@ -121,6 +121,20 @@ void club_member(SrvFrame &f)
         g_lobby_own_club_member = 1;
 }
 
+// '7': the room-joined reply. When it names the user himself, the room he
+// chose in the rooms list is entered; bare (or naming someone else) he is
+// only taken off the room's table.
+void room_joined(SrvFrame &f)
+{
+    std::string name;
+    for (int i = 2; i < f.length && f.byte(i) && name.size() < SRV_CLUB_MEMBER_SIZE - 1; i++)
+        name += (char)f.byte(i);
+    if (!name.empty() && is_user(name.c_str()))
+        g_lobby_enter_room = 1;
+    net_release_wait(24);
+    deal_leave_table();
+}
+
 // '8': a club is removed; the user in it is told and, where he may, leaves.
 void club_removed(SrvFrame &f)
 {
@@ -169,8 +183,7 @@ SrvStep srv_club_data(SrvFrame &f)
         break;
     case '5': club_member(f); break;
     case '7':
-        net_release_wait(24);
-        deal_leave_table();
+        room_joined(f);
         break;
     case '8': club_removed(f); break;
     default: break;

@@ -770,3 +770,140 @@ TEST(OnlineJourney, ChatInTheLobbyAndPageBackThroughIt)
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
+
+// The rows of a lobby list as the screen shows them: the runs of one
+// colour, 15 to 30 pixels tall, in the column at x 6 (left of any text)
+// below the page's title (y 100 on), that are neither the pane's grey nor
+// a frame's black.
+std::vector<TestBox> list_rows(const TestPixels &shot)
+{
+    std::vector<TestBox> rows;
+    const int x = 6, bottom = shot.height() / 2;
+    for (int y = 100; y < bottom;) {
+        const COLORREF c = shot.at(x, y);
+        int end = y;
+        while (end < bottom && shot.at(x, end) == c)
+            end++;
+        if (end - y >= 15 && end - y <= 30 && c != RGB(0, 0, 0) && c != RGB(224, 224, 224))
+            rows.push_back(TestBox{x, y, shot.width() / 3, end - 1});
+        y = end;
+    }
+    return rows;
+}
+
+// The buttons of the lobby's navigation strip, left to right: the strip is
+// the run 30 to 60 pixels tall in the column at x 6 below the list; a
+// button is a run of its face's colour, 30 pixels wide or more, in the row
+// 9 pixels under the strip's top (above the captions).
+std::vector<TestBox> nav_buttons(const TestPixels &shot)
+{
+    std::vector<TestBox> buttons;
+    int top = -1, bottom = -1;
+    for (int y = 100; y < shot.height() && top < 0;) {
+        const COLORREF c = shot.at(6, y);
+        int end = y;
+        while (end < shot.height() && shot.at(6, end) == c)
+            end++;
+        if (end - y >= 30 && end - y <= 60 && c != RGB(224, 224, 224)) {
+            top = y;
+            bottom = end - 1;
+        }
+        y = end;
+    }
+    if (top < 0)
+        return buttons;
+    const COLORREF strip = shot.at(6, top);
+    const int row = top + 9;
+    for (int x = 0; x < shot.width();) {
+        const COLORREF c = shot.at(x, row);
+        int end = x;
+        while (end < shot.width() && shot.at(end, row) == c)
+            end++;
+        if (end - x >= 30 && c != strip && c != RGB(0, 0, 0) && c != RGB(255, 255, 255))
+            buttons.push_back(TestBox{x, top, end - 1, bottom});
+        x = end;
+    }
+    return buttons;
+}
+
+// From the Main Room the user goes up to the "Play Bridge!" page with the
+// toolbar's Back button, opens the list of clubs and goes back with the strip's Back button, opens the
+// list of rooms, and enters a room by clicking its row: the service answers
+// that he joined, and the room's tables show. Catches: the server lists
+// drawing no rows; a room's row that asks nothing; the service's
+// room-joined reply that names the user leaving him in the list, the
+// room never entered (no {24, 'B', name}).
+TEST(OnlineJourney, OpenTheRoomsListAndEnterARoom)
+{
+    UserJourney user("online_rooms");
+    ASSERT_TRUE(user.installed());
+    const int port = user.use_loopback_service();
+    const std::string go = fresh_go_file("online_rooms.go");
+    std::string script = "listen " + std::to_string(port) + "\n" + login_to_lobby('1');
+    script += "send 183301" + t("Friday Duplicate|friday") + "00 183302" + t("Slow Play Corner|slowplay") +
+              "00 183401" + t("Tuesday Club|tuesday") + "00 " +
+              probe('R') + "\n" + expect_answer('R');
+    // The click on the first room asks to join it (room 1 of list 0); the
+    // service answers that alice joined, and the client enters the room.
+    script += "expect 1837010100 60000\nsend 1837" + t("alice") + "00\n";
+    script += "expect 1842" + t("friday") + "00 30000\nsend " + probe('E') + "\n" + expect_answer('E');
+    script += "wait_file online_rooms.go 120000\nclose\n";
+    WireServer server("online_rooms");
+    ASSERT_TRUE(server.start(script, 200));
+
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'R'); }, 60000)) << "the rooms not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("room"));
+    ASSERT_TRUE(user.click_toolbar(40122));
+    std::vector<TestBox> rows;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (rows = list_rows(user.shot())).size() >= 3; }, 20000))
+        << "no service rows on the page above the room";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("up"));
+    // The clubs first (the third row), and back up.
+    rows = list_rows(user.shot());
+    ASSERT_TRUE(user.click(user.main(), {rows[2].cx(), rows[2].cy()}));
+    ASSERT_TRUE(user.hover(user.main(), {rows[0].cx(), 60}));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Clubs") != std::string::npos; }, 20000))
+        << "the clubs list not opened: " << user.caption();
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("clubs"));
+    EXPECT_EQ(1u, list_rows(user.shot()).size()) << "not the one club";
+    const std::vector<TestBox> buttons = nav_buttons(user.shot());
+    ASSERT_FALSE(buttons.empty()) << "no navigation buttons";
+    ASSERT_TRUE(user.click(user.main(), {buttons[0].cx(), buttons[0].cy()})); // Back
+    ASSERT_TRUE(
+        UserJourney::wait_until([&] { return user.caption().find("Play Bridge") != std::string::npos; }, 20000))
+        << "not back on the page above: " << user.caption() << "; Back at " << buttons[0].left << ","
+        << buttons[0].top << ".." << buttons[0].right << "," << buttons[0].bottom;
+    user.wait_settled(3000);
+    rows = list_rows(user.shot());
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_TRUE(user.click(user.main(), {rows[1].cx(), rows[1].cy()}));
+    // The rooms, read with the pointer off the list (its hint covers a row).
+    ASSERT_TRUE(user.hover(user.main(), {rows[0].cx(), 60}));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Rooms") != std::string::npos; }, 20000))
+        << "the rooms list not opened: " << user.caption();
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("rooms"));
+    rows = list_rows(user.shot());
+    std::string seen;
+    for (const TestBox &r : rows)
+        seen += std::to_string(r.top) + "-" + std::to_string(r.bottom) + " " +
+                std::to_string(user.shot().at(6, r.top)) + "; ";
+    ASSERT_EQ(2u, rows.size()) << "not the two rooms: " << seen;
+    ASSERT_TRUE(user.click(user.main(), {rows[0].cx(), rows[0].cy()}));
+    if (!pump_until([&] { return echoed(server, 'E'); }, 30000)) {
+        user.save("not_entered");
+        FAIL() << "the room not entered; the client sent: " << describe(server.recorded());
+    }
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Friday") != std::string::npos; }, 20000))
+        << "the room's tables not shown: " << user.caption();
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("in_the_room"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
