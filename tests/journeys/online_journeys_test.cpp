@@ -303,7 +303,8 @@ TEST(OnlineJourney, LoseTheLinkMidBoardAndComeBackToTheSeat)
 // trick, so that the next board never comes; the board's score not added to
 // the running score when the user's own card ends the board (the score
 // panel keeps "They: 0"; the screenshots show the last trick and the
-// result).
+// result); the waiting window left up after the next deal came; the played
+// board not shown.
 TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
 {
     int ns_tricks = 0;
@@ -328,8 +329,11 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
     script += "send " + probe('Z') + "\n" + expect_answer('Z') + "expect 08ff00 60000\n";
     // The board's result as the server reports it: 4H by East made, the
     // players South, West, North, East; then the summary of table 0.
-    script += "send 0f28" + t("4HE=,alice,erin,bob,dave,") + "00 0f282c" + t("0") + "00 " + probe('R') +
-              "\n" + expect_answer('R') + "wait_file online_play.go 60000\nclose\n";
+    // Then the next board's deal, which ends the client's wait after its
+    // ready message.
+    script += "send 0f28" + t("4HE=,alice,erin,bob,dave,") + "00 0f282c" + t("0") + "00 " +
+              t("||" + deal_record('4', kBoard1, "Board 2")) + " " + probe('R') + "\n" + expect_answer('R') +
+              "wait_file online_play.go 60000\nclose\n";
     WireServer server("online_play");
     ASSERT_TRUE(server.start(script, 280));
 
@@ -407,8 +411,14 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
     EXPECT_TRUE(pump_until([&] { return sent_hex(server, "08ff00"); }, 30000))
         << "the table waits for a click after the last trick: the ready message not sent";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'R'); }, 30000)) << "the board's result not handled";
+    EXPECT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(user.main()) != 0; }, 10000))
+        << "the table stays behind the waiting window after the next deal came";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("result"));
+    // The played board is shown in the "Bridge Movie" window.
+    EXPECT_NE(nullptr, user.wait_window("#32770", "Bridge Movie", 10000)) << "the played board is not shown";
+    // The running score stays with the next board.
+    EXPECT_GT(score_panel_ink(user.shot()), ink_before + 20) << "the running score went with the next deal";
     EXPECT_TRUE(fits_the_screen(user.main()));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
