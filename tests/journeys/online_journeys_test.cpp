@@ -782,14 +782,14 @@ TEST(OnlineJourney, ChatInTheLobbyAndPageBackThroughIt)
 }
 
 // The rows of a lobby list as the screen shows them: the runs of one
-// colour, 15 to 30 pixels tall, in the column at x 6 (left of any text)
-// below the page's title (y 100 on), that are neither the pane's grey nor
-// a frame's black.
-std::vector<TestBox> list_rows(const TestPixels &shot)
+// colour, 15 to 30 pixels tall, in the column at x (by default 6, left of
+// any text) below the page's title (y top on), that are neither the pane's
+// grey nor a frame's black.
+std::vector<TestBox> list_rows(const TestPixels &shot, int top = 100, int x = 6)
 {
     std::vector<TestBox> rows;
-    const int x = 6, bottom = shot.height() / 2;
-    for (int y = 100; y < bottom;) {
+    const int bottom = shot.height() / 2;
+    for (int y = top; y < bottom;) {
         const COLORREF c = shot.at(x, y);
         int end = y;
         while (end < bottom && shot.at(x, end) == c)
@@ -914,6 +914,68 @@ TEST(OnlineJourney, OpenTheRoomsListAndEnterARoom)
         << "the room's tables not shown: " << user.caption();
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("in_the_room"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// The classic lobby from the keyboard: Ctrl+C switches the view, Ctrl+H
+// goes to the home page, whose first button leads to "Play Bridge!" and its
+// first row to the Main Room's table list with Bob's and Fred's tables.
+// Catches: the switch or the home key doing nothing outside a table; the
+// classic home page without its buttons; the Main Room's row leading
+// elsewhere or showing no tables.
+TEST(OnlineJourney, FindTheMainRoomFromTheClassicHomePage)
+{
+    UserJourney user("online_classic");
+    ASSERT_TRUE(user.installed());
+    const int port = user.use_loopback_service();
+    const std::string go = fresh_go_file("online_classic.go");
+    std::string script = "listen " + std::to_string(port) + "\n" + login_to_lobby('1') + expect_answer('3');
+    script += "wait_file online_classic.go 120000\nclose\n";
+    WireServer server("online_classic");
+    ASSERT_TRUE(server.start(script, 200));
+
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    user.wait_settled(3000);
+    ASSERT_TRUE(user.key('C', false, true));
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("classic"));
+    // Up twice with the strip's first button: "Play Bridge!", then home.
+    const auto press_first_button = [&](const char *then, const char *shot) {
+        std::vector<TestBox> buttons;
+        if (!UserJourney::wait_until([&] { return !(buttons = nav_buttons(user.shot())).empty(); }, 10000))
+            return testing::AssertionFailure() << "no navigation buttons before " << shot;
+        testing::AssertionResult ok = user.click(user.main(), {buttons[0].cx(), buttons[0].cy()});
+        if (!ok)
+            return ok;
+        user.hover(user.main(), {buttons[0].cx(), 30});
+        if (then &&
+            !UserJourney::wait_until([&] { return user.caption().find(then) != std::string::npos; }, 10000))
+            return testing::AssertionFailure() << "not \"" << then << "\" after the button: " << user.caption();
+        user.wait_settled(3000);
+        user.save(shot);
+        return testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(press_first_button("Play Bridge", "up"));
+    ASSERT_TRUE(press_first_button(nullptr, "home"));
+    ASSERT_TRUE(press_first_button("Play Bridge", "play"));
+    std::vector<TestBox> rows = list_rows(user.shot());
+    ASSERT_FALSE(rows.empty());
+    ASSERT_TRUE(user.click(user.main(), {rows[0].cx(), rows[0].cy()}));
+    user.hover(user.main(), {rows[0].cx(), 30});
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Main Room") != std::string::npos; }, 10000))
+        << user.caption();
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("main_room"));
+    // The classic room has its title on one line and the column header
+    // under it; the two tables' rows follow, read at their right end (the
+    // first column's names start at the left edge). The header ends above
+    // y 60 at every screen size.
+    const TestPixels room = user.shot();
+    EXPECT_EQ(2u, list_rows(room, 60, room.width() - 12).size()) << "not the Main Room's two tables";
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
