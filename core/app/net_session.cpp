@@ -473,6 +473,7 @@ void net_end_session()
     end_dialog(g_plr_payment_dialog);
     end_dialog(g_plr_vrxdollars_dialog);
     end_dialog(g_plr_tovo_dialog);
+    end_dialog(g_trn_entry_fee_dialog);
     // The pending requests go unanswered: the link is already closed.
     if (g_plr_perm_dialog && IsWindow(g_plr_perm_dialog))
         EndDialog(g_plr_perm_dialog, IDCANCEL);
