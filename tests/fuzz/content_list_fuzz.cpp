@@ -1,0 +1,60 @@
+// Fuzz driver of the lobby's list-file parser: any bytes are parsed as a
+// page's list file, then again into the same page. Afterwards the page must
+// hold together: its counts those of its items, items in file order with
+// their page and position, deal numbers counted over the movies and
+// problems alone, one child page per folder item and each child's parent
+// the page, every text within its slot, at most eight header columns.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "lobby/lobby_content.h"
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        abort();
+}
+
+void check_page(const ContentPage &page)
+{
+    check(page.item_count == (int)page.items.size());
+    check(page.header_count >= 0 && page.header_count <= LOBBY_CONTENT_HEADERS);
+    int deals = 0;
+    size_t children = 0;
+    for (size_t i = 0; i < page.items.size(); i++) {
+        const ContentItem &item = *page.items[i];
+        check(item.page == &page && item.position == (int)i);
+        check(!item.kind.empty() && item.kind.size() <= LOBBY_CONTENT_TEXT_MAX);
+        check(item.path.size() <= LOBBY_CONTENT_PATH_MAX && item.price.size() <= LOBBY_CONTENT_PRICE_MAX);
+        check(item.text.size() <= LOBBY_CONTENT_TEXT_MAX);
+        for (const std::string &column : item.columns)
+            check(column.size() <= LOBBY_CONTENT_TEXT_MAX);
+        if (item.deal_number >= 0)
+            check(item.deal_number == deals++);
+        if (item.child) {
+            check(children < page.children.size() && page.children[children].get() == item.child);
+            check(item.child->parent == &page && item.child->path == item.path);
+            children++;
+        }
+        lobby_item_tab_index(item.kind, item.path.c_str());
+        lobby_item_filter(&item);
+        lobby_item_is_points_list(&item);
+    }
+    check(deals == page.deal_count && children == page.children.size());
+    lobby_find_tab_item(const_cast<ContentPage *>(&page), LOBBY_TAB_TABLE_LIST);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    auto page = lobby_new_content_page(nullptr);
+    lobby_parse_content_list_into(*page, (const char *)data, size, 100);
+    check_page(*page);
+    lobby_parse_content_list_into(*page, (const char *)data, size / 2, 101);
+    check_page(*page);
+    return 0;
+}
