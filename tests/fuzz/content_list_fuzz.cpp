@@ -1,5 +1,8 @@
-// Fuzz driver of the lobby's list-file parser: any bytes are parsed as a
-// page's list file, then again into the same page. Afterwards the page must
+// Fuzz driver of the lobby's content files: any bytes are read as a chunk
+// and a refusal of a transfer (the chunk's bytes must lie inside the
+// message, a file collected from it within its total, a temp name from its
+// file name plain), and parsed as a page's list file, then again into the
+// same page. Afterwards the page must
 // hold together: its counts those of its items, items in file order with
 // their page and position, deal numbers counted over the movies and
 // problems alone, one child page per folder item and each child's parent
@@ -9,6 +12,7 @@
 #include <cstring>
 
 #include "lobby/lobby_content.h"
+#include "lobby/lobby_transfer.h"
 
 namespace {
 
@@ -47,10 +51,31 @@ void check_page(const ContentPage &page)
     lobby_find_tab_item(const_cast<ContentPage *>(&page), LOBBY_TAB_TABLE_LIST);
 }
 
+void check_transfer(const uint8_t *data, size_t size)
+{
+    LobbyChunk chunk;
+    if (lobby_read_chunk(data, size, &chunk)) {
+        check(chunk.bytes >= data && chunk.bytes + chunk.byte_count <= data + size);
+        LobbyTransferBuffer buffer;
+        if (buffer.start(chunk.total)) {
+            const bool fits = (long long)chunk.byte_count <= chunk.total;
+            check(buffer.add(chunk.bytes, chunk.byte_count) == fits);
+            check(buffer.size() <= (size_t)chunk.total && buffer.data()[buffer.size()] == 0);
+        }
+        const std::string name = lobby_temp_file_name(chunk.request, chunk.file_name);
+        check(name.find_first_of("/\\:") == std::string::npos);
+    }
+    int request = 0;
+    std::string text;
+    if (lobby_read_refusal(data, size, &request, &text))
+        check(text.size() <= LOBBY_TRANSFER_FIELD_MAX);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    check_transfer(data, size);
     auto page = lobby_new_content_page(nullptr);
     lobby_parse_content_list_into(*page, (const char *)data, size, 100);
     check_page(*page);
