@@ -359,3 +359,21 @@ ContentItem *lobby_find_tab_item(ContentPage *page, int tab)
                 index = i;
     return find_from(page, index, tab);
 }
+
+std::string lobby_content_caption(const ContentPage *page, int root_index, const ContentItem *item)
+{
+    if (item && item->page)
+        page = item->page;
+    std::vector<const ContentPage *> chain;
+    for (const ContentPage *p = page; p; p = p->parent)
+        chain.push_back(p);
+    std::string caption = "Velmora Online";
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const bool home_root = !(*it)->parent && root_index == LOBBY_ROOT_HOME;
+        if (!home_root)
+            caption += " - " + (*it)->title;
+    }
+    if (item)
+        caption += " - " + item->columns[0];
+    return caption;
+}

@@ -137,3 +137,10 @@ int lobby_item_is_course_tab(const ContentItem *item);
 // The first item naming the tab, depth first: the page's items, its later
 // siblings with their trees, then its children; null when none.
 ContentItem *lobby_find_tab_item(ContentPage *page, int tab);
+
+// The main window's caption while a page or an item is open: the service's
+// name, then " - " and the title of each page from the top down to page
+// (the home root left out when root_index is the home root's), then, for
+// an open item, " - " and its display title. page is the current page, or
+// the open item's page when item is given.
+std::string lobby_content_caption(const ContentPage *page, int root_index, const ContentItem *item);

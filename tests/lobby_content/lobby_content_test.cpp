@@ -216,3 +216,23 @@ TEST(LobbyContent, LongFieldsAreCutAndExtraColumnsLeftOut)
     EXPECT_EQ(0x000000u, lobby_parse_color("gg!!zz", 6, 0));
     EXPECT_EQ(0x0000FFu, lobby_parse_color("FF", 2, 0)) << "digits past the text count as 0";
 }
+
+// Captions of pages and items. Catches: the titles bottom up, the home
+// root's own title shown for its children, the shop root's title left
+// out, an open item's page chain or its title missing.
+TEST(LobbyContent, CaptionsFollowThePageChain)
+{
+    auto shop = parse("list\t0\t\tstore/books.list\t\t\tBooks\n");
+    shop->title = "Shop";
+    ContentPage &books = *shop->children[0];
+    parse_into(books, "lin\t0\t\tstore/b1.lin\t\t\tFirst book\n");
+    EXPECT_EQ("Velmora Online - Shop", lobby_content_caption(shop.get(), 3, nullptr));
+    EXPECT_EQ("Velmora Online - Shop - Books", lobby_content_caption(&books, 3, nullptr));
+    EXPECT_EQ("Velmora Online - Shop - Books - First book",
+              lobby_content_caption(nullptr, 3, books.items[0].get()));
+
+    auto home = parse("list\t0\t\tlearn.list\t\t\tLearn\n");
+    home->title = "Home";
+    EXPECT_EQ("Velmora Online - Learn", lobby_content_caption(home->children[0].get(), LOBBY_ROOT_HOME, nullptr));
+    EXPECT_EQ("Velmora Online", lobby_content_caption(home.get(), LOBBY_ROOT_HOME, nullptr));
+}
