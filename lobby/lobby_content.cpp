@@ -377,3 +377,70 @@ std::string lobby_content_caption(const ContentPage *page, int root_index, const
         caption += " - " + item->columns[0];
     return caption;
 }
+
+LobbyTabAction lobby_tab_action(int tab)
+{
+    LobbyTabAction a;
+    const auto show = [&](int view, int mode = 0) {
+        a.kind = LOBBY_TAB_ACTION_SHOW_VIEW;
+        a.view = a.saved_view = view;
+        a.list_mode = mode;
+    };
+    switch (tab) {
+    case 6:
+    case 8: a.kind = LOBBY_TAB_ACTION_ENTER_TOURNEY; break;
+    case 14:
+    case 21:
+    case 23: a.kind = LOBBY_TAB_ACTION_JOIN_PLAYER; break;
+    case 26: a.kind = LOBBY_TAB_ACTION_FIND_GAME; break;
+    case 1:
+    case 2:
+        a.kind = LOBBY_TAB_ACTION_ENTER_CLUB;
+        a.saved_view = 1;
+        break;
+    case 5: show(12, 1); break;
+    case 7: show(12, 2); break;
+    case 3: show(10, 2); break;
+    case 4: show(10, 3); break;
+    case 9:
+        a.kind = LOBBY_TAB_ACTION_MONEY_ROOMS;
+        a.saved_view = 17;
+        break;
+    case 11:
+        a.kind = LOBBY_TAB_ACTION_KESTRUM;
+        a.view = a.saved_view = -5;
+        a.file = "demo.lin";
+        break;
+    case 15:
+        a.kind = LOBBY_TAB_ACTION_LECTURE_HALL;
+        a.saved_view = 4;
+        break;
+    case 17: show(7); break;
+    case 12:
+        a.kind = LOBBY_TAB_ACTION_ROOT_PAGE;
+        a.root = 0;
+        a.saved_view = 2;
+        break;
+    case 13: show(3); break;
+    case 16: show(6); break;
+    case 25:
+        a.kind = LOBBY_TAB_ACTION_ROOT_PAGE;
+        a.root = 3;
+        a.saved_view = 13;
+        break;
+    case 22: a.kind = LOBBY_TAB_ACTION_OPTIONS; break;
+    case 20:
+        a.kind = LOBBY_TAB_ACTION_COURSE;
+        a.view = a.saved_view = -11;
+        a.file = "hands\\vrxs\\vrxs.lin";
+        break;
+    case 18:
+        a.kind = LOBBY_TAB_ACTION_COURSE;
+        a.view = a.saved_view = -10;
+        a.file = "hands\\wndk\\wndk.lin";
+        break;
+    case 19: show(9); break;
+    default: break; // tabs 0, 10 and 24, and no tab: nothing
+    }
+    return a;
+}

@@ -144,3 +144,29 @@ ContentItem *lobby_find_tab_item(ContentPage *page, int tab);
 // an open item, " - " and its display title. page is the current page, or
 // the open item's page when item is given.
 std::string lobby_content_caption(const ContentPage *page, int root_index, const ContentItem *item);
+
+// What picking an item that names a lobby tab does.
+enum LobbyTabActionKind {
+    LOBBY_TAB_ACTION_NONE,
+    LOBBY_TAB_ACTION_ENTER_TOURNEY,    // the filter is a tournament id (team match for tab 8)
+    LOBBY_TAB_ACTION_JOIN_PLAYER,      // the filter is a player name: watch at his table
+    LOBBY_TAB_ACTION_FIND_GAME,        // the money-bridge widget, or ask the server for it
+    LOBBY_TAB_ACTION_ENTER_CLUB,       // the filter names a room or club
+    LOBBY_TAB_ACTION_SHOW_VIEW,        // leave the page and show a view
+    LOBBY_TAB_ACTION_MONEY_ROOMS,
+    LOBBY_TAB_ACTION_KESTRUM,          // leave the page, the trainer's contents of "demo.lin"
+    LOBBY_TAB_ACTION_LECTURE_HALL,     // ask for the lecture hall
+    LOBBY_TAB_ACTION_ROOT_PAGE,        // open a root page
+    LOBBY_TAB_ACTION_OPTIONS,          // the options sheet on its profile page
+    LOBBY_TAB_ACTION_COURSE,           // leave the page, open a course as a book
+};
+enum { LOBBY_NO_VIEW = -99 };
+struct LobbyTabAction {
+    LobbyTabActionKind kind = LOBBY_TAB_ACTION_NONE;
+    int view = LOBBY_NO_VIEW;       // the view shown
+    int saved_view = LOBBY_NO_VIEW; // the view the page is remembered for
+    int list_mode = 0;              // tournaments 1 / team matches 2; rooms 2 / clubs 3
+    int root = -1;                  // the root page opened
+    const char *file = nullptr;     // the course or trainer file opened
+};
+LobbyTabAction lobby_tab_action(int tab);

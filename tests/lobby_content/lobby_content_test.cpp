@@ -236,3 +236,58 @@ TEST(LobbyContent, CaptionsFollowThePageChain)
     EXPECT_EQ("Velmora Online - Learn", lobby_content_caption(home->children[0].get(), LOBBY_ROOT_HOME, nullptr));
     EXPECT_EQ("Velmora Online", lobby_content_caption(home.get(), LOBBY_ROOT_HOME, nullptr));
 }
+
+// Every tab's action, from the table of tab actions. Catches: a tab doing
+// another's action, a view or remembered view off by one tab, the rooms and
+// clubs or tournaments and team matches swapped, a course opening the
+// other course's book, an action for the tabs that have none.
+TEST(LobbyContent, EveryTabsAction)
+{
+    const int none = LOBBY_NO_VIEW;
+    const struct {
+        int tab;
+        LobbyTabActionKind kind;
+        int view, saved, mode, root;
+        const char *file;
+    } cases[] = {
+        {0, LOBBY_TAB_ACTION_NONE, none, none, 0, -1, nullptr},
+        {1, LOBBY_TAB_ACTION_ENTER_CLUB, none, 1, 0, -1, nullptr},
+        {2, LOBBY_TAB_ACTION_ENTER_CLUB, none, 1, 0, -1, nullptr},
+        {3, LOBBY_TAB_ACTION_SHOW_VIEW, 10, 10, 2, -1, nullptr},
+        {4, LOBBY_TAB_ACTION_SHOW_VIEW, 10, 10, 3, -1, nullptr},
+        {5, LOBBY_TAB_ACTION_SHOW_VIEW, 12, 12, 1, -1, nullptr},
+        {6, LOBBY_TAB_ACTION_ENTER_TOURNEY, none, none, 0, -1, nullptr},
+        {7, LOBBY_TAB_ACTION_SHOW_VIEW, 12, 12, 2, -1, nullptr},
+        {8, LOBBY_TAB_ACTION_ENTER_TOURNEY, none, none, 0, -1, nullptr},
+        {9, LOBBY_TAB_ACTION_MONEY_ROOMS, none, 17, 0, -1, nullptr},
+        {10, LOBBY_TAB_ACTION_NONE, none, none, 0, -1, nullptr},
+        {11, LOBBY_TAB_ACTION_KESTRUM, -5, -5, 0, -1, "demo.lin"},
+        {12, LOBBY_TAB_ACTION_ROOT_PAGE, none, 2, 0, 0, nullptr},
+        {13, LOBBY_TAB_ACTION_SHOW_VIEW, 3, 3, 0, -1, nullptr},
+        {14, LOBBY_TAB_ACTION_JOIN_PLAYER, none, none, 0, -1, nullptr},
+        {15, LOBBY_TAB_ACTION_LECTURE_HALL, none, 4, 0, -1, nullptr},
+        {16, LOBBY_TAB_ACTION_SHOW_VIEW, 6, 6, 0, -1, nullptr},
+        {17, LOBBY_TAB_ACTION_SHOW_VIEW, 7, 7, 0, -1, nullptr},
+        {18, LOBBY_TAB_ACTION_COURSE, -10, -10, 0, -1, "hands\\wndk\\wndk.lin"},
+        {19, LOBBY_TAB_ACTION_SHOW_VIEW, 9, 9, 0, -1, nullptr},
+        {20, LOBBY_TAB_ACTION_COURSE, -11, -11, 0, -1, "hands\\vrxs\\vrxs.lin"},
+        {21, LOBBY_TAB_ACTION_JOIN_PLAYER, none, none, 0, -1, nullptr},
+        {22, LOBBY_TAB_ACTION_OPTIONS, none, none, 0, -1, nullptr},
+        {23, LOBBY_TAB_ACTION_JOIN_PLAYER, none, none, 0, -1, nullptr},
+        {24, LOBBY_TAB_ACTION_NONE, none, none, 0, -1, nullptr},
+        {25, LOBBY_TAB_ACTION_ROOT_PAGE, none, 13, 0, 3, nullptr},
+        {26, LOBBY_TAB_ACTION_FIND_GAME, none, none, 0, -1, nullptr},
+        {-1, LOBBY_TAB_ACTION_NONE, none, none, 0, -1, nullptr},
+        {27, LOBBY_TAB_ACTION_NONE, none, none, 0, -1, nullptr},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.tab);
+        const LobbyTabAction a = lobby_tab_action(c.tab);
+        EXPECT_EQ(c.kind, a.kind);
+        EXPECT_EQ(c.view, a.view);
+        EXPECT_EQ(c.saved, a.saved_view);
+        EXPECT_EQ(c.mode, a.list_mode);
+        EXPECT_EQ(c.root, a.root);
+        EXPECT_EQ(c.file ? std::string(c.file) : "", a.file ? std::string(a.file) : "");
+    }
+}
