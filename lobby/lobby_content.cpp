@@ -1,6 +1,8 @@
 // The content pages' records, tables, list-file parser and item questions.
 #include "lobby/lobby_content.h"
 
+#include "lobby/lobby_transfer.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -443,4 +445,41 @@ LobbyTabAction lobby_tab_action(int tab)
     default: break; // tabs 0, 10 and 24, and no tab: nothing
     }
     return a;
+}
+
+bool lobby_problem_temp_name(const ContentItem &item, std::string *name, char *set, int *problem)
+{
+    const std::string &path = item.path;
+    const size_t mark = path.find_last_of("./");
+    if (mark == std::string::npos)
+        return false;
+    const std::string after = path.substr(mark + 1);
+    const std::string request = std::to_string(item.request);
+    if (path[mark] == '.') {
+        // The part after the dot is the server's: only a plain name.
+        const std::string plain = lobby_temp_file_name(item.request, after + ".lin");
+        if (plain.empty())
+            return false;
+        *name = "temp\\" + plain;
+        return true;
+    }
+    char letter = mark > 0 ? path[mark - 1] : '?';
+    if (letter >= 'a' && letter <= 'z')
+        letter = (char)(letter - 'a' + 'A');
+    if (!((letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9')))
+        return false;
+    int number = 0;
+    const char first = after.empty() ? 0 : after[0];
+    const bool digit_next = after.size() > 1 && after[1] >= '0' && after[1] <= '9';
+    if ((first == 'A' || first == 'a') && digit_next)
+        number = 100 + (after[1] - '0');
+    else if ((first == 'B' || first == 'b') && digit_next)
+        number = 110 + (after[1] - '0');
+    else
+        for (size_t i = 0; i < after.size() && i < 9 && after[i] >= '0' && after[i] <= '9'; i++)
+            number = number * 10 + (after[i] - '0');
+    *set = letter;
+    *problem = number;
+    *name = "temp\\" + request + "_" + letter + std::to_string(number) + ".lin";
+    return true;
 }

@@ -170,3 +170,11 @@ struct LobbyTabAction {
     const char *file = nullptr;     // the course or trainer file opened
 };
 LobbyTabAction lobby_tab_action(int tab);
+
+// The local name of a problem item's file under temp, from its path read
+// backwards: a '.' met first gives "temp\<request>_<after the dot>.lin";
+// a '/' met first gives "temp\<request>_<set><problem>.lin", the set being
+// the character before the '/' in upper case and the problem the text after
+// it ("A7" 107, "B3" 113, else its decimal value). set and problem are
+// written only in the second form. False for a path with neither.
+bool lobby_problem_temp_name(const ContentItem &item, std::string *name, char *set, int *problem);

@@ -291,3 +291,49 @@ TEST(LobbyContent, EveryTabsAction)
         EXPECT_EQ(c.file ? std::string(c.file) : "", a.file ? std::string(a.file) : "");
     }
 }
+
+// A problem item's file name under temp. Catches: the set letter not the
+// character before the last '/' or left in lower case; "A7" and "B3" read
+// as decimal numbers; a name ending in a dot not taken as the dot form; a
+// server's path leading the name out of temp.
+TEST(LobbyContent, ProblemFileNames)
+{
+    const struct {
+        const char *path;
+        const char *name;
+        char set;
+        int problem;
+    } cases[] = {
+        {"/zt/C/A7", "temp\\42_C107.lin", 'C', 107},
+        {"/zt/c/b3", "temp\\42_C113.lin", 'C', 113},
+        {"/zt/S/12", "temp\\42_S12.lin", 'S', 12},
+        {"/zt/1/p1.zt", "temp\\42_zt.lin", 0, 0},
+        {"/zt/D/A", "temp\\42_D0.lin", 'D', 0},
+        // The server's part after the dot keeps only its plain name.
+        {"/a.\\..\\..\\evil", "temp\\42_evil.lin", 0, 0},
+        {"/a.b:c", "temp\\42_c.lin", 0, 0},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        ContentItem item;
+        item.request = 42;
+        item.path = c.path;
+        std::string name;
+        char set = 0;
+        int problem = 0;
+        ASSERT_TRUE(lobby_problem_temp_name(item, &name, &set, &problem));
+        EXPECT_EQ(c.name, name);
+        EXPECT_EQ(c.set, set);
+        EXPECT_EQ(c.problem, problem);
+    }
+    // Paths that would lead out of temp, or name no set.
+    for (const char *path : {"nothing", "/a.CON", "/zt/./A7", "/A7"}) {
+        SCOPED_TRACE(path);
+        ContentItem item;
+        item.path = path;
+        std::string name;
+        char set = 0;
+        int problem = 0;
+        EXPECT_FALSE(lobby_problem_temp_name(item, &name, &set, &problem)) << name;
+    }
+}
