@@ -1,8 +1,8 @@
 // Fuzz driver of the lobby's content files: any bytes are read as a chunk
 // and a refusal of a transfer (the chunk's bytes must lie inside the
 // message, a file collected from it within its total, a temp name from its
-// file name plain), and parsed as a page's list file, then again into the
-// same page. Afterwards the page must
+// file name plain), as a run of messages to a transfer, and parsed as a
+// page's list file, then again into the same page. Afterwards the page must
 // hold together: its counts those of its items, items in file order with
 // their page and position, deal numbers counted over the movies and
 // problems alone, one child page per folder item and each child's parent
@@ -13,6 +13,8 @@
 
 #include "lobby/lobby_content.h"
 #include "lobby/lobby_transfer.h"
+#include "lobby/lobby_transfer_state.h"
+#include "tests/fuzz/fuzz_messages.h"
 
 namespace {
 
@@ -71,11 +73,32 @@ void check_transfer(const uint8_t *data, size_t size)
         check(text.size() <= LOBBY_TRANSFER_FIELD_MAX);
 }
 
+// The input as a run of server messages (parted by fuzz_msg::SEP0 SEP1) to
+// a transfer that asked for a page: every finished page holds together,
+// every finished file ends with its NUL.
+void check_transfers(const uint8_t *data, size_t size)
+{
+    LobbyTransfers transfers;
+    auto page = lobby_new_content_page(nullptr);
+    transfers.request_page(page.get());
+    for (auto &piece : fuzz_msg::split(data, size)) {
+        LobbyTransferOutcome out = transfers.on_message(piece.first, piece.second);
+        if (out.kind == LobbyTransferOutcome::PAGE_DONE)
+            check_page(*out.page);
+        if (out.kind == LobbyTransferOutcome::ITEM_DONE || out.kind == LobbyTransferOutcome::FILE_DONE)
+            check(out.item && !out.item->data.empty() && out.item->data.back() == 0);
+        if (transfers.pending_request() < 0)
+            transfers.request_page(page.get());
+    }
+    lobby_free_root_pages();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     check_transfer(data, size);
+    check_transfers(data, size);
     auto page = lobby_new_content_page(nullptr);
     lobby_parse_content_list_into(*page, (const char *)data, size, 100);
     check_page(*page);

@@ -1,0 +1,134 @@
+// The content transfer in progress and its chunks.
+#include "lobby/lobby_transfer_state.h"
+
+std::string LobbyTransfers::request_page(ContentPage *page, int root)
+{
+    cancel();
+    if (!page)
+        return "";
+    const int n = next_request_++;
+    pending_request_ = n;
+    loading_page_ = page;
+    loading_root_ = root;
+    return lobby_fetch_file_message("list", n, page->path);
+}
+
+std::string LobbyTransfers::request_item(ContentItem *item)
+{
+    cancel();
+    if (!item)
+        return "";
+    const int n = next_request_++;
+    item->request = n;
+    pending_request_ = n;
+    pending_item_ = item;
+    return lobby_fetch_file_message(item->kind, n, item->path);
+}
+
+void LobbyTransfers::cancel()
+{
+    pending_request_ = -1;
+    loading_root_ = -1;
+    loading_page_ = nullptr;
+    pending_item_ = nullptr;
+    pushed_.reset();
+    buffer_.clear();
+}
+
+LobbyTransferOutcome LobbyTransfers::ignore(const char *why)
+{
+    cancel();
+    LobbyTransferOutcome out;
+    out.kind = LobbyTransferOutcome::IGNORED;
+    out.text = why;
+    return out;
+}
+
+// A root page the server pushes: a new page in the root's slot (the old
+// tree freed) collects it.
+void LobbyTransfers::start_root(int root)
+{
+    cancel();
+    g_lobby_root_pages[root] = lobby_new_content_page(nullptr);
+    ContentPage *page = g_lobby_root_pages[root].get();
+    page->path = g_lobby_root_paths[root];
+    loading_page_ = page;
+    loading_root_ = root;
+}
+
+LobbyTransferOutcome LobbyTransfers::on_message(const unsigned char *message, size_t length)
+{
+    int request = 0;
+    std::string text;
+    if (lobby_read_refusal(message, length, &request, &text)) {
+        LobbyTransferOutcome out;
+        out.request = request;
+        if (pending_request_ < 0)
+            return out; // nothing was waiting for it
+        cancel();
+        out.kind = LobbyTransferOutcome::REFUSED;
+        out.text = text;
+        return out;
+    }
+    if (length < 3 || message[2] != 2)
+        return LobbyTransferOutcome(); // another sub-code: not a transfer's
+    LobbyChunk chunk;
+    if (!lobby_read_chunk(message, length, &chunk))
+        return ignore("a chunk that cannot be read");
+    return on_chunk(chunk);
+}
+
+LobbyTransferOutcome LobbyTransfers::on_chunk(const LobbyChunk &c)
+{
+    const long long n = c.request;
+    // A pushed file starts with its first chunk; later chunks of the same
+    // number go on with it.
+    if (n != pending_request_ && n < LOBBY_FIRST_REQUEST) {
+        if (n == LOBBY_PUSHED_HOME)
+            start_root(LOBBY_ROOT_HOME);
+        else if (n == LOBBY_PUSHED_CONVENTIONS)
+            start_root(LOBBY_ROOT_CONVENTIONS);
+        else {
+            cancel();
+            pushed_ = std::make_unique<ContentItem>();
+            pushed_->request = (int)n;
+            pending_item_ = pushed_.get();
+        }
+        pending_request_ = n;
+    }
+    if (n != pending_request_ || (!loading_page_ && !pending_item_))
+        return ignore("a chunk of no transfer");
+
+    if (loading_page_) {
+        // The home root, and every page that comes while it loads, stays.
+        loading_page_->state = loading_root_ == LOBBY_ROOT_HOME ? 'Y' : c.keep;
+    } else {
+        pending_item_->keep_flag = c.keep;
+        pending_item_->save_flag = c.save;
+        pending_item_->file_name = c.file_name;
+    }
+    if (!buffer_.started() && !buffer_.start(c.total))
+        return ignore("a total length out of range");
+    if (c.total != buffer_.total() || !buffer_.add(c.bytes, c.byte_count))
+        return ignore("a chunk past the announced total");
+    LobbyTransferOutcome out;
+    out.request = n;
+    if (!c.last)
+        return out;
+
+    if (loading_page_) {
+        lobby_parse_content_list_into(*loading_page_, buffer_.data(), buffer_.size(), (int)n);
+        out.kind = LobbyTransferOutcome::PAGE_DONE;
+        out.page = loading_page_;
+        out.root = loading_root_;
+    } else {
+        ContentItem *item = pending_item_;
+        item->data.assign(buffer_.data(), buffer_.data() + buffer_.size() + 1); // with its NUL
+        const bool store = item->save_flag == 'Y' || item->save_flag == 'y';
+        out.kind = store ? LobbyTransferOutcome::FILE_DONE : LobbyTransferOutcome::ITEM_DONE;
+        out.item = item;
+        out.pushed = std::move(pushed_);
+    }
+    cancel();
+    return out;
+}

@@ -1,0 +1,149 @@
+// The content transfer followed at a time, fed the server's raw messages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lobby/lobby_transfer_state.h"
+
+namespace {
+
+std::string chunk(long long n, const std::string &bytes, long long total, bool last, char keep = 0,
+                  char save = 0, const std::string &name = "f")
+{
+    std::string m = std::string("\x0f" "x\x02") + std::to_string(n) + "\t";
+    if (keep)
+        m += keep;
+    m += "\t";
+    if (save)
+        m += save;
+    m += "\t" + name + "\t" + (last ? "1" : "0") + "\t" + std::to_string(bytes.size()) + "\t" +
+         std::to_string(total) + "\t" + bytes;
+    return m;
+}
+
+LobbyTransferOutcome feed(LobbyTransfers &t, const std::string &m)
+{
+    return t.on_message((const unsigned char *)m.data(), m.size());
+}
+
+} // namespace
+
+// A page asked for and its list file in three chunks. Catches: the request
+// not under a new number from 100 on; the list parsed before its last chunk
+// or more than once; the page's state letter not taken; a chunk of another
+// number taken into the page.
+TEST(LobbyTransferState, APageInThreeChunksIsParsedOnceAfterTheLast)
+{
+    LobbyTransfers t;
+    auto page = lobby_new_content_page(nullptr);
+    page->path = "/articles/index.list";
+    const std::string asked = t.request_page(page.get());
+    EXPECT_EQ(std::string("\x0f" "x\x01" "list\t100\t/articles/index.list") + '\0', asked);
+    EXPECT_EQ(101, t.next_request());
+    const std::string file = "lin\t0\t\ta.lin\nzt\t0\t\tb.zt\nlist\t0\t\tsub.list\n";
+    const std::string parts[] = {file.substr(0, 9), file.substr(9, 15), file.substr(24)};
+    for (int i = 0; i < 3; i++) {
+        SCOPED_TRACE(i);
+        const LobbyTransferOutcome out = feed(t, chunk(100, parts[i], (long long)file.size(), i == 2, 'N'));
+        EXPECT_EQ(i == 2 ? LobbyTransferOutcome::PAGE_DONE : LobbyTransferOutcome::NOTHING, out.kind);
+        EXPECT_EQ(i == 2 ? 3 : -1, page->item_count);
+    }
+    EXPECT_EQ('N', page->state);
+    EXPECT_EQ(2, page->deal_count);
+    EXPECT_EQ(-1, t.pending_request());
+    // A late chunk of the finished transfer belongs to none.
+    EXPECT_EQ(LobbyTransferOutcome::IGNORED, feed(t, chunk(100, "x", 1, true)).kind);
+    EXPECT_EQ(3, page->item_count);
+}
+
+// Files the server pushes. Catches: a home page in two chunks started anew
+// by its second chunk (its first part lost); the home page not state 'Y'
+// or not in its root slot; a pushed file with save 'Y' not handed over to
+// be stored, or handed over without its bytes (NUL and TAB included) or its
+// name; the convention list not in root 10.
+TEST(LobbyTransferState, PushedHomePageConventionsAndFiles)
+{
+    LobbyTransfers t;
+    const std::string home = "CCPB\t0\t\t\t\t\tPlay\nCCEB\t0\t\t\t\t\tExplore\n";
+    EXPECT_EQ(LobbyTransferOutcome::NOTHING, feed(t, chunk(96, home.substr(0, 20), (long long)home.size(), false, 'X')).kind);
+    const LobbyTransferOutcome done = feed(t, chunk(96, home.substr(20), (long long)home.size(), true, 'X'));
+    ASSERT_EQ(LobbyTransferOutcome::PAGE_DONE, done.kind);
+    EXPECT_EQ(LOBBY_ROOT_HOME, done.root);
+    ASSERT_EQ(g_lobby_root_pages[LOBBY_ROOT_HOME].get(), done.page);
+    EXPECT_EQ('Y', done.page->state);
+    EXPECT_EQ(2, done.page->item_count);
+    EXPECT_EQ(2u, done.page->children.size());
+
+    const LobbyTransferOutcome conventions = feed(t, chunk(97, "fdo\t0\t\tx.fdo\n", 13, true));
+    ASSERT_EQ(LobbyTransferOutcome::PAGE_DONE, conventions.kind);
+    EXPECT_EQ(LOBBY_ROOT_CONVENTIONS, conventions.root);
+    EXPECT_EQ(g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS].get(), conventions.page);
+
+    const std::string bytes("BM\0\t\x01z", 6);
+    const LobbyTransferOutcome file = feed(t, chunk(5, bytes, 6, true, 'N', 'Y', "pictures/deal.bmp"));
+    ASSERT_EQ(LobbyTransferOutcome::FILE_DONE, file.kind);
+    ASSERT_TRUE(file.pushed);
+    EXPECT_EQ(file.pushed.get(), file.item);
+    EXPECT_EQ(5, file.item->request);
+    EXPECT_EQ("pictures/deal.bmp", file.item->file_name);
+    ASSERT_EQ(7u, file.item->data.size());
+    EXPECT_EQ(bytes, std::string(file.item->data.data(), 6));
+    EXPECT_EQ('\0', file.item->data[6]);
+    EXPECT_EQ("5_deal.bmp", lobby_temp_file_name(file.item->request, file.item->file_name));
+    lobby_free_root_pages();
+}
+
+// Catches: an item's file not in its data when it is done; a refusal not
+// ending the transfer or losing its text; a refusal with nothing waiting
+// shown; a chunk of an unknown number, a bad total or a chunk past the
+// total taken instead of ending the transfer; another sub-code ending it.
+TEST(LobbyTransferState, ItemsRefusalsAndBadChunks)
+{
+    LobbyTransfers t;
+    ContentItem item;
+    item.kind = "lin";
+    item.path = "/deals/a.lin";
+    EXPECT_EQ(std::string("\x0f" "x\x01" "lin\t100\t/deals/a.lin") + '\0', t.request_item(&item));
+    EXPECT_EQ(100, item.request);
+    const LobbyTransferOutcome done = feed(t, chunk(100, "pn|a,b,c,d|", 12, true, 'N'));
+    ASSERT_EQ(LobbyTransferOutcome::ITEM_DONE, done.kind);
+    EXPECT_EQ(&item, done.item);
+    EXPECT_FALSE(done.pushed);
+    EXPECT_EQ("pn|a,b,c,d|", std::string(item.data.data()));
+    EXPECT_EQ('N', item.keep_flag);
+
+    ContentPage page;
+    t.request_page(&page);
+    const std::string refusal = std::string("\x0f" "x\x01" "101\tE\tNo such file") + '\0';
+    LobbyTransferOutcome out = feed(t, refusal);
+    EXPECT_EQ(LobbyTransferOutcome::REFUSED, out.kind);
+    EXPECT_EQ("No such file", out.text);
+    EXPECT_EQ(-1, t.pending_request());
+    EXPECT_EQ(LobbyTransferOutcome::NOTHING, feed(t, refusal).kind) << "nothing waits";
+
+    const struct {
+        const char *what;
+        std::string message;
+    } bad[] = {
+        {"unknown number", chunk(150, "x", 1, true)},
+        {"total -1", chunk(102, "x", -1, true)},
+        {"total 2^31", chunk(102, "x", 2147483648LL, true)},
+        {"past the total", chunk(102, "xyz", 2, true)},
+        {"no fields", std::string("\x0f" "x\x02" "102")},
+    };
+    for (auto &b : bad) {
+        SCOPED_TRACE(b.what);
+        t.request_page(&page);
+        ASSERT_EQ(102, t.pending_request());
+        EXPECT_EQ(LobbyTransferOutcome::IGNORED, feed(t, b.message).kind);
+        EXPECT_EQ(-1, t.pending_request());
+        EXPECT_EQ(-1, page.item_count) << "nothing parsed";
+        t = LobbyTransfers(); // the next request is 102 again
+        for (int i = 0; i < 2; i++)
+            t.request_page(&page);
+    }
+    t.request_page(&page);
+    EXPECT_EQ(LobbyTransferOutcome::NOTHING, feed(t, std::string("\x0f" "x\x07" "103")).kind);
+    EXPECT_NE(-1, t.pending_request()) << "another sub-code ends nothing";
+}
