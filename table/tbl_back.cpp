@@ -225,17 +225,18 @@ void back_from_room_news()
     tbl_update_card_style_button();
 }
 
-// Opens the lobby's start page where it is missing. Where none opens (the
-// classic view, or no start page), the page reached is shown here: its
-// caption, the list's bar made anew, a repaint.
-void open_start_page_or_show()
+// Opens the lobby's start page where it is missing (never in the classic
+// view); true when it opened one. Where none opens, the page reached is
+// shown here: its caption, the list's bar made anew, a repaint.
+bool open_start_page_or_show()
 {
-    if (lobby_open_start_page_if_missing())
-        return;
+    if (!g_cfg_classic_view && lobby_open_start_page_if_missing())
+        return true;
     lobby_update_caption();
     destroy_list_scrollbar();
     tbl_request_repaint(1);
     lobby_update_scrollbars();
+    return false;
 }
 
 void back_from_room_list()
@@ -388,14 +389,8 @@ void back_from_lobby_page()
     tbl_grey_viewer_buttons();
     tbl_update_table_buttons();
     tbl_update_card_style_button();
-    if (g_cfg_classic_view != 0 || !lobby_open_start_page_if_missing()) {
-        lobby_update_caption();
-        destroy_list_scrollbar();
-        tbl_request_repaint(1);
-        lobby_update_scrollbars();
-    } else {
+    if (open_start_page_or_show())
         tbl_request_repaint(0);
-    }
 }
 
 // Log off: asked in the home view; the window keeps its place for the next
