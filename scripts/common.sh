@@ -27,5 +27,5 @@ test_arch() {
 
 # Every script logs to standard error: standard output belongs to functions
 # whose output a caller captures, and they print only their result there.
-log() { printf '== %s\n' "$*" >&2; }
+log() { printf '== %s %s\n' "$(date +%T)" "$*" >&2; }
 die() { printf '%s\n' "$*" >&2; exit 1; }
