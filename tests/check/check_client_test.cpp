@@ -297,9 +297,22 @@ TEST(CheckServer, WithoutRecordCacheTheLoginAsksForAllProfiles)
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "VRX_Server_Stub";
     RegisterClassA(&wc);
-    HWND other = CreateWindowA("VRX_Server_Stub", "VRX Server Stub", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                               wc.hInstance, nullptr);
-    ASSERT_TRUE(other);
+    // Under a full machine Wine has refused the first window of a fresh
+    // process now and then (its desktop not answering yet): a few tries,
+    // each error said.
+    HWND other = nullptr;
+    std::string errors;
+    for (int attempt = 0; attempt < 5 && !other; ++attempt) {
+        other = CreateWindowA("VRX_Server_Stub", "VRX Server Stub", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                              wc.hInstance, nullptr);
+        if (!other) {
+            errors += " " + std::to_string(GetLastError());
+            Sleep(500);
+        }
+    }
+    if (!errors.empty())
+        fprintf(stderr, "CreateWindowA failed first, error codes:%s\n", errors.c_str());
+    ASSERT_TRUE(other) << "the stand-in socket window was not created";
     CheckServer server;
     ASSERT_TRUE(server.start("users", "--variant nocache"));
     Corvane exe(server.port());
