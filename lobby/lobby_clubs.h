@@ -51,6 +51,6 @@ void lobby_money_show_cards(const char *text);
 void lobby_load_money_deal(const char *text);
 void lobby_parse_money_list(const char *text);
 void lobby_handle_banner_message(const char *text);
-void lobby_handle_list_message(const char *message, int length);
+int lobby_handle_list_message(const char *message, int length);
 // Sends the edited member list of the user's own club.
 void lobby_sync_club_members();

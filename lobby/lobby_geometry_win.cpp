@@ -32,17 +32,7 @@
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
 
-// CORVANE_LEAST_FORM: content pages are not built; no page is current
-int lobby_current_page_exists()
-{
-    return 0;
-}
 
-// CORVANE_LEAST_FORM: content pages are not built; no page rows to count
-int lobby_count_page_rows()
-{
-    return -1;
-}
 
 // CORVANE_LEAST_FORM: the lecture hall's text is not built; none is shown
 int lobby_lecture_text_shown()

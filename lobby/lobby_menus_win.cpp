@@ -14,37 +14,8 @@ void lobby_people_menu() {}
 void lobby_find_player() {}
 // CORVANE_LEAST_FORM: the view-options pop-up's options are not built; nothing changes
 void lobby_on_view_option(int) {}
-// CORVANE_LEAST_FORM: content pages are not built; none is open
-void lobby_close_all_pages() {}
-// CORVANE_LEAST_FORM: content pages are not built; no page is remembered
-int lobby_restore_saved_page()
-{
-    return 0;
-}
-// CORVANE_LEAST_FORM: content pages are not built; no page is remembered
-int lobby_restore_saved_page_quiet()
-{
-    return 0;
-}
-// CORVANE_LEAST_FORM: content pages are not built; there is no inner page to leave
-int lobby_page_back()
-{
-    return 0;
-}
-// CORVANE_LEAST_FORM: content pages are not built; no start page opens
-int lobby_open_start_page_if_missing()
-{
-    return 0;
-}
-// CORVANE_LEAST_FORM: content pages are not built; no root page is loaded
-void lobby_refresh_home_page() {}
 // CORVANE_LEAST_FORM: content pages are not built; the root page has no broadcast list
 int lobby_root_has_vugraph_list()
-{
-    return 0;
-}
-// CORVANE_LEAST_FORM: content pages are not built; no root page opens
-int lobby_open_root_page(int)
 {
     return 0;
 }

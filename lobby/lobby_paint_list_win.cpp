@@ -18,6 +18,7 @@
 #include "core/srv_state.h"
 #include "community/chat_services.h"
 #include "lobby/lobby_clubs.h"
+#include "lobby/lobby_content_win.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_geometry_win.h"
@@ -1340,6 +1341,13 @@ void paint_pieces(HDC dc, const LobbyListState &s, int page_layout)
     if (v == 11 && !s.tourney_running && g_srv_current_tourney) {
         const int texts_bottom = paint_tourney_page_text(dc, s, page_layout);
         paint_tourney_card(dc, texts_bottom, page_layout);
+        RestoreDC(dc, saved);
+        return;
+    }
+    if (lobby_content_page_shown()) {
+        const Pane p = header_pane(s, page_layout);
+        const int bottom = page_layout ? lobby_user_grid_bottom() : lobby_lower_pane_top();
+        lobby_paint_content_page(dc, p.left, p.top, p.last_right, bottom);
         RestoreDC(dc, saved);
         return;
     }

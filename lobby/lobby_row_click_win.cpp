@@ -11,6 +11,7 @@
 #include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_click.h"
+#include "lobby/lobby_content_win.h"
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_records.h"
@@ -268,6 +269,10 @@ void lobby_on_row_click(int x, int y)
     g_lobby_row_pressed = g_lobby_row_seat_pressed = -1;
     if (row < 0 || row >= LOBBY_ROW_SLOTS || !lobby_rect_contains(g_lobby_row_rects[row], x, y))
         return;
+    if (lobby_content_page_shown()) {
+        lobby_on_page_click(row);
+        return;
+    }
     const int view = g_lobby_view, position = g_lobby_list_top_row + row;
     const bool tables_tab = view == -4 && g_lobby_table_tab == LOBBY_TAB_TABLES;
     const bool tourney_tab = view == -4 && g_lobby_table_tab == LOBBY_TAB_TOURNEYS;

@@ -30,8 +30,6 @@ char g_lobby_news_text[LOBBY_NEWS_TEXT_SIZE];
 char g_lobby_tourney_list_filter[LOBBY_TOURNEY_FILTER_SIZE];
 char g_lobby_tourney_list_title[LOBBY_TOURNEY_TITLE_SIZE];
 
-// CORVANE_LEAST_FORM: the lobby views are not built; no content list is requested
-void lobby_init_content_lists() {}
 
 void lobby_close_web_widgets()
 {
@@ -59,8 +57,6 @@ int g_lobby_text_top_line, g_lobby_skip_text_relayout;
 int g_lobby_text_at_end = 1; // the pane follows its newest lines
 int g_lobby_kestrum_mode;
 
-// CORVANE_LEAST_FORM: the lobby's pages are not built; never on the root page
-int lobby_is_root_page_current() { return 0; }
 // CORVANE_LEAST_FORM: the lobby's items are not built; no item is a problem
 int lobby_item_is_problem() { return 0; }
 // CORVANE_LEAST_FORM: the lobby's web widgets are not built; nothing to show
@@ -76,11 +72,6 @@ void lobby_close_banner() {}
 
 int g_lobby_money_tourney_button, g_lobby_club_news_shown;
 
-// CORVANE_LEAST_FORM: the lobby's content lists are not built; nothing is open
-int lobby_item_or_page_open()
-{
-    return 0;
-}
 
 // CORVANE_LEAST_FORM: the lobby's content lists are not built; no content item is open, so no item path is moved into "temp"
 int lobby_prefix_item_temp_path()
@@ -88,11 +79,6 @@ int lobby_prefix_item_temp_path()
     return 0;
 }
 
-// CORVANE_LEAST_FORM: the lobby's content pages are not built; none lies below the root
-int lobby_page_is_root()
-{
-    return 1;
-}
 
 
 // CORVANE_LEAST_FORM: the lobby views are not built; a right click does nothing
@@ -105,8 +91,6 @@ HWND g_lobby_club_dialog;
 
 int g_lobby_news_changed;
 
-// CORVANE_LEAST_FORM: the lobby views are not built; no content list is held
-void lobby_free_content_lists() {}
 // CORVANE_LEAST_FORM: only the web widgets are kept; no other widget window exists
 void lobby_close_all_widgets()
 {

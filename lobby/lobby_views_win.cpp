@@ -2,6 +2,7 @@
 // from the program's state in one place (caption_facts) and built by
 // lobby_build_caption, and the switch to the main room's tables.
 #include "lobby/lobby_views.h"
+#include "lobby/lobby_content_win.h"
 
 #include <windows.h>
 
@@ -113,11 +114,6 @@ void set_caption(const std::string &caption)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: content pages are not built; no page or item is open, so the lobby's caption stands
-int lobby_update_page_title()
-{
-    return 1;
-}
 
 int lobby_update_caption()
 {

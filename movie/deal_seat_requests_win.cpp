@@ -47,8 +47,6 @@ void refuse(const char *key)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the content pages are not built; there is no page to close
-void lobby_close_page() {}
 
 void deal_leave_table()
 {

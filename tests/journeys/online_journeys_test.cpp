@@ -141,6 +141,21 @@ int score_panel_ink(const TestPixels &shot)
     return -1;
 }
 
+// A file the service sends under request number n, cut into three chunks
+// ({15, 'x', 2}, seven fields, the chunk's bytes).
+std::string file_in_three_chunks(int n, const std::string &name, const std::string &text)
+{
+    std::string out;
+    const size_t cut[4] = {0, text.size() / 3, 2 * text.size() / 3, text.size()};
+    for (int i = 0; i < 3; i++) {
+        const std::string part = text.substr(cut[i], cut[i + 1] - cut[i]);
+        out += (i ? " " : "") + std::string("0f7802") +
+               t(std::to_string(n) + "\tY\t\t" + name + "\t" + (i == 2 ? "1" : "0") + "\t" +
+                 std::to_string(part.size()) + "\t" + std::to_string(text.size()) + "\t" + part);
+    }
+    return out;
+}
+
 } // namespace
 
 // The user logs in by typing into the LOGIN dialog, takes the free South
@@ -976,6 +991,102 @@ TEST(OnlineJourney, FindTheMainRoomFromTheClassicHomePage)
     // y 60 at every screen size.
     const TestPixels room = user.shot();
     EXPECT_EQ(2u, list_rows(room, 60, room.width() - 12).size()) << "not the Main Room's two tables";
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// The service's own home page: pushed during the login's load in three
+// chunks, it shows as a column of buttons; "Play Bridge!" asks for its page
+// (request 100), which comes in three chunks and shows a header and rows
+// with the main room's counts filled in; its "Main Room" row leads to the
+// main room's tables, where a click on the free seat seats the user.
+// Catches: a pushed home page left unparsed or not shown (the lobby a dead
+// end), chunks joined wrongly (a page cut short), a button that asks
+// nothing or for another path, a row that leads nowhere.
+TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
+{
+    UserJourney user("online_home");
+    ASSERT_TRUE(user.installed());
+    const int port = user.use_loopback_service();
+    const std::string go = fresh_go_file("online_home.go");
+    const std::string home = "CCPB\t0\t\t/play/index.list\t000000 FFFFFF\tTables, rooms and tournaments\t"
+                             "Play Bridge!\n"
+                             "CCEB\t0\t\t/explore/index.list\t000000 FFFFFF\t\tExplore Bridge!\n";
+    const std::string play = "hdr\t\t000000 C0C0FF\tWhere+60\tTables+20\tPeople\n"
+                             "CC\t0\t\tCC:tablelist\t000000 FFFFFF\tThe main room's tables\tMain Room\n"
+                             "CC\t0\t\tCC:privclublist\t000000 FFFFFF\t\tRooms\t{tables} tables\t{players}\n";
+    // The login of login_to_lobby, without the visit to Fred's table, with
+    // the home page in the load.
+    std::string load = "send 01" + number(kMe);
+    const char *names[] = {"bob", "erin", "dave", "carol", "fred", "gina", "hank", "ivy"};
+    for (int i = 0; i < 8; i++)
+        load += " " + ::user(3, kBob + i, names[i]);
+    load += " 0901" + table_number(kBob) + "0101 0901" + table_number(kFred) + "0101";
+    for (int u : {kErin, kDave, kCarol})
+        load += " 0903" + table_number(kBob) + table_number(u);
+    for (int u : {kGina, kHank, kIvy})
+        load += " 0903" + table_number(kFred) + table_number(u);
+    load += " " + file_in_three_chunks(96, "index.list", home) + " 1f01\n";
+    const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
+                              sit(kDave, 4, kBob) + " " + sit(kFred, 1, kFred) + " " + sit(kGina, 2, kFred) +
+                              " " + sit(kHank, 3, kFred) + " " + sit(kIvy, 4, kFred) + " " + probe('1') +
+                              "\n" + expect_answer('1');
+    std::string script = "listen " + std::to_string(port) + "\naccept 30000\nexpect " +
+                         std::string(kNotesRequestHex) + " 20000\n" + load +
+                         "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats;
+    // The button's request, answered in three chunks.
+    script += "expect 0f7801" + t("list\t100\t/play/index.list") + "00 120000\n";
+    script += "send " + file_in_three_chunks(100, "index.list", play) + " " + probe('2') + "\n" + expect_answer('2');
+    // The free seat at Bob's table, clicked in the main room.
+    script += "expect 0903" + number(kBob) + "00 120000\nexpect 050100 20000\n" + "send 0903" +
+              table_number(kBob) + table_number(kMe) + " " + sit(kMe, 1, kBob) + " " + probe('S') +
+              "\n" + expect_answer('S');
+    script += "wait_file online_home.go 120000\nclose\n";
+    WireServer server("online_home");
+    ASSERT_TRUE(server.start(script, 200));
+
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 60000)) << "the login's load not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+
+    // The home page: two buttons, the first "Play Bridge!".
+    std::vector<TestBox> rows;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (rows = list_rows(user.shot(), 70)).size() >= 2; }, 20000))
+        << "the home page's buttons not shown";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("home"));
+    rows = list_rows(user.shot(), 70);
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_TRUE(user.click(user.main(), {rows[0].cx(), rows[0].cy()}));
+    ASSERT_TRUE(user.hover(user.main(), {rows[0].cx(), 40}));
+    if (!pump_until([&] { return echoed(server, '2'); }, 60000)) {
+        user.save("no_request");
+        FAIL() << "the button asked for no page; the client sent: " << describe(server.recorded());
+    }
+    // "Play Bridge!": the header and two rows.
+    ASSERT_TRUE(UserJourney::wait_until([&] { return list_rows(user.shot(), 70).size() >= 3; }, 20000))
+        << "the page's rows not shown";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("play"));
+    rows = list_rows(user.shot(), 70);
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_TRUE(user.click(user.main(), {rows[1].cx(), rows[1].cy()})); // Main Room, below the header
+    ASSERT_TRUE(user.hover(user.main(), {rows[0].cx(), 40}));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Main Room") != std::string::npos; }, 20000))
+        << "the main room not shown: " << user.caption();
+
+    // The free seat at Bob's table.
+    POINT seat = {};
+    const bool free_seat =
+        UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000);
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("main_room"));
+    ASSERT_TRUE(free_seat) << "no free seat shown";
+    ASSERT_TRUE(user.click(user.main(), seat));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'S'); }, 60000)) << "not seated";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("seated"));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }

@@ -1,0 +1,742 @@
+// The lobby's content pages in the running program: the server's list
+// files and files taken in through the one transfer followed at a time,
+// the page shown in the list pane (the home page's buttons, or a header and
+// rows), a click on a row, Back, and the caption.
+#include "lobby/lobby_content_win.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/app_globals.h"
+#include "core/gdi_object.h"
+#include "core/lang_table.h"
+#include "core/net_link.h"
+#include "core/net_wait.h"
+#include "core/srv_dispatch.h"
+#include "core/srv_state.h"
+#include "core/util_safety.h"
+#include "lobby/lobby_clubs.h"
+#include "lobby/lobby_list_model.h"
+#include "lobby/lobby_money.h"
+#include "lobby/lobby_paint_util.h"
+#include "lobby/lobby_records.h"
+#include "lobby/lobby_services.h"
+#include "lobby/lobby_table_events.h"
+#include "lobby/lobby_tables.h"
+#include "lobby/lobby_users.h"
+#include "lobby/lobby_views.h"
+#include "movie/deal_files.h"
+#include "settings/cfg_colors.h"
+#include "settings/cfg_settings.h"
+#include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "table/tbl_toolbar.h"
+
+LobbyTransfers g_lobby_transfers;
+LobbyContentNav g_lobby_nav;
+ContentItem *g_lobby_page_row_items[LOBBY_PAGE_ROWS];
+
+namespace {
+
+bool same_nocase(const char *a, const char *b)
+{
+    return _stricmp(a, b) == 0;
+}
+
+void send_text(const std::string &message)
+{
+    if (!message.empty())
+        net_send(g_net_connection, message.data(), (int)message.size(), 0);
+}
+
+void destroy_list_scrollbar()
+{
+    if (g_lobby_list_scrollbar) {
+        DestroyWindow(g_lobby_list_scrollbar);
+        g_lobby_list_scrollbar = nullptr;
+    }
+}
+
+// The page's top row into the list pane, and the repaint that shows it.
+void show_current_page()
+{
+    ContentPage *page = g_lobby_nav.current;
+    g_lobby_list_top_row = page ? page->top_row : 0;
+    g_lobby_nav.top_row = g_lobby_list_top_row;
+    g_lobby_deal_count = page ? page->deal_count : 0;
+    g_lobby_deal_index = -1;
+    destroy_list_scrollbar();
+    lobby_update_caption();
+    lobby_update_scrollbars();
+    tbl_request_repaint(0);
+}
+
+// Makes page the one shown: the page left keeps its top row.
+void make_current(ContentPage *page)
+{
+    if (g_lobby_nav.current && g_lobby_nav.current != page)
+        g_lobby_nav.current->top_row = g_lobby_list_top_row;
+    g_lobby_nav.current = page;
+    g_lobby_nav.open_item = nullptr;
+    lobby_set_view_from_page();
+    show_current_page();
+}
+
+void store_file(ContentItem &item)
+{
+    const std::string name = lobby_temp_file_name(item.request, item.file_name);
+    if (name.empty() || item.data.empty())
+        return; // a name that is no plain file name is not written
+    const std::string path = std::string(g_app_folder) + "\\temp\\" + name;
+    if (FILE *f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(item.data.data(), 1, item.data.size() - 1, f);
+        std::fclose(f);
+    }
+    item.data.clear();
+}
+
+void page_received(const LobbyTransferOutcome &out)
+{
+    ContentPage *page = out.page;
+    if (out.root == LOBBY_ROOT_CONVENTIONS)
+        return; // CORVANE_LEAST_FORM: the default convention files are not checked; their list is only kept
+    if (out.request == LOBBY_PUSHED_CONVENTIONS)
+        return;
+    if (out.request == LOBBY_PUSHED_HOME && g_cfg_classic_view)
+        return; // kept as the home page; the page shown stays
+    if (out.root == LOBBY_ROOT_HOME)
+        g_lobby_nav.root_index = LOBBY_ROOT_HOME;
+    else if (out.root >= 0)
+        g_lobby_nav.root_index = out.root;
+    make_current(page);
+}
+
+} // namespace
+
+ContentPage *lobby_current_page()
+{
+    return g_lobby_nav.current;
+}
+
+int lobby_current_page_exists()
+{
+    return g_lobby_nav.current != nullptr;
+}
+
+int lobby_content_page_shown()
+{
+    return g_lobby_nav.current && !g_cfg_classic_view && g_lobby_view != 3 && g_lobby_view >= 0;
+}
+
+int lobby_item_or_page_open()
+{
+    return g_lobby_nav.current || g_lobby_nav.open_item;
+}
+
+int lobby_is_root_page_current()
+{
+    return g_lobby_nav.current && g_lobby_nav.current == g_lobby_root_pages[LOBBY_ROOT_HOME].get();
+}
+
+int lobby_page_is_root()
+{
+    return !g_lobby_nav.current || !g_lobby_nav.current->parent;
+}
+
+void lobby_init_content_lists()
+{
+    g_lobby_transfers.cancel();
+    g_lobby_nav = LobbyContentNav();
+    lobby_free_root_pages();
+    for (ContentItem *&item : g_lobby_page_row_items)
+        item = nullptr;
+}
+
+void lobby_free_content_lists()
+{
+    g_lobby_transfers.cancel();
+    g_lobby_nav = LobbyContentNav();
+    lobby_free_root_pages();
+    for (ContentItem *&item : g_lobby_page_row_items)
+        item = nullptr;
+}
+
+int lobby_request_page(ContentPage *page)
+{
+    if (!page)
+        return 1;
+    int root = -1;
+    for (int r = 0; r < LOBBY_ROOT_COUNT; r++)
+        if (g_lobby_root_pages[r].get() == page)
+            root = r;
+    send_text(g_lobby_transfers.request_page(page, root));
+    tbl_request_repaint(0);
+    net_wait_for_reply(100);
+    return 0;
+}
+
+void lobby_request_item(ContentItem *item)
+{
+    if (!item)
+        return;
+    send_text(g_lobby_transfers.request_item(item));
+    tbl_request_repaint(0);
+    if (g_net_wait_kind != 100 && g_net_wait_kind != 31 && g_net_wait_kind != 32)
+        net_wait_for_reply(100);
+}
+
+int lobby_handle_list_message(const char *message, int length)
+{
+    if (!message || length < 3)
+        return 0;
+    LobbyTransferOutcome out =
+        g_lobby_transfers.on_message(reinterpret_cast<const unsigned char *>(message), (size_t)length);
+    switch (out.kind) {
+    case LobbyTransferOutcome::NOTHING:
+        return 0;
+    case LobbyTransferOutcome::IGNORED:
+        return 2;
+    case LobbyTransferOutcome::REFUSED:
+        net_release_wait(100);
+        tbl_request_repaint(0);
+        srv_defer_message_box(g_tbl_main_window, out.text.c_str(), "Error", MB_ICONWARNING);
+        return 1;
+    case LobbyTransferOutcome::PAGE_DONE:
+        net_release_wait(100);
+        page_received(out);
+        return 0;
+    case LobbyTransferOutcome::FILE_DONE:
+        net_release_wait(100);
+        if (out.item)
+            store_file(*out.item);
+        return 0;
+    case LobbyTransferOutcome::ITEM_DONE:
+        net_release_wait(100);
+        // CORVANE_LEAST_FORM: the content items' actions are not built; a file the server sent is stored under temp
+        if (out.item)
+            store_file(*out.item);
+        return 0;
+    }
+    return 0;
+}
+
+void lobby_set_view_from_page()
+{
+    ContentPage *page = g_lobby_nav.current;
+    if (!page || g_lobby_nav.root_index != LOBBY_ROOT_HOME)
+        return;
+    int view = 0;
+    const int tab = lobby_item_tab_index(page->kind, nullptr);
+    if (same_nocase(page->kind.c_str(), "list"))
+        view = 16;
+    else if (tab == LOBBY_TAB_PLAY_BRIDGE)
+        view = 14;
+    else if (tab == LOBBY_TAB_EXPLORE_BRIDGE)
+        view = 15;
+    if (view == g_lobby_view)
+        return;
+    g_lobby_view = view;
+    tbl_recreate_toolbar();
+    tbl_update_table_buttons();
+    tbl_update_card_style_button();
+    if (view == 14)
+        g_lobby_tourney_list_mode = 1;
+}
+
+int lobby_update_page_title()
+{
+    if (g_lobby_view == 14 || (g_lobby_view == 0 && lobby_is_root_page_current())) {
+        lobby_update_caption(); // the lobby's own caption
+        return 0;
+    }
+    if (!lobby_item_or_page_open())
+        return 1;
+    const ContentPage *page = g_lobby_nav.open_item ? g_lobby_nav.open_item->page : g_lobby_nav.current;
+    const std::string caption = lobby_content_caption(page, g_lobby_nav.root_index, g_lobby_nav.open_item);
+    if (g_tbl_main_window)
+        SetWindowTextA(g_tbl_main_window, caption.c_str());
+    return 0;
+}
+
+void lobby_close_page()
+{
+    g_lobby_nav.top_row = g_lobby_list_top_row;
+    lobby_nav_close_page(g_lobby_nav);
+    g_lobby_list_top_row = 0;
+    for (ContentItem *&item : g_lobby_page_row_items)
+        item = nullptr;
+}
+
+int lobby_open_root_page(int root)
+{
+    if (root < 0 || root >= LOBBY_ROOT_COUNT)
+        return 0;
+    if (root == LOBBY_ROOT_CONVENTIONS)
+        g_lobby_root_pages[root].reset();
+    ContentPage *page = g_lobby_root_pages[root].get();
+    if (page && page->item_count >= 0) {
+        if (g_lobby_nav.root_index != root)
+            lobby_close_page();
+        g_lobby_nav.root_index = root;
+        if (root == 0)
+            g_lobby_view = 2;
+        else if (root == 3)
+            g_lobby_view = 13;
+        g_lobby_nav.current = page;
+        g_lobby_nav.open_item = nullptr;
+        lobby_set_view_from_page();
+        show_current_page();
+        return 0;
+    }
+    if (root == LOBBY_ROOT_HOME)
+        return 0; // the server pushes the home page; none has come
+    if (!page) {
+        g_lobby_root_pages[root] = lobby_new_content_page(nullptr);
+        page = g_lobby_root_pages[root].get();
+        page->path = g_lobby_root_paths[root];
+    }
+    g_lobby_nav.reopen_home = g_lobby_nav.root_index == LOBBY_ROOT_HOME;
+    if (g_lobby_nav.reopen_home)
+        lobby_close_page();
+    g_lobby_nav.root_index = root;
+    lobby_request_page(page);
+    return 1;
+}
+
+void lobby_refresh_home_page()
+{
+    if (g_lobby_view == 0 && !g_cfg_classic_view && g_lobby_root_pages[LOBBY_ROOT_HOME])
+        lobby_open_root_page(LOBBY_ROOT_HOME);
+}
+
+int lobby_open_start_page_if_missing()
+{
+    if (g_cfg_classic_view || g_lobby_nav.current || !g_lobby_root_pages[LOBBY_ROOT_HOME])
+        return 0;
+    if (g_lobby_view != 0)
+        return 0;
+    lobby_open_root_page(LOBBY_ROOT_HOME);
+    return g_lobby_nav.current != nullptr;
+}
+
+void lobby_close_all_pages()
+{
+    g_lobby_nav.saved_page = nullptr;
+    g_lobby_nav.saved_view = -1;
+}
+
+int lobby_restore_saved_page_quiet()
+{
+    ContentPage *page = g_lobby_nav.saved_page;
+    if (g_cfg_classic_view || !page || !g_lobby_root_pages[LOBBY_ROOT_HOME])
+        return 0;
+    g_lobby_nav.current = page;
+    g_lobby_nav.root_index = LOBBY_ROOT_HOME;
+    g_lobby_nav.saved_page = nullptr;
+    lobby_set_view_from_page();
+    g_lobby_list_top_row = page->top_row;
+    g_lobby_nav.top_row = g_lobby_list_top_row;
+    destroy_list_scrollbar();
+    return 1;
+}
+
+int lobby_restore_saved_page()
+{
+    const int v = g_lobby_view;
+    if (v == 4 || v == 8 || v == -4 || v == 11 || v == -5)
+        return 0;
+    if (g_lobby_nav.saved_view != -1 && g_lobby_nav.saved_view != v)
+        return 0;
+    if (!lobby_restore_saved_page_quiet())
+        return 0;
+    g_lobby_tourney_list_mode = 1;
+    show_current_page();
+    return 1;
+}
+
+int lobby_page_back()
+{
+    g_lobby_nav.top_row = g_lobby_list_top_row;
+    switch (lobby_nav_page_back(g_lobby_nav)) {
+    case LOBBY_BACK_NONE:
+        return 0;
+    case LOBBY_BACK_TO_PARENT:
+    case LOBBY_BACK_FROM_ITEM:
+        lobby_set_view_from_page();
+        show_current_page();
+        return 1;
+    case LOBBY_BACK_LEFT_TOP:
+        g_lobby_list_top_row = 0;
+        if (lobby_restore_saved_page())
+            return 1;
+        return 0;
+    case LOBBY_BACK_NO_PAGE:
+        return lobby_restore_saved_page();
+    }
+    return 0;
+}
+
+namespace {
+
+// A tab item's room or club: a room asks the server to enter it, a club
+// (or a room of a staff member's) is entered at once.
+int enter_club_item(ContentItem *item)
+{
+    const std::string name = lobby_item_filter(item);
+    int list = -1, position = -1;
+    for (int l = 0; l < 2 && list < 0; l++)
+        for (int i = 0; i < SRV_CLUBS_PER_LIST; i++)
+            if (g_srv_room_names[l][i][0] && same_nocase(g_srv_room_names[l][i], name.c_str())) {
+                list = l;
+                position = i;
+                break;
+            }
+    if (list < 0)
+        return 0;
+    const std::string title = item->columns[0];
+    util_copy_text(g_tbl_lobby_page_title, sizeof g_tbl_lobby_page_title, title.c_str());
+    g_lobby_club_list_mode = list == 0 ? 2 : 3;
+    const int code = list * 100 + position;
+    const int me = g_net_own_player;
+    const bool staff = me > 0 && me < SRV_PLAYER_COUNT && g_srv_player_status[me] == 2;
+    if (list == 0 && !staff) {
+        g_lobby_current_room = code;
+        g_lobby_enter_room = 0;
+        const char message[] = {24, '7', 1, (char)(position + 1), 0};
+        net_send(g_net_connection, message, (int)sizeof message, 0);
+        net_wait_for_reply(24);
+        return 1;
+    }
+    lobby_close_page();
+    g_lobby_current_room = code;
+    g_lobby_enter_room = 1;
+    deal_leave_table();
+    return 1;
+}
+
+void after_view_change()
+{
+    lobby_update_caption();
+    tbl_recreate_toolbar();
+    tbl_update_card_style_button();
+    tbl_update_table_buttons();
+    tbl_request_repaint(0);
+}
+
+} // namespace
+
+// CORVANE_LEAST_FORM: the tournament, player, find-game, lecture, options, training and course tab items are not built; they do nothing
+int lobby_select_page_item(int row)
+{
+    ContentItem *item = row >= 0 && row < LOBBY_PAGE_ROWS ? g_lobby_page_row_items[row] : nullptr;
+    if (!item)
+        return 0;
+    const int tab = lobby_item_tab_index(item->kind, item->path.c_str());
+    const LobbyTabAction a = lobby_tab_action(tab);
+    switch (a.kind) {
+    case LOBBY_TAB_ACTION_ENTER_CLUB:
+        g_lobby_nav.saved_view = 1;
+        return enter_club_item(item);
+    case LOBBY_TAB_ACTION_SHOW_VIEW:
+        if (tab == LOBBY_TAB_TOURNEY_LIST) {
+            const std::string filter = lobby_item_filter(item);
+            util_copy_text(g_lobby_tourney_list_filter, sizeof g_lobby_tourney_list_filter, filter.c_str());
+            g_lobby_tourney_list_title[0] = 0;
+            if (!filter.empty())
+                util_copy_text(g_lobby_tourney_list_title, sizeof g_lobby_tourney_list_title,
+                               item->columns[0].c_str());
+        }
+        lobby_close_page();
+        g_lobby_view = a.view;
+        g_lobby_nav.saved_view = a.saved_view;
+        if (a.view == 12)
+            g_lobby_tourney_list_mode = a.list_mode;
+        if (a.view == 10)
+            g_lobby_club_list_mode = a.list_mode;
+        after_view_change();
+        return 1;
+    case LOBBY_TAB_ACTION_ROOT_PAGE:
+        g_lobby_nav.saved_view = a.saved_view;
+        lobby_open_root_page(a.root);
+        return 1;
+    case LOBBY_TAB_ACTION_MONEY_ROOMS:
+        g_lobby_nav.saved_view = 17;
+        lobby_open_money_rooms();
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int lobby_on_page_click(int row)
+{
+    ContentPage *page = g_lobby_nav.current;
+    ContentItem *item = row >= 0 && row < LOBBY_PAGE_ROWS ? g_lobby_page_row_items[row] : nullptr;
+    if (!page || !item)
+        return 0;
+    page->selected = row + g_lobby_list_top_row;
+    g_lobby_row_hover = g_lobby_row_pressed = -1;
+    tbl_request_repaint(0);
+    const int tab = lobby_item_tab_index(item->kind, item->path.c_str());
+    if (tab == LOBBY_TAB_TABLE_LIST) {
+        // The service's tables: the main room's list.
+        lobby_close_page();
+        g_lobby_nav.saved_view = 1;
+        lobby_show_room_tables();
+        after_view_change();
+        return 1;
+    }
+    if (item->child) {
+        if (item->child->item_count < 0)
+            lobby_request_page(item->child);
+        else
+            make_current(item->child);
+        return 1;
+    }
+    if (tab >= 0) {
+        lobby_select_page_item(row);
+        return 1;
+    }
+    if (!item->data.empty())
+        store_file(*item);
+    else if (!same_nocase(item->kind.c_str(), "url"))
+        lobby_request_item(item);
+    return 1;
+}
+
+// ---- counts --------------------------------------------------------------
+
+namespace {
+
+int count_for(const ContentItem *item, bool tables)
+{
+    const int tab = lobby_item_tab_index(item->kind, item->path.c_str());
+    const std::string filter = lobby_item_filter(item);
+    switch (tab) {
+    case 1:
+    case 2: {
+        if (filter.empty())
+            return -1;
+        const int list = tab == 1 ? 0 : 1;
+        for (int i = 0; i < SRV_CLUBS_PER_LIST; i++)
+            if (g_srv_room_names[list][i][0] && same_nocase(g_srv_room_names[list][i], filter.c_str()))
+                return tables ? g_lobby_room_tables[list * 100 + i] : g_lobby_room_people[list * 100 + i];
+        return -1;
+    }
+    case 3:
+        return tables ? g_lobby_rooms_tables_total : g_lobby_rooms_people_total;
+    case 4:
+        return tables ? g_lobby_other_club_tables : g_lobby_other_club_people;
+    case 5:
+        if (!filter.empty())
+            return tables ? item->table_count : item->player_count;
+        return tables ? g_lobby_tourney_tables : g_lobby_pairs_people;
+    case 7:
+        return tables ? g_lobby_team_match_tables : g_lobby_team_match_people;
+    case 9:
+        return tables ? g_lobby_money_tables : g_lobby_money_people;
+    case 13:
+        return tables ? g_lobby_broadcast_table_count : -1;
+    default:
+        return -1;
+    }
+}
+
+void substitute(std::string &text, const char *placeholder, int count)
+{
+    const size_t at = text.find(placeholder);
+    if (at == std::string::npos)
+        return;
+    text.replace(at, std::strlen(placeholder), count >= 0 ? std::to_string(count) : std::string());
+}
+
+} // namespace
+
+void lobby_substitute_counts(const ContentItem *item, char *text, int size)
+{
+    if (!text || size <= 0)
+        return;
+    std::string s = text;
+    substitute(s, "{tables}", item ? count_for(item, true) : -1);
+    substitute(s, "{players}", item ? count_for(item, false) : -1);
+    util_copy_text(text, size, s.c_str());
+}
+
+namespace {
+
+bool shown_kind(const ContentItem &item)
+{
+    static const char *const kinds[] = {"list", "lin", "wav", "bmp", "zt", "open", "url",
+                                        "inic", "inir", "fdo", "fcon"};
+    for (const char *k : kinds)
+        if (same_nocase(item.kind.c_str(), k))
+            return true;
+    const int tab = lobby_item_tab_index(item.kind, item.path.c_str());
+    if (tab < 0)
+        return false;
+    return tab != LOBBY_TAB_MONEY_LIST || g_lobby_money_access;
+}
+
+} // namespace
+
+int lobby_count_page_rows()
+{
+    const ContentPage *page = g_lobby_nav.current;
+    if (!page)
+        return -1;
+    int n = 0;
+    for (const auto &item : page->items)
+        n += shown_kind(*item);
+    return n;
+}
+
+// ---- painting ------------------------------------------------------------
+
+namespace {
+
+// The colours of a row that is neither hovered nor pressed nor selected:
+// the area its tab leads to, else the buttons' on the home page, else the
+// list items'.
+void row_colours(const ContentItem &item, bool home_current, HBRUSH *brush, COLORREF *text,
+                 HBRUSH *made)
+{
+    const int v = g_lobby_view;
+    if (g_cfg_classic_view || (v != 0 && v != 14 && v != 15)) {
+        *brush = *made = CreateSolidBrush(item.back_color);
+        *text = item.text_color;
+        return;
+    }
+    const int tab = lobby_item_tab_index(item.kind, item.path.c_str());
+    int area = tab >= 0 ? g_lobby_tab_views[tab] : (v == 14 ? 1 : -1);
+    if (area == -5)
+        area = 5;
+    if (area >= 0 && area < CFG_AREA_COUNT) {
+        *brush = *made = CreateSolidBrush(g_cfg_area_bg[area]);
+        *text = g_cfg_area_fg[area];
+        return;
+    }
+    const LobbyColour c = home_current ? LOBBY_COLOUR_BUTTON : LOBBY_COLOUR_LIST_ITEM;
+    *brush = lobby_colour_brush(c);
+    *text = lobby_colour_text(c);
+}
+
+} // namespace
+
+int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom)
+{
+    ContentPage *page = g_lobby_nav.current;
+    for (ContentItem *&item : g_lobby_page_row_items)
+        item = nullptr;
+    if (!dc || !page || g_lobby_view == 3)
+        return 0;
+    const bool small = g_cfg_small_list_font && lobby_page_layout_active();
+    const int row_height = small ? 20 : 25;
+    const bool home_layout = g_lobby_view == 0 && !page->parent;
+    const bool home_current = lobby_is_root_page_current();
+    HFONT font = small ? g_tbl_font_text : g_tbl_font_list;
+    const int saved = SaveDC(dc);
+    SelectObject(dc, font);
+    SelectObject(dc, g_cfg_pen_border);
+    SetBkMode(dc, TRANSPARENT);
+    GdiObject<HBRUSH> page_brush(CreateSolidBrush(page->back_color));
+
+    // Column edges: each header column its percentage, the last to the edge.
+    const int columns = home_layout ? 0 : (page->header_count > 0 ? page->header_count : 1);
+    int lefts[LOBBY_CONTENT_HEADERS] = {}, rights[LOBBY_CONTENT_HEADERS] = {};
+    int x = left;
+    for (int c = 0; c < columns; c++) {
+        lefts[c] = x;
+        rights[c] = c == columns - 1 ? right : x + (right - left) * page->header_widths[c] / 100;
+        x = rights[c] - 1;
+    }
+
+    int y = top;
+    if (!home_layout && page->header_count > 0) {
+        SelectObject(dc, page_brush.get());
+        SetTextColor(dc, page->text_color);
+        for (int c = 0; c < columns; c++) {
+            Rectangle(dc, lefts[c], y, rights[c], y + row_height);
+            char text[LOBBY_CONTENT_TEXT_MAX + 1];
+            util_copy_text(text, sizeof text, page->header_texts[c].c_str());
+            const int indent = c == 0 && page->header_widths[0] > 24 ? (g_cfg_classic_view ? 25 : 22) : 0;
+            RECT r{lefts[c] + 3 + indent, y, rights[c] - 2, y + row_height};
+            DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        }
+        y += row_height - 1;
+    }
+
+    int max_rows = lobby_list_visible_rows();
+    if (max_rows > LOBBY_PAGE_ROWS)
+        max_rows = LOBBY_PAGE_ROWS;
+    if (max_rows < 1)
+        max_rows = 1;
+    int row = 0, shown = 0;
+    g_lobby_row_count = 0;
+    for (const auto &owned : page->items) {
+        ContentItem &item = *owned;
+        if (!shown_kind(item))
+            continue;
+        if (shown++ < g_lobby_list_top_row)
+            continue;
+        if (row >= max_rows || y >= bottom)
+            break;
+        const bool hover = g_lobby_row_hover == row, pressed = g_lobby_row_pressed == row;
+        HBRUSH brush = nullptr;
+        COLORREF text_colour = 0;
+        HBRUSH made_brush = nullptr;
+        int shift = 0;
+        if (hover && pressed) {
+            brush = lobby_colour_brush(LOBBY_COLOUR_MOUSE_DOWN);
+            text_colour = lobby_colour_text(LOBBY_COLOUR_MOUSE_DOWN);
+            shift = 1;
+        } else if (hover || pressed) {
+            brush = lobby_colour_brush(LOBBY_COLOUR_MOUSE_OVER);
+            text_colour = lobby_colour_text(LOBBY_COLOUR_MOUSE_OVER);
+        } else if (!home_layout && !home_current && page->selected == row + g_lobby_list_top_row) {
+            brush = lobby_colour_brush(LOBBY_COLOUR_MOUSE_DOWN);
+            text_colour = lobby_colour_text(LOBBY_COLOUR_MOUSE_DOWN);
+        } else {
+            row_colours(item, home_current, &brush, &text_colour, &made_brush);
+        }
+        GdiObject<HBRUSH> made(made_brush); // the row's own brush, deleted after the row
+        SelectObject(dc, brush);
+        SetTextColor(dc, text_colour);
+        LobbyRect rect{};
+        if (home_layout) {
+            const int height = (!g_cfg_small_lobby_font && !g_cfg_wide_client) ? 29 : 30;
+            const int b_top = y + 5, b_bottom = b_top + height;
+            RoundRect(dc, left + 5, b_top, right - 5, b_bottom, 8, 8);
+            char text[LOBBY_CONTENT_TEXT_MAX + 1];
+            util_copy_text(text, sizeof text, item.columns[0].c_str());
+            lobby_substitute_counts(&item, text, (int)sizeof text);
+            RECT r{left + 10 + shift, b_top + shift, right - 10, b_bottom + shift};
+            DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+            rect = {left + 5, b_top, right - 5, b_bottom};
+            y = b_bottom;
+        } else {
+            for (int c = 0; c < columns; c++) {
+                Rectangle(dc, lefts[c], y, rights[c], y + row_height);
+                char text[LOBBY_CONTENT_TEXT_MAX + 1];
+                util_copy_text(text, sizeof text, item.columns[c].c_str());
+                lobby_substitute_counts(&item, text, (int)sizeof text);
+                const int icon = c == 0 ? 25 : 0;
+                RECT r{lefts[c] + 3 + icon + shift, y + shift, rights[c] - 2, y + row_height + shift};
+                DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+            }
+            rect = {left, y, right - (g_cfg_classic_view ? 0 : 1), y + row_height};
+            y += row_height - 1;
+        }
+        g_lobby_row_rects[row] = rect;
+        if (row < LOBBY_ROW_SLOTS) {
+            g_lobby_row_tables[row] = nullptr;
+            g_lobby_row_rooms[row] = -1;
+        }
+        g_lobby_page_row_items[row] = &item;
+        SelectObject(dc, GetStockObject(WHITE_BRUSH)); // the row's own brush is deleted next
+        row++;
+        g_lobby_row_count = row;
+    }
+    RestoreDC(dc, saved);
+    return 1;
+}

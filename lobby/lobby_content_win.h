@@ -1,0 +1,44 @@
+// The lobby's content pages in the running program: the one transfer that
+// is followed, the page shown and the page remembered, the rows the list
+// pane painted, and what the main window's paint, clicks and Back ask of
+// them. The records, the parser and the transfer and navigation rules are
+// window-free (lobby_content.h, lobby_transfer_state.h, lobby_content_nav.h).
+#pragma once
+
+#include <windows.h>
+
+#include "lobby/lobby_content.h"
+#include "lobby/lobby_content_nav.h"
+#include "lobby/lobby_transfer_state.h"
+
+enum { LOBBY_PAGE_ROWS = 25 }; // rows of a page the list pane records
+
+extern LobbyTransfers g_lobby_transfers;
+extern LobbyContentNav g_lobby_nav;
+// The item painted in each row of the current page (row 0 the first below
+// the header); null past the rows painted.
+extern ContentItem *g_lobby_page_row_items[LOBBY_PAGE_ROWS];
+
+// The page shown, null none.
+ContentPage *lobby_current_page();
+// 1 when the list pane shows the current page (outside the classic view).
+int lobby_content_page_shown();
+// Sends the request for a page's list file and waits for it.
+int lobby_request_page(ContentPage *page);
+// The same for an item's file.
+void lobby_request_item(ContentItem *item);
+// A row of the painted page clicked; 0 when it held no item.
+int lobby_on_page_click(int row);
+// The lobby view of the current page of the home root.
+void lobby_set_view_from_page();
+// Paints the current page into the list pane's rectangle; 0 when none.
+int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom);
+// "{tables}" and "{players}" of a row's text filled from the lobby's counts.
+void lobby_substitute_counts(const ContentItem *item, char *text, int size);
+// The number of the current page's rows, -1 without a page.
+int lobby_count_page_rows();
+// The tab actions of a painted row's item; 1 when it had one.
+int lobby_select_page_item(int row);
+// The main window's caption for the page or item open; 1 (nothing set)
+// when neither is, or where the lobby's own caption stands.
+int lobby_update_page_title();
