@@ -10,6 +10,7 @@
 
 #include "core/lang_table.h"
 #include "core/srv_dispatch.h"
+#include "lobby/lobby_content_win.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_state.h"
@@ -233,10 +234,20 @@ void lobby_paint_page_notice(HDC dc, const LobbyPageTabs &tabs, int row_view, bo
     paint_page_legend(dc, n.rect, tabs, n.broadcast, n.view4);
 }
 
-// CORVANE_LEAST_FORM: content pages are not built; the shown page leads to no view
 LobbyPageTabs lobby_current_page_tabs()
 {
-    return LobbyPageTabs();
+    LobbyPageTabs tabs;
+    const ContentPage *page = lobby_current_page();
+    if (!page)
+        return tabs;
+    for (const auto &item : page->items) {
+        const int tab = lobby_item_tab_index(item->kind, item->path.c_str());
+        const int view = tab >= 0 ? g_lobby_tab_views[tab] : -1;
+        tabs.v15 |= view == 15;
+        tabs.v3 |= view == 3;
+        tabs.v4 |= view == 4;
+    }
+    return tabs;
 }
 
 void lobby_on_blink_timer()

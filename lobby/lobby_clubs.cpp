@@ -73,7 +73,6 @@ void lobby_reset_clubs()
 
 // CORVANE_LEAST_FORM: the lobby's banner is not built; the message is dropped
 void lobby_handle_banner_message(const char *) {}
-// CORVANE_LEAST_FORM: the lobby's content lists and downloaded files are not built; the message is dropped
 
 // CORVANE_LEAST_FORM: the club member editor is not built; there is no edited list to send
 void lobby_sync_club_members() {}

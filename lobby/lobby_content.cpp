@@ -483,3 +483,11 @@ bool lobby_problem_temp_name(const ContentItem &item, std::string *name, char *s
     *name = "temp\\" + request + "_" + letter + std::to_string(number) + ".lin";
     return true;
 }
+
+void lobby_fill_count(std::string &text, const char *placeholder, int count)
+{
+    const size_t at = text.find(placeholder);
+    if (at == std::string::npos)
+        return;
+    text.replace(at, std::strlen(placeholder), count >= 0 ? std::to_string(count) : std::string());
+}

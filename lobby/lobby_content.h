@@ -178,3 +178,7 @@ LobbyTabAction lobby_tab_action(int tab);
 // it ("A7" 107, "B3" 113, else its decimal value). set and problem are
 // written only in the second form. False for a path with neither.
 bool lobby_problem_temp_name(const ContentItem &item, std::string *name, char *set, int *problem);
+
+// Replaces the first placeholder ("{tables}", "{players}") in text by the
+// count, or removes it when the count is not known (negative).
+void lobby_fill_count(std::string &text, const char *placeholder, int count);

@@ -27,10 +27,16 @@
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
+#include "movie/deal_opener.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_interp.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "table/tbl_command_handlers.h"
 #include "table/tbl_services.h"
+#include "table/tbl_state.h"
+#include "trainer/trainer_services.h"
 #include "table/tbl_toolbar.h"
 
 LobbyTransfers g_lobby_transfers;
@@ -96,11 +102,20 @@ void store_file(ContentItem &item)
     item.data.clear();
 }
 
+} // namespace
+
+// CORVANE_LEAST_FORM: the default convention files are not compared with the local ones; their list is only kept
+void lobby_check_convention_files() {}
+
+namespace {
+
 void page_received(const LobbyTransferOutcome &out)
 {
     ContentPage *page = out.page;
-    if (out.root == LOBBY_ROOT_CONVENTIONS)
-        return; // CORVANE_LEAST_FORM: the default convention files are not checked; their list is only kept
+    if (out.root == LOBBY_ROOT_CONVENTIONS) {
+        lobby_check_convention_files();
+        return;
+    }
     if (out.request == LOBBY_PUSHED_CONVENTIONS)
         return;
     if (out.request == LOBBY_PUSHED_HOME && g_cfg_classic_view)
@@ -137,6 +152,17 @@ int lobby_item_or_page_open()
 int lobby_is_root_page_current()
 {
     return g_lobby_nav.current && g_lobby_nav.current == g_lobby_root_pages[LOBBY_ROOT_HOME].get();
+}
+
+int lobby_root_has_vugraph_list()
+{
+    ContentPage *home = g_lobby_root_pages[LOBBY_ROOT_HOME].get();
+    return !g_cfg_classic_view && home && lobby_find_tab_item(home, 13) != nullptr;
+}
+
+int lobby_item_is_problem()
+{
+    return g_lobby_nav.open_item && same_nocase(g_lobby_nav.open_item->kind.c_str(), "zt");
 }
 
 int lobby_page_is_root()
@@ -213,11 +239,52 @@ int lobby_handle_list_message(const char *message, int length)
         return 0;
     case LobbyTransferOutcome::ITEM_DONE:
         net_release_wait(100);
-        // CORVANE_LEAST_FORM: the content items' actions are not built; a file the server sent is stored under temp
-        if (out.item)
-            store_file(*out.item);
+        if (out.pushed)
+            store_file(*out.pushed); // a file the server sent by itself goes no further than temp
+        else
+            lobby_open_received_item(out.item);
         return 0;
     }
+    return 0;
+}
+
+// CORVANE_LEAST_FORM: of the received items only deal movies are acted on; every other kind is stored under temp
+int lobby_open_received_item(ContentItem *item)
+{
+    if (!item || item->data.empty())
+        return 1;
+    g_lobby_row_hover = -1;
+    if (!same_nocase(item->kind.c_str(), "lin") || !g_lin_movie_text) {
+        store_file(*item);
+        return 1;
+    }
+    // The movie plays in the table window from the text buffer, with the
+    // trust of text from the network.
+    g_trainer_document_mode = 2;
+    size_t length = item->data.size() - 1;
+    if (length > LIN_MOVIE_TEXT_SIZE - 1)
+        length = LIN_MOVIE_TEXT_SIZE - 1;
+    std::memcpy(g_lin_movie_text, item->data.data(), length);
+    g_lin_movie_text[length] = 0;
+    if (g_lobby_nav.current)
+        g_lobby_nav.current->top_row = g_lobby_list_top_row;
+    g_lobby_nav.open_item = item;
+    g_lobby_nav.current = nullptr;
+    if (item->page)
+        item->page->selected = item->deal_number;
+    g_lobby_deal_index = item->deal_number;
+    g_lobby_view = -11;
+    g_lin_text_source = LIN_SOURCE_NETWORK;
+    g_lin_language_allowed = 0;
+    g_lin_text_in_memory = 1;
+    movie_open_file_from(LIN_SOURCE_NETWORK);
+    g_lin_text_in_memory = 0;
+    g_lobby_view = -2;
+    tbl_recreate_toolbar();
+    tbl_enable_viewer_buttons();
+    lobby_update_caption();
+    lobby_update_scrollbars(); // the lobby's bars go with the list
+    tbl_request_repaint(1);
     return 0;
 }
 
@@ -362,10 +429,23 @@ int lobby_page_back()
     case LOBBY_BACK_NONE:
         return 0;
     case LOBBY_BACK_TO_PARENT:
-    case LOBBY_BACK_FROM_ITEM:
         lobby_set_view_from_page();
         show_current_page();
         return 1;
+    case LOBBY_BACK_FROM_ITEM: {
+        // Out of the movie, back to the item's list.
+        const int root = g_lobby_nav.root_index;
+        g_lobby_view = root == 3 ? 13 : (root == 9 || root == LOBBY_ROOT_HOME) ? 16 : 2;
+        tbl_clear_seat_balloons();
+        g_tbl_question_shown = 0;
+        g_trainer_document_mode = 0;
+        lobby_set_view_from_page();
+        tbl_recreate_toolbar();
+        tbl_grey_viewer_buttons();
+        tbl_update_card_style_button();
+        show_current_page();
+        return 1;
+    }
     case LOBBY_BACK_LEFT_TOP:
         g_lobby_list_top_row = 0;
         if (lobby_restore_saved_page())
@@ -499,7 +579,7 @@ int lobby_on_page_click(int row)
         return 1;
     }
     if (!item->data.empty())
-        store_file(*item);
+        lobby_open_received_item(item);
     else if (!same_nocase(item->kind.c_str(), "url"))
         lobby_request_item(item);
     return 1;
@@ -543,14 +623,6 @@ int count_for(const ContentItem *item, bool tables)
     }
 }
 
-void substitute(std::string &text, const char *placeholder, int count)
-{
-    const size_t at = text.find(placeholder);
-    if (at == std::string::npos)
-        return;
-    text.replace(at, std::strlen(placeholder), count >= 0 ? std::to_string(count) : std::string());
-}
-
 } // namespace
 
 void lobby_substitute_counts(const ContentItem *item, char *text, int size)
@@ -558,8 +630,8 @@ void lobby_substitute_counts(const ContentItem *item, char *text, int size)
     if (!text || size <= 0)
         return;
     std::string s = text;
-    substitute(s, "{tables}", item ? count_for(item, true) : -1);
-    substitute(s, "{players}", item ? count_for(item, false) : -1);
+    lobby_fill_count(s, "{tables}", item ? count_for(item, true) : -1);
+    lobby_fill_count(s, "{players}", item ? count_for(item, false) : -1);
     util_copy_text(text, size, s.c_str());
 }
 

@@ -37,6 +37,12 @@ int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom);
 void lobby_substitute_counts(const ContentItem *item, char *text, int size);
 // The number of the current page's rows, -1 without a page.
 int lobby_count_page_rows();
+// The list of the default convention files has come: the local files that
+// differ are asked for.
+void lobby_check_convention_files();
+// Acts on an item whose file has come: a deal movie plays in the table
+// window; 0 when it was opened.
+int lobby_open_received_item(ContentItem *item);
 // The tab actions of a painted row's item; 1 when it had one.
 int lobby_select_page_item(int row);
 // The main window's caption for the page or item open; 1 (nothing set)

@@ -14,8 +14,3 @@ void lobby_people_menu() {}
 void lobby_find_player() {}
 // CORVANE_LEAST_FORM: the view-options pop-up's options are not built; nothing changes
 void lobby_on_view_option(int) {}
-// CORVANE_LEAST_FORM: content pages are not built; the root page has no broadcast list
-int lobby_root_has_vugraph_list()
-{
-    return 0;
-}

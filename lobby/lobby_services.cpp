@@ -1,6 +1,7 @@
 // Lobby: the least the core needs until the lobby is built. No browser is
 // hosted yet, so nothing takes a key.
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_content_win.h"
 
 #include <cstring>
 
@@ -57,8 +58,6 @@ int g_lobby_text_top_line, g_lobby_skip_text_relayout;
 int g_lobby_text_at_end = 1; // the pane follows its newest lines
 int g_lobby_kestrum_mode;
 
-// CORVANE_LEAST_FORM: the lobby's items are not built; no item is a problem
-int lobby_item_is_problem() { return 0; }
 // CORVANE_LEAST_FORM: the lobby's web widgets are not built; nothing to show
 void lobby_show_widget(int) {}
 // CORVANE_LEAST_FORM: the lobby's web page is not built; nothing to lay out
@@ -102,7 +101,7 @@ int g_lobby_operator_channel = -1;
 int g_lobby_restore_page, g_lobby_restore_view, g_lobby_home_reopen, g_lobby_table_switch,
     g_lobby_full_redraw, g_lobby_legend_offset;
 
-// CORVANE_LEAST_FORM: content pages are not built; only the view to return to is remembered
+// CORVANE_LEAST_FORM: how the table was reached from a page (a player, table or tournament item) is not kept; the page left and the table's view are remembered
 void lobby_leave_page_on_join(int host)
 {
     if (!lobby_item_or_page_open())
@@ -119,7 +118,13 @@ void lobby_leave_page_on_join(int host)
         view = 11;
     g_lobby_restore_view = view;
     g_lobby_restore_page = 1;
-    lobby_close_all_pages();
+    // The page left is the one to come back to, for the table's view.
+    ContentPage *left = g_lobby_nav.current;
+    lobby_close_page();
+    if (left) {
+        g_lobby_nav.saved_page = left;
+        g_lobby_nav.saved_view = view;
+    }
 }
 
 void lobby_open_home_root()

@@ -836,6 +836,7 @@ TEST_F(CorvaneExe, ViewerStepsThroughABoardWithTheToolbar)
     POINT spot = {face.right - 4, (face.top + face.bottom) / 2};
     ClientToScreen(bar, &spot);
     COLORREF seen = CLR_INVALID;
+    test_raise_window(window);
     for (int attempt = 0; attempt < 50 && seen != GetSysColor(COLOR_BTNFACE); attempt++) {
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         pump_messages(100);

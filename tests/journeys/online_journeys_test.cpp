@@ -1090,3 +1090,81 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
+
+// Through the service's pages to a deal: the home page's "Explore Bridge!"
+// lists a folder, the folder a deal movie; the movie's file, sent in three
+// chunks, plays in the table window (the caption names it), and Back
+// returns to the folder's page with its row. Catches: a folder row that
+// asks for nothing, an item's file that goes nowhere (the deal never shown),
+// a Back that leaves the user in the movie or on the wrong page.
+TEST(OnlineJourney, OpenADealFromTheServicesPagesAndGoBack)
+{
+    UserJourney user("online_deal_item");
+    ASSERT_TRUE(user.installed());
+    const int port = user.use_loopback_service();
+    const std::string go = fresh_go_file("online_deal_item.go");
+    const std::string home = "CCPB\t0\t\t/play/index.list\t000000 FFFFFF\t\tPlay Bridge!\n"
+                             "CCEB\t0\t\t/explore/index.list\t000000 FFFFFF\t\tExplore Bridge!\n";
+    const std::string explore = "list\t0\t\t/explore/famous/index.list\t000000 FFFFFF\t\tFamous hands\n";
+    const std::string famous = "hdr\t\t000000 C0C0FF\tDeal+70\tBy\n"
+                               "lin\t0\t\t/explore/famous/grand.lin\t000000 FFFFFF\tA grand slam\tThe grand slam\t"
+                               "S. Bidder\n";
+    const std::string movie = "pn|Sam,Wes,Nora,Ed|md|3SAKQJHAKQDAKQCAKQ,ST98HJT9DJT9CJT98,S765H876D876C7654,"
+                              "S432H5432D5432C32|ah|Board 1|mb|7N|mb|p|mb|p|mb|p|pg||\n";
+    std::string script = "listen " + std::to_string(port) + "\n" + login_to_lobby('1');
+    script += "send " + file_in_three_chunks(96, "index.list", home) + " " + probe('H') + "\n" + expect_answer('H');
+    script += "expect 0f7801" + t("list\t100\t/explore/index.list") + "00 120000\n";
+    script += "send " + file_in_three_chunks(100, "index.list", explore) + " " + probe('E') + "\n" + expect_answer('E');
+    script += "expect 0f7801" + t("list\t101\t/explore/famous/index.list") + "00 120000\n";
+    script += "send " + file_in_three_chunks(101, "index.list", famous) + " " + probe('F') + "\n" + expect_answer('F');
+    script += "expect 0f7801" + t("lin\t102\t/explore/famous/grand.lin") + "00 120000\n";
+    script += "send " + file_in_three_chunks(102, "grand.lin", movie) + " " + probe('M') + "\n" + expect_answer('M');
+    script += "wait_file online_deal_item.go 120000\nclose\n";
+    WireServer server("online_deal_item");
+    ASSERT_TRUE(server.start(script, 200));
+
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 60000)) << "the home page not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+
+    // Each page's row n, clicked, then the pointer off the list; the
+    // server's probe tells the page came.
+    const auto open_row = [&](size_t n, char came, const char *shot) {
+        std::vector<TestBox> rows;
+        if (!UserJourney::wait_until([&] { return (rows = list_rows(user.shot(), 70)).size() > n; }, 20000))
+            return testing::AssertionFailure() << "no row " << n << " before " << shot;
+        user.wait_settled(3000);
+        user.save(shot);
+        rows = list_rows(user.shot(), 70);
+        if (rows.size() <= n)
+            return testing::AssertionFailure() << "the rows went before " << shot;
+        testing::AssertionResult ok = user.click(user.main(), {rows[n].cx(), rows[n].cy()});
+        if (!ok)
+            return ok;
+        user.hover(user.main(), {rows[0].cx(), 40});
+        if (!pump_until([&] { return echoed(server, came); }, 60000))
+            return testing::AssertionFailure() << "the row asked for nothing; the client sent: "
+                                               << describe(server.recorded());
+        return testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(open_row(1, 'E', "home"));    // Explore Bridge!
+    ASSERT_TRUE(open_row(0, 'F', "explore")); // Famous hands
+    ASSERT_TRUE(open_row(1, 'M', "famous"));  // the deal, below the header
+
+    ASSERT_TRUE(
+        UserJourney::wait_until([&] { return user.caption().find("The grand slam") != std::string::npos; }, 20000))
+        << "the deal's movie not opened: " << user.caption();
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("movie"));
+    ASSERT_TRUE(user.click_toolbar(40122)); // Back
+    ASSERT_TRUE(
+        UserJourney::wait_until([&] { return user.caption().find("Famous hands") != std::string::npos; }, 20000))
+        << "not back on the folder's page: " << user.caption();
+    EXPECT_TRUE(UserJourney::wait_until([&] { return list_rows(user.shot(), 70).size() >= 2; }, 20000))
+        << "the folder's header and row not shown again";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("back"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}

@@ -2,6 +2,8 @@
 // folders and lobby-tab items, and the questions the lobby asks of them.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -335,5 +337,30 @@ TEST(LobbyContent, ProblemFileNames)
         char set = 0;
         int problem = 0;
         EXPECT_FALSE(lobby_problem_temp_name(item, &name, &set, &problem)) << name;
+    }
+}
+
+// Count placeholders: the first of each kind is filled, a later one stays;
+// an unknown count (negative) removes the placeholder and keeps the words
+// around it; 0 is a count like any other. Catches every placeholder
+// replaced, an unknown count shown as -1, a zero count dropped.
+TEST(LobbyContent, CountPlaceholders)
+{
+    struct Case {
+        const char *text;
+        int count;
+        const char *want;
+    } cases[] = {
+        {"{players} playing", 12, "12 playing"},
+        {"{players} playing", -1, " playing"},
+        {"{players} and {players}", 3, "3 and {players}"},
+        {"no placeholder", 7, "no placeholder"},
+        {"tables: {tables}", 0, "tables: 0"},
+    };
+    for (const Case &c : cases) {
+        std::string text = c.text;
+        const char *placeholder = std::strstr(c.text, "{tables}") ? "{tables}" : "{players}";
+        lobby_fill_count(text, placeholder, c.count);
+        EXPECT_EQ(c.want, text) << c.text << " with " << c.count;
     }
 }

@@ -166,8 +166,16 @@ int test_face_mismatches(const TestPixels &painted, int x, int y, const TestPixe
     return compared ? wrong : -1;
 }
 
+void test_raise_window(HWND window)
+{
+    HWND top = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (top && !(GetWindowLongA(top, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        SetWindowPos(top, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 TestPixels test_client_pixels(HWND window)
 {
+    test_raise_window(window);
     RECT client;
     GetClientRect(window, &client);
     POINT origin = {0, 0};

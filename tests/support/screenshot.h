@@ -45,6 +45,10 @@ TestPixels test_load_deck(HMODULE module, const char *name);
 // screen shows it (a part past the screen's right or bottom edge is not in
 // the picture).
 TestPixels test_client_pixels(HWND window);
+// Puts the window's top-level window above every window that is not
+// topmost, without activating it: the tests share one display, and another
+// test's program window may lie over the part read from the screen.
+void test_raise_window(HWND window);
 // Pixels of the w x h top left part of the card's cell that the painter got
 // wrong at (x, y) of painted: the deck's colour expected wherever the deck
 // is not TEST_DECK_KEY, the card's white as white. Pixels outside painted
