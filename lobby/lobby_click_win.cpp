@@ -25,6 +25,7 @@
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_click.h"
+#include "lobby/lobby_content_win.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_line_lists.h"
@@ -463,6 +464,8 @@ void show_home_view(int view)
     if (g_tbl_main_window)
         KillTimer(g_tbl_main_window, 2);
     g_lobby_list_top_row = 0;
+    if (view == LOBBY_VIEW_HOME || view == LOBBY_VIEW_PLAY_HUB || view == LOBBY_VIEW_EXPLORE_HUB)
+        lobby_show_start_page();
     refresh_after_view_change();
 }
 

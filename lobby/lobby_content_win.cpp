@@ -371,6 +371,36 @@ int lobby_open_root_page(int root)
     return 1;
 }
 
+void lobby_show_start_page()
+{
+    ContentPage *home = g_lobby_root_pages[LOBBY_ROOT_HOME].get();
+    if (g_cfg_classic_view || !home || home->item_count < 0) {
+        if (g_lobby_nav.current)
+            lobby_close_page(); // the lobby's own rows
+        return;
+    }
+    const int v = g_lobby_view;
+    if (v == 14 || v == 15) {
+        ContentItem *item = lobby_find_tab_item(home, v == 14 ? LOBBY_TAB_PLAY_BRIDGE : LOBBY_TAB_EXPLORE_BRIDGE);
+        if (!item || !item->child) {
+            if (g_lobby_nav.current)
+                lobby_close_page(); // the service has no such page: the lobby's own rows
+            return;
+        }
+        g_lobby_nav.root_index = LOBBY_ROOT_HOME;
+        if (item->child->item_count >= 0) {
+            make_current(item->child);
+        } else {
+            g_lobby_nav.current = item->page; // shown until the page comes
+            g_lobby_nav.open_item = nullptr;
+            lobby_request_page(item->child);
+        }
+        return;
+    }
+    if (v == 0)
+        lobby_open_root_page(LOBBY_ROOT_HOME);
+}
+
 void lobby_refresh_home_page()
 {
     if (g_lobby_view == 0 && !g_cfg_classic_view && g_lobby_root_pages[LOBBY_ROOT_HOME])

@@ -43,6 +43,10 @@ void lobby_check_convention_files();
 // Acts on an item whose file has come: a deal movie plays in the table
 // window; 0 when it was opened.
 int lobby_open_received_item(ContentItem *item);
+// The home view or the "Play Bridge!" and "Explore Bridge!" views chosen:
+// the service's page for it (the home page, or the page its home page item
+// leads to) becomes current; without one the lobby's own rows show.
+void lobby_show_start_page();
 // The tab actions of a painted row's item; 1 when it had one.
 int lobby_select_page_item(int row);
 // The main window's caption for the page or item open; 1 (nothing set)

@@ -14,6 +14,7 @@
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
 #include "tourney/trn_records.h"
+#include "lobby/lobby_content_win.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_geometry_win.h"
@@ -193,7 +194,9 @@ LobbyPageState page_state(HWND window)
     s.room = g_lobby_current_room;
     s.money_room = lobby_current_room_is_money();
     s.room_title = room_title();
-    s.page_title = g_tbl_lobby_page_title;
+    // The content page's own title, else the room's or club's.
+    const ContentPage *page = lobby_current_page();
+    s.page_title = page && !page->title.empty() ? page->title.c_str() : g_tbl_lobby_page_title;
     s.tourney_list_title = g_lobby_tourney_list_title;
     s.nav_labels = g_lobby_nav_labels;
     s.club_list_mode = g_lobby_club_list_mode;

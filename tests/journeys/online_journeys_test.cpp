@@ -1094,9 +1094,10 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
 // Through the service's pages to a deal: the home page's "Explore Bridge!"
 // lists a folder, the folder a deal movie; the movie's file, sent in three
 // chunks, plays in the table window (the caption names it), and Back
-// returns to the folder's page with its row. Catches: a folder row that
-// asks for nothing, an item's file that goes nowhere (the deal never shown),
-// a Back that leaves the user in the movie or on the wrong page.
+// returns to the folder's page with its row and title. Catches: a folder
+// row that asks for nothing, an item's file that goes nowhere (the deal
+// never shown), a Back that leaves the user in the movie or on the wrong
+// page.
 TEST(OnlineJourney, OpenADealFromTheServicesPagesAndGoBack)
 {
     UserJourney user("online_deal_item");
