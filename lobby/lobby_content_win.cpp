@@ -4,8 +4,10 @@
 // rows), a click on a row, Back, and the caption.
 #include "lobby/lobby_content_win.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/app_globals.h"
@@ -54,6 +56,20 @@ void send_text(const std::string &message)
 {
     if (!message.empty())
         net_send(g_net_connection, message.data(), (int)message.size(), 0);
+}
+
+void clear_row_items()
+{
+    std::fill(std::begin(g_lobby_page_row_items), std::end(g_lobby_page_row_items), nullptr);
+}
+
+// No transfer, no page shown or remembered, no root page kept.
+void forget_content()
+{
+    g_lobby_transfers.cancel();
+    g_lobby_nav = LobbyContentNav();
+    lobby_free_root_pages();
+    clear_row_items();
 }
 
 void destroy_list_scrollbar()
@@ -172,20 +188,12 @@ int lobby_page_is_root()
 
 void lobby_init_content_lists()
 {
-    g_lobby_transfers.cancel();
-    g_lobby_nav = LobbyContentNav();
-    lobby_free_root_pages();
-    for (ContentItem *&item : g_lobby_page_row_items)
-        item = nullptr;
+    forget_content();
 }
 
 void lobby_free_content_lists()
 {
-    g_lobby_transfers.cancel();
-    g_lobby_nav = LobbyContentNav();
-    lobby_free_root_pages();
-    for (ContentItem *&item : g_lobby_page_row_items)
-        item = nullptr;
+    forget_content();
 }
 
 int lobby_request_page(ContentPage *page)
@@ -331,8 +339,7 @@ void lobby_close_page()
     g_lobby_nav.top_row = g_lobby_list_top_row;
     lobby_nav_close_page(g_lobby_nav);
     g_lobby_list_top_row = 0;
-    for (ContentItem *&item : g_lobby_page_row_items)
-        item = nullptr;
+    clear_row_items();
 }
 
 int lobby_open_root_page(int root)
@@ -487,6 +494,16 @@ int lobby_page_back()
     return 0;
 }
 
+int lobby_find_club(int list, const char *name)
+{
+    if ((list != 0 && list != 1) || !name)
+        return -1;
+    for (int i = 0; i < SRV_CLUBS_PER_LIST; i++)
+        if (g_srv_room_names[list][i][0] && same_nocase(g_srv_room_names[list][i], name))
+            return list * 100 + i;
+    return -1;
+}
+
 namespace {
 
 // A tab item's room or club: a room asks the server to enter it, a club
@@ -494,20 +511,15 @@ namespace {
 int enter_club_item(ContentItem *item)
 {
     const std::string name = lobby_item_filter(item);
-    int list = -1, position = -1;
-    for (int l = 0; l < 2 && list < 0; l++)
-        for (int i = 0; i < SRV_CLUBS_PER_LIST; i++)
-            if (g_srv_room_names[l][i][0] && same_nocase(g_srv_room_names[l][i], name.c_str())) {
-                list = l;
-                position = i;
-                break;
-            }
-    if (list < 0)
+    int code = lobby_find_club(0, name.c_str());
+    if (code < 0)
+        code = lobby_find_club(1, name.c_str());
+    if (code < 0)
         return 0;
+    const int list = code / 100, position = code % 100;
     const std::string title = item->columns[0];
     util_copy_text(g_tbl_lobby_page_title, sizeof g_tbl_lobby_page_title, title.c_str());
     g_lobby_club_list_mode = list == 0 ? 2 : 3;
-    const int code = list * 100 + position;
     const int me = g_net_own_player;
     const bool staff = me > 0 && me < SRV_PLAYER_COUNT && g_srv_player_status[me] == 2;
     if (list == 0 && !staff) {
@@ -628,11 +640,10 @@ int count_for(const ContentItem *item, bool tables)
     case 2: {
         if (filter.empty())
             return -1;
-        const int list = tab == 1 ? 0 : 1;
-        for (int i = 0; i < SRV_CLUBS_PER_LIST; i++)
-            if (g_srv_room_names[list][i][0] && same_nocase(g_srv_room_names[list][i], filter.c_str()))
-                return tables ? g_lobby_room_tables[list * 100 + i] : g_lobby_room_people[list * 100 + i];
-        return -1;
+        const int code = lobby_find_club(tab == 1 ? 0 : 1, filter.c_str());
+        if (code < 0)
+            return -1;
+        return tables ? g_lobby_room_tables[code] : g_lobby_room_people[code];
     }
     case 3:
         return tables ? g_lobby_rooms_tables_total : g_lobby_rooms_people_total;
@@ -728,8 +739,7 @@ void row_colours(const ContentItem &item, bool home_current, HBRUSH *brush, COLO
 int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom)
 {
     ContentPage *page = g_lobby_nav.current;
-    for (ContentItem *&item : g_lobby_page_row_items)
-        item = nullptr;
+    clear_row_items();
     if (!dc || !page || g_lobby_view == 3)
         return 0;
     const bool small = g_cfg_small_list_font && lobby_page_layout_active();

@@ -35,6 +35,9 @@ void lobby_set_view_from_page();
 int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom);
 // "{tables}" and "{players}" of a row's text filled from the lobby's counts.
 void lobby_substitute_counts(const ContentItem *item, char *text, int size);
+// The position of a room (list 0, 0 to 99) or a club (list 1, returned as
+// 100 plus its position) named name, without regard to case; -1 absent.
+int lobby_find_club(int list, const char *name);
 // The number of the current page's rows, -1 without a page.
 int lobby_count_page_rows();
 // The list of the default convention files has come: the local files that
