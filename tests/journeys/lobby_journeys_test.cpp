@@ -114,16 +114,16 @@ TEST(LobbyJourney, PageThroughFiveThousandNewTables)
 {
     UserJourney user("lobby_tables");
     ASSERT_TRUE(user.installed());
-    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("lobby_tables.go");
     const std::string burst = fresh_go_file("lobby_tables.burst");
     // The server reads the client's answers only while it waits for them.
     WireServer server("lobby_tables");
-    ASSERT_TRUE(server.start("listen " + std::to_string(port) + "\n" + login_to_list('1') + expect_answer('3') +
+    ASSERT_TRUE(server.start("listen 0\n" + login_to_list('1') + expect_answer('3') +
                                  "wait_file lobby_tables.burst 120000\n" + table_burst('4') + expect_answer('4') +
                                  "wait_file lobby_tables.go 120000\nclose\n",
                              300));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw"));
 

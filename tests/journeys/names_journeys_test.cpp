@@ -61,24 +61,24 @@ TEST(NamesJourney, HoverAPlayerFromACountrySeesHerFlag)
 {
     UserJourney user("names_flag");
     ASSERT_TRUE(user.installed());
-    const int port = user.use_loopback_service();
     // The installation's Norway flag; the list names it "norway.bmp".
     write_file(user.folder() / "flags\\norway.bmp", two_band_bmp(40, 24, kFlagTop, kFlagBottom));
     const std::string go = fresh_go_file("names_flag.go");
 
-    std::string script = "listen " + std::to_string(port) + "\n" + login_and_seat('1', 'B');
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
     script += "send " + profile(kErin, "Erin E\x01" "erin@x\x01" "Norway\x01" "Hello\x01" "115") + " " +
               probe('C') + "\n" + expect_answer('C') + "wait_file names_flag.go 120000\nclose\n";
     WireServer server("names_flag");
     ASSERT_TRUE(server.start(script, 170));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw"));
 
     ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     POINT seat = {};
-    ASSERT_TRUE(UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000))
+    ASSERT_TRUE(settled_box(user, kFreeSeatColour, &seat, 20000))
         << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";

@@ -171,10 +171,9 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
     UserJourney user("online_bidding");
     ASSERT_TRUE(user.installed());
     // Where the service is: the installation's own setting.
-    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("online_bidding.go");
 
-    std::string script = "listen " + std::to_string(port) + "\n" + login_and_seat('1', 'B');
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
     // North deals and passes, East opens 1H; South's 1NT.
     script += "send " + t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + t("|mb|p|") + " " +
               t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n";
@@ -190,6 +189,7 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
     WireServer server("online_bidding");
     ASSERT_TRUE(server.start(script, 170));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
 
@@ -198,7 +198,7 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     POINT seat = {};
     const bool free_seat =
-        UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000);
+        settled_box(user, kFreeSeatColour, &seat, 20000);
     EXPECT_TRUE(user.save("lobby"));
     ASSERT_TRUE(free_seat) << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
@@ -251,11 +251,10 @@ TEST(OnlineJourney, LoseTheLinkMidBoardAndComeBackToTheSeat)
 {
     UserJourney user("online_rejoin");
     ASSERT_TRUE(user.installed());
-    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("online_rejoin.go");
     const std::string cut = fresh_go_file("online_rejoin.cut");
 
-    std::string script = "listen " + std::to_string(port) + "\n" + login_and_seat('1', 'B');
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
     script += "send " + t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + t("|mb|p|") + " " +
               t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n" + expect_answer('C') +
               "wait_file online_rejoin.cut 60000\n";
@@ -276,12 +275,13 @@ TEST(OnlineJourney, LoseTheLinkMidBoardAndComeBackToTheSeat)
     WireServer server("online_rejoin");
     ASSERT_TRUE(server.start(script, 200));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
     ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     POINT seat = {};
-    ASSERT_TRUE(UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000))
+    ASSERT_TRUE(settled_box(user, kFreeSeatColour, &seat, 20000))
         << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the deal not handled";
@@ -329,10 +329,9 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
 
     UserJourney user("online_play");
     ASSERT_TRUE(user.installed());
-    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("online_play.go");
 
-    std::string script = "listen " + std::to_string(port) + "\n" + login_and_seat('1', 'B');
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
     script += "send " + t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + t("|mb|p|") + " " +
               t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n";
     script += "expect " + std::string(kCall1S) + " 60000\n";
@@ -352,13 +351,14 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
     WireServer server("online_play");
     ASSERT_TRUE(server.start(script, 280));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
     ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     POINT seat = {};
     ASSERT_TRUE(
-        UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000))
+        settled_box(user, kFreeSeatColour, &seat, 20000))
         << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
@@ -368,9 +368,17 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
     BiddingBoxCells box;
     ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 7; }, 20000))
         << "the bidding box does not offer levels 1 to 7";
+    // The box is clicked where it stands once the window is still: a level
+    // read while the auction's repaint was under way may have moved.
+    user.wait_settled(5000);
+    box = shown_bidding_box(user);
+    ASSERT_EQ(7u, box.levels.size()) << "the levels went";
     ASSERT_TRUE(press(user, box.levels[0]));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 2; }, 5000))
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 2; }, 20000))
         << "spades and notrump not offered at level 1 over 1H";
+    user.wait_settled(5000);
+    box = shown_bidding_box(user);
+    ASSERT_EQ(2u, box.strains.size()) << "the strains went";
     ASSERT_TRUE(press(user, box.strains.front()));
     ASSERT_TRUE(pump_until([&] { return sent_hex(server, kCall1S); }, 20000)) << "1S not sent";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000));
@@ -431,7 +439,7 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("result"));
     // The played board is shown in the "Bridge Movie" window.
-    EXPECT_NE(nullptr, user.wait_window("#32770", "Bridge Movie", 10000)) << "the played board is not shown";
+    EXPECT_NE(nullptr, user.wait_window("#32770", "Bridge Movie", 60000)) << "the played board is not shown" << user.ended() << "; windows: " << user.windows();
     // The running score stays with the next board.
     EXPECT_GT(score_panel_ink(user.shot()), ink_before + 20) << "the running score went with the next deal";
     EXPECT_TRUE(fits_the_screen(user.main()));
@@ -563,12 +571,11 @@ TEST(OnlineJourney, ChatToTheTableTheLobbyAndAKibitzer)
 {
     UserJourney user("online_chat");
     ASSERT_TRUE(user.installed());
-    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("online_chat.go");
     const std::string table_line = "good luck all", lobby_line = "anyone for a game later?",
                       kibitzer_line = "welcome, Ivy";
 
-    std::string script = "listen " + std::to_string(port) + "\n" + login_and_seat('1', 'B');
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
     // Ivy leaves Fred's table and comes to watch at Bob's; Bob greets.
     script += "send 0904" + table_number(kFred) + table_number(kIvy) + " 0903" + table_number(kBob) +
               table_number(kIvy) + " 02" + number(kBob) + t("Good luck, partner!") + "00 " + probe('K') + "\n";
@@ -579,13 +586,14 @@ TEST(OnlineJourney, ChatToTheTableTheLobbyAndAKibitzer)
     WireServer server("online_chat");
     ASSERT_TRUE(server.start(script, 200));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
     ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     POINT seat = {};
     ASSERT_TRUE(
-        UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000))
+        settled_box(user, kFreeSeatColour, &seat, 20000))
         << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
@@ -706,7 +714,6 @@ TEST(OnlineJourney, ChatInTheLobbyAndPageBackThroughIt)
 {
     UserJourney user("online_lobby_chat");
     ASSERT_TRUE(user.installed());
-    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("online_lobby_chat.go");
     const std::string own_line = "anyone for a game later?";
 
@@ -721,7 +728,7 @@ TEST(OnlineJourney, ChatInTheLobbyAndPageBackThroughIt)
         lines += staff_line("the Main Room closes for upkeep at midnight, please finish your boards");
     for (int i = 0; i < 3; i++)
         lines += staff_line("ok");
-    std::string script = "listen " + std::to_string(port) + "\n" + login_to_lobby('1');
+    std::string script = "listen 0\n" + login_to_lobby('1');
     script += lines + " " + probe('L') + "\n";
     script += "expect " + t(own_line) + "00 120000\n";
     script += "send 02" + number(kMe) + t(own_line) + "00 " + probe('M') + "\n" + expect_answer('M');
@@ -729,6 +736,7 @@ TEST(OnlineJourney, ChatInTheLobbyAndPageBackThroughIt)
     WireServer server("online_lobby_chat");
     ASSERT_TRUE(server.start(script, 200));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'L'); }, 60000)) << "the lobby's chat not handled";
@@ -779,6 +787,8 @@ TEST(OnlineJourney, ChatInTheLobbyAndPageBackThroughIt)
     const POINT above_thumb = {track.right / 2, GetSystemMetrics(SM_CYVSCROLL) + 2};
     const int at_end = (int)SendMessageA(bar, SBM_GETPOS, 0, 0);
     for (int i = 0; i < 40; i++) {
+        // (the pane's bar is made anew when the lobby lays its panes out)
+        bar = GetDlgItem(user.main(), 1035);
         const int before = (int)SendMessageA(bar, SBM_GETPOS, 0, 0);
         ASSERT_TRUE(user.click(bar, above_thumb));
         if (!UserJourney::wait_until([&] { return (int)SendMessageA(bar, SBM_GETPOS, 0, 0) != before; }, 2000))
@@ -862,9 +872,8 @@ TEST(OnlineJourney, OpenTheRoomsListAndEnterARoom)
 {
     UserJourney user("online_rooms");
     ASSERT_TRUE(user.installed());
-    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("online_rooms.go");
-    std::string script = "listen " + std::to_string(port) + "\n" + login_to_lobby('1');
+    std::string script = "listen 0\n" + login_to_lobby('1');
     script += "send 183301" + t("Friday Duplicate|friday") + "00 183302" + t("Slow Play Corner|slowplay") +
               "00 183401" + t("Tuesday Club|tuesday") + "00 " +
               probe('R') + "\n" + expect_answer('R');
@@ -876,6 +885,7 @@ TEST(OnlineJourney, OpenTheRoomsListAndEnterARoom)
     WireServer server("online_rooms");
     ASSERT_TRUE(server.start(script, 200));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'R'); }, 60000)) << "the rooms not handled";
@@ -943,13 +953,13 @@ TEST(OnlineJourney, FindTheMainRoomFromTheClassicHomePage)
 {
     UserJourney user("online_classic");
     ASSERT_TRUE(user.installed());
-    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("online_classic.go");
-    std::string script = "listen " + std::to_string(port) + "\n" + login_to_lobby('1') + expect_answer('3');
+    std::string script = "listen 0\n" + login_to_lobby('1') + expect_answer('3');
     script += "wait_file online_classic.go 120000\nclose\n";
     WireServer server("online_classic");
     ASSERT_TRUE(server.start(script, 200));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
     ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
@@ -1007,7 +1017,6 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
 {
     UserJourney user("online_home");
     ASSERT_TRUE(user.installed());
-    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("online_home.go");
     const std::string home = "CCPB\t0\t\t/play/index.list\t000000 FFFFFF\tTables, rooms and tournaments\t"
                              "Play Bridge!\n"
@@ -1031,7 +1040,7 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
                               sit(kDave, 4, kBob) + " " + sit(kFred, 1, kFred) + " " + sit(kGina, 2, kFred) +
                               " " + sit(kHank, 3, kFred) + " " + sit(kIvy, 4, kFred) + " " + probe('1') +
                               "\n" + expect_answer('1');
-    std::string script = "listen " + std::to_string(port) + "\naccept 30000\nexpect " +
+    std::string script = "listen 0\naccept 30000\nexpect " +
                          std::string(kNotesRequestHex) + " 20000\n" + load +
                          "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats;
     // The button's request, answered in three chunks.
@@ -1045,6 +1054,7 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
     WireServer server("online_home");
     ASSERT_TRUE(server.start(script, 200));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
     ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 60000)) << "the login's load not handled";
@@ -1079,7 +1089,7 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
     // The free seat at Bob's table.
     POINT seat = {};
     const bool free_seat =
-        UserJourney::wait_until([&] { return inside_first_box(user.shot(), kFreeSeatColour, &seat); }, 20000);
+        settled_box(user, kFreeSeatColour, &seat, 20000);
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("main_room"));
     ASSERT_TRUE(free_seat) << "no free seat shown";
@@ -1102,7 +1112,6 @@ TEST(OnlineJourney, OpenADealFromTheServicesPagesAndGoBack)
 {
     UserJourney user("online_deal_item");
     ASSERT_TRUE(user.installed());
-    const int port = user.use_loopback_service();
     const std::string go = fresh_go_file("online_deal_item.go");
     const std::string home = "CCPB\t0\t\t/play/index.list\t000000 FFFFFF\t\tPlay Bridge!\n"
                              "CCEB\t0\t\t/explore/index.list\t000000 FFFFFF\t\tExplore Bridge!\n";
@@ -1112,7 +1121,7 @@ TEST(OnlineJourney, OpenADealFromTheServicesPagesAndGoBack)
                                "S. Bidder\n";
     const std::string movie = "pn|Sam,Wes,Nora,Ed|md|3SAKQJHAKQDAKQCAKQ,ST98HJT9DJT9CJT98,S765H876D876C7654,"
                               "S432H5432D5432C32|ah|Board 1|mb|7N|mb|p|mb|p|mb|p|pg||\n";
-    std::string script = "listen " + std::to_string(port) + "\n" + login_to_lobby('1');
+    std::string script = "listen 0\n" + login_to_lobby('1');
     script += "send " + file_in_three_chunks(96, "index.list", home) + " " + probe('H') + "\n" + expect_answer('H');
     script += "expect 0f7801" + t("list\t100\t/explore/index.list") + "00 120000\n";
     script += "send " + file_in_three_chunks(100, "index.list", explore) + " " + probe('E') + "\n" + expect_answer('E');
@@ -1124,6 +1133,7 @@ TEST(OnlineJourney, OpenADealFromTheServicesPagesAndGoBack)
     WireServer server("online_deal_item");
     ASSERT_TRUE(server.start(script, 200));
 
+    user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 60000)) << "the home page not handled";

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "tests/net/table_e2e_util.h"
 #include "tests/net/wire_server.h"
 
 namespace {
@@ -191,6 +192,36 @@ HWND UserJourney::wait_window(const char *cls, const char *title, DWORD ms) cons
     return s.found;
 }
 
+std::string UserJourney::ended() const
+{
+    DWORD code = STILL_ACTIVE;
+    if (!process_.hProcess || WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0 ||
+        !GetExitCodeProcess(process_.hProcess, &code))
+        return "";
+    char text[64];
+    snprintf(text, sizeof text, " (Corvane.exe ended, exit code 0x%lx)", (unsigned long)code);
+    return text;
+}
+
+std::string UserJourney::windows() const
+{
+    struct Listing {
+        DWORD pid;
+        std::string text;
+    } listing = {process_.dwProcessId, ""};
+    EnumWindows(
+        [](HWND w, LPARAM param) CALLBACK -> BOOL {
+            Listing *l = reinterpret_cast<Listing *>(param);
+            DWORD pid = 0;
+            GetWindowThreadProcessId(w, &pid);
+            if (pid == l->pid)
+                l->text += describe(w) + (IsWindowVisible(w) ? " shown; " : " hidden; ");
+            return TRUE;
+        },
+        (LPARAM)&listing);
+    return listing.text.empty() ? "none" : listing.text;
+}
+
 DWORD UserJourney::close()
 {
     if (!process_.hProcess)
@@ -306,13 +337,11 @@ testing::AssertionResult UserJourney::click_control(HWND control)
     return click(control, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
-int UserJourney::use_loopback_service()
+void UserJourney::use_loopback_service(int port)
 {
-    const int port = free_loopback_port();
     write_file(folder_ / "vrxver.ini",
                "[NETWORK]\r\nServerHostName1=127.0.0.1\r\nServerPort1=" + std::to_string(port) + "\r\n");
     CreateDirectoryA((folder_ / "db").c_str(), nullptr); // no record cache
-    return port;
 }
 
 testing::AssertionResult UserJourney::log_in(const std::string &name, const std::string &password,
@@ -526,11 +555,15 @@ std::string UserJourney::debug_log() const
 
 bool UserJourney::wait_until(const std::function<bool()> &pred, DWORD ms)
 {
+    // The bounds the journeys name are what the step takes at most on a
+    // quiet machine; a fully loaded one gets three times as long. A step
+    // that comes returns at once, so only a failing step waits longer.
+    const DWORD bound = ms * 3;
     const DWORD start = GetTickCount();
     for (;;) {
         if (pred())
             return true;
-        if (GetTickCount() - start > ms)
+        if (GetTickCount() - start > bound)
             return false;
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -605,4 +638,19 @@ int table_bottom_edge(const TestPixels &p, int below)
             return y;
     }
     return -1;
+}
+
+bool settled_box(const UserJourney &user, COLORREF c, POINT *at, DWORD ms)
+{
+    const bool found = UserJourney::wait_until(
+        [&] {
+            if (!inside_first_box(user.shot(), c, at))
+                return false;
+            user.wait_settled(1000);
+            return inside_first_box(user.shot(), c, at);
+        },
+        ms);
+    if (!found)
+        user.save("no_box_in_its_colour");
+    return found;
 }

@@ -41,9 +41,11 @@ public:
     bool installed() const { return installed_; }
     // Copies a file of tests/fixtures into the program folder.
     bool add_fixture(const std::string &name, const std::string &as = "");
-    // Points the installation at a service on a free loopback port (its
-    // "vrxver.ini") with no record cache; the port, for the scripted server.
-    int use_loopback_service();
+    // Points the installation at the service on that loopback port (its
+    // "vrxver.ini"), with no record cache: the port the scripted server took
+    // ("listen 0": the system's pick, so journeys of every screen size run
+    // side by side and never meet on a port).
+    void use_loopback_service(int port);
     // Logs in as a user does: types name and password into the LOGIN
     // dialog's fields and presses "Log in", saving the picture named
     // before_press (when given) just before the press.
@@ -65,6 +67,12 @@ public:
     // Closes the program as a user does (Alt+F4 on its main window) and
     // waits for the process to end; its exit code, or 999 when it stays.
     DWORD close();
+    // "" while the program runs, else what a failure message should add:
+    // that it ended, and its exit code.
+    std::string ended() const;
+    // The program's top-level windows (class, caption, shown or hidden),
+    // for a failure message.
+    std::string windows() const;
 
     // The screen the journey runs on.
     int screen_width() const { return GetSystemMetrics(SM_CXSCREEN); }
@@ -115,7 +123,8 @@ public:
     std::string debug_log() const;
 
     // Polls pred (with this thread's messages pumped) every 50 ms until it
-    // holds or ms have passed.
+    // holds or three times ms have passed (ms: the bound on a quiet
+    // machine).
     static bool wait_until(const std::function<bool()> &pred, DWORD ms);
 
 private:
@@ -141,6 +150,10 @@ struct BiddingBoxCells {
     std::vector<TestBox> pass, levels, strains, doubles;
 };
 BiddingBoxCells shown_bidding_box(const UserJourney &user);
+// The first box of colour c on the main window once the window is still
+// (a box read while a repaint was under way may have moved); false when
+// none showed within ms.
+bool settled_box(const UserJourney &user, COLORREF c, POINT *at, DWORD ms);
 extern const COLORREF kPassGreen, kBidTeal, kDoubleRed;
 // Pixels of a colour in a rectangle of a picture.
 int count_colour(const TestPixels &p, RECT r, COLORREF c);

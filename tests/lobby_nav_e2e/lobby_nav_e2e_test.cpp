@@ -242,11 +242,12 @@ TEST(LobbyNavEndToEnd, ClassicPlayBridgeTournamentsRowOpensTheTournamentList)
     w.hover(on_row);
     TestPixels hovered = w.shot();
     RECT tip = {0, 0, -1, -1};
+    // (waited for whole: the row's colour and its hint come in two paints)
     pump_until([&] {
         hovered = w.shot();
         tip = colour_span(hovered, {0, row.top - 30, pane, row.top}, kTipFace);
-        return tip.right > tip.left;
-    }, 5000);
+        return tip.right > tip.left && hovered.at(5, row.top + 2) == RGB(192, 192, 192);
+    }, 20000);
     EXPECT_TRUE(w.save("lobby_nav_classic_play_row_hint.png"));
     EXPECT_EQ(RGB(192, 192, 192), hovered.at(5, row.top + 2)) << "the hovered row in MOUSE_OVER";
     EXPECT_EQ(kTourneyRow, hovered.at(5, next.top + 2)) << "the next row keeps its area colour";

@@ -89,12 +89,25 @@ inline POINT centre(const RECT &r) { return {(r.left + r.right) / 2, (r.top + r.
 
 
 // The lobby as the user sees it once painting has settled, the mouse away
-// from the buttons.
+// from the buttons: no repaint pending and the picture unchanged over a
+// tenth of a second (however long a loaded machine takes to get there).
 inline TestPixels settled(const TableWindow &w)
 {
     w.hover({5, 5});
-    pump_until([] { return false; }, 800);
-    return w.shot();
+    TestPixels last = w.shot();
+    const DWORD start = GetTickCount();
+    for (;;) {
+        pump_until([] { return false; }, 100);
+        TestPixels now = w.shot();
+        bool same = !GetUpdateRect(w.handle(), nullptr, FALSE) && now.width() == last.width() &&
+                    now.height() == last.height();
+        for (int y = 0; same && y < now.height(); y += 2)
+            for (int x = 0; same && x < now.width(); x += 2)
+                same = now.at(x, y) == last.at(x, y);
+        if (same || GetTickCount() - start > 20000)
+            return now;
+        last = now;
+    }
 }
 
 // Checks a button: its face (found by colour in the strip, under y 400)

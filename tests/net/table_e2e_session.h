@@ -89,6 +89,7 @@ public:
     {
         return test_save_dc_png(dc_, client(), screenshot_folder() + "\\" + name);
     }
+    HWND handle() const { return main_; }
     RECT client() const
     {
         RECT r = client_;

@@ -116,7 +116,19 @@ bool WireServer::start(const std::string &script, int timeout_s)
     if (pi.hThread)
         CloseHandle(pi.hThread);
     started_ = true;
-    return pump_until([&] { return exists(file(".ready")) || exists(file(".done")); }, 10000) &&
+    // The ready file is written whole once listening: the word, then the
+    // ports. Read until the word and the first port are in.
+    return pump_until(
+               [&] {
+                   if (exists(file(".done")))
+                       return true;
+                   std::ifstream f(file(".ready"));
+                   std::string word;
+                   port_ = 0;
+                   f >> word >> port_;
+                   return word == "ready" && (port_ > 0 || script.compare(0, 7, "listen ") != 0);
+               },
+               30000) &&
            exists(file(".ready"));
 }
 

@@ -65,8 +65,12 @@ public:
     std::string result(DWORD ms = 15000);
     // Everything the client sent, as recorded.
     std::vector<uint8_t> recorded() const;
+    // The port the script's first "listen" took (the system's pick for
+    // "listen 0"), once started; 0 before.
+    int port() const { return port_; }
 
 private:
+    int port_ = 0;
     std::string file(const char *ext) const { return name_ + ext; }
     std::string name_;
     bool started_ = false;

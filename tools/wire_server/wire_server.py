@@ -11,7 +11,8 @@ listening sockets are up, --done at the end ("ok" or "fail: reason"), and a
 
 Script commands (messages are hex bytes; "t:text" gives text bytes; a
 message list is separated by blanks):
-  listen PORT          listen on 127.0.0.1:PORT (before any other command)
+  listen PORT          listen on 127.0.0.1:PORT (before any other command);
+                       0: a port the system picks, named in the ready file
   accept [MS]          wait for the next connection on any listening port
   refuse [MS]          accept the next connection and reset it at once
   send MSG...          one plain frame for each message
@@ -292,7 +293,8 @@ class Server:
             self.cmd_listen(*commands.pop(0)[1:])
         if self.args.ready:
             with open(self.args.ready, "w") as f:
-                f.write("ready\n")
+                # The ports listened on, one a line after the word.
+                f.write("ready\n" + "".join("%d\n" % l.getsockname()[1] for l in self.listeners))
         for words in commands:
             if words[0] == "end":
                 break
