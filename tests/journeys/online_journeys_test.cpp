@@ -102,6 +102,15 @@ testing::AssertionResult fits_the_screen(HWND main)
     return testing::AssertionSuccess();
 }
 
+// fits_the_screen once the window holds still: a new session rebuilds the
+// toolbar, which is hidden while that runs.
+testing::AssertionResult fits_the_screen(const UserJourney &user)
+{
+    testing::AssertionResult fits = testing::AssertionFailure();
+    UserJourney::wait_until([&] { return bool(fits = fits_the_screen(user.main())); }, 10000);
+    return fits;
+}
+
 // The ink of the running score: the black pixels of the rows of the score
 // panel, the first box of its own colour (neither white nor the felt) in
 // the left edge's column below the board box, from the left edge to x 250.
@@ -235,7 +244,7 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
         << "the bidding box stays after the auction";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("auction"));
-    EXPECT_TRUE(fits_the_screen(user.main()));
+    EXPECT_TRUE(fits_the_screen(user));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
@@ -302,7 +311,7 @@ TEST(OnlineJourney, LoseTheLinkMidBoardAndComeBackToTheSeat)
         << "the bidding box is not offered to South after the break";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("back_in_the_seat"));
-    EXPECT_TRUE(fits_the_screen(user.main()));
+    EXPECT_TRUE(fits_the_screen(user));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
@@ -442,7 +451,7 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
     EXPECT_NE(nullptr, user.wait_window("#32770", "Bridge Movie", 60000)) << "the played board is not shown" << user.ended() << "; windows: " << user.windows();
     // The running score stays with the next board.
     EXPECT_GT(score_panel_ink(user.shot()), ink_before + 20) << "the running score went with the next deal";
-    EXPECT_TRUE(fits_the_screen(user.main()));
+    EXPECT_TRUE(fits_the_screen(user));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
