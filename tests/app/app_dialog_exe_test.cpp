@@ -94,18 +94,46 @@ std::string clicks_keep_dialog_above(HWND dialog, HWND main, int check_box)
     HWND box = GetDlgItem(dialog, check_box);
     if (!box)
         return "no check box";
-    // A window just shown may miss the first clicks: up to three tries.
+    // Where the windows stand once they hold still: the dialog is placed on
+    // the table after the table has taken its size, and a click aimed by an
+    // earlier place may land on the dialog's own buttons.
+    RECT last_main = {}, last_dialog = {};
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(100)) {
+        RECT m = {}, d = {};
+        GetWindowRect(main, &m);
+        GetWindowRect(dialog, &d);
+        if (EqualRect(&m, &last_main) && EqualRect(&d, &last_dialog))
+            break;
+        last_main = m;
+        last_dialog = d;
+    }
+    // The table is clicked once; then the box, which a window just shown or
+    // a busy machine may not take at the first click: up to three clicks,
+    // each after the one before has been looked for. A dialog the table
+    // covered would never take them.
+    user_click(table_point_beside(main, dialog));
     bool toggled = false;
     for (int attempt = 0; attempt < 3 && !toggled; attempt++) {
         const LRESULT was = SendMessageA(box, BM_GETCHECK, 0, 0);
-        user_click(table_point_beside(main, dialog));
         RECT b = {};
         GetWindowRect(box, &b);
         user_click({b.left + 6, (b.top + b.bottom) / 2});
         toggled = wait_toggled(box, was);
     }
-    if (!toggled)
-        return "the click on the dialog's check box did not reach it (the table covers it)";
+    if (!toggled) {
+        RECT b = {};
+        GetWindowRect(box, &b);
+        HWND at = WindowFromPoint({b.left + 6, (b.top + b.bottom) / 2});
+        char cls[64] = "", text[64] = "";
+        GetClassNameA(at, cls, sizeof cls);
+        GetWindowTextA(at, text, sizeof text);
+        POINT cursor = {};
+        GetCursorPos(&cursor);
+        char where[256];
+        snprintf(where, sizeof where, " (at the box: %s \"%s\"; the pointer at %ld,%ld; the box at %ld,%ld)", cls,
+                 text, (long)cursor.x, (long)cursor.y, (long)b.left, (long)b.top);
+        return std::string("the click on the dialog's check box did not reach it (the table covers it)") + where;
+    }
     return above(dialog, main) ? "" : "the main window stands above the dialog";
 }
 
