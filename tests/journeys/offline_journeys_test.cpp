@@ -641,6 +641,10 @@ TEST(OfflineJourney, BidAHandRecordWithTheBiddingBox)
     EXPECT_TRUE(user.save("after_7nt"));
     for (const char *seat : {"East", "South", "West"}) {
         SCOPED_TRACE(seat);
+        // The box for the next seat, once the call before has been taken
+        // and the window holds still (the box of the call before would
+        // take no second click).
+        user.wait_settled(3000);
         ASSERT_TRUE(UserJourney::wait_until([&] { return !(box = shown_bidding_box(user)).pass.empty(); }, 5000));
         ASSERT_TRUE(click_cell(user, box.pass[0]));
     }
