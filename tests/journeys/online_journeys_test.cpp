@@ -910,7 +910,7 @@ TEST(OnlineJourney, OpenTheRoomsListAndEnterARoom)
     // The clubs first (the third row), and back up.
     rows = list_rows(user.shot());
     ASSERT_TRUE(user.click(user.main(), {rows[2].cx(), rows[2].cy()}));
-    ASSERT_TRUE(user.hover(user.main(), {rows[0].cx(), 60}));
+    ASSERT_TRUE(user.rest(user.main(), {rows[0].cx(), 60}));
     ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Clubs") != std::string::npos; }, 20000))
         << "the clubs list not opened: " << user.caption();
     user.wait_settled(3000);
@@ -928,7 +928,7 @@ TEST(OnlineJourney, OpenTheRoomsListAndEnterARoom)
     ASSERT_GE(rows.size(), 3u);
     ASSERT_TRUE(user.click(user.main(), {rows[1].cx(), rows[1].cy()}));
     // The rooms, read with the pointer off the list (its hint covers a row).
-    ASSERT_TRUE(user.hover(user.main(), {rows[0].cx(), 60}));
+    ASSERT_TRUE(user.rest(user.main(), {rows[0].cx(), 60}));
     ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Rooms") != std::string::npos; }, 20000))
         << "the rooms list not opened: " << user.caption();
     user.wait_settled(3000);
@@ -1078,7 +1078,7 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
     rows = list_rows(user.shot(), 70);
     ASSERT_GE(rows.size(), 2u);
     ASSERT_TRUE(user.click(user.main(), {rows[0].cx(), rows[0].cy()}));
-    ASSERT_TRUE(user.hover(user.main(), {rows[0].cx(), 40}));
+    ASSERT_TRUE(user.rest(user.main(), {rows[0].cx(), 40}));
     if (!pump_until([&] { return echoed(server, '2'); }, 60000)) {
         user.save("no_request");
         FAIL() << "the button asked for no page; the client sent: " << describe(server.recorded());
@@ -1091,7 +1091,7 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
     rows = list_rows(user.shot(), 70);
     ASSERT_GE(rows.size(), 3u);
     ASSERT_TRUE(user.click(user.main(), {rows[1].cx(), rows[1].cy()})); // Main Room, below the header
-    ASSERT_TRUE(user.hover(user.main(), {rows[0].cx(), 40}));
+    ASSERT_TRUE(user.rest(user.main(), {rows[0].cx(), 40}));
     ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Main Room") != std::string::npos; }, 20000))
         << "the main room not shown: " << user.caption();
 

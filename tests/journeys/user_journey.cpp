@@ -305,6 +305,19 @@ void UserJourney::move_to(POINT screen) const
     }, 2000);
 }
 
+testing::AssertionResult UserJourney::rest(HWND window, POINT client)
+{
+    if (!IsWindow(window) || !IsWindowVisible(window))
+        return testing::AssertionFailure() << "the window to rest the pointer on is not shown";
+    POINT screen = client;
+    ClientToScreen(window, &screen);
+    if (screen.x < 0 || screen.y < 0 || screen.x >= screen_width() || screen.y >= screen_height())
+        return testing::AssertionFailure() << "the point " << screen.x << "," << screen.y << " is off the screen";
+    move_to({screen.x - 1, screen.y});
+    move_to(screen);
+    return testing::AssertionSuccess();
+}
+
 testing::AssertionResult UserJourney::hover(HWND window, POINT client)
 {
     POINT screen = client;

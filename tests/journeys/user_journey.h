@@ -84,6 +84,11 @@ public:
     // window at that point.
     testing::AssertionResult click(HWND window, POINT client);
     testing::AssertionResult hover(HWND window, POINT client);
+    // The pointer moves to that point of the window and rests there, as a
+    // hand moves it off what it clicked: unlike hover, also while the
+    // window is disabled behind the waiting window (the click asked the
+    // server), since moving the mouse asks nothing of it.
+    testing::AssertionResult rest(HWND window, POINT client);
     testing::AssertionResult click_control(HWND control);
     // The toolbar button of the main window that sends command.
     testing::AssertionResult click_toolbar(int command);
