@@ -2,7 +2,7 @@
 // system's version flags, the program folder, the command line, the optional
 // plug-in and browser, the accelerators, the start-up pictures and buffers.
 // The services every subsystem calls are in app_services.h; the start-up
-// steps themselves belong to the wiring layer (core/app/app_main.h).
+// steps themselves belong to the wiring layer (app/app_main.h).
 #pragma once
 
 #include <windows.h>

@@ -2,7 +2,7 @@
 // decisions around them (score texts, the quiz declarer, the broadcast
 // profile's name check), and the readers of the short table events the
 // server sends back (explanation tags, board texts, channel headers).
-// Window-free: the senders in core/app and the native tests share it.
+// Window-free: the senders in app/ and the native tests share it.
 #pragma once
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // board number, the table's running totals and the rubber score sheet.
 // Window-free. The sheet and its functions are defined with the deal they
 // change (movie/rules_deal.cpp), the deal's scorer with the wiring layer
-// (core/app/rules_scoring.cpp).
+// (app/rules_scoring.cpp).
 #pragma once
 
 extern int g_rules_ns_total, g_rules_ew_total;

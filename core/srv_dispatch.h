@@ -72,7 +72,7 @@ struct SrvChainEntry {
     SrvStep (*handler)(SrvFrame &frame);
 };
 // The handler chain in its fixed order; entries of later features do nothing
-// yet and are replaced in place (core/app/srv_chain.cpp, one entry a line).
+// yet and are replaced in place (app/srv_chain.cpp, one entry a line).
 extern SrvChainEntry g_srv_chain[];
 extern const int g_srv_chain_length;
 SrvChainEntry *srv_chain_entry(const char *name);

@@ -2,7 +2,7 @@
 // download of a new installer in chunks over the normal connection. The
 // window-free half lives in upg_version.cpp (version text, offer fields,
 // request messages, progress text); the version ini, the temp file and the
-// installer run live in core/app/upg_download.cpp.
+// installer run live in app/upg_download.cpp.
 #pragma once
 
 #include <cstddef>

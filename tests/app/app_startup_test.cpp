@@ -12,7 +12,7 @@
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_utils.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"

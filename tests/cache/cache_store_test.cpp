@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/srv_chain.h"
+#include "app/srv_chain.h"
 #include "core/app_state.h"
 #include "core/cache_store.h"
 #include "core/net_queue.h"

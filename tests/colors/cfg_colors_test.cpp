@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"

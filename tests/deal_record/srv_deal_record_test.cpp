@@ -16,7 +16,7 @@
 #include <string>
 
 #include "bidding/robot_services.h"
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 #include "core/app_globals.h"
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"

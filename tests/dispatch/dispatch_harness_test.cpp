@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/app_main.h"
-#include "core/app/app_tables.h"
+#include "app/app_main.h"
+#include "app/app_tables.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/cache_store.h"

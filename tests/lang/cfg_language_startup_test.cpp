@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/lang_table.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_language_win.h"

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Fails when an #include crosses the program's layers:
-  - a file of core/ outside core/app/ includes a header of another folder
-    (core/ is the base every subsystem calls; it includes only core/
-    headers and system or third-party ones, in angle brackets);
-  - a file outside core/app/ and tests/ includes a core/app/ header (the
-    wiring layer sits on top: nothing below it may call into it).
+  - a file of core/ includes a header of another folder (core/ is the
+    base every subsystem calls; it includes only core/ headers and system
+    or third-party ones, in angle brackets);
+  - a file outside app/ and tests/ includes an app/ header (app/, the
+    wiring layer, sits on top: nothing below it may call into it).
 Prints one line per crossing and their count; exit status 1 when any.
 
 usage: check_layers.py SOURCE_ROOT
@@ -18,7 +18,7 @@ SOURCES = (".c", ".cpp", ".h", ".hpp", ".inc", ".rc")
 # Folders that hold no program code, or only build output.
 SKIP = {"build", ".cache", ".git", "docs", "languages", "samples"}
 # core/ files allowed to include another subsystem's header, with the reason.
-# Keep it empty: pass the value in from core/app/ instead.
+# Keep it empty: pass the value in from app/ instead.
 EXCEPTIONS = {}
 
 
@@ -39,8 +39,8 @@ def crossings(root):
     for path in source_files(root):
         with open(os.path.join(root, path), encoding="latin-1") as f:
             included = INCLUDE.findall(f.read())
-        in_app = path.startswith("core/app/")
-        in_base = path.startswith("core/") and not in_app
+        in_app = path.startswith("app/")
+        in_base = path.startswith("core/")
         for header in included:
             if "/" not in header:
                 continue  # beside the file itself
@@ -48,9 +48,9 @@ def crossings(root):
                 excused.add(path)
             elif in_base and not header.startswith("core/"):
                 found.append('%s includes "%s": core/ includes only core/ headers' % (path, header))
-            elif (header.startswith("core/app/") and not in_app
+            elif (header.startswith("app/") and not in_app
                   and not path.startswith("tests/")):
-                found.append('%s includes "%s": only core/app/ and tests/ include the wiring layer'
+                found.append('%s includes "%s": only app/ and tests/ include the wiring layer'
                              % (path, header))
     return found, excused
 

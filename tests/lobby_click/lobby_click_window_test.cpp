@@ -16,7 +16,7 @@
 
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"

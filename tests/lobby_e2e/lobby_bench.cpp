@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "community/chat_services.h"
-#include "core/app/app_main.h"
-#include "core/app/app_tables.h"
+#include "app/app_main.h"
+#include "app/app_tables.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/cache_store.h"

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"

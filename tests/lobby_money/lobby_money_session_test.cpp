@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"

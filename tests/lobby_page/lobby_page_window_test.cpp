@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "lobby/lobby_records.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "core/net_queue.h"
 #include "core/net_wire.h"

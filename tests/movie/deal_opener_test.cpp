@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "table/tbl_main.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"

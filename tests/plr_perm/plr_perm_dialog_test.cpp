@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "community/chat_services.h"
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 #include "community/plr_permissions.h"
 #include "community/plr_permissions_win.h"
 #include "community/plr_tovo_win.h"

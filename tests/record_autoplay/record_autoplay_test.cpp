@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 #include "core/app_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_state.h"

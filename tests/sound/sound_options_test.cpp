@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "community/chat_sound_win.h"
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"

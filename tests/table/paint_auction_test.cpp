@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"

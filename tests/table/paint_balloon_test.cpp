@@ -17,7 +17,7 @@
 
 #include "community/chat_services.h"
 #include "community/plr_lists.h"
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/srv_state.h"

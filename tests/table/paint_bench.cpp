@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "movie/deal_opener.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_catalogue.h"

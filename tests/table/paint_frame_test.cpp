@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "lobby/lobby_services.h"

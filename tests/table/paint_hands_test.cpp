@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bidding/robot_services.h"
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_files.h"

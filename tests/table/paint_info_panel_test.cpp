@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/rules_board.h"

@@ -12,7 +12,7 @@
 #include <windows.h>
 
 #include "community/chat_services.h"
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_records.h"

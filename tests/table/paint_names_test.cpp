@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_state.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "core/rules_board.h"
 #include "movie/deal_files.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"

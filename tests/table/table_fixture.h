@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "paint/paint_frame.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"

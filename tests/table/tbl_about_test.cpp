@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/lang_table.h"
 #include "core/net_session.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "paint/paint_frame.h"
 #include "table/tbl_command_handlers.h"

@@ -16,7 +16,7 @@
 
 #include "bidding/robot_services.h"
 #include "community/plr_table_services.h"
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/net_wait.h"

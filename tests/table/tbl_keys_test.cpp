@@ -13,7 +13,7 @@
 #include "bidding/conv_explain_box.h"
 #include "community/chat_services.h"
 #include "community/plr_lists.h"
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"

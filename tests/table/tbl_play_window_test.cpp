@@ -18,7 +18,7 @@
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
 #include "core/srv_state.h"
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/gdi_object.h"
 #include "lobby/lobby_services.h"

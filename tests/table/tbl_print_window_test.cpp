@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "movie/deal_files.h"

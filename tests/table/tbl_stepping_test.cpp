@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "lobby/lobby_state.h"
 #include "movie/deal_opener.h"

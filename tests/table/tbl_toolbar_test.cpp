@@ -15,7 +15,7 @@
 
 #include "bidding/robot_services.h"
 #include "community/plr_table_services.h"
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bidding/robot_services.h"
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 #include "core/app_state.h"
 #include "lobby/lobby_state.h"
 #include "core/net_session.h"

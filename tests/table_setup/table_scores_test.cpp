@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"

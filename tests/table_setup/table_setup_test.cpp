@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "community/chat_services.h"
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"

@@ -1,4 +1,4 @@
-// Handlers of the chain (core/app/srv_chain.cpp) for the server's state,
+// Handlers of the chain (app/srv_chain.cpp) for the server's state,
 // link status, notices and downloads (srv_server_state.cpp), the club data
 // (srv_clubs.cpp) and the pictures, account and table tags (srv_pictures.cpp).
 #pragma once

@@ -2,7 +2,7 @@
 // table, to let somebody in; 2 and 3 answer the user's own request (2 let
 // in: take the seat asked for at the table, or join the host's table).
 // Handled only for a host or while the user waits for such an answer.
-#include "core/app/srv_permissions.h"
+#include "app/srv_permissions.h"
 
 #include "community/plr_permissions.h"
 #include "community/plr_permissions_win.h"

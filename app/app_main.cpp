@@ -4,9 +4,9 @@
 #include <winsock2.h>
 #include <objbase.h>
 
-#include "core/app/app_main.h"
-#include "core/app/app_tables.h"
-#include "core/app/srv_chain.h"
+#include "app/app_main.h"
+#include "app/app_tables.h"
+#include "app/srv_chain.h"
 #include "table/tbl_card_anim.h"
 
 #include <cctype>

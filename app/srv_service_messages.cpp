@@ -12,7 +12,7 @@
 
 #include "community/chat_services.h"
 #include "community/plr_lists.h"
-#include "core/app/srv_chain.h"
+#include "app/srv_chain.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/app_services.h"

@@ -1,4 +1,4 @@
-// The dispatcher's own handlers in the chain (core/app/srv_chain.cpp): the
+// The dispatcher's own handlers in the chain (app/srv_chain.cpp): the
 // shared preparation steps and the handlers not yet owned by a subsystem.
 // A subsystem's handler is declared in its own folder's header instead.
 #pragma once

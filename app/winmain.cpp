@@ -1,7 +1,7 @@
 // The program's entry: everything happens in app_run, which tests call too.
 #include <windows.h>
 
-#include "core/app/app_main.h"
+#include "app/app_main.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show)
 {

@@ -4,8 +4,8 @@
 // the speech engine. A subsystem adds its release function and one line.
 #include <winsock2.h>
 
-#include "core/app/app_main.h"
-#include "core/app/app_tables.h"
+#include "app/app_main.h"
+#include "app/app_tables.h"
 
 #include <cstdio>
 

@@ -5,8 +5,8 @@
 // Frame values live in the call, so cache replay and modal boxes may nest.
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
-#include "core/app/srv_chain.h"
-#include "core/app/srv_users.h"
+#include "app/srv_chain.h"
+#include "app/srv_users.h"
 
 #include <cstring>
 

@@ -3,12 +3,12 @@
 // handler until one ends the dispatch. A message handled by a subsystem has
 // its handler in that subsystem's folder; wiring it in is its entry's line
 // here (srv_pass marks the messages whose handler is still to come).
-#include "core/app/srv_chain.h"
-#include "core/app/srv_line_lists.h"
-#include "core/app/srv_notices.h"
-#include "core/app/srv_permissions.h"
-#include "core/app/srv_tables.h"
-#include "core/app/srv_users.h"
+#include "app/srv_chain.h"
+#include "app/srv_line_lists.h"
+#include "app/srv_notices.h"
+#include "app/srv_permissions.h"
+#include "app/srv_tables.h"
+#include "app/srv_users.h"
 #include "tourney/trn_messages_win.h"
 #include "tourney/res_messages.h"
 

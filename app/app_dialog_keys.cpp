@@ -1,7 +1,7 @@
 // The modeless dialogs the message loop offers each message to, in this
 // order, one a line: the first whose IsDialogMessage takes it consumes it.
 // The lobby's widget dialogs come before these (their list is the lobby's).
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"

@@ -1,8 +1,8 @@
 // The window classes of the program, registered at start-up in this order,
 // one a line: a class record (name, style, procedure, background, icon) or a
 // subsystem's own registration step. A failed entry fails start-up.
-#include "core/app/app_main.h"
-#include "core/app/app_tables.h"
+#include "app/app_main.h"
+#include "app/app_tables.h"
 
 #include "settings/cfg_settings.h"
 #include "settings/cfg_colors.h"

@@ -2,7 +2,7 @@
 // (the type byte is stripped already), or a text beginning with '|' that
 // empties the list. The lobby keeps and sorts the lists
 // (lobby/lobby_line_lists.h).
-#include "core/app/srv_line_lists.h"
+#include "app/srv_line_lists.h"
 
 #include "lobby/lobby_line_lists.h"
 

@@ -3,8 +3,8 @@
 // announcement of a claim. A relay carries a player's new request, or the
 // server's verdict 254 accepted or 253 refused; the bytes are read through
 // the frame, so a short message reads as zeros and never past its end.
-#include "core/app/srv_chain.h"
-#include "core/app/net_table_setup.h"
+#include "app/srv_chain.h"
+#include "app/net_table_setup.h"
 
 #include <cstring>
 #include <string>

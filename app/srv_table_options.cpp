@@ -4,8 +4,8 @@
 // names and the bidding settings, and a kibitzer leaves when kibitzers are
 // no longer allowed. During the login load a seat reserved under the user's
 // name is noted for the offer to take it again.
-#include "core/app/srv_chain.h"
-#include "core/app/net_table_setup.h"
+#include "app/srv_chain.h"
+#include "app/net_table_setup.h"
 
 #include <cstdio>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "community/plr_table_services.h"
-#include "core/app/srv_chain.h"
+#include "app/srv_chain.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/net_table_messages.h"

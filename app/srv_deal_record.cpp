@@ -4,8 +4,8 @@
 // the table up to date; and the closed type-22 block, a convention card.
 // The record is server text: it runs as network text (no file, link,
 // language or quit tags) and never grows past the movie text buffer.
-#include "core/app/srv_chain.h"
-#include "core/app/net_table_setup.h"
+#include "app/srv_chain.h"
+#include "app/net_table_setup.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,7 +4,7 @@
 // A picture's file is "<id>_<name>" in the program's "temp" folder, and
 // only a plain file name is joined there: a name with a path, a drive or
 // ".." loads nothing, so no file outside "temp" is ever read.
-#include "core/app/srv_notices.h"
+#include "app/srv_notices.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 // each connect before the login dialog, in this order, one entry a line: a
 // subsystem adds its reset function to the steps, or its variable to the
 // list of those that start at 0.
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 
 #include <cstring>
 

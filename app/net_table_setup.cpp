@@ -3,7 +3,7 @@
 // Each run is a fixed sequence of resets and calls into the table, lobby,
 // movie, paint, robot and tournament code; the order matters because the
 // later calls (caption, toolbar, list counts) read what the earlier set.
-#include "core/app/net_table_setup.h"
+#include "app/net_table_setup.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 // and the order to leave the club's table. A message that does not fit the
 // lists (a name longer than the field, a number outside the lists, a
 // missing '|' or TAB) is ignored; a long title or member name is cut.
-#include "core/app/srv_notices.h"
+#include "app/srv_notices.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -19,7 +19,7 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "core/app/srv_chain.h"
+#include "app/srv_chain.h"
 
 namespace {
 

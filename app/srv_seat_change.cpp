@@ -4,8 +4,8 @@
 // table also the seats, bubbles, robots, sounds and, for the user himself,
 // the wait for his seat, his hand view, the acknowledgement, the replay of
 // the table's record and the bidding box.
-#include "core/app/srv_chain.h"
-#include "core/app/net_table_setup.h"
+#include "app/srv_chain.h"
+#include "app/net_table_setup.h"
 
 #include <cstdio>
 #include <string>

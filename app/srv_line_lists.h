@@ -1,4 +1,4 @@
-// The handlers of the server's line-list messages and the lecture's (core/app/srv_line_lists.cpp).
+// The handlers of the server's line-list messages and the lecture's (app/srv_line_lists.cpp).
 #pragma once
 
 #include "core/srv_dispatch.h"

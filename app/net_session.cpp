@@ -5,7 +5,7 @@
 #include "core/app_utils.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
-#include "core/app/app_tables.h"
+#include "app/app_tables.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // messages: joins, profiles, leaves and the broadcast seat profiles. The
 // rules of the user list's order and of the texts are window-free
 // (core/srv_players.h); here they meet the tables, the lobby and the link.
-#include "core/app/srv_users.h"
+#include "app/srv_users.h"
 
 #include <cctype>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // indicators (15 'p' 1). Each handler sees the whole message; texts run
 // from a fixed byte to the message's end and are cut to the field that
 // takes them.
-#include "core/app/srv_notices.h"
+#include "app/srv_notices.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -4,7 +4,7 @@
 // session log, repaints and the lobby rebuild, the notices in deferred
 // boxes, sounds, the robot that takes a left seat, the waits that end and
 // the user's own table's set-up and clean-up.
-#include "core/app/srv_tables.h"
+#include "app/srv_tables.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +13,7 @@
 #include "community/plr_lists.h"
 #include "community/plr_table_services.h"
 #include "community/plr_tovo_win.h"
-#include "core/app/net_table_setup.h"
+#include "app/net_table_setup.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
