@@ -526,10 +526,7 @@ bool UserJourney::wait_settled(DWORD ms) const
         if (GetUpdateRect(main_, nullptr, FALSE))
             return false;
         TestPixels now = shot();
-        bool same = now.width() == last.width() && now.height() == last.height();
-        for (int y = 0; same && y < now.height(); y += 2)
-            for (int x = 0; same && x < now.width(); x += 2)
-                same = now.at(x, y) == last.at(x, y);
+        const bool same = same_picture(now, last);
         last = now;
         return same;
     }, ms);

@@ -99,11 +99,7 @@ inline TestPixels settled(const TableWindow &w)
     for (;;) {
         pump_until([] { return false; }, 100);
         TestPixels now = w.shot();
-        bool same = !GetUpdateRect(w.handle(), nullptr, FALSE) && now.width() == last.width() &&
-                    now.height() == last.height();
-        for (int y = 0; same && y < now.height(); y += 2)
-            for (int x = 0; same && x < now.width(); x += 2)
-                same = now.at(x, y) == last.at(x, y);
+        const bool same = !GetUpdateRect(w.handle(), nullptr, FALSE) && same_picture(now, last);
         if (same || GetTickCount() - start > 20000)
             return now;
         last = now;

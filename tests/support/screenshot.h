@@ -32,6 +32,19 @@ private:
     std::vector<COLORREF> pixels_;
 };
 
+// Two pictures of one size that agree on every other pixel of every other
+// row: the window held still between them.
+inline bool same_picture(const TestPixels &a, const TestPixels &b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2)
+            if (a.at(x, y) != b.at(x, y))
+                return false;
+    return true;
+}
+
 // The colour around the cards of our decks (tools/make_deck.py).
 const COLORREF TEST_DECK_KEY = RGB(49, 156, 0);
 // Top left of a card's cell in the decks WDECK and DECK2 (suit 1-4 spades,
