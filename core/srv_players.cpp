@@ -1,18 +1,17 @@
 // The user list's order and the player records' texts (srv_players.h).
 #include "core/srv_players.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace {
 
-// Upper-cased copy of at most 11 characters of a name, NUL-ended.
-void upper_name(const char *name, char out[SRV_NAME_SIZE + 1])
+// A name character upper-cased as the C library's toupper does in the "C"
+// locale the program runs in (only a..z change). Inline: a join scans the
+// whole list, and a login of thousands of players made millions of calls.
+inline unsigned char upper(char c)
 {
-    size_t i = 0;
-    for (; name && name[i] && i < SRV_NAME_SIZE; i++)
-        out[i] = (char)toupper((unsigned char)name[i]);
-    out[i] = 0;
+    const unsigned char u = (unsigned char)c;
+    return u >= 'a' && u <= 'z' ? (unsigned char)(u - 'a' + 'A') : u;
 }
 
 bool is_staff(const SrvUserList &list, int player)
@@ -65,10 +64,20 @@ int digit(char c)
 
 int srv_compare_names(const char *a, const char *b)
 {
-    char ua[SRV_NAME_SIZE + 1], ub[SRV_NAME_SIZE + 1];
-    upper_name(a, ua);
-    upper_name(b, ub);
-    return strncmp(ua, ub, SRV_NAME_SIZE);
+    // As strncmp of upper-cased copies over SRV_NAME_SIZE characters, made
+    // in place: a null name reads as empty.
+    if (!a)
+        a = "";
+    if (!b)
+        b = "";
+    for (int i = 0; i < SRV_NAME_SIZE; i++) {
+        const unsigned char ca = upper(a[i]), cb = upper(b[i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == 0)
+            return 0;
+    }
+    return 0;
 }
 
 int srv_insert_sorted_player(SrvUserList &list, int player)

@@ -33,9 +33,14 @@ std::string login_to_list(char lobby)
     const char *names[] = {"bob", "erin", "dave", "carol", "fred", "gina", "hank", "ivy"};
     for (int i = 0; i < 8; i++)
         load += " " + user(3, kBob + i, names[i]);
-    for (int h = kFirstHost; h < kFirstHost + kTables; h++)
-        load += " " + user(3, h, "host" + std::to_string(h));
-    load += " 0901" + table_number(kBob) + "0101 0901" + table_number(kFred) + "0101";
+    // The service packs a login's long user list (15 'z' frames of a
+    // thousand players each), as it does its other bursts.
+    for (int h = kFirstHost; h < kFirstHost + kTables; h += 1000) {
+        load += "\nsend_z";
+        for (int p = h; p < h + 1000 && p < kFirstHost + kTables; p++)
+            load += " " + user(3, p, "host" + std::to_string(p));
+    }
+    load += "\nsend 0901" + table_number(kBob) + "0101 0901" + table_number(kFred) + "0101";
     for (int u : {kErin, kDave, kCarol})
         load += " 0903" + table_number(kBob) + table_number(u);
     for (int u : {kGina, kHank, kIvy})
@@ -126,8 +131,10 @@ TEST(LobbyJourney, PageThroughFiveThousandNewTables)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw"));
-
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 90000)) << "not at the table list";
+    const DWORD login_start = GetTickCount();
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 90000))
+        << "not at the table list; the server: " << server.result(1000);
+    printf("the client logged in among 5,000 players in %lu ms\n", (unsigned long)(GetTickCount() - login_start));
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     user.wait_settled(5000);
     EXPECT_TRUE(user.save("before"));

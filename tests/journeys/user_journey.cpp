@@ -146,6 +146,10 @@ UserJourney::~UserJourney()
         CloseHandle(process_.hProcess);
         CloseHandle(process_.hThread);
     }
+    // A failed journey leaves the program's debug log beside its server's
+    // record (the program folder goes with the journey).
+    if (testing::Test::HasFailure())
+        CopyFileA((folder_ / "debug.log").c_str(), (name_ + ".debug.log").c_str(), FALSE);
 }
 
 bool UserJourney::add_fixture(const std::string &name, const std::string &as)

@@ -71,6 +71,33 @@ TEST(SrvUsers, JoinsKeepUserThenFriendsThenOthersByName)
     EXPECT_EQ("me Anna carl adam bea Bob zed", t.order());
 }
 
+// Names compare as upper-cased text over their first 11 characters, byte
+// values unsigned. Catches: a compare that folds to lower case ('_' sorts
+// between the upper and the lower letters), one that reads past the 11
+// characters a name slot holds, a signed compare of characters above 127,
+// a null name not read as empty.
+TEST(SrvUsers, NamesCompareUpperCasedOverElevenCharacters)
+{
+    const struct {
+        const char *a, *b;
+        int sign;
+    } cases[] = {
+        {"bob", "BOB", 0},
+        {"Anna", "bea", -1},
+        {"a_", "aa", 1},            // '_' (0x5F) above 'A' (0x41)
+        {"abcdefghijkX", "ABCDEFGHIJKy", 0}, // the 12th character is not read
+        {"abcdefghijk", "abcdefghij", 1},
+        {"zed", "\xe9ric", -1},      // 0xE9 above 'Z'
+        {"", "a", -1},
+        {nullptr, "", 0},
+        {"a", nullptr, 1},
+    };
+    for (const auto &c : cases) {
+        const int r = srv_compare_names(c.a, c.b);
+        EXPECT_EQ(c.sign, (r > 0) - (r < 0)) << (c.a ? c.a : "(null)") << " vs " << (c.b ? c.b : "(null)");
+    }
+}
+
 // Catches: a second join of a listed name (any case) or number inserted
 // twice, and the count not put back.
 TEST(SrvUsers, DuplicateNameOrNumberIsNotListedTwice)
