@@ -5,20 +5,20 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_link.h"
 #include "core/net_table_senders.h"
 #include "core/net_wait.h"
-#include "core/srv_state.h"
-#include "lobby/lobby_state.h"
-#include "lobby/lobby_tables.h"
 #include "core/net_wire.h"
+#include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
+#include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
-#include "tourney/res_state.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_services.h"
+#include "tourney/res_state.h"
 
 static void send_message(const std::string &message)
 {

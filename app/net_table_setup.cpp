@@ -18,6 +18,7 @@
 #include "core/app_state.h"
 #include "core/app_utils.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_session.h"
 #include "core/net_wait.h"
 #include "core/rules_board.h"
@@ -31,7 +32,6 @@
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
@@ -49,10 +49,10 @@
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "table/tbl_toolbar.h"
-#include "trainer/prob_play.h"
-#include "trainer/trainer_services.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_services.h"
+#include "trainer/prob_play.h"
+#include "trainer/trainer_services.h"
 
 namespace {
 

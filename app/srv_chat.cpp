@@ -5,14 +5,15 @@
 #include <cstring>
 #include <string>
 
+#include "app/srv_chain.h"
+#include "app/srv_users.h"
 #include "community/chat_services.h"
 #include "community/plr_lists.h"
 #include "community/plr_table_services.h"
-#include "app/srv_chain.h"
-#include "app/srv_users.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_session.h"
 #include "core/srv_chat_rules.h"
 #include "core/srv_state.h"
@@ -20,7 +21,6 @@
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/deal_chat_log.h"
 #include "paint/paint_fonts.h"

@@ -4,8 +4,8 @@
 // the table up to date; and the closed type-22 block, a convention card.
 // The record is server text: it runs as network text (no file, link,
 // language or quit tags) and never grows past the movie text buffer.
-#include "app/srv_chain.h"
 #include "app/net_table_setup.h"
+#include "app/srv_chain.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,11 +17,12 @@
 #include "core/app_state.h"
 #include "core/app_utils.h"
 #include "core/dbg_log.h"
+#include "core/lobby_state.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
 #include "core/net_table_messages.h"
-#include "core/net_wire.h"
 #include "core/net_wait.h"
+#include "core/net_wire.h"
 #include "core/rules_board.h"
 #include "core/srv_deal_record_rules.h"
 #include "core/srv_request_rules.h"
@@ -29,17 +30,16 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
-#include "settings/cfg_countries.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
-#include "movie/rules_deal.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_lobby_actions.h"
+#include "movie/rules_deal.h"
 #include "paint/paint_suit_order.h"
+#include "settings/cfg_countries.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"

@@ -8,10 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "community/plr_table_services.h"
 #include "app/srv_chain.h"
+#include "community/plr_table_services.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_table_messages.h"
 #include "core/net_table_senders.h"
 #include "core/net_wait.h"
@@ -22,7 +23,6 @@
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"

@@ -4,8 +4,8 @@
 // names and the bidding settings, and a kibitzer leaves when kibitzers are
 // no longer allowed. During the login load a seat reserved under the user's
 // name is noted for the offer to take it again.
-#include "app/srv_chain.h"
 #include "app/net_table_setup.h"
+#include "app/srv_chain.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,6 +15,7 @@
 #include "community/plr_tovo_win.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
 #include "core/net_wait.h"
@@ -24,7 +25,6 @@
 #include "core/srv_table_options_message.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"

@@ -10,11 +10,11 @@
 
 #include "bidding/robot_services.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_main.h"

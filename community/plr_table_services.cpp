@@ -14,10 +14,10 @@
 #include "community/chat_services.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
+#include "core/lobby_state.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_state.h"
 #include "settings/cfg_settings.h"
 #include "tourney/trn_services.h"
 

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
+#include "core/paint_dc.h"
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_content_win.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
-#include "paint/paint_dc.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_popup_overlap.h"

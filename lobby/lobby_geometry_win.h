@@ -8,6 +8,9 @@
 #include "lobby/lobby_geometry.h"
 
 LobbyGeoState lobby_geo_snapshot();
+// The largest number of columns the lobby's user grid can show in the
+// current layout and view: the upper bound of LOBBY_COLUMNS at loading.
+int lobby_max_user_columns();
 
 int lobby_current_page_exists(); // a content page is current
 int lobby_count_page_rows();     // rows of the shown content page, -1 none

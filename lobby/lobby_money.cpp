@@ -7,10 +7,10 @@
 #include "community/plr_predicates.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "trainer/prob_play.h"
 

@@ -7,13 +7,14 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/app_state.h"
 #include "core/app_utils.h"
-#include "bidding/robot_services.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/util_safety.h"
@@ -21,7 +22,6 @@
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_money_win.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "movie/lin_deal_state.h"

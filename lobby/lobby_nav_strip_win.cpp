@@ -10,6 +10,7 @@
 
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_blink.h"
 #include "lobby/lobby_blink_win.h"
@@ -22,7 +23,6 @@
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "settings/cfg_colors.h"

@@ -2,7 +2,7 @@
 // brushes and text colours. The brushes belong to settings/cfg_colors.cpp.
 #include "lobby/lobby_paint_util.h"
 
-#include "paint/paint_dc.h"
+#include "core/paint_dc.h"
 #include "settings/cfg_colors.h"
 #include "table/tbl_main.h"
 

@@ -9,12 +9,12 @@
 
 #include "community/plr_predicates.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"

@@ -22,8 +22,7 @@ int g_lobby_back_to_club_list, g_lobby_club_count[2],
     g_lobby_club_sync_pending, g_lobby_first_user_shown, g_lobby_hover_tip_pending,
     g_lobby_in_audience, g_lobby_item_record_pending, g_lobby_lecturer_present,
     g_lobby_own_club_member, g_lobby_service_club_count;
-int g_lobby_hover_tip_item, g_lobby_join_flag, g_lobby_join_stage, g_lobby_money_bridge_enabled;
-COLORREF g_lobby_content_bg, g_lobby_content_fg;
+int g_lobby_hover_tip_item, g_lobby_join_flag, g_lobby_join_stage;
 int g_lobby_news_play_state = -1, g_lobby_own_club = -1,
     g_lobby_selected_entry = -1;
 int g_lobby_play_page_option = 1, g_lobby_saved_page = 1;

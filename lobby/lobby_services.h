@@ -3,11 +3,11 @@
 
 #include <windows.h>
 
-#include "lobby/lobby_predicates.h"
+#include "core/lobby_state.h"
 #include "lobby/lobby_filters.h"
-#include "lobby/lobby_state.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/lobby_predicates.h"
 #include "lobby/lobby_records.h"
+#include "lobby/lobby_tables.h"
 
 // Fills the table list's effects with the program's windows, sends and boxes.
 void lobby_install_table_effects();
@@ -60,10 +60,6 @@ extern int g_lobby_back_to_club_list, g_lobby_club_count[2],
 extern int g_lobby_hover_tip_item;         // entry the hover-tip delay runs for, 0 none
 extern int g_lobby_join_flag;              // a join from a tournament or lobby page is pending
 extern int g_lobby_join_stage;             // 4 while joining from the lobby, 0 none
-extern int g_lobby_money_bridge_enabled;   // the server offers money bridge
-// Default background and text colour of a content page: the LOBBY area's
-// colours, copied by the colour save and the settings load.
-extern COLORREF g_lobby_content_bg, g_lobby_content_fg;
 extern int g_lobby_news_play_state;        // 1 while the news movie plays, -1 none
 extern int g_lobby_own_club;               // club named after the user, -1 none
 extern int g_lobby_selected_entry;         // open entry of the server list, -1 none

@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "core/lang_table.h"
+#include "core/paint_dc.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_box.h"
-#include "paint/paint_dc.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 

@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "tourney/trn_records.h"
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/lobby_state.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "settings/cfg_settings.h"
 #include "tourney/trn_records.h"
 

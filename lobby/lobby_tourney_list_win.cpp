@@ -8,6 +8,7 @@
 
 #include "core/app_platform.h"
 #include "core/lang_table.h"
+#include "core/paint_dc.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_records.h"
@@ -16,7 +17,6 @@
 #include "lobby/lobby_tourney_rules.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
-#include "paint/paint_dc.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"

@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "community/chat_services.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_grid_model.h"
 #include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"

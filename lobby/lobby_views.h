@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/srv_notice_fields.h"
+#include "settings/lobby_nav_labels.h"
 
 // The values of g_lobby_view (lobby_state.h). Negative values are opened
 // entries, a table or nothing; 0 and above are lobby pages.
@@ -56,19 +57,6 @@ extern int g_lobby_club_news_open;    // 1 while view -2 shows the room's or clu
 // the main room starts from.
 extern int g_lobby_saved_table_type;
 
-// The navigation captions: [view][slot], the caption of button slot s of
-// view v. English until a language is loaded, then the catalogue's text
-// where the slot has a key and the text fits. Taken as one run of entries
-// (lobby_nav_title_label), entry k is also the title of view k + 1.
-enum { LOBBY_NAV_LABEL_VIEWS = 18, LOBBY_NAV_LABEL_SLOTS = 13, LOBBY_NAV_LABEL_SIZE = 50 };
-extern char g_lobby_nav_labels[LOBBY_NAV_LABEL_VIEWS][LOBBY_NAV_LABEL_SLOTS][LOBBY_NAV_LABEL_SIZE];
-// Entry k of the captions taken in order (view k / 13, slot k % 13); "" outside.
-const char *lobby_nav_title_label(int k);
-// The caption of slot s of view v; "" outside the table.
-const char *lobby_nav_label(int view, int slot);
-// Fills g_lobby_nav_labels from the current catalogue (the settings call it
-// at every language load).
-void lobby_load_nav_labels();
 
 // The room and club titles are the two lists of g_lobby_club_titles
 // (lobby_clubs.h): list 0 rooms 0-99, list 1 clubs (room codes 100-199).

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/movie_board_list.h"
 #include "tourney/res_board_records.h"

@@ -8,7 +8,7 @@
 // The deal's state kept by its owners: the table (cards held, recorded calls,
 // explanations, room), the trainer's play engine (card owners, tricks, seat
 // on turn), the scorer's contract and the lobby's dealt counts.
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "table/tbl_state.h"
 #include "tourney/res_state.h"
 #include "trainer/prob_play.h"

@@ -4,6 +4,8 @@
 // button, its hot key, Enter, the pause timer). See lin_host_win.h.
 #include "movie/lin_host_win.h"
 
+#include "settings/cfg_colors.h"
+
 #include <commctrl.h>
 
 #include <cctype>
@@ -16,9 +18,9 @@
 #include "core/dbg_log.h"
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/deal_pictures.h"

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_host.h"

@@ -10,22 +10,22 @@
 
 #include "core/app_state.h"
 #include "core/dbg_log.h"
+#include "core/lobby_state.h"
 #include "core/rules_board.h"
 #include "core/util_safety.h"
-#include "movie/lin_match.h"
-#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
+#include "movie/lin_match.h"
 #include "movie/rules_deal.h"
 #include "paint/paint_suit_order.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_state.h"
 #include "trainer/book_state.h"
-#include "trainer/trainer_services.h"
 #include "trainer/prob_play.h"
+#include "trainer/trainer_services.h"
 
 void lin_append_commentary(const char *text)
 {

@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/gdi_object.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/gdi_object.h"
 #include "core/lang_table.h"
+#include "core/paint_dc.h"
 #include "core/srv_state.h"
 #include "movie/deal_files.h"
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
 #include "movie/movie_window_rules.h"
 #include "movie/movie_window_win.h"
-#include "paint/paint_dc.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_suit_sign.h"
 #include "settings/cfg_colors.h"

@@ -3,9 +3,9 @@
 #include "movie/rules_deal.h"
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/rules_score.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "tourney/res_field_rules.h"
 #include "tourney/res_state.h"

@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bidding/robot_services.h"
 #include "core/app_state.h"
 #include "core/bridge_index.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "bidding/robot_services.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"

@@ -11,9 +11,9 @@
 
 #include "core/app_globals.h"
 #include "core/gdi_object.h"
+#include "core/paint_dc.h"
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
-#include "paint/paint_dc.h"
 #include "paint/paint_suit_sign.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"

@@ -141,7 +141,6 @@ void paint_delete_fonts()
         gdi_delete(*slot);
 }
 
-LOGFONTA g_paint_logfont;
 int g_paint_claim_tricks;
 int g_paint_last_card_mark;
 int g_paint_text_line_starts[PAINT_TEXT_LINES];

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "paint/paint_font_rows.h"
+#include "settings/cfg_language_win.h"
 
 // The three makers; each replaces the fonts of its slots (sizes in
 // paint_font_rows.h).
@@ -26,7 +27,6 @@ extern int g_paint_table_text_height; // table text height of the last table-fon
 void paint_delete_fonts();      // deletes every font made above
 void paint_announce_trick_end();
 
-extern LOGFONTA g_paint_logfont;      // shared scratch font description
 extern int g_paint_claim_tricks;
 extern int g_paint_last_card_mark;    // 0 = no card mark
 #include "paint/paint_suit_order.h"

@@ -6,19 +6,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/app_state.h"
 #include "core/gdi_object.h"
+#include "core/lobby_state.h"
+#include "core/paint_dc.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_auction.h"
 #include "paint/paint_cards.h"
-#include "paint/paint_dc.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_question_rules.h"
 #include "paint/paint_question_targets.h"
 #include "paint/paint_suit_sign.h"
-#include "core/app_state.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"

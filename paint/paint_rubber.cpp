@@ -8,12 +8,12 @@
 
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
+#include "core/paint_dc.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_rubber_rules.h"
-#include "paint/paint_dc.h"
 #include "settings/cfg_colors.h"
 #include "table/tbl_main.h"
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app_globals.h"
 #include "bidding/robot_services.h"
+#include "core/app_globals.h"
 #include "core/lang_table.h"
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/lobby_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_state.h"
 
 int g_cfg_snapshot[CFG_SNAPSHOT_CELLS];
 #define CFG_OPERATOR_PREFIX_DEFAULT "RAZAZER"

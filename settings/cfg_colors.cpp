@@ -7,14 +7,14 @@
 
 #include "core/app_globals.h"
 #include "core/gdi_object.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_services.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_profile.h"
 #include "settings/cfg_profile_io.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
-#include "tourney/trn_services.h"
+#include "settings/cfg_world.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +62,7 @@ COLORREF g_cfg_area_fg[CFG_AREA_COUNT] = {
 #undef CFG_COLOR_AREA
 
 COLORREF g_cfg_bg_frame;
+HBRUSH g_res_panel_brush;
 HBRUSH g_cfg_brush_frame;
 HPEN g_cfg_pen_border, g_cfg_pen_border_wide;
 int g_cfg_colors_changed;
@@ -98,6 +99,12 @@ const ColorPlace k_places[CFG_COLOR_ITEM_COUNT] = {
 HBRUSH s_fixed_brushes[4]; // 0x40FF40, 0x4040FF, yellow, 0xFFFF80
 
 const char *const k_components[3] = {"_RED", "_GREEN", "_BLUE"};
+
+void repaint()
+{
+    if (g_cfg_world.repaint)
+        g_cfg_world.repaint(0);
+}
 
 COLORREF *colour_of(int row, int section)
 {
@@ -218,7 +225,7 @@ void cfg_load_colors()
     if (cfg_read_key(CFG_KIND_PROFILE, "INTERFACE", "SHADED_HEADINGS", text) == 0)
         g_cfg_shaded_headings = clamped_number(text, 0, 1);
     cfg_rebuild_brushes();
-    tbl_request_repaint(0);
+    repaint();
 }
 
 void cfg_save_colors()
@@ -261,7 +268,7 @@ void cfg_reset_colors(int mode)
         cfg_rebuild_brushes();
     }
     if (mode != 2)
-        tbl_request_repaint(0);
+        repaint();
 }
 
 void cfg_import_legacy_colors()
@@ -296,7 +303,8 @@ void cfg_import_legacy_colors()
     replace_brush(g_cfg_brush_whose_turn, g_cfg_bg_whose_turn);
     replace_brush(g_cfg_brush_team2, g_cfg_bg_team2);
     if (g_tbl_main_window)
-        tbl_request_table_repaint(0);
+        if (g_cfg_world.repaint_table)
+            g_cfg_world.repaint_table(0);
 }
 
 ColorItem *cfg_add_color_item(const char *name, COLORREF *background, COLORREF *foreground)

@@ -9,6 +9,11 @@
 
 #include "settings/cfg_color_table.h"
 
+// The text panel's brush: white as the colours make it at start-up, the
+// deal record's or the result window's panel colour later; deleted with the
+// colour brushes.
+extern HBRUSH g_res_panel_brush;
+
 // Per item of settings/cfg_color_items.inc: g_cfg_bg_<item> (its background),
 // g_cfg_fg_<item> (its text colour) and g_cfg_brush_<item> (a solid brush in
 // the background colour) where the item has them, e.g. g_cfg_bg_deal,

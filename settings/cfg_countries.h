@@ -49,11 +49,6 @@ void cfg_load_countries();
 // Deletes the flag pictures of the country list (shutdown).
 void cfg_free_country_pictures();
 
-// Shows the lobby news text received from the server in the movie area and
-// records it as seen; nothing when the news is a web page (a news address
-// is set). Called whenever the lobby returns to its home page.
-void cfg_show_lobby_news_text();
-
 // Hooks with no effect, called at fixed moments: after the user's own
 // folders are made at login (two), at the end of an online session, when
 // the dispatcher gives the lobby back its saved view, and while a login is

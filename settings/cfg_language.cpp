@@ -10,8 +10,8 @@
 
 #include "core/lang_table.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_views.h"
 #include "settings/cfg_settings.h"
+#include "settings/lobby_nav_labels.h"
 
 #ifdef _WIN32
 #define CFG_DIR_SEP "\\"

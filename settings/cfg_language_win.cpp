@@ -6,25 +6,21 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "bidding/robot_services.h"
-#include "community/chat_services.h"
 #include "core/app_globals.h"
-#include "core/app_services.h"
 #include "core/app_platform.h"
+#include "core/app_services.h"
 #include "core/app_utils.h"
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
-#include "movie/deal_files.h"
-#include "paint/paint_cards.h"
-#include "paint/paint_fonts.h"
+#include "core/main_window.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
-#include "table/tbl_main.h"
-#include "tourney/trn_services.h"
+#include "settings/cfg_world.h"
 
 static_assert(LF_FACESIZE >= LANG_FACE_SIZE, "lang_charset writes LANG_FACE_SIZE bytes");
 
+LOGFONTA g_paint_logfont;
 HFONT g_cfg_banner_font;
 HFONT g_cfg_title_font;
 HFONT g_cfg_dialog_font;
@@ -68,12 +64,10 @@ void cfg_make_language_fonts()
     make_font(&g_cfg_banner_font, 40, 800);
     make_font(&g_cfg_title_font, 28, 800);
     make_font(&g_cfg_dialog_font, strcmp(g_cfg_language, "11") == 0 ? 12 : 14, 400);
-    HWND open_dialogs[] = {g_cfg_options_dialog, g_chat_dialog, g_movie_window,
-                           g_conv_card_window, g_trn_tourney_dialog_hwnd};
-    for (HWND dialog : open_dialogs) {
-        if (dialog)
-            app_set_dialog_font(dialog, g_cfg_dialog_font);
-    }
+    if (g_cfg_options_dialog)
+        app_set_dialog_font(g_cfg_options_dialog, g_cfg_dialog_font);
+    if (g_cfg_world.dialogs_font_changed)
+        g_cfg_world.dialogs_font_changed(g_cfg_dialog_font);
 }
 
 void cfg_delete_language_fonts()
@@ -84,9 +78,8 @@ void cfg_delete_language_fonts()
 
 void cfg_language_seat_names_changed()
 {
-    tbl_document_changed_hook();
-    if (g_tbl_hand_end_state == -1)
-        paint_announce_trick_end();   // the end-of-trick notice in the new words
+    if (g_cfg_world.seat_names_changed)
+        g_cfg_world.seat_names_changed();
 }
 
 void cfg_language_redraw()
@@ -99,12 +92,14 @@ void cfg_language_redraw()
     }
     if (command && g_tbl_main_window)
         SendMessageA(g_tbl_main_window, WM_COMMAND, command, 0);
-    if (g_tbl_main_window)
-        tbl_request_repaint(0);
+    if (g_tbl_main_window && g_cfg_world.repaint)
+        g_cfg_world.repaint(0);
 }
 
 void cfg_language_selected_hooks()
 {
-    tbl_language_changed_hook();
-    paint_load_card_decks();
+    if (g_cfg_world.language_changed)
+        g_cfg_world.language_changed();
+    if (g_cfg_world.card_decks_changed)
+        g_cfg_world.card_decks_changed();
 }

@@ -9,10 +9,9 @@
 
 #include "core/app_globals.h"
 #include "core/app_platform.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
-#include "movie/deal_files.h"
 #include "settings/cfg_catalogue.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_countries.h"
@@ -20,7 +19,7 @@
 #include "settings/cfg_login.h"
 #include "settings/cfg_profile.h"
 #include "settings/cfg_startup.h"
-#include "table/tbl_main.h"
+#include "settings/cfg_world.h"
 
 static_assert((int)CFG_TEXT_SIZE == (int)CFG_VALUE_SIZE, "the store reads whole values");
 
@@ -50,12 +49,24 @@ CfgSaveFacts save_facts()
 
 int max_user_columns(void *)
 {
-    return lobby_max_user_columns();
+    return g_cfg_world.max_user_columns ? g_cfg_world.max_user_columns() : 0;
+}
+
+void window_size_changed()
+{
+    if (g_cfg_world.window_size_changed)
+        g_cfg_world.window_size_changed();
+}
+
+void card_size_changed()
+{
+    if (g_cfg_world.card_size_changed)
+        g_cfg_world.card_size_changed();
 }
 
 void layout_loaded(void *)
 {
-    tbl_compute_window_size();
+    window_size_changed();
 }
 
 // The main window switches its fonts by command; before it exists only the
@@ -79,12 +90,13 @@ void language_loaded(void *, bool whole_code)
         g_cfg_language_choice = -2;
     cfg_load_languages();
     cfg_set_language_seat_names();
-    tbl_language_changed_hook();
+    if (g_cfg_world.language_changed)
+        g_cfg_world.language_changed();
 }
 
 void display_loaded(void *)
 {
-    deal_set_card_size();
+    card_size_changed();
     cfg_load_colors();
 }
 
@@ -94,8 +106,8 @@ void cfg_set_profile_defaults()
 {
     cfg_apply_defaults(app_system_metrics(SM_CXSCREEN), app_system_metrics(SM_CYSCREEN),
                        g_app_os_nt);
-    deal_set_card_size();
-    tbl_compute_window_size();
+    card_size_changed();
+    window_size_changed();
 }
 
 int cfg_load_settings()

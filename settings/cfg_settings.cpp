@@ -38,6 +38,7 @@ int g_cfg_keyboard_entry;
 int g_cfg_felt_table = 1;
 int g_cfg_pictures_of_cards;
 int g_cfg_big_deal = -1;
+int g_tbl_saved_big_deal = -2;
 int g_cfg_big_cards;
 int g_cfg_big_cards_active;
 int g_cfg_show_played_cards;

@@ -73,6 +73,9 @@ extern int g_cfg_keyboard_entry;     // KEYBOARD_ENTRY: calls and cards typed
 extern int g_cfg_felt_table;         // 1: the table is drawn on the felt pattern
 extern int g_cfg_pictures_of_cards;  // 1 pictures, -1 hands written as text
 extern int g_cfg_big_deal;           // BIG_DEAL: 1 on, -1 off
+// BIG_DEAL parked while the narrow window is restored (the table parks and
+// restores it; the profile save writes the parked value); -2 none.
+extern int g_tbl_saved_big_deal;
 extern int g_cfg_big_cards;          // BIG_CARDS chosen
 extern int g_cfg_big_cards_active;   // big cards in use now (no key of its own)
 extern int g_cfg_show_played_cards;  // SHOW_PLAYED_CARDS: 1 on, -1 off

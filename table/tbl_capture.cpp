@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/paint_dc.h"
 #include "core/util_safety.h"
-#include "paint/paint_dc.h"
 #include "paint/paint_frame.h"
 #include "table/tbl_bmp.h"
 #include "table/tbl_command_handlers.h"

@@ -4,13 +4,13 @@
 // robot engine (two robot opponents) or sends it to the server. The counts,
 // texts and the message are built by the window-free tbl_claim_rules.cpp.
 #include "table/tbl_claim_dialog.h"
+
 #include "core/srv_request_rules.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "bidding/robot_services.h"
-#include "bidding/setup_claim.h"
 #include "community/plr_predicates.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
@@ -20,13 +20,14 @@
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
+#include "core/tbl_commands.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_predicates.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language_win.h"
+#include "table/setup_claim.h"
 #include "table/tbl_claim_rules.h"
-#include "table/tbl_commands.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"

@@ -3,6 +3,7 @@
 // network notification with its busy deferral and throttled re-sort, the
 // bidding-editor link, sizing and big-deal parking, close and destroy.
 #include "table/tbl_main.h"
+
 #include "table/tbl_key_entry.h"
 
 #include <commctrl.h>
@@ -14,14 +15,15 @@
 #include "bidding/robot_services.h"
 #include "community/chat_prompt.h"
 #include "core/app_globals.h"
-#include "core/app_services.h"
 #include "core/app_place.h"
 #include "core/app_platform.h"
+#include "core/app_services.h"
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
 #include "core/srv_dispatch.h"
+#include "core/tbl_commands.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_hit.h"
 #include "lobby/lobby_services.h"
@@ -31,28 +33,25 @@
 #include "paint/paint_cards.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
-#include "settings/cfg_settings.h"
 #include "settings/cfg_colors.h"
+#include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_card_anim.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
-#include "table/tbl_commands.h"
-#include "table/tbl_timers.h"
 #include "table/tbl_stepping.h"
+#include "table/tbl_timers.h"
 #include "table/tbl_toolbar.h"
 #include "table/tbl_view_rules.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
 
-HWND g_tbl_main_window;
 HWND g_tbl_toolbar_window;
 int g_tbl_toolbar_height;
 int g_tbl_button_down;
 int g_tbl_right_button_down;
 int g_tbl_maximized;
-int g_tbl_saved_big_deal = -2;
 DWORD g_tbl_resort_time;
 int g_tbl_resort_pending;
 int g_tbl_forced_layout_switch;

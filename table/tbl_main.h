@@ -7,7 +7,9 @@
 
 #include <cstdio>
 
-#include "table/tbl_commands.h"
+#include "core/main_window.h"
+#include "core/tbl_commands.h"
+#include "settings/cfg_settings.h"
 #include "table/tbl_layout.h"
 #include "table/tbl_popups.h"
 #include "table/tbl_small_windows.h"
@@ -23,13 +25,11 @@ enum {
     TBL_TIMER_CONNECTION = 36,             // 500 ms connection and deferral timer
 };
 
-extern HWND g_tbl_main_window;   // "New Deal Window", null while none
 extern HWND g_tbl_toolbar_window; // its toolbar, null while none
 extern int g_tbl_toolbar_height;  // height of the toolbar's window rectangle
 extern int g_tbl_button_down;    // 1 while a press that started in the main window is tracked
 extern int g_tbl_right_button_down; // the press being handled came from the right button
 extern int g_tbl_maximized;
-extern int g_tbl_saved_big_deal;  // BIG_DEAL parked while the narrow window is restored; -2 none
 extern DWORD g_tbl_resort_time;   // clock of the last lobby re-sort after dispatching
 extern int g_tbl_resort_pending;  // 1 while a re-sort request waits for its interval
 extern int g_tbl_forced_layout_switch;

@@ -3,7 +3,7 @@
 // restart of the auction entry when a deal is opened for bidding practice.
 #include "table/tbl_match_defaults.h"
 
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
 #include "table/tbl_bidbox.h"

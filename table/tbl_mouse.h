@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "table/tbl_commands.h"
+#include "core/tbl_commands.h"
 
 // Press tracking: a press that started in the main window is tracked until
 // its release; the left button is held from its press to its release.

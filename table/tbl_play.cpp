@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "core/app_globals.h"
+#include "core/paint_dc.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
-#include "paint/paint_dc.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_profile_card.h"
 #include "settings/cfg_colors.h"

@@ -9,7 +9,7 @@
 #include "core/app_platform.h"
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
-#include "paint/paint_dc.h"
+#include "core/paint_dc.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_print_rules.h"

@@ -7,6 +7,7 @@
 // A step back or a jump replays the movie from its start, without painting or
 // pauses, to a target step (g_lin_target_step), where it pauses again.
 #include "table/tbl_stepping.h"
+
 #include "table/tbl_step_texts.h"
 
 #include <windows.h>
@@ -19,9 +20,9 @@
 #include "core/app_globals.h"
 #include "core/app_services.h"
 #include "core/app_utils.h"
+#include "core/lobby_state.h"
 #include "core/rules_board.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
@@ -31,11 +32,11 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
+#include "tourney/res_state.h"
+#include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
-#include "tourney/res_state.h"
-#include "tourney/trn_services.h"
 
 int g_tbl_restart_whole_movie;
 int g_tbl_restarting, g_tbl_fast_to_end;

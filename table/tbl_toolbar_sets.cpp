@@ -3,7 +3,7 @@
 // Window-free: the control is made from these records in tbl_toolbar.cpp.
 #include "table/tbl_toolbar_sets.h"
 
-#include "table/tbl_commands.h"
+#include "core/tbl_commands.h"
 
 TblToolbarButton g_tbl_toolbar_buttons[TBL_TOOLBAR_RECORDS] = {{0, TBL_TOOLBAR_END, 0, 0}};
 

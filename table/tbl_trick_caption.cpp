@@ -6,7 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/lang_table.h"
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_layout.h"

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/rules_score.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_state.h"
 #include "settings/cfg_language.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_declarer.h"

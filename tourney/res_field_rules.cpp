@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_board_list.h"
 #include "movie/rules_deal.h"

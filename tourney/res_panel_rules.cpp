@@ -7,10 +7,10 @@
 
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_board_list.h"
 #include "tourney/trn_records.h"

@@ -7,16 +7,16 @@
 #include <cstring>
 
 #include "core/gdi_object.h"
+#include "core/paint_dc.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_predicates.h"
 #include "movie/deal_files.h"
-#include "paint/paint_dc.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_suit_sign.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
-#include "settings/cfg_settings.h"
 #include "settings/cfg_login.h"
+#include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "tourney/res_panel_rules.h"
 

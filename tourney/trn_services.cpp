@@ -3,19 +3,18 @@
 
 #include <cstring>
 
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
 #include "movie/deal_pictures.h"
 #include "movie/movie_board.h"
 #include "settings/cfg_countries.h"
 #include "tourney/res_panel_rules.h"
-#include "lobby/lobby_tables.h"
 #include "tourney/trn_messages_win.h"
 
 HWND g_trn_tourneyman_hwnd;
 HWND g_trn_tourney_dialog_hwnd;
-HBRUSH g_res_panel_brush;
 HWND g_trn_tourneyreg_hwnd;
 int g_trn_btt_display_on, g_trn_create_option_on, g_trn_pending_request;
 int g_trn_btt_available;

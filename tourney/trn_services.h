@@ -4,14 +4,13 @@
 #include <windows.h>
 
 #include "tourney/match_room_rules.h"
-#include "tourney/res_declarer.h"
 #include "tourney/res_board_records.h"
+#include "tourney/res_declarer.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_records.h"
 
 extern HWND g_trn_tourneyman_hwnd;     // "TOURNEYMAN" dialog
 extern HWND g_trn_tourney_dialog_hwnd; // TOURNAMENT / TEAMMATCH dialog
-extern HBRUSH g_res_panel_brush;       // white panel brush of the result windows
 extern HWND g_trn_tourneyreg_hwnd;     // tournament registration dialog
 extern int g_trn_btt_display_on, g_trn_create_option_on, g_trn_pending_request;
 extern int g_trn_btt_available; // the server announced the large team-tournament display

@@ -9,9 +9,9 @@
 
 #include "core/app_state.h"
 #include "core/dbg_log.h"
+#include "core/lobby_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_opener.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_host_win.h"

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "app/app_tables.h"
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
-#include "app/app_tables.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_clubs.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "tests/chat/chat_table_setup.h"
 #include "tests/srv/srv_online_session.h"

@@ -12,6 +12,7 @@
 
 #include "app/app_main.h"
 #include "core/app_globals.h"
+#include "core/tbl_commands.h"
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_board_box.h"
@@ -21,7 +22,6 @@
 #include "settings/cfg_profile.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
-#include "table/tbl_commands.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_test_util.h"
 #include "tests/colors/color_lists.h"

@@ -13,6 +13,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_countries.h"
+#include "table/tbl_lobby_news.h"
 #include "tests/table/table_fixture.h"
 
 namespace {

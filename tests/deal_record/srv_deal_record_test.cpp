@@ -15,25 +15,25 @@
 #include <memory>
 #include <string>
 
-#include "bidding/robot_services.h"
 #include "app/app_tables.h"
-#include "core/app_globals.h"
+#include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
+#include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_state.h"
-#include "tourney/trn_services.h"
 #include "tests/srv/srv_online_session.h"
 #include "tests/srv/srv_user_messages.h"
+#include "tourney/trn_services.h"
 #include "trainer/prob_play.h"
 
 namespace {

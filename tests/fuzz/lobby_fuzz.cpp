@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "core/srv_table_message.h"
 #include "lobby/lobby_line_lists.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
 #include "tests/fuzz/fuzz_messages.h"

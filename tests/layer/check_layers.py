@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
-"""Fails when an #include crosses the program's layers:
-  - a file of core/ includes a header of another folder (core/ is the
-    base every subsystem calls; it includes only core/ headers and system
-    or third-party ones, in angle brackets);
-  - a file outside app/ and tests/ includes an app/ header (app/, the
-    wiring layer, sits on top: nothing below it may call into it).
+"""Fails when an #include runs against the program's order of folders.
+
+The folders stand in one order, bottom first (ORDER, the README's
+architecture section says what each owns); a file may include headers of
+its own folder and of folders below it, never of one above:
+  - core/ is the base: it includes only core/ headers (and system or
+    third-party ones, in angle brackets);
+  - app/, the wiring layer, sits on top: only app/ and tests/ include it;
+  - a folder held to the order (HELD) includes no folder above it, so no
+    two held folders include each other.
+Folders not held yet are only counted: their includes against the order
+are the work still to do (printed as a count, not failed).
 Prints one line per crossing and their count; exit status 1 when any.
 
 usage: check_layers.py SOURCE_ROOT
@@ -17,8 +23,14 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 SOURCES = (".c", ".cpp", ".h", ".hpp", ".inc", ".rc")
 # Folders that hold no program code, or only build output.
 SKIP = {"build", ".cache", ".git", "docs", "languages", "samples"}
-# core/ files allowed to include another subsystem's header, with the reason.
-# Keep it empty: pass the value in from app/ instead.
+# Bottom first.
+ORDER = ["core", "resources", "displaymode", "ddtable", "bidding", "settings", "movie", "trainer",
+         "tourney", "community", "lobby", "table", "paint", "app"]
+# The folders whose includes already run down the order, from the bottom.
+# It grows one folder at a time; once it is the whole order it goes.
+HELD = {"core", "bidding", "settings", "resources", "displaymode", "ddtable", "app"}
+# Files allowed to include against the order, with the reason. Keep it
+# empty: move the state down, or pass a callback in from app/.
 EXCEPTIONS = {}
 
 
@@ -35,36 +47,52 @@ def source_files(root):
 
 
 def crossings(root):
-    found, excused = [], set()
+    rank = {folder: i for i, folder in enumerate(ORDER)}
+    found, excused, pending = [], set(), 0
     for path in source_files(root):
         with open(os.path.join(root, path), encoding="latin-1") as f:
             included = INCLUDE.findall(f.read())
-        in_app = path.startswith("app/")
-        in_base = path.startswith("core/")
+        folder = path.split("/")[0]
         for header in included:
             if "/" not in header:
                 continue  # beside the file itself
-            if in_base and not header.startswith("core/") and path in EXCEPTIONS:
+            target = header.split("/")[0]
+            if target == folder or target not in rank:
+                continue
+            if folder == "tests":
+                continue  # the tests reach every layer
+            if folder not in rank:
+                continue  # tools and stand-ins build apart
+            if rank[target] < rank[folder]:
+                continue  # down the order
+            if path in EXCEPTIONS:
                 excused.add(path)
-            elif in_base and not header.startswith("core/"):
+            elif folder == "core":
                 found.append('%s includes "%s": core/ includes only core/ headers' % (path, header))
-            elif (header.startswith("app/") and not in_app
-                  and not path.startswith("tests/")):
+            elif target == "app":
                 found.append('%s includes "%s": only app/ and tests/ include the wiring layer'
                              % (path, header))
-    return found, excused
+            elif folder in HELD:
+                found.append('%s includes "%s": %s/ is below %s/' % (path, header, folder, target))
+            else:
+                pending += 1
+    return found, excused, pending
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     root = sys.argv[1]
-    found, excused = crossings(root)
+    found, excused, pending = crossings(root)
     for path in sorted(set(EXCEPTIONS) - excused):
-        found.append("%s: listed as an exception but includes only core/ headers" % path)
+        found.append("%s: listed as an exception but includes nothing against the order" % path)
     for line in found:
         print(line)
     print("%d layer crossings" % len(found))
+    not_held = [f for f in ORDER if f not in HELD]
+    if not_held:
+        print("%d includes against the order in folders not held to it yet (%s)"
+              % (pending, ", ".join(not_held)))
     return 1 if found else 0
 
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"

@@ -10,10 +10,10 @@
 
 #include <cstring>
 
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_blink_win.h"
 #include "lobby/lobby_records.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_popup_overlap.h"

@@ -14,32 +14,32 @@
 #include <string>
 #include <vector>
 
+#include "app/app_main.h"
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
-#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
 #include "core/srv_notice_fields.h"
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
+#include "core/tbl_commands.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_views.h"
 #include "paint/paint_hands.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_commands.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"
+#include "tests/app/app_test_util.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 #include "tests/table/table_fixture.h"
-#include "tests/app/app_test_util.h"
 
 namespace {
 

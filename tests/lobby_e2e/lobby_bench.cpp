@@ -24,6 +24,7 @@
 
 #include "app/app_main.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
 #include "core/net_queue.h"
@@ -31,7 +32,6 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "table/tbl_main.h"
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
 #include "core/net_queue.h"
@@ -22,7 +23,6 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "settings/cfg_settings.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "core/srv_table_message.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
-#include "tourney/trn_records.h"
 #include "tests/lobby_events/table_event_fixture.h"
+#include "tourney/trn_records.h"
 
 namespace {
 

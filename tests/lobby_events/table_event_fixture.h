@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "core/srv_table_message.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
 

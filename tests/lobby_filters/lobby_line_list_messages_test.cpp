@@ -10,11 +10,11 @@
 
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_line_lists.h"
-#include "lobby/lobby_state.h"
 #include "tests/app/app_platform_fake.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "app/app_tables.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"

@@ -8,10 +8,10 @@
 
 #include <cstring>
 
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_user_grid.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"

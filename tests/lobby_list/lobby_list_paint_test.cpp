@@ -11,6 +11,7 @@
 
 #include "community/chat_services.h"
 #include "community/plr_lists.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_line_lists.h"
@@ -19,7 +20,6 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
-#include "lobby/lobby_state.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"

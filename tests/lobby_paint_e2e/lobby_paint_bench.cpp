@@ -17,12 +17,12 @@
 
 #include "app/app_main.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/net_wire.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_filters.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_catalogue.h"

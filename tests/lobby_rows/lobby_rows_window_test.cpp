@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
 #include "core/net_queue.h"
@@ -23,7 +24,6 @@
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "table/tbl_main.h"
 #include "tests/net/wire_server.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "settings/cfg_settings.h"
 #include "tourney/trn_records.h"

@@ -16,9 +16,9 @@
 
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/srv_dispatch.h"
-#include "lobby/lobby_state.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_profile.h"
 #include "tests/app/app_test_util.h"

@@ -12,18 +12,18 @@
 #include <string>
 
 #include "app/app_main.h"
-#include "table/tbl_main.h"
+#include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
-#include "core/app_state.h"
 #include "settings/cfg_settings.h"
+#include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "lobby/lobby_state.h"
-#include "tourney/trn_services.h"
-#include "trainer/trainer_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
+#include "tourney/trn_services.h"
+#include "trainer/trainer_services.h"
 
 namespace {
 

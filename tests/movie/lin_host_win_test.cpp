@@ -12,6 +12,7 @@
 #include "movie/lin_host.h"
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
+#include "settings/cfg_colors.h"
 #include "tourney/trn_services.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/rules_board.h"
-#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_host.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"

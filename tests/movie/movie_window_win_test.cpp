@@ -13,16 +13,16 @@
 #include <windows.h>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
+#include "core/tbl_commands.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
 #include "movie/movie_window_win.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_colors.h"
-#include "table/tbl_commands.h"
 #include "tests/table/table_fixture.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_panel_rules.h"

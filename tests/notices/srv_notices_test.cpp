@@ -17,6 +17,7 @@
 #include "core/app_state.h"
 #include "core/cache_store.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/net_session.h"
 #include "core/net_wait.h"
@@ -27,13 +28,12 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"
-#include "tests/net/wire_test_util.h"
 #include "tests/app/app_test_util.h"
+#include "tests/net/wire_test_util.h"
 #include "tourney/trn_services.h"
 
 namespace {

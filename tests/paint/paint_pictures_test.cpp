@@ -12,8 +12,8 @@
 
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"

@@ -17,20 +17,20 @@
 #include <string>
 #include <vector>
 
-#include "community/chat_services.h"
 #include "app/app_tables.h"
+#include "community/chat_services.h"
 #include "community/plr_permissions.h"
 #include "community/plr_permissions_win.h"
 #include "community/plr_tovo_win.h"
 #include "core/app_state.h"
+#include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "settings/cfg_settings.h"
-#include "core/lang_table.h"
 #include "tests/srv/srv_online_session.h"
 #include "tests/srv/srv_user_messages.h"
 

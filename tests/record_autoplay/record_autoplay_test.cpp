@@ -15,8 +15,8 @@
 
 #include "app/app_tables.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"

@@ -14,19 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "app/app_tables.h"
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
-#include "app/app_tables.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"

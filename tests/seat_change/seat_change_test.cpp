@@ -14,14 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "app/app_tables.h"
+#include "app/srv_users.h"
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "community/plr_lists.h"
 #include "community/plr_table_services.h"
-#include "app/app_tables.h"
-#include "app/srv_users.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
@@ -30,7 +31,6 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
@@ -40,8 +40,8 @@
 #include "table/tbl_services.h"
 #include "tests/srv/srv_online_session.h"
 #include "tests/srv/srv_user_messages.h"
-#include "trainer/prob_play.h"
 #include "tourney/trn_services.h"
+#include "trainer/prob_play.h"
 
 void lobby_install_table_effects();
 

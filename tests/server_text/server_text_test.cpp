@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
-#include "core/util_safety.h"
 #include "core/srv_state.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "settings/cfg_catalogue.h"
 #include "settings/cfg_settings.h"
 

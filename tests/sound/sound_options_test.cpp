@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "community/chat_sound_win.h"
 #include "app/app_main.h"
+#include "community/chat_sound_win.h"
 #include "core/app_state.h"
+#include "core/tbl_commands.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
-#include "table/tbl_commands.h"
 #include "table/tbl_main.h"
 #include "tests/table/table_fixture.h"
 

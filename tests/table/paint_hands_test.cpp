@@ -11,10 +11,10 @@
 #include <cstring>
 #include <string>
 
-#include "bidding/robot_services.h"
 #include "app/app_main.h"
+#include "bidding/robot_services.h"
 #include "core/app_state.h"
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
@@ -24,8 +24,8 @@
 #include "paint/paint_hand_layout.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_name_blocks.h"
-#include "settings/cfg_settings.h"
 #include "settings/cfg_colors.h"
+#include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"

@@ -11,13 +11,13 @@
 
 #include <windows.h>
 
-#include "community/chat_services.h"
 #include "app/app_main.h"
+#include "community/chat_services.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_views.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"

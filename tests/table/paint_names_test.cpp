@@ -11,8 +11,8 @@
 
 #include "app/app_main.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_board_box.h"

@@ -15,8 +15,8 @@
 
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"

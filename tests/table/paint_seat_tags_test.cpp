@@ -14,9 +14,9 @@
 
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_records.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_name_blocks.h"

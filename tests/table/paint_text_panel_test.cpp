@@ -13,7 +13,7 @@
 
 #include "core/app_globals.h"
 #include "core/app_state.h"
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_fonts.h"

@@ -13,8 +13,8 @@
 
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_colors.h"

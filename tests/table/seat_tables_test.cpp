@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_suit_order.h"
 #include "table/tbl_state.h"

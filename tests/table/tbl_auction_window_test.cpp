@@ -16,8 +16,9 @@
 
 #include "app/app_main.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
+#include "core/tbl_commands.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
@@ -29,7 +30,6 @@
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_bidbox.h"
-#include "table/tbl_commands.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_play.h"

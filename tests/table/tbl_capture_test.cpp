@@ -13,9 +13,9 @@
 
 #include "app/app_main.h"
 #include "core/app_globals.h"
+#include "core/tbl_commands.h"
 #include "paint/paint_frame.h"
 #include "table/tbl_command_handlers.h"
-#include "table/tbl_commands.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"

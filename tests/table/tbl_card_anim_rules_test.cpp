@@ -9,7 +9,7 @@
 
 #include "core/app_state.h"
 #include "core/lang_table.h"
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_card_anim_rules.h"

@@ -14,20 +14,20 @@
 #include <string>
 #include <vector>
 
+#include "app/app_tables.h"
 #include "bidding/robot_services.h"
 #include "community/plr_table_services.h"
-#include "app/app_tables.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
+#include "core/tbl_commands.h"
 #include "lobby/lobby_menus.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_claim_dialog.h"
 #include "table/tbl_command_handlers.h"
-#include "table/tbl_commands.h"
 #include "table/tbl_services.h"
 #include "tests/app/prompt_answerer.h"
 #include "tests/srv/srv_online_session.h"

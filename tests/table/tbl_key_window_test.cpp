@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/tbl_commands.h"
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_key_entry_rules.h"
-#include "table/tbl_commands.h"
 #include "table/tbl_main.h"
-#include "table/tbl_toolbar.h"
 #include "table/tbl_state.h"
+#include "table/tbl_toolbar.h"
 #include "tests/app/app_test_util.h"
 #include "tests/table/table_fixture.h"
 #include "trainer/prob_play.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/app_state.h"
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_play.h"

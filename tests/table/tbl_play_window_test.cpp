@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "app/app_main.h"
 #include "community/chat_services.h"
 #include "community/plr_table_services.h"
-#include "core/srv_state.h"
-#include "app/app_main.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
-#include "lobby/lobby_state.h"
+#include "core/srv_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_hands.h"
@@ -35,13 +35,13 @@
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "tests/app/app_platform_fake.h"
+#include "tests/app/app_test_util.h"
 #include "tests/app/prompt_answerer.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 #include "tests/table/table_fixture.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
-#include "tests/app/app_test_util.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/gdi_object.h"
+#include "core/lobby_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host_win.h"
 #include "paint/paint_frame.h"
@@ -25,11 +25,11 @@
 #include "table/tbl_services.h"
 #include "table/tbl_small_windows.h"
 #include "tests/app/app_platform_fake.h"
-#include "tests/table/table_fixture.h"
+#include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
+#include "tests/table/table_fixture.h"
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_services.h"
-#include "tests/app/app_test_util.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "app/app_main.h"
 #include "core/app_state.h"
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"

@@ -7,11 +7,11 @@
 #include <windows.h>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_frame.h"

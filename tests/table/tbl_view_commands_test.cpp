@@ -13,11 +13,13 @@
 #include <string>
 
 #include "core/app_state.h"
-#include "core/srv_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/rules_board.h"
+#include "core/srv_state.h"
+#include "core/tbl_commands.h"
+#include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
@@ -26,7 +28,6 @@
 #include "settings/cfg_catalogue.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_command_handlers.h"
-#include "table/tbl_commands.h"
 #include "table/tbl_match_defaults.h"
 #include "table/tbl_stepping.h"
 #include "table/tbl_toolbar.h"

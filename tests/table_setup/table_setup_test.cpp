@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "community/chat_services.h"
 #include "app/app_tables.h"
+#include "community/chat_services.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "movie/lin_interp.h"

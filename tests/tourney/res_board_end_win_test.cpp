@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "bidding/robot_services.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
-#include "bidding/robot_services.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_frame.h"

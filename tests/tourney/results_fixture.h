@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
 #include "movie/movie_board_list.h"

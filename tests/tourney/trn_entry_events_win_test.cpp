@@ -16,6 +16,7 @@
 
 #include "community/chat_services.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_adapter.h"
 #include "core/net_link.h"
 #include "core/net_queue.h"
@@ -23,7 +24,6 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_state.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "movie/lin_deal_state.h"
@@ -37,13 +37,13 @@
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 #include "tests/table/table_fixture.h"
-#include "trainer/prob_play.h"
 #include "tourney/match_send.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_state.h"
 #include "tourney/trn_messages_win.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
+#include "trainer/prob_play.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_state.h"
+#include "lobby/lobby_tables.h"
 #include "tests/app/app_platform_fake.h"
 #include "tourney/trn_messages_win.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
-#include "lobby/lobby_tables.h"
 
 namespace {
 

@@ -11,20 +11,20 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
+#include "core/tbl_commands.h"
 #include "movie/deal_opener.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_host.h"
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
-#include "table/tbl_commands.h"
 #include "table/tbl_services.h"
 #include "table/tbl_state.h"
 #include "tests/app/app_test_util.h"
 #include "trainer/book_state.h"
 #include "trainer/lesson_items_win.h"
-#include "trainer/lesson_state.h"
 #include "trainer/lesson_question.h"
+#include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
 

@@ -1,5 +1,7 @@
-// Lobby state that window-free code reads: what the main area shows and
-// whether a single problem is being played. Window-free.
+// Lobby state that the subsystems below the lobby read and write: what the
+// main area shows, whether a single problem is being played, the people
+// filter's seventh switch, the money-bridge offer and the content colours.
+// Window-free.
 #pragma once
 
 extern int g_lobby_view;            // -4 at a table, -1 none, 0 home, other lobby pages
@@ -18,9 +20,12 @@ enum { LOBBY_TOURNEY_TEXT_SIZE = 100 };
 extern char g_lobby_tourney_texts[3][LOBBY_TOURNEY_TEXT_SIZE];
 // 1 asks the lobby's layout to run again (set when an event ends).
 extern int g_lobby_relayout;
-// The largest number of columns the lobby's user grid can show in the
-// current layout and view: the upper bound of LOBBY_COLUMNS at loading.
-int lobby_max_user_columns();
+// The server offers money bridge: the lobby shows its rooms and the colour
+// list its areas.
+extern int g_lobby_money_bridge_enabled;
+// The lobby content area's colours (a COLORREF each): the LOBBY area's of
+// the colour settings, copied when they are loaded or saved.
+extern unsigned long g_lobby_content_bg, g_lobby_content_fg;
 // The cards dealt to a seat in a suit (seat 1 South .. 4 East, suit 1
 // spades .. 4 clubs): the deal code keeps the counts, the hand painter reads
 // them. The only way to the table: a seat or suit outside 1..4 reads 0 and

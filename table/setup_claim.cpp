@@ -1,5 +1,5 @@
 // The claim count's bounds and the claim dialog's "More" and "Less" buttons.
-#include "bidding/setup_claim.h"
+#include "table/setup_claim.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Lobby state read by window-free code. See lobby_state.h.
-#include "lobby/lobby_state.h"
+#include "core/lobby_state.h"
 
 #include "core/bridge_index.h"
 
@@ -10,6 +10,8 @@ int g_lobby_people_filter_seventh = 1;
 int g_lobby_marked_row = -1;
 char g_lobby_tourney_texts[3][LOBBY_TOURNEY_TEXT_SIZE];
 int g_lobby_relayout;
+int g_lobby_money_bridge_enabled;
+unsigned long g_lobby_content_bg, g_lobby_content_fg;
 
 namespace {
 int g_lobby_suit_counts[5][5]; // by seat and suit; index 0 unused
