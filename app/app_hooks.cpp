@@ -5,6 +5,7 @@
 #include "community/chat_sound_win.h"
 #include "core/app_utils.h"
 #include "core/main_window.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_geometry_win.h"
 #include "movie/deal_files.h"
@@ -15,7 +16,6 @@
 #include "paint/paint_fonts.h"
 #include "settings/cfg_world.h"
 #include "table/tbl_main.h"
-#include "table/tbl_state.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 

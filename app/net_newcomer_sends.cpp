@@ -24,6 +24,7 @@
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"
@@ -31,7 +32,6 @@
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 static void send_message(const std::string &message)

@@ -36,6 +36,7 @@
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
 #include "core/tbl_commands.h"
+#include "core/tbl_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_clubs.h"
@@ -49,7 +50,6 @@
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "tourney/trn_services.h"
 
 int g_net_exit_requested;

@@ -18,6 +18,7 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_money.h"
@@ -28,7 +29,6 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "tourney/trn_services.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/net_table_senders.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
+#include "core/res_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_tables.h"
@@ -18,7 +19,6 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_services.h"
-#include "tourney/res_state.h"
 
 static void send_message(const std::string &message)
 {

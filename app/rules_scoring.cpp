@@ -9,14 +9,14 @@
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/res_state.h"
 #include "core/rules_score.h"
 #include "core/util_safety.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/rules_deal.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "tourney/res_state.h"
-#include "trainer/prob_play.h"
 
 char g_rules_rubber_text[RULES_RUBBER_TEXT_SIZE];
 

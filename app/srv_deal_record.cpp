@@ -23,6 +23,7 @@
 #include "core/net_table_messages.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
+#include "core/res_state.h"
 #include "core/rules_board.h"
 #include "core/srv_deal_record_rules.h"
 #include "core/srv_request_rules.h"
@@ -33,6 +34,7 @@
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
+#include "movie/deal_in_play.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
@@ -44,10 +46,8 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
-#include "trainer/prob_play.h"
 
 
 namespace {

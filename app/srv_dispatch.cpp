@@ -21,6 +21,7 @@
 #include "core/net_table_messages.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
+#include "core/tbl_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_filters.h"
@@ -39,7 +40,6 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 
 int g_srv_dispatch_hold;
 int g_srv_dispatch_deferred;

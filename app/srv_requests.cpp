@@ -3,8 +3,8 @@
 // announcement of a claim. A relay carries a player's new request, or the
 // server's verdict 254 accepted or 253 refused; the bytes are read through
 // the frame, so a short message reads as zeros and never past its end.
-#include "app/srv_chain.h"
 #include "app/net_table_setup.h"
+#include "app/srv_chain.h"
 
 #include <cstring>
 #include <string>
@@ -25,12 +25,15 @@
 #include "core/net_table_senders.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
+#include "core/res_state.h"
 #include "core/rules_board.h"
 #include "core/srv_request_rules.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_tables.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/rules_deal.h"
@@ -40,11 +43,8 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "table/tbl_toolbar.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_services.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 namespace {

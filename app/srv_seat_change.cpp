@@ -4,8 +4,8 @@
 // table also the seats, bubbles, robots, sounds and, for the user himself,
 // the wait for his seat, his hand view, the acknowledgement, the replay of
 // the table's record and the bidding box.
-#include "app/srv_chain.h"
 #include "app/net_table_setup.h"
+#include "app/srv_chain.h"
 
 #include <cstdio>
 #include <string>
@@ -22,6 +22,7 @@
 #include "core/net_wire.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_money.h"
@@ -31,17 +32,16 @@
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
-#include "tourney/res_field_rules.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_suit_order.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "table/tbl_toolbar.h"
+#include "tourney/res_field_rules.h"
 #include "tourney/trn_services.h"
-#include "trainer/prob_play.h"
 
 namespace {
 

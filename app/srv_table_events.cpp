@@ -25,6 +25,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "movie/deal_files.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/lin_match.h"
@@ -34,7 +35,6 @@
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
-#include "trainer/prob_play.h"
 
 namespace {
 

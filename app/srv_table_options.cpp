@@ -23,6 +23,7 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "core/srv_table_options_message.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_events.h"
@@ -33,7 +34,6 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "table/tbl_toolbar.h"
 
 namespace {

@@ -36,6 +36,7 @@
 #include "lobby/lobby_users.h"
 #include "movie/deal_chat_log.h"
 #include "movie/deal_files.h"
+#include "movie/deal_in_play.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_countries.h"
@@ -46,7 +47,6 @@
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
 #include "tourney/trn_entry_dialogs.h"
-#include "trainer/prob_play.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include "bidding/robot_services.h"
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_services.h"
-#include "trainer/prob_play.h"
 
 namespace {
 

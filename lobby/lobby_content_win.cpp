@@ -17,6 +17,7 @@
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_list_model.h"
@@ -34,12 +35,11 @@
 #include "movie/lin_interp.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 #include "table/tbl_command_handlers.h"
+#include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
-#include "trainer/trainer_services.h"
 #include "table/tbl_toolbar.h"
+#include "trainer/trainer_services.h"
 
 LobbyTransfers g_lobby_transfers;
 LobbyContentNav g_lobby_nav;

@@ -12,7 +12,7 @@
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_tables.h"
-#include "trainer/prob_play.h"
+#include "movie/deal_in_play.h"
 
 #include <stdio.h>
 #include <stdlib.h>

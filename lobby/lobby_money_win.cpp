@@ -17,6 +17,8 @@
 #include "core/lobby_state.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
+#include "core/res_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_money.h"
@@ -24,6 +26,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_suit_order.h"
@@ -31,11 +34,8 @@
 #include "table/tbl_main.h"
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "table/tbl_toolbar.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_services.h"
-#include "trainer/prob_play.h"
 
 HWND g_lobby_money_options_dialog;
 

@@ -16,11 +16,11 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
+#include "movie/deal_in_play.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
-#include "trainer/prob_play.h"
 
 int g_lobby_kibitzer_count;
 int g_lobby_kibitzers[LOBBY_KIBITZER_MAX];

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
-#include "tourney/trn_records.h"
+#include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_board.h"
-#include "core/srv_state.h"
-#include "movie/deal_opener.h"
 #include "table/tbl_match_defaults.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "tourney/match_room_rules.h"
+#include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
 
 #include "settings/cfg_login.h"

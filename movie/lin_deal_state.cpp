@@ -5,7 +5,7 @@
 
 #include "core/app_state.h"
 #include "core/rules_board.h"
-#include "table/tbl_state.h"
+#include "core/tbl_state.h"
 #include "table/tbl_bidbox.h"
 
 // The owners' arrays must hold what the deal code indexes.

@@ -9,9 +9,9 @@
 // explanations, room), the trainer's play engine (card owners, tricks, seat
 // on turn), the scorer's contract and the lobby's dealt counts.
 #include "core/lobby_state.h"
-#include "table/tbl_state.h"
-#include "tourney/res_state.h"
-#include "trainer/prob_play.h"
+#include "core/res_state.h"
+#include "core/tbl_state.h"
+#include "movie/deal_in_play.h"
 
 enum {
     LIN_MOVIE_TEXT_SIZE = 500000,

@@ -10,14 +10,14 @@
 
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_host.h"
 #include "movie/lin_match.h"
 #include "settings/cfg_language.h"
-#include "table/tbl_state.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 int g_lin_text_source = LIN_SOURCE_NETWORK;

@@ -13,12 +13,12 @@
 #include "core/lobby_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/rules_deal.h"
 #include "settings/cfg_language.h"
-#include "table/tbl_state.h"
 #include "tourney/match_room_rules.h"
 
 int g_lin_names_on;

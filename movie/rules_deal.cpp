@@ -4,11 +4,11 @@
 
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "core/rules_score.h"
 #include "core/srv_state.h"
 #include "movie/lin_deal_state.h"
 #include "tourney/res_field_rules.h"
-#include "tourney/res_state.h"
 
 int g_rules_force_score;
 int g_deal_board_numbers[DEAL_BOARD_NUMBERS];

@@ -19,6 +19,7 @@
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "movie/deal_in_play.h"
 #include "paint/paint_balloon_geometry.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_hands.h"
@@ -27,7 +28,6 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "tourney/trn_services.h"
-#include "trainer/prob_play.h"
 
 namespace {
 

@@ -15,7 +15,9 @@
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/paint_dc.h"
+#include "core/res_state.h"
 #include "movie/deal_files.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_cards.h"
@@ -30,8 +32,6 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
-#include "tourney/res_state.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 RECT g_paint_card_rects[5][15];

@@ -11,10 +11,12 @@
 #include "core/lang_table.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_cards.h"
 #include "paint/paint_hands.h"
@@ -27,10 +29,8 @@
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "table/tbl_timers.h"
 #include "tourney/trn_services.h"
-#include "trainer/prob_play.h"
 
 RECT g_paint_name_rects_by_seat[5];
 RECT g_paint_name_rects_drawn[5];

@@ -15,6 +15,7 @@
 #include "core/lang_table.h"
 #include "core/paint_dc.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_pictures.h"
@@ -28,7 +29,6 @@
 #include "table/tbl_main.h"
 #include "table/tbl_popups.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "tourney/trn_services.h"
 
 int g_paint_card_deferred = 1, g_paint_card_player;

@@ -10,6 +10,7 @@
 #include "core/gdi_object.h"
 #include "core/lobby_state.h"
 #include "core/paint_dc.h"
+#include "core/tbl_state.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
@@ -24,7 +25,6 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
-#include "table/tbl_state.h"
 #include "trainer/lesson_question.h"
 #include "trainer/lesson_state.h"
 

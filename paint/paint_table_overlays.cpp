@@ -26,6 +26,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_balloon.h"
 #include "paint/paint_lobby_tabs.h"
@@ -40,7 +41,6 @@
 #include "table/tbl_popups.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
-#include "trainer/prob_play.h"
 
 namespace {
 

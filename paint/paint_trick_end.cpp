@@ -9,17 +9,17 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_tables.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_fonts.h"
 #include "paint/paint_trick_end_rules.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
-#include "tourney/res_state.h"
-#include "trainer/prob_play.h"
 
 namespace {
 

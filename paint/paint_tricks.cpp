@@ -9,7 +9,9 @@
 #include "core/app_globals.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "movie/deal_files.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_cards.h"
@@ -24,8 +26,6 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_timers.h"
-#include "tourney/res_state.h"
-#include "trainer/prob_play.h"
 
 RECT g_tbl_trick_strip_rects[13];
 

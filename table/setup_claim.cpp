@@ -4,10 +4,10 @@
 #include <windows.h>
 
 #include "core/srv_request_rules.h"
+#include "movie/deal_in_play.h"
 #include "table/tbl_claim_dialog.h"
 #include "table/tbl_claim_rules.h"
 #include "table/tbl_services.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 void setup_update_claim_buttons(int clamp)

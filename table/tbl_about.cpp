@@ -9,6 +9,7 @@
 #include "core/lang_table.h"
 #include "core/net_session.h"
 #include "core/paint_dc.h"
+#include "core/tbl_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
 #include "movie/deal_pictures.h"
@@ -16,7 +17,6 @@
 #include "paint/paint_fonts.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "trainer/trainer_services.h"
 
 int g_tbl_splash_mode;

@@ -19,10 +19,12 @@
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
+#include "core/res_state.h"
 #include "core/srv_state.h"
 #include "core/tbl_commands.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_predicates.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language_win.h"
@@ -31,8 +33,6 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
-#include "tourney/res_state.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 int g_tbl_claim_minimum;

@@ -3,12 +3,12 @@
 
 #include "core/app_state.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_key_entry_rules.h"
 #include "table/tbl_play.h"
-#include "table/tbl_state.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"

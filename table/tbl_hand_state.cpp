@@ -2,16 +2,16 @@
 // tables for a new deal, the view of one hand alone, the recount of the
 // cards held, a problem page's display, the keyboard entry suit and the
 // played-cards switch. Window-free; repaints go through the movie host.
-#include "table/tbl_state.h"
+#include "core/tbl_state.h"
 
+#include "core/res_state.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "paint/paint_suit_order.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_layout.h"
-#include "tourney/res_state.h"
 #include "trainer/lesson_state.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 int g_tbl_auction_entry_on;

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_play.h"
-#include "table/tbl_state.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"

@@ -24,6 +24,7 @@
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "core/tbl_commands.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_geometry_win.h"
@@ -32,6 +33,7 @@
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_host_win.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -39,12 +41,10 @@
 #include "table/tbl_key_rules.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "table/tbl_stepping.h"
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 char g_tbl_board_files_path[100] = "A:\\";

@@ -9,11 +9,11 @@
 
 #include "core/main_window.h"
 #include "core/tbl_commands.h"
+#include "core/tbl_state.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_layout.h"
 #include "table/tbl_popups.h"
 #include "table/tbl_small_windows.h"
-#include "table/tbl_state.h"
 
 // Window messages and commands the window relies on.
 enum {

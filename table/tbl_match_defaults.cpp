@@ -4,15 +4,15 @@
 #include "table/tbl_match_defaults.h"
 
 #include "core/lobby_state.h"
+#include "core/res_state.h"
+#include "core/tbl_state.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_command_handlers.h"
 #include "table/tbl_main.h"
-#include "table/tbl_state.h"
 #include "table/tbl_stepping.h"
-#include "tourney/res_state.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 void tbl_reset_match_defaults()

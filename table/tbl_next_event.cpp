@@ -3,7 +3,7 @@
 // different recorded call and drops what followed it), the auction's end
 // with contract, declarer and opening leader, and, past the end of a board
 // of a match set, the choice of the next room or board.
-#include "table/tbl_state.h"
+#include "core/tbl_state.h"
 
 #include <cstring>
 

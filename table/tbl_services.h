@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
+#include "core/tbl_state.h"
 #include "table/tbl_main.h"
 #include "table/tbl_room_names.h"
-#include "table/tbl_state.h"
 #include "table/tbl_stepping.h"
 #include "table/tbl_toolbar.h"
 

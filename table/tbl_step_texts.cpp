@@ -5,9 +5,9 @@
 
 #include "core/app_state.h"
 #include "core/app_utils.h"
+#include "core/tbl_state.h"
 #include "movie/lin_interp.h"
 #include "table/tbl_command_handlers.h"
-#include "table/tbl_state.h"
 #include "trainer/trainer_services.h"
 
 int g_tbl_step_text_offsets[TBL_STEP_TEXTS];

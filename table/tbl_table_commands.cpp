@@ -16,6 +16,7 @@
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_tables.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_lobby_actions.h"
 #include "paint/paint_fonts.h"
@@ -24,7 +25,6 @@
 #include "table/tbl_mouse.h"
 #include "table/tbl_toolbar.h"
 #include "trainer/lesson_state.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 #include "community/plr_tovo_win.h"

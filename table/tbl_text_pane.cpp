@@ -7,9 +7,9 @@
 
 #include "core/app_state.h"
 #include "core/dbg_log.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_main.h"
-#include "table/tbl_state.h"
 #include "table/tbl_stepping.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_file.h"

@@ -7,12 +7,12 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
+#include "core/tbl_state.h"
+#include "movie/deal_in_play.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_layout.h"
-#include "table/tbl_state.h"
-#include "tourney/res_state.h"
-#include "trainer/prob_play.h"
 
 char (&g_tbl_trick_caption)[200] = g_tbl_caption_text;
 

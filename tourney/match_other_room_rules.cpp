@@ -7,13 +7,13 @@
 
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "core/rules_score.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "settings/cfg_language.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_declarer.h"
-#include "tourney/res_state.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/res_state.h"
+#include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/rules_deal.h"
-#include "table/tbl_state.h"
-#include "core/srv_state.h"
 #include "tourney/res_board_records.h"
-#include "tourney/res_state.h"
 
 int g_match_board_results[MATCH_BOARDS];
 int g_match_team1_total, g_match_team2_total;

@@ -11,12 +11,12 @@
 #include "core/app_state.h"
 #include "core/net_link.h"
 #include "core/srv_state.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
-#include "trainer/prob_play.h"
 #include "tourney/trn_records.h"
 
 int trn_tourney_play_done()

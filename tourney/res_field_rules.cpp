@@ -7,14 +7,14 @@
 
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_board_list.h"
 #include "movie/rules_deal.h"
-#include "table/tbl_state.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_records.h"
 
 ResultRow g_res_result_rows[RES_MAX_ROWS];

@@ -4,13 +4,13 @@
 #include <windows.h>
 
 #include "core/app_utils.h"
+#include "core/res_state.h"
+#include "core/tbl_state.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
-#include "table/tbl_state.h"
-#include "trainer/trainer_services.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_services.h"
+#include "trainer/trainer_services.h"
 
 void res_close_result_popup()
 {

@@ -3,10 +3,10 @@
 
 #include <windows.h>
 
+#include "core/res_state.h"
 #include "tourney/match_room_rules.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_declarer.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_records.h"
 
 extern HWND g_trn_tourneyman_hwnd;     // "TOURNEYMAN" dialog

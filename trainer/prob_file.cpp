@@ -8,11 +8,11 @@
 
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
+#include "core/tbl_state.h"
+#include "movie/deal_in_play.h"
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
-#include "table/tbl_state.h"
-#include "tourney/res_state.h"
-#include "trainer/prob_play.h"
 #include "trainer/prob_rules.h"
 #include "trainer/trainer_services.h"
 

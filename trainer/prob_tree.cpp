@@ -1,9 +1,9 @@
 // The problem play tree's ownership and the West hand a node carries.
 #include "trainer/prob_tree.h"
 
-#include "table/tbl_state.h"
+#include "core/tbl_state.h"
+#include "movie/deal_in_play.h"
 #include "trainer/prob_defence.h"
-#include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
 PlayNode *g_prob_play_tree;

@@ -1,6 +1,7 @@
 // Offline trainer: the least start-up and shutdown need. The lesson windows
 // are registered; building them only fills in their procedures.
 #include "trainer/trainer_services.h"
+
 #include "trainer/trainer_services_win.h"
 
 #include <windows.h>
@@ -10,12 +11,12 @@
 
 #include "core/app_globals.h"
 #include "core/dbg_log.h"
+#include "core/res_state.h"
+#include "core/tbl_state.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/deal_open.h"
 #include "table/tbl_main.h"
-#include "table/tbl_state.h"
-#include "tourney/res_state.h"
 
 int g_trainer_status_shown[4];
 int g_trainer_list_index;

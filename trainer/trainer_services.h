@@ -3,8 +3,8 @@
 #pragma once
 
 #include "trainer/prob_play.h"
-#include "trainer/prob_tree.h"
 #include "trainer/lesson_question.h"
+#include "trainer/prob_tree.h"
 
 
 extern int g_trainer_status_shown[4];

@@ -8,13 +8,13 @@
 #include <cstring>
 #include <string>
 
+#include "core/res_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
-#include "table/tbl_state.h"
 #include "trainer/prob_defence.h"
 #include "trainer/prob_play.h"
 #include "trainer/prob_rules.h"
 #include "trainer/prob_tree.h"
-#include "tourney/res_state.h"
 
 namespace defence_test {
 

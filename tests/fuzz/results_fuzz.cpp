@@ -20,17 +20,17 @@
 
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
 #include "movie/movie_board_list.h"
-#include "table/tbl_state.h"
 #include "tests/fuzz/fuzz_messages.h"
 #include "tourney/match_room_rules.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_field_rules.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_records.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/lobby_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_state.h"
 #include "trainer/lesson_question.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"

@@ -14,6 +14,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_predicates.h"
@@ -25,7 +26,6 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_records.h"
 #include "trainer/prob_play.h"
 

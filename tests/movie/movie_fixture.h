@@ -10,12 +10,12 @@
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/rules_board.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_language.h"
-#include "table/tbl_state.h"
 #include "trainer/prob_play.h"
 
 struct RecordingHost {

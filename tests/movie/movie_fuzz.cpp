@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "core/lobby_state.h"
+#include "core/tbl_state.h"
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_board.h"
 #include "settings/cfg_language.h"
-#include "table/tbl_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/res_state.h"
+#include "core/tbl_state.h"
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "table/tbl_bidbox.h"
-#include "table/tbl_state.h"
-#include "tourney/res_state.h"
+#include "tests/prob_play/prob_tree_builder.h"
+#include "tests/support/trick_cases.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_defence.h"
 #include "trainer/prob_play.h"
-#include "tests/prob_play/prob_tree_builder.h"
-#include "tests/support/trick_cases.h"
 #include "trainer/prob_tree.h"
 #include "trainer/trainer_services.h"
 

@@ -24,16 +24,16 @@
 #include "core/net_queue.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
+#include "core/res_state.h"
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "tests/srv/srv_online_session.h"
-#include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 
 void lobby_install_table_effects();

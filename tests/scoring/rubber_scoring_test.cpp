@@ -10,10 +10,10 @@
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/res_state.h"
 #include "core/rules_board.h"
 #include "movie/lin_deal_state.h"
 #include "movie/rules_deal.h"
-#include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 
 namespace {

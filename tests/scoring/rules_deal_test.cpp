@@ -10,11 +10,11 @@
 
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/rules_deal.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_records.h"
 
 namespace {

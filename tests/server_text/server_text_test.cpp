@@ -22,6 +22,7 @@
 #include "core/net_wait.h"
 #include "core/net_wire.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_services.h"
@@ -32,7 +33,6 @@
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_state.h"
 #include "tests/srv/srv_online_session.h"
 
 namespace {

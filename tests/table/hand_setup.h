@@ -3,8 +3,8 @@
 
 #include <cstring>
 
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
-#include "table/tbl_state.h"
 #include "trainer/prob_play.h"
 
 // Gives the seat the cards "AK5" of the suit (rank letters T J Q K A) and

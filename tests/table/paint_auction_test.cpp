@@ -10,6 +10,7 @@
 
 #include "app/app_main.h"
 #include "core/app_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_auction_layout.h"
@@ -21,7 +22,6 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
 #include "tests/table/table_fixture.h"

@@ -15,6 +15,7 @@
 #include "bidding/robot_services.h"
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
@@ -33,7 +34,6 @@
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
 #include "tests/table/table_fixture.h"
-#include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "app/app_main.h"
 #include "core/app_state.h"
+#include "core/res_state.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "paint/paint_frame.h"
@@ -22,7 +23,6 @@
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
 #include "tests/table/table_fixture.h"
-#include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 
 namespace {

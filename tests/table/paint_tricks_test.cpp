@@ -12,6 +12,7 @@
 
 #include "app/app_main.h"
 #include "core/app_state.h"
+#include "core/res_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
@@ -25,7 +26,6 @@
 #include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
 #include "tests/table/table_fixture.h"
-#include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 
 namespace {

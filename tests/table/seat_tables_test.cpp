@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/lobby_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_suit_order.h"
-#include "table/tbl_state.h"
 #include "trainer/prob_play.h"
 
 namespace {

@@ -5,21 +5,21 @@
 #include <cstring>
 
 #include "app/app_main.h"
-#include "paint/paint_frame.h"
-#include "tests/app/app_platform_fake.h"
-#include "tests/app/app_test_util.h"
-#include "tests/support/screenshot.h"
 #include "core/app_globals.h"
 #include "core/lang_table.h"
+#include "core/tbl_state.h"
 #include "movie/deal_opener.h"
+#include "paint/paint_frame.h"
+#include "paint/paint_hands.h"
+#include "paint/paint_name_blocks.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
-#include "paint/paint_hands.h"
-#include "paint/paint_name_blocks.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
+#include "tests/app/app_platform_fake.h"
+#include "tests/app/app_test_util.h"
+#include "tests/support/screenshot.h"
 
 // Opens our sample deal with all four hands face up and the suit orders
 // made anew, as a viewer shows it.

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "table/tbl_bidbox.h"
-#include "table/tbl_state.h"
 #include "trainer/trainer_services.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_card_anim_rules.h"
 #include "table/tbl_trick_caption.h"
-#include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 
 namespace {

@@ -16,6 +16,8 @@
 #include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/res_state.h"
+#include "core/tbl_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_frame.h"
@@ -25,10 +27,8 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "table/tbl_trick_caption.h"
 #include "tests/table/table_fixture.h"
-#include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
 #include "core/net_wait.h"
+#include "core/res_state.h"
 #include "core/srv_state.h"
 #include "core/tbl_commands.h"
 #include "lobby/lobby_menus.h"
@@ -32,7 +33,6 @@
 #include "tests/app/prompt_answerer.h"
 #include "tests/srv/srv_online_session.h"
 #include "tests/srv/srv_user_messages.h"
-#include "tourney/res_state.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 

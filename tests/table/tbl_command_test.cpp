@@ -13,15 +13,16 @@
 #include <functional>
 #include <string>
 
+#include "app/app_main.h"
 #include "community/chat_prompt.h"
 #include "community/chat_services.h"
 #include "community/plr_login.h"
 #include "community/plr_table_services.h"
-#include "app/app_main.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/lang_table.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "lobby/lobby_services.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_settings.h"
@@ -30,7 +31,6 @@
 #include "table/tbl_main.h"
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
 #include "tests/table/table_fixture.h"

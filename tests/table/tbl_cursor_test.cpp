@@ -9,6 +9,7 @@
 
 #include "core/app_state.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
@@ -16,7 +17,6 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_cursor_rules.h"
 #include "table/tbl_key_entry_rules.h"
-#include "table/tbl_state.h"
 #include "tests/table/hand_setup.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"

@@ -3,10 +3,10 @@
 // bytes that are not seats), the entry-suit cycling and the seat helpers.
 #include <gtest/gtest.h>
 
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_suit_order.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_state.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"
 

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "table/tbl_bidbox.h"
 #include "table/tbl_key_entry_rules.h"
-#include "table/tbl_state.h"
+#include "tests/table/hand_setup.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
-#include "tests/table/hand_setup.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "core/app_state.h"
 #include "core/tbl_commands.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
@@ -20,7 +21,6 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_key_entry_rules.h"
 #include "table/tbl_main.h"
-#include "table/tbl_state.h"
 #include "table/tbl_toolbar.h"
 #include "tests/app/app_test_util.h"
 #include "tests/table/table_fixture.h"

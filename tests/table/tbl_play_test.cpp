@@ -10,10 +10,10 @@
 
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_play.h"
-#include "table/tbl_state.h"
 #include "trainer/prob_play.h"
 
 namespace {

@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/app_main.h"
 #include "bidding/robot_services.h"
 #include "community/plr_table_services.h"
-#include "app/app_main.h"
 #include "core/app_globals.h"
+#include "core/res_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
@@ -30,12 +31,11 @@
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
 #include "tests/app/app_platform_fake.h"
+#include "tests/app/app_test_util.h"
 #include "tests/table/table_fixture.h"
-#include "tourney/res_state.h"
 #include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
-#include "tests/app/app_test_util.h"
 
 namespace {
 

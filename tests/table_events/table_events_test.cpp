@@ -18,13 +18,13 @@
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "lobby/lobby_tables.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
-#include "table/tbl_state.h"
 #include "tests/app/app_platform_fake.h"
 
 namespace {

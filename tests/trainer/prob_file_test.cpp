@@ -10,11 +10,11 @@
 
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/res_state.h"
+#include "core/tbl_state.h"
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
-#include "table/tbl_state.h"
 #include "tests/trainer/prob_writer.h"
-#include "tourney/res_state.h"
 #include "trainer/prob_defence.h"
 #include "trainer/prob_file.h"
 #include "trainer/prob_play.h"

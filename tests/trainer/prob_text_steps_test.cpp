@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
-#include "table/tbl_state.h"
 #include "tests/trainer/prob_writer.h"
 #include "trainer/prob_file.h"
 #include "trainer/prob_play.h"

@@ -1,5 +1,5 @@
 // Contract and trick count of the deal on the table. See res_state.h.
-#include "tourney/res_state.h"
+#include "core/res_state.h"
 
 int g_res_contract_doubling;
 int g_res_contract_strain;

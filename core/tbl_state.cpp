@@ -1,5 +1,5 @@
 // Table-window state read by window-free code. See tbl_state.h.
-#include "table/tbl_state.h"
+#include "core/tbl_state.h"
 
 #include "core/util_safety.h"
 
