@@ -8,6 +8,7 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_geometry_win.h"
+#include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
@@ -16,8 +17,11 @@
 #include "paint/paint_fonts.h"
 #include "settings/cfg_world.h"
 #include "table/tbl_main.h"
+#include "table/tbl_services.h"
+#include "table/tbl_stepping.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
+#include "trainer/trainer_world.h"
 
 namespace {
 
@@ -63,6 +67,9 @@ void end_sound_dialogs()
 
 } // namespace
 
+// Every subsystem's repaint requests of the main window.
+extern const TblRepaintHooks g_tbl_repaint_hooks = {tbl_repaint_window, tbl_repaint_table_part};
+
 // The settings: a profile's defaults and load, the repaints, a new
 // language, the flag pictures, the OPTIONS dialog.
 extern const CfgWorld g_cfg_world = {
@@ -70,8 +77,6 @@ extern const CfgWorld g_cfg_world = {
     tbl_compute_window_size,
     tbl_language_changed_hook,
     deal_set_card_size,
-    tbl_request_repaint,
-    tbl_request_table_repaint,
     dialogs_font_changed,
     seat_names_changed,
     paint_load_card_decks,
@@ -84,4 +89,14 @@ extern const CfgWorld g_cfg_world = {
     [] { return g_lin_tc_show; },
     [] { return g_lin_card_mode; },
     [] { return g_lin_ha_switch; },
+};
+
+// The trainer: the table's steps, bidding box, trick pause and text
+// navigation, the lobby's content page.
+extern const TrainerWorld g_trainer_world = {
+    tbl_step_forward,
+    tbl_open_bidding_box,
+    tbl_end_trick_pause,
+    tbl_update_text_nav_buttons,
+    lobby_prefix_item_temp_path,
 };

@@ -17,7 +17,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_services.h"
 
 static void send_message(const std::string &message)

@@ -36,7 +36,7 @@
 #include "settings/cfg_countries.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"

@@ -39,7 +39,7 @@
 #include "movie/rules_deal.h"
 #include "paint/paint_fonts.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"

@@ -10,6 +10,7 @@ int g_lobby_people_filter_seventh = 1;
 int g_lobby_marked_row = -1;
 char g_lobby_tourney_texts[3][LOBBY_TOURNEY_TEXT_SIZE];
 int g_lobby_relayout;
+int g_lobby_deal_index, g_lobby_deal_count;
 int g_lobby_money_bridge_enabled;
 unsigned long g_lobby_content_bg, g_lobby_content_fg;
 

@@ -32,3 +32,6 @@ extern unsigned long g_lobby_content_bg, g_lobby_content_fg;
 // is never written.
 int lobby_suit_count(int seat, int suit);
 void lobby_set_suit_count(int seat, int suit, int n);
+// The deal list of the trainer's level: the deal shown and the number of
+// deals.
+extern int g_lobby_deal_index, g_lobby_deal_count;

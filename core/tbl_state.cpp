@@ -79,3 +79,6 @@ void tbl_set_all_hands_visible(int value)
 }
 
 int g_tbl_entry_suit_typed;
+
+char g_tbl_current_file[500];
+int g_tbl_chapter;

@@ -134,3 +134,8 @@ void tbl_card_slot_hook(int slot, int suit, int flag);
 // ends the auction with the contract, declarer and opening leader. Never
 // writes outside the grid: a cursor outside it enters nothing.
 void tbl_play_next_event();
+
+// The document open in the viewer (the deal file, book or lesson that the
+// file opener opened last), "" none; and the trainer's level (chapter) in it.
+extern char g_tbl_current_file[500];
+extern int g_tbl_chapter;

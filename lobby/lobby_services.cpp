@@ -1,6 +1,7 @@
 // Lobby: the least the core needs until the lobby is built. No browser is
 // hosted yet, so nothing takes a key.
 #include "lobby/lobby_services.h"
+
 #include "lobby/lobby_content_win.h"
 
 #include <cstring>
@@ -41,7 +42,6 @@ void lobby_close_web_widgets()
             DestroyWindow(dialog);
         }
 }
-int g_lobby_deal_index, g_lobby_deal_count;
 
 // CORVANE_LEAST_FORM: no browser is hosted yet; no key is taken
 int lobby_browser_translate_accelerator(HWND, MSG *)

@@ -43,7 +43,6 @@ extern HWND g_lobby_news_host;         // own OLE browser host of the news dialo
 extern HWND g_lobby_news_window;       // lobby news dialog
 extern HWND g_lobby_news_browser;      // its "AtlAxWin" child
 extern HWND g_lobby_viewlist_dialog;   // "VIEWLIST"
-extern int g_lobby_deal_index, g_lobby_deal_count;
 // 1 while a content item or page of the lobby's content list is open.
 int lobby_item_or_page_open();
 // With a content item open: the lesson item path (g_lesson_item_path) moves

@@ -20,6 +20,8 @@ int g_prob_last_entry_suit[5];
 int g_prob_contract_made;
 int g_prob_line_failed;
 int g_prob_pending_clip;
+int g_lesson_call_level = -1;
+int g_lesson_call_strain = -1;
 
 void prob_clear_card_owners()
 {

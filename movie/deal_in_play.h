@@ -77,4 +77,9 @@ extern int g_prob_void_marks[5][5];
 extern int g_prob_last_entry_suit[5];  // [seat 1..4] suit of the seat's last card
 extern int g_prob_contract_made;       // declarer's side has its tricks
 extern int g_prob_line_failed;         // the defence beat the contract (or a claim failed)
-extern int g_prob_pending_clip;        // 100 + suit * 20 + rank of the last card
+extern int g_prob_pending_clip;
+// The call being entered (bidding box, keyboard, a lesson's question): read
+// by the window-free auction step. Level -1 none, 0 with strain 1 pass, 2
+// double, 3 redouble, else 1..7 with strain 0 NT, 1 S, 2 H, 3 D, 4 C.
+extern int g_lesson_call_level;
+extern int g_lesson_call_strain;        // 100 + suit * 20 + rank of the last card

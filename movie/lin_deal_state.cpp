@@ -6,7 +6,7 @@
 #include "core/app_state.h"
 #include "core/rules_board.h"
 #include "core/tbl_state.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 
 // The owners' arrays must hold what the deal code indexes.
 static_assert(sizeof g_prob_card_owners == sizeof(CardOwnerTable), "card owner table");

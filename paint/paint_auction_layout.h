@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 
 struct PaintAuctionFacts {
     TblRect grid;              // the grid box; its first row is the header

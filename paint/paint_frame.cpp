@@ -28,7 +28,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_popups.h"
 #include "table/tbl_services.h"

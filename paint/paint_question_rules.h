@@ -9,7 +9,7 @@
 
 #include <cstddef>
 
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 
 enum {
     QUESTION_MAX_ANSWERS = 8,

@@ -22,7 +22,7 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_timers.h"

@@ -100,12 +100,6 @@ HBRUSH s_fixed_brushes[4]; // 0x40FF40, 0x4040FF, yellow, 0xFFFF80
 
 const char *const k_components[3] = {"_RED", "_GREEN", "_BLUE"};
 
-void repaint()
-{
-    if (g_cfg_world.repaint)
-        g_cfg_world.repaint(0);
-}
-
 COLORREF *colour_of(int row, int section)
 {
     return section == CFG_BACKGROUND_COLORS ? k_places[row].background : k_places[row].foreground;
@@ -225,7 +219,7 @@ void cfg_load_colors()
     if (cfg_read_key(CFG_KIND_PROFILE, "INTERFACE", "SHADED_HEADINGS", text) == 0)
         g_cfg_shaded_headings = clamped_number(text, 0, 1);
     cfg_rebuild_brushes();
-    repaint();
+    tbl_request_repaint(0);
 }
 
 void cfg_save_colors()
@@ -268,7 +262,7 @@ void cfg_reset_colors(int mode)
         cfg_rebuild_brushes();
     }
     if (mode != 2)
-        repaint();
+        tbl_request_repaint(0);
 }
 
 void cfg_import_legacy_colors()
@@ -303,8 +297,7 @@ void cfg_import_legacy_colors()
     replace_brush(g_cfg_brush_whose_turn, g_cfg_bg_whose_turn);
     replace_brush(g_cfg_brush_team2, g_cfg_bg_team2);
     if (g_tbl_main_window)
-        if (g_cfg_world.repaint_table)
-            g_cfg_world.repaint_table(0);
+        tbl_request_table_repaint(0);
 }
 
 ColorItem *cfg_add_color_item(const char *name, COLORREF *background, COLORREF *foreground)

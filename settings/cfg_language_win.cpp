@@ -92,8 +92,8 @@ void cfg_language_redraw()
     }
     if (command && g_tbl_main_window)
         SendMessageA(g_tbl_main_window, WM_COMMAND, command, 0);
-    if (g_tbl_main_window && g_cfg_world.repaint)
-        g_cfg_world.repaint(0);
+    if (g_tbl_main_window)
+        tbl_request_repaint(0);
 }
 
 void cfg_language_selected_hooks()

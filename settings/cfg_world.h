@@ -11,10 +11,6 @@ struct CfgWorld {
     void (*window_size_changed)(); // the table's window size from the layout settings
     void (*language_changed)();    // the table relabels what it shows
     void (*card_size_changed)();   // the deal viewer's card size from the display settings
-    // The main window's repaints (update_now 1: painted at once): the whole
-    // window, or the table's part of it.
-    void (*repaint)(int update_now);
-    void (*repaint_table)(int update_now);
     // A new language: the open dialogs of the other subsystems take the
     // dialog font; the deal's seat names and the end-of-trick notice take
     // the new words; the card decks are those of the language.

@@ -23,7 +23,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"

@@ -5,7 +5,7 @@
 // Win32 slide (tbl_card_anim.cpp) fills the facts and draws the frames.
 #pragma once
 
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 
 // Slide kinds: 2 a played card (1 once prepared), 5 a card taken back, 3/4 a
 // trick swept to the row of won tricks (upright / sideways back), 6/8 a trick

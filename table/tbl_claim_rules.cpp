@@ -9,7 +9,7 @@
 
 #include "core/lang_table.h"
 #include "core/util_safety.h"
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 
 namespace {
 

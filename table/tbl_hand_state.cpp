@@ -10,7 +10,7 @@
 #include "movie/lin_host.h"
 #include "paint/paint_suit_order.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 

@@ -18,7 +18,7 @@
 #include "movie/lin_interp.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_bidbox_win.h"
 #include "table/tbl_cursor_keys.h"
 #include "table/tbl_key_entry_rules.h"

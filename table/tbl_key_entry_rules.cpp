@@ -8,7 +8,7 @@
 #include "core/app_state.h"
 #include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_play.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"

@@ -7,8 +7,8 @@
 
 #include "core/app_globals.h"
 #include "core/app_platform.h"
-#include "core/rules_board.h"
 #include "core/net_session.h"
+#include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_pictures.h"
 #include "lobby/lobby_services.h"
@@ -19,8 +19,6 @@
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 
-int g_tbl_window_width = 800, g_tbl_window_height = 525, g_tbl_right_pane_x = 551,
-    g_tbl_board_bottom = 406;
 TblRect g_tbl_trick_rect;
 TblRect g_tbl_auction_grid;
 // g_tbl_auction_rows_shown and g_tbl_followed_seat live in tbl_state.cpp: the

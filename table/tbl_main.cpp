@@ -36,7 +36,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_card_anim.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
@@ -48,7 +48,6 @@
 #include "trainer/trainer_services_win.h"
 
 HWND g_tbl_toolbar_window;
-int g_tbl_toolbar_height;
 int g_tbl_button_down;
 int g_tbl_right_button_down;
 int g_tbl_maximized;
@@ -57,7 +56,6 @@ int g_tbl_resort_pending;
 int g_tbl_forced_layout_switch;
 int g_tbl_show_on_choice = 1;
 int g_tbl_deal_list_level;
-int g_tbl_chapter;
 int g_tbl_view_mode;
 int g_tbl_session_log_state;
 FILE *g_tbl_session_log_file;

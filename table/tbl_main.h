@@ -11,7 +11,8 @@
 #include "core/tbl_commands.h"
 #include "core/tbl_state.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_bidbox.h"
+#include "table/rules/tbl_layout.h"
 #include "table/tbl_popups.h"
 #include "table/tbl_small_windows.h"
 
@@ -26,7 +27,6 @@ enum {
 };
 
 extern HWND g_tbl_toolbar_window; // its toolbar, null while none
-extern int g_tbl_toolbar_height;  // height of the toolbar's window rectangle
 extern int g_tbl_button_down;    // 1 while a press that started in the main window is tracked
 extern int g_tbl_right_button_down; // the press being handled came from the right button
 extern int g_tbl_maximized;
@@ -35,7 +35,6 @@ extern int g_tbl_resort_pending;  // 1 while a re-sort request waits for its int
 extern int g_tbl_forced_layout_switch;
 extern int g_tbl_show_on_choice; // initial 1
 extern int g_tbl_deal_list_level;
-extern int g_tbl_chapter;
 extern int g_tbl_view_mode;
 extern int g_tbl_session_log_state;
 extern FILE *g_tbl_session_log_file;
@@ -43,11 +42,9 @@ extern char g_tbl_trainer_user_id[4];
 extern HWND g_tbl_user_id_edit;   // the trainer's user-id edit, null when none
 extern HWND g_tbl_explanation_edit;
 extern HWND g_tbl_list_scrollbar; // the user grid's scroll bar
-extern int g_tbl_bidbox_open;
 extern int g_tbl_full_repaint;
 
 // Layout numbers (see tbl_layout.h for the arithmetic).
-extern int g_tbl_window_width, g_tbl_window_height, g_tbl_right_pane_x, g_tbl_board_bottom;
 extern TblRect g_tbl_trick_rect;
 extern TblRect g_tbl_auction_grid;
 extern int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows,
@@ -103,8 +100,11 @@ void tbl_menu_state_deal_open();
 void tbl_startup_hook();
 void tbl_document_changed_hook();
 void tbl_language_changed_hook();
-void tbl_request_repaint(int update_now);
-void tbl_request_table_repaint(int update_now);
+// The table's answers to tbl_request_repaint and tbl_request_table_repaint
+// (core/main_window.h): the rectangles to invalidate, from the window's
+// layout and the lobby's panes.
+void tbl_repaint_window(int update_now);
+void tbl_repaint_table_part(int update_now);
 // The server-message dispatcher's closing repaint: tbl_request_repaint(0),
 // but a burst of messages asks the window system once. While a request made
 // here waits for the main window's next paint, further calls only return,

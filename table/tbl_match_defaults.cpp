@@ -9,7 +9,7 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_command_handlers.h"
 #include "table/tbl_main.h"
 #include "table/tbl_stepping.h"

@@ -11,7 +11,7 @@
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "tourney/res_declarer.h"
 #include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"

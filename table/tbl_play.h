@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 
 // Facts the rules need from beyond the window-free state, filled by the
 // window side each time.

@@ -95,7 +95,7 @@ static void explanation_edit()
     }
 }
 
-void tbl_request_repaint(int update_now)
+void tbl_repaint_window(int update_now)
 {
     if (!g_tbl_main_window || g_tbl_repaint_suspended)
         return;
@@ -197,7 +197,7 @@ void tbl_request_repaint(int update_now)
     apply_update_rule(update_now, false);
 }
 
-void tbl_request_table_repaint(int update_now)
+void tbl_repaint_table_part(int update_now)
 {
     if (g_net_online == 1) {
         tbl_request_repaint(update_now);

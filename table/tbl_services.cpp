@@ -7,7 +7,7 @@
 #include "bidding/conv_explain_box.h"
 #include "core/app_globals.h"
 #include "lobby/lobby_clubs.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_main.h"
 
 HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
@@ -21,7 +21,6 @@ int g_tbl_call_index[21][5];
 HWND g_tbl_claim_dialog;
 int g_tbl_claim_tricks = -1;
 int g_tbl_claim_closed_remotely;
-char g_tbl_current_file[500];
 int g_tbl_hand_view_changed;
 int g_tbl_kibitzers_talk;
 int g_tbl_lobby_scroll_row;

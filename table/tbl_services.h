@@ -39,7 +39,6 @@ extern int g_tbl_claim_total_tricks;
 extern char g_tbl_claim_text[TBL_CLAIM_TEXT_SIZE];
 extern char g_tbl_claim_remark[TBL_CLAIM_REMARK_SIZE];
 extern char g_tbl_claim_result_short[TBL_CLAIM_SHORT_SIZE];
-extern char g_tbl_current_file[500];
 extern int g_tbl_hand_view_changed;
 extern int g_tbl_kibitzers_talk;
 extern int g_tbl_lobby_scroll_row;

@@ -12,7 +12,7 @@
 #include "movie/deal_in_play.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 
 char (&g_tbl_trick_caption)[200] = g_tbl_caption_text;
 

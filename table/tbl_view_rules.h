@@ -5,7 +5,7 @@
 // suit count, and the navigation controls a newly opened deal leaves enabled.
 #pragma once
 
-#include "table/tbl_layout.h" // TblRect
+#include "table/rules/tbl_layout.h" // TblRect
 
 // The classic-view and wide-layout switches share one guard: a switch less
 // than one second after the last one (or after a blocked one) is refused.

@@ -14,7 +14,7 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_play.h"
 #include "table/tbl_services.h"
 #include "tourney/trn_records.h"

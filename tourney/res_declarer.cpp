@@ -2,8 +2,8 @@
 #include "tourney/res_declarer.h"
 
 #include "movie/lin_deal_state.h"
-#include "table/tbl_bidbox.h"
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_bidbox.h"
+#include "table/rules/tbl_layout.h"
 
 int res_find_declarer(int seat, int strain)
 {

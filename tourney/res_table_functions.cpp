@@ -6,7 +6,7 @@
 #include "core/app_utils.h"
 #include "core/res_state.h"
 #include "core/tbl_state.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "tourney/trn_services.h"

@@ -17,7 +17,7 @@
 #include "movie/lin_interp.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "trainer/lesson_state.h"
 #include "trainer/lesson_texts.h"
 #include "trainer/trainer_services.h"

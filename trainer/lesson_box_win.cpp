@@ -14,23 +14,21 @@
 #include "core/app_state.h"
 #include "core/dbg_log.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_table_messages.h"
 #include "core/res_state.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_question_targets.h"
 #include "settings/cfg_colors.h"
-#include "table/tbl_bidbox.h"
-#include "table/tbl_bidbox_win.h"
-#include "table/tbl_main.h"
-#include "table/tbl_services.h"
-#include "table/tbl_stepping.h"
+#include "table/rules/paint_question_targets.h"
+#include "table/rules/tbl_bidbox.h"
 #include "trainer/lesson_items_win.h"
 #include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
+#include "trainer/trainer_world.h"
 
 HWND g_lesson_question_hwnd;
 
@@ -195,7 +193,8 @@ void lesson_answer_mouse_move(HWND window, int x, int y, int)
 
 void lesson_answer_mouse_down(HWND window, int, int x, int y, int)
 {
-    tbl_end_trick_pause();
+    if (g_trainer_world.end_trick_pause)
+        g_trainer_world.end_trick_pause();
     if (lesson_answer_state() == 1 || g_tbl_question_shown != 1)
         return;
     g_lesson_press_active = 1;
@@ -307,7 +306,10 @@ void lesson_install_window_host()
         log_verdict();
         tbl_request_repaint(0);
     };
-    host.step_forward = [](void *) { tbl_step_forward(); };
+    host.step_forward = [](void *) {
+        if (g_trainer_world.step_forward)
+            g_trainer_world.step_forward();
+    };
     host.play_sound = [](void *, const char *name) {
         // Asynchronously from the file under the program's folder; a missing
         // file plays nothing (no default sound).
@@ -327,7 +329,10 @@ void lesson_install_window_host()
         tbl_request_repaint(0);
         return g_deal_phase;
     };
-    host.open_bidding_box = [](void *) { tbl_open_bidding_box(); };
+    host.open_bidding_box = [](void *) {
+        if (g_trainer_world.open_bidding_box)
+            g_trainer_world.open_bidding_box();
+    };
     host.create_question_box = [](void *) {
         if (g_tbl_main_window && !g_lesson_question_hwnd)
             CreateWindowExA(0, "Question box", "", WS_CHILD, 0, 0, 10, 10, g_tbl_main_window, nullptr,

@@ -10,19 +10,18 @@
 #include "core/app_state.h"
 #include "core/dbg_log.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_services.h"
 #include "movie/deal_opener.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
-#include "table/tbl_services.h"
-#include "table/tbl_stepping.h"
 #include "trainer/book_state.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
+#include "trainer/trainer_world.h"
 
 int g_lesson_item_play_mode;
 int g_lesson_mci_alias;
@@ -147,8 +146,8 @@ void open_linked_document(const char *name)
     if (g_trainer_document_mode == 1) {
         util_copy_text(g_lesson_return_file, sizeof g_lesson_return_file, name);
         g_book_return_position = position;
-        if (g_tbl_main_window)
-            tbl_update_text_nav_buttons();
+        if (g_tbl_main_window && g_trainer_world.text_nav_changed)
+            g_trainer_world.text_nav_changed();
     }
     g_lesson_answer_text_allowed = 0;
 }
@@ -164,7 +163,7 @@ void lesson_resolve_item_path(int command)
 {
     if (command != LESSON_ITEM_COMMAND)
         return;
-    s_content_item_path = lobby_prefix_item_temp_path() != 0;
+    s_content_item_path = g_trainer_world.item_in_content_page && g_trainer_world.item_in_content_page() != 0;
     if (s_content_item_path)
         return;
     char name[LESSON_ITEM_PATH_SIZE];

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 
 enum {
     LESSON_SLOTS = 5,

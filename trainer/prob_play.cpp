@@ -14,8 +14,8 @@
 #include "core/tbl_state.h"
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
-#include "table/tbl_bidbox.h"
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_bidbox.h"
+#include "table/rules/tbl_layout.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_defence.h"
 #include "trainer/prob_tree.h"
@@ -24,8 +24,6 @@
 // The stored line's next card and the call entered by the user (bidding
 // box, keyboard, lesson): read by the window-free auction step.
 int g_prob_play_count;
-int g_lesson_call_level = -1;
-int g_lesson_call_strain = -1;
 
 namespace {
 ProbPlayHost g_prob_host;       // all slots null: nothing is asked

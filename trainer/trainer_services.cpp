@@ -11,12 +11,12 @@
 
 #include "core/app_globals.h"
 #include "core/dbg_log.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/res_state.h"
 #include "core/tbl_state.h"
-#include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/deal_open.h"
-#include "table/tbl_main.h"
 
 int g_trainer_status_shown[4];
 int g_trainer_list_index;

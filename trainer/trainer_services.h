@@ -2,8 +2,8 @@
 // book, as start-up and shutdown use them.
 #pragma once
 
-#include "trainer/prob_play.h"
 #include "trainer/lesson_question.h"
+#include "trainer/prob_play.h"
 #include "trainer/prob_tree.h"
 
 
@@ -11,8 +11,6 @@ extern int g_trainer_status_shown[4];
 extern int g_trainer_list_index; // position in the deal list of the current level
 extern int g_trainer_list_last;  // its last position
 extern int g_prob_play_count;
-extern int g_lesson_call_level;  // -1 none, 0 with kind 1 pass, 2 double, 3 redouble, or 1..7
-extern int g_lesson_call_strain; // 0 NT, 1 S, 2 H, 3 D, 4 C
 extern char g_lesson_item_path[260];   // the current picture or item path
 extern int g_prob_tricks_remaining;
 extern int g_trainer_document_mode;

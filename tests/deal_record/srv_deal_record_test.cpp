@@ -29,7 +29,7 @@
 #include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_mouse.h"
 #include "tests/srv/srv_online_session.h"
 #include "tests/srv/srv_user_messages.h"

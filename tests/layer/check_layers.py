@@ -24,11 +24,12 @@ SOURCES = (".c", ".cpp", ".h", ".hpp", ".inc", ".rc")
 # Folders that hold no program code, or only build output.
 SKIP = {"build", ".cache", ".git", "docs", "languages", "samples"}
 # Bottom first.
-ORDER = ["core", "resources", "displaymode", "ddtable", "bidding", "settings", "movie", "trainer",
-         "tourney", "community", "lobby", "table", "paint", "app"]
+ORDER = ["core", "resources", "displaymode", "ddtable", "bidding", "settings", "movie",
+         "table/rules", "trainer", "tourney", "community", "lobby", "table", "paint", "app"]
 # The folders whose includes already run down the order, from the bottom.
 # It grows one folder at a time; once it is the whole order it goes.
-HELD = {"core", "bidding", "settings", "resources", "displaymode", "ddtable", "app"}
+HELD = {"core", "resources", "displaymode", "ddtable", "bidding", "settings", "table/rules", "trainer",
+        "app"}
 # Files allowed to include against the order, with the reason. Keep it
 # empty: move the state down, or pass a callback in from app/.
 EXCEPTIONS = {}
@@ -46,17 +47,27 @@ def source_files(root):
                 yield os.path.normpath(os.path.join(rel, name)).replace(os.sep, "/")
 
 
+def layer_of(path, rank):
+    """The layer of a file or header: its folder, or its folder and
+    subfolder where that pair stands in the order of its own (a folder's
+    window-free rules below the folder itself, for example)."""
+    parts = path.split("/")
+    if len(parts) > 2 and parts[0] + "/" + parts[1] in rank:
+        return parts[0] + "/" + parts[1]
+    return parts[0]
+
+
 def crossings(root):
     rank = {folder: i for i, folder in enumerate(ORDER)}
     found, excused, pending = [], set(), 0
     for path in source_files(root):
         with open(os.path.join(root, path), encoding="latin-1") as f:
             included = INCLUDE.findall(f.read())
-        folder = path.split("/")[0]
+        folder = layer_of(path, rank)
         for header in included:
             if "/" not in header:
                 continue  # beside the file itself
-            target = header.split("/")[0]
+            target = layer_of(header, rank)
             if target == folder or target not in rank:
                 continue
             if folder == "tests":

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "paint/paint_question_targets.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/paint_question_targets.h"
+#include "table/rules/tbl_bidbox.h"
 #include "tests/table/table_fixture.h"
 #include "trainer/lesson_question.h"
 #include "trainer/trainer_services.h"

@@ -14,10 +14,10 @@
 #include <vector>
 #include <string>
 
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 #include "tests/app/app_test_util.h"
-#include "tests/net/online_program.h"
 #include "tests/net/lobby_e2e_util.h"
+#include "tests/net/online_program.h"
 #include "tests/net/table_e2e_session.h"
 #include "tests/net/table_e2e_util.h"
 #include "tests/net/wire_server.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <string>
 
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 #include "tests/net/online_program.h"
 #include "tests/net/table_e2e_session.h"
 #include "tests/support/screenshot.h"

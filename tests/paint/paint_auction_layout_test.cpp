@@ -9,7 +9,7 @@
 
 #include "movie/lin_deal_state.h"
 #include "paint/paint_auction_layout.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_play.h"
 
 namespace {

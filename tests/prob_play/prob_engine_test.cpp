@@ -16,7 +16,7 @@
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "tests/prob_play/prob_tree_builder.h"
 #include "tests/support/trick_cases.h"
 #include "trainer/lesson_state.h"

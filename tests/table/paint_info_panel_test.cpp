@@ -24,7 +24,7 @@
 #include "paint/paint_info_panel_rules.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_timers.h"

@@ -12,7 +12,7 @@
 #include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "trainer/trainer_services.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_play.h"

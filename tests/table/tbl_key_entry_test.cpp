@@ -12,7 +12,7 @@
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_key_entry_rules.h"
 #include "tests/table/hand_setup.h"
 #include "trainer/prob_play.h"

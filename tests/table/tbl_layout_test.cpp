@@ -3,7 +3,7 @@
 // auction grid rows with the scroll clamp.
 #include <gtest/gtest.h>
 
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 
 namespace {
 

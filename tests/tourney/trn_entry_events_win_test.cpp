@@ -31,7 +31,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_frame.h"
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"

@@ -1,12 +1,12 @@
 // The bidding box's window-free rules. See tbl_bidbox.h.
-#include "table/tbl_bidbox.h"
+#include "table/rules/tbl_bidbox.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "core/app_state.h"
+#include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
-#include "trainer/trainer_services.h"
 
 int tbl_seat_grid_column(int seat)
 {

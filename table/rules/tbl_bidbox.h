@@ -4,7 +4,9 @@
 // The window side (cells, clicks, the explanation edit) builds on these.
 #pragma once
 
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
+
+extern int g_tbl_bidbox_open; // the bidding box is open
 
 // Seats are 1 South, 2 West, 3 North, 4 East; auction grid columns are
 // 1 West, 2 North, 3 East, 4 South. The one mapping between the two.

@@ -1,7 +1,7 @@
 // Table layout geometry: integer pixel arithmetic over a TblLayoutState
 // snapshot. Seats are 1 South, 2 West, 3 North, 4 East; screen slots are
 // 1 bottom, 2 left, 3 top, 4 right. Divisions round toward zero.
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 
 #include "core/bridge_index.h"
 

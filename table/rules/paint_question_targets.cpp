@@ -1,5 +1,5 @@
 // The question panel's published targets. See paint_question_targets.h.
-#include "paint/paint_question_targets.h"
+#include "table/rules/paint_question_targets.h"
 
 TblRect g_paint_answer_button_rects[PAINT_ANSWER_MAX];
 int g_paint_answer_keys[PAINT_ANSWER_MAX];

@@ -4,7 +4,7 @@
 // natively; the panel painter writes them.
 #pragma once
 
-#include "table/tbl_layout.h"
+#include "table/rules/tbl_layout.h"
 
 enum { PAINT_ANSWER_MAX = 14 };
 
