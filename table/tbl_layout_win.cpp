@@ -23,9 +23,6 @@ TblRect g_tbl_trick_rect;
 TblRect g_tbl_auction_grid;
 // g_tbl_auction_rows_shown and g_tbl_followed_seat live in tbl_state.cpp: the
 // window-free auction step reads them.
-int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows,
-    g_tbl_auction_other_rows;
-int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_play_hold;
 int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind = -1;
 // 1 while a played card slides into the trick (the card animation sets it).
 int g_tbl_anim_cards_in_flight = 0;

@@ -47,28 +47,17 @@
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
 
-HWND g_tbl_toolbar_window;
 int g_tbl_button_down;
 int g_tbl_right_button_down;
-int g_tbl_maximized;
 DWORD g_tbl_resort_time;
 int g_tbl_resort_pending;
 int g_tbl_forced_layout_switch;
 int g_tbl_show_on_choice = 1;
-int g_tbl_deal_list_level;
-int g_tbl_view_mode;
-int g_tbl_session_log_state;
 FILE *g_tbl_session_log_file;
 char g_tbl_trainer_user_id[4];
 HWND g_tbl_user_id_edit;
-HWND g_tbl_explanation_edit;
-HWND g_tbl_list_scrollbar;
-int g_tbl_full_repaint;
 HWND g_tbl_annotation_window;
-int g_tbl_auction_empty;
 
-HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_brush, g_tbl_sky_blue_brush;
-HBRUSH g_tbl_light_green_brush;
 HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
     g_tbl_bmp_star_trans;
 

@@ -26,57 +26,27 @@ enum {
     TBL_TIMER_CONNECTION = 36,             // 500 ms connection and deferral timer
 };
 
-extern HWND g_tbl_toolbar_window; // its toolbar, null while none
 extern int g_tbl_button_down;    // 1 while a press that started in the main window is tracked
 extern int g_tbl_right_button_down; // the press being handled came from the right button
-extern int g_tbl_maximized;
 extern DWORD g_tbl_resort_time;   // clock of the last lobby re-sort after dispatching
 extern int g_tbl_resort_pending;  // 1 while a re-sort request waits for its interval
 extern int g_tbl_forced_layout_switch;
 extern int g_tbl_show_on_choice; // initial 1
-extern int g_tbl_deal_list_level;
-extern int g_tbl_view_mode;
-extern int g_tbl_session_log_state;
 extern FILE *g_tbl_session_log_file;
 extern char g_tbl_trainer_user_id[4];
 extern HWND g_tbl_user_id_edit;   // the trainer's user-id edit, null when none
-extern HWND g_tbl_explanation_edit;
-extern HWND g_tbl_list_scrollbar; // the user grid's scroll bar
-extern int g_tbl_full_repaint;
 
 // Layout numbers (see tbl_layout.h for the arithmetic).
 extern TblRect g_tbl_trick_rect;
 extern TblRect g_tbl_auction_grid;
-extern int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows,
-    g_tbl_auction_rows_shown, g_tbl_auction_other_rows;
-extern int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_followed_seat, g_tbl_play_hold;
 extern int g_tbl_anim_suit, g_tbl_anim_busy, g_tbl_anim_kind;
 extern int g_tbl_anim_cards_in_flight; // played cards still sliding into the trick
 extern int g_tbl_strip_left;           // x of the finished-tricks strip and the trick-count box
-extern int g_tbl_auction_empty, g_tbl_last_bid_level;
 
 // Brushes, pens and pictures made with the window (deleted by its destroy).
-extern HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_brush;
-extern HBRUSH g_tbl_light_green_brush; // RGB(153, 204, 102)
-extern HBRUSH g_tbl_sky_blue_brush; // RGB(51, 153, 204): a pressed and hovered arrow
 extern HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
     g_tbl_bmp_star_trans;
 
-// Repaint requests: flags that suppress or defer them, painted flags of the
-// child controls.
-extern int g_tbl_repaint_suspended, g_tbl_update_suppressed, g_tbl_update_deferred;
-extern int g_tbl_list_bar_painted, g_tbl_text_bar_painted, g_tbl_user_bar_painted,
-    g_tbl_edit_painted;
-
-// Table fonts: made with the main window by tbl_create_table_fonts and
-// deleted with it by tbl_delete_table_fonts (tbl_repaint.cpp); no other file
-// makes or deletes them.
-extern HFONT g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g_tbl_font_large,
-    g_tbl_font_title, g_tbl_font_chat, g_tbl_font_chat_small, g_tbl_font_list,
-    g_tbl_font_list_small, g_tbl_font_list_5, g_tbl_font_text, g_paint_font_chat_small,
-    g_paint_font_chat_small_underline, g_tbl_font_vertical, g_tbl_font_suit_text,
-    g_tbl_font_suit_text_plus, g_tbl_font_suit_call, g_tbl_font_suit_big, g_tbl_font_card_suit,
-    g_tbl_font_card_suit_flip, g_tbl_font_suit_huge, g_tbl_font_suit_giant;
 // The ten's corner index of a big card, upright and turned: the rank font
 // narrowed so that "1" and "0" both fit the strip of a card that the next
 // card of a row leaves uncovered.

@@ -21,17 +21,9 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
 
-int g_tbl_repaint_suspended, g_tbl_update_suppressed, g_tbl_update_deferred;
-int g_tbl_list_bar_painted, g_tbl_text_bar_painted, g_tbl_user_bar_painted, g_tbl_edit_painted;
 long g_tbl_repaint_requests;
 
 HFONT g_tbl_font_card_ten, g_tbl_font_card_ten_flip;
-HFONT g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g_tbl_font_large,
-    g_tbl_font_title, g_tbl_font_chat, g_tbl_font_chat_small, g_tbl_font_list,
-    g_tbl_font_list_small, g_tbl_font_list_5, g_tbl_font_text, g_paint_font_chat_small,
-    g_paint_font_chat_small_underline, g_tbl_font_vertical, g_tbl_font_suit_text,
-    g_tbl_font_suit_text_plus, g_tbl_font_suit_call, g_tbl_font_suit_big, g_tbl_font_card_suit,
-    g_tbl_font_card_suit_flip, g_tbl_font_suit_huge, g_tbl_font_suit_giant;
 
 static void invalidate(int left, int top, int right, int bottom)
 {

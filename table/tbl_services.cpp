@@ -12,26 +12,15 @@
 
 HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
 int g_tbl_played_cards_shown, g_tbl_lead_in_progress;
-int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
-    g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
-    g_tbl_saved_list_top, g_tbl_tourney_view_letter;
-char g_tbl_lobby_page_title[TBL_PAGE_TITLE_SIZE];
 int &g_tbl_kibitz_seat = g_tbl_followed_seat;
-int g_tbl_call_index[21][5];
-HWND g_tbl_claim_dialog;
 int g_tbl_claim_tricks = -1;
 int g_tbl_claim_closed_remotely;
 int g_tbl_hand_view_changed;
-int g_tbl_kibitzers_talk;
-int g_tbl_lobby_scroll_row;
 int g_tbl_movie_window_off;
-int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers, g_tbl_opt_invisible;
 char g_tbl_opt_reserved_names[4][11];
 int g_tbl_pause_hold;
 int g_tbl_profile_card_player = -1;
 int g_tbl_hover_state = -1;
-char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
-int g_tbl_start_choice;
 
 void tbl_start_pause()
 {

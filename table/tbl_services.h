@@ -14,17 +14,9 @@
 extern int g_tbl_played_cards_shown;    // 1: played cards keep their ordinary colours
 extern int g_tbl_lead_in_progress;      // 1 while the opening lead is completed, dummy not laid out
 extern HBITMAP g_tbl_bmp_friend, g_tbl_bmp_enemy, g_tbl_bmp_trainer, g_tbl_bmp_star;
-extern int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending,
-    g_tbl_hover_player_pending, g_tbl_hover_table_pending, g_tbl_inline_chat_state,
-    g_tbl_saved_list_top, g_tbl_tourney_view_letter;
-// The lobby page part of the caption: the open content page's title.
-enum { TBL_PAGE_TITLE_SIZE = 200 };
-extern char g_tbl_lobby_page_title[TBL_PAGE_TITLE_SIZE];
 // The seat whose hand is shown alone at a table: the followed seat that
 // tbl_toggle_hand_view keeps, under the name the server-message code uses.
 extern int &g_tbl_kibitz_seat;
-extern int g_tbl_call_index[21][5];              // call number per round and seat, 0 none
-extern HWND g_tbl_claim_dialog;
 extern int g_tbl_claim_tricks; // -1 none
 // 1 when the server-message code closed the user's open claim dialog.
 extern int g_tbl_claim_closed_remotely;
@@ -40,21 +32,12 @@ extern char g_tbl_claim_text[TBL_CLAIM_TEXT_SIZE];
 extern char g_tbl_claim_remark[TBL_CLAIM_REMARK_SIZE];
 extern char g_tbl_claim_result_short[TBL_CLAIM_SHORT_SIZE];
 extern int g_tbl_hand_view_changed;
-extern int g_tbl_kibitzers_talk;
-extern int g_tbl_lobby_scroll_row;
 extern int g_tbl_movie_window_off;
-extern int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers,
-    g_tbl_opt_invisible;
 extern char g_tbl_opt_reserved_names[4][11];
 extern int g_tbl_pause_hold;
 extern int g_tbl_profile_card_player;     // -1 none
-enum { TBL_SEND_BUFFER_SIZE = 64000 };
-extern char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
-extern int g_tbl_start_choice;
 // 1 while the server-message code sends leave table itself: no question.
 extern int g_tbl_leave_without_asking;
-// 1 while the back command ends a running end-of-board pause.
-extern int g_tbl_leaving_view;
 
 void tbl_ask_call_explanation(int round, int seat_index);
 void tbl_clear_chat_input();

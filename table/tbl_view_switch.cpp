@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "core/app_globals.h"
 #include "core/net_link.h"
@@ -18,8 +19,8 @@
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
 #include "movie/deal_pictures.h"
-#include "movie/lin_host_win.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_settings.h"
@@ -28,10 +29,8 @@
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
-#include "bidding/robot_services.h"
 
 int g_tbl_leave_without_asking;
-int g_tbl_leaving_view;
 
 const char *tbl_room_name(int room)
 {

@@ -1046,6 +1046,15 @@ TEST_F(TblWindow, AWindowOverTheTableKeepsItsClicks)
                                screen.y - 20, 120, 40, w, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, box);
     SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    // The display shows the new window on top once it has handled the
+    // request: wait for that, not a fixed time.
+    const DWORD shown_by = GetTickCount() + 5000;
+    while (WindowFromPoint(screen) != box && GetTickCount() < shown_by) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+        Sleep(10);
+    }
     ASSERT_EQ(box, WindowFromPoint(screen)) << "the box does not stand over the cell";
     SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
     EXPECT_NE(w, GetCapture()) << "the table took the clicks meant for the box over it";
