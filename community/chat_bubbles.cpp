@@ -13,12 +13,12 @@
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
-#include "core/util_safety.h"
+#include "core/main_window.h"
 #include "core/srv_state.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_records.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 
 namespace {
 

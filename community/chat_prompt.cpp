@@ -17,6 +17,7 @@
 #include "core/app_utils.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
@@ -28,8 +29,6 @@
 #include "paint/paint_fonts.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
-#include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 
 int g_chat_input_owner, g_chat_input_owner_kind, g_chat_input_password, g_chat_input_modified;

@@ -13,6 +13,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
@@ -23,7 +24,6 @@
 #include "lobby/lobby_tables.h"
 #include "movie/movie_lobby_actions.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
 

@@ -12,13 +12,12 @@
 #include "core/app_place.h"
 #include "core/app_platform.h"
 #include "core/lang_table.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/paint_dc.h"
 #include "core/upg_version.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_startup.h"
-#include "table/tbl_main.h"
-#include "table/tbl_services.h"
 
 HWND g_plr_login_dialog;
 int g_net_login_refusal;

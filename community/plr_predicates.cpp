@@ -11,6 +11,7 @@
 #include "bidding/robot_services.h"
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/res_state.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
@@ -19,8 +20,6 @@
 #include "lobby/lobby_tables.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
-#include "table/tbl_main.h"
-#include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 
 namespace {

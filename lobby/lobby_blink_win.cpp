@@ -10,6 +10,7 @@
 
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/paint_dc.h"
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_content_win.h"
@@ -17,7 +18,6 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 #include "table/tbl_popup_overlap.h"
 #include "tourney/trn_services.h"
 

@@ -13,6 +13,8 @@
 #include "core/app_globals.h"
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
@@ -36,8 +38,6 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_command_handlers.h"
-#include "table/tbl_main.h"
-#include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
 #include "trainer/trainer_services.h"
 

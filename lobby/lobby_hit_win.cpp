@@ -10,6 +10,8 @@
 #include "community/plr_table_services.h"
 #include "core/app_state.h"
 #include "core/app_utils.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_geometry_win.h"
@@ -22,7 +24,6 @@
 #include "table/rules/tbl_bidbox.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
-#include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 
 int g_lobby_hover_tip_group = -1;

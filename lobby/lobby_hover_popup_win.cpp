@@ -2,8 +2,8 @@
 // pointer rests on, shown when timer 77 runs out or at once on a press.
 #include "lobby/lobby_hit.h"
 
+#include "core/main_window.h"
 #include "lobby/lobby_services.h"
-#include "table/tbl_main.h"
 
 int g_lobby_popup_group = -1, g_lobby_popup_item;
 

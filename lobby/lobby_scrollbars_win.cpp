@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_geometry_win.h"
@@ -14,7 +16,6 @@
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
-#include "table/tbl_main.h"
 
 int g_lobby_list_scrollbar_shown;
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/lang_table.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_money.h"
@@ -10,8 +11,7 @@
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
-#include "table/tbl_main.h"
-#include "table/tbl_services.h"
+#include "table/tbl_room_names.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include "core/app_platform.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/paint_dc.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_paint_util.h"
@@ -17,12 +19,9 @@
 #include "lobby/lobby_tourney_rules.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
-#include "paint/paint_fonts.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 #include "table/tbl_popups.h"
-#include "table/tbl_services.h"
 #include "tourney/trn_records.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "community/chat_services.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_grid_model.h"
 #include "lobby/lobby_paint_util.h"
@@ -15,7 +16,6 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
-#include "table/tbl_services.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_services.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 
 int g_lobby_home_compact;
 char g_lobby_home_caption[LOBBY_CAPTION_SIZE];

@@ -1,8 +1,8 @@
 // The window side of the lobby's views: the main window's caption, taken
 // from the program's state in one place (caption_facts) and built by
 // lobby_build_caption, and the switch to the main room's tables.
-#include "lobby/lobby_views.h"
 #include "lobby/lobby_content_win.h"
+#include "lobby/lobby_views.h"
 
 #include <windows.h>
 
@@ -10,7 +10,10 @@
 
 #include "bidding/robot_services.h"
 #include "core/app_state.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/srv_state.h"
+#include "core/tbl_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_line_lists.h"
@@ -21,8 +24,7 @@
 #include "movie/lin_match.h"
 #include "movie/movie_animation.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
-#include "table/tbl_services.h"
+#include "table/tbl_toolbar.h"
 #include "tourney/trn_table_label.h"
 
 namespace {

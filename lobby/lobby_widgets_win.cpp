@@ -8,10 +8,10 @@
 
 #include "core/app_services.h"
 #include "core/dbg_log.h"
+#include "core/main_window.h"
 #include "core/srv_dispatch.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_url_template.h"
-#include "table/tbl_main.h"
 
 bool lobby_open_url_template(char *url_template, size_t size, const char *name, int open)
 {

@@ -14,12 +14,14 @@
 #include "core/app_platform.h"
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
+#include "core/tbl_state.h"
 #include "core/util_safety.h"
+#include "movie/deal_in_play.h"
 #include "movie/deal_opener.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
-#include "table/tbl_services.h"
+#include "table/tbl_toolbar.h"
 #include "trainer/trainer_services.h"
 
 OPENFILENAMEA g_deal_open_file_name;

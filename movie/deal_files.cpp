@@ -15,11 +15,10 @@
 #include "movie/lin_deal_state.h"
 #include "movie/movie_board.h"
 #include "table/tbl_match_defaults.h"
-#include "table/tbl_services.h"
 #include "tourney/match_room_rules.h"
-#include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
 
+#include "core/main_window.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"

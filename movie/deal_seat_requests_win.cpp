@@ -5,22 +5,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bidding/robot_services.h"
 #include "community/plr_table_services.h"
 #include "core/app_platform.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
-#include "bidding/robot_services.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_row_click.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
 #include "movie/deal_seat_rules.h"
-#include "table/tbl_main.h"
-#include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
 
 int g_lobby_enter_room;

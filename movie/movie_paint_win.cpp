@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
+#include "core/main_window.h"
 #include "core/paint_dc.h"
 #include "core/srv_state.h"
 #include "movie/deal_files.h"
@@ -21,11 +22,9 @@
 #include "paint/paint_suit_sign.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 #include "tourney/res_field_rules.h"
 #include "tourney/res_panel_rules.h"
 #include "tourney/res_panel_win.h"
-#include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
 
 RECT g_movie_auction_area, g_movie_auction_up_rect, g_movie_auction_down_rect;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/gdi_object.h"
+#include "core/main_window.h"
 #include "core/paint_dc.h"
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_predicates.h"
@@ -17,7 +18,6 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 #include "tourney/res_panel_rules.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <windows.h>
 
 #include "core/app_utils.h"
+#include "core/main_window.h"
 #include "core/res_state.h"
 #include "core/tbl_state.h"
 #include "table/rules/tbl_bidbox.h"
-#include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
