@@ -140,12 +140,22 @@ TEST(SwitchesJourney, RecordAnnotatesTheTrickAndLightsItsWinner)
 
     TestPixels annotated;
     ASSERT_TRUE(step(user, annotated)); // tc S
+    // The balloons may come with a later paint than the step's first one:
+    // wait for them (bounded) rather than judge the first still picture.
+    UserJourney::wait_until([&] {
+        annotated = user.shot();
+        return count_colour(annotated, trick, kBalloonGrey) > grey_before + 1500;
+    }, 5000);
     EXPECT_GT(count_colour(annotated, trick, kBalloonGrey), grey_before + 1500)
         << "no narration balloons beside the trick";
     EXPECT_TRUE(user.save("trick_annotated"));
 
     TestPixels lit;
     ASSERT_TRUE(step(user, lit)); // tc N, yw
+    UserJourney::wait_until([&] {
+        lit = user.shot();
+        return count_colour(lit, trick, kBalloonGrey) < grey_before + 200 && highlighted(lit, trick) > 1500;
+    }, 5000);
     EXPECT_LT(count_colour(lit, trick, kBalloonGrey), grey_before + 200) << "the balloons stay after tc N";
     // One face is lit, the winner's: no more than one card's worth.
     const int yellow = highlighted(lit, trick);
