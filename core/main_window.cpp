@@ -34,12 +34,10 @@ int g_tbl_leaving_view;
 
 void tbl_request_repaint(int update_now)
 {
-    if (g_tbl_repaint_hooks.window)
-        g_tbl_repaint_hooks.window(update_now);
+    g_tbl_repaint_hooks.window(update_now);
 }
 
 void tbl_request_table_repaint(int update_now)
 {
-    if (g_tbl_repaint_hooks.table_part)
-        g_tbl_repaint_hooks.table_part(update_now);
+    g_tbl_repaint_hooks.table_part(update_now);
 }

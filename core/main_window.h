@@ -69,7 +69,7 @@ extern int g_tbl_leaving_view;
 // Asks the main window for a repaint: of the whole window as its parts lie
 // (tbl_request_repaint), or of the table's part (tbl_request_table_repaint,
 // the whole window while online); update_now 1 paints at once. The table
-// answers, knowing the window's layout; the wiring hands its answers in
+// answers, knowing the window's layout; the wiring hands both answers in
 // (app/app_hooks.cpp).
 void tbl_request_repaint(int update_now);
 void tbl_request_table_repaint(int update_now);

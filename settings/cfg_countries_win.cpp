@@ -24,8 +24,7 @@ void load_flag(void *, int index, const char *flag_name)
     char path[MAX_PATH];
     if (!util_join_file_name(path, sizeof path, folder, flag_name))
         return;
-    if (g_cfg_world.load_flag)
-        g_cfg_world.load_flag(index, path);
+    g_cfg_world.load_flag(index, path);
 }
 
 } // namespace
@@ -47,7 +46,7 @@ void cfg_load_countries()
 
 void cfg_free_country_pictures()
 {
-    for (int n = 0; n < g_cfg_country_count && g_cfg_world.free_flag; n++)
+    for (int n = 0; n < g_cfg_country_count; n++)
         g_cfg_world.free_flag(n);
 }
 

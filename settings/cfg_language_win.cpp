@@ -66,8 +66,7 @@ void cfg_make_language_fonts()
     make_font(&g_cfg_dialog_font, strcmp(g_cfg_language, "11") == 0 ? 12 : 14, 400);
     if (g_cfg_options_dialog)
         app_set_dialog_font(g_cfg_options_dialog, g_cfg_dialog_font);
-    if (g_cfg_world.dialogs_font_changed)
-        g_cfg_world.dialogs_font_changed(g_cfg_dialog_font);
+    g_cfg_world.dialogs_font_changed(g_cfg_dialog_font);
 }
 
 void cfg_delete_language_fonts()
@@ -78,8 +77,7 @@ void cfg_delete_language_fonts()
 
 void cfg_language_seat_names_changed()
 {
-    if (g_cfg_world.seat_names_changed)
-        g_cfg_world.seat_names_changed();
+    g_cfg_world.seat_names_changed();
 }
 
 void cfg_language_redraw()
@@ -98,8 +96,6 @@ void cfg_language_redraw()
 
 void cfg_language_selected_hooks()
 {
-    if (g_cfg_world.language_changed)
-        g_cfg_world.language_changed();
-    if (g_cfg_world.card_decks_changed)
-        g_cfg_world.card_decks_changed();
+    g_cfg_world.language_changed();
+    g_cfg_world.card_decks_changed();
 }

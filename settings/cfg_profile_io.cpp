@@ -49,24 +49,12 @@ CfgSaveFacts save_facts()
 
 int max_user_columns(void *)
 {
-    return g_cfg_world.max_user_columns ? g_cfg_world.max_user_columns() : 0;
-}
-
-void window_size_changed()
-{
-    if (g_cfg_world.window_size_changed)
-        g_cfg_world.window_size_changed();
-}
-
-void card_size_changed()
-{
-    if (g_cfg_world.card_size_changed)
-        g_cfg_world.card_size_changed();
+    return g_cfg_world.max_user_columns();
 }
 
 void layout_loaded(void *)
 {
-    window_size_changed();
+    g_cfg_world.window_size_changed();
 }
 
 // The main window switches its fonts by command; before it exists only the
@@ -90,13 +78,12 @@ void language_loaded(void *, bool whole_code)
         g_cfg_language_choice = -2;
     cfg_load_languages();
     cfg_set_language_seat_names();
-    if (g_cfg_world.language_changed)
-        g_cfg_world.language_changed();
+    g_cfg_world.language_changed();
 }
 
 void display_loaded(void *)
 {
-    card_size_changed();
+    g_cfg_world.card_size_changed();
     cfg_load_colors();
 }
 
@@ -106,8 +93,8 @@ void cfg_set_profile_defaults()
 {
     cfg_apply_defaults(app_system_metrics(SM_CXSCREEN), app_system_metrics(SM_CYSCREEN),
                        g_app_os_nt);
-    card_size_changed();
-    window_size_changed();
+    g_cfg_world.card_size_changed();
+    g_cfg_world.window_size_changed();
 }
 
 int cfg_load_settings()

@@ -40,16 +40,6 @@ enum {
     OPT_VOICE_CUSTOMIZE = 4,
 };
 
-int voice_ready()
-{
-    return g_cfg_world.voice_ready ? g_cfg_world.voice_ready() : 0;
-}
-
-int record_says(int (*question)())
-{
-    return question ? question() : 0;
-}
-
 bool options_checked(HWND dialog, int control)
 {
     return IsDlgButtonChecked(dialog, control) == BST_CHECKED;
@@ -69,14 +59,14 @@ void fill_options(HWND dialog)
 {
     CheckDlgButton(dialog, OPT_ANNOTATE_CARDS, g_cfg_annotate_cards == 1 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, OPT_CONFIRM_TRICK_END, g_cfg_confirm_trick_end == 1 ? BST_CHECKED : BST_UNCHECKED);
-    EnableWindow(GetDlgItem(dialog, OPT_ANNOTATE_CARDS), record_says(g_cfg_world.record_shows_annotation) != 1);
-    EnableWindow(GetDlgItem(dialog, OPT_CONFIRM_TRICK_END), record_says(g_cfg_world.record_card_mode) == 0);
-    EnableWindow(GetDlgItem(dialog, OPT_COLOR_AUCTION), record_says(g_cfg_world.record_auction_colour) != 1);
+    EnableWindow(GetDlgItem(dialog, OPT_ANNOTATE_CARDS), g_cfg_world.record_shows_annotation() != 1);
+    EnableWindow(GetDlgItem(dialog, OPT_CONFIRM_TRICK_END), g_cfg_world.record_card_mode() == 0);
+    EnableWindow(GetDlgItem(dialog, OPT_COLOR_AUCTION), g_cfg_world.record_auction_colour() != 1);
     CheckDlgButton(dialog, OPT_SOUND, g_cfg_sound == 1 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, OPT_VOICE, g_cfg_voice == 1 ? BST_CHECKED : BST_UNCHECKED);
-    EnableWindow(GetDlgItem(dialog, OPT_VOICE_CUSTOMIZE), g_cfg_voice == 1 && voice_ready() == 1);
+    EnableWindow(GetDlgItem(dialog, OPT_VOICE_CUSTOMIZE), g_cfg_voice == 1 && g_cfg_world.voice_ready() == 1);
     EnableWindow(GetDlgItem(dialog, OPT_SOUND_CUSTOMIZE), g_cfg_sound == 1);
-    EnableWindow(GetDlgItem(dialog, OPT_VOICE), voice_ready() == 1);
+    EnableWindow(GetDlgItem(dialog, OPT_VOICE), g_cfg_world.voice_ready() == 1);
     options_text(dialog, IDOK, "A0001");
     options_text(dialog, OPT_APPLY, "A0004");
     options_text(dialog, IDCANCEL, "A0002");
@@ -109,7 +99,7 @@ void apply_options(HWND dialog)
     const int voice = options_checked(dialog, OPT_VOICE) ? 1 : 0;
     if (voice != g_cfg_voice) {
         g_cfg_voice = voice;
-        EnableWindow(GetDlgItem(dialog, OPT_VOICE_CUSTOMIZE), voice == 1 && voice_ready() == 1);
+        EnableWindow(GetDlgItem(dialog, OPT_VOICE_CUSTOMIZE), voice == 1 && g_cfg_world.voice_ready() == 1);
     }
 }
 
@@ -120,12 +110,10 @@ void options_command(HWND dialog, int id)
     case IDCANCEL: EndDialog(dialog, IDCANCEL); return;
     case OPT_APPLY: apply_options(dialog); fill_options(dialog); return;
     case OPT_SOUND_CUSTOMIZE:
-        if (g_cfg_world.show_sound_dialog)
-            g_cfg_world.show_sound_dialog(dialog);
+        g_cfg_world.show_sound_dialog(dialog);
         return;
     case OPT_VOICE_CUSTOMIZE:
-        if (g_cfg_world.show_voice_dialog)
-            g_cfg_world.show_voice_dialog(dialog);
+        g_cfg_world.show_voice_dialog(dialog);
         return;
     case OPT_COLOR_AUCTION:
         // The colour is chosen at once, not on OK.
@@ -137,7 +125,7 @@ void options_command(HWND dialog, int id)
         return;
     case OPT_VOICE:
         EnableWindow(GetDlgItem(dialog, OPT_VOICE_CUSTOMIZE),
-                     options_checked(dialog, OPT_VOICE) && voice_ready() == 1);
+                     options_checked(dialog, OPT_VOICE) && g_cfg_world.voice_ready() == 1);
         return;
     }
 }
@@ -157,8 +145,7 @@ INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM wparam, L
     case WM_DESTROY:
         g_cfg_options_dialog = nullptr;
         // The sound and voice dialogs opened from here end with it.
-        if (g_cfg_world.end_sound_dialogs)
-            g_cfg_world.end_sound_dialogs();
+        g_cfg_world.end_sound_dialogs();
         return FALSE;
     }
     return FALSE;

@@ -1,6 +1,6 @@
 // What the settings change beyond themselves, in the subsystems above them
 // (the lobby, the deal viewer, the table, the painters, the sound dialogs):
-// the settings call these, the wiring fills them in (app/app_hooks.cpp).
+// the settings call these, the wiring fills every entry in (app/app_hooks.cpp).
 #pragma once
 
 #include <windows.h>

@@ -193,8 +193,7 @@ void lesson_answer_mouse_move(HWND window, int x, int y, int)
 
 void lesson_answer_mouse_down(HWND window, int, int x, int y, int)
 {
-    if (g_trainer_world.end_trick_pause)
-        g_trainer_world.end_trick_pause();
+    g_trainer_world.end_trick_pause();
     if (lesson_answer_state() == 1 || g_tbl_question_shown != 1)
         return;
     g_lesson_press_active = 1;
@@ -306,10 +305,7 @@ void lesson_install_window_host()
         log_verdict();
         tbl_request_repaint(0);
     };
-    host.step_forward = [](void *) {
-        if (g_trainer_world.step_forward)
-            g_trainer_world.step_forward();
-    };
+    host.step_forward = [](void *) { g_trainer_world.step_forward(); };
     host.play_sound = [](void *, const char *name) {
         // Asynchronously from the file under the program's folder; a missing
         // file plays nothing (no default sound).
@@ -329,10 +325,7 @@ void lesson_install_window_host()
         tbl_request_repaint(0);
         return g_deal_phase;
     };
-    host.open_bidding_box = [](void *) {
-        if (g_trainer_world.open_bidding_box)
-            g_trainer_world.open_bidding_box();
-    };
+    host.open_bidding_box = [](void *) { g_trainer_world.open_bidding_box(); };
     host.create_question_box = [](void *) {
         if (g_tbl_main_window && !g_lesson_question_hwnd)
             CreateWindowExA(0, "Question box", "", WS_CHILD, 0, 0, 10, 10, g_tbl_main_window, nullptr,

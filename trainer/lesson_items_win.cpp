@@ -146,7 +146,7 @@ void open_linked_document(const char *name)
     if (g_trainer_document_mode == 1) {
         util_copy_text(g_lesson_return_file, sizeof g_lesson_return_file, name);
         g_book_return_position = position;
-        if (g_tbl_main_window && g_trainer_world.text_nav_changed)
+        if (g_tbl_main_window)
             g_trainer_world.text_nav_changed();
     }
     g_lesson_answer_text_allowed = 0;
@@ -163,7 +163,7 @@ void lesson_resolve_item_path(int command)
 {
     if (command != LESSON_ITEM_COMMAND)
         return;
-    s_content_item_path = g_trainer_world.item_in_content_page && g_trainer_world.item_in_content_page() != 0;
+    s_content_item_path = g_trainer_world.item_in_content_page() != 0;
     if (s_content_item_path)
         return;
     char name[LESSON_ITEM_PATH_SIZE];

@@ -1,5 +1,5 @@
 // What the trainer has done above it, in the table and the lobby: the
-// trainer calls these, the wiring fills them in (app/app_hooks.cpp).
+// trainer calls these, the wiring fills every entry in (app/app_hooks.cpp).
 #pragma once
 
 struct TrainerWorld {

@@ -1047,14 +1047,9 @@ TEST_F(TblWindow, AWindowOverTheTableKeepsItsClicks)
     ASSERT_NE(nullptr, box);
     SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     // The display shows the new window on top once it has handled the
-    // request: wait for that, not a fixed time.
-    const DWORD shown_by = GetTickCount() + 5000;
-    while (WindowFromPoint(screen) != box && GetTickCount() < shown_by) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-        Sleep(10);
-    }
+    // request: wait for that (every 100 ms, 5 seconds at most).
+    for (int attempt = 0; attempt < 50 && WindowFromPoint(screen) != box; attempt++)
+        pump_messages(100);
     ASSERT_EQ(box, WindowFromPoint(screen)) << "the box does not stand over the cell";
     SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
     EXPECT_NE(w, GetCapture()) << "the table took the clicks meant for the box over it";
