@@ -3,23 +3,38 @@
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "community/chat_sound_win.h"
+#include "community/plr_world.h"
 #include "core/app_utils.h"
 #include "core/main_window.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_world.h"
 #include "movie/deal_files.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_cards.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_cards.h"
+#include "paint/kit/paint_fonts.h"
+#include "paint/paint_auction.h"
+#include "paint/paint_balloon.h"
+#include "paint/paint_frame.h"
+#include "paint/paint_lobby_hooks.h"
+#include "paint/paint_profile_card.h"
+#include "paint/paint_trick_end.h"
 #include "settings/cfg_world.h"
+#include "table/tbl_command_handlers.h"
+#include "table/tbl_links.h"
 #include "table/tbl_main.h"
+#include "table/tbl_play.h"
+#include "table/tbl_popups.h"
 #include "table/tbl_services.h"
 #include "table/tbl_stepping.h"
+#include "table/tbl_toolbar.h"
+#include "table/tbl_world.h"
 #include "tourney/trn_services.h"
+#include "tourney/trn_world.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_world.h"
 
@@ -69,6 +84,59 @@ void end_sound_dialogs()
 
 // Every subsystem's repaint requests of the main window.
 extern const TblRepaintHooks g_tbl_repaint_hooks = {tbl_repaint_window, tbl_repaint_table_part};
+
+// The table window's painters: the frame, the end-of-hand notice, the
+// profile card.
+extern const TblWorld g_tbl_world = {
+    paint_table_window,
+    paint_table_to_dc,
+    paint_announce_trick_end,
+    paint_player_profile,
+    paint_profile_card_end_paint,
+    paint_install_lobby_hooks,
+};
+
+// The lobby's questions to the table window and its painters.
+extern const LobbyWorld g_lobby_world = {
+    tbl_slot_to_seat,
+    tbl_board_height,
+    tbl_marker_bitmaps,
+    tbl_go_lobby_home,
+    tbl_end_trick_pause,
+    tbl_clear_hover_hint,
+    tbl_clear_seat_balloons,
+    tbl_enable_viewer_buttons,
+    tbl_grey_viewer_buttons,
+    tbl_recreate_toolbar,
+    tbl_update_card_style_button,
+    tbl_update_table_buttons,
+    tbl_update_claim_button,
+    tbl_set_hover_box,
+    tbl_show_tooltip_window,
+    tbl_show_profile_window,
+    paint_seat_balloon,
+};
+
+// The tournaments' and matches' questions to the table window and its
+// painters.
+extern const TrnWorld g_trn_world = {
+    paint_call,
+    tbl_goto_linked_deal,
+    tbl_update_board_buttons,
+    tbl_update_match_buttons,
+    tbl_append_card_tag,
+    tbl_format_card_message,
+    tbl_update_undo_button,
+    tbl_update_movie_button,
+    tbl_recreate_toolbar,
+    tbl_update_card_style_button,
+    tbl_update_table_buttons,
+};
+
+// The players' dialogs: the profile card.
+extern const PlrWorld g_plr_world = {
+    paint_player_profile,
+};
 
 // The settings: a profile's defaults and load, the repaints, a new
 // language, the flag pictures, the OPTIONS dialog.

@@ -43,7 +43,7 @@
 #include "lobby/lobby_money_win.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
-#include "paint/paint_cards.h"
+#include "paint/kit/paint_cards.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"

@@ -23,7 +23,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "movie/deal_chat_log.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"

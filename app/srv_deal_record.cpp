@@ -40,7 +40,7 @@
 #include "movie/lin_interp.h"
 #include "movie/movie_lobby_actions.h"
 #include "movie/rules_deal.h"
-#include "paint/paint_suit_order.h"
+#include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"

@@ -32,7 +32,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_lobby_actions.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"

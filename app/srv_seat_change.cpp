@@ -35,7 +35,7 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_suit_order.h"
+#include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"

@@ -29,7 +29,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/lin_match.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"

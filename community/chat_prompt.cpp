@@ -26,7 +26,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "movie/deal_files.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "tourney/trn_services.h"

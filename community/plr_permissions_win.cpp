@@ -9,18 +9,18 @@
 #include "community/plr_lists.h"
 #include "community/plr_permissions.h"
 #include "community/plr_table_services.h"
+#include "community/plr_world.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/app_utils.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/net_queue.h"
 #include "core/srv_state.h"
-#include "paint/paint_profile_card.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_language_win.h"
-#include "table/tbl_main.h"
 
 HWND g_plr_perm_dialog;
 int g_plr_perm_selected = -1;
@@ -213,7 +213,7 @@ void paint_card(HWND dialog)
         POINT old;
         SetViewportOrgEx(dc, client.right - PLR_PERM_CARD_WIDTH, 0, &old);
         SetBkMode(dc, TRANSPARENT);
-        paint_player_profile(dc, g_plr_perm_selected);
+        g_plr_world.paint_player_profile(dc, g_plr_perm_selected);
         SetViewportOrgEx(dc, old.x, old.y, nullptr);
     }
     EndPaint(dialog, &ps);

@@ -18,6 +18,7 @@ HBRUSH g_tbl_red_brush, g_tbl_blue_brush, g_tbl_green_brush, g_tbl_light_grey_br
 HBRUSH g_tbl_light_green_brush;
 int g_tbl_repaint_suspended, g_tbl_update_suppressed, g_tbl_update_deferred;
 int g_tbl_list_bar_painted, g_tbl_text_bar_painted, g_tbl_user_bar_painted, g_tbl_edit_painted;
+HFONT g_tbl_font_card_ten, g_tbl_font_card_ten_flip;
 HFONT g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g_tbl_font_large, g_tbl_font_title, g_tbl_font_chat, g_tbl_font_chat_small, g_tbl_font_list, g_tbl_font_list_small, g_tbl_font_list_5, g_tbl_font_text, g_paint_font_chat_small, g_paint_font_chat_small_underline, g_tbl_font_vertical, g_tbl_font_suit_text, g_tbl_font_suit_text_plus, g_tbl_font_suit_call, g_tbl_font_suit_big, g_tbl_font_card_suit, g_tbl_font_card_suit_flip, g_tbl_font_suit_huge, g_tbl_font_suit_giant;
 int g_tbl_auction_col_width, g_tbl_auction_row_height, g_tbl_auction_rows, g_tbl_auction_other_rows;
 int g_tbl_linear_mode_window, g_tbl_hand_dealt_view, g_tbl_play_hold;

@@ -5,6 +5,23 @@
 
 #include <windows.h>
 
+// Window messages and commands the window relies on.
+enum {
+    TBL_MSG_RESTART_PROBLEM = WM_USER + 3, // 1027
+    TBL_MSG_COMPUTER_PLAY = WM_USER + 4,   // 1028
+    TBL_MSG_RECEIVE = WM_USER + 128,       // 1152 frames waiting
+    TBL_MSG_OPEN_WIDGET = WM_USER + 129,   // 1153
+    TBL_MSG_EDITOR_LINK = WM_USER + 139,   // 1163 bidding-editor link
+    TBL_TIMER_CONNECTION = 36,             // 500 ms connection and deferral timer
+};
+// The main window's timers (table/tbl_timers.h keeps what their ticks do).
+enum {
+    TBL_TIMER_PEEK = 1,           // previous-trick display step, 500 ms
+    TBL_TIMER_PLUGIN = 3,         // analysis plug-in poll, 500 ms
+    TBL_TIMER_PAUSE = 5,          // end-of-trick pause tick, 400 ms
+    TBL_PAUSE_TICK_MS = 400,
+};
+
 extern HWND g_tbl_main_window; // null while none
 // Its layout as the table last laid it out: the toolbar's height (of its
 // window rectangle), the window's size, the right pane's left edge and the
@@ -39,6 +56,10 @@ extern int g_tbl_list_bar_painted, g_tbl_text_bar_painted, g_tbl_user_bar_painte
 // Table fonts: made with the main window by tbl_create_table_fonts and
 // deleted with it by tbl_delete_table_fonts (table/tbl_repaint.cpp); no
 // other file makes or deletes them.
+// The ten's corner index of a big card, upright and turned: the rank font
+// narrowed so that "1" and "0" both fit the strip of a card that the next
+// card of a row leaves uncovered.
+extern HFONT g_tbl_font_card_ten, g_tbl_font_card_ten_flip;
 extern HFONT g_tbl_font_call, g_tbl_font_card_rank, g_tbl_font_card_rank_flip, g_tbl_font_large,
     g_tbl_font_title, g_tbl_font_chat, g_tbl_font_chat_small, g_tbl_font_list,
     g_tbl_font_list_small, g_tbl_font_list_5, g_tbl_font_text, g_paint_font_chat_small,

@@ -5,6 +5,7 @@
 
 int g_tbl_auction_first_row = 1, g_tbl_play_first_row = 1;
 int g_tbl_shown_seat;
+int g_tbl_auction_hover_cell = -1, g_tbl_pressed_call = -1, g_tbl_auction_click_cell = -1;
 int g_tbl_card_suit, g_tbl_card_rank = 15;
 int g_tbl_auction_counter;
 int g_tbl_hand_end_state;

@@ -135,6 +135,11 @@ void tbl_card_slot_hook(int slot, int suit, int flag);
 // writes outside the grid: a cursor outside it enters nothing.
 void tbl_play_next_event();
 
+// Auction grid calls (display row x 20 + screen column, -1 none): the cell
+// under the mouse, the cell pressed and the cell last clicked; the painters
+// read the hovered and clicked ones.
+extern int g_tbl_auction_hover_cell, g_tbl_pressed_call, g_tbl_auction_click_cell;
+
 // The document open in the viewer (the deal file, book or lesson that the
 // file opener opened last), "" none; and the trainer's level (chapter) in it.
 extern char g_tbl_current_file[500];

@@ -18,7 +18,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_popup_overlap.h"
+#include "core/tbl_popup_overlap.h"
 #include "tourney/trn_services.h"
 
 namespace {

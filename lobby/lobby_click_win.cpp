@@ -26,6 +26,7 @@
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
 #include "core/tbl_commands.h"
+#include "core/tbl_popup_overlap.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_click.h"
@@ -42,14 +43,13 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
+#include "lobby/lobby_world.h"
+#include "lobby/tbl_room_names.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/movie_lobby_actions.h"
-#include "paint/paint_hands.h"
+#include "paint/kit/paint_marks.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
-#include "table/tbl_room_names.h"
-#include "table/tbl_services.h"
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
@@ -296,7 +296,7 @@ void click_seat(int x, int y)
     tbl_request_repaint(0);
     if (slot < 1 || slot > 4 || !inside(g_paint_name_rects[slot], x, y))
         return;
-    const int seat = tbl_slot_to_seat(slot);
+    const int seat = g_lobby_world.slot_to_seat(slot);
     if (seat < 1 || seat > 4)
         return;
     const int player = g_srv_table_seats[seat];
@@ -411,7 +411,7 @@ void refresh_after_view_change()
     if (g_lobby_list_scrollbar)
         DestroyWindow(g_lobby_list_scrollbar);
     g_lobby_list_scrollbar = nullptr;
-    tbl_update_table_buttons();
+    g_lobby_world.update_table_buttons();
     lobby_update_caption();
     tbl_request_repaint(0);
 }
@@ -557,7 +557,7 @@ void open_course(const char *file, int view)
     g_lobby_view = view;
     g_lobby_problem_layout = 1;
     g_lobby_deal_index = -1;
-    tbl_recreate_toolbar();
+    g_lobby_world.recreate_toolbar();
     book_show_contents();
 }
 
@@ -580,7 +580,7 @@ void run_nav_action(const LobbyNavChoice &c)
     case LOBBY_NAV_NOTHING: return;
     case LOBBY_NAV_NO_ACTION: warn("AE019"); return;
     case LOBBY_NAV_BACK: back_command(); return;
-    case LOBBY_NAV_HOME: tbl_go_lobby_home(); return;
+    case LOBBY_NAV_HOME: g_lobby_world.go_lobby_home(); return;
     case LOBBY_NAV_CLOSE_PAGES_BACK:
         lobby_close_all_pages();
         back_command();

@@ -31,14 +31,13 @@
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
+#include "lobby/lobby_world.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_command_handlers.h"
-#include "table/tbl_toolbar.h"
 #include "trainer/trainer_services.h"
 
 LobbyTransfers g_lobby_transfers;
@@ -288,8 +287,8 @@ int lobby_open_received_item(ContentItem *item)
     movie_open_file_from(LIN_SOURCE_NETWORK);
     g_lin_text_in_memory = 0;
     g_lobby_view = -2;
-    tbl_recreate_toolbar();
-    tbl_enable_viewer_buttons();
+    g_lobby_world.recreate_toolbar();
+    g_lobby_world.enable_viewer_buttons();
     lobby_update_caption();
     lobby_update_scrollbars(); // the lobby's bars go with the list
     tbl_request_repaint(1);
@@ -312,9 +311,9 @@ void lobby_set_view_from_page()
     if (view == g_lobby_view)
         return;
     g_lobby_view = view;
-    tbl_recreate_toolbar();
-    tbl_update_table_buttons();
-    tbl_update_card_style_button();
+    g_lobby_world.recreate_toolbar();
+    g_lobby_world.update_table_buttons();
+    g_lobby_world.update_card_style_button();
     if (view == 14)
         g_lobby_tourney_list_mode = 1;
 }
@@ -473,13 +472,13 @@ int lobby_page_back()
         // Out of the movie, back to the item's list.
         const int root = g_lobby_nav.root_index;
         g_lobby_view = root == 3 ? 13 : (root == 9 || root == LOBBY_ROOT_HOME) ? 16 : 2;
-        tbl_clear_seat_balloons();
+        g_lobby_world.clear_seat_balloons();
         g_tbl_question_shown = 0;
         g_trainer_document_mode = 0;
         lobby_set_view_from_page();
-        tbl_recreate_toolbar();
-        tbl_grey_viewer_buttons();
-        tbl_update_card_style_button();
+        g_lobby_world.recreate_toolbar();
+        g_lobby_world.grey_viewer_buttons();
+        g_lobby_world.update_card_style_button();
         show_current_page();
         return 1;
     }
@@ -540,9 +539,9 @@ int enter_club_item(ContentItem *item)
 void after_view_change()
 {
     lobby_update_caption();
-    tbl_recreate_toolbar();
-    tbl_update_card_style_button();
-    tbl_update_table_buttons();
+    g_lobby_world.recreate_toolbar();
+    g_lobby_world.update_card_style_button();
+    g_lobby_world.update_table_buttons();
     tbl_request_repaint(0);
 }
 

@@ -24,12 +24,12 @@
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
+#include "lobby/lobby_world.h"
 #include "movie/lin_deal_state.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
 
@@ -79,7 +79,7 @@ LobbyGeoState lobby_geo_snapshot()
         s.client_height = c.bottom;
     }
     s.toolbar_height = g_tbl_toolbar_height;
-    s.board_height = tbl_board_height();
+    s.board_height = g_lobby_world.board_height();
     s.board_bottom = g_tbl_board_bottom;
     s.vscroll_width = app_system_metrics(SM_CXVSCROLL);
     s.hscroll_height = app_system_metrics(SM_CYHSCROLL);

@@ -14,16 +14,16 @@
 #include "core/main_window.h"
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
+#include "core/tbl_popup_overlap.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_list_model.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
-#include "paint/paint_name_blocks.h"
+#include "lobby/lobby_world.h"
+#include "paint/kit/paint_marks.h"
 #include "settings/cfg_settings.h"
 #include "table/rules/tbl_bidbox.h"
-#include "table/tbl_main.h"
-#include "table/tbl_mouse.h"
 #include "tourney/trn_services.h"
 
 int g_lobby_hover_tip_group = -1;
@@ -107,7 +107,7 @@ LobbyHitState snapshot()
         const RECT &r = g_paint_name_rects_drawn[slot];
         s_seat_rects[slot] = LobbyRect{r.left, r.top, r.right, r.bottom};
         LobbyHitSeat &seat = s.table_seats[slot];
-        seat.seat = tbl_slot_to_seat(slot);
+        seat.seat = g_lobby_world.slot_to_seat(slot);
         seat.player = g_srv_table_seats[seat.seat >= 1 && seat.seat <= 4 ? seat.seat : 0];
         seat.facts = player_facts(seat.player, own);
     }

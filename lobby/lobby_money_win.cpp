@@ -28,13 +28,12 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
+#include "lobby/lobby_world.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_suit_order.h"
+#include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_services.h"
-#include "table/tbl_toolbar.h"
 #include "tourney/trn_services.h"
 
 HWND g_lobby_money_options_dialog;
@@ -254,9 +253,9 @@ void lobby_enter_money_rooms()
     g_lobby_list_top_row = 0;
     refresh_lobby();
     if (g_tbl_main_window) {
-        tbl_recreate_toolbar();
-        tbl_update_card_style_button();
-        tbl_update_claim_button();
+        g_lobby_world.recreate_toolbar();
+        g_lobby_world.update_card_style_button();
+        g_lobby_world.update_claim_button();
     }
     chat_fill_recipient_list();
 }
@@ -272,7 +271,7 @@ void lobby_enter_money_room(MoneyRoom *room)
     g_lobby_money_current_room = room;
     refresh_lobby();
     if (g_tbl_main_window)
-        tbl_update_claim_button();
+        g_lobby_world.update_claim_button();
 }
 
 // ---- server messages ---------------------------------------------------
@@ -375,7 +374,7 @@ void lobby_load_money_deal(const char *text)
     const int replay_mode = g_tbl_replay_mode;
     g_tbl_replay_mode = 2;
     g_app_text_length = (int)strnlen(g_lin_movie_text, APP_MOVIE_TEXT_SIZE);
-    tbl_end_trick_pause();
+    g_lobby_world.end_trick_pause();
     g_net_claim_state = -1;
     // The server's deal: it may set the table, never act outside it.
     lin_run_movie(1, LIN_SOURCE_NETWORK);

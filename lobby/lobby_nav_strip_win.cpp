@@ -26,10 +26,10 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
+#include "lobby/lobby_world.h"
+#include "lobby/tbl_room_names.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_popups.h"
-#include "table/tbl_room_names.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
 
@@ -223,8 +223,8 @@ void draw_tooltip(HDC dc, const LobbyNavFacts &f, const LobbyNavLayout &layout)
     SetTextColor(dc, g_cfg_fg_tooltip);
     RECT box = {b.left, b.top, b.right, b.bottom};
     DrawTextA(dc, tip, -1, &box, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER | DT_CENTER);
-    tbl_show_tooltip_window(b.left, b.top, b.right - b.left, 20);
-    tbl_set_hover_box(b.left, b.top, b.right, b.bottom, tip, "", "", "");
+    g_lobby_world.show_tooltip_window(b.left, b.top, b.right - b.left, 20);
+    g_lobby_world.set_hover_box(b.left, b.top, b.right, b.bottom, tip, "", "", "");
 }
 
 } // namespace

@@ -38,13 +38,12 @@
 #include "lobby/lobby_user_grid.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
-#include "paint/paint_balloon.h"
-#include "paint/paint_fonts.h"
+#include "lobby/lobby_world.h"
+#include "lobby/tbl_room_names.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_popups.h"
-#include "table/tbl_room_names.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
 
@@ -651,8 +650,8 @@ void draw_row_hint(HDC dc, const char *hint, int left, int right_end, int row_to
     RECT t{left, tip_top, left + width, tip_bottom};
     DrawTextA(dc, hint, -1, &t, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
     RestoreDC(dc, saved);
-    tbl_show_tooltip_window(left, tip_top, width, tip_bottom - tip_top);
-    tbl_set_hover_box(left, tip_top, left + width, tip_bottom, hint, nullptr, nullptr, nullptr);
+    g_lobby_world.show_tooltip_window(left, tip_top, width, tip_bottom - tip_top);
+    g_lobby_world.set_hover_box(left, tip_top, left + width, tip_bottom, hint, nullptr, nullptr, nullptr);
 }
 
 // The rows of "Play Bridge!" (view 14) and "Explore Bridge!" (view 15),
@@ -897,7 +896,7 @@ void paint_room_profile(HDC dc, const LobbyListState &s, const Pane &p, int row,
     SelectObject(dc, g_cfg_pen_border);
     lobby_select_colour(dc, LOBBY_COLOUR_PROFILE);
     Rectangle(dc, left, top, right, bottom);
-    tbl_show_profile_window(left, top, right - left, bottom - top);
+    g_lobby_world.show_profile_window(left, top, right - left, bottom - top);
     lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
     Rectangle(dc, left, top, right, top + 22);
     SelectObject(dc, g_tbl_font_text);
@@ -1394,5 +1393,5 @@ void lobby_paint_list(HDC dc, int, int page_layout)
     // does not fill the pane.
     const int table_list = s.view == -4 && g_lobby_table_tab == LOBBY_TAB_TABLES;
     if (chat_bubble_text(0)[0] && !table_list)
-        paint_seat_balloon(dc, -2);
+        g_lobby_world.paint_seat_balloon(dc, -2);
 }

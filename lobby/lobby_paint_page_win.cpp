@@ -30,11 +30,11 @@
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
-#include "paint/paint_fonts.h"
+#include "lobby/lobby_world.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
 
@@ -171,7 +171,7 @@ LobbyPageState page_state(HWND window)
     s.client_width = client.right;
     s.client_height = client.bottom;
     s.toolbar_height = g_tbl_toolbar_height;
-    s.board_height = tbl_board_height();
+    s.board_height = g_lobby_world.board_height();
     s.board_bottom = g_tbl_board_bottom;
     s.maximized = g_tbl_maximized;
     s.client_maximized = g_cfg_client_maximized;
@@ -390,7 +390,7 @@ void draw_scroll_arrow(HDC dc, int down)
     if (g_tbl_main_window)
         GetClientRect(g_tbl_main_window, &client);
     a.client_right = client.right;
-    a.board_height = tbl_board_height();
+    a.board_height = g_lobby_world.board_height();
     a.board_bottom = g_tbl_board_bottom;
     a.vscroll_width = app_system_metrics(SM_CXVSCROLL);
     a.border_width = app_system_metrics(SM_CXBORDER);

@@ -3,8 +3,8 @@
 #include "lobby/lobby_paint_util.h"
 
 #include "core/paint_dc.h"
+#include "lobby/lobby_world.h"
 #include "settings/cfg_colors.h"
-#include "table/tbl_main.h"
 
 HBRUSH lobby_colour_brush(LobbyColour colour)
 {
@@ -87,7 +87,7 @@ HBRUSH lobby_select_colour(HDC dc, LobbyColour colour)
 int lobby_draw_marker(HDC dc, const char *name, int x, int y, int width, int height, int src_y)
 {
     HBITMAP picture, mask;
-    if (!dc || !tbl_marker_bitmaps(name, &picture, &mask))
+    if (!dc || !g_lobby_world.marker_bitmaps(name, &picture, &mask))
         return 0;
     if (width <= 0 || height <= 0) {
         BITMAP info{};

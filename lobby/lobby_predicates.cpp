@@ -10,16 +10,17 @@
 #include "community/plr_predicates.h"
 #include "core/app_state.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
+#include "lobby/lobby_world.h"
 #include "movie/deal_in_play.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 
 int g_lobby_kibitzer_count;
@@ -225,7 +226,7 @@ void lobby_join_table_from_text_link()
     while (i > 0 && text[i] != '^')
         i--;
     i += 3;
-    tbl_clear_hover_hint();
+    g_lobby_world.clear_hover_hint();
     char digits[20];
     int n = 0;
     while (i < length && text[i] != ',' && n < 19) {

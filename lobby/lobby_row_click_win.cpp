@@ -23,9 +23,9 @@
 #include "lobby/lobby_server_rows.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
+#include "lobby/lobby_world.h"
 #include "movie/deal_files.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_toolbar.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_requests.h"
 
@@ -59,8 +59,8 @@ void enter_room(int code)
 void view_refresh()
 {
     lobby_update_caption();
-    tbl_recreate_toolbar();
-    tbl_update_card_style_button();
+    g_lobby_world.recreate_toolbar();
+    g_lobby_world.update_card_style_button();
 }
 
 // Seat position of the release: the pressed one when the release is still
@@ -213,7 +213,7 @@ void play_row(int row, int position)
     if (g_lobby_view == 1 && !entered)
         lobby_show_room_tables();
     view_refresh();
-    tbl_update_claim_button();
+    g_lobby_world.update_claim_button();
     tbl_request_repaint(0);
 }
 

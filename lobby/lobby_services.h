@@ -150,7 +150,6 @@ int lobby_format_seat_name(int seat, char *out, size_t size, HDC dc, int prompt)
 void lobby_paint_table_info_box(HDC dc, int player, int left, int top, int right, int bottom);
 // Gives the table painters the lobby's seat wording and table box
 // (paint/paint_lobby_hooks.h); the main window's creation calls it.
-void lobby_install_paint_hooks();
 // The lobby painters (the main window's paint calls the page painter).
 void lobby_paint_page(HDC dc);
 void lobby_paint_list(HDC dc, int list_bottom, int page_layout);

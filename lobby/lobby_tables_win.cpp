@@ -11,7 +11,7 @@
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
-#include "table/tbl_room_names.h"
+#include "lobby/tbl_room_names.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "lobby/lobby_tourney_rules.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
+#include "lobby/lobby_world.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_popups.h"
 #include "tourney/trn_records.h"
 
 namespace {
@@ -173,8 +173,8 @@ void paint_group_hint(HDC dc)
     SetBkMode(dc, TRANSPARENT);
     draw_line(dc, text, left, top, left + width, bottom, DT_CENTER);
     RestoreDC(dc, saved);
-    tbl_show_tooltip_window(left, top, width, bottom - top);
-    tbl_set_hover_box(left, top, left + width, bottom, text, nullptr, nullptr, nullptr);
+    g_lobby_world.show_tooltip_window(left, top, width, bottom - top);
+    g_lobby_world.set_hover_box(left, top, left + width, bottom, text, nullptr, nullptr, nullptr);
 }
 
 } // namespace

@@ -13,9 +13,9 @@
 #include "lobby/lobby_grid_model.h"
 #include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_world.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ LobbyGridState grid_state()
         s.client_height = client.bottom;
     }
     s.toolbar_height = g_tbl_toolbar_height;
-    s.board_bottom = (s.maximized || s.wide) && g_cfg_big_deal == 1 ? tbl_board_height()
+    s.board_bottom = (s.maximized || s.wide) && g_cfg_big_deal == 1 ? g_lobby_world.board_height()
                                                                      : g_tbl_board_bottom;
     s.grid_left = lobby_user_grid_left();
     s.rows = lobby_user_rows();

@@ -8,7 +8,7 @@
 #include "core/lang_table.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_clubs.h"
-#include "table/tbl_room_names.h"
+#include "lobby/tbl_room_names.h"
 
 int g_lobby_table_tab;
 int g_lobby_club_list_mode;

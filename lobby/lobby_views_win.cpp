@@ -21,10 +21,10 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
+#include "lobby/lobby_world.h"
 #include "movie/lin_match.h"
 #include "movie/movie_animation.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_toolbar.h"
 #include "tourney/trn_table_label.h"
 
 namespace {
@@ -151,5 +151,5 @@ void lobby_show_room_tables()
         lobby_sort_tables();
     }
     lobby_count_shown_tables();
-    tbl_update_table_buttons();
+    g_lobby_world.update_table_buttons();
 }

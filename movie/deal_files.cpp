@@ -19,6 +19,7 @@
 #include "tourney/trn_services.h"
 
 #include "core/main_window.h"
+#include "paint/kit/paint_cards.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
@@ -139,7 +140,6 @@ void deal_save_settings_on_exit()
 // CORVANE_LEAST_FORM: the movie's page texts are not kept yet; nothing to free
 void lin_free_page_texts() {}
 
-int g_deal_card_width = 71, g_deal_card_height = 96, g_deal_card_step = 74;
 int g_lin_seats_fixed;
 int g_movie_preloading;
 

@@ -68,9 +68,7 @@ extern int g_lobby_enter_room; // 1 while a chosen room waits to be entered
 void deal_request_seat(int seat);
 void lin_free_page_texts();
 
-// Card metrics (deal_set_card_size): normal 71 x 96 step 74, big 87 x 120 step 91.
-extern int g_deal_card_width, g_deal_card_height, g_deal_card_step;
-// Sets the card metrics from g_cfg_big_cards_active.
+// Sets the card metrics (paint/kit/paint_cards.h) from g_cfg_big_cards_active.
 void deal_set_card_size();
 extern int g_lin_seats_fixed;   // 1 while a movie keeps the seats unturned
 extern int g_movie_preloading;  // 1 while a new movie runs to its first stop

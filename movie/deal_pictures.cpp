@@ -10,8 +10,8 @@
 
 #include "core/gdi_object.h"
 #include "core/srv_pictures.h"
-#include "paint/paint_card_cells.h"
-#include "paint/paint_cards.h"
+#include "paint/kit/paint_card_cells.h"
+#include "paint/kit/paint_cards.h"
 #include "trainer/trainer_services.h"
 
 int g_deal_picture_slot;

@@ -28,7 +28,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_language.h"
 #include "table/tbl_about.h"
 #include "table/tbl_main.h"

@@ -20,7 +20,7 @@
 #include "movie/lin_interp.h"
 #include "movie/lin_match.h"
 #include "movie/rules_deal.h"
-#include "paint/paint_suit_order.h"
+#include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "trainer/book_state.h"

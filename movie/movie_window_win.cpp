@@ -25,7 +25,7 @@
 #include "movie/movie_board_list.h"
 #include "movie/movie_lobby_actions.h"
 #include "movie/movie_window_rules.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "tourney/match_room_rules.h"

@@ -6,14 +6,7 @@
 
 #include <windows.h>
 
-struct CallPaint {
-    HDC dc;
-    RECT cell;
-    int level;   // 0 for pass, double, redouble and the asked call
-    int strain;  // 1-4 spades..clubs, 0 or 5 notrump; level 0: 1 pass, 2 double,
-                 // 3 redouble; 6 the call being asked ("?")
-    int mode;    // 1 a call of the auction, 2 the same in the bold call font
-};
+#include "paint/kit/paint_call.h"
 
 void paint_call(const CallPaint &call);
 // The bidding box where its clicks are hit-tested, while it is open during a

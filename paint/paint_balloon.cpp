@@ -20,6 +20,8 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
+#include "paint/kit/paint_cards.h"
+#include "paint/kit/paint_marks.h"
 #include "paint/paint_balloon_geometry.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_hands.h"

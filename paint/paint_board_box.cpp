@@ -22,6 +22,7 @@
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/rules_deal.h"
+#include "paint/kit/paint_cards.h"
 #include "paint/paint_table_text.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"

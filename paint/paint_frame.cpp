@@ -18,7 +18,7 @@
 #include "paint/paint_board_box.h"
 #include "paint/paint_chat_pane.h"
 #include "paint/paint_hands.h"
-#include "paint/paint_link_table.h"
+#include "paint/kit/paint_link_table.h"
 #include "paint/paint_profile_card.h"
 #include "paint/paint_rubber.h"
 #include "paint/paint_score.h"
@@ -36,14 +36,6 @@
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 
-HBITMAP g_tbl_offscreen_bitmap;
-int g_tbl_paint_frozen;
-int g_tbl_paintnot;
-int g_tbl_layout_log_on;
-int g_paint_link_count = -1;
-int g_paint_link_hover = -1;
-int g_paint_link_pressed = -1;
-time_t g_tbl_last_paint_time;
 
 namespace {
 

@@ -7,14 +7,7 @@
 
 #include <ctime>
 
-extern HBITMAP g_tbl_offscreen_bitmap; // made by the paint; deleted on WM_SIZE and WM_DESTROY
-extern int g_tbl_paint_frozen;         // 1: copy the last picture, draw nothing new
-extern int g_tbl_paintnot;             // 1: draw into the bitmap, leave the screen alone
-extern int g_tbl_layout_log_on;        // 1: each way out writes tbl_log_layout
-extern int g_paint_link_count;         // links the text painters placed, -1 none
-extern int g_paint_link_hover;         // link under the pointer, -1 none
-extern int g_paint_link_pressed;       // link the button went down on, -1 none
-extern time_t g_tbl_last_paint_time;   // seconds, when the last paint began
+#include "paint/kit/paint_marks.h"
 
 // WM_PAINT of the main window.
 void paint_table_window(HWND window);

@@ -20,10 +20,10 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_cards.h"
-#include "paint/paint_hand_layout.h"
+#include "paint/kit/paint_cards.h"
+#include "paint/kit/paint_hand_layout.h"
 #include "paint/paint_name_blocks.h"
-#include "paint/paint_suit_sign.h"
+#include "paint/kit/paint_suit_sign.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -34,21 +34,8 @@
 #include "table/tbl_services.h"
 #include "trainer/trainer_services.h"
 
-RECT g_paint_card_rects[5][15];
-RECT g_paint_name_rects[5];
-int g_paint_suit_colour_start[5], g_paint_suit_count[5];
 int g_paint_dummy_column_x[5], g_paint_dummy_column_bottom[5];
 int g_paint_dummy_left, g_paint_dummy_bottom;
-// The dummy's suit count after a card-picture switch. The dummy's columns
-// are still laid out for four suits: the count is kept, not yet read.
-int g_paint_dummy_suit_count = 4;
-
-void paint_reset_suit_orders()
-{
-    memset(g_paint_suit_order, 0, sizeof g_paint_suit_order);
-    memset(g_paint_suit_colour_start, 0, sizeof g_paint_suit_colour_start);
-    memset(g_paint_suit_count, 0, sizeof g_paint_suit_count);
-}
 
 namespace {
 

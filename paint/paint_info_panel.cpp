@@ -22,7 +22,7 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/rules_deal.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_info_panel_rules.h"
 #include "settings/cfg_colors.h"

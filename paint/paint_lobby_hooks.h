@@ -1,6 +1,5 @@
-// What the table painters ask of the lobby, which sits above them: the
-// lobby installs these when the main window is made
-// (lobby_install_paint_hooks). A hook not installed is skipped: the name
+// What the table painters ask of the lobby: installed when the main window
+// is made (paint_install_lobby_hooks). A hook not installed is skipped: the name
 // block keeps the seat's name, the profile card draws without the table box.
 #pragma once
 
@@ -23,3 +22,5 @@ struct PaintLobbyHooks {
     void (*paint_table_box)(HDC dc, int player, int left, int top, int right, int bottom) = nullptr;
 };
 extern PaintLobbyHooks g_paint_lobby_hooks;
+// Fills g_paint_lobby_hooks with the lobby's answers.
+void paint_install_lobby_hooks();

@@ -18,7 +18,8 @@
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
-#include "paint/paint_cards.h"
+#include "paint/kit/paint_cards.h"
+#include "paint/kit/paint_marks.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_lobby_hooks.h"
 #include "paint/paint_table_text.h"
@@ -33,7 +34,6 @@
 #include "tourney/trn_services.h"
 
 RECT g_paint_name_rects_by_seat[5];
-RECT g_paint_name_rects_drawn[5];
 PaintLobbyHooks g_paint_lobby_hooks; // filled by the lobby (paint_lobby_hooks.h)
 
 namespace {

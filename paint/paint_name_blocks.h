@@ -7,7 +7,6 @@
 
 // The block's rectangle as last drawn, by seat 1-4 and by screen position 1-4.
 extern RECT g_paint_name_rects_by_seat[5];
-extern RECT g_paint_name_rects_drawn[5];
 
 // Draws the name block of screen position slot (1-4) into dc.
 void paint_name_block(HDC dc, int slot);

@@ -19,7 +19,7 @@
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_pictures.h"
-#include "paint/paint_cards.h"
+#include "paint/kit/paint_cards.h"
 #include "paint/paint_lobby_hooks.h"
 #include "paint/paint_profile_card_rules.h"
 #include "settings/cfg_colors.h"

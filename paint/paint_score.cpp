@@ -23,10 +23,11 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "paint/kit/paint_cards.h"
+#include "paint/kit/paint_suit_sign.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_info_panel.h"
 #include "paint/paint_score_text.h"
-#include "paint/paint_suit_sign.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -41,7 +42,6 @@
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 
-RECT g_tbl_trick_count_rect;
 RECT g_tbl_score_panel_rect = {0, -1, 0, -2};
 
 namespace {

@@ -5,7 +5,8 @@
 
 #include <windows.h>
 
-extern RECT g_tbl_trick_count_rect; // the trick-count box's text rectangle
+#include "paint/kit/paint_marks.h"
+
 extern RECT g_tbl_score_panel_rect; // the score panel's hover rectangle; top -1, bottom -2 when none
 
 // Draws the three displays into the frame's drawing DC; width and height

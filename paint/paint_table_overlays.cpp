@@ -28,6 +28,7 @@
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
+#include "paint/kit/paint_marks.h"
 #include "paint/paint_balloon.h"
 #include "paint/paint_lobby_tabs.h"
 #include "paint/paint_name_blocks.h"

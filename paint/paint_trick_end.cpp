@@ -16,7 +16,7 @@
 #include "lobby/lobby_tables.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "paint/paint_trick_end_rules.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"

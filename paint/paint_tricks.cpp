@@ -14,10 +14,10 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_cards.h"
+#include "paint/kit/paint_cards.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_narration.h"
-#include "paint/paint_suit_sign.h"
+#include "paint/kit/paint_suit_sign.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -27,7 +27,6 @@
 #include "table/tbl_services.h"
 #include "table/tbl_timers.h"
 
-RECT g_tbl_trick_strip_rects[13];
 
 namespace {
 

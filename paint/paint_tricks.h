@@ -5,9 +5,7 @@
 
 #include <windows.h>
 
-// Hover rectangle of each finished trick's back [trick - 1], written by the
-// strip pass; the mouse code tests those of completed tricks only.
-extern RECT g_tbl_trick_strip_rects[13];
+#include "paint/kit/paint_marks.h"
 
 // The tricks stage of the table paint: the strip of finished tricks, then
 // the current trick.

@@ -38,7 +38,7 @@
 #include "movie/deal_opener.h"
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_cards.h"
+#include "paint/kit/paint_cards.h"
 #include "settings/cfg_profile_io.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_key_entry_rules.h"

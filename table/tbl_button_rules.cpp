@@ -21,7 +21,7 @@
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_frame.h"
+#include "paint/kit/paint_link_table.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"

@@ -9,7 +9,7 @@
 #include "core/app_globals.h"
 #include "core/paint_dc.h"
 #include "core/util_safety.h"
-#include "paint/paint_frame.h"
+#include "paint/kit/paint_marks.h"
 #include "table/tbl_bmp.h"
 #include "table/tbl_command_handlers.h"
 #include "table/tbl_main.h"

@@ -21,10 +21,9 @@
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_cards.h"
-#include "paint/paint_fonts.h"
-#include "paint/paint_frame.h"
-#include "paint/paint_hands.h"
+#include "paint/kit/paint_cards.h"
+#include "paint/kit/paint_fonts.h"
+#include "paint/kit/paint_marks.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_card_anim_rules.h"
 #include "table/tbl_main.h"
@@ -33,6 +32,7 @@
 #include "table/tbl_stepping.h"
 #include "table/tbl_timer_rules.h"
 #include "table/tbl_trick_caption.h"
+#include "table/tbl_world.h"
 #include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
@@ -245,7 +245,7 @@ void host_trick_complete()
 void host_hand_end()
 {
     if (g_trainer_document_mode == 2 || online_deal_shown())
-        paint_announce_trick_end();
+        g_tbl_world.announce_trick_end();
 }
 
 // A problem deal: the program's card is asked for once the user's card is

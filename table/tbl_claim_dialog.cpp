@@ -26,13 +26,14 @@
 #include "lobby/lobby_predicates.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_language_win.h"
 #include "table/setup_claim.h"
 #include "table/tbl_claim_rules.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
+#include "table/tbl_world.h"
 #include "trainer/trainer_services.h"
 
 int g_tbl_claim_minimum;
@@ -112,7 +113,7 @@ int claim(HWND dialog)
     char message[TBL_CLAIM_MESSAGE_SIZE];
     const int length = tbl_build_claim_message(g_tbl_claim_tricks, g_tbl_claim_remark,
                                                g_tbl_claim_total_tricks, message, sizeof message);
-    paint_announce_trick_end();
+    g_tbl_world.announce_trick_end();
     net_send(g_net_connection, message, length, 0);
     net_wait_for_reply(8);
     return IDOK;

@@ -8,7 +8,7 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
-#include "paint/paint_suit_order.h"
+#include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_settings.h"
 #include "table/rules/tbl_layout.h"
 #include "trainer/lesson_state.h"

@@ -29,9 +29,8 @@
 #include "movie/deal_files.h"
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_fonts.h"
-#include "paint/paint_link_table.h"
-#include "paint/paint_profile_card.h"
+#include "paint/kit/paint_fonts.h"
+#include "paint/kit/paint_link_table.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_link_rules.h"
@@ -40,6 +39,7 @@
 #include "table/tbl_profile_hover.h"
 #include "table/tbl_services.h"
 #include "table/tbl_stepping.h"
+#include "table/tbl_world.h"
 #include "tourney/trn_services.h"
 #include "trainer/book_glossary.h"
 
@@ -614,7 +614,7 @@ void paint_name_box(HDC dc, int client_w, int client_h, int link)
     tbl_set_hover_box(b.left, b.top, b.right, b.bottom, "", "", "", "");
     tbl_show_tooltip_window(b.left, b.top, b.right - b.left, b.bottom - b.top);
     if (g_tbl_profile_pending < 0)
-        paint_player_profile(dc, -g_tbl_profile_pending);
+        g_tbl_world.paint_player_profile(dc, -g_tbl_profile_pending);
 }
 
 } // namespace

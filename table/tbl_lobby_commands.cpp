@@ -17,7 +17,7 @@
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"

@@ -30,9 +30,9 @@
 #include "movie/deal_files.h"
 #include "movie/lin_host.h"
 #include "movie/lin_host_win.h"
-#include "paint/paint_cards.h"
-#include "paint/paint_fonts.h"
-#include "paint/paint_frame.h"
+#include "paint/kit/paint_cards.h"
+#include "paint/kit/paint_fonts.h"
+#include "paint/kit/paint_marks.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_startup.h"
@@ -44,6 +44,7 @@
 #include "table/tbl_timers.h"
 #include "table/tbl_toolbar.h"
 #include "table/tbl_view_rules.h"
+#include "table/tbl_world.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
 
@@ -225,7 +226,7 @@ void tbl_fill_movie_host(LinHost &host)
     };
     host.autoplay_forced_card = [](void *) { tbl_autoplay_forced_card(); };
     // A record's claim or passed-out board ends the hand: the notice and pause.
-    host.announce_trick_end = [](void *) { paint_announce_trick_end(); };
+    host.announce_trick_end = [](void *) { g_tbl_world.announce_trick_end(); };
     // The record's notices (the end of a set of deals) wait until the
     // server's message is handled.
     host.defer_message_box = [](void *, const char *text, const char *caption) {
@@ -269,7 +270,7 @@ int tbl_create_main_window()
         }
         movie_install_window_host();
         lesson_install_window_host();
-        lobby_install_paint_hooks();
+        g_tbl_world.install_lobby_hooks();
         tbl_card_anim_install();
         paint_load_card_decks();
         tbl_load_marker_bitmaps();
@@ -467,7 +468,7 @@ static void tbl_on_paint(HWND window)
         tbl_note_repaint_served();
         lobby_flush_list_refresh(); // the list's bar as the rows to be painted
     }
-    paint_table_window(window);
+    g_tbl_world.paint_window(window);
 }
 
 // WM_SIZE: the toolbar follows the bottom edge; in the narrow layout the big
@@ -742,7 +743,7 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
         app_shutdown(window);
         return 0;
     case WM_PAINT: tbl_on_paint(window); return 0;
-    case WM_PRINTCLIENT: paint_table_to_dc(window, (HDC)wp); return 0;
+    case WM_PRINTCLIENT: g_tbl_world.paint_to_dc(window, (HDC)wp); return 0;
     case WM_ERASEBKGND: return tbl_on_erase_background(window, (HDC)wp);
     case WM_GETMINMAXINFO: tbl_on_get_min_max_info(window, (MINMAXINFO *)lp); return 0;
     case WM_DISPLAYCHANGE: on_display_change(window); return 1;

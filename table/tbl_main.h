@@ -16,15 +16,6 @@
 #include "table/tbl_popups.h"
 #include "table/tbl_small_windows.h"
 
-// Window messages and commands the window relies on.
-enum {
-    TBL_MSG_RESTART_PROBLEM = WM_USER + 3, // 1027
-    TBL_MSG_COMPUTER_PLAY = WM_USER + 4,   // 1028
-    TBL_MSG_RECEIVE = WM_USER + 128,       // 1152 frames waiting
-    TBL_MSG_OPEN_WIDGET = WM_USER + 129,   // 1153
-    TBL_MSG_EDITOR_LINK = WM_USER + 139,   // 1163 bidding-editor link
-    TBL_TIMER_CONNECTION = 36,             // 500 ms connection and deferral timer
-};
 
 extern int g_tbl_button_down;    // 1 while a press that started in the main window is tracked
 extern int g_tbl_right_button_down; // the press being handled came from the right button
@@ -46,11 +37,6 @@ extern int g_tbl_strip_left;           // x of the finished-tricks strip and the
 // Brushes, pens and pictures made with the window (deleted by its destroy).
 extern HBITMAP g_tbl_bmp_friend_trans, g_tbl_bmp_enemy_trans, g_tbl_bmp_trainer_trans,
     g_tbl_bmp_star_trans;
-
-// The ten's corner index of a big card, upright and turned: the rank font
-// narrowed so that "1" and "0" both fit the strip of a card that the next
-// card of a row leaves uncovered.
-extern HFONT g_tbl_font_card_ten, g_tbl_font_card_ten_flip;
 
 // Creates "New Deal Window" into g_tbl_main_window (not shown), or resets an
 // existing one for a new document; then the window-level layout. 1 when it exists.

@@ -21,10 +21,8 @@
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_frame.h"
-#include "paint/paint_hands.h"
-#include "paint/paint_score.h"
-#include "paint/paint_tricks.h"
+#include "paint/kit/paint_link_table.h"
+#include "paint/kit/paint_marks.h"
 #include "settings/cfg_settings.h"
 #include "table/rules/tbl_bidbox.h"
 #include "table/tbl_bidbox_win.h"
@@ -46,7 +44,6 @@ int g_tbl_card_press_left = -1, g_tbl_card_press_top = -1, g_tbl_anim_x = -1, g_
     g_tbl_anim_rank;
 int g_tbl_user_acted;
 int g_tbl_autoplayed_suit, g_tbl_autoplayed_rank;
-int g_tbl_auction_hover_cell = -1, g_tbl_pressed_call = -1, g_tbl_auction_click_cell = -1;
 int g_tbl_explained_call;
 int g_tbl_call_explanation_shown[21][5];
 RECT g_tbl_scroll_button_rects[4];

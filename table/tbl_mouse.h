@@ -18,11 +18,9 @@ extern int g_tbl_card_play_armed, g_tbl_card_under_pointer, g_tbl_press_off_card
 extern int g_tbl_card_press_left, g_tbl_card_press_top, g_tbl_anim_x, g_tbl_anim_y, g_tbl_anim_rank;
 extern int g_tbl_user_acted;                   // the user called or played in this turn
 extern int g_tbl_autoplayed_suit, g_tbl_autoplayed_rank;
-// Auction grid calls: the cell under the mouse, the cell pressed and the
-// cell last clicked (display row x 20 + screen column, -1 none; the
-// painters read the hovered and clicked ones), the call being explained,
-// and the explanation views by round 0-20 and position 0-4.
-extern int g_tbl_auction_hover_cell, g_tbl_pressed_call, g_tbl_auction_click_cell;
+// Auction grid calls (the cells under the mouse, pressed and clicked are
+// in core/tbl_state.h): the call being explained, and the explanation views
+// by round 0-20 and position 0-4.
 extern int g_tbl_explained_call;
 extern int g_tbl_call_explanation_shown[21][5];
 // The table's scroll buttons: 0 auction up, 1 auction down, 2 play record

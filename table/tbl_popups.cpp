@@ -8,14 +8,13 @@
 #include "core/paint_dc.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
-#include "paint/paint_frame.h"
-#include "paint/paint_profile_card.h"
+#include "paint/kit/paint_marks.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "table/tbl_world.h"
 
-HWND g_tbl_tooltip_window, g_tbl_profile_window;
 TblPopupPlace g_tbl_tooltip_placed = {-1, 0, 0, 0}, g_tbl_profile_placed = {-1, 0, 0, 0};
 HoverBox g_tbl_hover_box;
 
@@ -202,7 +201,7 @@ void tbl_paint_hover_box(HDC dc)
     if (!dc)
         return;
     // The profile card asked for during the pass, last so that it lies on top.
-    paint_profile_card_end_paint(dc);
+    g_tbl_world.profile_card_end_paint(dc);
     if (line_empty(0) && line_empty(1) && line_empty(2) && line_empty(3))
         return;
     PaintDcSelection keep(dc);

@@ -5,12 +5,12 @@
 
 #include <windows.h>
 
+#include "core/tbl_popup_overlap.h"
+
 struct TblPopupPlace {
     int x, y, width, height; // table-window client coordinates; x -1 none
 };
 extern TblPopupPlace g_tbl_tooltip_placed, g_tbl_profile_placed;
-
-extern HWND g_tbl_tooltip_window, g_tbl_profile_window; // null when none
 
 // Registers "VRXTooltip" and "VRXProfile" (a failed registration is
 // ignored); always 1.

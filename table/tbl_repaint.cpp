@@ -15,15 +15,14 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
-#include "paint/paint_fonts.h"
-#include "paint/paint_hand_layout.h"
-#include "paint/paint_suit_sign.h"
+#include "paint/kit/paint_fonts.h"
+#include "paint/kit/paint_hand_layout.h"
+#include "paint/kit/paint_suit_sign.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
 
 long g_tbl_repaint_requests;
 
-HFONT g_tbl_font_card_ten, g_tbl_font_card_ten_flip;
 
 static void invalidate(int left, int top, int right, int bottom)
 {

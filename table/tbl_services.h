@@ -7,7 +7,7 @@
 
 #include "core/tbl_state.h"
 #include "table/tbl_main.h"
-#include "table/tbl_room_names.h"
+#include "lobby/tbl_room_names.h"
 #include "table/tbl_stepping.h"
 #include "table/tbl_toolbar.h"
 

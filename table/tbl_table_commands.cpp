@@ -19,7 +19,7 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_lobby_actions.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "table/tbl_claim_dialog.h"
 #include "table/tbl_claim_rules.h"
 #include "table/tbl_mouse.h"
@@ -38,6 +38,7 @@
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "table/tbl_world.h"
 #include "tourney/trn_services.h"
 
 namespace {
@@ -229,7 +230,7 @@ void tbl_claim_command()
         if (g_deal_match_building[0] == 1 && index >= 0 && index < DEAL_MATCH_BOARDS) {
             g_deal_result_tricks[g_tbl_closed_room ? 1 : 0][index] = tricks;
             g_tbl_hand_end_state = 2;
-            paint_announce_trick_end();
+            g_tbl_world.announce_trick_end();
             match_score_board(index);
         }
     }

@@ -4,12 +4,7 @@
 // display's step.
 #pragma once
 
-enum {
-    TBL_TIMER_PEEK = 1,           // previous-trick display step, 500 ms
-    TBL_TIMER_PLUGIN = 3,         // analysis plug-in poll, 500 ms
-    TBL_TIMER_PAUSE = 5,          // end-of-trick pause tick, 400 ms
-    TBL_PAUSE_TICK_MS = 400,
-};
+#include "core/main_window.h" // the timer ids
 
 // The phase (1 or -1) of the white squares round the information panel:
 // flipped by each pause tick while messages animate, 1 at start.

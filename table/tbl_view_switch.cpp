@@ -22,7 +22,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_frame.h"
+#include "paint/kit/paint_link_table.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"

@@ -20,16 +20,15 @@
 #include "lobby/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
-#include "paint/paint_auction.h"
-#include "paint/paint_link_table.h"
-#include "paint/paint_suit_sign.h"
+#include "paint/kit/paint_call.h"
+#include "paint/kit/paint_link_table.h"
+#include "paint/kit/paint_suit_sign.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_links.h"
-#include "table/tbl_toolbar.h"
 #include "tourney/match_other_room_rules.h"
 #include "tourney/trn_services.h"
+#include "tourney/trn_world.h"
 
 RECT g_paint_other_room_rect = {0, -1, 0, -2};
 int g_tbl_other_room_hover = -1;
@@ -234,7 +233,7 @@ void match_paint_other_room_auction(HDC dc)
             p.level = call.level > 0 ? call.level : 0;
             p.strain = call.kind;
             p.mode = 1;
-            paint_call(p);
+            g_trn_world.paint_call(p);
         }
 }
 
@@ -254,7 +253,7 @@ void match_select_room_board(int room, int board)
         g_paint_link_count = 0;
         g_paint_link_hover = 0;
         g_paint_link_pressed_start = -1;
-        tbl_goto_linked_deal();
+        g_trn_world.goto_linked_deal();
         g_paint_link_hover = -1;
     }
     match_load_room_auction(1 - room, board);
@@ -265,7 +264,7 @@ void match_select_room_board(int room, int board)
         match_total_scores();
     }
     g_deal_board = board;
-    tbl_update_match_buttons();
-    tbl_update_board_buttons();
+    g_trn_world.update_match_buttons();
+    g_trn_world.update_board_buttons();
     g_match_score_sheet_shown = 0;
 }

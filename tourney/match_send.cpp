@@ -17,9 +17,8 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "table/rules/tbl_bidbox.h"
-#include "table/tbl_play.h"
-#include "table/tbl_services.h"
 #include "tourney/trn_records.h"
+#include "tourney/trn_world.h"
 
 int trn_tourney_play_done()
 {
@@ -31,7 +30,7 @@ void match_send_call_or_card(int kind, int a, int b, int robot)
     if (kind == 2) {
         // With the movie text full the card still goes to the server; only
         // the local record misses its tag and its text position.
-        if (tbl_append_card_tag(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, a, b)) {
+        if (g_trn_world.append_card_tag(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE, a, b)) {
             const int length = (int)strnlen(g_lin_movie_text, LIN_MOVIE_TEXT_SIZE);
             g_app_text_length = length;
             const int trick = g_prob_trick_number, position = g_prob_trick_position;
@@ -49,7 +48,7 @@ void match_send_call_or_card(int kind, int a, int b, int robot)
     char message[16 + sizeof g_net_call_explanation];
     int n = kind == 1 ? tbl_format_call_message(message, (int)sizeof message, a, b, g_tbl_call_alert,
                                                 g_net_call_explanation)
-                      : tbl_format_card_message(message, (int)sizeof message, a, b,
+                      : g_trn_world.format_card_message(message, (int)sizeof message, a, b,
                                                 g_net_call_explanation);
     if (n <= 0) {
         g_net_call_explanation[0] = 0;
@@ -81,5 +80,5 @@ void match_send_call_or_card(int kind, int a, int b, int robot)
         g_net_call_explanation[0] = 0;
         net_send(g_net_connection, message, n, 0);
     }
-    tbl_update_undo_button();
+    g_trn_world.update_undo_button();
 }

@@ -31,13 +31,12 @@
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
-#include "table/tbl_timers.h"
-#include "table/tbl_toolbar.h"
 #include "tourney/match_room_rules.h"
 #include "tourney/match_send.h"
 #include "tourney/res_board_end_rules.h"
 #include "tourney/res_field_rules.h"
 #include "tourney/trn_services.h"
+#include "tourney/trn_world.h"
 
 namespace {
 
@@ -89,7 +88,7 @@ void return_to_table()
     g_lobby_view = -4;
     show_banner(true);
     lobby_layout_text_scrollbar();
-    tbl_update_movie_button();
+    g_trn_world.update_movie_button();
     g_res_result_row_count = 0;
     g_res_result_key = 0;
     if (g_res_selected_row != -1) {

@@ -8,7 +8,6 @@
 #include "core/res_state.h"
 #include "core/tbl_state.h"
 #include "table/rules/tbl_bidbox.h"
-#include "table/tbl_mouse.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 

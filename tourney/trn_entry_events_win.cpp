@@ -29,13 +29,13 @@
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_board_list.h"
-#include "paint/paint_frame.h"
-#include "table/tbl_toolbar.h"
+#include "paint/kit/paint_link_table.h"
 #include "tourney/trn_entry_rules.h"
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_messages_win.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
+#include "tourney/trn_world.h"
 
 namespace {
 
@@ -122,11 +122,11 @@ void entered(const char *message, int length)
     g_lobby_current_room = LOBBY_ROOM_TOURNEY;
     match_create_board_records();
     if (t->flags[0] && !(t->flags[0] == '0' && t->flags[1] == 0)) {
-        tbl_recreate_toolbar();
-        tbl_update_card_style_button();
+        g_trn_world.recreate_toolbar();
+        g_trn_world.update_card_style_button();
     }
     app_destroy_window(g_lobby_list_scrollbar);
-    tbl_update_table_buttons();
+    g_trn_world.update_table_buttons();
     if (g_conv_card_window && convcard_event(t)) {
         if (HWND control = GetDlgItem(g_conv_card_window, CONVCARD_EVENT_CONTROL))
             EnableWindow(control, TRUE);

@@ -15,9 +15,9 @@
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
-#include "table/tbl_toolbar.h"
 #include "tourney/trn_records.h"
 #include "tourney/trn_services.h"
+#include "tourney/trn_world.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void registration_closed(TourneyRecord *tourney)
 
 void chat_opened(TourneyRecord *)
 {
-    tbl_update_table_buttons();
+    g_trn_world.update_table_buttons();
 }
 
 void standings(TourneyRecord *tourney)

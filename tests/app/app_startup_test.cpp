@@ -19,7 +19,7 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_language_win.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "paint/paint_card_cells.h"
+#include "paint/kit/paint_card_cells.h"
 #include "settings/cfg_countries.h"
 
 namespace {

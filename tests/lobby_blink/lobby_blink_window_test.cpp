@@ -16,7 +16,7 @@
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_tables.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_popup_overlap.h"
+#include "core/tbl_popup_overlap.h"
 #include "tests/table/table_fixture.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_score.h"
 #include "settings/cfg_colors.h"

@@ -15,7 +15,7 @@
 #include "lobby/lobby_clubs.h"
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_views.h"
-#include "table/tbl_room_names.h"
+#include "lobby/tbl_room_names.h"
 #include "tourney/trn_table_label.h"
 
 // The navigation captions: English before a language, the catalogue's texts

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "movie/lin_match.h"
-#include "paint/paint_suit_order.h"
+#include "paint/kit/paint_suit_order.h"
 #include "tests/support/declarer_cases.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
 #include "movie/movie_window_win.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_colors.h"
 #include "tests/table/table_fixture.h"
 #include "tourney/res_board_records.h"

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "paint/paint_card_cells.h"
+#include "paint/kit/paint_card_cells.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

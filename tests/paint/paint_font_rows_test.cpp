@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "paint/paint_font_rows.h"
+#include "paint/kit/paint_font_rows.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string.h>
 
 #include "core/lang_table.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 

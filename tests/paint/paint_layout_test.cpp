@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "paint/paint_card_cells.h"
-#include "paint/paint_hand_layout.h"
+#include "paint/kit/paint_card_cells.h"
+#include "paint/kit/paint_hand_layout.h"
 
 TEST(DeckCells, ColumnsAreUnevenAndRowsFollowTheSuits)
 {

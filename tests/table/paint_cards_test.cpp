@@ -13,7 +13,7 @@
 
 #include "core/app_globals.h"
 #include "movie/deal_files.h"
-#include "paint/paint_cards.h"
+#include "paint/kit/paint_cards.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_test_util.h"

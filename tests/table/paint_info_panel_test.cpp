@@ -19,7 +19,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_info_panel_rules.h"
 #include "settings/cfg_colors.h"

@@ -19,7 +19,7 @@
 #include "lobby/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"

@@ -15,6 +15,8 @@
 #include "core/srv_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
+#include "paint/kit/paint_cards.h"
+#include "paint/kit/paint_marks.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_hands.h"

@@ -14,6 +14,7 @@
 #include "core/res_state.h"
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
+#include "paint/kit/paint_cards.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_score.h"
 #include "settings/cfg_colors.h"

@@ -16,7 +16,7 @@
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_cards.h"
+#include "paint/kit/paint_cards.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_tricks.h"
 #include "settings/cfg_colors.h"

@@ -16,7 +16,7 @@
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_colors.h"
 #include "table/tbl_main.h"

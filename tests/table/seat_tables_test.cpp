@@ -11,7 +11,7 @@
 #include "core/lobby_state.h"
 #include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
-#include "paint/paint_suit_order.h"
+#include "paint/kit/paint_suit_order.h"
 #include "trainer/prob_play.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "core/tbl_state.h"
 #include "core/upg_version.h"
 #include "movie/deal_pictures.h"
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 #include "table/tbl_about.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"

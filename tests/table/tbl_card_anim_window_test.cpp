@@ -20,6 +20,7 @@
 #include "core/tbl_state.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
+#include "paint/kit/paint_cards.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_card_anim.h"

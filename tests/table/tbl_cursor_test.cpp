@@ -13,7 +13,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
-#include "paint/paint_suit_order.h"
+#include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_cursor_rules.h"
 #include "table/tbl_key_entry_rules.h"

@@ -5,7 +5,7 @@
 
 #include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
-#include "paint/paint_suit_order.h"
+#include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_settings.h"
 #include "trainer/lesson_state.h"
 #include "trainer/prob_play.h"

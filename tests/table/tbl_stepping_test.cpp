@@ -21,6 +21,7 @@
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "paint/kit/paint_marks.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_score.h"

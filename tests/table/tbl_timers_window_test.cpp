@@ -14,6 +14,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "paint/kit/paint_link_table.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"

@@ -32,7 +32,7 @@
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_board_box.h"
-#include "paint/paint_cards.h"
+#include "paint/kit/paint_cards.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"

@@ -24,6 +24,7 @@
 #include "lobby/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "movie/lin_interp.h"
+#include "paint/kit/paint_link_table.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"

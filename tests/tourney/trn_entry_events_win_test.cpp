@@ -30,6 +30,7 @@
 #include "lobby/lobby_views.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "paint/kit/paint_link_table.h"
 #include "paint/paint_frame.h"
 #include "table/rules/tbl_bidbox.h"
 #include "table/tbl_main.h"

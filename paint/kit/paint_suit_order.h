@@ -21,6 +21,11 @@ inline void paint_set_suit_in_row(int seat, int row, int suit)
 }
 // Every hand's rows to be laid out anew.
 void paint_clear_suit_orders();
+// The hands painter's colour runs: per seat the row where the colours
+// start and the suits laid out.
+extern int g_paint_suit_colour_start[5], g_paint_suit_count[5];
+// Forgets the suit orders and the colour runs (a new deal).
+void paint_reset_suit_orders();
 // 1 once the suit orders were reset for the session (by the first replacing
 // deal record); the table set-up clears it.
 extern int g_paint_suit_order_set;

@@ -1,5 +1,8 @@
-#include "paint/paint_link_table.h"
+#include "paint/kit/paint_link_table.h"
 
+int g_paint_link_count = -1;
+int g_paint_link_hover = -1;
+int g_paint_link_pressed = -1;
 char g_paint_link_kind[PAINT_LINKS];
 int g_paint_link_text_start[PAINT_LINKS], g_paint_link_text_end[PAINT_LINKS];
 RECT g_paint_link_rect[PAINT_LINKS];

@@ -1,7 +1,7 @@
 // Cell arithmetic of the deck pictures and the deck-file checks. A deck is
 // four suit rows (clubs, diamonds, spades, hearts) and, in WDECK, a fifth row
 // of backs; the columns are not evenly spaced, hence the column formula.
-#include "paint/paint_card_cells.h"
+#include "paint/kit/paint_card_cells.h"
 
 #include <cctype>
 #include <cstdint>

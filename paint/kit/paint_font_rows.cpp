@@ -1,7 +1,7 @@
 // The table painters' font sizes as rows, window-free. Heights follow the
 // fonts' own rules: a negative height asks for that character height, a
 // positive one for that cell height; every scaling truncates toward zero.
-#include "paint/paint_font_rows.h"
+#include "paint/kit/paint_font_rows.h"
 
 #include <string.h>
 

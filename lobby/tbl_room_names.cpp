@@ -1,5 +1,5 @@
 // The service-prefix test of room names (tbl_room_names.h).
-#include "table/tbl_room_names.h"
+#include "lobby/tbl_room_names.h"
 
 #include "lobby/lobby_clubs.h"
 

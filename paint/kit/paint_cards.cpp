@@ -3,7 +3,7 @@
 // the language asks for them and their headers pass the checks; every deck
 // has a yellow and a grey copy made once, so marked and played cards cost one
 // mask and one picture transfer like any other card.
-#include "paint/paint_cards.h"
+#include "paint/kit/paint_cards.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,19 +11,19 @@
 
 #include "core/app_globals.h"
 #include "core/gdi_object.h"
+#include "core/main_window.h"
 #include "core/paint_dc.h"
 #include "core/util_safety.h"
-#include "movie/deal_files.h"
-#include "paint/paint_suit_sign.h"
+#include "paint/kit/paint_suit_sign.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
 
 HBITMAP g_paint_decks[3], g_paint_deck_masks[3];
 HBITMAP g_paint_decks_yellow[2], g_paint_deck_masks_yellow[2];
 HBITMAP g_paint_decks_grey[2], g_paint_deck_masks_grey[2];
 HPALETTE g_paint_deck_palette;
 HBITMAP g_paint_back_picture, g_paint_back_mask, g_paint_lying_back_mask;
+int g_deal_card_width = 71, g_deal_card_height = 96, g_deal_card_step = 74;
 
 namespace {
 

@@ -1,9 +1,11 @@
 // The overlap tests of the two pop-up windows. The pop-ups are children of
 // the main window placed over the box they show, so their window rectangle,
 // taken in the main window's client coordinates, is where they cover it.
-#include "table/tbl_popup_overlap.h"
+#include "core/tbl_popup_overlap.h"
 
-#include "table/tbl_main.h"
+#include "core/main_window.h"
+
+HWND g_tbl_tooltip_window, g_tbl_profile_window;
 
 static int under_popup(HWND popup, RECT r)
 {

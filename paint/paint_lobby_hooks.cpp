@@ -1,4 +1,4 @@
-// The lobby's answers to the table painters (paint/paint_lobby_hooks.h):
+// The lobby's answers to the table painters (paint_lobby_hooks.h):
 // the wording of an empty seat of the user's table and the information box
 // of a player's table.
 #include "core/srv_state.h"
@@ -17,7 +17,7 @@ int table_box_shown(int player)
 
 } // namespace
 
-void lobby_install_paint_hooks()
+void paint_install_lobby_hooks()
 {
     g_paint_lobby_hooks.format_seat_name = lobby_format_seat_name;
     g_paint_lobby_hooks.table_box_shown = table_box_shown;

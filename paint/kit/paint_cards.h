@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "paint/paint_card_cells.h"
+#include "paint/kit/paint_card_cells.h"
 
 // [0] WDECK, [1] DECK2 (both and their copies through paint_deck_picture,
 // which loads them), [2] the server's lying back (null when absent).
@@ -16,6 +16,9 @@ extern HPALETTE g_paint_deck_palette;
 // The server's upright back and its mask; the lying back's mask. Both
 // server backs are present, or neither.
 extern HBITMAP g_paint_back_picture, g_paint_back_mask, g_paint_lying_back_mask;
+
+// Card metrics (deal_set_card_size): normal 71 x 96 step 74, big 87 x 120 step 91.
+extern int g_deal_card_width, g_deal_card_height, g_deal_card_step;
 
 // The transparent colour around the card corners.
 const COLORREF PAINT_CARD_KEY = RGB(49, 156, 0);

@@ -10,11 +10,13 @@
 
 #include <vector>
 
-#include "paint/paint_frame.h" // g_paint_link_count, g_paint_link_hover, g_paint_link_pressed
-#include "paint/paint_text_flow.h"
+#include "paint/kit/paint_text_flow.h"
 
 enum { PAINT_LINKS = FLOW_LINKS_MAX, PAINT_CHAT_LINES = FLOW_CHAT_LINES_MAX };
 
+extern int g_paint_link_count;   // links the text painters placed, -1 none
+extern int g_paint_link_hover;   // link under the pointer, -1 none
+extern int g_paint_link_pressed; // link the button went down on, -1 none
 extern char g_paint_link_kind[PAINT_LINKS];
 extern int g_paint_link_text_start[PAINT_LINKS], g_paint_link_text_end[PAINT_LINKS];
 extern RECT g_paint_link_rect[PAINT_LINKS];

@@ -1,6 +1,6 @@
 // Window-free arithmetic of the hands painter: suit order, row step, dummy
 // columns, backs of hidden hands and the labels drawn on cards.
-#include "paint/paint_hand_layout.h"
+#include "paint/kit/paint_hand_layout.h"
 
 #include <cstdio>
 #include <cstdlib>

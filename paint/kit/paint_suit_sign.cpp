@@ -1,6 +1,6 @@
 // Suit signs in the "Symbol" face or, where that face lacks them, as the
 // Unicode card suits (see paint_suit_sign.h).
-#include "paint/paint_suit_sign.h"
+#include "paint/kit/paint_suit_sign.h"
 
 #include "core/bridge_index.h"
 #include "settings/cfg_language.h"

@@ -2,7 +2,7 @@
 // one owner, this file: three makers size them from the window and the FONT
 // setting (paint_font_rows.cpp), each font made anew through the one shared
 // description g_paint_logfont; paint_delete_fonts deletes them at shutdown.
-#include "paint/paint_fonts.h"
+#include "paint/kit/paint_fonts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_main.h"
+#include "core/main_window.h"
 
 HFONT g_paint_font_japanese, g_paint_font_text, g_paint_font_small, g_paint_font_small_underline,
     g_paint_font_small_italic, g_paint_font_small_bold, g_paint_font_heading,

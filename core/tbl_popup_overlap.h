@@ -6,6 +6,10 @@
 
 #include <windows.h>
 
+// The two pop-ups, children of the main window (table/tbl_popups.cpp makes
+// and shows them); null when none.
+extern HWND g_tbl_tooltip_window, g_tbl_profile_window;
+
 // 1 when r (main-window client coordinates) overlaps the pop-up while it
 // exists and is visible, else 0.
 int tbl_rect_under_profile_popup(RECT r);

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "paint/paint_font_rows.h"
+#include "paint/kit/paint_font_rows.h"
 #include "settings/cfg_language_win.h"
 
 // The three makers; each replaces the fonts of its slots (sizes in
@@ -25,11 +25,10 @@ extern HFONT g_paint_font_japanese, g_paint_font_text, g_paint_font_small,
     g_paint_font_table_suits;
 extern int g_paint_table_text_height; // table text height of the last table-font maker
 void paint_delete_fonts();      // deletes every font made above
-void paint_announce_trick_end();
 
 extern int g_paint_claim_tricks;
 extern int g_paint_last_card_mark;    // 0 = no card mark
-#include "paint/paint_suit_order.h"
+#include "paint/kit/paint_suit_order.h"
 enum { PAINT_TEXT_LINES = 10000 };
 extern int g_paint_text_line_starts[PAINT_TEXT_LINES];
 

@@ -1,0 +1,29 @@
+// What the lobby asks of the table window and its painters above it: the
+// seat at a screen position, the board's height, the toolbar's buttons, the
+// hover box and the pop-ups, a seat's balloon. The wiring fills it in
+// (app/app_hooks.cpp).
+#pragma once
+
+#include <windows.h>
+
+struct LobbyWorld {
+    int (*slot_to_seat)(int slot);
+    int (*board_height)();
+    int (*marker_bitmaps)(const char *name, HBITMAP *picture, HBITMAP *mask);
+    void (*go_lobby_home)();
+    void (*end_trick_pause)();
+    void (*clear_hover_hint)();
+    void (*clear_seat_balloons)();
+    void (*enable_viewer_buttons)();
+    void (*grey_viewer_buttons)();
+    void (*recreate_toolbar)();
+    void (*update_card_style_button)();
+    void (*update_table_buttons)();
+    void (*update_claim_button)();
+    void (*set_hover_box)(int left, int top, int right, int bottom, const char *line1,
+                          const char *line2, const char *line3, const char *line4);
+    void (*show_tooltip_window)(int x, int y, int width, int height);
+    void (*show_profile_window)(int x, int y, int width, int height);
+    void (*paint_seat_balloon)(HDC dc, int index);
+};
+extern const LobbyWorld g_lobby_world;

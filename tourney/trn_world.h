@@ -1,0 +1,26 @@
+// What the tournament and match code asks of the table window and its
+// painters above it: the toolbar's buttons, a linked deal, a call drawn in
+// a cell, the card messages of the play. The wiring fills it in
+// (app/app_hooks.cpp).
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+#include "paint/kit/paint_call.h"
+
+struct TrnWorld {
+    void (*paint_call)(const CallPaint &call);
+    void (*goto_linked_deal)();
+    void (*update_board_buttons)();
+    void (*update_match_buttons)();
+    int (*append_card_tag)(char *text, size_t size, int suit, int rank);
+    int (*format_card_message)(char *out, int size, int suit, int rank, const char *explanation);
+    void (*update_undo_button)();
+    void (*update_movie_button)();
+    void (*recreate_toolbar)();
+    void (*update_card_style_button)();
+    void (*update_table_buttons)();
+};
+extern const TrnWorld g_trn_world;
