@@ -11,7 +11,9 @@ its own folder and of folders below it, never of one above:
     two held folders include each other.
 Folders not held yet are only counted: their includes against the order
 are the work still to do (printed as a count, not failed).
-Prints one line per crossing and their count; exit status 1 when any.
+Prints one line per crossing and their count, then every pair of folders
+that include each other (a circle between two folders; none once every
+folder is held); exit status 1 when any crossing.
 
 usage: check_layers.py SOURCE_ROOT
 """
@@ -60,6 +62,7 @@ def layer_of(path, rank):
 def crossings(root):
     rank = {folder: i for i, folder in enumerate(ORDER)}
     found, excused, pending = [], set(), 0
+    between = {}  # (folder, target) -> includes from folder into target
     for path in source_files(root):
         with open(os.path.join(root, path), encoding="latin-1") as f:
             included = INCLUDE.findall(f.read())
@@ -74,6 +77,7 @@ def crossings(root):
                 continue  # the tests reach every layer
             if folder not in rank:
                 continue  # tools and stand-ins build apart
+            between[(folder, target)] = between.get((folder, target), 0) + 1
             if rank[target] < rank[folder]:
                 continue  # down the order
             if path in EXCEPTIONS:
@@ -87,14 +91,16 @@ def crossings(root):
                 found.append('%s includes "%s": %s/ is below %s/' % (path, header, folder, target))
             else:
                 pending += 1
-    return found, excused, pending
+    mutual = sorted((a, b, n, between[(b, a)]) for (a, b), n in between.items()
+                    if (b, a) in between and rank[a] < rank[b])
+    return found, excused, pending, mutual
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     root = sys.argv[1]
-    found, excused, pending = crossings(root)
+    found, excused, pending, mutual = crossings(root)
     for path in sorted(set(EXCEPTIONS) - excused):
         found.append("%s: listed as an exception but includes nothing against the order" % path)
     for line in found:
@@ -104,6 +110,10 @@ def main():
     if not_held:
         print("%d includes against the order in folders not held to it yet (%s)"
               % (pending, ", ".join(not_held)))
+    for low, high, up, down in mutual:
+        print("%s/ and %s/ include each other: %d includes up, %d down" % (low, high, up, down))
+    print("%d %s of folders include each other"
+          % (len(mutual), "pair" if len(mutual) == 1 else "pairs"))
     return 1 if found else 0
 
 
