@@ -5,6 +5,7 @@
 
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
+#include "core/main_window.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "tourney/trn_services.h"

@@ -3,6 +3,8 @@
 #include "bidding/robot_services.h"
 #include "community/chat_services.h"
 #include "community/chat_sound_win.h"
+#include "community/plr_lobby_actions.h"
+#include "community/plr_predicates.h"
 #include "community/plr_world.h"
 #include "core/app_utils.h"
 #include "core/main_window.h"
@@ -131,6 +133,10 @@ extern const TrnWorld g_trn_world = {
     tbl_recreate_toolbar,
     tbl_update_card_style_button,
     tbl_update_table_buttons,
+    chat_speak_lin_call,
+    chat_advance_bubble,
+    chat_fill_recipient_list,
+    plr_seat_is_robot,
 };
 
 // The players' dialogs: the profile card.

@@ -13,7 +13,6 @@
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 
-HWND g_chat_dialog;
 int g_chat_voice_ready;
 char g_chat_last_private_name[11];
 int g_chat_clear_pending, g_chat_last_private_player, g_chat_lobby_bubble, g_chat_recipient;
@@ -21,7 +20,6 @@ int g_chat_table_bubble_sender = -1;
 int g_plr_friend_count, g_plr_enemy_count;
 int g_chat_mail_pending, g_chat_mail_log_started;
 int g_plr_login_invisible;
-HWND g_plr_payment_dialog;
 HWND g_plr_vrxdollars_dialog;
 int g_plr_robot_replaces_leavers;
 int g_plr_robot_seats[5];

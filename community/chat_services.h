@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-extern HWND g_chat_dialog;     // the modeless "CHAT" dialog
 extern int g_chat_voice_ready; // -1 no COM, 1 voice created, 0 not
 // Per-session values the login resets.
 // The sender of the last private line from another player, as his name
@@ -17,7 +16,6 @@ extern int g_chat_mail_pending;
 // 1 once this connection's chat log has the header above its mails.
 extern int g_chat_mail_log_started;
 extern int g_plr_login_invisible;      // "Log in as invisible", 0 or 1
-extern HWND g_plr_payment_dialog;      // "CREDITCARD" while open
 extern HWND g_plr_vrxdollars_dialog;   // "VRXDOLLARS" while open
 extern int g_plr_robot_replaces_leavers;
 extern int g_plr_robot_seats[5];       // robot flag per seat 1..4

@@ -26,6 +26,8 @@ int g_tbl_card_pressed, g_tbl_followed_player, g_tbl_hover_chat_name_pending, g_
 char g_tbl_lobby_page_title[TBL_PAGE_TITLE_SIZE];
 int g_tbl_call_index[21][5];
 HWND g_tbl_claim_dialog;
+HWND g_chat_dialog;
+HWND g_plr_payment_dialog;
 int g_tbl_kibitzers_talk;
 int g_tbl_lobby_scroll_row;
 int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers, g_tbl_opt_invisible;

@@ -76,6 +76,10 @@ enum { TBL_PAGE_TITLE_SIZE = 200 };
 extern char g_tbl_lobby_page_title[TBL_PAGE_TITLE_SIZE];
 extern int g_tbl_call_index[21][5]; // call number per round and seat, 0 none
 extern HWND g_tbl_claim_dialog;
+// The chat's dialogs that the tournaments' events close or refill: the
+// modeless "CHAT" dialog and "CREDITCARD" while open (community/ makes them).
+extern HWND g_chat_dialog;
+extern HWND g_plr_payment_dialog;
 extern int g_tbl_kibitzers_talk;
 extern int g_tbl_lobby_scroll_row;
 extern int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers,

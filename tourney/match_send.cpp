@@ -6,8 +6,6 @@
 #include <cstring>
 
 #include "bidding/robot_services.h"
-#include "community/chat_services.h"
-#include "community/plr_table_services.h"
 #include "core/app_state.h"
 #include "core/net_link.h"
 #include "core/res_state.h"
@@ -36,7 +34,7 @@ void match_send_call_or_card(int kind, int a, int b, int robot)
             const int trick = g_prob_trick_number, position = g_prob_trick_position;
             if (trick >= 1 && trick <= 13 && position >= 1 && position <= 4)
                 g_lin_card_pos[trick][position] = length - 1;
-            chat_speak_lin_call(g_lin_movie_text + length - 6, robot);
+            g_trn_world.chat_speak_lin_call(g_lin_movie_text + length - 6, robot);
         }
     } else if (kind == 1) {
         conv_request_last_call_explanation(1);
@@ -61,7 +59,7 @@ void match_send_call_or_card(int kind, int a, int b, int robot)
             return;
         if (seat == g_prob_dummy_seat)
             seat = g_res_declarer;
-        if (!plr_seat_is_robot(seat)) {
+        if (!g_trn_world.plr_seat_is_robot(seat)) {
             g_app_robot_stop = 1;
             return;
         }

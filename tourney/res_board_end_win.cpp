@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "bidding/robot_services.h"
-#include "community/plr_lobby_actions.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/app_utils.h"
@@ -101,7 +100,7 @@ void return_to_table()
 void end_seat_bubble(int &seat)
 {
     if (seat >= 1 && seat <= 4)
-        chat_advance_bubble(seat + 2);
+        g_trn_world.chat_advance_bubble(seat + 2);
     seat = -1;
 }
 

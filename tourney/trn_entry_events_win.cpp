@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "bidding/robot_services.h"
-#include "community/chat_services.h"
 #include "core/app_services.h"
 #include "core/app_utils.h"
 #include "core/lang_table.h"
@@ -131,7 +130,7 @@ void entered(const char *message, int length)
         if (HWND control = GetDlgItem(g_conv_card_window, CONVCARD_EVENT_CONTROL))
             EnableWindow(control, TRUE);
     }
-    chat_fill_recipient_list();
+    g_trn_world.chat_fill_recipient_list();
     lobby_leave_page_on_join(-1);
     lobby_update_caption();
 }

@@ -1,6 +1,7 @@
-// What the tournament and match code asks of the table window and its
-// painters above it: the toolbar's buttons, a linked deal, a call drawn in
-// a cell, the card messages of the play. The wiring fills it in
+// What the tournament and match code asks of the folders above it: of the
+// table window and its painters the toolbar's buttons, a linked deal, a call
+// drawn in a cell, the card messages of the play; of the chat a spoken call,
+// the next speech bubble, the recipients list and whether a seat is a robot. The wiring fills it in
 // (app/app_hooks.cpp).
 #pragma once
 
@@ -22,5 +23,9 @@ struct TrnWorld {
     void (*recreate_toolbar)();
     void (*update_card_style_button)();
     void (*update_table_buttons)();
+    void (*chat_speak_lin_call)(const char *tag, int flag);
+    void (*chat_advance_bubble)(int slot);
+    void (*chat_fill_recipient_list)();
+    int (*plr_seat_is_robot)(int seat);
 };
 extern const TrnWorld g_trn_world;

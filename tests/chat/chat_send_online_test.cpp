@@ -19,6 +19,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_clubs.h"
