@@ -39,7 +39,7 @@
 #include "core/tbl_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_money_win.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"

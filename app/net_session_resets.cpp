@@ -19,7 +19,7 @@
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"

@@ -13,7 +13,7 @@
 #include "core/res_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
 #include "settings/cfg_settings.h"

@@ -19,7 +19,7 @@
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "table/tbl_main.h"

@@ -31,7 +31,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
@@ -46,7 +46,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 
 

@@ -12,7 +12,7 @@
 #include "core/net_table_messages.h"
 #include "core/net_wait.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 

@@ -21,7 +21,7 @@
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_pictures.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"

@@ -32,7 +32,7 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"

@@ -23,7 +23,7 @@
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"

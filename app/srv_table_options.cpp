@@ -27,7 +27,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_events.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
 #include "movie/lin_interp.h"

@@ -26,7 +26,7 @@
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_events.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"

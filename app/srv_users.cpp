@@ -32,7 +32,7 @@
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "movie/deal_chat_log.h"
 #include "movie/deal_files.h"

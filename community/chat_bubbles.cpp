@@ -16,7 +16,7 @@
 #include "core/main_window.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 

@@ -18,13 +18,13 @@
 #include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_clubs.h"
-#include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_clubs.h"
+#include "lobby/records/lobby_table_predicates.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/movie_lobby_actions.h"
 #include "settings/cfg_settings.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 
 char g_chat_mail_names[11];

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/srv_state.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "core/net_link.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_predicates.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_table_predicates.h"
+#include "lobby/records/lobby_tables.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 

@@ -4,6 +4,12 @@
 // Window-free.
 #pragma once
 
+enum { LOBBY_ROW_SLOTS = 50 }; // rows the lobby list can show at once
+// The tournament shown in each list row, null for a table row; the
+// tournament records clear it when they free a record.
+struct TourneyRecord;
+extern TourneyRecord *g_lobby_row_tourneys[LOBBY_ROW_SLOTS];
+
 extern int g_lobby_view;            // -4 at a table, -1 none, 0 home, other lobby pages
 extern int g_lobby_problem_active;  // 1 while a problem or lesson deal is in play
 // 1 while the problem layout shows (the text panel over the whole table):

@@ -8,7 +8,7 @@
 
 #include "core/lang_table.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 int g_lobby_page_blinks;
 int g_lobby_ticker_offset;

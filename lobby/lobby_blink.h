@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 // 1 while the home page shows the view-4 announcement that the dispatcher
 // turns on (the page legend blinks while it is set).

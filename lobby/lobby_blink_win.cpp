@@ -16,7 +16,7 @@
 #include "lobby/lobby_content_win.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "settings/cfg_settings.h"
 #include "core/tbl_popup_overlap.h"
 #include "tourney/trn_services.h"

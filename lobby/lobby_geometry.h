@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 struct LobbyGeoState {
     // Settings (the font switches are 0 or 1).

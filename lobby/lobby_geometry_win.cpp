@@ -17,11 +17,11 @@
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "lobby/lobby_world.h"
@@ -30,7 +30,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "lobby/lobby_list_model.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 struct TableRecord;
 

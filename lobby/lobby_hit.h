@@ -7,7 +7,7 @@
 // the globals, plays the sounds, repaints and runs the timers.
 #pragma once
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 // The groups in the order the hover search visits them.
 enum LobbyHitGroup {

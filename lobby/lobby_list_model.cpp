@@ -11,7 +11,7 @@
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_page_model.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "settings/cfg_settings.h"
 #include "tourney/trn_table_label.h"
 

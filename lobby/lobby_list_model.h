@@ -7,7 +7,7 @@
 
 #include <stddef.h>
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 // The colour items the lobby painters choose between. Each names one item of
 // the colour scheme (its brush and its text colour); the window side maps an

@@ -11,7 +11,7 @@
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_in_play.h"
 
 #include <stdio.h>

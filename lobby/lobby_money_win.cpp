@@ -26,7 +26,7 @@
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_money_win.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "lobby/lobby_world.h"
 #include "movie/deal_in_play.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 // Everything the strip depends on, taken at once by the window side.
 struct LobbyNavFacts {

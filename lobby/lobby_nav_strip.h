@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 // Paints the navigation buttons of the current view into dc: rows of
 // buttons from strip_top, inside client (the main window's client area,

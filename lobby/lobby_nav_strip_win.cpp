@@ -22,15 +22,15 @@
 #include "lobby/lobby_nav_rules.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "lobby/lobby_world.h"
 #include "lobby/tbl_room_names.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 
 namespace {

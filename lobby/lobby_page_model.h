@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 enum { LOBBY_PAGE_VIEWS = 18 };
 

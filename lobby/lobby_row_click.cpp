@@ -6,7 +6,7 @@
 #include "core/net_wire.h"
 #include "core/srv_players.h"
 #include "lobby/lobby_list_model.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 int lobby_row_position_seat(int position)
 {

@@ -18,7 +18,7 @@
 #include "lobby/lobby_hit.h"
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_money.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_row_click.h"
 #include "lobby/lobby_server_rows.h"
 #include "lobby/lobby_services.h"
@@ -26,7 +26,7 @@
 #include "lobby/lobby_world.h"
 #include "movie/deal_files.h"
 #include "settings/cfg_settings.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_requests.h"
 
 namespace {

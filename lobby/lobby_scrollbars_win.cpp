@@ -13,7 +13,7 @@
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 

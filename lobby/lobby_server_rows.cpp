@@ -6,7 +6,7 @@
 
 #include "lobby/lobby_menu_rows.h"
 #include "lobby/lobby_money.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/app_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_menus.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_startup.h"
 

@@ -6,8 +6,8 @@
 #include "core/lobby_state.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_records.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_records.h"
+#include "lobby/records/lobby_tables.h"
 
 // Fills the table list's effects with the program's windows, sends and boxes.
 void lobby_install_table_effects();

@@ -7,9 +7,9 @@
 
 #include "core/lang_table.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "tourney/trn_services.h"
 #include "tourney/trn_table_label.h"
 

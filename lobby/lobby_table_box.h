@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 enum {
     LOBBY_TABLE_BOX_SHIFT = 300,       // the box lies this far left of the card

@@ -13,8 +13,8 @@
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_tables.h"
-#include "tourney/trn_records.h"
+#include "lobby/records/lobby_tables.h"
+#include "tourney/records/trn_records.h"
 
 int g_lobby_host_left_notice;
 int g_lobby_team_match_people, g_lobby_pairs_people;

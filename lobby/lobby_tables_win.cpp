@@ -8,7 +8,7 @@
 #include "core/srv_dispatch.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "lobby/tbl_room_names.h"

@@ -13,16 +13,16 @@
 #include "core/paint_dc.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_paint_util.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_tourney_rules.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "lobby/lobby_world.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/lang_table.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

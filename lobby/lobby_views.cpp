@@ -7,7 +7,7 @@
 
 #include "core/lang_table.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 #include "lobby/tbl_room_names.h"
 
 int g_lobby_table_tab;

@@ -19,7 +19,7 @@
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_world.h"
 #include "movie/lin_match.h"

@@ -1,7 +1,7 @@
 // The service-prefix test of room names (tbl_room_names.h).
 #include "lobby/tbl_room_names.h"
 
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 
 int tbl_is_robot_name(int list, int index)
 {

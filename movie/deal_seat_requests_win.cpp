@@ -15,7 +15,7 @@
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_row_click.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"

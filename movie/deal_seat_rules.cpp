@@ -2,7 +2,7 @@
 #include "movie/deal_seat_rules.h"
 
 #include "core/srv_players.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "tourney/match_room_rules.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_panel_rules.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 
 int g_movie_window_x = -1000, g_movie_window_y;

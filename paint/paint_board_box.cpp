@@ -16,7 +16,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
 #include "movie/deal_opener.h"
@@ -30,7 +30,7 @@
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
 #include "table/tbl_toolbar.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "trainer/book_state.h"
 #include "trainer/trainer_services.h"
 

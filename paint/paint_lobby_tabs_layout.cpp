@@ -1,7 +1,7 @@
 // The lobby tabs' geometry and choices (see paint_lobby_tabs_layout.h).
 #include "paint/paint_lobby_tabs_layout.h"
 
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 namespace {
 

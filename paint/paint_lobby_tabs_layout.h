@@ -6,7 +6,7 @@
 // the snapshot from the program's globals and draws.
 #pragma once
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 enum { PAINT_LOBBY_TABS = 4 };
 

@@ -13,7 +13,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"

@@ -4,7 +4,7 @@
 // program's globals and draws.
 #pragma once
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 // The automatic explanation of a call. The four cells, in order: the call
 // the user asks about, the call the bidding editor was asked about, the

@@ -16,7 +16,7 @@
 #include "core/paint_dc.h"
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_pictures.h"
 #include "paint/kit/paint_cards.h"

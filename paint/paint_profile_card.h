@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 extern int g_paint_card_deferred; // 0 from a table paint's start until a card was asked for
 extern int g_paint_card_player;   // the player of the card held back

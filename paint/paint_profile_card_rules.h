@@ -6,7 +6,7 @@
 // snapshots from the program's globals and draws.
 #pragma once
 
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 enum {
     PROFILE_CARD_WIDTH = 300,

@@ -22,7 +22,7 @@
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"

@@ -13,7 +13,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "paint/kit/paint_fonts.h"

@@ -22,7 +22,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_view_rules.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 
 double g_tbl_last_layout_switch;

@@ -6,7 +6,7 @@
 
 #include "bidding/conv_explain_box.h"
 #include "core/app_globals.h"
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 #include "table/rules/tbl_bidbox.h"
 #include "table/tbl_main.h"
 

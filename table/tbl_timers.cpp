@@ -23,7 +23,7 @@
 #include "lobby/lobby_hit.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"

@@ -12,7 +12,7 @@
 #include "core/app_globals.h"
 #include "core/net_link.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_users.h"

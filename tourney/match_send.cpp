@@ -15,7 +15,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "table/rules/tbl_bidbox.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_world.h"
 
 int trn_tourney_play_done()

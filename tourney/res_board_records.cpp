@@ -14,7 +14,7 @@
 #include "movie/lin_match.h"
 #include "movie/movie_board_list.h"
 #include "movie/rules_deal.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 BoardRecord *g_res_board_records;
 BoardRecord *g_res_current_board_record;

@@ -15,7 +15,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/movie_board_list.h"
 #include "movie/rules_deal.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 ResultRow g_res_result_rows[RES_MAX_ROWS];
 int g_res_result_row_count;

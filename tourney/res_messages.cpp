@@ -7,7 +7,7 @@
 #include "movie/deal_files.h"
 #include "movie/movie_board_list.h"
 #include "tourney/res_board_records.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_board_list.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 ResPanelRect g_res_panel_row_rects[RES_PANEL_LINES];
 ResPanelRect g_res_panel_up_arrow = {0, 0, 0, -1};

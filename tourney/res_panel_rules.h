@@ -8,7 +8,7 @@
 
 #include "movie/movie_board_list.h"
 #include "tourney/res_board_records.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 enum {
     RES_PANEL_LINES = 21,       // lines 0-20 (-1 is the header)

@@ -21,7 +21,7 @@
 #include "core/tbl_commands.h"
 #include "core/tbl_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
@@ -32,7 +32,7 @@
 #include "tourney/trn_entry_rules.h"
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_messages_win.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 #include "tourney/trn_world.h"
 

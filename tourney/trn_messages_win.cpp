@@ -15,7 +15,7 @@
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 #include "tourney/trn_world.h"
 

@@ -7,7 +7,7 @@
 #include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "tourney/trn_lobby_actions.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_requests.h"
 #include "tourney/trn_services.h"
 

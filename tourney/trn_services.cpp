@@ -5,8 +5,8 @@
 
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_predicates.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_table_predicates.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_pictures.h"
 #include "movie/movie_board.h"
 #include "settings/cfg_countries.h"
@@ -115,10 +115,6 @@ const char *trn_tourney_kibitz_chat_text(const TourneyRecord *tourney)
     return tourney ? tourney->flags : "";
 }
 
-const char *trn_tourney_money_kind(const TourneyRecord *tourney)
-{
-    return tourney ? tourney->flags : "";
-}
 
 
 // CORVANE_LEAST_FORM: tournament chat rules are not built; chat is allowed

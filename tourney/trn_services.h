@@ -7,7 +7,7 @@
 #include "tourney/match_room_rules.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_declarer.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 extern HWND g_trn_tourneyman_hwnd;     // "TOURNEYMAN" dialog
 extern HWND g_trn_tourney_dialog_hwnd; // TOURNAMENT / TEAMMATCH dialog
@@ -81,7 +81,6 @@ int trn_tourney_user_state(const TourneyRecord *tourney);
 struct TableRecord;
 int trn_tourney_director_rights(const TourneyRecord *tourney);
 char trn_tourney_flag_digit(const TourneyRecord *tourney);
-const char *trn_tourney_money_kind(const TourneyRecord *tourney);
 // The tournament's kibitzer-chat setting, the last text of its record ("" none).
 const char *trn_tourney_kibitz_chat_text(const TourneyRecord *tourney);
 int trn_may_chat_with_player(int player);

@@ -6,8 +6,8 @@
 #include "core/lang_table.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "tourney/trn_records.h"
-#include "lobby/lobby_tables.h"
+#include "tourney/records/trn_records.h"
+#include "lobby/records/lobby_tables.h"
 
 void trn_tourney_table_label(const TableRecord *table, char *out, int size)
 {

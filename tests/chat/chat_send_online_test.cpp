@@ -22,11 +22,11 @@
 #include "core/main_window.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_clubs.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_clubs.h"
+#include "lobby/records/lobby_tables.h"
 #include "tests/chat/chat_table_setup.h"
 #include "tests/srv/srv_online_session.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "tests/app/app_platform_fake.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 inline std::string bytes(std::initializer_list<int> list)
 {

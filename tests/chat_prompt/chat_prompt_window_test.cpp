@@ -23,7 +23,7 @@
 #include "core/net_wait.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/prompt_answerer.h"

@@ -18,8 +18,8 @@
 #include "core/net_wire.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_clubs.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_clubs.h"
+#include "lobby/records/lobby_tables.h"
 #include "settings/cfg_settings.h"
 #include "tests/app/app_platform_fake.h"
 

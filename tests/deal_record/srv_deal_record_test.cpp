@@ -26,7 +26,7 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "table/rules/tbl_bidbox.h"

@@ -28,9 +28,9 @@
 #include "core/srv_table_message.h"
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_table_events.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "tests/fuzz/fuzz_messages.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

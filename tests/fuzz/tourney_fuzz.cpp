@@ -19,7 +19,7 @@
 #include "tests/fuzz/fuzz_messages.h"
 #include "tourney/res_board_records.h"
 #include "tourney/trn_entry_rules.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

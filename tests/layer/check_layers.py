@@ -26,12 +26,14 @@ SOURCES = (".c", ".cpp", ".h", ".hpp", ".inc", ".rc")
 # Folders that hold no program code, or only build output.
 SKIP = {"build", ".cache", ".git", "docs", "languages", "samples"}
 # Bottom first.
-ORDER = ["core", "resources", "displaymode", "ddtable", "bidding", "settings", "paint/kit", "movie",
-         "table/rules", "trainer", "tourney", "community", "lobby", "table", "paint", "app"]
+ORDER = ["core", "resources", "displaymode", "ddtable", "bidding", "settings", "paint/kit",
+         "movie", "table/rules", "trainer", "tourney/records", "lobby/records", "tourney",
+         "community", "lobby", "table", "paint", "app"]
 # The folders whose includes already run down the order, from the bottom.
 # It grows one folder at a time; once it is the whole order it goes.
-HELD = {"core", "resources", "displaymode", "ddtable", "bidding", "settings", "paint/kit", "table/rules", "trainer",
-        "lobby", "table", "paint", "app"}
+HELD = {"core", "resources", "displaymode", "ddtable", "bidding", "settings", "paint/kit",
+        "table/rules", "trainer", "tourney/records", "lobby/records", "lobby", "table", "paint",
+        "app"}
 # Files allowed to include against the order, with the reason. Keep it
 # empty: move the state down, or pass a callback in from app/.
 EXCEPTIONS = {}

@@ -13,9 +13,9 @@
 #include "core/srv_state.h"
 #include "core/srv_table_message.h"
 #include "lobby/lobby_table_events.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "tests/lobby_events/table_event_fixture.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "settings/cfg_login.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"

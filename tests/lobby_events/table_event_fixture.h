@@ -16,7 +16,7 @@
 #include "core/srv_state.h"
 #include "core/srv_table_message.h"
 #include "lobby/lobby_table_events.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 using TableBytes = std::vector<unsigned char>;
 

@@ -18,7 +18,7 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "settings/cfg_settings.h"

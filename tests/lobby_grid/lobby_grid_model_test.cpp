@@ -9,8 +9,8 @@
 
 #include "core/srv_state.h"
 #include "lobby/lobby_grid_model.h"
-#include "lobby/lobby_records.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_records.h"
+#include "lobby/records/lobby_tables.h"
 #include "settings/cfg_settings.h"
 
 namespace {

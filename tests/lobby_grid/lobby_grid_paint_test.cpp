@@ -10,7 +10,7 @@
 
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_user_grid.h"
 #include "settings/cfg_colors.h"

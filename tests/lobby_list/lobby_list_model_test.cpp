@@ -9,7 +9,7 @@
 
 #include "core/srv_state.h"
 #include "lobby/lobby_list_model.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_server_rows.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 namespace {
 

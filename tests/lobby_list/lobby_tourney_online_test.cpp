@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/lang_table.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
 #include "paint/kit/paint_fonts.h"
@@ -28,7 +28,7 @@
 #include "tests/support/screenshot.h"
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_messages_win.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 
 namespace {

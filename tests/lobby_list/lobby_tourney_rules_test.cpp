@@ -10,7 +10,7 @@
 
 #include "core/lang_table.h"
 #include "lobby/lobby_tourney_rules.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "lobby/lobby_money.h"
 #include "lobby/lobby_money_win.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "paint/kit/paint_fonts.h"
 #include "paint/paint_frame.h"

@@ -11,7 +11,7 @@
 #include "core/app_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_money.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_filters.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_catalogue.h"
 #include "settings/cfg_colors.h"

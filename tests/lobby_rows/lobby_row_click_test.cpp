@@ -6,7 +6,7 @@
 #include <string>
 
 #include "lobby/lobby_row_click.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "settings/cfg_settings.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "core/lang_table.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_clubs.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_clubs.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "lobby/tbl_room_names.h"
 #include "tourney/trn_table_label.h"

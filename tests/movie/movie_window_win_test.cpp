@@ -26,7 +26,7 @@
 #include "tests/table/table_fixture.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_panel_rules.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

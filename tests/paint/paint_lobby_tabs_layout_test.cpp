@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "paint/paint_lobby_tabs_layout.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 #include "tests/srv/srv_online_session.h"

@@ -15,7 +15,7 @@
 #include "core/srv_state.h"
 #include "movie/lin_deal_state.h"
 #include "movie/rules_deal.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

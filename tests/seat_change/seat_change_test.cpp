@@ -31,7 +31,7 @@
 #include "core/srv_state.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"

@@ -26,7 +26,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"

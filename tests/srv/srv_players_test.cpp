@@ -12,7 +12,7 @@
 
 #include "core/srv_players.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_geometry_win.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"

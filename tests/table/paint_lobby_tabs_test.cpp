@@ -16,7 +16,7 @@
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
 #include "paint/kit/paint_fonts.h"

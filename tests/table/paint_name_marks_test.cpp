@@ -18,7 +18,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "lobby/lobby_money.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
 #include "paint/kit/paint_fonts.h"
@@ -36,7 +36,7 @@
 #include "table/tbl_timers.h"
 #include "tests/support/screenshot.h"
 #include "tests/table/table_fixture.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 #include "trainer/prob_play.h"
 

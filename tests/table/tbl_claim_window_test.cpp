@@ -25,7 +25,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_commands.h"
 #include "lobby/lobby_menus.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_claim_dialog.h"
 #include "table/tbl_command_handlers.h"

@@ -14,7 +14,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_language.h"

@@ -22,7 +22,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_commands.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_files.h"
 #include "settings/cfg_login.h"
 #include "table/tbl_main.h"

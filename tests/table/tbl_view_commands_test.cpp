@@ -34,7 +34,7 @@
 #include "table/tbl_stepping.h"
 #include "table/tbl_toolbar.h"
 #include "tests/table/table_fixture.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 

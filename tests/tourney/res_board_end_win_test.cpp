@@ -25,7 +25,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/paint_frame.h"
@@ -38,7 +38,7 @@
 #include "tests/support/screenshot.h"
 #include "tourney/match_room_rules.h"
 #include "tourney/res_field_rules.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 #include "trainer/prob_play.h"
 

@@ -20,7 +20,7 @@
 #include "tourney/match_room_rules.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_field_rules.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 struct ResultsTest : testing::Test {
     TourneyRecord event{};

@@ -26,7 +26,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "lobby/lobby_services.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_views.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
@@ -42,7 +42,7 @@
 #include "tourney/match_send.h"
 #include "tourney/res_board_records.h"
 #include "tourney/trn_messages_win.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 #include "trainer/prob_play.h"
 

@@ -12,10 +12,10 @@
 
 #include "core/app_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "tourney/res_board_records.h"
 #include "tourney/trn_entry_rules.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "core/net_queue.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 #include "tests/app/app_platform_fake.h"
 #include "tourney/trn_messages_win.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/srv_state.h"
-#include "lobby/lobby_records.h"
-#include "tourney/trn_records.h"
+#include "lobby/records/lobby_records.h"
+#include "tourney/records/trn_records.h"
 
 namespace {
 

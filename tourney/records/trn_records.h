@@ -184,6 +184,8 @@ struct TrnRecordEffects {
     void (*entry_event)(int sub_code, const char *message, int length);
 };
 extern TrnRecordEffects g_trn_record_effects;
+// The tournament's money-kind text (its flags), "" for none.
+const char *trn_tourney_money_kind(const TourneyRecord *tourney);
 
 // Handles one server message 15 'u' of length bytes (the sub-code in byte
 // 2). Nothing past length is read.

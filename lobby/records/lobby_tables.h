@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/lobby_state.h" // LOBBY_ROW_SLOTS
 #include "core/srv_notice_fields.h"
 
 struct TourneyRecord;
@@ -22,7 +23,6 @@ enum {
     LOBBY_CHANNELS = 31,                // broadcast channels 1..31
     LOBBY_CHANNEL_TITLE_SIZE = 50,
     LOBBY_CHANNEL_TEXT_SIZE = 20,
-    LOBBY_ROW_SLOTS = 50,               // rows the lobby list can show at once
     LOBBY_ROOM_NONE = -1,
     LOBBY_ROOM_LAST_PLAIN = 88,
     LOBBY_ROOM_FIRST_CLUB = 100,

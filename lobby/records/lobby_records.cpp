@@ -1,9 +1,8 @@
 // The lobby painters' records and the mouse state (lobby_records.h).
-#include "lobby/lobby_records.h"
+#include "lobby/records/lobby_records.h"
 
 LobbyRect g_lobby_row_rects[LOBBY_ROW_SLOTS];
 int g_lobby_row_count;
-TourneyRecord *g_lobby_row_tourneys[LOBBY_ROW_SLOTS];
 int g_lobby_tourney_group_rows[4] = {-1, -1, -1, -1};
 int g_lobby_tourney_group_counts[4];
 int g_lobby_tourney_listed;

@@ -1,5 +1,5 @@
 // The tournament records and their messages (trn_records.h).
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 #include <climits>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <new>
 
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_records.h"
 
 TourneyRecord *g_trn_first, *g_trn_last;
 TourneyRecord *g_trn_viewed_tourney;
@@ -628,4 +628,9 @@ void trn_handle_tourney_message(const char *message, int length)
     // The table window shows the current record.
     if (g_srv_current_tourney && g_srv_current_tourney->id == id && fx.repaint_current)
         fx.repaint_current();
+}
+
+const char *trn_tourney_money_kind(const TourneyRecord *tourney)
+{
+    return tourney ? tourney->flags : "";
 }

@@ -1,6 +1,6 @@
 // The lobby's table list (lobby_tables.h): records, display order, counters
 // and broadcast channel slots.
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "settings/cfg_settings.h"
-#include "tourney/trn_records.h"
+#include "tourney/records/trn_records.h"
 
 TableRecord *g_lobby_tables_first, *g_lobby_tables_last;
 std::vector<TableRecord *> g_lobby_table_order;

@@ -1,6 +1,6 @@
 // The lobby's club lists, members, information lines and money-bridge
 // texts, and the server-fed lobby operations that are still to come.
-#include "lobby/lobby_clubs.h"
+#include "lobby/records/lobby_clubs.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The operator prefixes of account names (settings OPERATOR_PREFIX and
 // OPERATOR_SHORT_PREFIX) and the money-bridge access flag: what the filters
 // and the predicates read alike. Window-free.
-#include "lobby/lobby_predicates.h"
+#include "lobby/records/lobby_table_predicates.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 // Window-free: rectangles are plain integers.
 #pragma once
 
-#include "lobby/lobby_tables.h"
+#include "lobby/records/lobby_tables.h"
 
 struct TourneyRecord;
 struct MoneyRoom;
@@ -29,7 +29,6 @@ enum {
 // g_lobby_row_tables and g_lobby_row_hosts are in lobby_tables.h.
 extern LobbyRect g_lobby_row_rects[LOBBY_ROW_SLOTS];
 extern int g_lobby_row_count;                    // rows painted; -1 a text page
-extern TourneyRecord *g_lobby_row_tourneys[LOBBY_ROW_SLOTS];
 extern int g_lobby_tourney_group_rows[4];
 extern int g_lobby_tourney_group_counts[4];       // members of each tournament group, last count
 extern int g_lobby_tourney_listed;               // tournaments that passed the filter, last count
