@@ -37,6 +37,7 @@
 #include "table/tbl_world.h"
 #include "tourney/trn_services.h"
 #include "tourney/trn_world.h"
+#include "tourney/win/res_board_end_win.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_world.h"
 
@@ -117,6 +118,7 @@ extern const LobbyWorld g_lobby_world = {
     tbl_show_tooltip_window,
     tbl_show_profile_window,
     paint_seat_balloon,
+    res_finish_board,
 };
 
 // The tournaments' and matches' questions to the table window and its

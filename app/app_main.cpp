@@ -38,7 +38,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_main.h"
-#include "tourney/trn_messages_win.h"
+#include "tourney/win/trn_messages_win.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 

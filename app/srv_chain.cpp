@@ -9,7 +9,7 @@
 #include "app/srv_permissions.h"
 #include "app/srv_tables.h"
 #include "app/srv_users.h"
-#include "tourney/trn_messages_win.h"
+#include "tourney/win/trn_messages_win.h"
 #include "tourney/res_messages.h"
 
 namespace {

@@ -380,5 +380,5 @@ void lobby_load_money_deal(const char *text)
     lin_run_movie(1, LIN_SOURCE_NETWORK);
     tbl_set_all_hands_visible(-1);
     g_tbl_replay_mode = replay_mode;
-    res_finish_board();
+    g_lobby_world.finish_board();
 }

@@ -1,6 +1,7 @@
-// What the lobby asks of the table window and its painters above it: the
-// seat at a screen position, the board's height, the toolbar's buttons, the
-// hover box and the pop-ups, a seat's balloon. The wiring fills it in
+// What the lobby asks of the folders above it: of the table window and its
+// painters the seat at a screen position, the board's height, the toolbar's
+// buttons, the hover box and the pop-ups, a seat's balloon; of the
+// tournaments' window side the end of a board. The wiring fills it in
 // (app/app_hooks.cpp).
 #pragma once
 
@@ -25,5 +26,6 @@ struct LobbyWorld {
     void (*show_tooltip_window)(int x, int y, int width, int height);
     void (*show_profile_window)(int x, int y, int width, int height);
     void (*paint_seat_balloon)(HDC dc, int index);
+    void (*finish_board)(); // the end of a board at an online table
 };
 extern const LobbyWorld g_lobby_world;

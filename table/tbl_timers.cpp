@@ -36,6 +36,7 @@
 #include "table/tbl_services.h"
 #include "table/tbl_timer_rules.h"
 #include "tourney/trn_services.h"
+#include "tourney/win/res_board_end_win.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 

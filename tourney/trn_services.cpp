@@ -11,7 +11,6 @@
 #include "movie/movie_board.h"
 #include "settings/cfg_countries.h"
 #include "tourney/res_panel_rules.h"
-#include "tourney/trn_messages_win.h"
 
 HWND g_trn_tourneyman_hwnd;
 HWND g_trn_tourney_dialog_hwnd;

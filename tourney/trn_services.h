@@ -106,11 +106,5 @@ int trn_chat_partner_allowed();
 // The "DIRECTORCALL" dialog while open.
 extern HWND g_trn_director_call_dialog;
 
-// The end of a board at an online table (team-match announcements, board
-// reset, next board), run when the end-of-trick pause ends.
-void res_finish_board();
-// The comparison of the table's result with room 0 (open) or 1 (closed)
-// of the loaded match for the board, written into the text pane.
-void res_build_board_announcement(int room, int board);
 // One tick of the large team-tournament display (timer 36, once a second).
 void trn_btt_display_tick();

@@ -51,7 +51,7 @@
 #include "tests/dispatch/guard_heap.h"
 #include "tests/net/wire_server.h"
 #include "tests/table/table_fixture.h"
-#include "tourney/trn_messages_win.h"
+#include "tourney/win/trn_messages_win.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "tests/srv/srv_online_session.h"
 #include "tests/support/screenshot.h"
 #include "tourney/trn_lobby_actions.h"
-#include "tourney/trn_messages_win.h"
+#include "tourney/win/trn_messages_win.h"
 #include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 

@@ -41,7 +41,7 @@
 #include "tests/table/table_fixture.h"
 #include "tourney/match_send.h"
 #include "tourney/res_board_records.h"
-#include "tourney/trn_messages_win.h"
+#include "tourney/win/trn_messages_win.h"
 #include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 #include "trainer/prob_play.h"

@@ -14,7 +14,7 @@
 #include "core/srv_state.h"
 #include "lobby/records/lobby_tables.h"
 #include "tests/app/app_platform_fake.h"
-#include "tourney/trn_messages_win.h"
+#include "tourney/win/trn_messages_win.h"
 #include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 

@@ -31,7 +31,7 @@
 #include "paint/kit/paint_link_table.h"
 #include "tourney/trn_entry_rules.h"
 #include "tourney/trn_lobby_actions.h"
-#include "tourney/trn_messages_win.h"
+#include "tourney/win/trn_messages_win.h"
 #include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 #include "tourney/trn_world.h"

@@ -4,6 +4,8 @@
 // timer; then the per-board result state is reset, the server is told the
 // client is ready for the next board and the board goes into the
 // played-board history. The texts and decisions are res_board_end_rules.
+#include "tourney/win/res_board_end_win.h"
+
 #include <windows.h>
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 // The tournament messages' window side (trn_messages_win.h).
-#include "tourney/trn_messages_win.h"
+#include "tourney/win/trn_messages_win.h"
 
 #include <windows.h>
 
