@@ -21,7 +21,7 @@
 #include "core/tbl_state.h"
 #include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_line_lists.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_users.h"
 #include "movie/deal_files.h"

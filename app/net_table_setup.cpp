@@ -30,7 +30,7 @@
 #include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_menus.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"

@@ -25,7 +25,7 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_filters.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_events.h"

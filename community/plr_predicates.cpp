@@ -15,7 +15,7 @@
 #include "core/res_state.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_services.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_table_predicates.h"
 #include "lobby/records/lobby_tables.h"
 #include "movie/deal_in_play.h"

@@ -6,17 +6,11 @@
 // claim. Seats: 1 South, 2 West, 3 North, 4 East.
 #pragma once
 
-// 1 for a robot account: the name begins "~~R" or "~~M" (any case); never
-// for player numbers 0 and below.
-int plr_is_robot(int player);
+#include "lobby/records/plr_robot_names.h"
+
 // 1 at a table (lobby view -4) when the seat 1-4 is taken by a robot.
 // Runs on the robot engine thread too: reads only.
 int plr_seat_is_robot(int seat);
-// A robot name in buffer (at least 7 bytes) for seat 1-4 becomes
-// "TOVO %c" with the seat's English initial; anything else stays.
-void plr_show_robot_name(char *buffer, int seat);
-// 1 when the player (0: the user) is at no table or only watches.
-int plr_is_not_seated(int player);
 int plr_can_chat_privately(int player);
 // The last chat name hovered that no listed player has (10 characters).
 extern char g_plr_typed_name[11];

@@ -23,7 +23,7 @@
 #include "core/util_safety.h"
 #include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_list_model.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_paint_util.h"
 #include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"

@@ -5,7 +5,7 @@
 #include "community/plr_predicates.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/records/lobby_tables.h"
 #include "settings/cfg_countries.h"

@@ -19,7 +19,7 @@
 #include "core/tbl_state.h"
 #include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_line_lists.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
@@ -35,11 +35,6 @@
 
 
 
-// CORVANE_LEAST_FORM: the lecture hall's text is not built; none is shown
-int lobby_lecture_text_shown()
-{
-    return 0;
-}
 
 // CORVANE_LEAST_FORM: the embedded web page is not built; it never lies in the left area
 int lobby_web_page_left()

@@ -15,7 +15,6 @@ int lobby_max_user_columns();
 int lobby_current_page_exists(); // a content page is current
 int lobby_count_page_rows();     // rows of the shown content page, -1 none
 int lobby_count_tourney_rows();  // rows of the tournament list
-int lobby_lecture_text_shown();  // the lecture hall shows a lecture text
 int lobby_web_page_left();       // the embedded web page lies in the left area
 
 // The lobby's scroll bars (lobby_scrollbars_win.cpp).

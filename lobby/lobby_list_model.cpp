@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "community/plr_predicates.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_page_model.h"

@@ -23,7 +23,7 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_filters.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_money_win.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"

@@ -18,7 +18,7 @@
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_menus.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_nav_rules.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_predicates.h"

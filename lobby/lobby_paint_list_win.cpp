@@ -24,7 +24,7 @@
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_list_model.h"
 #include "lobby/lobby_menu_rows.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_predicates.h"

@@ -20,7 +20,7 @@
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_line_lists.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_nav_strip.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_page_paint.h"

@@ -17,7 +17,7 @@
 #include "lobby/lobby_content_win.h"
 #include "lobby/lobby_hit.h"
 #include "lobby/lobby_line_lists.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_records.h"
 #include "lobby/lobby_row_click.h"
 #include "lobby/lobby_server_rows.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "lobby/lobby_menu_rows.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_tables.h"
 
 namespace {

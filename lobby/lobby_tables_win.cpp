@@ -6,7 +6,7 @@
 #include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/srv_dispatch.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"

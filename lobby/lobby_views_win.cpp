@@ -17,7 +17,7 @@
 #include "core/upg_version.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_line_lists.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"

@@ -14,7 +14,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"
 #include "movie/deal_files.h"

@@ -13,7 +13,7 @@
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_hit.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"

@@ -16,7 +16,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "lobby/records/lobby_clubs.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/records/lobby_tables.h"
 #include "movie/deal_files.h"

@@ -28,7 +28,7 @@
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_menus.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"

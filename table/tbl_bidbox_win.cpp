@@ -18,7 +18,7 @@
 #include "core/net_table_messages.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"

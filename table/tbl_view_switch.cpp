@@ -13,7 +13,7 @@
 #include "core/net_link.h"
 #include "core/srv_state.h"
 #include "lobby/records/lobby_clubs.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"

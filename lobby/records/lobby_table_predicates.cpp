@@ -198,3 +198,9 @@ int lobby_money_seat_check()
            g_net_own_seat >= 1 && g_net_own_seat <= 4 && g_net_own_seat == g_prob_dummy_seat &&
            g_net_claimer_seat > 0;
 }
+
+// CORVANE_LEAST_FORM: the lecture hall's text is not built; none is shown
+int lobby_lecture_text_shown()
+{
+    return 0;
+}

@@ -51,6 +51,8 @@ void lobby_collect_kibitzers();
 // 1 at a table (lobby view -4) in a money room when the user sits in the
 // dummy's seat and a claimer's seat is set; else 0.
 int lobby_money_seat_check();
+// The lecture hall shows a lecture text.
+int lobby_lecture_text_shown();
 // My table (g_srv_player_table of the own player), null when none; the
 // player in a seat (1-4) of it, 0 for none or another seat; 1 when the
 // player is staff.

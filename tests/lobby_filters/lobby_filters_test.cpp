@@ -9,7 +9,7 @@
 
 #include "core/srv_state.h"
 #include "lobby/lobby_filters.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_tables.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_settings.h"

@@ -15,7 +15,7 @@
 #include "core/srv_state.h"
 #include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_line_lists.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "lobby/lobby_line_lists.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_server_rows.h"
 #include "lobby/records/lobby_tables.h"
 

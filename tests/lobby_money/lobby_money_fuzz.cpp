@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 
 namespace {
 

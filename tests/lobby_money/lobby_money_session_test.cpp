@@ -19,7 +19,7 @@
 #include "core/lobby_state.h"
 #include "core/net_table_messages.h"
 #include "core/net_wait.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_money_win.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"

@@ -10,7 +10,7 @@
 
 #include "core/app_state.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_tables.h"
 
 namespace {

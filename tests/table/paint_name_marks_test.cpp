@@ -17,7 +17,7 @@
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_tables.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"

@@ -28,7 +28,7 @@
 #include "core/tbl_commands.h"
 #include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_geometry_win.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"

@@ -24,7 +24,7 @@
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"

@@ -1,7 +1,7 @@
 // Robot accounts, their shown names and whether a player sits at his
 // table: what the lobby's filters and painters and the table's predicates
 // read alike. Window-free.
-#include "community/plr_predicates.h"
+#include "lobby/records/plr_robot_names.h"
 
 #include <cstring>
 

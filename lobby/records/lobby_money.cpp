@@ -2,9 +2,8 @@
 // list with their parsers, the seat and visibility tests of money tables,
 // the texts of a money table's list row, the request bytes, what a money
 // message asks of the lobby, and the dummy's shown cards.
-#include "lobby/lobby_money.h"
+#include "lobby/records/lobby_money.h"
 
-#include "community/plr_predicates.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
@@ -12,6 +11,7 @@
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "lobby/records/lobby_tables.h"
+#include "lobby/records/plr_robot_names.h"
 #include "movie/deal_in_play.h"
 
 #include <stdio.h>
