@@ -647,6 +647,12 @@ TEST_F(AppShutdown, EmptiesTempAndDeletesScratchFilesOnce)
 {
     strcpy(g_cfg_login_password, "secret");
     strcpy(g_net_account_password, "secret");
+    // A socket window of another test program in this Wine prefix reads as a
+    // second running client, whose "temp" files the exit rightly keeps: the
+    // exit is looked at once none is open (bounded).
+    for (int i = 0; i < 600 && net_other_instance_online(); i++)
+        Sleep(50);
+    ASSERT_EQ(0, net_other_instance_online()) << "another program's socket window stayed open";
     app_shutdown(nullptr);
     for (const char *kept : {g_cfg_login_password, g_net_account_password})
         EXPECT_EQ(0, memcmp(kept, "\0\0\0\0\0\0", 6)) << "the password outlives the run";
