@@ -17,6 +17,8 @@
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "movie/movie_world.h"
+#include "movie/win/deal_seat_requests_win.h"
 #include "paint/kit/paint_cards.h"
 #include "paint/kit/paint_fonts.h"
 #include "paint/paint_auction.h"
@@ -119,6 +121,8 @@ extern const LobbyWorld g_lobby_world = {
     tbl_show_profile_window,
     paint_seat_balloon,
     res_finish_board,
+    deal_leave_table,
+    deal_request_seat,
 };
 
 // The tournaments' and matches' questions to the table window and its
@@ -144,6 +148,12 @@ extern const TrnWorld g_trn_world = {
 // The players' dialogs: the profile card.
 extern const PlrWorld g_plr_world = {
     paint_player_profile,
+};
+
+// The deal files' and the movie's questions to the table window.
+extern const MovieWorld g_movie_world = {
+    tbl_recreate_toolbar,
+    tbl_update_table_buttons,
 };
 
 // The settings: a profile's defaults and load, the repaints, a new

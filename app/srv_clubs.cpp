@@ -19,9 +19,10 @@
 #include "core/srv_players.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
-#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_services.h"
+#include "lobby/records/lobby_clubs.h"
 #include "movie/deal_files.h"
+#include "movie/win/deal_seat_requests_win.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 

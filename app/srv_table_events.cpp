@@ -29,6 +29,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/lin_match.h"
+#include "movie/win/deal_history_parse.h"
 #include "paint/kit/paint_fonts.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"

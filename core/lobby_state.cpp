@@ -4,6 +4,7 @@
 #include "core/bridge_index.h"
 
 TourneyRecord *g_lobby_row_tourneys[LOBBY_ROW_SLOTS];
+int g_lobby_enter_room;
 int g_lobby_view = -1;
 int g_lobby_problem_active;
 int g_lobby_problem_layout;

@@ -10,6 +10,7 @@ enum { LOBBY_ROW_SLOTS = 50 }; // rows the lobby list can show at once
 struct TourneyRecord;
 extern TourneyRecord *g_lobby_row_tourneys[LOBBY_ROW_SLOTS];
 
+extern int g_lobby_enter_room; // 1 while a chosen room waits to be entered
 extern int g_lobby_view;            // -4 at a table, -1 none, 0 home, other lobby pages
 extern int g_lobby_problem_active;  // 1 while a problem or lesson deal is in play
 // 1 while the problem layout shows (the text panel over the whole table):

@@ -301,7 +301,7 @@ void click_seat(int x, int y)
         return;
     const int player = g_srv_table_seats[seat];
     if (player <= 0) {
-        deal_request_seat(seat);
+        g_lobby_world.request_seat(seat);
         return;
     }
     if (player == g_net_own_player) {
@@ -312,7 +312,7 @@ void click_seat(int x, int y)
         char text[1001] = "";
         lang_text("AE092", text, sizeof text);
         if (app_message_box(g_tbl_main_window, text, "Message", MB_YESNO | MB_ICONQUESTION) == IDYES)
-            deal_request_seat(seat);
+            g_lobby_world.request_seat(seat);
         return;
     }
     if (!lobby_money_player_visible(player))

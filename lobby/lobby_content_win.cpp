@@ -532,7 +532,7 @@ int enter_club_item(ContentItem *item)
     lobby_close_page();
     g_lobby_current_room = code;
     g_lobby_enter_room = 1;
-    deal_leave_table();
+    g_lobby_world.leave_table();
     return 1;
 }
 

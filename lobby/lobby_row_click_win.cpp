@@ -53,7 +53,7 @@ void enter_room(int code)
 {
     g_lobby_current_room = code;
     g_lobby_enter_room = 1;
-    deal_leave_table();
+    g_lobby_world.leave_table();
 }
 
 void view_refresh()

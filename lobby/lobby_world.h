@@ -1,7 +1,8 @@
 // What the lobby asks of the folders above it: of the table window and its
 // painters the seat at a screen position, the board's height, the toolbar's
 // buttons, the hover box and the pop-ups, a seat's balloon; of the
-// tournaments' window side the end of a board. The wiring fills it in
+// tournaments' window side the end of a board; of the movie's the room
+// change and the seat requests. The wiring fills it in
 // (app/app_hooks.cpp).
 #pragma once
 
@@ -27,5 +28,7 @@ struct LobbyWorld {
     void (*show_profile_window)(int x, int y, int width, int height);
     void (*paint_seat_balloon)(HDC dc, int index);
     void (*finish_board)(); // the end of a board at an online table
+    void (*leave_table)();              // a change of room: leave the table, enter the room
+    void (*request_seat)(int seat);     // a seat of the own table asked for
 };
 extern const LobbyWorld g_lobby_world;

@@ -32,21 +32,6 @@ enum {
     DEAL_CMD_KESTRUM = 1097,
     DEAL_DIALOG_BUFFER = 256,
 };
-extern OPENFILENAMEA g_deal_open_file_name; // the one record of every open and save dialog
-extern char g_deal_match_file_title[DEAL_DIALOG_BUFFER]; // file title of the saved match
-// Length of the movie upload the open dialog left in g_tbl_send_buffer
-// (NUL included), 0 none.
-extern int g_deal_upload_length;
-// Open dialog and opening of the chosen file; online at a table the file is
-// put into g_tbl_send_buffer as the movie upload instead. -1 cancelled, else 0.
-int deal_open_file_dialog(int command);
-// The main window's open commands: the dialog, then the upload sent if one was built.
-void deal_open_command(int command);
-// Save dialog: stores the chosen path (the caller writes the file). 1 chosen, 0 cancelled.
-int deal_save_file_dialog();
-// Copies the current deal into both rooms' records of the current board of
-// the match being built; 0 when none is built or the board lies outside it.
-int deal_store_board_deal();
 
 // The trainer's verdict word in the UI language, copied into the table's
 // caption (g_tbl_caption_text) by the three below.
@@ -59,13 +44,6 @@ void deal_reopen_last_file();    // the command-line file or the "lastfile" reco
 void deal_write_last_file();
 extern char g_lin_match_path[500]; // the loaded match's path, empty when none
 void deal_save_settings_on_exit();
-// Ends a change of lobby room: the user has no table any more and enters
-// the room chosen (g_lobby_enter_room), which the server is told.
-void deal_leave_table();
-extern int g_lobby_enter_room; // 1 while a chosen room waits to be entered
-// A click on a seat (1 South .. 4 East) of the user's own table: checked
-// locally, then the host's permission is asked or the seat taken.
-void deal_request_seat(int seat);
 void lin_free_page_texts();
 
 // Sets the card metrics (paint/kit/paint_cards.h) from g_cfg_big_cards_active.
@@ -90,12 +68,11 @@ struct TourneyRecord;
 void deal_write_tourney_log(TourneyRecord *tourney);
 void deal_delete_hand_history();
 void deal_close_history_file();
-// The saved deal history: the deals stored so far this session, the store
-// of the history messages (codes '<' to 'E') and the parse of one history
-// or score message into the hand-record set.
+// The saved deal history: the deals stored so far this session and the
+// store of the history messages (codes '<' to 'E'); the parse of one
+// history or score message is movie/win/deal_history_parse.h.
 extern int g_deal_history_count;
 void deal_store_history_message(const char *message, int replaying);
-void deal_parse_history_deal(const char *message);
 // The text attached to a broadcast board of a room (0 open, 1 closed) and
 // board index 0-63: stored (a copy), or "" when none.
 void deal_set_board_text(int room, int board, const char *text);

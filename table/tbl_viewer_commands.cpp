@@ -26,7 +26,7 @@
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
 #include "movie/movie_lobby_actions.h"
-#include "movie/movie_window_win.h"
+#include "movie/win/movie_window_win.h"
 #include "paint/kit/paint_cards.h"
 #include "paint/kit/paint_fonts.h"
 #include "paint/kit/paint_marks.h"

@@ -28,12 +28,12 @@ SKIP = {"build", ".cache", ".git", "docs", "languages", "samples"}
 # Bottom first.
 ORDER = ["core", "resources", "displaymode", "ddtable", "bidding", "settings", "paint/kit",
          "movie", "table/rules", "trainer", "tourney/records", "lobby/records", "tourney",
-         "community", "lobby", "tourney/win", "table", "paint", "app"]
+         "community", "lobby", "tourney/win", "movie/win", "table", "paint", "app"]
 # The folders whose includes already run down the order, from the bottom.
 # It grows one folder at a time; once it is the whole order it goes.
 HELD = {"core", "resources", "displaymode", "ddtable", "bidding", "settings", "paint/kit",
-        "table/rules", "trainer", "tourney/records", "lobby/records", "tourney", "community", "lobby", "tourney/win", "table",
-        "paint", "app"}
+        "table/rules", "trainer", "tourney/records", "lobby/records", "tourney", "community",
+        "lobby", "tourney/win", "movie/win", "table", "paint", "app"}
 # Files allowed to include against the order, with the reason. Keep it
 # empty: move the state down, or pass a callback in from app/.
 EXCEPTIONS = {}

@@ -17,6 +17,7 @@
 #include "movie/deal_files.h"
 #include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
+#include "movie/win/deal_dialogs.h"
 #include "paint/kit/paint_cards.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"

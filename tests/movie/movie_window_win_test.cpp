@@ -20,7 +20,7 @@
 #include "movie/deal_files.h"
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
-#include "movie/movie_window_win.h"
+#include "movie/win/movie_window_win.h"
 #include "paint/kit/paint_fonts.h"
 #include "settings/cfg_colors.h"
 #include "tests/table/table_fixture.h"

@@ -3,6 +3,8 @@
 // at a table, its upload to the table) and the copy of the current deal into
 // the match being built. The dialogs go through the platform seam, so tests
 // answer them without a window.
+#include "movie/win/deal_dialogs.h"
+
 #include "movie/deal_files.h"
 
 #include <stdio.h>
@@ -20,8 +22,8 @@
 #include "core/util_safety.h"
 #include "movie/deal_in_play.h"
 #include "movie/deal_opener.h"
+#include "movie/movie_world.h"
 #include "settings/cfg_settings.h"
-#include "table/tbl_toolbar.h"
 #include "trainer/trainer_services.h"
 
 OPENFILENAMEA g_deal_open_file_name;
@@ -116,7 +118,7 @@ int deal_open_file_dialog(int command)
     }
     if (g_lobby_problem_active == 1) {
         g_lobby_problem_active = 0;
-        tbl_recreate_toolbar();
+        g_movie_world.recreate_toolbar();
     }
     deal_find_archive_member();
     // An archive's DATA file is chosen through its members, never opened

@@ -2,7 +2,7 @@
 // dialog procedure, the board text it shows, its commands, mouse and keys.
 // The deal itself is movie_board.h's, the layout rules movie_window_rules.h's,
 // the painting movie_paint_win.cpp's.
-#include "movie/movie_window_win.h"
+#include "movie/win/movie_window_win.h"
 
 #include <cstdio>
 #include <cstring>

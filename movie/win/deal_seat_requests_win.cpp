@@ -1,5 +1,7 @@
 // Room entry and the seat requests at the user's own table: the checks of
 // deal_seat_rules.h, then the message to the server, its wait and sounds.
+#include "movie/win/deal_seat_requests_win.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -15,15 +17,14 @@
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
-#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_row_click.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
+#include "lobby/records/lobby_clubs.h"
 #include "movie/deal_files.h"
-#include "movie/deal_seat_rules.h"
-#include "table/tbl_toolbar.h"
+#include "movie/movie_world.h"
+#include "movie/win/deal_seat_rules.h"
 
-int g_lobby_enter_room;
 
 namespace {
 
@@ -67,7 +68,7 @@ void deal_leave_table()
     lobby_count_shown_tables();
     g_lobby_list_top_row = 0;
     tbl_request_repaint(1);
-    tbl_update_table_buttons();
+    g_movie_world.update_table_buttons();
     lobby_update_caption();
     lobby_update_scrollbars();
     char message[4 + SRV_CLUB_NAME_SIZE];

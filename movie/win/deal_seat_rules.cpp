@@ -1,5 +1,5 @@
 // The seat request's local checks. See deal_seat_rules.h.
-#include "movie/deal_seat_rules.h"
+#include "movie/win/deal_seat_rules.h"
 
 #include "core/srv_players.h"
 #include "lobby/records/lobby_tables.h"

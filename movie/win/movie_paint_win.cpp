@@ -17,7 +17,7 @@
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
 #include "movie/movie_window_rules.h"
-#include "movie/movie_window_win.h"
+#include "movie/win/movie_window_win.h"
 #include "paint/kit/paint_fonts.h"
 #include "paint/kit/paint_suit_sign.h"
 #include "settings/cfg_colors.h"

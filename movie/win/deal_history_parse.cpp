@@ -3,6 +3,8 @@
 // and anything else is the running score of the user's table (the totals,
 // the boards scored and the rubber scores), as the server sends it to a
 // newcomer and as the client sends it itself.
+#include "movie/win/deal_history_parse.h"
+
 #include <cstdlib>
 #include <cstring>
 
