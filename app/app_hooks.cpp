@@ -18,7 +18,9 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_world.h"
+#include "movie/win/deal_opener.h"
 #include "movie/win/deal_seat_requests_win.h"
+#include "movie/win/lin_host_win.h"
 #include "paint/kit/paint_cards.h"
 #include "paint/kit/paint_fonts.h"
 #include "paint/paint_auction.h"
@@ -28,12 +30,15 @@
 #include "paint/paint_profile_card.h"
 #include "paint/paint_trick_end.h"
 #include "settings/cfg_world.h"
+#include "table/tbl_about.h"
 #include "table/tbl_command_handlers.h"
 #include "table/tbl_links.h"
 #include "table/tbl_main.h"
+#include "table/tbl_match_defaults.h"
 #include "table/tbl_play.h"
 #include "table/tbl_popups.h"
 #include "table/tbl_services.h"
+#include "table/tbl_step_texts.h"
 #include "table/tbl_stepping.h"
 #include "table/tbl_toolbar.h"
 #include "table/tbl_world.h"
@@ -123,6 +128,8 @@ extern const LobbyWorld g_lobby_world = {
     res_finish_board,
     deal_leave_table,
     deal_request_seat,
+    movie_open_file,
+    movie_open_file_from,
 };
 
 // The tournaments' and matches' questions to the table window and its
@@ -150,10 +157,23 @@ extern const PlrWorld g_plr_world = {
     paint_player_profile,
 };
 
-// The deal files' and the movie's questions to the table window.
+// The deal files' and the movie's questions to the table window and the
+// opener.
 extern const MovieWorld g_movie_world = {
     tbl_recreate_toolbar,
     tbl_update_table_buttons,
+    tbl_reset_auction_entry,
+    tbl_clear_annotation_index,
+    tbl_update_board_caption,
+    tbl_update_nav_buttons,
+    tbl_update_board_buttons,
+    tbl_update_match_buttons,
+    tbl_show_about_dialog,
+    tbl_fill_movie_host,
+    tbl_end_trick_pause,
+    tbl_force_pictures_of_cards,
+    movie_open_file,
+    tbl_reset_match_defaults,
 };
 
 // The settings: a profile's defaults and load, the repaints, a new
@@ -185,4 +205,5 @@ extern const TrainerWorld g_trainer_world = {
     tbl_end_trick_pause,
     tbl_update_text_nav_buttons,
     lobby_prefix_item_temp_path,
+    movie_open_document_at,
 };

@@ -28,7 +28,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "paint/kit/paint_cards.h"
 #include "paint/kit/paint_fonts.h"
 #include "settings/cfg_countries.h"

@@ -35,7 +35,7 @@
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_lobby_actions.h"

@@ -28,7 +28,7 @@
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_lobby_actions.h"

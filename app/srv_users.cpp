@@ -37,7 +37,7 @@
 #include "movie/deal_chat_log.h"
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_login.h"

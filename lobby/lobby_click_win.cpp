@@ -30,23 +30,23 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_click.h"
-#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_content_win.h"
 #include "lobby/lobby_geometry_win.h"
 #include "lobby/lobby_line_lists.h"
 #include "lobby/lobby_menus.h"
-#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_nav_requests.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_predicates.h"
-#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "lobby/lobby_world.h"
+#include "lobby/records/lobby_clubs.h"
+#include "lobby/records/lobby_money.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/tbl_room_names.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
+#include "movie/deal_open.h"
 #include "movie/movie_lobby_actions.h"
 #include "paint/kit/paint_marks.h"
 #include "settings/cfg_settings.h"
@@ -553,7 +553,7 @@ void open_course(const char *file, int view)
 {
     util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, file);
     g_lin_movie_text[0] = '\0';
-    movie_open_file();
+    g_lobby_world.open_file();
     g_lobby_view = view;
     g_lobby_problem_layout = 1;
     g_lobby_deal_index = -1;
@@ -627,7 +627,7 @@ void run_nav_action(const LobbyNavChoice &c)
         return;
     case LOBBY_NAV_KESTRUM_DEMO:
         util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, "demo.lin");
-        movie_open_file();
+        g_lobby_world.open_file();
         g_lobby_view = LOBBY_VIEW_KESTRUM;
         g_lobby_kestrum_mode = 1;
         g_lobby_problem_layout = 1;

@@ -21,19 +21,19 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
-#include "lobby/records/lobby_clubs.h"
 #include "lobby/lobby_list_model.h"
-#include "lobby/records/lobby_money.h"
 #include "lobby/lobby_paint_util.h"
-#include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_events.h"
-#include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "lobby/lobby_world.h"
+#include "lobby/records/lobby_clubs.h"
+#include "lobby/records/lobby_money.h"
+#include "lobby/records/lobby_records.h"
+#include "lobby/records/lobby_tables.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
+#include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_colors.h"
@@ -284,7 +284,7 @@ int lobby_open_received_item(ContentItem *item)
     g_lin_text_source = LIN_SOURCE_NETWORK;
     g_lin_language_allowed = 0;
     g_lin_text_in_memory = 1;
-    movie_open_file_from(LIN_SOURCE_NETWORK);
+    g_lobby_world.open_file_from(LIN_SOURCE_NETWORK);
     g_lin_text_in_memory = 0;
     g_lobby_view = -2;
     g_lobby_world.recreate_toolbar();

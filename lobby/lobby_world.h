@@ -30,5 +30,7 @@ struct LobbyWorld {
     void (*finish_board)(); // the end of a board at an online table
     void (*leave_table)();              // a change of room: leave the table, enter the room
     void (*request_seat)(int seat);     // a seat of the own table asked for
+    int (*open_file)();                 // the file opener (movie/win/deal_opener.h)
+    int (*open_file_from)(int source);
 };
 extern const LobbyWorld g_lobby_world;

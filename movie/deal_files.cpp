@@ -11,14 +11,14 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
-#include "movie/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_board.h"
-#include "table/tbl_match_defaults.h"
 #include "tourney/match_room_rules.h"
 #include "tourney/trn_services.h"
 
 #include "core/main_window.h"
+#include "movie/deal_open.h"
+#include "movie/movie_world.h"
 #include "paint/kit/paint_cards.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
@@ -56,7 +56,7 @@ void deal_reopen_last_file()
 {
     if (g_app_command_file[0]) {
         util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, g_app_command_file);
-        movie_open_file();
+        g_movie_world.open_file();
         return;
     }
     // Written as "lastfile", read and deleted as "LASTFILE": one file, since
@@ -73,9 +73,9 @@ void deal_reopen_last_file()
     remove("LASTFILE");
     switch (record.form) {
     case DEAL_LAST_MATCH:
-        tbl_reset_match_defaults();
+        g_movie_world.reset_match_defaults();
         util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, record.name);
-        movie_open_file();
+        g_movie_world.open_file();
         if (g_deal_match_building[0] == 1) {
             g_deal_board = record.current_board;
             g_deal_first_board = record.first_board;
@@ -83,7 +83,7 @@ void deal_reopen_last_file()
         break;
     case DEAL_LAST_CONTEST:
         util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, record.name);
-        movie_open_file();
+        g_movie_world.open_file();
         break;
     default: {
         char path[sizeof g_tbl_current_file];
@@ -98,7 +98,7 @@ void deal_reopen_last_file()
         util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path);
         // Resumed at start-up: the opener leaves the windows and the focus alone.
         g_deal_reopening = 1;
-        movie_open_file();
+        g_movie_world.open_file();
         g_deal_reopening = 0;
         if (g_tbl_main_window)
             ShowWindow(g_tbl_main_window, g_cfg_wide_client ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);

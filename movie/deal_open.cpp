@@ -10,6 +10,10 @@
 #include "core/util_safety.h"
 #include "movie/lin_format.h"
 
+int g_lin_text_in_memory;
+int g_deal_open_command;
+int g_deal_reopening;
+char g_deal_file_name[DEAL_FILE_NAME_SIZE];
 char g_deal_hand_type_names[DEAL_HAND_TYPES][DEAL_HAND_TYPE_SIZE];
 int g_deal_hand_type_last = -1;
 

@@ -117,5 +117,12 @@ const char *deal_verdict_word(int verdict, int ui_language);
 // five characters) and the index of the last one (-1 none); a problem's set
 // code found here is played against the program in the training views.
 enum { DEAL_HAND_TYPES = 50, DEAL_HAND_TYPE_SIZE = 6 };
+// The opener's inputs and outputs that the folders below it read and set
+// (movie/win/deal_opener.h has the rest).
+extern int g_lin_text_in_memory;   // 1: the caller put the record in g_lin_movie_text
+extern int g_deal_open_command;    // the dialog command that opened the file
+extern int g_deal_reopening;       // 1 while the last file is reopened at start-up
+extern char g_deal_file_name[DEAL_FILE_NAME_SIZE];
+
 extern char g_deal_hand_type_names[DEAL_HAND_TYPES][DEAL_HAND_TYPE_SIZE];
 extern int g_deal_hand_type_last;

@@ -19,7 +19,7 @@
 #include "lobby/records/lobby_tables.h"
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/rules_deal.h"
 #include "paint/kit/paint_cards.h"

@@ -22,7 +22,7 @@
 #include "movie/deal_in_play.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "movie/lin_match.h"
 #include "paint/kit/paint_card_cells.h"

@@ -14,7 +14,7 @@
 #include "lobby/lobby_predicates.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"

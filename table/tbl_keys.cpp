@@ -34,7 +34,7 @@
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_cursor_keys.h"

@@ -27,7 +27,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_status_text.h"
 #include "movie/deal_files.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "paint/kit/paint_fonts.h"
 #include "paint/kit/paint_link_table.h"

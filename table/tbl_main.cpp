@@ -29,7 +29,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_host.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "paint/kit/paint_cards.h"
 #include "paint/kit/paint_fonts.h"
 #include "paint/kit/paint_marks.h"

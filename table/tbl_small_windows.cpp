@@ -8,7 +8,7 @@
 
 #include "core/app_globals.h"
 #include "lobby/lobby_services.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "table/tbl_main.h"
 #include "trainer/trainer_services.h"

@@ -25,7 +25,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"
 #include "movie/lin_deal_state.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "paint/kit/paint_link_table.h"
 #include "paint/kit/paint_marks.h"

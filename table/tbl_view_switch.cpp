@@ -20,7 +20,7 @@
 #include "movie/deal_files.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "paint/kit/paint_link_table.h"
 #include "settings/cfg_settings.h"

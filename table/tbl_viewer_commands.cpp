@@ -20,7 +20,7 @@
 #include "lobby/lobby_predicates.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_board.h"

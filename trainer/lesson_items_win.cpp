@@ -13,9 +13,8 @@
 #include "core/main_window.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
-#include "movie/deal_opener.h"
+#include "movie/deal_open.h"
 #include "movie/deal_pictures.h"
-#include "movie/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "trainer/book_state.h"
 #include "trainer/lesson_state.h"
@@ -56,7 +55,7 @@ int open_document(const char *path, const char *member)
     if (s_seam && s_seam->open_document)
         return s_seam->open_document(s_seam->ctx, path, member);
     // The document runs with the trust of the text that named it.
-    return movie_open_document_at(path, member, lin_loaded_source());
+    return g_trainer_world.open_document_at(path, member, lin_loaded_source());
 }
 
 void beep()

@@ -8,5 +8,8 @@ struct TrainerWorld {
     void (*end_trick_pause)();     // the table ends the pause over a complete trick
     void (*text_nav_changed)();    // the table's text navigation buttons follow the document
     int (*item_in_content_page)(); // the lobby resolved the linked item in its content page
+    // The movie's window side opens a document (an archive member when
+    // member is not null) with the given trust (movie/win/lin_host_win.h).
+    int (*open_document_at)(const char *path, const char *member, int source);
 };
 extern const TrainerWorld g_trainer_world;

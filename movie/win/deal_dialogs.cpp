@@ -21,7 +21,7 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/deal_in_play.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/movie_world.h"
 #include "settings/cfg_settings.h"
 #include "trainer/trainer_services.h"

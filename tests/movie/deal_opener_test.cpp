@@ -15,7 +15,7 @@
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/win/deal_dialogs.h"
 #include "paint/kit/paint_cards.h"

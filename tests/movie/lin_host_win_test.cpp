@@ -10,7 +10,7 @@
 
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_colors.h"
 #include "tourney/trn_services.h"

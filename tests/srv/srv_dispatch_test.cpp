@@ -18,7 +18,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "lobby/lobby_services.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/app_main.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_catalogue.h"
 #include "table/tbl_main.h"

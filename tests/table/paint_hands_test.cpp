@@ -17,7 +17,7 @@
 #include "core/lobby_state.h"
 #include "core/res_state.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/kit/paint_cards.h"

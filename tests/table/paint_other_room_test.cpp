@@ -15,7 +15,7 @@
 #include "core/tbl_commands.h"
 #include "core/tbl_state.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_score.h"

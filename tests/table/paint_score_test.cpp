@@ -13,7 +13,7 @@
 #include "core/app_state.h"
 #include "core/res_state.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "paint/kit/paint_cards.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_score.h"

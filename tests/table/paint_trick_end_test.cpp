@@ -20,7 +20,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "paint/kit/paint_fonts.h"
 #include "paint/paint_board_box.h"

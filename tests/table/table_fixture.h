@@ -8,7 +8,7 @@
 #include "core/app_globals.h"
 #include "core/lang_table.h"
 #include "core/tbl_state.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_hands.h"
 #include "paint/paint_name_blocks.h"

@@ -16,7 +16,7 @@
 #include "core/lobby_state.h"
 #include "lobby/lobby_services.h"
 #include "movie/lin_deal_state.h"
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 #include "paint/paint_frame.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"

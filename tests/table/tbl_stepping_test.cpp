@@ -18,7 +18,7 @@
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/tbl_state.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/kit/paint_marks.h"

@@ -20,7 +20,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_format.h"
 #include "movie/lin_interp.h"
 #include "paint/kit/paint_cards.h"

@@ -29,7 +29,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 #include "movie/lin_deal_state.h"
 #include "paint/paint_board_box.h"
 #include "paint/kit/paint_cards.h"

@@ -2,7 +2,7 @@
 // (repaints, the hand view, timer 2, the continue button, linked files, the
 // frame's stepping commands) and the ways a paused movie goes on (the
 // button, its hot key, Enter, the pause timer). See lin_host_win.h.
-#include "movie/lin_host_win.h"
+#include "movie/win/lin_host_win.h"
 
 #include "settings/cfg_colors.h"
 
@@ -23,17 +23,14 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
-#include "movie/deal_opener.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
+#include "movie/movie_world.h"
+#include "movie/win/deal_opener.h"
 #include "paint/kit/paint_fonts.h"
 #include "settings/cfg_language.h"
-#include "table/tbl_about.h"
-#include "table/tbl_main.h"
-#include "table/tbl_services.h"
-#include "table/tbl_toolbar.h"
 #include "trainer/book_state.h"
 #include "trainer/lesson_items_win.h"
 #include "trainer/lesson_question.h"
@@ -272,7 +269,7 @@ static void host_book_header_read(void *, int chapter_count, int show_splash)
     g_lobby_deal_count = chapter_count;
     book_load_glossary();
     if (show_splash)
-        tbl_show_about_dialog(0);
+        g_movie_world.show_about_dialog(0);
 }
 
 // The book's own text: the movie text, cut to text buffer C.
@@ -323,14 +320,14 @@ void movie_install_window_host()
     host.book_header_read = host_book_header_read;
     host.keep_book_text = host_keep_book_text;
     host.set_caption = host_set_caption;
-    host.force_card_pictures = [](void *, int code) { tbl_force_pictures_of_cards(code); };
-    host.end_trick_pause = [](void *) { tbl_end_trick_pause(); };
+    host.force_card_pictures = [](void *, int code) { g_movie_world.force_pictures_of_cards(code); };
+    host.end_trick_pause = [](void *) { g_movie_world.end_trick_pause(); };
     host.speak = host_speak;
     host.start_question = [](void *, const char *arg) {
         if (lesson_start_question(arg))
             lesson_note_question(arg);
     };
-    tbl_fill_movie_host(host);
+    g_movie_world.fill_movie_host(host);
     lin_set_host(&host);
 }
 
@@ -340,7 +337,7 @@ void movie_continue_and_update()
         KillTimer(g_tbl_main_window, MOVIE_PAUSE_TIMER);
     g_lin_pause_ms = 0;
     movie_continue();
-    tbl_update_nav_buttons();
+    g_movie_world.update_nav_buttons();
     tbl_request_repaint(0);
 }
 

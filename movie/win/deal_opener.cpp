@@ -4,7 +4,7 @@
 // problem files are read into the deal and the trainer's play tree; the
 // other kinds' readers answer "not available" for now. The scratch file is
 // closed on every path.
-#include "movie/deal_opener.h"
+#include "movie/win/deal_opener.h"
 
 #include <windows.h>
 
@@ -31,29 +31,22 @@
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "movie/movie_world.h"
 #include "paint/kit/paint_suit_order.h"
-#include "table/tbl_match_defaults.h"
-#include "table/tbl_step_texts.h"
-#include "table/tbl_stepping.h"
-#include "table/tbl_toolbar.h"
 #include "tourney/trn_services.h"
 #include "trainer/lesson_question.h"
 #include "trainer/prob_file.h"
 #include "trainer/prob_play.h"
 #include "trainer/trainer_services.h"
 
-int g_lin_text_in_memory;
 int g_deal_board_reload;
 long g_deal_archive_member_pos = -1;
 long g_deal_archive_member_end = -1;
 FILE *g_deal_file;
 int g_lin_board_count;
-int g_deal_open_command;
-int g_deal_reopening;
 int g_prob_number;
 char g_lobby_problem_set_letter;
 char g_deal_file_code[DEAL_FILE_CODE_SIZE];
-char g_deal_file_name[DEAL_FILE_NAME_SIZE];
 const char *g_deal_open_result = "";
 
 void deal_close_file()
@@ -148,7 +141,7 @@ void reset_document()
     g_prob_play_tree = nullptr;
     prob_free_text_steps();
     if (!g_lin_text_in_memory)
-        tbl_clear_annotation_index();
+        g_movie_world.clear_annotation_index();
     tbl_reset_auction_and_cards();
     // Offline the bidding practice belongs to the deal it was started on.
     if (g_net_online != 1 && g_srv_deal_state > 0)
@@ -221,8 +214,8 @@ int open_movie()
             g_lin_movie_text[0] = 0;
             g_app_text_length = 0;
             g_trainer_document_mode = 0;
-            tbl_update_board_caption();
-            tbl_update_nav_buttons();
+            g_movie_world.update_board_caption();
+            g_movie_world.update_nav_buttons();
             return 0;
         }
     }
@@ -251,15 +244,15 @@ int open_movie()
         movie_continue();
     g_lin_language_allowed = 0;
     if (!(g_lobby_problem_active == 1 || g_trainer_document_mode == 1 || g_lobby_view == -4))
-        tbl_recreate_toolbar();
+        g_movie_world.recreate_toolbar();
     // The match's room and board buttons follow the board it opened on: the
     // next and previous boards are offered unless it is the last or first.
     if (g_rules_board_remap_on == 1) {
-        tbl_update_match_buttons();
-        tbl_update_board_buttons();
+        g_movie_world.update_match_buttons();
+        g_movie_world.update_board_buttons();
     }
-    tbl_update_board_caption();
-    tbl_update_nav_buttons();
+    g_movie_world.update_board_caption();
+    g_movie_world.update_nav_buttons();
     return 0;
 }
 
@@ -288,10 +281,10 @@ void after_read()
         // A hand record holds no auction: the user bids it. The auction
         // starts afresh with the dealer on turn and the bidding box asks
         // for each call in turn.
-        tbl_reset_auction_entry(1);
+        g_movie_world.reset_auction_entry(1);
         if (g_tbl_main_window && !g_deal_board_reload)
             lesson_start_practice_quiz();
-        tbl_update_nav_buttons();
+        g_movie_world.update_nav_buttons();
     }
     if (g_tbl_main_window && !g_deal_reopening && !g_net_online) {
         ShowWindow(g_tbl_main_window, SW_SHOW);

@@ -9,18 +9,14 @@
 
 #include "movie/deal_open.h"
 
-extern int g_lin_text_in_memory;        // 1: the caller put the record in g_lin_movie_text
 extern int g_deal_board_reload;         // 1: the match-board loader wants the reset only
 extern long g_deal_archive_member_pos;  // -1, or the member's offsets in the archive's DATA file
 extern long g_deal_archive_member_end;
 extern FILE *g_deal_file;               // the one scratch file handle; null when closed
 extern int g_lin_board_count;           // "qx|" tags met while a movie was read
-extern int g_deal_open_command;         // the dialog command that opened the file
-extern int g_deal_reopening;            // 1 while the last file is reopened at start-up
 extern int g_prob_number;
 extern char g_lobby_problem_set_letter;
 extern char g_deal_file_code[DEAL_FILE_CODE_SIZE];
-extern char g_deal_file_name[DEAL_FILE_NAME_SIZE];
 // What the last call did, for the log and the tests: "movie", "hand record",
 // "not available", "cannot open", "impossible deal" or "".
 extern const char *g_deal_open_result;
