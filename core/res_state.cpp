@@ -8,3 +8,10 @@ int g_res_ns_tricks;
 int g_res_waiting_next_board;
 
 void res_play_state_stub() {}
+
+int res_partner_seat(int seat)
+{
+    if (seat <= 0)
+        return -1;
+    return (seat + 1) % 4 + 1;
+}

@@ -6,6 +6,8 @@
 extern int g_res_contract_doubling;  // 0, 2 doubled, 4 redoubled
 extern int g_res_contract_strain;    // 0 NT, 1 S, 2 H, 3 D, 4 C
 extern int g_res_declarer;           // 1 South .. 4 East, 0 none
+// The partner of a seat (1 and 3, 2 and 4); -1 for a seat of 0 or less.
+int res_partner_seat(int seat);
 extern int g_res_ns_tricks;          // tricks taken by North-South
 // 1 once the client told the server it is ready for the next board (or, in
 // a flagged tournament, waits for it without telling), until the next deal.

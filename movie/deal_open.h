@@ -123,6 +123,11 @@ extern int g_lin_text_in_memory;   // 1: the caller put the record in g_lin_movi
 extern int g_deal_open_command;    // the dialog command that opened the file
 extern int g_deal_reopening;       // 1 while the last file is reopened at start-up
 extern char g_deal_file_name[DEAL_FILE_NAME_SIZE];
+// The kind of document open (the trainer's document mode: 4 a text
+// problem, ...) and the current picture or item path, set by the opener and
+// the trainer, read by the interpreter and the picture loader.
+extern int g_trainer_document_mode;
+extern char g_lesson_item_path[260];
 
 extern char g_deal_hand_type_names[DEAL_HAND_TYPES][DEAL_HAND_TYPE_SIZE];
 extern int g_deal_hand_type_last;

@@ -10,9 +10,9 @@
 
 #include "core/gdi_object.h"
 #include "core/srv_pictures.h"
+#include "movie/deal_open.h"
 #include "paint/kit/paint_card_cells.h"
 #include "paint/kit/paint_cards.h"
-#include "trainer/trainer_services.h"
 
 int g_deal_picture_slot;
 DealPicture g_deal_flag_pictures[DEAL_FLAG_SLOT_COUNT];

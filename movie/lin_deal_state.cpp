@@ -6,7 +6,6 @@
 #include "core/app_state.h"
 #include "core/rules_board.h"
 #include "core/tbl_state.h"
-#include "table/rules/tbl_bidbox.h"
 
 // The owners' arrays must hold what the deal code indexes.
 static_assert(sizeof g_prob_card_owners == sizeof(CardOwnerTable), "card owner table");
@@ -193,4 +192,18 @@ int lin_font_pixel_height(int value, bool online_home_page)
     if (value == 2)
         return 17;
     return 20 * value / 3;
+}
+
+int tbl_seat_grid_column(int seat)
+{
+    if (seat < 1 || seat > 4)
+        return 0;
+    return seat == 1 ? 4 : seat - 1;
+}
+
+int tbl_grid_column_seat(int column)
+{
+    if (column < 1 || column > 4)
+        return 0;
+    return column == 4 ? 1 : column + 1;
 }

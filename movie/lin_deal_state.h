@@ -88,6 +88,10 @@ inline void deal_set_alert(int round, int col, int alert)
 extern int g_lin_other_round, g_lin_other_seat, g_deal_other_auction_rounds;
 extern int g_lin_question_mark;
 extern int g_lin_auction_style, g_lin_next_auction_style;
+// Seats are 1 South, 2 West, 3 North, 4 East; auction grid columns are
+// 1 West, 2 North, 3 East, 4 South. The one mapping between the two.
+int tbl_seat_grid_column(int seat);   // 0 for a seat outside 1-4
+int tbl_grid_column_seat(int column); // 0 for a column outside 1-4
 extern int g_deal_last_bidder;
 extern int g_deal_opening_leader;
 

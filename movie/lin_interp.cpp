@@ -13,12 +13,12 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/deal_in_play.h"
+#include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_host.h"
 #include "movie/lin_match.h"
 #include "settings/cfg_language.h"
-#include "trainer/trainer_services.h"
 
 int g_lin_text_source = LIN_SOURCE_NETWORK;
 int g_lin_card_mode, g_lin_back_step;

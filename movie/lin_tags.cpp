@@ -14,6 +14,7 @@
 #include "core/rules_board.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
+#include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
 #include "movie/lin_host.h"
@@ -25,7 +26,6 @@
 #include "settings/cfg_settings.h"
 #include "trainer/book_state.h"
 #include "trainer/prob_play.h"
-#include "trainer/trainer_services.h"
 
 void lin_append_commentary(const char *text)
 {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/res_state.h"
 #include "core/rules_board.h"
 #include "core/util_safety.h"
-#include "tourney/res_declarer.h"
 
 CardOwnerTable g_movie_owners;
 AuctionCell g_movie_auction[MOVIE_AUCTION_ROWS][5];

@@ -21,9 +21,3 @@ int res_find_declarer(int seat, int strain)
     return 0;
 }
 
-int res_partner_seat(int seat)
-{
-    if (seat <= 0)
-        return -1;
-    return (seat + 1) % 4 + 1;
-}

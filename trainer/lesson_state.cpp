@@ -7,8 +7,6 @@ int g_prob_current_text_step = -1;
 int g_prob_has_text;
 int g_lesson_answer_by_pointing[6];
 int g_lesson_answer_locked[6];
-int g_trainer_document_mode;
-char g_lesson_item_path[260];
 
 int g_lesson_current_question;
 

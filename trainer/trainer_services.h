@@ -2,6 +2,7 @@
 // book, as start-up and shutdown use them.
 #pragma once
 
+#include "movie/deal_open.h" // g_trainer_document_mode, g_lesson_item_path
 #include "trainer/lesson_question.h"
 #include "trainer/prob_play.h"
 #include "trainer/prob_tree.h"
@@ -11,9 +12,7 @@ extern int g_trainer_status_shown[4];
 extern int g_trainer_list_index; // position in the deal list of the current level
 extern int g_trainer_list_last;  // its last position
 extern int g_prob_play_count;
-extern char g_lesson_item_path[260];   // the current picture or item path
 extern int g_prob_tricks_remaining;
-extern int g_trainer_document_mode;
 
 // Registers "Contents window", "Question box", "Linear box"; non-zero on success.
 int lesson_register_window_classes();

@@ -8,20 +8,6 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 
-int tbl_seat_grid_column(int seat)
-{
-    if (seat < 1 || seat > 4)
-        return 0;
-    return seat == 1 ? 4 : seat - 1;
-}
-
-int tbl_grid_column_seat(int column)
-{
-    if (column < 1 || column > 4)
-        return 0;
-    return column == 4 ? 1 : column + 1;
-}
-
 int tbl_lowest_offered_level()
 {
     if (g_tbl_last_bid_level < 1)

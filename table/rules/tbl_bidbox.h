@@ -8,10 +8,6 @@
 
 extern int g_tbl_bidbox_open; // the bidding box is open
 
-// Seats are 1 South, 2 West, 3 North, 4 East; auction grid columns are
-// 1 West, 2 North, 3 East, 4 South. The one mapping between the two.
-int tbl_seat_grid_column(int seat);   // 0 for a seat outside 1-4
-int tbl_grid_column_seat(int column); // 0 for a column outside 1-4
 
 // Lowest level the box offers (8 after 7 notrump: none).
 int tbl_lowest_offered_level();
