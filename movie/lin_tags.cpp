@@ -14,6 +14,7 @@
 #include "core/rules_board.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
+#include "movie/book_header.h"
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
@@ -24,7 +25,6 @@
 #include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
-#include "trainer/book_state.h"
 #include "trainer/prob_play.h"
 
 void lin_append_commentary(const char *text)

@@ -1,20 +1,9 @@
-// The open book's header and chapter tables, filled by the book reader and by
-// a deal record's book header: title, code, and per chapter its title and
-// deal file. Index 0..500; an empty title is a chapter without its own entry.
+// The open book as the trainer keeps it: its header and chapter tables
+// (movie/book_header.h), the return to the chapter and the glossary.
 #pragma once
 
-enum {
-    BOOK_CHAPTERS = 501,
-    BOOK_TITLE_SIZE = 50,
-    BOOK_CODE_SIZE = 20,
-    BOOK_CHAPTER_TITLE_SIZE = 60,
-    BOOK_CHAPTER_FILE_SIZE = 20,
-};
+#include "movie/book_header.h"
 
-extern char g_book_title[BOOK_TITLE_SIZE];
-extern char g_book_code[BOOK_CODE_SIZE];
-extern char g_book_chapter_titles[BOOK_CHAPTERS][BOOK_CHAPTER_TITLE_SIZE];
-extern char g_book_chapter_files[BOOK_CHAPTERS][BOOK_CHAPTER_FILE_SIZE];
 // Where the return to the chapter goes after a lesson link opened another
 // document: the text step shown and the chapter's position then.
 extern int g_book_return_step;
