@@ -13,8 +13,8 @@
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_board.h"
-#include "tourney/match_room_rules.h"
-#include "tourney/trn_services.h"
+#include "movie/match_scores.h"
+#include "tourney/records/trn_records.h"
 
 #include "core/main_window.h"
 #include "movie/deal_open.h"

@@ -19,7 +19,7 @@
 #include "movie/lin_interp.h"
 #include "movie/rules_deal.h"
 #include "settings/cfg_language.h"
-#include "tourney/match_room_rules.h"
+#include "movie/match_scores.h"
 
 int g_lin_names_on;
 char g_lin_event_name[LIN_MATCH_NAME_SIZE];

@@ -8,7 +8,7 @@
 #include "core/rules_score.h"
 #include "core/srv_state.h"
 #include "movie/lin_deal_state.h"
-#include "tourney/res_field_rules.h"
+#include "tourney/records/trn_records.h"
 
 int g_rules_force_score;
 int g_deal_board_numbers[DEAL_BOARD_NUMBERS];

@@ -132,10 +132,6 @@ void res_clear_room_results()
         }
 }
 
-int match_is_board_a_match()
-{
-    return in_team_match() && g_srv_current_tourney->scoring == 1;
-}
 
 int res_scores_matchpoints()
 {

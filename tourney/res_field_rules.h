@@ -50,8 +50,6 @@ void res_reset_current_rows();
 // Marks every per-room slot as unplayed (freeing its deal text).
 void res_clear_room_results();
 
-// 1 when the current tournament is a team match scored board-a-match.
-int match_is_board_a_match();
 // 1 when the current board scores in matchpoints, 0 IMPs.
 int res_scores_matchpoints();
 

@@ -15,7 +15,7 @@
 HWND g_trn_tourneyman_hwnd;
 HWND g_trn_tourney_dialog_hwnd;
 HWND g_trn_tourneyreg_hwnd;
-int g_trn_btt_display_on, g_trn_create_option_on, g_trn_pending_request;
+int g_trn_create_option_on, g_trn_pending_request;
 int g_trn_btt_available;
 
 int g_match_prompt_cancelled, g_match_score_sheet_shown;

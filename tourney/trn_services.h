@@ -12,7 +12,7 @@
 extern HWND g_trn_tourneyman_hwnd;     // "TOURNEYMAN" dialog
 extern HWND g_trn_tourney_dialog_hwnd; // TOURNAMENT / TEAMMATCH dialog
 extern HWND g_trn_tourneyreg_hwnd;     // tournament registration dialog
-extern int g_trn_btt_display_on, g_trn_create_option_on, g_trn_pending_request;
+extern int g_trn_create_option_on, g_trn_pending_request;
 extern int g_trn_btt_available; // the server announced the large team-tournament display
 // A data record of the large team-tournament display.
 void trn_btt_handle_data(const char *record);

@@ -27,7 +27,7 @@ SOURCES = (".c", ".cpp", ".h", ".hpp", ".inc", ".rc")
 SKIP = {"build", ".cache", ".git", "docs", "languages", "samples"}
 # Bottom first.
 ORDER = ["core", "resources", "displaymode", "ddtable", "bidding", "settings", "paint/kit",
-         "movie", "table/rules", "trainer", "tourney/records", "lobby/records", "tourney",
+         "tourney/records", "movie", "table/rules", "trainer", "lobby/records", "tourney",
          "community", "lobby", "tourney/win", "movie/win", "table", "paint", "app"]
 # The folders whose includes already run down the order, from the bottom.
 # It grows one folder at a time; once it is the whole order it goes.

@@ -634,3 +634,10 @@ const char *trn_tourney_money_kind(const TourneyRecord *tourney)
 {
     return tourney ? tourney->flags : "";
 }
+
+int g_trn_btt_display_on;
+
+int match_is_board_a_match()
+{
+    return g_srv_current_tourney && g_srv_current_tourney->kind == 2 && g_srv_current_tourney->scoring == 1;
+}

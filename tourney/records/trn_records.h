@@ -184,6 +184,10 @@ struct TrnRecordEffects {
     void (*entry_event)(int sub_code, const char *message, int length);
 };
 extern TrnRecordEffects g_trn_record_effects;
+// 1 when the current tournament is a team match scored board-a-match.
+int match_is_board_a_match();
+// The large team-tournament display is on.
+extern int g_trn_btt_display_on;
 // The tournament's money-kind text (its flags), "" for none.
 const char *trn_tourney_money_kind(const TourneyRecord *tourney);
 
