@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "paint/paint_chat_markup.h"
-#include "paint/kit/paint_text_flow.h"
+#include "paint/paint_text_flow.h"
 
 // Draws the pane into dc (the paint's off-screen DC) and publishes where
 // each chat line starts (g_paint_text_line_starts) for the dispatcher;

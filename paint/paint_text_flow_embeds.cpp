@@ -1,7 +1,7 @@
 // What a marked-up text embeds: the hand diagram ("^@"), the seating
 // table of the result pages ("^+") and the auction grid ("^!"), laid out
 // without windows into the flow's operation list. See paint_text_flow.h.
-#include "paint/kit/paint_text_flow.h"
+#include "paint/paint_text_flow.h"
 
 #include "movie/lin_format.h"
 

@@ -32,7 +32,7 @@
 #include "paint/kit/paint_link_table.h"
 #include "paint/paint_question_panel.h"
 #include "paint/kit/paint_suit_sign.h"
-#include "paint/kit/paint_text_flow.h"
+#include "paint/paint_text_flow.h"
 #include "paint/paint_text_panel_rules.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"

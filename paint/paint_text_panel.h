@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "paint/kit/paint_text_flow.h"
+#include "paint/paint_text_flow.h"
 
 enum { PAINT_PANEL_TABLE = 100, PAINT_PANEL_NEWS = 101 };
 

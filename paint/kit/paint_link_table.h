@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "paint/kit/paint_text_flow.h"
+#include "paint/kit/paint_flow_links.h"
 
 enum { PAINT_LINKS = FLOW_LINKS_MAX, PAINT_CHAT_LINES = FLOW_CHAT_LINES_MAX };
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "paint/kit/paint_text_flow.h"
+#include "paint/paint_text_flow.h"
 
 static int width(void *, int font, const char *, size_t length) { return (int)length * (5 + font % 3); }
 static int suit_width(void *, int, int suit) { return 8 + suit; }

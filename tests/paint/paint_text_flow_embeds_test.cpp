@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "paint/kit/paint_text_flow.h"
+#include "paint/paint_text_flow.h"
 
 namespace {
 

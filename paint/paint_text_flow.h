@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "paint/kit/paint_flow_links.h"
+
 // Fonts the layout names; the painter maps them to its font handles.
 enum FlowFont {
     FLOW_FONT_SMALL = 0,            // g_paint_font_small: the normal text font
@@ -93,18 +95,6 @@ inline FlowOp flow_rect_op(int kind, int x, int y, int x2, int y2, FlowColor fil
     return op;
 }
 
-// A link the layout recorded (index 0..149).
-struct FlowLink {
-    char kind = 0;                      // 'B', 'H', 'G', 'F', 'T', 'L' or 'W'
-    int text_start = 0, text_end = 0;   // first and last text position of its visible text
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-
-enum {
-    FLOW_WORD_MAX = 500,      // the word buffer
-    FLOW_LINKS_MAX = 150,     // links recorded per text
-    FLOW_CHAT_LINES_MAX = 9901,
-};
 
 // How the layout measures: widths in pixels of bytes in one of the FlowFont
 // fonts, and the size of the movie's pictures (0 x 0 for an empty slot).

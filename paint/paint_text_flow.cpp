@@ -3,7 +3,7 @@
 // collects words and carries the codes out; a centred line and a box are
 // read twice: first measured (nothing drawn, nothing recorded), then the
 // reader goes back to where they started and draws them.
-#include "paint/kit/paint_text_flow.h"
+#include "paint/paint_text_flow.h"
 
 #include <cstring>
 
