@@ -20,7 +20,6 @@ struct AppVariationNode {
 };
 
 static AppVariationNode *s_app_variation_head;
-AppVariationNode *g_app_variation_cursor;
 
 BOOL CALLBACK app_enum_set_font(HWND child, LPARAM font)
 {
@@ -115,7 +114,6 @@ int app_variation_at_end()
     return 1;
 }
 
-int g_app_variation_walking;
 
 void app_variation_step_to_node(int)
 {

@@ -52,12 +52,7 @@
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 
-int g_net_exit_requested;
-int g_net_reconnect_state;
 int g_net_reconnect_count; // silent reconnects in a row
-char g_net_machine_id[NET_MACHINE_ID_SIZE];
-int g_net_port;
-time_t g_net_login_time;
 
 namespace {
 

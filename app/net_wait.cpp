@@ -23,13 +23,6 @@
 #include "table/tbl_services.h"
 #include "tourney/trn_services.h"
 
-int g_net_wait_kind;
-HWND g_net_wait_window;
-int g_net_wait_ticks;
-int g_srv_wait_from_chat;
-char g_net_wait_override[NET_WAIT_OVERRIDE_SIZE];
-char g_net_wait_override_flag;
-int g_net_permission_host = -1, g_net_permission_seat = -1;
 
 namespace {
 

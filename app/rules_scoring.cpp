@@ -18,7 +18,6 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 
-char g_rules_rubber_text[RULES_RUBBER_TEXT_SIZE];
 
 void rules_score_rubber_deal()
 {

@@ -28,10 +28,6 @@
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
 
-HBITMAP g_srv_pictures[SRV_PICTURE_SLOTS];
-char g_srv_picture_names[SRV_PICTURE_SLOTS][SRV_PICTURE_NAME_SIZE];
-char g_srv_picture_files[SRV_PICTURE_SLOTS][SRV_PICTURE_FILE_SIZE];
-char g_srv_picture_texts[SRV_PICTURE_SLOTS][SRV_PICTURE_TEXT_SIZE];
 
 namespace {
 
