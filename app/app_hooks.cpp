@@ -95,6 +95,21 @@ void end_sound_dialogs()
 // Every subsystem's repaint requests of the main window.
 extern const TblRepaintHooks g_tbl_repaint_hooks = {tbl_repaint_window, tbl_repaint_table_part};
 
+// Every subsystem's calls of the main window's toolbar and pause.
+extern const TblWindowHooks g_tbl_window_hooks = {
+    tbl_recreate_toolbar,
+    tbl_update_table_buttons,
+    tbl_update_card_style_button,
+    tbl_update_claim_button,
+    tbl_update_board_buttons,
+    tbl_update_match_buttons,
+    tbl_update_undo_button,
+    tbl_update_movie_button,
+    tbl_enable_viewer_buttons,
+    tbl_grey_viewer_buttons,
+    tbl_end_trick_pause,
+};
+
 // The table window's painters: the frame, the end-of-hand notice, the
 // profile card.
 extern const TblWorld g_tbl_world = {
@@ -112,15 +127,8 @@ extern const LobbyWorld g_lobby_world = {
     tbl_board_height,
     tbl_marker_bitmaps,
     tbl_go_lobby_home,
-    tbl_end_trick_pause,
     tbl_clear_hover_hint,
     tbl_clear_seat_balloons,
-    tbl_enable_viewer_buttons,
-    tbl_grey_viewer_buttons,
-    tbl_recreate_toolbar,
-    tbl_update_card_style_button,
-    tbl_update_table_buttons,
-    tbl_update_claim_button,
     tbl_set_hover_box,
     tbl_show_tooltip_window,
     tbl_show_profile_window,
@@ -137,15 +145,8 @@ extern const LobbyWorld g_lobby_world = {
 extern const TrnWorld g_trn_world = {
     paint_call,
     tbl_goto_linked_deal,
-    tbl_update_board_buttons,
-    tbl_update_match_buttons,
     tbl_append_card_tag,
     tbl_format_card_message,
-    tbl_update_undo_button,
-    tbl_update_movie_button,
-    tbl_recreate_toolbar,
-    tbl_update_card_style_button,
-    tbl_update_table_buttons,
     chat_speak_lin_call,
     chat_advance_bubble,
     chat_fill_recipient_list,
@@ -160,17 +161,12 @@ extern const PlrWorld g_plr_world = {
 // The deal files' and the movie's questions to the table window and the
 // opener.
 extern const MovieWorld g_movie_world = {
-    tbl_recreate_toolbar,
-    tbl_update_table_buttons,
     tbl_reset_auction_entry,
     tbl_clear_annotation_index,
     tbl_update_board_caption,
     tbl_update_nav_buttons,
-    tbl_update_board_buttons,
-    tbl_update_match_buttons,
     tbl_show_about_dialog,
     tbl_fill_movie_host,
-    tbl_end_trick_pause,
     tbl_force_pictures_of_cards,
     movie_open_file,
     tbl_reset_match_defaults,
@@ -202,7 +198,6 @@ extern const CfgWorld g_cfg_world = {
 extern const TrainerWorld g_trainer_world = {
     tbl_step_forward,
     tbl_open_bidding_box,
-    tbl_end_trick_pause,
     tbl_update_text_nav_buttons,
     lobby_prefix_item_temp_path,
     movie_open_document_at,

@@ -103,3 +103,20 @@ struct TblRepaintHooks {
     void (*table_part)(int update_now);
 };
 extern const TblRepaintHooks g_tbl_repaint_hooks;
+// The main window's toolbar buttons and its end-of-trick pause, as the
+// folders below the table ask for them; the table answers (the wiring hands
+// its functions in, app/app_hooks.cpp).
+struct TblWindowHooks {
+    void (*recreate_toolbar)();
+    void (*update_table_buttons)();
+    void (*update_card_style_button)();
+    void (*update_claim_button)();
+    void (*update_board_buttons)();
+    void (*update_match_buttons)();
+    void (*update_undo_button)();
+    void (*update_movie_button)();
+    void (*enable_viewer_buttons)();
+    void (*grey_viewer_buttons)();
+    void (*end_trick_pause)();
+};
+extern const TblWindowHooks g_tbl_window_hooks;

@@ -411,7 +411,7 @@ void refresh_after_view_change()
     if (g_lobby_list_scrollbar)
         DestroyWindow(g_lobby_list_scrollbar);
     g_lobby_list_scrollbar = nullptr;
-    g_lobby_world.update_table_buttons();
+    g_tbl_window_hooks.update_table_buttons();
     lobby_update_caption();
     tbl_request_repaint(0);
 }
@@ -557,7 +557,7 @@ void open_course(const char *file, int view)
     g_lobby_view = view;
     g_lobby_problem_layout = 1;
     g_lobby_deal_index = -1;
-    g_lobby_world.recreate_toolbar();
+    g_tbl_window_hooks.recreate_toolbar();
     book_show_contents();
 }
 

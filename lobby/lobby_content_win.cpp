@@ -287,8 +287,8 @@ int lobby_open_received_item(ContentItem *item)
     g_lobby_world.open_file_from(LIN_SOURCE_NETWORK);
     g_lin_text_in_memory = 0;
     g_lobby_view = -2;
-    g_lobby_world.recreate_toolbar();
-    g_lobby_world.enable_viewer_buttons();
+    g_tbl_window_hooks.recreate_toolbar();
+    g_tbl_window_hooks.enable_viewer_buttons();
     lobby_update_caption();
     lobby_update_scrollbars(); // the lobby's bars go with the list
     tbl_request_repaint(1);
@@ -311,9 +311,9 @@ void lobby_set_view_from_page()
     if (view == g_lobby_view)
         return;
     g_lobby_view = view;
-    g_lobby_world.recreate_toolbar();
-    g_lobby_world.update_table_buttons();
-    g_lobby_world.update_card_style_button();
+    g_tbl_window_hooks.recreate_toolbar();
+    g_tbl_window_hooks.update_table_buttons();
+    g_tbl_window_hooks.update_card_style_button();
     if (view == 14)
         g_lobby_tourney_list_mode = 1;
 }
@@ -476,9 +476,9 @@ int lobby_page_back()
         g_tbl_question_shown = 0;
         g_trainer_document_mode = 0;
         lobby_set_view_from_page();
-        g_lobby_world.recreate_toolbar();
-        g_lobby_world.grey_viewer_buttons();
-        g_lobby_world.update_card_style_button();
+        g_tbl_window_hooks.recreate_toolbar();
+        g_tbl_window_hooks.grey_viewer_buttons();
+        g_tbl_window_hooks.update_card_style_button();
         show_current_page();
         return 1;
     }
@@ -539,9 +539,9 @@ int enter_club_item(ContentItem *item)
 void after_view_change()
 {
     lobby_update_caption();
-    g_lobby_world.recreate_toolbar();
-    g_lobby_world.update_card_style_button();
-    g_lobby_world.update_table_buttons();
+    g_tbl_window_hooks.recreate_toolbar();
+    g_tbl_window_hooks.update_card_style_button();
+    g_tbl_window_hooks.update_table_buttons();
     tbl_request_repaint(0);
 }
 

@@ -253,9 +253,9 @@ void lobby_enter_money_rooms()
     g_lobby_list_top_row = 0;
     refresh_lobby();
     if (g_tbl_main_window) {
-        g_lobby_world.recreate_toolbar();
-        g_lobby_world.update_card_style_button();
-        g_lobby_world.update_claim_button();
+        g_tbl_window_hooks.recreate_toolbar();
+        g_tbl_window_hooks.update_card_style_button();
+        g_tbl_window_hooks.update_claim_button();
     }
     chat_fill_recipient_list();
 }
@@ -271,7 +271,7 @@ void lobby_enter_money_room(MoneyRoom *room)
     g_lobby_money_current_room = room;
     refresh_lobby();
     if (g_tbl_main_window)
-        g_lobby_world.update_claim_button();
+        g_tbl_window_hooks.update_claim_button();
 }
 
 // ---- server messages ---------------------------------------------------
@@ -374,7 +374,7 @@ void lobby_load_money_deal(const char *text)
     const int replay_mode = g_tbl_replay_mode;
     g_tbl_replay_mode = 2;
     g_app_text_length = (int)strnlen(g_lin_movie_text, APP_MOVIE_TEXT_SIZE);
-    g_lobby_world.end_trick_pause();
+    g_tbl_window_hooks.end_trick_pause();
     g_net_claim_state = -1;
     // The server's deal: it may set the table, never act outside it.
     lin_run_movie(1, LIN_SOURCE_NETWORK);

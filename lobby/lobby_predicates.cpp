@@ -6,21 +6,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "community/plr_predicates.h"
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
-#include "core/srv_players.h"
+#include "core/res_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_world.h"
 #include "lobby/records/lobby_tables.h"
-#include "movie/deal_in_play.h"
-#include "settings/cfg_login.h"
-#include "settings/cfg_settings.h"
-#include "tourney/trn_services.h"
+#include "lobby/records/plr_robot_names.h"
 
 int lobby_may_chat_with_seat(int seat)
 {

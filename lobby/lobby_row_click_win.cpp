@@ -59,8 +59,8 @@ void enter_room(int code)
 void view_refresh()
 {
     lobby_update_caption();
-    g_lobby_world.recreate_toolbar();
-    g_lobby_world.update_card_style_button();
+    g_tbl_window_hooks.recreate_toolbar();
+    g_tbl_window_hooks.update_card_style_button();
 }
 
 // Seat position of the release: the pressed one when the release is still
@@ -213,7 +213,7 @@ void play_row(int row, int position)
     if (g_lobby_view == 1 && !entered)
         lobby_show_room_tables();
     view_refresh();
-    g_lobby_world.update_claim_button();
+    g_tbl_window_hooks.update_claim_button();
     tbl_request_repaint(0);
 }
 

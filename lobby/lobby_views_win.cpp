@@ -151,5 +151,5 @@ void lobby_show_room_tables()
         lobby_sort_tables();
     }
     lobby_count_shown_tables();
-    g_lobby_world.update_table_buttons();
+    g_tbl_window_hooks.update_table_buttons();
 }

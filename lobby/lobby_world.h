@@ -1,9 +1,9 @@
 // What the lobby asks of the folders above it: of the table window and its
-// painters the seat at a screen position, the board's height, the toolbar's
-// buttons, the hover box and the pop-ups, a seat's balloon; of the
-// tournaments' window side the end of a board; of the movie's the room
-// change and the seat requests. The wiring fills it in
-// (app/app_hooks.cpp).
+// painters the seat at a screen position, the board's height, the hover box
+// and the pop-ups, a seat's balloon (the toolbar and the pause through
+// g_tbl_window_hooks, core/main_window.h); of the tournaments' window side
+// the end of a board; of the movie's the opener, the room change and the
+// seat requests. The wiring fills it in (app/app_hooks.cpp).
 #pragma once
 
 #include <windows.h>
@@ -13,15 +13,8 @@ struct LobbyWorld {
     int (*board_height)();
     int (*marker_bitmaps)(const char *name, HBITMAP *picture, HBITMAP *mask);
     void (*go_lobby_home)();
-    void (*end_trick_pause)();
     void (*clear_hover_hint)();
     void (*clear_seat_balloons)();
-    void (*enable_viewer_buttons)();
-    void (*grey_viewer_buttons)();
-    void (*recreate_toolbar)();
-    void (*update_card_style_button)();
-    void (*update_table_buttons)();
-    void (*update_claim_button)();
     void (*set_hover_box)(int left, int top, int right, int bottom, const char *line1,
                           const char *line2, const char *line3, const char *line4);
     void (*show_tooltip_window)(int x, int y, int width, int height);

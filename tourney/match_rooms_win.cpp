@@ -264,7 +264,7 @@ void match_select_room_board(int room, int board)
         match_total_scores();
     }
     g_deal_board = board;
-    g_trn_world.update_match_buttons();
-    g_trn_world.update_board_buttons();
+    g_tbl_window_hooks.update_match_buttons();
+    g_tbl_window_hooks.update_board_buttons();
     g_match_score_sheet_shown = 0;
 }

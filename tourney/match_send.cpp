@@ -7,6 +7,7 @@
 
 #include "bidding/robot_services.h"
 #include "core/app_state.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/res_state.h"
 #include "core/srv_state.h"
@@ -78,5 +79,5 @@ void match_send_call_or_card(int kind, int a, int b, int robot)
         g_net_call_explanation[0] = 0;
         net_send(g_net_connection, message, n, 0);
     }
-    g_trn_world.update_undo_button();
+    g_tbl_window_hooks.update_undo_button();
 }

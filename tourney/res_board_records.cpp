@@ -28,11 +28,6 @@ bool in_tourney()
     return g_srv_current_tourney != nullptr;
 }
 
-bool in_team_match()
-{
-    return g_srv_current_tourney && g_srv_current_tourney->kind == 2;
-}
-
 int clamp_rows(int n)
 {
     return n < 0 ? 0 : n > RES_MAX_ROWS ? RES_MAX_ROWS : n;
@@ -41,7 +36,7 @@ int clamp_rows(int n)
 // The rows a record and the current board exchange: 2 in a team match.
 int rows_in_use(int row_count)
 {
-    return in_team_match() ? 2 : clamp_rows(row_count);
+    return trn_in_team_match() ? 2 : clamp_rows(row_count);
 }
 
 void clear_rows(BoardRecord *record)
@@ -133,7 +128,7 @@ BoardRecord *res_create_board_record(int key, int own_row, int vul_ns, int vul_e
     if (!record)
         return nullptr;
     const bool current = key == -1;
-    const bool tourney = in_tourney(), team = in_team_match();
+    const bool tourney = in_tourney(), team = trn_in_team_match();
     if (current) {
         key = g_res_result_key;
         own_row = g_res_own_row;
@@ -280,7 +275,7 @@ void match_create_board_records()
     }
     g_res_current_board_record = nullptr;
     g_movie_list_top_record = g_res_board_records;
-    if (in_team_match()) {
+    if (trn_in_team_match()) {
         g_rules_ns_total = g_rules_ew_total = 0;
         match_split_team_list(g_srv_current_tourney->teams);
     }
@@ -382,7 +377,7 @@ void match_apply_table_result(const char *message, int position)
         res_load_board_record(saved);
     res_free_board_record(saved);
 
-    if (in_team_match()) {
+    if (trn_in_team_match()) {
         match_update_team_totals((int)key);
         return;
     }

@@ -39,11 +39,6 @@ bool in_tourney()
     return g_srv_current_tourney != nullptr;
 }
 
-bool in_team_match()
-{
-    return g_srv_current_tourney && g_srv_current_tourney->kind == 2;
-}
-
 bool same_name(const char *a, const char *b, size_t n)
 {
     for (size_t i = 0; i < n; i++) {
@@ -215,7 +210,7 @@ void res_parse_result_line(const char *message, char marker)
     const size_t length = strnlen(message, LINE_LIMIT);
     if (in_tourney()) {
         g_res_result_row_count = 0;
-        if (in_team_match() &&
+        if (trn_in_team_match() &&
             (marker == '%' || (length > 1 && message[1] == '(' && g_trn_match_result_flag == 1)))
             g_res_result_row_count = 1;
     }
@@ -276,7 +271,7 @@ void res_parse_result_line(const char *message, char marker)
             g_res_own_row = 0;
         util_copy_text(g_res_result_comments[n], RES_COMMENT_SIZE, message + pos);
         res_read_result_text(fields[0], row);
-        if (!(in_tourney() && !in_team_match() && g_res_result_row_count != 0))
+        if (!(in_tourney() && !trn_in_team_match() && g_res_result_row_count != 0))
             g_res_result_row_count++;
         return;
     }

@@ -12,11 +12,6 @@
 
 namespace {
 
-bool in_team_match()
-{
-    return g_srv_current_tourney && g_srv_current_tourney->kind == 2;
-}
-
 // The decimal number from position pos on (at most 9 digits; 0 when none).
 int read_key(const SrvFrame &f, int pos)
 {
@@ -52,10 +47,10 @@ SrvStep srv_board_results(SrvFrame &f)
     g_res_result_key = read_key(f, 3);
     if (!g_srv_current_tourney)
         res_score_board_across_field();
-    if (in_team_match())
+    if (trn_in_team_match())
         take_other_room_row();
     res_create_board_record(-1, 0, 0, 0, nullptr, -1);
-    if (in_team_match())
+    if (trn_in_team_match())
         match_update_team_totals(g_res_result_key);
     net_release_wait(40);
     return SRV_NEXT;

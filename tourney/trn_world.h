@@ -1,7 +1,8 @@
 // What the tournament and match code asks of the folders above it: of the
-// table window and its painters the toolbar's buttons, a linked deal, a call
-// drawn in a cell, the card messages of the play; of the chat a spoken call,
-// the next speech bubble, the recipients list and whether a seat is a robot. The wiring fills it in
+// table window and its painters a linked deal, a call drawn in a cell, the
+// card messages of the play (the toolbar through g_tbl_window_hooks,
+// core/main_window.h); of the chat a spoken call, the next speech bubble,
+// the recipients list and whether a seat is a robot. The wiring fills it in
 // (app/app_hooks.cpp).
 #pragma once
 
@@ -14,15 +15,8 @@
 struct TrnWorld {
     void (*paint_call)(const CallPaint &call);
     void (*goto_linked_deal)();
-    void (*update_board_buttons)();
-    void (*update_match_buttons)();
     int (*append_card_tag)(char *text, size_t size, int suit, int rank);
     int (*format_card_message)(char *out, int size, int suit, int rank, const char *explanation);
-    void (*update_undo_button)();
-    void (*update_movie_button)();
-    void (*recreate_toolbar)();
-    void (*update_card_style_button)();
-    void (*update_table_buttons)();
     void (*chat_speak_lin_call)(const char *tag, int flag);
     void (*chat_advance_bubble)(int slot);
     void (*chat_fill_recipient_list)();

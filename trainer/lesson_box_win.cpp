@@ -193,7 +193,7 @@ void lesson_answer_mouse_move(HWND window, int x, int y, int)
 
 void lesson_answer_mouse_down(HWND window, int, int x, int y, int)
 {
-    g_trainer_world.end_trick_pause();
+    g_tbl_window_hooks.end_trick_pause();
     if (lesson_answer_state() == 1 || g_tbl_question_shown != 1)
         return;
     g_lesson_press_active = 1;

@@ -5,7 +5,6 @@
 struct TrainerWorld {
     void (*step_forward)();        // the table steps the document one page on
     void (*open_bidding_box)();    // the table opens its bidding box
-    void (*end_trick_pause)();     // the table ends the pause over a complete trick
     void (*text_nav_changed)();    // the table's text navigation buttons follow the document
     int (*item_in_content_page)(); // the lobby resolved the linked item in its content page
     // The movie's window side opens a document (an archive member when

@@ -18,17 +18,11 @@ int g_lobby_kibitzer_count;
 int g_lobby_kibitzers[LOBBY_KIBITZER_MAX];
 int g_lobby_kibitzer_first_shown;
 
-
 namespace {
 
 bool valid_player(int player)
 {
     return player > 0 && player < SRV_PLAYER_COUNT;
-}
-
-bool is_staff(int player)
-{
-    return valid_player(player) && g_srv_player_status[player] == 2;
 }
 
 // The own player's name as the server knows it; "" when unknown.
@@ -50,16 +44,6 @@ const TableRecord *table_of(int player)
     return valid_player(player) ? g_srv_player_table[player] : nullptr;
 }
 
-const TableRecord *my_table()
-{
-    return table_of(g_net_own_player);
-}
-
-int own_seat_player(int seat)
-{
-    return lobby_own_seat_player(seat);
-}
-
 // I hold a reservation on a seat of my table other than seat.
 bool reserved_elsewhere(const TableRecord *table, int seat)
 {
@@ -73,7 +57,7 @@ bool reserved_elsewhere(const TableRecord *table, int seat)
 
 const TableRecord *lobby_own_table()
 {
-    return my_table();
+    return table_of(g_net_own_player);
 }
 
 int lobby_own_seat_player(int seat)
@@ -83,12 +67,12 @@ int lobby_own_seat_player(int seat)
 
 int lobby_is_staff(int player)
 {
-    return is_staff(player) ? 1 : 0;
+    return valid_player(player) && g_srv_player_status[player] == 2 ? 1 : 0;
 }
 
 int lobby_is_special_account()
 {
-    if (!is_staff(g_net_own_player))
+    if (!lobby_is_staff(g_net_own_player))
         return 0;
     return lobby_name_has_operator_prefix(g_cfg_login_name) ||
            lobby_name_has_short_operator_prefix(g_cfg_login_name);
@@ -111,24 +95,24 @@ int lobby_is_own_profile_shown()
 
 int lobby_is_table_host(int seat)
 {
-    const TableRecord *table = my_table();
+    const TableRecord *table = lobby_own_table();
     if (g_net_online != 1 || table == nullptr)
         return 0;
     if (seat == 0)
         return table->host == g_net_own_player;
     if (seat < 1 || seat > 4)
         return 0;
-    return own_seat_player(seat) != 0 && own_seat_player(seat) == table->host;
+    return lobby_own_seat_player(seat) != 0 && lobby_own_seat_player(seat) == table->host;
 }
 
 int lobby_am_host_of_bidding_table()
 {
-    return lobby_is_table_host(0) && my_table()->type == LOBBY_TYPE_BIDDING;
+    return lobby_is_table_host(0) && lobby_own_table()->type == LOBBY_TYPE_BIDDING;
 }
 
 int lobby_am_host_of_teaching_table()
 {
-    return lobby_is_table_host(0) && my_table()->type == LOBBY_TYPE_TEACHING;
+    return lobby_is_table_host(0) && lobby_own_table()->type == LOBBY_TYPE_TEACHING;
 }
 
 int lobby_current_tourney_flagged()
@@ -141,7 +125,7 @@ int lobby_current_tourney_flagged()
 
 int lobby_seat_reserved_for_other(int seat)
 {
-    const TableRecord *table = my_table();
+    const TableRecord *table = lobby_own_table();
     if (table == nullptr || seat < 1 || seat > 4 || reserved_elsewhere(table, seat))
         return 0;
     if (table->host == g_net_own_player || table->permission < 10)
@@ -151,7 +135,7 @@ int lobby_seat_reserved_for_other(int seat)
 
 int lobby_seat_free_for_me(int seat)
 {
-    const TableRecord *table = my_table();
+    const TableRecord *table = lobby_own_table();
     if (table == nullptr || seat < 1 || seat > 4 || reserved_elsewhere(table, seat))
         return 0;
     const char *reserved = lobby_table_reserved(table, seat);
@@ -169,10 +153,10 @@ void lobby_collect_kibitzers()
     g_lobby_kibitzer_count = 0;
     g_lobby_kibitzer_first_shown = 0;
     const int view = g_lobby_view;
-    const TableRecord *mine = my_table();
+    const TableRecord *mine = lobby_own_table();
     if (!(view == -4 || view == 1 || view == 7 || view <= -40) || mine == nullptr)
         return;
-    const bool staff = is_staff(g_net_own_player);
+    const bool staff = lobby_is_staff(g_net_own_player);
     int count = g_srv_sorted_player_count;
     if (count > SRV_PLAYER_COUNT)
         count = SRV_PLAYER_COUNT;
@@ -180,7 +164,7 @@ void lobby_collect_kibitzers()
         const int p = g_srv_sorted_players[i];
         if (!valid_player(p) || g_srv_player_table[p] != mine)
             continue;
-        if (!staff && is_staff(p) && g_srv_player_invisible[p])
+        if (!staff && lobby_is_staff(p) && g_srv_player_invisible[p])
             continue;
         if (g_srv_player_names[p][0] == '~')
             continue;

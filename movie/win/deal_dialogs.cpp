@@ -118,7 +118,7 @@ int deal_open_file_dialog(int command)
     }
     if (g_lobby_problem_active == 1) {
         g_lobby_problem_active = 0;
-        g_movie_world.recreate_toolbar();
+        g_tbl_window_hooks.recreate_toolbar();
     }
     deal_find_archive_member();
     // An archive's DATA file is chosen through its members, never opened

@@ -244,12 +244,12 @@ int open_movie()
         movie_continue();
     g_lin_language_allowed = 0;
     if (!(g_lobby_problem_active == 1 || g_trainer_document_mode == 1 || g_lobby_view == -4))
-        g_movie_world.recreate_toolbar();
+        g_tbl_window_hooks.recreate_toolbar();
     // The match's room and board buttons follow the board it opened on: the
     // next and previous boards are offered unless it is the last or first.
     if (g_rules_board_remap_on == 1) {
-        g_movie_world.update_match_buttons();
-        g_movie_world.update_board_buttons();
+        g_tbl_window_hooks.update_match_buttons();
+        g_tbl_window_hooks.update_board_buttons();
     }
     g_movie_world.update_board_caption();
     g_movie_world.update_nav_buttons();

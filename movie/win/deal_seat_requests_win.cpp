@@ -68,7 +68,7 @@ void deal_leave_table()
     lobby_count_shown_tables();
     g_lobby_list_top_row = 0;
     tbl_request_repaint(1);
-    g_movie_world.update_table_buttons();
+    g_tbl_window_hooks.update_table_buttons();
     lobby_update_caption();
     lobby_update_scrollbars();
     char message[4 + SRV_CLUB_NAME_SIZE];

@@ -321,7 +321,7 @@ void movie_install_window_host()
     host.keep_book_text = host_keep_book_text;
     host.set_caption = host_set_caption;
     host.force_card_pictures = [](void *, int code) { g_movie_world.force_pictures_of_cards(code); };
-    host.end_trick_pause = [](void *) { g_movie_world.end_trick_pause(); };
+    host.end_trick_pause = [](void *) { g_tbl_window_hooks.end_trick_pause(); };
     host.speak = host_speak;
     host.start_question = [](void *, const char *arg) {
         if (lesson_start_question(arg))

@@ -637,7 +637,12 @@ const char *trn_tourney_money_kind(const TourneyRecord *tourney)
 
 int g_trn_btt_display_on;
 
+int trn_in_team_match()
+{
+    return g_srv_current_tourney && g_srv_current_tourney->kind == 2;
+}
+
 int match_is_board_a_match()
 {
-    return g_srv_current_tourney && g_srv_current_tourney->kind == 2 && g_srv_current_tourney->scoring == 1;
+    return trn_in_team_match() && g_srv_current_tourney->scoring == 1;
 }

@@ -184,6 +184,8 @@ struct TrnRecordEffects {
     void (*entry_event)(int sub_code, const char *message, int length);
 };
 extern TrnRecordEffects g_trn_record_effects;
+// 1 when the current tournament is a team match.
+int trn_in_team_match();
 // 1 when the current tournament is a team match scored board-a-match.
 int match_is_board_a_match();
 // The large team-tournament display is on.

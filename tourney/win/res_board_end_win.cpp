@@ -89,7 +89,7 @@ void return_to_table()
     g_lobby_view = -4;
     show_banner(true);
     lobby_layout_text_scrollbar();
-    g_trn_world.update_movie_button();
+    g_tbl_window_hooks.update_movie_button();
     g_res_result_row_count = 0;
     g_res_result_key = 0;
     if (g_res_selected_row != -1) {

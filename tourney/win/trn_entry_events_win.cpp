@@ -121,11 +121,11 @@ void entered(const char *message, int length)
     g_lobby_current_room = LOBBY_ROOM_TOURNEY;
     match_create_board_records();
     if (t->flags[0] && !(t->flags[0] == '0' && t->flags[1] == 0)) {
-        g_trn_world.recreate_toolbar();
-        g_trn_world.update_card_style_button();
+        g_tbl_window_hooks.recreate_toolbar();
+        g_tbl_window_hooks.update_card_style_button();
     }
     app_destroy_window(g_lobby_list_scrollbar);
-    g_trn_world.update_table_buttons();
+    g_tbl_window_hooks.update_table_buttons();
     if (g_conv_card_window && convcard_event(t)) {
         if (HWND control = GetDlgItem(g_conv_card_window, CONVCARD_EVENT_CONTROL))
             EnableWindow(control, TRUE);

@@ -124,7 +124,7 @@ void registration_closed(TourneyRecord *tourney)
 
 void chat_opened(TourneyRecord *)
 {
-    g_trn_world.update_table_buttons();
+    g_tbl_window_hooks.update_table_buttons();
 }
 
 void standings(TourneyRecord *tourney)
