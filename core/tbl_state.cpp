@@ -26,6 +26,7 @@ int g_tbl_closed_room;
 int g_tbl_suit_length[5][5];
 int g_tbl_auction_record[100];
 int g_tbl_calls_done, g_tbl_calls_total;
+int g_tbl_bidbox_open;
 int g_tbl_call_alert;
 int g_tbl_last_bid_level, g_tbl_last_bid_strain;
 char g_tbl_call_explanations[21][5][200];

@@ -63,6 +63,7 @@ inline void tbl_set_suit_length(int seat, int suit, int n)
 // grid column 1-4 (each NUL-terminated within 200 bytes).
 extern int g_tbl_auction_record[100];
 extern int g_tbl_calls_done, g_tbl_calls_total;
+extern int g_tbl_bidbox_open; // the bidding box is open: it asks the user for a call
 extern int g_tbl_call_alert;
 extern int g_tbl_last_bid_level, g_tbl_last_bid_strain;
 extern char g_tbl_call_explanations[21][5][200];

@@ -15,6 +15,7 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/book_header.h"
+#include "movie/card_play.h"
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_format.h"
@@ -25,7 +26,6 @@
 #include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
-#include "trainer/prob_play.h"
 
 void lin_append_commentary(const char *text)
 {

@@ -91,7 +91,6 @@ int tbl_format_insufficient_bid(char *out, int size, int new_rank, int last_rank
     return head + (n < 0 ? 0 : (n > room ? room : n));
 }
 
-int g_tbl_bidbox_open;
 int g_tbl_passed_out;
 int g_tbl_bidbox_click_level = -1, g_tbl_bidbox_click_strain = -1;
 int g_tbl_bidbox_hover, g_tbl_bidbox_pressed, g_tbl_bidbox_from_move;

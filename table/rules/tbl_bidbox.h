@@ -4,9 +4,8 @@
 // The window side (cells, clicks, the explanation edit) builds on these.
 #pragma once
 
+#include "core/tbl_state.h" // g_tbl_bidbox_open
 #include "table/rules/tbl_layout.h"
-
-extern int g_tbl_bidbox_open; // the bidding box is open
 
 
 // Lowest level the box offers (8 after 7 notrump: none).
@@ -37,7 +36,6 @@ inline int tbl_bid_rank(int level, int strain) { return level * 10 + (5 - strain
 
 // The box's state. Cell codes: 0 none, 1 Pass, 2 Double/Redouble, 3 Alert,
 // 11-17 level 1-7, 20-24 strain 0-4.
-extern int g_tbl_bidbox_open;
 extern int g_tbl_passed_out;        // the user's pass ended an online board without a contract
 extern int g_tbl_bidbox_click_level, g_tbl_bidbox_click_strain; // -1 none
 extern int g_tbl_bidbox_hover;     // armed cell: where the button went down

@@ -7,13 +7,11 @@ its own folder and of folders below it, never of one above:
   - core/ is the base: it includes only core/ headers (and system or
     third-party ones, in angle brackets);
   - app/, the wiring layer, sits on top: only app/ and tests/ include it;
-  - a folder held to the order (HELD) includes no folder above it, so no
-    two held folders include each other.
-Folders not held yet are only counted: their includes against the order
-are the work still to do (printed as a count, not failed).
+  - every other folder includes no folder above it, so no two folders
+    include each other.
 Prints one line per crossing and their count, then every pair of folders
-that include each other (a circle between two folders; none once every
-folder is held); exit status 1 when any crossing.
+that include each other (a circle between two folders); exit status 1 when
+any crossing or any such pair.
 
 usage: check_layers.py SOURCE_ROOT
 """
@@ -29,11 +27,6 @@ SKIP = {"build", ".cache", ".git", "docs", "languages", "samples"}
 ORDER = ["core", "resources", "displaymode", "ddtable", "bidding", "settings", "paint/kit",
          "tourney/records", "movie", "table/rules", "trainer", "lobby/records", "tourney",
          "community", "lobby", "tourney/win", "movie/win", "table", "paint", "app"]
-# The folders whose includes already run down the order, from the bottom.
-# It grows one folder at a time; once it is the whole order it goes.
-HELD = {"core", "resources", "displaymode", "ddtable", "bidding", "settings", "paint/kit",
-        "table/rules", "trainer", "tourney/records", "lobby/records", "tourney", "community",
-        "lobby", "tourney/win", "movie/win", "table", "paint", "app"}
 # Files allowed to include against the order, with the reason. Keep it
 # empty: move the state down, or pass a callback in from app/.
 EXCEPTIONS = {}
@@ -63,7 +56,7 @@ def layer_of(path, rank):
 
 def crossings(root):
     rank = {folder: i for i, folder in enumerate(ORDER)}
-    found, excused, pending = [], set(), 0
+    found, excused = [], set()
     between = {}  # (folder, target) -> includes from folder into target
     for path in source_files(root):
         with open(os.path.join(root, path), encoding="latin-1") as f:
@@ -89,34 +82,28 @@ def crossings(root):
             elif target == "app":
                 found.append('%s includes "%s": only app/ and tests/ include the wiring layer'
                              % (path, header))
-            elif folder in HELD:
-                found.append('%s includes "%s": %s/ is below %s/' % (path, header, folder, target))
             else:
-                pending += 1
+                found.append('%s includes "%s": %s/ is below %s/' % (path, header, folder, target))
     mutual = sorted((a, b, n, between[(b, a)]) for (a, b), n in between.items()
                     if (b, a) in between and rank[a] < rank[b])
-    return found, excused, pending, mutual
+    return found, excused, mutual
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     root = sys.argv[1]
-    found, excused, pending, mutual = crossings(root)
+    found, excused, mutual = crossings(root)
     for path in sorted(set(EXCEPTIONS) - excused):
         found.append("%s: listed as an exception but includes nothing against the order" % path)
     for line in found:
         print(line)
     print("%d layer crossings" % len(found))
-    not_held = [f for f in ORDER if f not in HELD]
-    if not_held:
-        print("%d includes against the order in folders not held to it yet (%s)"
-              % (pending, ", ".join(not_held)))
     for low, high, up, down in mutual:
         print("%s/ and %s/ include each other: %d includes up, %d down" % (low, high, up, down))
     print("%d %s of folders include each other"
           % (len(mutual), "pair" if len(mutual) == 1 else "pairs"))
-    return 1 if found else 0
+    return 1 if found or mutual else 0
 
 
 if __name__ == "__main__":
