@@ -484,6 +484,63 @@ bool lobby_problem_temp_name(const ContentItem &item, std::string *name, char *s
     return true;
 }
 
+namespace {
+
+std::string lower_extension(const std::string &name)
+{
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || name.find_first_of("/\\:", dot) != std::string::npos)
+        return "";
+    std::string ext = name.substr(dot + 1);
+    for (char &c : ext)
+        if (c >= 'A' && c <= 'Z')
+            c = (char)(c - 'A' + 'a');
+    return ext;
+}
+
+} // namespace
+
+int lobby_open_kind(const std::string &name)
+{
+    // Windows runs, interprets or follows every one of these by itself.
+    static const char *const k_executable[] = {
+        "exe", "com", "bat", "cmd", "scr", "pif", "msi", "msp", "mst", "cpl", "dll", "ocx", "sys",
+        "drv", "js", "jse", "vbs", "vbe", "wsf", "wsh", "ws", "ps1", "psm1", "hta", "lnk", "url",
+        "scf", "reg", "inf", "jar", "application", "appref-ms", "gadget", "chm", "msc", "library-ms",
+        "settingcontent-ms", "website", "xbap", "xll", "appx", "msix", "diagcab", "iso", "img", "vhd",
+    };
+    static const char *const k_document[] = {"pdf", "rtf", "doc", "docx", "xls", "xlsx",
+                                             "jpg", "jpeg", "png", "gif"};
+    const std::string ext = lower_extension(name);
+    // A name ending in a dot or blank is read by Windows without them.
+    if (!name.empty() && (name.back() == '.' || name.back() == ' '))
+        return LOBBY_OPEN_EXECUTABLE;
+    for (const char *e : k_executable)
+        if (ext == e)
+            return LOBBY_OPEN_EXECUTABLE;
+    if (ext == "lin")
+        return LOBBY_OPEN_MOVIE;
+    if (ext == "bmp")
+        return LOBBY_OPEN_PICTURE;
+    if (ext == "wav")
+        return LOBBY_OPEN_SOUND;
+    if (ext == "txt")
+        return LOBBY_OPEN_TEXT;
+    for (const char *e : k_document)
+        if (ext == e)
+            return LOBBY_OPEN_DOCUMENT;
+    return LOBBY_OPEN_KEEP;
+}
+
+std::string lobby_open_kind_label(const std::string &name)
+{
+    std::string ext = lower_extension(name);
+    for (char &c : ext)
+        if (c >= 'a' && c <= 'z')
+            c = (char)(c - 'a' + 'A');
+    return ext;
+}
+
 void lobby_fill_count(std::string &text, const char *placeholder, int count)
 {
     const size_t at = text.find(placeholder);

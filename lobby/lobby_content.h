@@ -179,6 +179,24 @@ LobbyTabAction lobby_tab_action(int tab);
 // written only in the second form. False for a path with neither.
 bool lobby_problem_temp_name(const ContentItem &item, std::string *name, char *set, int *problem);
 
+// What the program does with a received file of kind "open", by the
+// extension of its plain name (letter case ignored). Deal movies, pictures,
+// sounds and texts open inside the program; a document kind from a short
+// list goes to the shell once the user agrees; programs, scripts, shortcuts
+// and the like are never opened; any other kind is only kept under temp.
+enum LobbyOpenKind {
+    LOBBY_OPEN_EXECUTABLE,
+    LOBBY_OPEN_MOVIE,       // .lin
+    LOBBY_OPEN_PICTURE,     // .bmp
+    LOBBY_OPEN_SOUND,       // .wav
+    LOBBY_OPEN_TEXT,        // .txt
+    LOBBY_OPEN_DOCUMENT,    // .pdf .rtf .doc .docx .xls .xlsx .jpg .jpeg .png .gif
+    LOBBY_OPEN_KEEP,        // anything else, a name without extension included
+};
+int lobby_open_kind(const std::string &name);
+// The extension as the question names the kind: "PDF"; "" without one.
+std::string lobby_open_kind_label(const std::string &name);
+
 // Replaces the first placeholder ("{tables}", "{players}") in text by the
 // count, or removes it when the count is not known (negative).
 void lobby_fill_count(std::string &text, const char *placeholder, int count);

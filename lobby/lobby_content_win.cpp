@@ -4,6 +4,8 @@
 // rows), a click on a row, Back, and the caption.
 #include "lobby/lobby_content_win.h"
 
+#include <mmsystem.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,10 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/app_platform.h"
+#include "core/app_services.h"
+#include "core/app_state.h"
+#include "core/dbg_log.h"
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
@@ -21,6 +27,7 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_item_viewer_win.h"
 #include "lobby/lobby_list_model.h"
 #include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_services.h"
@@ -37,6 +44,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "settings/cfg_colors.h"
+#include "settings/cfg_profile.h"
 #include "settings/cfg_settings.h"
 #include "trainer/trainer_services.h"
 
@@ -255,24 +263,43 @@ int lobby_handle_list_message(const char *message, int length)
     return 0;
 }
 
-// CORVANE_LEAST_FORM: of the received items only deal movies are acted on; every other kind is stored under temp
-int lobby_open_received_item(ContentItem *item)
+namespace {
+
+// The problem file of the open "zt" item, deleted when the user goes back.
+std::string g_lobby_problem_file;
+
+// The last part of a server path, after its last '/'.
+std::string last_part(const std::string &path)
 {
-    if (!item || item->data.empty())
-        return 1;
-    g_lobby_row_hover = -1;
-    if (!same_nocase(item->kind.c_str(), "lin") || !g_lin_movie_text) {
-        store_file(*item);
-        return 1;
-    }
-    // The movie plays in the table window from the text buffer, with the
-    // trust of text from the network.
-    g_trainer_document_mode = 2;
-    size_t length = item->data.size() - 1;
-    if (length > LIN_MOVIE_TEXT_SIZE - 1)
-        length = LIN_MOVIE_TEXT_SIZE - 1;
-    std::memcpy(g_lin_movie_text, item->data.data(), length);
-    g_lin_movie_text[length] = 0;
+    const size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// Writes the item's data (its length less the closing NUL), after prefix
+// bytes; false when the file cannot be made.
+bool write_item_file(const std::string &path, const ContentItem &item, const unsigned char *prefix = nullptr,
+                     size_t prefix_size = 0)
+{
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = prefix_size == 0 || std::fwrite(prefix, 1, prefix_size, f) == prefix_size;
+    const size_t size = item.data.size() - 1;
+    ok = ok && (size == 0 || std::fwrite(item.data.data(), 1, size, f) == size);
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok)
+        std::remove(path.c_str());
+    return ok;
+}
+
+std::string temp_path(const std::string &plain)
+{
+    return std::string(g_app_folder) + "\\temp\\" + plain;
+}
+
+// The item is the one shown: the page it came from keeps its top row.
+void make_open_item(ContentItem *item)
+{
     if (g_lobby_nav.current)
         g_lobby_nav.current->top_row = g_lobby_list_top_row;
     g_lobby_nav.open_item = item;
@@ -280,6 +307,21 @@ int lobby_open_received_item(ContentItem *item)
     if (item->page)
         item->page->selected = item->deal_number;
     g_lobby_deal_index = item->deal_number;
+}
+
+// The deal movie of the item (its own text, or an "open" file's) plays in
+// the table window from the text buffer, with the trust of text from the
+// network.
+int play_movie(ContentItem *item, const char *text, size_t length)
+{
+    if (!g_lin_movie_text)
+        return 1;
+    g_trainer_document_mode = 2;
+    if (length > LIN_MOVIE_TEXT_SIZE - 1)
+        length = LIN_MOVIE_TEXT_SIZE - 1;
+    std::memcpy(g_lin_movie_text, text, length);
+    g_lin_movie_text[length] = 0;
+    make_open_item(item);
     g_lobby_view = -11;
     g_lin_text_source = LIN_SOURCE_NETWORK;
     g_lin_language_allowed = 0;
@@ -293,6 +335,159 @@ int lobby_open_received_item(ContentItem *item)
     lobby_update_scrollbars(); // the lobby's bars go with the list
     tbl_request_repaint(1);
     return 0;
+}
+
+// A training problem: written under temp behind five bytes of its header
+// that the problem reader reads over, and played against the program in the
+// table window, with its introduction in the text buffer.
+int play_problem(ContentItem *item)
+{
+    const std::string plain = lobby_temp_file_name(item->request, last_part(item->path));
+    if (plain.empty())
+        return 1;
+    const std::string path = temp_path(plain);
+    unsigned char header[5];
+    for (unsigned char &b : header)
+        b = (unsigned char)(std::rand() % 255);
+    if (!write_item_file(path, *item, header, sizeof header))
+        return 1;
+    if (!g_lobby_problem_file.empty() && g_lobby_problem_file != path)
+        std::remove(g_lobby_problem_file.c_str());
+    g_lobby_problem_file = path;
+    util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path.c_str());
+    make_open_item(item);
+    // In the training-product mode the problem shows in its own view with
+    // the mode's introduction; otherwise it is played at the table as an
+    // offline problem is, with its own text.
+    const bool training = g_lobby_kestrum_mode != 0;
+    g_lobby_view = training ? -5 : -11;
+    if (g_app_text_buffer_b)
+        g_app_text_buffer_b[0] = 0;
+    g_lobby_saved_level = g_tbl_chapter;
+    g_lobby_world.open_file();
+    if (training && g_app_text_buffer_b) {
+        char play[500] = "", again[500] = "", next[500] = "", format[500] = "";
+        lang_text("AG354", play, sizeof play);
+        lang_text("AG355", format, sizeof format);
+        lang_format1(format, again, sizeof again, " ^$0 ");
+        lang_text("AG356", format, sizeof format);
+        lang_format1(format, next, sizeof next, " ^$121 ");
+        std::snprintf(g_app_text_buffer_b, APP_TEXT_BUFFER_SIZE, "\r\n^-%s\r\n`#6%s\r\n`#6%s", play, again, next);
+    }
+    if (!training)
+        g_lobby_view = -2;
+    if (g_tbl_chapter == 0)
+        g_tbl_chapter = g_lobby_saved_level;
+    g_tbl_window_hooks.recreate_toolbar();
+    g_tbl_window_hooks.enable_viewer_buttons();
+    lobby_update_caption();
+    lobby_update_scrollbars();
+    app_update_chapter_buttons();
+    tbl_request_repaint(1);
+    return 0;
+}
+
+// A colour scheme: its text is read as the colours, from a file of its own
+// under temp that the settings read in place of the profile meanwhile.
+int load_color_scheme(const ContentItem &item)
+{
+    const std::string path = temp_path("VRX_Colors.ini");
+    if (!write_item_file(path, item))
+        return 1;
+    util_copy_text(g_cfg_read_override, sizeof g_cfg_read_override, path.c_str());
+    cfg_load_colors();
+    g_cfg_read_override[0] = 0;
+    tbl_request_repaint(1);
+    return 1;
+}
+
+void tell(const char *key, const std::string &name)
+{
+    char format[SRV_BOX_TEXT_SIZE] = "", text[SRV_BOX_TEXT_SIZE] = "";
+    lang_text(key, format, sizeof format);
+    lang_format1(format, text, sizeof text, name.c_str());
+    srv_defer_message_box(g_tbl_main_window, text, "Message", MB_ICONINFORMATION);
+}
+
+// A received file the program shows, plays or hands on by its kind.
+int open_file_of_kind(ContentItem *item, int kind, const std::string &path, const std::string &name)
+{
+    switch (kind) {
+    case LOBBY_OPEN_MOVIE:
+        return play_movie(item, item->data.data(), item->data.size() - 1);
+    case LOBBY_OPEN_PICTURE:
+        if (!lobby_show_item_picture(g_tbl_main_window, path.c_str(), name.c_str()))
+            tell("AV003", name);
+        return 0;
+    case LOBBY_OPEN_SOUND:
+        app_play_sound(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+        return 0;
+    case LOBBY_OPEN_TEXT:
+        lobby_show_item_text(g_tbl_main_window, std::string(item->data.data(), item->data.size() - 1), name.c_str());
+        return 0;
+    case LOBBY_OPEN_DOCUMENT:
+        app_shell_execute(g_tbl_main_window, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        return 0;
+    default:
+        tell("AV009", path);
+        return 0;
+    }
+}
+
+} // namespace
+
+int g_lobby_saved_level;
+
+int lobby_open_received_item(ContentItem *item)
+{
+    if (!item || item->data.empty())
+        return 1;
+    g_lobby_row_hover = -1;
+    const char *kind = item->kind.c_str();
+    if (same_nocase(kind, "inic"))
+        return load_color_scheme(*item);
+    if (same_nocase(kind, "lin"))
+        return play_movie(item, item->data.data(), item->data.size() - 1);
+    tbl_request_repaint(0);
+    if (same_nocase(kind, "zt"))
+        return play_problem(item);
+    if (same_nocase(kind, "fdo") || same_nocase(kind, "fcon")) {
+        // A convention file outside the default files' page is only kept.
+        const std::string plain = lobby_temp_file_name(item->request, item->columns[2]);
+        if (!plain.empty())
+            write_item_file(temp_path(plain), *item);
+        return 0;
+    }
+    const std::string server_name = last_part(item->path);
+    const std::string plain = lobby_temp_file_name(item->request, server_name);
+    if (plain.empty()) {
+        DBG_WRITE(-1, "LIST", "item refused: its name is no plain file name");
+        return 1;
+    }
+    int open_kind = same_nocase(kind, "bmp") ? LOBBY_OPEN_PICTURE
+                    : same_nocase(kind, "wav") ? LOBBY_OPEN_SOUND
+                                               : lobby_open_kind(server_name);
+    if (same_nocase(kind, "open")) {
+        // A program, script or shortcut is never written nor opened.
+        if (open_kind == LOBBY_OPEN_EXECUTABLE) {
+            DBG_WRITE(-1, "LIST", "item refused: a program or script");
+            tell("AV008", server_name);
+            return 1;
+        }
+        char format[SRV_BOX_TEXT_SIZE] = "", text[SRV_BOX_TEXT_SIZE] = "", caption[200] = "";
+        lang_text("AE133", format, sizeof format);
+        const std::string label = lobby_open_kind_label(server_name);
+        lang_format2(format, text, sizeof text, server_name.c_str(), label.empty() ? "?" : label.c_str());
+        lang_text("AE134", caption, sizeof caption);
+        if (app_message_box(g_tbl_main_window, text, caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return 2;
+    } else if (open_kind != LOBBY_OPEN_PICTURE && open_kind != LOBBY_OPEN_SOUND) {
+        return 0;
+    }
+    const std::string path = temp_path(plain);
+    if (open_kind != LOBBY_OPEN_MOVIE && open_kind != LOBBY_OPEN_TEXT && !write_item_file(path, *item))
+        return 0;
+    return open_file_of_kind(item, open_kind, path, server_name);
 }
 
 void lobby_set_view_from_page()
@@ -469,7 +664,12 @@ int lobby_page_back()
         show_current_page();
         return 1;
     case LOBBY_BACK_FROM_ITEM: {
-        // Out of the movie, back to the item's list.
+        // Out of the movie or problem, back to the item's list; a problem's
+        // file goes.
+        if (!g_lobby_problem_file.empty()) {
+            std::remove(g_lobby_problem_file.c_str());
+            g_lobby_problem_file.clear();
+        }
         const int root = g_lobby_nav.root_index;
         g_lobby_view = root == 3 ? 13 : (root == 9 || root == LOBBY_ROOT_HOME) ? 16 : 2;
         g_lobby_world.clear_seat_balloons();

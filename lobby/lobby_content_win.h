@@ -44,8 +44,16 @@ int lobby_count_page_rows();
 // differ are asked for.
 void lobby_check_convention_files();
 // Acts on an item whose file has come: a deal movie plays in the table
-// window; 0 when it was opened.
+// window and a training problem is played there against the program; a
+// colour scheme becomes the colours; a picture is shown and a sound played
+// inside the program; an "open" file is refused when it is a program or
+// script, else written under temp and opened by its kind once the user
+// agrees. 1 for no item or data, a colour scheme, a refused name or a file
+// that cannot be written; 2 when the user declines; else 0.
 int lobby_open_received_item(ContentItem *item);
+// The trainer's level when a problem was opened from a page, made current
+// again when the user goes back.
+extern int g_lobby_saved_level;
 // The home view or the "Play Bridge!" and "Explore Bridge!" views chosen:
 // the service's page for it (the home page, or the page its home page item
 // leads to) becomes current; without one the lobby's own rows show.

@@ -465,7 +465,9 @@ int movie_open_file()
                 int first = g_deal_board_reload ? DEAL_FIRST_BYTE_HAND : fgetc(g_deal_file);
                 if (!g_deal_board_reload && first != EOF)
                     ungetc(first, g_deal_file);
-                int byte_kind = deal_kind_from_first_byte(first, g_lobby_kestrum_mode);
+                // A content problem begins with header bytes of any value: it is a
+                // problem whatever its first byte says.
+                int byte_kind = deal_kind_from_first_byte(first, g_lobby_kestrum_mode || lobby_item_is_problem());
                 for (const auto &row : k_byte_readers)
                     if (row.byte_kind == byte_kind)
                         result = row.open();

@@ -1188,3 +1188,119 @@ TEST(OnlineJourney, OpenADealFromTheServicesPagesAndGoBack)
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
+
+// The texts of a window's children, each followed by '|'.
+BOOL CALLBACK gather_child_texts(HWND child, LPARAM to)
+{
+    char text[300] = "";
+    GetWindowTextA(child, text, sizeof text);
+    *reinterpret_cast<std::string *>(to) += std::string(text) + "|";
+    return TRUE;
+}
+
+// A page of a problem, a program and a text: the program is refused with a
+// message and never written; the text, once the user agrees, is shown in
+// the program's own viewer; the problem is opened as a problem to play
+// against the program, captioned with its title.
+TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
+{
+    UserJourney user("online_file_items");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("online_file_items.go");
+    const std::string home = "CCEB\t0\t\t/explore/index.list\t000000 FFFFFF\t\tExplore Bridge!\n";
+    const std::string explore = "hdr\t\t000000 C0C0FF\tItem+70\tBy\n"
+                                "zt\t0\t\t/explore/problems/C/A7\t000000 FFFFFF\tA problem\tSeven notrump\t"
+                                "S. Setter\n"
+                                "open\t0\t\t/explore/problems/setup.exe\t000000 FFFFFF\tA program\tThe setup\t"
+                                "Nobody\n"
+                                "open\t0\t\t/explore/problems/notes.txt\t000000 FFFFFF\tNotes\tThe notes\t"
+                                "S. Setter\n";
+    const std::string problem = read_file("Z:" CORVANE_SOURCE_DIR "/tests/fixtures/problem_steps.P01");
+    ASSERT_FALSE(problem.empty());
+    const std::string program = "MZ\x90 not really a program";
+    const std::string notes = "Notes on seven notrump\r\nCount your tricks first.\r\n";
+    std::string script = "listen 0\n" + login_to_lobby('1');
+    script += "send " + file_in_three_chunks(96, "index.list", home) + " " + probe('H') + "\n" + expect_answer('H');
+    script += "expect 0f7801" + t("list\t100\t/explore/index.list") + "00 120000\n";
+    script += "send " + file_in_three_chunks(100, "index.list", explore) + " " + probe('E') + "\n" + expect_answer('E');
+    script += "expect 0f7801" + t("open\t101\t/explore/problems/setup.exe") + "00 120000\n";
+    script += "send " + file_in_three_chunks(101, "setup.exe", program) + " " + probe('X') + "\n" + expect_answer('X');
+    script += "expect 0f7801" + t("open\t102\t/explore/problems/notes.txt") + "00 120000\n";
+    script += "send " + file_in_three_chunks(102, "notes.txt", notes) + " " + probe('T') + "\n" + expect_answer('T');
+    script += "expect 0f7801" + t("zt\t103\t/explore/problems/C/A7") + "00 120000\n";
+    script += "send " + file_in_three_chunks(103, "A7", problem) + " " + probe('P') + "\n" + expect_answer('P');
+    script += "wait_file online_file_items.go 120000\nclose\n";
+    WireServer server("online_file_items");
+    ASSERT_TRUE(server.start(script, 200));
+
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 60000)) << "the home page not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+
+    const auto open_row = [&](size_t n, char came, const char *shot) {
+        std::vector<TestBox> rows;
+        if (!UserJourney::wait_until([&] { return (rows = list_rows(user.shot(), 70)).size() > n; }, 20000)) {
+            user.save(std::string(shot) + "_missing");
+            return testing::AssertionFailure() << "no row " << n << " before " << shot << " (" << rows.size()
+                                               << " shown); the log: " << user.debug_log();
+        }
+        user.wait_settled(3000);
+        user.save(shot);
+        rows = list_rows(user.shot(), 70);
+        if (rows.size() <= n)
+            return testing::AssertionFailure() << "the rows went before " << shot;
+        testing::AssertionResult ok = user.click(user.main(), {rows[n].cx(), rows[n].cy()});
+        if (!ok)
+            return ok;
+        user.rest(user.main(), {rows[0].cx(), 40});
+        if (!pump_until([&] { return echoed(server, came); }, 60000))
+            return testing::AssertionFailure() << "the row asked for nothing; the client sent: "
+                                               << describe(server.recorded());
+        return testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(open_row(0, 'E', "home")); // Explore Bridge!
+
+    // The program: refused, and nothing of it written.
+    ASSERT_TRUE(open_row(2, 'X', "page"));
+    HWND refusal = user.wait_window("#32770", "Message", 20000);
+    ASSERT_NE(nullptr, refusal) << "no refusal shown; windows: " << user.windows();
+    std::string said;
+    EnumChildWindows(refusal, gather_child_texts, (LPARAM)&said);
+    EXPECT_NE(std::string::npos, said.find("setup.exe is a program or a script")) << said;
+    EXPECT_TRUE(user.save("program_refused"));
+    ASSERT_TRUE(user.click_control(dialog_control(refusal, IDOK, nullptr, nullptr)));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((user.folder() / "temp\\101_setup.exe").c_str()))
+        << "the program was written";
+
+    // The text: asked first, then shown in the viewer.
+    ASSERT_TRUE(open_row(3, 'T', "page_text"));
+    HWND question = user.wait_window("#32770", "Open a file", 20000);
+    ASSERT_NE(nullptr, question) << "no question; windows: " << user.windows();
+    EXPECT_TRUE(user.save("text_question"));
+    ASSERT_TRUE(user.click_control(dialog_control(question, IDYES, nullptr, nullptr)));
+    HWND viewer = user.wait_window("CorvaneItemViewer", "notes.txt", 20000);
+    ASSERT_NE(nullptr, viewer) << "the text not shown; windows: " << user.windows();
+    HWND edit = dialog_control(viewer, 1, nullptr, nullptr);
+    ASSERT_NE(nullptr, edit);
+    char shown[200] = "";
+    SendMessageA(edit, WM_GETTEXT, sizeof shown, (LPARAM)shown); // another program's edit: asked, not read
+    EXPECT_STREQ(notes.c_str(), shown);
+    EXPECT_TRUE(user.save("text_shown"));
+    ASSERT_TRUE(user.key(VK_ESCAPE));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !IsWindow(viewer); }, 10000)) << "Escape did not close the viewer";
+
+    // The problem: played in the table window, captioned with its title.
+    ASSERT_TRUE(open_row(1, 'P', "page_problem"));
+    ASSERT_TRUE(
+        UserJourney::wait_until([&] { return user.caption().find("Seven notrump") != std::string::npos; }, 20000))
+        << "the problem not opened: " << user.caption() << user.ended();
+    EXPECT_NE(std::string::npos, user.debug_log().find("text steps")) << "not opened as a problem: "
+                                                                       << user.debug_log();
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("problem"));
+
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}

@@ -364,3 +364,37 @@ TEST(LobbyContent, CountPlaceholders)
         EXPECT_EQ(c.want, text) << c.text << " with " << c.count;
     }
 }
+
+// What an "open" file is taken for, by its name. Catches: a program or
+// script handed on (an extension missed, letter case, a second extension
+// hiding the real one, a trailing dot that Windows drops), a text or deal
+// shown as something else, an unknown kind opened instead of kept.
+TEST(LobbyContent, OpenFilesByTheirKind)
+{
+    const struct {
+        const char *name;
+        int kind;
+    } cases[] = {
+        {"setup.exe", LOBBY_OPEN_EXECUTABLE},     {"SETUP.EXE", LOBBY_OPEN_EXECUTABLE},
+        {"hands.pdf.exe", LOBBY_OPEN_EXECUTABLE}, {"run.bat", LOBBY_OPEN_EXECUTABLE},
+        {"run.cmd", LOBBY_OPEN_EXECUTABLE},       {"x.com", LOBBY_OPEN_EXECUTABLE},
+        {"x.scr", LOBBY_OPEN_EXECUTABLE},         {"x.pif", LOBBY_OPEN_EXECUTABLE},
+        {"x.msi", LOBBY_OPEN_EXECUTABLE},         {"x.js", LOBBY_OPEN_EXECUTABLE},
+        {"x.vbs", LOBBY_OPEN_EXECUTABLE},         {"x.ps1", LOBBY_OPEN_EXECUTABLE},
+        {"x.hta", LOBBY_OPEN_EXECUTABLE},         {"x.lnk", LOBBY_OPEN_EXECUTABLE},
+        {"x.url", LOBBY_OPEN_EXECUTABLE},         {"x.dll", LOBBY_OPEN_EXECUTABLE},
+        {"x.cpl", LOBBY_OPEN_EXECUTABLE},         {"x.reg", LOBBY_OPEN_EXECUTABLE},
+        {"x.chm", LOBBY_OPEN_EXECUTABLE},         {"x.exe.", LOBBY_OPEN_EXECUTABLE},
+        {"notes.txt", LOBBY_OPEN_TEXT},           {"NOTES.TXT", LOBBY_OPEN_TEXT},
+        {"grand.lin", LOBBY_OPEN_MOVIE},          {"card.bmp", LOBBY_OPEN_PICTURE},
+        {"clap.wav", LOBBY_OPEN_SOUND},           {"rules.pdf", LOBBY_OPEN_DOCUMENT},
+        {"photo.JPG", LOBBY_OPEN_DOCUMENT},       {"sheet.xlsx", LOBBY_OPEN_DOCUMENT},
+        {"notes.txt.zip", LOBBY_OPEN_KEEP},       {"archive.zip", LOBBY_OPEN_KEEP},
+        {"page.html", LOBBY_OPEN_KEEP},           {"README", LOBBY_OPEN_KEEP},
+        {"exe", LOBBY_OPEN_KEEP},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.kind, lobby_open_kind(c.name)) << c.name;
+    EXPECT_EQ("PDF", lobby_open_kind_label("rules.pdf"));
+    EXPECT_EQ("", lobby_open_kind_label("README"));
+}
