@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
 
+#include "community/plr_predicates.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/app_services.h"
@@ -22,6 +24,7 @@
 #include "core/lobby_state.h"
 #include "core/main_window.h"
 #include "core/net_link.h"
+#include "core/net_table_messages.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
@@ -46,6 +49,8 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_profile.h"
 #include "settings/cfg_settings.h"
+#include "tourney/records/trn_records.h"
+#include "tourney/trn_requests.h"
 #include "trainer/trainer_services.h"
 
 LobbyTransfers g_lobby_transfers;
@@ -747,7 +752,94 @@ void after_view_change()
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the tournament, player, find-game, lecture, options, training and course tab items are not built; they do nothing
+namespace {
+
+void warn(const char *key)
+{
+    char text[SRV_BOX_TEXT_SIZE] = "";
+    lang_text(key, text, sizeof text);
+    app_message_box(g_tbl_main_window, text, "Message", MB_ICONWARNING);
+}
+
+// A tournament or team match the item names by id: its page is asked for.
+int enter_tourney_item(const ContentItem *item, int tab)
+{
+    const std::string filter = lobby_item_filter(item);
+    const int id = std::atoi(filter.c_str());
+    const TourneyRecord *t = id != 0 ? trn_find_tourney(id) : nullptr;
+    const bool team_match = t && t->kind == 2;
+    if (!t || team_match != (tab == LOBBY_TAB_TEAM_MATCH)) {
+        warn("AE080");
+        return 1;
+    }
+    trn_request_enter_tourney(t->id);
+    g_lobby_join_source = 3; // through a tournament item
+    return 1;
+}
+
+// A player the item names: the user watches at the table the player hosts.
+int join_player_item(const ContentItem *item)
+{
+    const std::string name = lobby_item_filter(item);
+    for (int player = 1; player < SRV_PLAYER_COUNT && !name.empty(); player++) {
+        if (!g_srv_player_names[player][0] || !same_nocase(g_srv_player_names[player], name.c_str()))
+            continue;
+        const TableRecord *table = g_srv_player_table[player];
+        if (table && table->host == player && plr_can_join_table(player)) {
+            net_join_table(player, 0);
+            g_lobby_join_source = 1;
+            return 1;
+        }
+        break;
+    }
+    warn("AE117");
+    return 1;
+}
+
+} // namespace
+
+int g_lobby_join_source;
+
+void lobby_leave_page_on_join(int host)
+{
+    const int source = g_lobby_join_source;
+    g_lobby_join_source = 0;
+    if (source)
+        g_lobby_tourney_list_filter[0] = 0;
+    if (!lobby_item_or_page_open())
+        return;
+    // Reached through a player or table item, the user comes back to the
+    // page from the table's view; through a tournament item, from the
+    // tournament's.
+    const TableRecord *table = host > 0 && host < SRV_PLAYER_COUNT ? g_srv_player_table[host] : nullptr;
+    if (source == 1 && table) {
+        int view = 1;
+        if (table->type == LOBBY_TYPE_CHAT_ROOM)
+            view = 6;
+        else if (table->type == LOBBY_TYPE_BIDDING)
+            view = 7;
+        else if (table->room == LOBBY_ROOM_BROADCAST)
+            view = 3;
+        else if (table->tourney_id != 0)
+            view = 11;
+        g_lobby_restore_view = view;
+        g_lobby_restore_page = 1;
+        g_lobby_nav.saved_view = view;
+    } else {
+        g_lobby_restore_page = 0;
+        if (source == 3)
+            g_lobby_nav.saved_view = 11;
+    }
+    ContentPage *left = g_lobby_nav.current;
+    lobby_close_page();
+    if (source == 1 || source == 3)
+        g_lobby_nav.saved_page = left;
+    else if (source != 0)
+        g_lobby_nav.saved_page = nullptr;
+    g_tbl_lobby_page_title[0] = 0;
+}
+
+// CORVANE_LEAST_FORM: the options, training and course tab items are not built; they do nothing
 int lobby_select_page_item(int row)
 {
     ContentItem *item = row >= 0 && row < LOBBY_PAGE_ROWS ? g_lobby_page_row_items[row] : nullptr;
@@ -785,6 +877,25 @@ int lobby_select_page_item(int row)
         g_lobby_nav.saved_view = 17;
         lobby_open_money_rooms();
         return 1;
+    case LOBBY_TAB_ACTION_ENTER_TOURNEY:
+        return enter_tourney_item(item, tab);
+    case LOBBY_TAB_ACTION_JOIN_PLAYER:
+        return join_player_item(item);
+    case LOBBY_TAB_ACTION_FIND_GAME: {
+        // The service opens its find-a-game page for the user.
+        const char message[] = {15, 'z', 10, 0};
+        net_send(g_net_connection, message, (int)sizeof message, 0);
+        tbl_request_repaint(0);
+        return 1;
+    }
+    case LOBBY_TAB_ACTION_LECTURE_HALL: {
+        const char message[] = {20, 2, 0};
+        net_send(g_net_connection, message, (int)sizeof message, 0);
+        EnableWindow(g_tbl_main_window, FALSE);
+        net_wait_for_reply(20);
+        g_lobby_nav.saved_view = 4;
+        return 1;
+    }
     default:
         return 0;
     }

@@ -54,6 +54,10 @@ int lobby_open_received_item(ContentItem *item);
 // The trainer's level when a problem was opened from a page, made current
 // again when the user goes back.
 extern int g_lobby_saved_level;
+// How the table the user goes to was reached from a page: 0 not from a
+// page, 1 a player or table item, 2 the player menu, 3 a tournament item,
+// 4 after a tournament ended. Read and cleared when the page is left for it.
+extern int g_lobby_join_source;
 // The home view or the "Play Bridge!" and "Explore Bridge!" views chosen:
 // the service's page for it (the home page, or the page its home page item
 // leads to) becomes current; without one the lobby's own rows show.

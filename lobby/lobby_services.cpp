@@ -100,32 +100,6 @@ int g_lobby_operator_channel = -1;
 int g_lobby_restore_page, g_lobby_restore_view, g_lobby_home_reopen, g_lobby_table_switch,
     g_lobby_full_redraw, g_lobby_legend_offset;
 
-// CORVANE_LEAST_FORM: how the table was reached from a page (a player, table or tournament item) is not kept; the page left and the table's view are remembered
-void lobby_leave_page_on_join(int host)
-{
-    if (!lobby_item_or_page_open())
-        return;
-    const TableRecord *table = host > 0 && host < SRV_PLAYER_COUNT ? g_srv_player_table[host] : nullptr;
-    int view = 1;
-    if (table && table->type == LOBBY_TYPE_CHAT_ROOM)
-        view = 6;
-    else if (table && table->type == LOBBY_TYPE_BIDDING)
-        view = 7;
-    else if (table && table->room == LOBBY_ROOM_BROADCAST)
-        view = 3;
-    else if (table && table->tourney_id != 0)
-        view = 11;
-    g_lobby_restore_view = view;
-    g_lobby_restore_page = 1;
-    // The page left is the one to come back to, for the table's view.
-    ContentPage *left = g_lobby_nav.current;
-    lobby_close_page();
-    if (left) {
-        g_lobby_nav.saved_page = left;
-        g_lobby_nav.saved_view = view;
-    }
-}
-
 void lobby_open_home_root()
 {
     g_lobby_home_reopen = 0;
