@@ -12,6 +12,7 @@ int g_robot_plugin_state;
 int g_robot_values_shown; // 2 while the engine's card values are on view
 HANDLE g_robot_engine_process;
 HWND g_conv_card_window;
+int g_conv_check_files;
 int g_robot_claim_pending;
 int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_robot_feed_skip,
     g_robot_reset_request, g_robot_bid_lookup;
@@ -145,7 +146,7 @@ void conv_read_card_text(const char *text, char *card)
     card[n] = 0;
 }
 
-// CORVANE_LEAST_FORM: the convention-card window is only repainted
+// CORVANE_LEAST_FORM: the convention-card window is only repainted, and it does not ask yet for the default convention files to be checked (g_conv_check_files stays 0)
 void conv_show_card(int)
 {
     if (g_conv_card_window)

@@ -8,6 +8,9 @@ extern int g_robot_plugin_state;      // -1 when "df_main.dll" or its entry is m
 extern int g_robot_values_shown;       // 2 while the robot engine's card values are on view
 extern HANDLE g_robot_engine_process; // the local robot engine's child process, null when none
 extern HWND g_conv_card_window;       // the modeless "CONVCARD" window
+// Set when the card code wants the service's default convention files
+// compared with the local ones once their list arrives.
+extern int g_conv_check_files;
 extern int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_robot_feed_skip,
     g_robot_reset_request, g_robot_bid_lookup;
 extern int g_robot_engine_busy;

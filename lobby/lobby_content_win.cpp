@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "bidding/robot_services.h"
 #include "community/plr_predicates.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
@@ -46,6 +47,7 @@
 #include "movie/deal_open.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "settings/cfg_checksum.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_profile.h"
 #include "settings/cfg_settings.h"
@@ -132,8 +134,55 @@ void store_file(ContentItem &item)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the default convention files are not compared with the local ones; their list is only kept
-void lobby_check_convention_files() {}
+namespace {
+
+int g_lobby_convention_downloads; // default convention files asked for and not in yet
+
+bool is_convention_item(const ContentItem *item)
+{
+    const ContentPage *page = g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS].get();
+    return item && page && item->page == page;
+}
+
+// Where a default convention file lies: the default cards' folder for a
+// card ("fdo"), the conventions' folder for the rest; "" for a name that is
+// no plain file name.
+std::string convention_file_path(const ContentItem &item)
+{
+    const std::string name = lobby_temp_file_name(0, item.columns[2]);
+    if (name.empty())
+        return "";
+    const std::string plain = name.substr(2); // without the "0_" the temp names carry
+    const bool card = _stricmp(item.kind.c_str(), "fdo") == 0;
+    return std::string(g_app_folder) + (card ? "\\convcards\\default convcards\\" : "\\conventions\\") + plain;
+}
+
+// One default convention file fewer is awaited; the waiting window goes
+// with the last.
+void convention_file_done()
+{
+    if (g_lobby_convention_downloads > 0 && --g_lobby_convention_downloads == 0)
+        net_release_wait(100);
+}
+
+} // namespace
+
+void lobby_check_convention_files()
+{
+    ContentPage *page = g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS].get();
+    if (!g_conv_check_files || !page)
+        return;
+    for (auto &item : page->items) {
+        const std::string path = convention_file_path(*item);
+        if (path.empty())
+            continue;
+        const unsigned long listed = std::strtoul(item->columns[3].c_str(), nullptr, 10);
+        if (cfg_file_checksum(path.c_str()) == (uint32_t)listed)
+            continue;
+        g_lobby_convention_downloads++;
+        lobby_request_item(item.get());
+    }
+}
 
 namespace {
 
@@ -232,12 +281,23 @@ void lobby_request_item(ContentItem *item)
         net_wait_for_reply(100);
 }
 
+namespace {
+void offer_pushed_file(ContentItem &item);
+} // namespace
+
 int lobby_handle_list_message(const char *message, int length)
 {
     if (!message || length < 3)
         return 0;
     LobbyTransferOutcome out =
         g_lobby_transfers.on_message(reinterpret_cast<const unsigned char *>(message), (size_t)length);
+    if (out.refusal && out.request != 0 && g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS]) {
+        for (auto &item : g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS]->items)
+            if (item->request == out.request) {
+                convention_file_done();
+                return 1;
+            }
+    }
     switch (out.kind) {
     case LobbyTransferOutcome::NOTHING:
         return 0;
@@ -254,11 +314,14 @@ int lobby_handle_list_message(const char *message, int length)
         return 0;
     case LobbyTransferOutcome::FILE_DONE:
         net_release_wait(100);
-        if (out.item)
+        if (out.item && out.item->request < 0)
+            offer_pushed_file(*out.item);
+        else if (out.item)
             store_file(*out.item);
         return 0;
     case LobbyTransferOutcome::ITEM_DONE:
-        net_release_wait(100);
+        if (!is_convention_item(out.item))
+            net_release_wait(100); // a convention file's wait ends with the last
         if (out.pushed)
             store_file(*out.pushed); // a file the server sent by itself goes no further than temp
         else
@@ -439,6 +502,46 @@ int open_file_of_kind(ContentItem *item, int kind, const std::string &path, cons
     }
 }
 
+// The question an offered file is opened after, naming it and its kind.
+bool user_agrees_to_open(const std::string &name)
+{
+    char format[SRV_BOX_TEXT_SIZE] = "", text[SRV_BOX_TEXT_SIZE] = "", caption[200] = "";
+    lang_text("AE133", format, sizeof format);
+    const std::string label = lobby_open_kind_label(name);
+    lang_format2(format, text, sizeof text, name.c_str(), label.empty() ? "?" : label.c_str());
+    lang_text("AE134", caption, sizeof caption);
+    return app_message_box(g_tbl_main_window, text, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// A file the server pushed under a negative number, to be offered: a
+// program or script is refused unwritten; anything else is written under
+// temp and, once the user agrees, opened as an offered file is (a deal
+// movie, which would need a page to come back to, is only kept).
+void offer_pushed_file(ContentItem &item)
+{
+    const size_t cut = item.file_name.find_last_of("/\\:");
+    const std::string name = cut == std::string::npos ? item.file_name : item.file_name.substr(cut + 1);
+    const std::string plain = lobby_temp_file_name(item.request, name);
+    int kind = lobby_open_kind(name);
+    if (plain.empty() || kind == LOBBY_OPEN_EXECUTABLE) {
+        DBG_WRITE(-1, "LIST", "pushed file refused: no plain name, or a program or script");
+        if (!plain.empty())
+            tell("AV008", name);
+        item.data.clear();
+        return;
+    }
+    const std::string path = temp_path(plain);
+    if (!write_item_file(path, item)) {
+        item.data.clear();
+        return;
+    }
+    if (kind == LOBBY_OPEN_MOVIE)
+        kind = LOBBY_OPEN_KEEP;
+    if (user_agrees_to_open(name))
+        open_file_of_kind(&item, kind, path, name);
+    item.data.clear();
+}
+
 } // namespace
 
 int g_lobby_saved_level;
@@ -447,6 +550,18 @@ int lobby_open_received_item(ContentItem *item)
 {
     if (!item || item->data.empty())
         return 1;
+    if (is_convention_item(item)) {
+        // A default convention file: written where the cards look for it.
+        convention_file_done();
+        const std::string path = convention_file_path(*item);
+        if (path.empty())
+            return 1;
+        const std::string folder = path.substr(0, path.find_last_of('\\'));
+        CreateDirectoryA(folder.substr(0, folder.find_last_of('\\')).c_str(), nullptr);
+        CreateDirectoryA(folder.c_str(), nullptr);
+        write_item_file(path, *item);
+        return 0;
+    }
     g_lobby_row_hover = -1;
     const char *kind = item->kind.c_str();
     if (same_nocase(kind, "inic"))
@@ -479,12 +594,7 @@ int lobby_open_received_item(ContentItem *item)
             tell("AV008", server_name);
             return 1;
         }
-        char format[SRV_BOX_TEXT_SIZE] = "", text[SRV_BOX_TEXT_SIZE] = "", caption[200] = "";
-        lang_text("AE133", format, sizeof format);
-        const std::string label = lobby_open_kind_label(server_name);
-        lang_format2(format, text, sizeof text, server_name.c_str(), label.empty() ? "?" : label.c_str());
-        lang_text("AE134", caption, sizeof caption);
-        if (app_message_box(g_tbl_main_window, text, caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (!user_agrees_to_open(server_name))
             return 2;
     } else if (open_kind != LOBBY_OPEN_PICTURE && open_kind != LOBBY_OPEN_SOUND) {
         return 0;

@@ -13,15 +13,41 @@ std::string LobbyTransfers::request_page(ContentPage *page, int root)
     return lobby_fetch_file_message("list", n, page->path);
 }
 
+namespace {
+
+// The item of the default convention files' page asked for under n.
+ContentItem *convention_item(long long n)
+{
+    ContentPage *page = g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS].get();
+    if (!page)
+        return nullptr;
+    for (auto &item : page->items)
+        if (item->request == n)
+            return item.get();
+    return nullptr;
+}
+
+bool is_convention_item(const ContentItem *item)
+{
+    const ContentPage *page = g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS].get();
+    return page && item->page == page;
+}
+
+} // namespace
+
 std::string LobbyTransfers::request_item(ContentItem *item)
 {
-    cancel();
     if (!item)
         return "";
+    const bool convention = is_convention_item(item);
+    if (!convention)
+        cancel();
     const int n = next_request_++;
     item->request = n;
-    pending_request_ = n;
-    pending_item_ = item;
+    if (!convention) {
+        pending_request_ = n;
+        pending_item_ = item;
+    }
     return lobby_fetch_file_message(item->kind, n, item->path);
 }
 
@@ -63,6 +89,7 @@ LobbyTransferOutcome LobbyTransfers::on_message(const unsigned char *message, si
     if (lobby_read_refusal(message, length, &request, &text)) {
         LobbyTransferOutcome out;
         out.request = request;
+        out.refusal = true;
         if (pending_request_ < 0)
             return out; // nothing was waiting for it
         cancel();
@@ -96,6 +123,13 @@ LobbyTransferOutcome LobbyTransfers::on_chunk(const LobbyChunk &c)
         }
         pending_request_ = n;
     }
+    // A default convention file asked for starts with its first chunk.
+    if (n != pending_request_ && n >= LOBBY_FIRST_REQUEST)
+        if (ContentItem *item = convention_item(n)) {
+            cancel();
+            pending_item_ = item;
+            pending_request_ = n;
+        }
     if (n != pending_request_ || (!loading_page_ && !pending_item_))
         return ignore("a chunk of no transfer");
 

@@ -34,6 +34,7 @@ struct LobbyTransferOutcome {
     ContentItem *item = nullptr;
     std::unique_ptr<ContentItem> pushed; // a file the server pushed: the caller's now
     std::string text;        // REFUSED: the server's text; IGNORED: why
+    bool refusal = false;    // the message was a refusal (of request), followed or not
 };
 
 class LobbyTransfers {
@@ -41,7 +42,9 @@ public:
     // {15, 'x', 1, "list", request, path} for page, which becomes the
     // loading page under a new request number.
     std::string request_page(ContentPage *page, int root = -1);
-    // The same for an item, by its kind and path.
+    // The same for an item, by its kind and path. An item of the default
+    // convention files' page only takes the number: several of those come
+    // one after another, each starting with its first chunk.
     std::string request_item(ContentItem *item);
     // Forgets the transfer.
     void cancel();

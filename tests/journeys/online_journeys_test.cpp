@@ -1304,3 +1304,62 @@ TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
+
+// Files the service pushes to be offered: a program is refused with a
+// message and never written; a text is asked about first and then shown in
+// the program's own viewer.
+TEST(OnlineJourney, FilesTheServicePushesAreAskedAboutOrRefused)
+{
+    UserJourney user("online_pushed_files");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("online_pushed_files.go");
+    const std::string next = fresh_go_file("online_pushed_files.next");
+    const auto pushed = [](int n, const std::string &name, const std::string &bytes) {
+        return "0f7802" + t(std::to_string(n) + "\t\tY\t" + name + "\t1\t" + std::to_string(bytes.size()) + "\t" +
+                            std::to_string(bytes.size()) + "\t" + bytes);
+    };
+    const std::string news = "Tonight: the club's pairs event starts at eight.\r\n";
+    std::string script = "listen 0\n" + login_to_lobby('1');
+    script += "send " + pushed(-4, "update.exe", "MZ not really a program") + " " + probe('X') + "\n" +
+              expect_answer('X');
+    script += "wait_file online_pushed_files.next 120000\n";
+    script += "send " + pushed(-3, "news.txt", news) + " " + probe('T') + "\n" + expect_answer('T');
+    script += "wait_file online_pushed_files.go 120000\nclose\n";
+    WireServer server("online_pushed_files");
+    ASSERT_TRUE(server.start(script, 200));
+
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'X'); }, 60000)) << "the program was not pushed";
+
+    HWND refusal = user.wait_window("#32770", "Message", 20000);
+    ASSERT_NE(nullptr, refusal) << "no refusal shown; windows: " << user.windows();
+    std::string said;
+    EnumChildWindows(refusal, gather_child_texts, (LPARAM)&said);
+    EXPECT_NE(std::string::npos, said.find("update.exe is a program or a script")) << said;
+    EXPECT_TRUE(user.save("program_refused"));
+    ASSERT_TRUE(user.click_control(dialog_control(refusal, IDOK, nullptr, nullptr)));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((user.folder() / "temp\\-4_update.exe").c_str()))
+        << "the program was written";
+
+    write_file(next, "1");
+    HWND question = user.wait_window("#32770", "Open a file", 60000);
+    ASSERT_NE(nullptr, question) << "no question; windows: " << user.windows();
+    said.clear();
+    EnumChildWindows(question, gather_child_texts, (LPARAM)&said);
+    EXPECT_NE(std::string::npos, said.find("news.txt (a TXT file)")) << said;
+    EXPECT_TRUE(user.save("text_question"));
+    ASSERT_TRUE(user.click_control(dialog_control(question, IDYES, nullptr, nullptr)));
+    HWND viewer = user.wait_window("CorvaneItemViewer", "news.txt", 20000);
+    ASSERT_NE(nullptr, viewer) << "the text not shown; windows: " << user.windows();
+    char shown[200] = "";
+    SendMessageA(dialog_control(viewer, 1, nullptr, nullptr), WM_GETTEXT, sizeof shown, (LPARAM)shown);
+    EXPECT_STREQ(news.c_str(), shown);
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((user.folder() / "temp\\-3_news.txt").c_str()))
+        << "the text was not kept under temp";
+    EXPECT_TRUE(user.save("text_shown"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}

@@ -147,3 +147,49 @@ TEST(LobbyTransferState, ItemsRefusalsAndBadChunks)
     EXPECT_EQ(LobbyTransferOutcome::NOTHING, feed(t, std::string("\x0f" "x\x07" "103")).kind);
     EXPECT_NE(-1, t.pending_request()) << "another sub-code ends nothing";
 }
+
+// The default convention files asked for together. Catches: asking for the
+// second file cancelling the first (one number pending at a time); a file
+// that starts after another not taken as its own; a refusal of one not
+// told as a refusal of its number; an ordinary item asked for meanwhile not
+// followed as before.
+TEST(LobbyTransferState, DefaultConventionFilesAskedForTogether)
+{
+    LobbyTransfers t;
+    const std::string list = "fdo\t0\t\t/conv/a.fdo\t\t\t\t\ta.fdo\t11\nfcon\t0\t\t/conv/b.txt\t\t\t\t\tb.txt\t22\n";
+    ASSERT_EQ(LobbyTransferOutcome::PAGE_DONE, feed(t, chunk(97, list, (long long)list.size(), true)).kind);
+    ContentPage *conventions = g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS].get();
+    ASSERT_EQ(2u, conventions->items.size());
+    ContentItem *a = conventions->items[0].get(), *b = conventions->items[1].get();
+    EXPECT_EQ("a.fdo", a->columns[2]);
+    EXPECT_EQ("11", a->columns[3]);
+    const long long first = t.next_request();
+    t.request_item(a);
+    t.request_item(b);
+    EXPECT_EQ(first, a->request);
+    EXPECT_EQ(first + 1, b->request);
+    EXPECT_EQ(-1, t.pending_request()) << "a convention file is followed from its first chunk";
+
+    // The second file's chunks first, then the first's.
+    EXPECT_EQ(LobbyTransferOutcome::NOTHING, feed(t, chunk(b->request, "two ", 8, false)).kind);
+    LobbyTransferOutcome done = feed(t, chunk(b->request, "done", 8, true));
+    ASSERT_EQ(LobbyTransferOutcome::ITEM_DONE, done.kind);
+    EXPECT_EQ(b, done.item);
+    EXPECT_EQ("two done", std::string(b->data.data()));
+    done = feed(t, chunk(a->request, "card", 4, true));
+    ASSERT_EQ(LobbyTransferOutcome::ITEM_DONE, done.kind);
+    EXPECT_EQ(a, done.item);
+
+    // A refusal names its number though no transfer waits for it.
+    const std::string refusal = std::string("\x0f" "x\x01") + std::to_string(a->request) + "\tfdo\tno such file";
+    const LobbyTransferOutcome refused = feed(t, refusal);
+    EXPECT_TRUE(refused.refusal);
+    EXPECT_EQ(a->request, refused.request);
+
+    // Another item is followed as one at a time.
+    ContentItem movie;
+    movie.kind = "lin";
+    movie.path = "/m.lin";
+    t.request_item(&movie);
+    EXPECT_EQ(movie.request, t.pending_request());
+}
