@@ -1156,6 +1156,32 @@ void row_colours(const ContentItem &item, bool home_current, HBRUSH *brush, COLO
 
 } // namespace
 
+namespace {
+
+// The picture before an item's text: what the item is, by its kind or the
+// tab it names; null for a tab item of no such class.
+const char *item_mark(const ContentItem &item)
+{
+    const char *kind = item.kind.c_str();
+    if (lobby_item_is_money_list(&item))
+        return "TRANSDOLLARR";
+    if (lobby_item_is_points_list(&item))
+        return "TRANSDOLLARB";
+    if (same_nocase(kind, "list") || lobby_item_is_folder_tab(&item))
+        return "TRANSCFOLD";
+    if (same_nocase(kind, "lin") || lobby_item_is_course_tab(&item))
+        return "TRANSLIN1";
+    if (same_nocase(kind, "zt") || lobby_item_is_kestrum_tab(&item))
+        return "TRANSZT";
+    if (same_nocase(kind, "inic") || same_nocase(kind, "inir"))
+        return "TRANSTHEME";
+    if (lobby_item_tab_index(item.kind, item.path.c_str()) < 0)
+        return "TRANSOPEN";
+    return nullptr;
+}
+
+} // namespace
+
 int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom)
 {
     ContentPage *page = g_lobby_nav.current;
@@ -1252,7 +1278,19 @@ int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom)
                 char text[LOBBY_CONTENT_TEXT_MAX + 1];
                 util_copy_text(text, sizeof text, item.columns[c].c_str());
                 lobby_substitute_counts(&item, text, (int)sizeof text);
-                const int icon = c == 0 ? 25 : 0;
+                int icon = 0;
+                if (c == 0) {
+                    // The item's kind, then its price tag, before the text.
+                    const int mark_height = row_height - 2 < 25 ? row_height - 2 : 25;
+                    if (const char *mark = item_mark(item))
+                        lobby_draw_marker(dc, mark, lefts[0] + 1 + shift, y + 1 + shift, 24, mark_height);
+                    icon = g_cfg_classic_view ? 24 : 21;
+                    if (!item.price.empty() && item.price != "0") {
+                        lobby_draw_marker(dc, "TRANSPRICE", lefts[0] + 1 + icon + shift, y + 1 + shift, 24, mark_height);
+                        icon += g_cfg_classic_view ? 25 : 22;
+                    }
+                    icon += 4;
+                }
                 RECT r{lefts[c] + 3 + icon + shift, y + shift, rights[c] - 2, y + row_height + shift};
                 DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
             }

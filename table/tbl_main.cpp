@@ -86,7 +86,7 @@ struct TblMarker {
     COLORREF key;
     HBITMAP *picture, *mask; // the named pairs; the others live in s_tbl_marker_pairs
 };
-enum { TBL_MARKERS = 13 };
+enum { TBL_MARKERS = 15 };
 static HBITMAP s_tbl_marker_pairs[TBL_MARKERS][2];
 static const TblMarker k_tbl_markers[TBL_MARKERS] = {
     {"TRANSFRIEND", RGB(0, 255, 0), &g_tbl_bmp_friend, &g_tbl_bmp_friend_trans},
@@ -102,6 +102,8 @@ static const TblMarker k_tbl_markers[TBL_MARKERS] = {
     {"TRANSOFOLD", RGB(255, 0, 0), nullptr, nullptr},
     {"TRANSDOLLARR", RGB(255, 0, 0), nullptr, nullptr},
     {"TRANSDOLLARB", RGB(255, 0, 0), nullptr, nullptr},
+    {"TRANSTHEME", RGB(255, 0, 0), nullptr, nullptr},
+    {"TRANSPRICE", RGB(255, 0, 0), nullptr, nullptr},
 };
 
 static HBITMAP *marker_picture(int i)

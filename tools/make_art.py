@@ -122,7 +122,10 @@ def table_pictures(bmp):
                ("TRANSCFOLD", 25, 25, red, (150, 110, 40)),
                ("TRANSOFOLD", 25, 25, red, (200, 160, 80)),
                ("TRANSDOLLARR", 25, 25, red, (230, 190, 20)),
-               ("TRANSDOLLARB", 25, 24, red, (40, 160, 40))]
+               ("TRANSDOLLARB", 25, 24, red, (40, 160, 40)),
+               # A content page's colour scheme and price tag.
+               ("TRANSTHEME", 25, 25, red, (180, 60, 200)),
+               ("TRANSPRICE", 25, 25, red, (240, 120, 0))]
     for name, w, h, key, colour in markers:
         if name == "TRANSSTAR":
             inner = diamond(colour, 23, 20)

@@ -1262,6 +1262,20 @@ TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
     };
     ASSERT_TRUE(open_row(0, 'E', "home")); // Explore Bridge!
 
+    // Each row begins with the mark of its kind: the problem's, and the
+    // files' own, never the problem's.
+    std::vector<TestBox> rows;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (rows = list_rows(user.shot(), 70)).size() >= 4; }, 20000));
+    user.wait_settled(3000);
+    const TestPixels page = user.shot();
+    const COLORREF problem_mark = RGB(200, 200, 60), file_mark = RGB(240, 240, 240);
+    const auto mark_area = [&](size_t n) { return RECT{rows[n].left, rows[n].top, rows[n].left + 25, rows[n].bottom}; };
+    EXPECT_GT(count_colour(page, mark_area(1), problem_mark), 100) << "no problem mark on the problem's row";
+    for (size_t n : {2, 3}) {
+        EXPECT_EQ(0, count_colour(page, mark_area(n), problem_mark)) << "a problem mark on file row " << n;
+        EXPECT_GT(count_colour(page, mark_area(n), file_mark), 100) << "no file mark on row " << n;
+    }
+
     // The program: refused, and nothing of it written.
     ASSERT_TRUE(open_row(2, 'X', "page"));
     HWND refusal = user.wait_window("#32770", "Message", 20000);
