@@ -31,8 +31,11 @@
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_blink.h"
+#include "lobby/lobby_blink_win.h"
 #include "lobby/lobby_item_viewer_win.h"
 #include "lobby/lobby_list_model.h"
+#include "lobby/lobby_page_model.h"
 #include "lobby/lobby_paint_util.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_events.h"
@@ -610,6 +613,9 @@ void lobby_set_view_from_page()
     ContentPage *page = g_lobby_nav.current;
     if (!page || g_lobby_nav.root_index != LOBBY_ROOT_HOME)
         return;
+    // The ticker of the page's notices.
+    if (g_tbl_main_window)
+        SetTimer(g_tbl_main_window, LOBBY_BLINK_TIMER, 62, nullptr);
     int view = 0;
     const int tab = lobby_item_tab_index(page->kind, nullptr);
     if (same_nocase(page->kind.c_str(), "list"))
@@ -1180,6 +1186,54 @@ const char *item_mark(const ContentItem &item)
     return nullptr;
 }
 
+// The hint of the hovered (or pressed) row's item: its text and, for a
+// priced item, its price; in a rounded box just above the row (below it for
+// the home page's first button when the banner would cover the box).
+void paint_item_hint(HDC dc, int right)
+{
+    const int row = g_lobby_row_hover >= 0 ? g_lobby_row_hover : g_lobby_row_pressed;
+    if (row < 0 || row >= g_lobby_row_count || row >= LOBBY_PAGE_ROWS || !g_lobby_page_row_items[row])
+        return;
+    if (g_lobby_hover_tip_pending || g_tbl_hover_table_pending || g_tbl_hover_player_pending)
+        return;
+    const ContentItem &item = *g_lobby_page_row_items[row];
+    const int cents = std::atoi(item.price.c_str());
+    if (item.text.empty() && cents <= 0)
+        return;
+    char hint[LOBBY_CONTENT_TEXT_MAX + 200] = "";
+    if (cents > 0) {
+        char price_word[100] = "", money[40] = "";
+        lang_text("AG353", price_word, sizeof price_word);
+        lobby_format_cents(cents, money, sizeof money);
+        if (item.text.empty())
+            std::snprintf(hint, sizeof hint, "%s %s", price_word, money);
+        else
+            std::snprintf(hint, sizeof hint, "%s - %s %s", item.text.c_str(), price_word, money);
+    } else {
+        util_copy_text(hint, sizeof hint, item.text.c_str());
+    }
+    const int saved = SaveDC(dc);
+    SelectObject(dc, g_tbl_font_text);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, hint, (int)std::strlen(hint), &size);
+    const LobbyRect &r = g_lobby_row_rects[row];
+    const int left = r.left + 5, width = size.cx + 10;
+    int top = r.top - 21, bottom = r.top - 1;
+    if (row == 0 && g_lobby_view == 0 && g_lobby_banner_window && left + width > right - 470) {
+        top = r.bottom + 2;
+        bottom = r.bottom + 22;
+    }
+    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
+    SelectObject(dc, g_cfg_pen_border);
+    RoundRect(dc, left, top, left + width, bottom, 8, 8);
+    SetBkMode(dc, TRANSPARENT);
+    RECT t{left, top, left + width, bottom};
+    DrawTextA(dc, hint, -1, &t, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    RestoreDC(dc, saved);
+    g_lobby_world.show_tooltip_window(left, top, width, bottom - top);
+    g_lobby_world.set_hover_box(left, top, left + width, bottom, hint, nullptr, nullptr, nullptr);
+}
+
 } // namespace
 
 int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom)
@@ -1231,6 +1285,8 @@ int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom)
         max_rows = 1;
     int row = 0, shown = 0;
     g_lobby_row_count = 0;
+    const bool notices = !g_cfg_classic_view && g_lobby_nav.root_index == LOBBY_ROOT_HOME;
+    const LobbyPageTabs tabs = notices ? lobby_current_page_tabs() : LobbyPageTabs();
     for (const auto &owned : page->items) {
         ContentItem &item = *owned;
         if (!shown_kind(item))
@@ -1298,6 +1354,12 @@ int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom)
             y += row_height - 1;
         }
         g_lobby_row_rects[row] = rect;
+        // The home root's rows that lead to the broadcasts or the lecture
+        // carry their scrolling notice.
+        if (notices) {
+            const int tab = lobby_item_tab_index(item.kind, item.path.c_str());
+            lobby_paint_page_notice(dc, tabs, tab >= 0 ? g_lobby_tab_views[tab] : -1, home_layout, rect);
+        }
         if (row < LOBBY_ROW_SLOTS) {
             g_lobby_row_tables[row] = nullptr;
             g_lobby_row_rooms[row] = -1;
@@ -1308,5 +1370,6 @@ int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom)
         g_lobby_row_count = row;
     }
     RestoreDC(dc, saved);
+    paint_item_hint(dc, right);
     return 1;
 }

@@ -1275,6 +1275,20 @@ TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
         EXPECT_EQ(0, count_colour(page, mark_area(n), problem_mark)) << "a problem mark on file row " << n;
         EXPECT_GT(count_colour(page, mark_area(n), file_mark), 100) << "no file mark on row " << n;
     }
+    // Hovering the problem's row shows its text in a box just above it.
+    const RECT above = {rows[1].left + 5, rows[1].top - 21, rows[1].left + 60, rows[1].top - 1};
+    const auto changed_above = [&] {
+        const TestPixels now = user.shot();
+        int n = 0;
+        for (int y = above.top; y < above.bottom; y++)
+            for (int x = above.left; x < above.right; x++)
+                n += now.at(x, y) != page.at(x, y);
+        return n;
+    };
+    ASSERT_TRUE(user.hover(user.main(), {rows[1].cx(), rows[1].cy()}));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return changed_above() > 300; }, 10000))
+        << "no hint over the hovered row";
+    EXPECT_TRUE(user.save("page_hint"));
 
     // The program: refused, and nothing of it written.
     ASSERT_TRUE(open_row(2, 'X', "page"));
