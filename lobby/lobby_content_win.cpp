@@ -445,8 +445,13 @@ int play_problem(ContentItem *item)
         lang_format1(format, next, sizeof next, " ^$121 ");
         std::snprintf(g_app_text_buffer_b, APP_TEXT_BUFFER_SIZE, "\r\n^-%s\r\n`#6%s\r\n`#6%s", play, again, next);
     }
-    if (!training)
+    if (!training) {
+        // At the table, not in the training product's problem layout: the
+        // flag a movie left (the closing movie of a table sets it) would
+        // keep the table from being drawn.
         g_lobby_view = -2;
+        g_lobby_problem_layout = 0;
+    }
     if (g_tbl_chapter == 0)
         g_tbl_chapter = g_lobby_saved_level;
     g_tbl_window_hooks.recreate_toolbar();

@@ -232,6 +232,11 @@ TblToolbarSet tbl_choose_toolbar_set(const TblToolbarFacts &f)
         return TBL_SET_MATCH;
     if (f.view != 3 && (f.view == 9 || f.problem_active == 1 || f.document_mode == 2 || f.document_mode == 0))
         return TBL_SET_VIEWER;
+    // Online, a problem opened from the service's pages is played at the
+    // table with the viewer's buttons: their leave button goes back to the
+    // page, as from a deal movie of the pages.
+    if (online && f.document_mode == 1 && f.item_or_page_open)
+        return TBL_SET_VIEWER;
     return TBL_SET_NONE;
 }
 

@@ -319,25 +319,6 @@ TEST(OfflineJourney, AnswerEachQuestionKindOfTheQuiz)
 
 namespace {
 
-// The cards of a problem's play as the program's log names them ("Problem
-// card 5: N S5"), counted from the last start of the play.
-std::vector<std::string> problem_cards(const std::string &log)
-{
-    std::vector<std::string> cards;
-    const std::string head = "Problem card ";
-    for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
-        const size_t colon = log.find(": ", at);
-        if (colon == std::string::npos || colon + 6 > log.size())
-            break;
-        const size_t number = (size_t)atoi(log.c_str() + at + head.size());
-        if (number < 1 || number > cards.size() + 1)
-            continue;
-        cards.resize(number - 1); // a card taken back is played anew
-        cards.push_back(log.substr(colon + 2, 4));
-    }
-    return cards;
-}
-
 // A card chosen with its suit and rank letters and played with Enter.
 testing::AssertionResult play_typed(UserJourney &user, const char *card)
 {

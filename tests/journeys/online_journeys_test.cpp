@@ -1189,6 +1189,17 @@ TEST(OnlineJourney, OpenADealFromTheServicesPagesAndGoBack)
     EXPECT_EQ("ok", server.result(60000));
 }
 
+// The white boxes of card size on the table above its bottom edge: a
+// suit's column of a hand face up, or a single card.
+std::vector<TestBox> table_cards(const TestPixels &p, int edge)
+{
+    std::vector<TestBox> cards;
+    for (const TestBox &b : test_colour_boxes(p, RGB(255, 255, 255), 0, 40, 60))
+        if (b.bottom <= edge && b.right - b.left <= 150 && b.bottom - b.top <= 300)
+            cards.push_back(b);
+    return cards;
+}
+
 // The texts of a window's children, each followed by '|'.
 BOOL CALLBACK gather_child_texts(HWND child, LPARAM to)
 {
@@ -1201,7 +1212,10 @@ BOOL CALLBACK gather_child_texts(HWND child, LPARAM to)
 // A page of a problem, a program and a text: the program is refused with a
 // message and never written; the text, once the user agrees, is shown in
 // the program's own viewer; the problem is opened as a problem to play
-// against the program, captioned with its title.
+// against the program, captioned with its title, at the table with its
+// hands: the program leads, the user follows from dummy, and Back returns
+// to the page. Catches: a problem opened with no table drawn (the layout
+// a table's closing movie left), a problem with no Back to its page.
 TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
 {
     UserJourney user("online_file_items");
@@ -1328,6 +1342,50 @@ TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
                                                                        << user.debug_log();
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("problem"));
+
+    // At the table with its hands, as offline: the program leads, the user
+    // follows from dummy with a click on the card.
+    ASSERT_TRUE(UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() >= 1; }, 15000))
+        << "the program did not lead: " << user.debug_log();
+    EXPECT_EQ("W CA", problem_cards(user.debug_log())[0]);
+    user.wait_settled(3000);
+    const TestPixels led = user.shot();
+    const int edge = user.table_bottom();
+    ASSERT_GT(edge, 0) << "no table drawn";
+    const std::vector<TestBox> cards = table_cards(led, edge);
+    const auto in_middle = [&](const TestBox &b) {
+        return b.cx() > led.width() / 4 && b.cx() < 3 * led.width() / 4;
+    };
+    const auto lead = std::find_if(cards.begin(), cards.end(), [&](const TestBox &b) {
+        return in_middle(b) && b.cy() > edge / 3 && b.cy() < 2 * edge / 3;
+    });
+    EXPECT_NE(cards.end(), lead) << "the lead is not drawn on the table";
+    // Dummy's suits stand in columns at the top: its single club is the
+    // shortest.
+    const TestBox *club = nullptr;
+    for (const TestBox &b : cards)
+        if (in_middle(b) && b.cy() < edge / 3 && (!club || b.bottom - b.top < club->bottom - club->top))
+            club = &b;
+    EXPECT_TRUE(user.save("problem_lead"));
+    ASSERT_NE(nullptr, club) << "dummy's hand is not drawn";
+    ASSERT_TRUE(user.click(user.main(), {club->cx(), club->cy()}));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() >= 3; }, 15000))
+        << "dummy's club and East's answer were not played: " << problem_cards(user.debug_log()).size()
+        << " cards";
+    EXPECT_EQ("N C2", problem_cards(user.debug_log())[1]);
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("problem_played"));
+
+    // Back, with the toolbar's button, to the page and its rows; the
+    // problem's file goes.
+    ASSERT_TRUE(user.click_toolbar(40122));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return list_rows(user.shot(), 70).size() >= 4; }, 20000))
+        << "the page's rows not shown again: " << user.caption();
+    EXPECT_EQ(std::string::npos, user.caption().find("Seven notrump")) << user.caption();
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((user.folder() / "temp\\103_A7").c_str()))
+        << "the problem's file was left behind";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("back"));
 
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));

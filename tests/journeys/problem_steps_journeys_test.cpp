@@ -24,25 +24,6 @@ size_t count_of_text(const std::string &text, const std::string &what)
     return n;
 }
 
-// The cards of the problem's play so far, as the debug log names them
-// ("W CA"), a card taken back and played anew counted once.
-std::vector<std::string> problem_cards(const std::string &log)
-{
-    std::vector<std::string> cards;
-    const std::string head = "Problem card ";
-    for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
-        const size_t colon = log.find(": ", at);
-        if (colon == std::string::npos || colon + 6 > log.size())
-            break;
-        const size_t number = (size_t)atoi(log.c_str() + at + head.size());
-        if (number < 1 || number > cards.size() + 1)
-            continue;
-        cards.resize(number - 1);
-        cards.push_back(log.substr(colon + 2, 4));
-    }
-    return cards;
-}
-
 bool cards_reach(const UserJourney &user, size_t count)
 {
     return UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() >= count; }, 15000);

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "tests/net/table_e2e_util.h"
@@ -617,6 +618,23 @@ BiddingBoxCells shown_bidding_box(const UserJourney &user)
         (box.levels.empty() || std::abs(b.top - box.levels[0].top) <= 4 ? box.levels : box.strains).push_back(b);
     }
     return box;
+}
+
+std::vector<std::string> problem_cards(const std::string &log)
+{
+    std::vector<std::string> cards;
+    const std::string head = "Problem card ";
+    for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1)) {
+        const size_t colon = log.find(": ", at);
+        if (colon == std::string::npos || colon + 6 > log.size())
+            break;
+        const size_t number = (size_t)atoi(log.c_str() + at + head.size());
+        if (number < 1 || number > cards.size() + 1)
+            continue;
+        cards.resize(number - 1); // a card taken back is played anew
+        cards.push_back(log.substr(colon + 2, 4));
+    }
+    return cards;
 }
 
 int count_colour(const TestPixels &p, RECT r, COLORREF c)

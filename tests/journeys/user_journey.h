@@ -160,6 +160,10 @@ BiddingBoxCells shown_bidding_box(const UserJourney &user);
 // none showed within ms.
 bool settled_box(const UserJourney &user, COLORREF c, POINT *at, DWORD ms);
 extern const COLORREF kPassGreen, kBidTeal, kDoubleRed;
+// The cards of a problem's play as the program's log names them ("Problem
+// card 5: N S5"), counted from the last start of the play: a card taken
+// back and played anew is counted once.
+std::vector<std::string> problem_cards(const std::string &log);
 // Pixels of a colour in a rectangle of a picture.
 int count_colour(const TestPixels &p, RECT r, COLORREF c);
 // Pixels in r that are not c (text or drawing on a plain background).

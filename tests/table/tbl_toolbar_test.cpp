@@ -20,6 +20,7 @@
 #include "core/res_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_content_win.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
@@ -76,6 +77,7 @@ void reset_situation()
     g_cfg_pictures_of_cards = 1;
     g_tbl_saved_pictures_of_cards = -99;
     g_cfg_big_deal = -1;
+    g_lobby_nav.open_item = nullptr;
 }
 
 class TblToolbar : public ::testing::Test {
@@ -258,6 +260,28 @@ TEST_F(TblToolbar, EachSituationBuildsItsSetOnTheRealControl)
           b(1024, 11, E, H), b(1047, 12, E, H), b(1043, 13, E, H), SEP, b(1142, 16, E), b(1081, 17, E),
           b(1111, 18, E), b(1032, 19, E), b(1109, 20, E, H), SEP, b(1095, 22, E), SEP, b(40112, 23, E),
           b(1071, 26, E)}},
+        {"online, a problem of the service's pages at the table: the viewer set, its leave button "
+         "back to the page",
+         [] {
+             static ContentItem problem;
+             problem.kind = "zt";
+             g_net_online = 1;
+             g_lobby_view = -2;
+             g_trainer_document_mode = 1;
+             g_lobby_nav.open_item = &problem;
+         },
+         {b(40122, 1, E), SEP, b(1076, 2, E, H), b(1077, 3, G, H), b(1078, 4, G, H), b(1143, 5, G),
+          b(1031, 6, G), b(1065, 7, G), b(1030, 8, G), b(104, 9, G, H), b(1064, 10, G), SEP, SEP,
+          b(1024, 11, E, H), b(1047, 12, E, H), b(1043, 13, E, H), SEP, b(1142, 16, E), b(1081, 17, E),
+          b(1111, 18, E), b(1032, 19, E), b(1109, 20, E, H), SEP, b(1095, 22, E), SEP, b(40112, 23, E),
+          b(40134, 24, E), b(1071, 26, E)}},
+        {"online, a problem file opened outside the service's pages has no toolbar",
+         [] {
+             g_net_online = 1;
+             g_lobby_view = -2;
+             g_trainer_document_mode = 1;
+         },
+         {}},
         {"started with a file: no separator after the back button, which stays hidden",
          [] { lstrcpyA(g_app_command_file, "deal.lin"); },
          {b(1146, 0, E, H), b(1076, 2, E, H), b(1077, 3, G, H), b(1078, 4, G, H), b(1143, 5, G),
