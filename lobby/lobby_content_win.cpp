@@ -19,6 +19,7 @@
 #include "core/app_platform.h"
 #include "core/app_services.h"
 #include "core/app_state.h"
+#include "core/cache_store.h"
 #include "core/dbg_log.h"
 #include "core/gdi_object.h"
 #include "core/lang_table.h"
@@ -105,7 +106,8 @@ void show_current_page()
     g_lobby_nav.top_row = g_lobby_list_top_row;
     g_lobby_deal_count = page ? page->deal_count : 0;
     g_lobby_deal_index = -1;
-    destroy_list_scrollbar();
+    // The list's bar is kept and set for the page (making it anew costs
+    // more than the page's own parse and paint).
     lobby_update_caption();
     lobby_update_scrollbars();
     tbl_request_repaint(0);
@@ -285,13 +287,32 @@ void lobby_request_item(ContentItem *item)
 }
 
 namespace {
+
 void offer_pushed_file(ContentItem &item);
+
+// The initial load's chunks, but the home page's, go into the record cache
+// as they came ("A1", "A2" ...): a later login that replays the cache takes
+// the same pages and files in through here again.
+void keep_for_replay(const char *message, int length)
+{
+    if (!g_srv_initial_load || !g_cache_db || g_srv_message_source != 0 || message[2] != 2)
+        return;
+    LobbyChunk chunk;
+    if (!lobby_read_chunk(reinterpret_cast<const unsigned char *>(message), (size_t)length, &chunk) ||
+        chunk.request == LOBBY_PUSHED_HOME)
+        return;
+    char key[16];
+    std::snprintf(key, sizeof key, "A%d", ++g_cache_count_a);
+    cache_store(g_cache_db, key, message, length);
+}
+
 } // namespace
 
 int lobby_handle_list_message(const char *message, int length)
 {
     if (!message || length < 3)
         return 0;
+    keep_for_replay(message, length);
     LobbyTransferOutcome out =
         g_lobby_transfers.on_message(reinterpret_cast<const unsigned char *>(message), (size_t)length);
     if (out.refusal && out.request != 0 && g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS]) {

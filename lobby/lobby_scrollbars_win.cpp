@@ -71,6 +71,17 @@ HWND make_bar(DWORD style, const LobbyBarPlace &p, int id)
                            GetModuleHandleA(nullptr), nullptr);
 }
 
+// Moves a bar kept from the list shown before to its place now; nothing
+// when it is there already.
+void place_bar(HWND bar, const LobbyBarPlace &p)
+{
+    RECT r{};
+    GetWindowRect(bar, &r);
+    MapWindowPoints(nullptr, g_tbl_main_window, reinterpret_cast<POINT *>(&r), 2);
+    if (r.left != p.x || r.top != p.y || r.right - r.left != p.width || r.bottom - r.top != p.height)
+        SetWindowPos(bar, nullptr, p.x, p.y, p.width, p.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void destroy_bar(HWND *bar)
 {
     if (*bar)
@@ -107,10 +118,11 @@ void lobby_update_scrollbars()
         destroy_bar(&g_lobby_list_scrollbar);
     } else {
         g_lobby_list_scrollbar_shown = 1;
-        if (!g_lobby_list_scrollbar) {
-            const LobbyBarPlace p = lobby_geo_list_bar_place(s);
+        const LobbyBarPlace p = lobby_geo_list_bar_place(s);
+        if (!g_lobby_list_scrollbar)
             g_lobby_list_scrollbar = make_bar(SBS_VERT | (p.hidden ? 0 : WS_VISIBLE), p, LIST_BAR_ID);
-        }
+        else
+            place_bar(g_lobby_list_scrollbar, p); // a bar kept from the list shown before
         if (g_lobby_list_scrollbar) {
             const int rows = lobby_geo_view_rows(s);
             const int last = rows - visible > 0 ? rows - visible : 0;

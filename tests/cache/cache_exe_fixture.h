@@ -53,6 +53,11 @@ const std::string kClub = message({24}, "club record");
 const std::string kFile = message({18, 2}, "file record");
 const std::string kList1 = message({11}, "first list line");
 const std::string kList2 = message({23}, "second list line");
+// The service's list of default convention files, pushed in one chunk.
+const std::string kConventionsData = "fdo\t0\t\t/conv/a.fdo\t\t\t\t\ta.fdo\t11\n";
+const std::string kConventions =
+    message({15, 'x', 2}, "97\t\t\tindex.list\t1\t" + std::to_string(kConventionsData.size()) + "\t" +
+                              std::to_string(kConventionsData.size()) + "\t" + kConventionsData);
 
 inline size_t position(const std::string &text, const std::string &what)
 {
@@ -123,7 +128,7 @@ protected:
         return "listen " + std::to_string(port_) + "\naccept 30000\nexpect " + kBurstEnd +
                " 20000\nsend " + kWelcome + "\nsend " + kVersion + "\nsend " + kJoinBob +
                "\nsend " + join_carl('a') + "\nsend " + kClub + "\nsend " + kFile + "\nsend " +
-               kList1 + "\nsend " + kList2 + "\nsend 1f0100\nexpect " + kAskBobAndCarl +
+               kList1 + "\nsend " + kList2 + "\nsend " + kConventions + "\nsend 1f0100\nexpect " + kAskBobAndCarl +
                " 20000\nsend " + kProfileBob + "\nsend " + kProfileCarl + "\nsend " + kPing +
                "\nexpect " + kEcho + " 20000\nwait_close 60000\n";
     }
@@ -141,6 +146,9 @@ protected:
         EXPECT_EQ(text_of_hex(kFile), stored(db, "F1"));
         EXPECT_EQ(text_of_hex(kList1), stored(db, "D1"));
         EXPECT_EQ(text_of_hex(kList2), stored(db, "D2"));
+        // The content chunk whole, its NUL and TAB bytes included.
+        EXPECT_EQ(std::string("1", 2), stored(db, "A0"));
+        EXPECT_EQ(0u, stored(db, "A1").find(text_of_hex(kConventions))) << stored(db, "A1");
         EXPECT_EQ(text_of_hex(kProfileBob).substr(3), stored(db, "PBOB"));
         EXPECT_EQ(text_of_hex(kProfileCarl).substr(3), stored(db, "PCARL"));
         gdbm_close(db);

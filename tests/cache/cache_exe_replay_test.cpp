@@ -6,7 +6,8 @@
 // Catches: records not stored during the initial load, the database not
 // closed in order at exit (its marker missing, so the next start would
 // delete it), the stored version not sent with the next login, and the
-// replay missing or out of its order clubs, files, lists.
+// replay missing or out of its order clubs, files, lists and content
+// chunks.
 TEST_F(CacheExe, RecordsSurviveARestartAndAreReplayedInOrder)
 {
     {
@@ -49,5 +50,6 @@ TEST_F(CacheExe, RecordsSurviveARestartAndAreReplayedInOrder)
     EXPECT_LT(f1, d1);
     EXPECT_LT(d1, d2);
     EXPECT_EQ(std::string::npos, position(log, "replaying record D3"));
+    EXPECT_LT(d2, position(log, "replaying record A1")) << "the content chunk not replayed after the lists";
     expect_first_load_stored(); // a current cache keeps its records
 }
