@@ -13,6 +13,7 @@ int g_lobby_marked_row = -1;
 char g_lobby_tourney_texts[3][LOBBY_TOURNEY_TEXT_SIZE];
 int g_lobby_relayout;
 int g_lobby_deal_index, g_lobby_deal_count;
+char g_lobby_problem_set_letter;
 int g_lobby_money_bridge_enabled;
 unsigned long g_lobby_content_bg, g_lobby_content_fg;
 

@@ -42,3 +42,5 @@ void lobby_set_suit_count(int seat, int suit, int n);
 // The deal list of the trainer's level: the deal shown and the number of
 // deals.
 extern int g_lobby_deal_index, g_lobby_deal_count;
+// The training problem set of the deals shown ('S' the standard set).
+extern char g_lobby_problem_set_letter;

@@ -38,6 +38,7 @@
 #include "lobby/lobby_list_model.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_paint_util.h"
+#include "lobby/lobby_problem_results.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_users.h"
@@ -53,6 +54,7 @@
 #include "movie/lin_interp.h"
 #include "settings/cfg_checksum.h"
 #include "settings/cfg_colors.h"
+#include "settings/cfg_login.h"
 #include "settings/cfg_profile.h"
 #include "settings/cfg_settings.h"
 #include "tourney/records/trn_records.h"
@@ -113,6 +115,8 @@ void show_current_page()
     tbl_request_repaint(0);
 }
 
+void take_training_page(const ContentPage *page);
+
 // Makes page the one shown: the page left keeps its top row.
 void make_current(ContentPage *page)
 {
@@ -121,6 +125,7 @@ void make_current(ContentPage *page)
     g_lobby_nav.current = page;
     g_lobby_nav.open_item = nullptr;
     lobby_set_view_from_page();
+    take_training_page(page);
     show_current_page();
 }
 
@@ -574,6 +579,60 @@ void offer_pushed_file(ContentItem &item)
 } // namespace
 
 int g_lobby_saved_level;
+unsigned char g_lobby_problem_results[LOBBY_PROBLEM_RESULTS];
+
+namespace {
+
+std::string problem_results_file()
+{
+    return lobby_problem_results_file(g_app_folder, g_cfg_login_name, g_tbl_chapter, g_lobby_problem_set_letter);
+}
+
+// In the training-product mode a page below its root is a problem set: its
+// letter stands before "/index.list" at the end of its path; the results
+// of the set follow it.
+void take_training_page(const ContentPage *page)
+{
+    if (!g_lobby_kestrum_mode || !page)
+        return;
+    if (page->parent && page->path.size() >= 12) {
+        char letter = page->path[page->path.size() - 12];
+        if (letter >= 'a' && letter <= 'z')
+            letter = (char)(letter - 'a' + 'A');
+        g_lobby_problem_set_letter = letter;
+    } else if (!page->parent) {
+        g_lobby_problem_set_letter = 'S';
+    }
+    lobby_load_problem_result();
+}
+
+} // namespace
+
+void lobby_load_problem_result()
+{
+    const std::string file = problem_results_file();
+    if (file.empty())
+        std::memset(g_lobby_problem_results, 0, sizeof g_lobby_problem_results);
+    else
+        lobby_load_problem_results(file, g_lobby_problem_results);
+}
+
+void lobby_save_problem_result()
+{
+    const std::string file = problem_results_file();
+    if (!file.empty())
+        lobby_save_problem_results(file, g_lobby_problem_results, g_lobby_deal_count);
+}
+
+int lobby_record_problem_result(int result)
+{
+    if (!g_lobby_kestrum_mode)
+        return 0;
+    if (!lobby_store_problem_result(g_lobby_problem_results, g_lobby_deal_index, (unsigned char)result))
+        return 0; // past the store's 200 deals: not kept
+    lobby_save_problem_result();
+    return 1;
+}
 
 int lobby_open_received_item(ContentItem *item)
 {
@@ -808,6 +867,10 @@ int lobby_page_back()
         return 0;
     case LOBBY_BACK_TO_PARENT:
         lobby_set_view_from_page();
+        if (g_lobby_kestrum_mode) {
+            g_lobby_problem_set_letter = 'S';
+            lobby_load_problem_result();
+        }
         show_current_page();
         return 1;
     case LOBBY_BACK_FROM_ITEM: {
@@ -981,7 +1044,7 @@ void lobby_leave_page_on_join(int host)
     g_tbl_lobby_page_title[0] = 0;
 }
 
-// CORVANE_LEAST_FORM: the options, training and course tab items are not built; they do nothing
+// CORVANE_LEAST_FORM: the options tab item does nothing (the options sheet is not built)
 int lobby_select_page_item(int row)
 {
     ContentItem *item = row >= 0 && row < LOBBY_PAGE_ROWS ? g_lobby_page_row_items[row] : nullptr;
@@ -1030,6 +1093,32 @@ int lobby_select_page_item(int row)
         tbl_request_repaint(0);
         return 1;
     }
+    case LOBBY_TAB_ACTION_KESTRUM:
+        // The training rooms, as their navigation button opens them.
+        lobby_close_page();
+        util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, a.file ? a.file : "demo.lin");
+        g_lobby_world.open_file();
+        g_lobby_view = a.view;
+        g_lobby_nav.saved_view = a.saved_view;
+        g_lobby_kestrum_mode = 1;
+        g_lobby_problem_layout = 1;
+        after_view_change();
+        return 1;
+    case LOBBY_TAB_ACTION_COURSE:
+        // A course, opened as a book, as its navigation button opens it.
+        lobby_close_page();
+        util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, a.file);
+        if (g_lin_movie_text)
+            g_lin_movie_text[0] = 0;
+        g_lobby_world.open_file();
+        g_lobby_view = a.view;
+        g_lobby_nav.saved_view = a.saved_view;
+        g_lobby_problem_layout = 1;
+        g_lobby_deal_index = -1;
+        g_tbl_window_hooks.recreate_toolbar();
+        book_show_contents();
+        lobby_show_banner();
+        return 1;
     case LOBBY_TAB_ACTION_LECTURE_HALL: {
         const char message[] = {20, 2, 0};
         net_send(g_net_connection, message, (int)sizeof message, 0);
@@ -1212,6 +1301,30 @@ const char *item_mark(const ContentItem &item)
     return nullptr;
 }
 
+// A deal's result at the right end of its row: a tick when solved (white at
+// levels 3 and 5 unless the row is selected), an "X" when failed.
+void paint_result_mark(HDC dc, unsigned char result, int right, int top, int height, bool selected)
+{
+    if (result == 0)
+        return;
+    if (result != 1) {
+        RECT r{right - 5 - 12, top, right - 5, top + height};
+        DrawTextA(dc, "X", 1, &r, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+        return;
+    }
+    const bool white = (g_tbl_chapter == 3 || g_tbl_chapter == 5) && !selected;
+    HPEN pen = CreatePen(PS_SOLID, 1, white ? RGB(255, 255, 255) : GetTextColor(dc));
+    HGDIOBJ old = SelectObject(dc, pen);
+    const int x = right - 18, y = top + height / 2;
+    for (int d = 0; d < 2; d++) { // two strokes, drawn twice a pixel apart
+        MoveToEx(dc, x + d, y, nullptr);
+        LineTo(dc, x + 4 + d, y + 4);
+        LineTo(dc, x + 12 + d, y - 5);
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
 // The hint of the hovered (or pressed) row's item: its text and, for a
 // priced item, its price; in a rounded box just above the row (below it for
 // the home page's first button when the banner would cover the box).
@@ -1376,6 +1489,10 @@ int lobby_paint_content_page(HDC dc, int left, int top, int right, int bottom)
                 RECT r{lefts[c] + 3 + icon + shift, y + shift, rights[c] - 2, y + row_height + shift};
                 DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
             }
+            // In the training-product mode the last cell shows how the deal went.
+            if (g_lobby_kestrum_mode && item.deal_number >= 0 && item.deal_number < LOBBY_PROBLEM_RESULTS)
+                paint_result_mark(dc, g_lobby_problem_results[item.deal_number], rights[columns - 1], y, row_height,
+                                  page->selected == row + g_lobby_list_top_row);
             rect = {left, y, right - (g_cfg_classic_view ? 0 : 1), y + row_height};
             y += row_height - 1;
         }

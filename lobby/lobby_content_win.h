@@ -9,6 +9,7 @@
 
 #include "lobby/lobby_content.h"
 #include "lobby/lobby_content_nav.h"
+#include "lobby/lobby_problem_results.h"
 #include "lobby/lobby_transfer_state.h"
 
 enum { LOBBY_PAGE_ROWS = 25 }; // rows of a page the list pane records
@@ -54,6 +55,9 @@ int lobby_open_received_item(ContentItem *item);
 // The trainer's level when a problem was opened from a page, made current
 // again when the user goes back.
 extern int g_lobby_saved_level;
+// The training page's results, one byte per deal (0 not tried, 1 solved,
+// any other value failed).
+extern unsigned char g_lobby_problem_results[LOBBY_PROBLEM_RESULTS];
 // How the table the user goes to was reached from a page: 0 not from a
 // page, 1 a player or table item, 2 the player menu, 3 a tournament item,
 // 4 after a tournament ended. Read and cleared when the page is left for it.

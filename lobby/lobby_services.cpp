@@ -106,5 +106,3 @@ void lobby_open_home_root()
     lobby_open_root_page(11);
 }
 
-// CORVANE_LEAST_FORM: the training-product mode keeps no results yet; nothing is recorded
-void lobby_record_problem_result(int) {}

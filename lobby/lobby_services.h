@@ -85,8 +85,14 @@ extern int g_lobby_options_popup_open;
 extern int g_lobby_news_was_open;
 extern int g_lobby_text_top_line, g_lobby_text_at_end, g_lobby_skip_text_relayout;
 extern int g_lobby_kestrum_mode;
-// Records a played problem deal's result for the training-product mode: 1 solved, 2 failed.
-void lobby_record_problem_result(int result);
+// A training page's problem ended (1 solved, any other value failed): in
+// the training-product mode its result is stored at the current deal and
+// the page's results saved; 0 (nothing kept) otherwise.
+int lobby_record_problem_result(int result);
+// The results of the current training page: read from, and written to, the
+// user's file for the level and problem set (a missing file: none tried).
+void lobby_load_problem_result();
+void lobby_save_problem_result();
 // Edges of the lobby layout in client pixels.
 int lobby_user_grid_top();
 int lobby_user_grid_left();
