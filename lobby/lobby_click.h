@@ -11,3 +11,9 @@ void lobby_on_row_click(int x, int y);
 
 // 1 once the lower list at a table was scrolled by its arrow buttons.
 extern int g_lobby_list_scrolled_by_arrow;
+
+// A course opened as a book in the table window, shown at its contents in
+// the view given.
+void lobby_open_course(const char *file, int view);
+// The training rooms: "demo.lin" in the training-product mode (view -5).
+void lobby_open_training_rooms();

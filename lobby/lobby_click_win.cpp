@@ -549,17 +549,6 @@ void operate_broadcast()
     net_wait_for_reply(16);
 }
 
-void open_course(const char *file, int view)
-{
-    util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, file);
-    g_lin_movie_text[0] = '\0';
-    g_lobby_world.open_file();
-    g_lobby_view = view;
-    g_lobby_problem_layout = 1;
-    g_lobby_deal_index = -1;
-    g_tbl_window_hooks.recreate_toolbar();
-    book_show_contents();
-}
 
 void leave_tourney()
 {
@@ -618,20 +607,13 @@ void run_nav_action(const LobbyNavChoice &c)
         movie_open_window(c.arg);
         return;
     case LOBBY_NAV_BEGINNER_COURSE:
-        open_course("hands\\wndk\\wndk.lin", LOBBY_VIEW_BEGINNER_COURSE);
-        lobby_show_banner();
+        lobby_open_course("hands\\wndk\\wndk.lin", LOBBY_VIEW_BEGINNER_COURSE);
         return;
     case LOBBY_NAV_STANDARD_COURSE:
-        open_course("hands\\vrxs\\vrxs.lin", LOBBY_VIEW_ENTRY_MOVIE);
-        lobby_show_banner();
+        lobby_open_course("hands\\vrxs\\vrxs.lin", LOBBY_VIEW_ENTRY_MOVIE);
         return;
     case LOBBY_NAV_KESTRUM_DEMO:
-        util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, "demo.lin");
-        g_lobby_world.open_file();
-        g_lobby_view = LOBBY_VIEW_KESTRUM;
-        g_lobby_kestrum_mode = 1;
-        g_lobby_problem_layout = 1;
-        refresh_after_view_change();
+        lobby_open_training_rooms();
         return;
     case LOBBY_NAV_SHOW_VIEW:
         g_lobby_view = c.arg;
@@ -707,4 +689,28 @@ void lobby_on_click(int x, int y)
         click_nav(x, y);
     else if (g_lobby_row_pressed >= 0)
         lobby_on_row_click(x, y);
+}
+
+void lobby_open_course(const char *file, int view)
+{
+    util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, file);
+    if (g_lin_movie_text)
+        g_lin_movie_text[0] = '\0';
+    g_lobby_world.open_file();
+    g_lobby_view = view;
+    g_lobby_problem_layout = 1;
+    g_lobby_deal_index = -1;
+    g_tbl_window_hooks.recreate_toolbar();
+    book_show_contents();
+    lobby_show_banner();
+}
+
+void lobby_open_training_rooms()
+{
+    util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, "demo.lin");
+    g_lobby_world.open_file();
+    g_lobby_view = LOBBY_VIEW_KESTRUM;
+    g_lobby_kestrum_mode = 1;
+    g_lobby_problem_layout = 1;
+    refresh_after_view_change();
 }

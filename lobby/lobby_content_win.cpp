@@ -34,6 +34,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_blink.h"
 #include "lobby/lobby_blink_win.h"
+#include "lobby/lobby_click.h"
 #include "lobby/lobby_item_viewer_win.h"
 #include "lobby/lobby_list_model.h"
 #include "lobby/lobby_page_model.h"
@@ -42,6 +43,7 @@
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_table_events.h"
 #include "lobby/lobby_users.h"
+#include "lobby/lobby_tourney_list.h"
 #include "lobby/lobby_views.h"
 #include "lobby/lobby_world.h"
 #include "lobby/records/lobby_clubs.h"
@@ -125,6 +127,7 @@ void make_current(ContentPage *page)
     g_lobby_nav.current = page;
     g_lobby_nav.open_item = nullptr;
     lobby_set_view_from_page();
+    lobby_recount_list_items();
     take_training_page(page);
     show_current_page();
 }
@@ -176,6 +179,11 @@ void convention_file_done()
 }
 
 } // namespace
+
+int lobby_convention_downloads()
+{
+    return g_lobby_convention_downloads;
+}
 
 void lobby_check_convention_files()
 {
@@ -579,6 +587,18 @@ void offer_pushed_file(ContentItem &item)
 } // namespace
 
 int g_lobby_saved_level;
+
+int lobby_prefix_item_temp_path()
+{
+    const ContentItem *item = g_lobby_nav.open_item;
+    if (!item)
+        return 0;
+    // A file the open item's movie names lies under temp beside the item.
+    char path[sizeof g_lesson_item_path];
+    std::snprintf(path, sizeof path, "temp\\%d_%s", item->request, g_lesson_item_path);
+    util_copy_text(g_lesson_item_path, sizeof g_lesson_item_path, path);
+    return 1;
+}
 unsigned char g_lobby_problem_results[LOBBY_PROBLEM_RESULTS];
 
 namespace {
@@ -1005,6 +1025,51 @@ int join_player_item(const ContentItem *item)
 
 int g_lobby_join_source;
 
+namespace {
+
+// The current page's tournament-list items with a filter.
+template <typename Fn> void for_each_tourney_list_item(Fn fn)
+{
+    ContentPage *page = g_lobby_nav.current;
+    if (!page)
+        return;
+    for (auto &item : page->items)
+        if (lobby_item_tab_index(item->kind, item->path.c_str()) == LOBBY_TAB_TOURNEY_LIST) {
+            const std::string filter = lobby_item_filter(item.get());
+            if (!filter.empty())
+                fn(*item, filter);
+        }
+}
+
+} // namespace
+
+void lobby_recount_list_items()
+{
+    for_each_tourney_list_item([](ContentItem &item, const std::string &filter) {
+        item.table_count = item.player_count = 0;
+        for (TourneyRecord *t = g_trn_first; t; t = t->next)
+            if (t->kind != 2 && lobby_tourney_matches_filter(t, filter.c_str())) {
+                item.table_count += t->table_count;
+                item.player_count += t->server_count;
+            }
+    });
+}
+
+void lobby_update_page_item_counts(TourneyRecord *tourney, const char *change)
+{
+    if (!tourney || !change || std::strlen(change) < 2 || tourney->kind == 2)
+        return;
+    const int step = change[1] == '+' ? 1 : change[1] == '-' ? -1 : 0;
+    for_each_tourney_list_item([&](ContentItem &item, const std::string &filter) {
+        if (!lobby_tourney_matches_filter(tourney, filter.c_str()))
+            return;
+        if (change[0] == 't')
+            item.table_count += step;
+        else if (change[0] == 'p')
+            item.player_count += step;
+    });
+}
+
 void lobby_leave_page_on_join(int host)
 {
     const int source = g_lobby_join_source;
@@ -1094,30 +1159,16 @@ int lobby_select_page_item(int row)
         return 1;
     }
     case LOBBY_TAB_ACTION_KESTRUM:
-        // The training rooms, as their navigation button opens them.
+        // The training rooms and the courses, as their navigation buttons
+        // open them.
         lobby_close_page();
-        util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, a.file ? a.file : "demo.lin");
-        g_lobby_world.open_file();
-        g_lobby_view = a.view;
+        lobby_open_training_rooms();
         g_lobby_nav.saved_view = a.saved_view;
-        g_lobby_kestrum_mode = 1;
-        g_lobby_problem_layout = 1;
-        after_view_change();
         return 1;
     case LOBBY_TAB_ACTION_COURSE:
-        // A course, opened as a book, as its navigation button opens it.
         lobby_close_page();
-        util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, a.file);
-        if (g_lin_movie_text)
-            g_lin_movie_text[0] = 0;
-        g_lobby_world.open_file();
-        g_lobby_view = a.view;
+        lobby_open_course(a.file, a.view);
         g_lobby_nav.saved_view = a.saved_view;
-        g_lobby_problem_layout = 1;
-        g_lobby_deal_index = -1;
-        g_tbl_window_hooks.recreate_toolbar();
-        book_show_contents();
-        lobby_show_banner();
         return 1;
     case LOBBY_TAB_ACTION_LECTURE_HALL: {
         const char message[] = {20, 2, 0};

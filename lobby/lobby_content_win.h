@@ -62,6 +62,14 @@ extern unsigned char g_lobby_problem_results[LOBBY_PROBLEM_RESULTS];
 // page, 1 a player or table item, 2 the player menu, 3 a tournament item,
 // 4 after a tournament ended. Read and cleared when the page is left for it.
 extern int g_lobby_join_source;
+// The counts of the current page's tournament-list items: summed afresh
+// over the tournaments their filters name, or changed by one table ("t+",
+// "t-") or player ("p+", "p-") of a tournament.
+struct TourneyRecord;
+void lobby_recount_list_items();
+void lobby_update_page_item_counts(TourneyRecord *tourney, const char *change);
+// Default convention files asked for and not in yet.
+int lobby_convention_downloads();
 // The home view or the "Play Bridge!" and "Explore Bridge!" views chosen:
 // the service's page for it (the home page, or the page its home page item
 // leads to) becomes current; without one the lobby's own rows show.

@@ -217,12 +217,21 @@ void play_row(int row, int position)
     tbl_request_repaint(0);
 }
 
-// CORVANE_LEAST_FORM: the demo, the courses, the news window, the lecture hall's waiting state and the content pages' roots are not built; the rows switch the view
+// CORVANE_LEAST_FORM: the news window is not built; its row switches the view
 void explore_row(int row)
 {
     const int view = lobby_explore_row_view(row);
     if (view == -1)
         return;
+    // The training rooms and the two courses open as their buttons do.
+    if (row == 0 || row == 6 || row == 8) {
+        g_lobby_row_pressed = g_lobby_row_seat_pressed = -1;
+        if (row == 0)
+            lobby_open_training_rooms();
+        else
+            lobby_open_course(row == 6 ? "hands\\wndk\\wndk.lin" : "hands\\vrxs\\vrxs.lin", view);
+        return;
+    }
     if (row == 3) {
         const char message[] = {20, 2, 0};
         net_send(g_net_connection, message, (int)sizeof message, 0);

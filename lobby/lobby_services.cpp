@@ -71,11 +71,6 @@ void lobby_close_banner() {}
 int g_lobby_money_tourney_button, g_lobby_club_news_shown;
 
 
-// CORVANE_LEAST_FORM: the lobby's content lists are not built; no content item is open, so no item path is moved into "temp"
-int lobby_prefix_item_temp_path()
-{
-    return 0;
-}
 
 
 

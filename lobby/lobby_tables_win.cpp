@@ -6,6 +6,7 @@
 #include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/srv_dispatch.h"
+#include "lobby/lobby_content_win.h"
 #include "lobby/records/lobby_money.h"
 #include "lobby/lobby_services.h"
 #include "lobby/records/lobby_tables.h"
@@ -98,8 +99,10 @@ int is_service_club(int club_index)
     return tbl_is_robot_name(1, club_index);
 }
 
-// CORVANE_LEAST_FORM: the content pages are not built; a tournament's page counts are not kept
-void page_item_counts(TourneyRecord *, const char *) {}
+void page_item_counts(TourneyRecord *tourney, const char *change)
+{
+    lobby_update_page_item_counts(tourney, change);
+}
 
 // At a table, the side list beside it shows its tables tab.
 int tables_tab_shown()

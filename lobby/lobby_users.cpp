@@ -8,6 +8,7 @@
 #include "core/srv_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_content_win.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_services.h"
 #include "settings/cfg_settings.h"
@@ -16,10 +17,9 @@ int g_lobby_home_compact;
 char g_lobby_home_caption[LOBBY_CAPTION_SIZE];
 int g_lobby_list_hover[2] = {-1, -1};
 
-// CORVANE_LEAST_FORM: the lobby's content downloads are not built; none is pending
 int lobby_pending_download_count()
 {
-    return 0;
+    return lobby_convention_downloads();
 }
 
 
