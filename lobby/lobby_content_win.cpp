@@ -470,6 +470,15 @@ int play_problem(ContentItem *item)
         g_app_text_buffer_b[0] = 0;
     g_lobby_saved_level = g_tbl_chapter;
     g_lobby_world.open_file();
+    // The item's path names the problem's set and number.
+    std::string companion;
+    char set = 0;
+    int number = 0;
+    if (lobby_problem_temp_name(*item, &companion, &set, &number) && set) {
+        if (set != 'S')
+            g_lobby_problem_set_letter = set;
+        g_prob_number = number;
+    }
     if (training && g_app_text_buffer_b) {
         char play[500] = "", again[500] = "", next[500] = "", format[500] = "";
         lang_text("AG354", play, sizeof play);

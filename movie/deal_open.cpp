@@ -15,6 +15,7 @@ int g_deal_open_command;
 int g_deal_reopening;
 char g_deal_file_name[DEAL_FILE_NAME_SIZE];
 int g_trainer_document_mode;
+int g_prob_number;
 char g_lesson_item_path[260];
 char g_deal_hand_type_names[DEAL_HAND_TYPES][DEAL_HAND_TYPE_SIZE];
 int g_deal_hand_type_last = -1;

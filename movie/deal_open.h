@@ -127,6 +127,8 @@ extern char g_deal_file_name[DEAL_FILE_NAME_SIZE];
 // problem, ...) and the current picture or item path, set by the opener and
 // the trainer, read by the interpreter and the picture loader.
 extern int g_trainer_document_mode;
+// The problem's number in its set (from its file's name, or its item's path).
+extern int g_prob_number;
 extern char g_lesson_item_path[260];
 
 extern char g_deal_hand_type_names[DEAL_HAND_TYPES][DEAL_HAND_TYPE_SIZE];

@@ -44,7 +44,6 @@ long g_deal_archive_member_pos = -1;
 long g_deal_archive_member_end = -1;
 FILE *g_deal_file;
 int g_lin_board_count;
-int g_prob_number;
 char g_deal_file_code[DEAL_FILE_CODE_SIZE];
 const char *g_deal_open_result = "";
 

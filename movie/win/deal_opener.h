@@ -14,7 +14,6 @@ extern long g_deal_archive_member_pos;  // -1, or the member's offsets in the ar
 extern long g_deal_archive_member_end;
 extern FILE *g_deal_file;               // the one scratch file handle; null when closed
 extern int g_lin_board_count;           // "qx|" tags met while a movie was read
-extern int g_prob_number;
 extern char g_deal_file_code[DEAL_FILE_CODE_SIZE];
 // What the last call did, for the log and the tests: "movie", "hand record",
 // "not available", "cannot open", "impossible deal" or "".
