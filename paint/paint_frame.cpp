@@ -192,8 +192,10 @@ int paint_views(HDC dc, int width, int height, bool &panel_drawn)
             paint_deal_diagram(PAINT_PANEL_TABLE, dc, nullptr, 0);
             if (g_lobby_view != -4)
                 g_paint_table_link_count = g_paint_link_count;
-            // Online, wide or maximised, the panel ends with the board.
-            panel_drawn = !(online() && reduced);
+            // Online, wide or maximised, the panel ends with the board but
+            // for a page's problem or movie at the table, whose text has the
+            // pane under the board.
+            panel_drawn = !(online() && reduced) || g_lobby_view == LOBBY_VIEW_ENTRY;
         }
         // The lobby's passes beside the table; the table follows unless the
         // problem layout, a reduced window or a small online table holds.

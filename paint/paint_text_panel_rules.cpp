@@ -27,7 +27,12 @@ PanelRect paint_panel_rect(const PanelInput &in, int pass)
         r.top = r.start_y = in.board_bottom;
     if (chat)
         r.top = r.start_y = in.chat_pane_top;
-    if (in.online && (in.maximized || in.wide) && in.lobby_view != 0 && !chat)
+    // Online, wide or maximised, the lower pane under the board is the
+    // chat's and the panel ends with the board; a page's problem or movie
+    // at the table (view -2) has the pane for its text, as offline, clear
+    // of the chat's scroll bar at its right.
+    const bool entry_text = in.online && (in.maximized || in.wide) && in.lobby_view == -2 && !chat;
+    if (in.online && (in.maximized || in.wide) && in.lobby_view != 0 && !entry_text && !chat)
         r.bottom = in.board_height + 1;
     if (in.view_mode == 2 && !chat) {
         if (pass == 1) {
@@ -68,7 +73,7 @@ PanelRect paint_panel_rect(const PanelInput &in, int pass)
     if (in.online) {
         if (in.lobby_view == 8)
             r.left_margin = 120;
-        if (in.lobby_view == 8 || in.lobby_view == -4 || chat)
+        if (in.lobby_view == 8 || in.lobby_view == -4 || chat || entry_text)
             r.right_margin = r.right - 22;
         if (in.lobby_view == -4)
             r.right_margin -= in.right_panel_kind ? 180 : 80;

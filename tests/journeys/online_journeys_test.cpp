@@ -1367,6 +1367,14 @@ TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
         if (in_middle(b) && b.cy() < edge / 3 && (!club || b.bottom - b.top < club->bottom - club->top))
             club = &b;
     EXPECT_TRUE(user.save("problem_lead"));
+    // Under the board, as offline, the problem's text: its first step's
+    // line ("Seven notrump by South. West leads the ...") in black inside
+    // the panel, whose frame and the chat's scroll bar at the right are
+    // left out. The lower pane left white hides the task from the player.
+    const RECT under = {5, edge + 3, led.width() - 40, user.toolbar_top() - 4};
+    ASSERT_GT(under.bottom - under.top, 40) << "no room under the board";
+    EXPECT_GT(count_colour(led, under, RGB(0, 0, 0)), 300) << "the problem's text is not shown under the board";
+    EXPECT_TRUE(user.save("problem_text"));
     ASSERT_NE(nullptr, club) << "dummy's hand is not drawn";
     ASSERT_TRUE(user.click(user.main(), {club->cx(), club->cy()}));
     ASSERT_TRUE(UserJourney::wait_until([&] { return problem_cards(user.debug_log()).size() >= 3; }, 15000))

@@ -82,6 +82,33 @@ TEST(TextPanelRect, HomePageAndTableMargins)
     EXPECT_EQ(800 - 22 - 180, paint_panel_rect(in, 1).right_margin);
 }
 
+// Online, wide or maximised, the pane under the board is the chat's and the
+// panel ends with the board (519), at a table and on the lobby's pages; a
+// page's problem or movie at the table (view -2) keeps the pane down to the
+// toolbar for its text, clear of the chat's bar at the right, as offline.
+TEST(TextPanelRect, OnlineWideThePaneUnderTheBoard)
+{
+    struct Case {
+        int online, wide, maximized, view;
+        int bottom, right_margin;
+    } cases[] = {
+        {1, 1, 0, -2, 570, 778}, {1, 0, 1, -2, 570, 778}, {1, 0, 0, -2, 570, 798}, {0, 1, 0, -2, 570, 798},
+        {1, 1, 0, -4, 519, 698}, {1, 1, 0, 15, 519, 798}, {1, 1, 0, -5, 519, 798},
+    };
+    for (const Case &c : cases) {
+        PanelInput in = offline_table();
+        in.online = c.online, in.wide = c.wide, in.maximized = c.maximized;
+        in.lobby_view = c.view;
+        in.board_bottom = 519, in.board_height = 518;
+        const PanelRect r = paint_panel_rect(in, 2);
+        SCOPED_TRACE(testing::Message() << "online " << c.online << " wide " << c.wide << " maximized "
+                                        << c.maximized << " view " << c.view);
+        EXPECT_EQ(519, r.top);
+        EXPECT_EQ(c.bottom, r.bottom);
+        EXPECT_EQ(c.right_margin, r.right_margin);
+    }
+}
+
 // Text is painted for a waiting bubble (not under a shown question unless
 // in the problem layout), the training product, the news window and the
 // chat pane where it has room; otherwise only the frame.
