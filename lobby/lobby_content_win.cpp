@@ -151,21 +151,14 @@ namespace {
 
 int g_lobby_convention_downloads; // default convention files asked for and not in yet
 
-bool is_convention_item(const ContentItem *item)
-{
-    const ContentPage *page = g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS].get();
-    return item && page && item->page == page;
-}
-
 // Where a default convention file lies: the default cards' folder for a
 // card ("fdo"), the conventions' folder for the rest; "" for a name that is
 // no plain file name.
 std::string convention_file_path(const ContentItem &item)
 {
-    const std::string name = lobby_temp_file_name(0, item.columns[2]);
-    if (name.empty())
+    const std::string plain = lobby_plain_file_name(item.columns[2]);
+    if (plain.empty())
         return "";
-    const std::string plain = name.substr(2); // without the "0_" the temp names carry
     const bool card = _stricmp(item.kind.c_str(), "fdo") == 0;
     return std::string(g_app_folder) + (card ? "\\convcards\\default convcards\\" : "\\conventions\\") + plain;
 }
@@ -328,12 +321,9 @@ int lobby_handle_list_message(const char *message, int length)
     keep_for_replay(message, length);
     LobbyTransferOutcome out =
         g_lobby_transfers.on_message(reinterpret_cast<const unsigned char *>(message), (size_t)length);
-    if (out.refusal && out.request != 0 && g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS]) {
-        for (auto &item : g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS]->items)
-            if (item->request == out.request) {
-                convention_file_done();
-                return 1;
-            }
+    if (out.refusal && out.request != 0 && lobby_convention_item(out.request)) {
+        convention_file_done();
+        return 1;
     }
     switch (out.kind) {
     case LobbyTransferOutcome::NOTHING:
@@ -357,7 +347,7 @@ int lobby_handle_list_message(const char *message, int length)
             store_file(*out.item);
         return 0;
     case LobbyTransferOutcome::ITEM_DONE:
-        if (!is_convention_item(out.item))
+        if (!lobby_is_convention_item(out.item))
             net_release_wait(100); // a convention file's wait ends with the last
         if (out.pushed)
             store_file(*out.pushed); // a file the server sent by itself goes no further than temp
@@ -570,18 +560,16 @@ bool user_agrees_to_open(const std::string &name)
 // movie, which would need a page to come back to, is only kept).
 void offer_pushed_file(ContentItem &item)
 {
-    const size_t cut = item.file_name.find_last_of("/\\:");
-    const std::string name = cut == std::string::npos ? item.file_name : item.file_name.substr(cut + 1);
-    const std::string plain = lobby_temp_file_name(item.request, name);
+    const std::string name = lobby_plain_file_name(item.file_name);
     int kind = lobby_open_kind(name);
-    if (plain.empty() || kind == LOBBY_OPEN_EXECUTABLE) {
+    if (name.empty() || kind == LOBBY_OPEN_EXECUTABLE) {
         DBG_WRITE(-1, "LIST", "pushed file refused: no plain name, or a program or script");
-        if (!plain.empty())
+        if (!name.empty())
             tell("AV008", name);
         item.data.clear();
         return;
     }
-    const std::string path = temp_path(plain);
+    const std::string path = temp_path(lobby_temp_file_name(item.request, name));
     if (!write_item_file(path, item)) {
         item.data.clear();
         return;
@@ -667,7 +655,7 @@ int lobby_open_received_item(ContentItem *item)
 {
     if (!item || item->data.empty())
         return 1;
-    if (is_convention_item(item)) {
+    if (lobby_is_convention_item(item)) {
         // A default convention file: written where the cards look for it.
         convention_file_done();
         const std::string path = convention_file_path(*item);
@@ -1015,7 +1003,10 @@ int enter_tourney_item(const ContentItem *item, int tab)
 int join_player_item(const ContentItem *item)
 {
     const std::string name = lobby_item_filter(item);
-    for (int player = 1; player < SRV_PLAYER_COUNT && !name.empty(); player++) {
+    // The players the lobby lists lie between the lowest and highest numbers.
+    const int first = g_srv_lowest_player < 1 ? 1 : g_srv_lowest_player;
+    const int last = g_srv_max_player >= SRV_PLAYER_COUNT ? SRV_PLAYER_COUNT - 1 : g_srv_max_player;
+    for (int player = first; player <= last && !name.empty(); player++) {
         if (!g_srv_player_names[player][0] || !same_nocase(g_srv_player_names[player], name.c_str()))
             continue;
         const TableRecord *table = g_srv_player_table[player];
@@ -1393,7 +1384,7 @@ void paint_item_hint(HDC dc, int right)
     const int row = g_lobby_row_hover >= 0 ? g_lobby_row_hover : g_lobby_row_pressed;
     if (row < 0 || row >= g_lobby_row_count || row >= LOBBY_PAGE_ROWS || !g_lobby_page_row_items[row])
         return;
-    if (g_lobby_hover_tip_pending || g_tbl_hover_table_pending || g_tbl_hover_player_pending)
+    if (lobby_hint_delayed())
         return;
     const ContentItem &item = *g_lobby_page_row_items[row];
     const int cents = std::atoi(item.price.c_str());
@@ -1411,26 +1402,16 @@ void paint_item_hint(HDC dc, int right)
     } else {
         util_copy_text(hint, sizeof hint, item.text.c_str());
     }
-    const int saved = SaveDC(dc);
-    SelectObject(dc, g_tbl_font_text);
-    SIZE size{};
-    GetTextExtentPoint32A(dc, hint, (int)std::strlen(hint), &size);
+    // Just above the row; below it for the home page's first button when
+    // the banner would cover the box.
     const LobbyRect &r = g_lobby_row_rects[row];
-    const int left = r.left + 5, width = size.cx + 10;
     int top = r.top - 21, bottom = r.top - 1;
-    if (row == 0 && g_lobby_view == 0 && g_lobby_banner_window && left + width > right - 470) {
+    if (row == 0 && g_lobby_view == 0 && g_lobby_banner_window &&
+        r.left + 5 + lobby_hint_text_width(dc, hint) + 10 > right - 470) {
         top = r.bottom + 2;
         bottom = r.bottom + 22;
     }
-    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
-    SelectObject(dc, g_cfg_pen_border);
-    RoundRect(dc, left, top, left + width, bottom, 8, 8);
-    SetBkMode(dc, TRANSPARENT);
-    RECT t{left, top, left + width, bottom};
-    DrawTextA(dc, hint, -1, &t, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
-    RestoreDC(dc, saved);
-    g_lobby_world.show_tooltip_window(left, top, width, bottom - top);
-    g_lobby_world.set_hover_box(left, top, left + width, bottom, hint, nullptr, nullptr, nullptr);
+    lobby_draw_hint_box(dc, hint, r.left + 5, 0, top, bottom, 10);
 }
 
 } // namespace

@@ -630,28 +630,8 @@ void draw_menu_column(HDC dc, const char *text, int left, int top, int right, in
 // table window. Not drawn while a hover delay runs.
 void draw_row_hint(HDC dc, const char *hint, int left, int right_end, int row_top)
 {
-    if (!hint || !hint[0] || g_lobby_hover_tip_pending || g_tbl_hover_table_pending ||
-        g_tbl_hover_player_pending)
-        return;
-    const int saved = SaveDC(dc);
-    SelectObject(dc, g_tbl_font_text);
-    SIZE size{};
-    GetTextExtentPoint32A(dc, hint, (int)strlen(hint), &size);
-    const int width = size.cx + 12;
-    if (left < 0)
-        left = right_end - width;
-    if (left < 0)
-        left = 0;
-    const int tip_top = row_top - 21, tip_bottom = row_top - 1;
-    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
-    SelectObject(dc, g_cfg_pen_border);
-    RoundRect(dc, left, tip_top, left + width, tip_bottom, 8, 8);
-    SetBkMode(dc, TRANSPARENT);
-    RECT t{left, tip_top, left + width, tip_bottom};
-    DrawTextA(dc, hint, -1, &t, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
-    RestoreDC(dc, saved);
-    g_lobby_world.show_tooltip_window(left, tip_top, width, tip_bottom - tip_top);
-    g_lobby_world.set_hover_box(left, tip_top, left + width, tip_bottom, hint, nullptr, nullptr, nullptr);
+    if (hint && hint[0] && !lobby_hint_delayed())
+        lobby_draw_hint_box(dc, hint, left, right_end, row_top - 21, row_top - 1, 12);
 }
 
 // The rows of "Play Bridge!" (view 14) and "Explore Bridge!" (view 15),

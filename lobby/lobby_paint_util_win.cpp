@@ -2,7 +2,11 @@
 // brushes and text colours. The brushes belong to settings/cfg_colors.cpp.
 #include "lobby/lobby_paint_util.h"
 
+#include <cstring>
+
+#include "core/main_window.h"
 #include "core/paint_dc.h"
+#include "lobby/lobby_services.h"
 #include "lobby/lobby_world.h"
 #include "settings/cfg_colors.h"
 
@@ -101,4 +105,39 @@ int lobby_draw_marker(HDC dc, const char *name, int x, int y, int width, int hei
     BitBlt(dc, x, y, width, height, msk.get(), 0, src_y, SRCAND);
     BitBlt(dc, x, y, width, height, pic.get(), 0, src_y, SRCPAINT);
     return 1;
+}
+
+bool lobby_hint_delayed()
+{
+    return g_lobby_hover_tip_pending || g_tbl_hover_table_pending || g_tbl_hover_player_pending;
+}
+
+int lobby_hint_text_width(HDC dc, const char *text)
+{
+    const int saved = SaveDC(dc);
+    SelectObject(dc, g_tbl_font_text);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
+    RestoreDC(dc, saved);
+    return size.cx;
+}
+
+void lobby_draw_hint_box(HDC dc, const char *text, int left, int right_end, int top, int bottom, int padding)
+{
+    const int width = lobby_hint_text_width(dc, text) + padding;
+    const int saved = SaveDC(dc);
+    SelectObject(dc, g_tbl_font_text);
+    if (left < 0)
+        left = right_end - width;
+    if (left < 0)
+        left = 0;
+    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
+    SelectObject(dc, g_cfg_pen_border);
+    RoundRect(dc, left, top, left + width, bottom, 8, 8);
+    SetBkMode(dc, TRANSPARENT);
+    RECT t{left, top, left + width, bottom};
+    DrawTextA(dc, text, -1, &t, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    RestoreDC(dc, saved);
+    g_lobby_world.show_tooltip_window(left, top, width, bottom - top);
+    g_lobby_world.set_hover_box(left, top, left + width, bottom, text, nullptr, nullptr, nullptr);
 }

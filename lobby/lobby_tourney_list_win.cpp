@@ -153,7 +153,7 @@ void paint_group_hint(HDC dc)
     const int row = g_lobby_row_hover >= 0 ? g_lobby_row_hover : g_lobby_row_pressed;
     if (row < 0 || row >= g_lobby_row_count || row >= LOBBY_ROW_SLOTS || g_lobby_row_tourneys[row])
         return;
-    if (g_lobby_hover_tip_pending || g_tbl_hover_table_pending || g_tbl_hover_player_pending)
+    if (lobby_hint_delayed())
         return;
     int group = -1;
     for (int g = 0; g < LOBBY_TOURNEY_GROUPS; g++)
@@ -163,18 +163,7 @@ void paint_group_hint(HDC dc)
     text_of(group >= 0 && g_cfg_tourney_type_showing[group] ? "AC390" : "AC389", text,
             (int)sizeof text);
     const LobbyRect &r = g_lobby_row_rects[row];
-    const int saved = SaveDC(dc);
-    SelectObject(dc, g_tbl_font_text);
-    const int width = text_width(dc, text) + 10;
-    const int left = r.left + 5, top = r.top - 20, bottom = r.top - 1;
-    lobby_select_colour(dc, LOBBY_COLOUR_TOOLTIP);
-    SelectObject(dc, g_cfg_pen_border);
-    RoundRect(dc, left, top, left + width, bottom, 8, 8);
-    SetBkMode(dc, TRANSPARENT);
-    draw_line(dc, text, left, top, left + width, bottom, DT_CENTER);
-    RestoreDC(dc, saved);
-    g_lobby_world.show_tooltip_window(left, top, width, bottom - top);
-    g_lobby_world.set_hover_box(left, top, left + width, bottom, text, nullptr, nullptr, nullptr);
+    lobby_draw_hint_box(dc, text, r.left + 5, 0, r.top - 20, r.top - 1, 10);
 }
 
 } // namespace

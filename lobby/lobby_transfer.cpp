@@ -142,7 +142,7 @@ void LobbyTransferBuffer::clear()
     total_ = -1;
 }
 
-std::string lobby_temp_file_name(long long request, const std::string &server_name)
+std::string lobby_plain_file_name(const std::string &server_name)
 {
     const size_t cut = server_name.find_last_of("/\\:");
     const std::string name = cut == std::string::npos ? server_name : server_name.substr(cut + 1);
@@ -153,5 +153,11 @@ std::string lobby_temp_file_name(long long request, const std::string &server_na
             return "";
     if (name.back() == '.' || name.back() == ' ' || reserved_device(name))
         return "";
-    return std::to_string(request) + "_" + name;
+    return name;
+}
+
+std::string lobby_temp_file_name(long long request, const std::string &server_name)
+{
+    const std::string name = lobby_plain_file_name(server_name);
+    return name.empty() ? "" : std::to_string(request) + "_" + name;
 }

@@ -62,9 +62,11 @@ private:
     long long total_ = -1;
 };
 
-// The local name "<request>_<name>" of a received file, name being what
-// follows the last '/', '\' or ':' of the server's name; empty when that
-// part is no plain file name (empty, "." or "..", a control character, a
-// reserved device name, a trailing dot or blank, a character Windows does
-// not allow, or longer than LOBBY_FILE_NAME_MAX).
+// What follows the last '/', '\' or ':' of a server's file name; empty
+// when that part is no plain file name (empty, "." or "..", a control
+// character, a reserved device name, a trailing dot or blank, a character
+// Windows does not allow, or longer than LOBBY_FILE_NAME_MAX).
+std::string lobby_plain_file_name(const std::string &server_name);
+// The local name "<request>_<name>" of a received file, name its plain file
+// name (above); empty when it has none.
 std::string lobby_temp_file_name(long long request, const std::string &server_name);

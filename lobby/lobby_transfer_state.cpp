@@ -13,33 +13,28 @@ std::string LobbyTransfers::request_page(ContentPage *page, int root)
     return lobby_fetch_file_message("list", n, page->path);
 }
 
-namespace {
-
-// The item of the default convention files' page asked for under n.
-ContentItem *convention_item(long long n)
+ContentItem *lobby_convention_item(long long request)
 {
     ContentPage *page = g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS].get();
     if (!page)
         return nullptr;
     for (auto &item : page->items)
-        if (item->request == n)
+        if (item->request == request)
             return item.get();
     return nullptr;
 }
 
-bool is_convention_item(const ContentItem *item)
+bool lobby_is_convention_item(const ContentItem *item)
 {
     const ContentPage *page = g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS].get();
-    return page && item->page == page;
+    return item && page && item->page == page;
 }
-
-} // namespace
 
 std::string LobbyTransfers::request_item(ContentItem *item)
 {
     if (!item)
         return "";
-    const bool convention = is_convention_item(item);
+    const bool convention = lobby_is_convention_item(item);
     if (!convention)
         cancel();
     const int n = next_request_++;
@@ -125,7 +120,7 @@ LobbyTransferOutcome LobbyTransfers::on_chunk(const LobbyChunk &c)
     }
     // A default convention file asked for starts with its first chunk.
     if (n != pending_request_ && n >= LOBBY_FIRST_REQUEST)
-        if (ContentItem *item = convention_item(n)) {
+        if (ContentItem *item = lobby_convention_item(n)) {
             cancel();
             pending_item_ = item;
             pending_request_ = n;

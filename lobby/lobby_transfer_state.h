@@ -37,6 +37,11 @@ struct LobbyTransferOutcome {
     bool refusal = false;    // the message was a refusal (of request), followed or not
 };
 
+// The item of the default convention files' page asked for under request
+// (null none), and whether an item is one of that page's.
+ContentItem *lobby_convention_item(long long request);
+bool lobby_is_convention_item(const ContentItem *item);
+
 class LobbyTransfers {
 public:
     // {15, 'x', 1, "list", request, path} for page, which becomes the

@@ -2,8 +2,6 @@
 #include "movie/card_play.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "core/dbg_log.h"
 #include "core/res_state.h"

@@ -31,8 +31,9 @@ PanelRect paint_panel_rect(const PanelInput &in, int pass)
     // chat's and the panel ends with the board; a page's problem or movie
     // at the table (view -2) has the pane for its text, as offline, clear
     // of the chat's scroll bar at its right.
-    const bool entry_text = in.online && (in.maximized || in.wide) && in.lobby_view == -2 && !chat;
-    if (in.online && (in.maximized || in.wide) && in.lobby_view != 0 && !entry_text && !chat)
+    const bool reduced_online = in.online && (in.maximized || in.wide) && !chat;
+    const bool entry_text = reduced_online && in.lobby_view == -2;
+    if (reduced_online && in.lobby_view != 0 && !entry_text)
         r.bottom = in.board_height + 1;
     if (in.view_mode == 2 && !chat) {
         if (pass == 1) {

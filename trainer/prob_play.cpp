@@ -4,16 +4,13 @@
 // movie/card_play.cpp.
 #include "trainer/prob_play.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "core/dbg_log.h"
 #include "core/lobby_state.h"
 #include "core/res_state.h"
 #include "core/tbl_state.h"
 #include "movie/lin_deal_state.h"
-#include "trainer/lesson_state.h"
 #include "trainer/prob_defence.h"
 #include "trainer/prob_tree.h"
 #include "trainer/trainer_services.h"

@@ -9,6 +9,7 @@
 #include "core/lobby_state.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
+#include "core/util_list.h"
 #include "core/util_safety.h"
 #include "lobby/records/lobby_tables.h"
 #include "lobby/records/plr_robot_names.h"
@@ -345,12 +346,7 @@ void lobby_parse_money_rooms(const char *text)
         r->kind = kind_value[0];
         const char *equals = strchr(kind_value, '=');
         util_copy_text(r->value, sizeof r->value, equals ? equals + 1 : kind_value);
-        r->prev = g_lobby_money_rooms_last;
-        if (g_lobby_money_rooms_last)
-            g_lobby_money_rooms_last->next = r;
-        else
-            g_lobby_money_rooms_first = r;
-        g_lobby_money_rooms_last = r;
+        list_append(g_lobby_money_rooms_first, g_lobby_money_rooms_last, r);
         g_lobby_money_room_count++;
     }
 }

@@ -9,6 +9,7 @@
 #include "core/lobby_state.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
+#include "core/util_list.h"
 #include "settings/cfg_settings.h"
 #include "tourney/records/trn_records.h"
 
@@ -301,12 +302,7 @@ TableRecord *lobby_add_table(int type, int host, int room, int channel, int tour
     table->kibitzing = 2;
     table->bidding_options[0] = 1;
 
-    table->prev = g_lobby_tables_last;
-    if (g_lobby_tables_last)
-        g_lobby_tables_last->next = table;
-    else
-        g_lobby_tables_first = table;
-    g_lobby_tables_last = table;
+    list_append(g_lobby_tables_first, g_lobby_tables_last, table);
     g_srv_player_table[host] = table;
 
     if (type == LOBBY_TYPE_BIDDING)

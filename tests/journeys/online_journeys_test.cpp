@@ -835,6 +835,33 @@ std::vector<TestBox> list_rows(const TestPixels &shot, int top = 100, int x = 6)
     return rows;
 }
 
+// The page's row n clicked once the page shows more than n rows (the
+// picture saved as shot first), then the pointer rested off the list; the
+// server's probe came tells the page or item was asked for and sent.
+testing::AssertionResult open_page_row(UserJourney &user, WireServer &server, size_t n, char came,
+                                       const char *shot)
+{
+    std::vector<TestBox> rows;
+    if (!UserJourney::wait_until([&] { return (rows = list_rows(user.shot(), 70)).size() > n; }, 20000)) {
+        user.save(std::string(shot) + "_missing");
+        return testing::AssertionFailure() << "no row " << n << " before " << shot << " (" << rows.size()
+                                           << " shown); the log: " << user.debug_log();
+    }
+    user.wait_settled(3000);
+    user.save(shot);
+    rows = list_rows(user.shot(), 70);
+    if (rows.size() <= n)
+        return testing::AssertionFailure() << "the rows went before " << shot;
+    testing::AssertionResult ok = user.click(user.main(), {rows[n].cx(), rows[n].cy()});
+    if (!ok)
+        return ok;
+    user.rest(user.main(), {rows[0].cx(), 40});
+    if (!pump_until([&] { return echoed(server, came); }, 60000))
+        return testing::AssertionFailure() << "the row asked for nothing; the client sent: "
+                                           << describe(server.recorded());
+    return testing::AssertionSuccess();
+}
+
 // The buttons of the lobby's navigation strip, left to right: the strip is
 // the run 30 to 60 pixels tall in the column at x 6 below the list; a
 // button is a run of its face's colour, 30 pixels wide or more, in the row
@@ -1150,27 +1177,9 @@ TEST(OnlineJourney, OpenADealFromTheServicesPagesAndGoBack)
 
     // Each page's row n, clicked, then the pointer off the list; the
     // server's probe tells the page came.
-    const auto open_row = [&](size_t n, char came, const char *shot) {
-        std::vector<TestBox> rows;
-        if (!UserJourney::wait_until([&] { return (rows = list_rows(user.shot(), 70)).size() > n; }, 20000))
-            return testing::AssertionFailure() << "no row " << n << " before " << shot;
-        user.wait_settled(3000);
-        user.save(shot);
-        rows = list_rows(user.shot(), 70);
-        if (rows.size() <= n)
-            return testing::AssertionFailure() << "the rows went before " << shot;
-        testing::AssertionResult ok = user.click(user.main(), {rows[n].cx(), rows[n].cy()});
-        if (!ok)
-            return ok;
-        user.hover(user.main(), {rows[0].cx(), 40});
-        if (!pump_until([&] { return echoed(server, came); }, 60000))
-            return testing::AssertionFailure() << "the row asked for nothing; the client sent: "
-                                               << describe(server.recorded());
-        return testing::AssertionSuccess();
-    };
-    ASSERT_TRUE(open_row(1, 'E', "home"));    // Explore Bridge!
-    ASSERT_TRUE(open_row(0, 'F', "explore")); // Famous hands
-    ASSERT_TRUE(open_row(1, 'M', "famous"));  // the deal, below the header
+    ASSERT_TRUE(open_page_row(user, server, 1, 'E', "home"));    // Explore Bridge!
+    ASSERT_TRUE(open_page_row(user, server, 0, 'F', "explore")); // Famous hands
+    ASSERT_TRUE(open_page_row(user, server, 1, 'M', "famous"));  // the deal, below the header
 
     ASSERT_TRUE(
         UserJourney::wait_until([&] { return user.caption().find("The grand slam") != std::string::npos; }, 20000))
@@ -1253,28 +1262,7 @@ TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 60000)) << "the home page not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
 
-    const auto open_row = [&](size_t n, char came, const char *shot) {
-        std::vector<TestBox> rows;
-        if (!UserJourney::wait_until([&] { return (rows = list_rows(user.shot(), 70)).size() > n; }, 20000)) {
-            user.save(std::string(shot) + "_missing");
-            return testing::AssertionFailure() << "no row " << n << " before " << shot << " (" << rows.size()
-                                               << " shown); the log: " << user.debug_log();
-        }
-        user.wait_settled(3000);
-        user.save(shot);
-        rows = list_rows(user.shot(), 70);
-        if (rows.size() <= n)
-            return testing::AssertionFailure() << "the rows went before " << shot;
-        testing::AssertionResult ok = user.click(user.main(), {rows[n].cx(), rows[n].cy()});
-        if (!ok)
-            return ok;
-        user.rest(user.main(), {rows[0].cx(), 40});
-        if (!pump_until([&] { return echoed(server, came); }, 60000))
-            return testing::AssertionFailure() << "the row asked for nothing; the client sent: "
-                                               << describe(server.recorded());
-        return testing::AssertionSuccess();
-    };
-    ASSERT_TRUE(open_row(0, 'E', "home")); // Explore Bridge!
+    ASSERT_TRUE(open_page_row(user, server, 0, 'E', "home")); // Explore Bridge!
 
     // Each row begins with the mark of its kind: the problem's, and the
     // files' own, never the problem's.
@@ -1305,7 +1293,7 @@ TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
     EXPECT_TRUE(user.save("page_hint"));
 
     // The program: refused, and nothing of it written.
-    ASSERT_TRUE(open_row(2, 'X', "page"));
+    ASSERT_TRUE(open_page_row(user, server, 2, 'X', "page"));
     HWND refusal = user.wait_window("#32770", "Message", 20000);
     ASSERT_NE(nullptr, refusal) << "no refusal shown; windows: " << user.windows();
     std::string said;
@@ -1317,7 +1305,7 @@ TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
         << "the program was written";
 
     // The text: asked first, then shown in the viewer.
-    ASSERT_TRUE(open_row(3, 'T', "page_text"));
+    ASSERT_TRUE(open_page_row(user, server, 3, 'T', "page_text"));
     HWND question = user.wait_window("#32770", "Open a file", 20000);
     ASSERT_NE(nullptr, question) << "no question; windows: " << user.windows();
     EXPECT_TRUE(user.save("text_question"));
@@ -1334,7 +1322,7 @@ TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
     EXPECT_TRUE(UserJourney::wait_until([&] { return !IsWindow(viewer); }, 10000)) << "Escape did not close the viewer";
 
     // The problem: played in the table window, captioned with its title.
-    ASSERT_TRUE(open_row(1, 'P', "page_problem"));
+    ASSERT_TRUE(open_page_row(user, server, 1, 'P', "page_problem"));
     ASSERT_TRUE(
         UserJourney::wait_until([&] { return user.caption().find("Seven notrump") != std::string::npos; }, 20000))
         << "the problem not opened: " << user.caption() << user.ended();

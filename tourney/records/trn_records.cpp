@@ -9,6 +9,7 @@
 
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
+#include "core/util_list.h"
 
 TourneyRecord *g_trn_first, *g_trn_last;
 TourneyRecord *g_trn_viewed_tourney;
@@ -99,30 +100,6 @@ const char *trn_read_field(const char *text, const char *end, char *out, int out
 }
 
 namespace {
-
-// The records' doubly linked lists: e appended after last, or taken out of
-// first..last (its own links are left as they were).
-template <class T> void list_append(T *&first, T *&last, T *e)
-{
-    e->prev = last;
-    if (last)
-        last->next = e;
-    else
-        first = e;
-    last = e;
-}
-
-template <class T> void list_unlink(T *&first, T *&last, T *e)
-{
-    if (e->prev)
-        e->prev->next = e->next;
-    else
-        first = e->next;
-    if (e->next)
-        e->next->prev = e->prev;
-    else
-        last = e->prev;
-}
 
 // The message's bytes from pos to its end (a NUL inside ends it too).
 struct Reader {
@@ -504,12 +481,7 @@ void option_items(Reader &r)
         o->id = number(id);
         o->input_kind = kind[0];
         o->category = category;
-        o->prev = last;
-        if (last)
-            last->next = o;
-        else
-            g_trn_option_items = o;
-        last = o;
+        list_append(g_trn_option_items, last, o);
     }
 }
 
