@@ -20,12 +20,6 @@ void cfg_set_default_settings()
     cfg_set_profile_defaults();
 }
 
-// CORVANE_LEAST_FORM: the options property sheet is not built; online the OPTIONS dialog's sound part stands in
-void cfg_show_options(int, int)
-{
-    app_dialog_box(g_app_instance, "OPTIONS", g_tbl_main_window, cfg_options_dlgproc, 0);
-}
-
 namespace {
 
 enum {

@@ -12,8 +12,6 @@ extern HWND g_cfg_options_sheet;  // the options property sheet while open
 extern HWND g_cfg_options_dialog; // the OPTIONS dialog while open
 
 void cfg_set_default_settings();
-// The options property sheet (lobby and profile flags 0 from the table).
-void cfg_show_options(int lobby_flag, int profile_flag);
 // The dialog procedure of the offline "OPTIONS" dialog.
 INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 // The colour chooser for one table-diagram colour (1051-1054, 1056-1059).

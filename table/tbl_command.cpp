@@ -31,6 +31,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_options_sheet.h"
 #include "settings/cfg_startup.h"
 #include "table/tbl_about.h"
 #include "table/tbl_command_handlers.h"
