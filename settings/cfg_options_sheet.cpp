@@ -49,6 +49,29 @@ bool valid_index(int index)
 char g_titles[CFG_OPTIONS_PAGE_COUNT][LANG_SCRATCH_SIZE];
 char g_caption[LANG_SCRATCH_SIZE];
 
+int g_start_page;
+
+// Every page is made with the sheet (the pages fill from the settings at
+// once and reach each other's controls): pages a sheet has not made yet
+// are made by showing each in turn before the sheet appears, then the
+// start page again.
+int CALLBACK sheet_callback(HWND sheet, UINT message, LPARAM)
+{
+    if (message != PSCB_INITIALIZED || !sheet)
+        return 0;
+    bool missing = false;
+    for (int i = 0; i < CFG_OPTIONS_PAGE_COUNT; ++i)
+        missing = missing || !PropSheet_IndexToHwnd(sheet, i);
+    if (!missing)
+        return 0;
+    for (int i = 0; i < CFG_OPTIONS_PAGE_COUNT; ++i) {
+        if (!PropSheet_IndexToHwnd(sheet, i))
+            PropSheet_SetCurSel(sheet, nullptr, i);
+    }
+    PropSheet_SetCurSel(sheet, nullptr, g_start_page);
+    return 0;
+}
+
 } // namespace
 
 const char *cfg_options_text(const char *key)
@@ -75,12 +98,14 @@ INT_PTR cfg_show_options(int lobby_flag, int profile_flag)
     lang_text("AD100", g_caption, sizeof g_caption);
     PROPSHEETHEADERA header = {};
     header.dwSize = sizeof header;
-    header.dwFlags = PSH_PROPSHEETPAGE | PSH_HASHELP | PSH_NOCONTEXTHELP;
+    header.dwFlags = PSH_PROPSHEETPAGE | PSH_HASHELP | PSH_NOCONTEXTHELP | PSH_USECALLBACK;
+    header.pfnCallback = sheet_callback;
     header.hwndParent = g_tbl_main_window;
     header.hInstance = g_app_instance;
     header.pszCaption = g_caption;
     header.nPages = CFG_OPTIONS_PAGE_COUNT;
-    header.nStartPage = static_cast<UINT>(cfg_options_start_page(lobby_flag, profile_flag, g_lobby_view));
+    g_start_page = cfg_options_start_page(lobby_flag, profile_flag, g_lobby_view);
+    header.nStartPage = static_cast<UINT>(g_start_page);
     header.ppsp = pages;
     g_cfg_wide_switch_pending = 0;
     const INT_PTR result = PropertySheetA(&header);
