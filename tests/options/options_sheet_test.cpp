@@ -38,6 +38,7 @@ class OptionsSheet : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_EQ(1, load_english_catalogue());
         ASSERT_EQ(1, create_low_main_window(true));
         g_fake.shell_files.clear();
     }

@@ -1,5 +1,5 @@
-// The options command of the main window opens the OPTIONS dialog, offline
-// and online; its sound part reaches the SOUND dialog and its "Sound" box
+// The options command of the main window opens the OPTIONS dialog offline
+// (online it opens the options sheet, tests/options); its sound part reaches the SOUND dialog and its "Sound" box
 // goes through the main window's sound toggle. Its table display boxes
 // follow the deal record's switches and go through their toggles too.
 #include <gtest/gtest.h>
@@ -43,16 +43,15 @@ INT_PTR answer(const char *name)
     return IDOK;
 }
 
-// Catches: command 1142 not opening OPTIONS offline or online, the sound
+// Catches: command 1142 not opening OPTIONS offline, the sound
 // "Customize" button not opening SOUND, an unticked "Sound" not reaching
 // the toggle (SOUND stays 1) or toggled twice, and the dialog's global left
 // set after it closed.
 TEST(SoundOptions, CommandOpensOptionsAndSoundToggles)
 {
     ASSERT_EQ(1, create_low_main_window(false));
-    for (int online : {0, 1}) {
-        SCOPED_TRACE(online);
-        g_net_online = online;
+    {
+        g_net_online = 0;
         g_cfg_sound = 1;
         g_fake.dialogs.clear();
         g_fake.dialog_answer = answer;
