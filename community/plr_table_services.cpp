@@ -18,6 +18,7 @@
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/util_safety.h"
+#include "settings/cfg_options_sheet.h"
 #include "settings/cfg_settings.h"
 #include "tourney/trn_services.h"
 
@@ -79,9 +80,13 @@ void plr_send_report_text(const char *text)
 HWND g_plr_member_dialog;
 int g_plr_member_dialog_own;
 
-// CORVANE_LEAST_FORM: the member profile dialog is not built; nothing is opened
-int plr_edit_member_profile(int)
+// Outside the classic view the own profile is edited on the options
+// sheet's profile page.
+// CORVANE_LEAST_FORM: the member profile dialog is not built; in the classic view and for a registration nothing is opened
+int plr_edit_member_profile(int modify)
 {
+    if (modify == 1 && g_cfg_classic_view == 0)
+        return static_cast<int>(cfg_show_options(0, 1));
     return 0;
 }
 

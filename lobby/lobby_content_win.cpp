@@ -57,6 +57,7 @@
 #include "settings/cfg_checksum.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_login.h"
+#include "settings/cfg_options_sheet.h"
 #include "settings/cfg_profile.h"
 #include "settings/cfg_settings.h"
 #include "tourney/records/trn_records.h"
@@ -1109,7 +1110,6 @@ void lobby_leave_page_on_join(int host)
     g_tbl_lobby_page_title[0] = 0;
 }
 
-// CORVANE_LEAST_FORM: the options tab item does nothing (the options sheet is not built)
 int lobby_select_page_item(int row)
 {
     ContentItem *item = row >= 0 && row < LOBBY_PAGE_ROWS ? g_lobby_page_row_items[row] : nullptr;
@@ -1178,6 +1178,9 @@ int lobby_select_page_item(int row)
         g_lobby_nav.saved_view = 4;
         return 1;
     }
+    case LOBBY_TAB_ACTION_OPTIONS:
+        cfg_show_options(0, 1);
+        return 1;
     default:
         return 0;
     }
