@@ -103,6 +103,8 @@ protected:
 // the wrong range.
 TEST_F(Catalogue, StoredValuesAreClampedToTheirKeysRanges)
 {
+    static const std::string long_face = std::string("Times New Roman ") + std::string(184, 'x');
+    const char *k_long_face = long_face.c_str();
     struct Case {
         const char *name;
         const char *text;
@@ -126,6 +128,9 @@ TEST_F(Catalogue, StoredValuesAreClampedToTheirKeysRanges)
         {"INTERFACE/SEAT_PROFILE_DELAY", "-99999999999999", &g_cfg_seat_profile_delay, 200, 0,
          10000},
         {"INTERFACE/FONT", "0", &g_cfg_font, -1, 0, 10000},
+        // A face name of 200 characters where the font's number belongs:
+        // not a number, read as 0 (the chat page then takes Arial).
+        {"INTERFACE/FONT", k_long_face, &g_cfg_font, 2, 0, 10000},
         {"SOUND/SOUND_EFFECT_19", "-3", &g_cfg_sound_effect[19], 1, -1, 10000},
         {"VOICE/VOICE_EFFECT_15", "1", &g_cfg_voice_effect[15], 0, 1, 10000},
         {"PROFILE/TOURNEY_TYPE_SHOWING_3", "1", &g_cfg_tourney_type_showing[3], 0, 1, 10000},
