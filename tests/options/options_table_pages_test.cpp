@@ -247,6 +247,25 @@ TEST_F(OptionsTablePages, DummyKibitzingPartnerSeesTheDeclarersHand)
     EXPECT_EQ((std::vector<int>{1, 3}), visible_hands());
 }
 
+// Catches: a kibitzer who follows dummy's seat not given the declarer's
+// hand when "Kibitz partner when dummy" is switched on, or keeping it once
+// the box is off again.
+TEST_F(OptionsTablePages, KibitzerFollowingDummySeesTheDeclarerByTheSameBox)
+{
+    g_lobby_view = -4;
+    g_res_declarer = 1;
+    g_prob_dummy_seat = 3;
+    g_cfg_kibitz_player = 3;
+    g_tbl_followed_seat = 3;
+    g_cfg_kibitz_partner = 0;
+    tbl_set_all_hands_visible(1);
+    tbl_set_hand_visible(3, -1);
+    apply_after(CFG_PAGE_ATATABLE, [](HWND, HWND page) { options_click(page, 1270); });
+    EXPECT_EQ((std::vector<int>{1, 3}), visible_hands());
+    apply_after(CFG_PAGE_ATATABLE, [](HWND, HWND page) { options_click(page, 1270); });
+    EXPECT_EQ(std::vector<int>{3}, visible_hands());
+}
+
 // A folder of hand logs under a temporary current folder.
 class HandLogFolder {
 public:
