@@ -35,6 +35,7 @@
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
 #include "tests/options/options_driver.h"
+#include "tests/support/screenshot.h"
 #include "tests/table/table_fixture.h"
 
 namespace {
@@ -406,4 +407,107 @@ TEST_F(OptionsProfilePages, LanguageSwitchRelabelsTheOpenSheet)
     g_cfg_language_choice = 0;
     SetCurrentDirectoryA(base_);
     ASSERT_EQ(1, load_english_catalogue());
+}
+
+namespace {
+
+class OptionsProfileLayout : public OptionsProfilePages {
+protected:
+    ScreenLock screen_lock_;
+};
+
+struct Placed {
+    int id;
+    RECT r; // in the page's client coordinates
+    bool group;
+};
+
+// What of a control's text does not fit its width at its own font (pixels;
+// 0 when it fits). Check boxes keep room for their box.
+int text_overflow(HWND control)
+{
+    char text[256] = "";
+    GetWindowTextA(control, text, sizeof text);
+    char cls[32] = "";
+    GetClassNameA(control, cls, sizeof cls);
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    if (!text[0] || lstrcmpiA(cls, "Edit") == 0 || lstrcmpiA(cls, "ComboBox") == 0)
+        return 0;
+    const bool group = lstrcmpiA(cls, "Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX;
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    RECT r;
+    GetClientRect(control, &r);
+    const bool box = lstrcmpiA(cls, "Button") == 0 && !group;
+    const int room = r.right - (box ? GetSystemMetrics(SM_CXMENUCHECK) + 6 : group ? 16 : 0);
+    return size.cx > room ? size.cx - room : 0;
+}
+
+} // namespace
+
+// Catches: a label or check box whose words are cut off at the dialog font
+// (Arial 14, or 12 for the catalogue "11"), controls that overlap or run
+// off the page. Leaves a picture of each page in the test's folder.
+TEST_F(OptionsProfileLayout, LabelsFitAtBothDialogFonts)
+{
+    for (const char *code : {"09", "11"}) {
+        SCOPED_TRACE(code);
+        util_copy_text(g_cfg_language, sizeof g_cfg_language, code);
+        cfg_make_language_fonts();
+        run_options_sheet(0, 0, [&](HWND sheet) {
+            for (int index : {CFG_PAGE_PROFILE, CFG_PAGE_GENERAL}) {
+                SCOPED_TRACE(index);
+                options_show_page(sheet, index);
+                HWND page = options_page(sheet, index);
+                RECT page_rect;
+                GetClientRect(page, &page_rect);
+                std::vector<Placed> placed;
+                for (HWND c = GetWindow(page, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+                    const int id = GetDlgCtrlID(c);
+                    EXPECT_EQ(0, text_overflow(c)) << id;
+                    RECT r;
+                    GetWindowRect(c, &r);
+                    MapWindowPoints(nullptr, page, reinterpret_cast<POINT *>(&r), 2);
+                    char cls[32] = "";
+                    GetClassNameA(c, cls, sizeof cls);
+                    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= page_rect.right &&
+                                r.bottom <= page_rect.bottom)
+                        << id;
+                    const bool group = (GetWindowLongA(c, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX &&
+                                       lstrcmpiA(cls, "Button") == 0;
+                    placed.push_back({id, r, group});
+                }
+                for (size_t i = 0; i < placed.size(); ++i) {
+                    for (size_t j = i + 1; j < placed.size(); ++j) {
+                        if (placed[i].group || placed[j].group)
+                            continue;
+                        RECT both;
+                        EXPECT_FALSE(IntersectRect(&both, &placed[i].r, &placed[j].r))
+                            << placed[i].id << " and " << placed[j].id;
+                    }
+                }
+                SetWindowPos(sheet, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+                RedrawWindow(sheet, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                RECT shown;
+                GetWindowRect(sheet, &shown);
+                // The display shows the sheet once its face colour is on the screen.
+                pump_until(
+                    [&] {
+                        HDC screen = GetDC(nullptr);
+                        const COLORREF c = GetPixel(screen, shown.left + 12, shown.bottom - 12);
+                        ReleaseDC(nullptr, screen);
+                        return c == GetSysColor(COLOR_3DFACE);
+                    },
+                    5000);
+                test_capture_png(shown, std::string(folder_) + "\\options_" +
+                                            (index == CFG_PAGE_PROFILE ? "profile_" : "general_") + code + ".png");
+            }
+        });
+    }
+    util_copy_text(g_cfg_language, sizeof g_cfg_language, "09");
+    cfg_make_language_fonts();
 }
