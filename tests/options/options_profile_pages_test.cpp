@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "community/plr_member_services.h"
 #include "core/app_globals.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
@@ -234,7 +235,8 @@ TEST_F(OptionsProfilePages, FailedChecksKeepTheSheetOpenOnProfile)
 // the profile did; its bytes out of the layout (field order, separators,
 // the staff visibility 2 whatever the box shows, blanks-only other
 // information not sent empty, no level not sent as -1); "Be right back"
-// held back by a failed check or sent with wrong player bytes; the account
+// or "Looking for a game" held back by a failed check, "Be right back" sent
+// with wrong player bytes; the account
 // update sent after a failed check; the saved login not rewritten with the
 // new password.
 TEST_F(OptionsProfilePages, AccountUpdateAndBeRightBackAsTheServerReceivesThem)
@@ -254,8 +256,10 @@ TEST_F(OptionsProfilePages, AccountUpdateAndBeRightBackAsTheServerReceivesThem)
         options_apply(sheet);
         file_after.push_back(GetFileAttributesA(login_file) != INVALID_FILE_ATTRIBUTES);
         DeleteFileA(login_file);
-        // "Be right back" on with a confirmation that differs.
+        // "Be right back" and "Looking for a game" on with a confirmation
+        // that differs.
         options_click(page, 1240);
+        options_click(page, 1241);
         options_type(page, 1200, "other");
         options_apply(sheet);
         boxes_after.push_back(g_fake.boxes.size());
@@ -274,12 +278,14 @@ TEST_F(OptionsProfilePages, AccountUpdateAndBeRightBackAsTheServerReceivesThem)
     const Bytes stream = sent(server);
     const std::vector<Bytes> expected = {
         {15, 51, 2, 48, 0},
+        bytes_of({15, 'z', 17}, "1"),
         account_update({"alice", "newpw1", "Ann Smith", "ann@example.org", "Elbonia", "", "2", "-1"}),
     };
     EXPECT_EQ(hex_of(pack_of(expected)), hex_of(stream));
     EXPECT_EQ((std::vector<size_t>{1, 1}), boxes_after);
     EXPECT_EQ((std::vector<bool>{true, false}), file_after);
     EXPECT_EQ(1, g_srv_player_brb[k_own]);
+    EXPECT_EQ(1, g_srv_player_seeking[k_own]);
     EXPECT_STREQ("newpw1", g_cfg_login_password);
     memset(g_cfg_login_password, 0, sizeof g_cfg_login_password);
     cfg_load_login();
@@ -510,4 +516,39 @@ TEST_F(OptionsProfileLayout, LabelsFitAtBothDialogFonts)
     }
     util_copy_text(g_cfg_language, sizeof g_cfg_language, "09");
     cfg_make_language_fonts();
+}
+
+// Catches: a new country whose flag waits for the next apply or an
+// unrelated repaint (the flag box beside the list is not invalidated).
+TEST_F(OptionsProfilePages, NewCountryRepaintsItsFlagAtOnce)
+{
+    bool pending = false;
+    run_options_sheet(0, 1, [&](HWND sheet) {
+        HWND page = options_page(sheet, CFG_PAGE_PROFILE);
+        UpdateWindow(page);
+        options_select(page, 1230, 2);
+        const RECT box = plr_country_flag_box(page);
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(page, region, FALSE);
+        pending = RectInRegion(region, &box) != 0;
+        DeleteObject(region);
+    });
+    EXPECT_TRUE(pending);
+}
+
+// Catches: the wide-screen switch not asked of the main window, asked
+// twice, or without the mark that keeps the ATATABLE page's apply from
+// undoing it; an unchanged "Classic view" toggled all the same.
+TEST_F(OptionsProfilePages, WideScreenSwitchAskedOnce)
+{
+    const int wide_before = g_cfg_wide_client, classic_before = g_cfg_classic_view;
+    run_options_sheet(0, 0, [&](HWND sheet) {
+        options_click(options_page(sheet, CFG_PAGE_GENERAL), 1072);
+        options_ok(sheet);
+    });
+    EXPECT_EQ(!wide_before, g_cfg_wide_client != 0);
+    EXPECT_EQ(1, g_cfg_wide_switch_pending);
+    EXPECT_EQ(classic_before, g_cfg_classic_view);
+    if (g_cfg_wide_client != wide_before)
+        SendMessageA(g_tbl_main_window, WM_COMMAND, 40153, 0);
 }
