@@ -78,6 +78,8 @@ const char *cfg_options_text(const char *key)
 {
     if (!key)
         return "";
+    // A missing key writes nothing: the last key's text must not show instead.
+    g_lang_scratch_text[0] = 0;
     lang_text(key, g_lang_scratch_text, sizeof g_lang_scratch_text);
     return g_lang_scratch_text;
 }
