@@ -363,6 +363,7 @@ TEST_F(OptionsFilterPages, LabelsArePaintedInTheirPlayersColours)
     g_cfg_lobby_select_countries = 1;
     g_cfg_lobby_select_levels = 0;
     g_cfg_table_select_levels = 1;
+    g_trn_host_rights = 1; // the list-file buttons in the picture
     HFONT default_font = g_cfg_dialog_font;
     HFONT small_font = CreateFontA(12, 0, 0, 0, 400, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS,
                                    CLIP_STROKE_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Arial");
@@ -400,6 +401,30 @@ TEST_F(OptionsFilterPages, LabelsArePaintedInTheirPlayersColours)
     }
     g_cfg_dialog_font = default_font;
     DeleteObject(small_font);
+}
+
+// Catches: a show box stored in another show setting (neutrals and
+// enemies swapped, say), or a setting not filled back into its box.
+TEST_F(OptionsFilterPages, EachShowBoxHasItsOwnSetting)
+{
+    int *settings[] = {&g_cfg_lobby_show_friends, &g_cfg_lobby_show_neutrals, &g_cfg_lobby_show_enemies,
+                       &g_cfg_lobby_show_hosts,   &g_cfg_lobby_show_stars,    &g_cfg_lobby_show_seekers};
+    const int boxes[] = {1247, 1248, 1249, 1250, 1252, 1253};
+    for (int on = 0; on < 6; ++on) {
+        SCOPED_TRACE(boxes[on]);
+        for (int i = 0; i < 6; ++i)
+            *settings[i] = i == (on + 1) % 6; // filled from one, stored from another
+        run_options_sheet(1, 0, [&](HWND sheet) {
+            HWND page = options_page(sheet, CFG_PAGE_LOBBY);
+            for (int i = 0; i < 6; ++i) {
+                EXPECT_EQ(i == (on + 1) % 6, cfg_options_checked(page, boxes[i])) << boxes[i];
+                cfg_options_check(page, boxes[i], i == on);
+            }
+            options_ok(sheet);
+        });
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(i == on ? 1 : 0, *settings[i]) << boxes[i];
+    }
 }
 
 // Catches: the columns list offering more columns than the grid can show,
