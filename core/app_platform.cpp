@@ -101,6 +101,11 @@ BOOL app_get_save_file_name(OPENFILENAMEA *record)
     return GetSaveFileNameA(record);
 }
 
+BOOL app_choose_color(CHOOSECOLORA *record)
+{
+    return ChooseColorA(record);
+}
+
 BOOL app_win_help(HWND owner, const char *file, UINT command, ULONG_PTR data)
 {
     return WinHelpA(owner, file, command, data);

@@ -29,6 +29,9 @@ BOOL app_disk_free_bytes(const char *folder, unsigned long long *free_bytes);
 // GetOpenFileNameA and GetSaveFileNameA: the common file dialogs.
 BOOL app_get_open_file_name(OPENFILENAMEA *record);
 BOOL app_get_save_file_name(OPENFILENAMEA *record);
+// ChooseColorA: the colour chooser; on TRUE record->rgbResult holds the
+// chosen colour and record->lpCustColors the user's custom colours.
+BOOL app_choose_color(CHOOSECOLORA *record);
 // WinHelpA.
 BOOL app_win_help(HWND owner, const char *file, UINT command, ULONG_PTR data);
 // PlaySoundA.

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 static_assert(sizeof(COLORREF) == sizeof(uint32_t), "a colour is 32 bits");
@@ -105,12 +106,6 @@ COLORREF *colour_of(int row, int section)
     return section == CFG_BACKGROUND_COLORS ? k_places[row].background : k_places[row].foreground;
 }
 
-void replace_brush(HBRUSH &brush, COLORREF colour)
-{
-    gdi_delete(brush);
-    brush = CreateSolidBrush(colour);
-}
-
 void replace_pen(HPEN &pen, int width, COLORREF colour)
 {
     gdi_delete(pen);
@@ -165,18 +160,6 @@ int clamped_number(const char *text, int low, int high)
     return (int)value;
 }
 
-// Loads the colours of a file other than the profile.
-void load_colour_file(const char *path)
-{
-    // A missing file has no key to read; asked key by key, the system
-    // looks for it anew each time (hundreds of times at every start).
-    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
-        return;
-    util_copy_text(g_cfg_read_override, sizeof g_cfg_read_override, path);
-    cfg_load_colors();
-    g_cfg_read_override[0] = '\0';
-}
-
 bool profile_file_exists()
 {
     char path[MAX_PATH];
@@ -199,14 +182,33 @@ void cfg_vulnerability_colours(int vulnerable, unsigned long *fill, unsigned lon
         *text = vulnerable ? g_cfg_fg_vul : g_cfg_fg_not_vul;
 }
 
+void cfg_replace_brush(HBRUSH &brush, COLORREF colour)
+{
+    gdi_delete(brush);
+    brush = CreateSolidBrush(colour);
+}
+
 void cfg_rebuild_brushes()
 {
-    replace_brush(g_cfg_brush_frame, g_cfg_bg_frame);
+    cfg_replace_brush(g_cfg_brush_frame, g_cfg_bg_frame);
     for (int i = 0; i < CFG_COLOR_ITEM_COUNT; i++)
         if (k_places[i].brush)
-            replace_brush(*k_places[i].brush, *k_places[i].background);
+            cfg_replace_brush(*k_places[i].brush, *k_places[i].background);
     replace_pen(g_cfg_pen_border, 1, g_cfg_bg_border);
     replace_pen(g_cfg_pen_border_wide, 2, g_cfg_bg_border);
+}
+
+bool cfg_load_color_file(const char *path)
+{
+    // A missing file has no key to read; asked key by key, the system
+    // looks for it anew each time (hundreds of times at every start).
+    if (!path || !path[0] || strlen(path) >= sizeof g_cfg_read_override ||
+        GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    util_copy_text(g_cfg_read_override, sizeof g_cfg_read_override, path);
+    cfg_load_colors();
+    g_cfg_read_override[0] = '\0';
+    return true;
 }
 
 void cfg_load_colors()
@@ -236,7 +238,7 @@ void cfg_load_default_colors()
         return;
     char path[MAX_PATH];
     if (cfg_profiles_file("VRX_color_defaults.ini", path, sizeof path))
-        load_colour_file(path);
+        cfg_load_color_file(path);
 }
 
 void cfg_reset_colors(int mode)
@@ -287,15 +289,15 @@ void cfg_import_legacy_colors()
     for (int i = 0; i < CFG_LEGACY_COLOR_COUNT; i++)
         *targets[i] = colors[i];
     g_cfg_bg_team2 = RGB(142, 156, 204); // not in the file
-    replace_brush(g_cfg_brush_deal, g_cfg_bg_deal);
-    replace_brush(g_cfg_brush_auction, g_cfg_bg_auction);
-    replace_brush(g_cfg_brush_current_trick, g_cfg_bg_current_trick);
-    replace_brush(g_cfg_brush_names, g_cfg_bg_names);
-    replace_brush(g_cfg_brush_players, g_cfg_bg_players);
-    replace_brush(g_cfg_brush_frame, g_cfg_bg_frame);
-    replace_brush(g_cfg_brush_dummy, g_cfg_bg_dummy);
-    replace_brush(g_cfg_brush_whose_turn, g_cfg_bg_whose_turn);
-    replace_brush(g_cfg_brush_team2, g_cfg_bg_team2);
+    cfg_replace_brush(g_cfg_brush_deal, g_cfg_bg_deal);
+    cfg_replace_brush(g_cfg_brush_auction, g_cfg_bg_auction);
+    cfg_replace_brush(g_cfg_brush_current_trick, g_cfg_bg_current_trick);
+    cfg_replace_brush(g_cfg_brush_names, g_cfg_bg_names);
+    cfg_replace_brush(g_cfg_brush_players, g_cfg_bg_players);
+    cfg_replace_brush(g_cfg_brush_frame, g_cfg_bg_frame);
+    cfg_replace_brush(g_cfg_brush_dummy, g_cfg_bg_dummy);
+    cfg_replace_brush(g_cfg_brush_whose_turn, g_cfg_bg_whose_turn);
+    cfg_replace_brush(g_cfg_brush_team2, g_cfg_bg_team2);
     if (g_tbl_main_window)
         tbl_request_table_repaint(0);
 }
@@ -338,11 +340,11 @@ void cfg_free_color_items()
 
 void cfg_create_start_brushes()
 {
-    replace_brush(s_fixed_brushes[0], 0x40FF40);
-    replace_brush(s_fixed_brushes[1], 0x4040FF);
-    replace_brush(s_fixed_brushes[2], 0x00FFFF);
-    replace_brush(s_fixed_brushes[3], 0xFFFF80);
-    replace_brush(g_res_panel_brush, 0xFFFFFF);
+    cfg_replace_brush(s_fixed_brushes[0], 0x40FF40);
+    cfg_replace_brush(s_fixed_brushes[1], 0x4040FF);
+    cfg_replace_brush(s_fixed_brushes[2], 0x00FFFF);
+    cfg_replace_brush(s_fixed_brushes[3], 0xFFFF80);
+    cfg_replace_brush(g_res_panel_brush, 0xFFFFFF);
     cfg_rebuild_brushes();
 }
 

@@ -73,6 +73,14 @@ void cfg_load_default_colors();
 // Deletes and remakes every colour brush, the frame brush and both border
 // pens from the current colours.
 void cfg_rebuild_brushes();
+// Deletes one of the scheme's brushes (a g_cfg_brush_ global) and makes it
+// anew in colour: the diagram colour chooser's single-brush update.
+void cfg_replace_brush(HBRUSH &brush, COLORREF colour);
+// Loads the colours of a file other than the profile (a colour file, the
+// defaults file): the keys it holds over the current colours, then the
+// brushes and a repaint. A missing file, or a path too long for the reader
+// override (it would name another file), loads nothing; true when loaded.
+bool cfg_load_color_file(const char *path);
 // Imports the legacy colour file "profiles\ncolor" (exactly 27 bytes; any
 // other file changes nothing) and remakes the brushes it concerns.
 void cfg_import_legacy_colors();

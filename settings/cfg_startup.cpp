@@ -144,6 +144,3 @@ INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM wparam, L
     }
     return FALSE;
 }
-
-// CORVANE_LEAST_FORM: the diagram colours are not chosen yet
-void cfg_choose_diagram_color(HWND, int) {}

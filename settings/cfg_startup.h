@@ -14,5 +14,3 @@ extern HWND g_cfg_options_dialog; // the OPTIONS dialog while open
 void cfg_set_default_settings();
 // The dialog procedure of the offline "OPTIONS" dialog.
 INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
-// The colour chooser for one table-diagram colour (1051-1054, 1056-1059).
-void cfg_choose_diagram_color(HWND owner, int id);

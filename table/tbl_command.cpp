@@ -28,6 +28,7 @@
 #include "movie/win/lin_host_win.h"
 #include "movie/lin_interp.h"
 #include "movie/win/deal_dialogs.h"
+#include "settings/cfg_color_dialogs.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_settings.h"

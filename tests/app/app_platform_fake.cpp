@@ -81,6 +81,19 @@ BOOL app_get_save_file_name(OPENFILENAMEA *record)
     return file_dialog(record, true);
 }
 
+// Records the chooser and answers with g_fake.color_answer.
+BOOL app_choose_color(CHOOSECOLORA *record)
+{
+    g_fake.color_dialogs.push_back({record->hwndOwner, record->rgbResult, record->Flags,
+                                    record->lStructSize, record->lpCustColors});
+    if (g_fake.color_custom != CLR_INVALID && record->lpCustColors)
+        record->lpCustColors[0] = g_fake.color_custom;
+    if (g_fake.color_answer == CLR_INVALID)
+        return FALSE;
+    record->rgbResult = g_fake.color_answer;
+    return TRUE;
+}
+
 BOOL app_win_help(HWND, const char *, UINT command, ULONG_PTR)
 {
     g_fake.help_commands.push_back(command);

@@ -24,6 +24,15 @@ struct FakeFileDialog {
     HWND owner;
 };
 
+// One colour chooser as the program filled it.
+struct FakeColorDialog {
+    HWND owner;
+    COLORREF initial;
+    DWORD flags;
+    DWORD struct_size;
+    COLORREF *custom; // the custom colours the chooser was given
+};
+
 struct FakePlatform {
     int screen_width = 1024, screen_height = 768;
     int cy_maximized = 0, cy_fullscreen = 0; // 0: the real display's value
@@ -66,6 +75,13 @@ struct FakePlatform {
     // The path a file dialog answers with (empty: cancelled).
     std::string file_answer;
     std::vector<FakeFileDialog> file_dialogs;
+    // The colour a colour chooser answers with; CLR_INVALID: cancelled.
+    // The whole value is handed back, bits 24-31 too.
+    COLORREF color_answer = CLR_INVALID;
+    // When not CLR_INVALID, the chooser stores it as the first custom
+    // colour, as a user defining a custom colour does.
+    COLORREF color_custom = CLR_INVALID;
+    std::vector<FakeColorDialog> color_dialogs;
 };
 
 extern FakePlatform g_fake;
