@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/gdi_object.h"
 #include "core/main_window.h"
 #include "core/paint_dc.h"
-#include "core/gdi_object.h"
 #include "core/tbl_commands.h"
 #include "settings/cfg_color_dialogs.h"
 #include "settings/cfg_colors.h"
@@ -148,7 +148,7 @@ const CfgOptionsPage k_sound_page = {sound_localise, sound_fill, sound_command, 
 enum {
     ID_DEAL = 1051,
     ID_WHOSE_TURN = 1059,
-    ID_PLAYED_CARDS_GAP = 1055, // no diagram colour has this id
+    ID_DIAGRAM_GAP = 1055, // between Names and Hand: no diagram colour has this id
     ID_FELT = 1273,
     ID_TEAM2 = 1503,
     ID_ITEM_LIST = 1521,
@@ -263,7 +263,7 @@ void colors_message(HWND page, UINT message, WPARAM, LPARAM)
 
 void colors_command(HWND page, int id, HWND control, int code)
 {
-    if (id >= ID_DEAL && id <= ID_WHOSE_TURN && id != ID_PLAYED_CARDS_GAP) {
+    if (id >= ID_DEAL && id <= ID_WHOSE_TURN && id != ID_DIAGRAM_GAP) {
         if (code == BN_CLICKED)
             cfg_choose_diagram_color(page, id);
         return;
