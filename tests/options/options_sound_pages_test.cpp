@@ -135,8 +135,9 @@ TEST_F(OptionsSoundPages, SoundListsFollowTheirSwitches)
 // Catches: a SOUND of -1 (switched off by the main window's command) shown
 // as on or stored back as -1, an event switch of -1 shown off or stored as
 // -1, a switch not taken from its list item at apply (off by one between
-// item and switch, the two lists swapped), and the folder label not naming
-// the program's sound folder.
+// item and switch, the two lists swapped), the folder label not naming
+// the program's sound folder, and a new language's relabelling losing the
+// items' selections.
 TEST_F(OptionsSoundPages, SwitchesShowAndApplyFromTheirItems)
 {
     g_cfg_sound = -1;
@@ -162,6 +163,12 @@ TEST_F(OptionsSoundPages, SwitchesShowAndApplyFromTheirItems)
         char folder[MAX_PATH] = "";
         GetDlgItemTextA(page, 1536, folder, sizeof folder);
         EXPECT_EQ(folder_.path() + "\\Netsounds", folder);
+        // A new language relabels both lists: each item keeps its selection.
+        cfg_options_relocalise_all();
+        EXPECT_EQ(20, SendDlgItemMessageA(page, 1242, LB_GETCOUNT, 0, 0));
+        EXPECT_TRUE(selected(page, 1242, 4));
+        EXPECT_FALSE(selected(page, 1242, 5));
+        EXPECT_TRUE(selected(page, 1505, 0));
         options_ok(sheet);
     });
     EXPECT_EQ(0, g_cfg_sound);
