@@ -502,8 +502,13 @@ void close_wait_window()
 // The dialogs of the lost session that wait for the server.
 void close_session_dialogs()
 {
-    if (g_cfg_options_sheet && IsWindow(g_cfg_options_sheet))
-        PostMessageA(g_cfg_options_sheet, WM_COMMAND, IDCANCEL, 0);
+    // The options sheet ends without applying; it is hidden at once, since
+    // its window goes only when its own loop runs again (after the box that
+    // tells of the lost connection).
+    if (g_cfg_options_sheet && IsWindow(g_cfg_options_sheet)) {
+        SendMessageA(g_cfg_options_sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        ShowWindow(g_cfg_options_sheet, SW_HIDE);
+    }
     g_cfg_options_sheet = nullptr;
     close_wait_window();
     end_dialog(g_setup_options_dialog);

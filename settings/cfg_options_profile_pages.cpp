@@ -269,18 +269,28 @@ bool profile_apply(HWND page)
         }
     }
 
+    const CfgAccountValues before = {g_srv_player_text30[own], s.old_password, old_country_name,
+                                     g_srv_player_text40[own], g_srv_player_info[own], old_status,
+                                     old_level};
+    const CfgAccountValues after = {entry.real_name, s.password, entry.country_name, entry.email,
+                                    entry.info,      entry.visibility, entry.level};
+    // The checks guard what is sent: a profile the user left as the server
+    // has it (however incomplete) is not checked, so it never holds back
+    // the other pages' changes; a confirmation typed differently or a
+    // password too long is a change that is checked.
+    const bool changed = cfg_account_values_differ(before, after) || !password_fits || !confirm_fits ||
+                         strcmp(s.password, s.confirm) != 0;
+    if (!changed) {
+        cfg_save_login();
+        return true;
+    }
     if (const char *key = failed_check(password_fits && confirm_fits, s, entry)) {
         warn(page, key);
         return false;
     }
 
     util_copy_text(g_cfg_login_password, sizeof g_cfg_login_password, s.password);
-    const CfgAccountValues before = {g_srv_player_text30[own], s.old_password, old_country_name,
-                                     g_srv_player_text40[own], g_srv_player_info[own], old_status,
-                                     old_level};
-    const CfgAccountValues after = {entry.real_name, s.password, entry.country_name, entry.email,
-                                    entry.info,      entry.visibility, entry.level};
-    if (cfg_account_values_differ(before, after)) {
+    {
         const size_t n = cfg_build_account_update(s.message, sizeof s.message, g_cfg_login_name, s.password, entry);
         if (n)
             net_send(g_net_connection, s.message, static_cast<int>(n), 0);

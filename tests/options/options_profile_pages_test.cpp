@@ -168,7 +168,6 @@ protected:
     }
 
     const Bytes k_marker = bytes_of({15, 'z', 126}, "end");
-    ServerStubLock stub_lock_;
     char base_[MAX_PATH] = "", folder_[MAX_PATH] = "";
     char saved_app_folder_[MAX_PATH] = "";
 };
@@ -241,6 +240,7 @@ TEST_F(OptionsProfilePages, FailedChecksKeepTheSheetOpenOnProfile)
 // new password.
 TEST_F(OptionsProfilePages, AccountUpdateAndBeRightBackAsTheServerReceivesThem)
 {
+    ServerStubLock stub_lock; // the adapter and the scripted server, one test at a time
     WireServer server("options_profile");
     ASSERT_TRUE(connect(server));
     g_srv_player_status[k_own] = 2;
@@ -365,6 +365,7 @@ TEST_F(OptionsProfilePages, LanguageSwitchRelabelsTheOpenSheet)
                                        "A0004\tAnwenden-T\nA0005\tHilfe-T\nAB000\tBenutzer-T\nC0000\tKlassisch-T\n";
     ASSERT_EQ(1, cfg_load_languages_from(folder_, "09"));
     ASSERT_EQ(0, g_cfg_language_choice);
+    ServerStubLock stub_lock;
     WireServer server("options_language");
     ASSERT_TRUE(connect(server));
     struct Seen {

@@ -27,8 +27,9 @@
 
 namespace {
 
-// The main window's commands that the two pages send.
-const int k_page_commands[] = {1081, 1032, 1111, 1107, 1074, 1141, 1112, 1113, 1147};
+// The main window's commands that the two pages send, and the GENERAL
+// page's wide layout switch (40153) that holds "Big deal" back.
+const int k_page_commands[] = {1081, 1032, 1111, 1107, 1074, 1141, 1112, 1113, 1147, 40153};
 
 std::vector<int> g_commands;
 WNDPROC g_main_proc;
@@ -156,12 +157,15 @@ TEST_F(OptionsTablePages, BigDealIsLeftAloneWhileTheWideSwitchIsPending)
 {
     g_cfg_big_deal = -1;
     g_cfg_pictures_of_cards = 1;
-    const std::vector<int> sent = apply_after(CFG_PAGE_ATATABLE, [](HWND, HWND page) {
+    // "Wide screen" switched on the GENERAL page in the same apply: its
+    // command goes first and the pending switch holds "Big deal" back.
+    const std::vector<int> sent = apply_after(CFG_PAGE_ATATABLE, [](HWND sheet, HWND page) {
         options_click(page, 1048);
         options_click(page, 1044);
-        g_cfg_wide_switch_pending = 1;
+        options_show_page(sheet, CFG_PAGE_GENERAL); // a box is clicked where it shows
+        options_click(options_page(sheet, CFG_PAGE_GENERAL), 1072);
     });
-    EXPECT_EQ(std::vector<int>{1081}, sent);
+    EXPECT_EQ((std::vector<int>{40153, 1081}), sent);
     EXPECT_EQ(-1, g_cfg_big_deal);
     EXPECT_EQ(-1, g_cfg_pictures_of_cards);
 }
