@@ -114,9 +114,13 @@ class OptionsProfilePages : public testing::Test {
 protected:
     void SetUp() override
     {
+        // A folder of this test's own: the cases run side by side as
+        // programs of their own, and each writes and deletes its saved login.
         GetCurrentDirectoryA(MAX_PATH, base_);
-        CreateDirectoryA("options_profile_pages", nullptr);
-        ASSERT_TRUE(SetCurrentDirectoryA("options_profile_pages"));
+        char own[64];
+        snprintf(own, sizeof own, "options_profile_pages_%lu", GetCurrentProcessId());
+        CreateDirectoryA(own, nullptr);
+        ASSERT_TRUE(SetCurrentDirectoryA(own));
         GetCurrentDirectoryA(MAX_PATH, folder_);
         util_copy_text(saved_app_folder_, sizeof saved_app_folder_, g_app_folder);
         util_copy_text(g_app_folder, sizeof g_app_folder, folder_);
