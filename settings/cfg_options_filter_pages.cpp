@@ -321,32 +321,27 @@ void lobby_command(HWND page, int id, HWND, int code)
     }
 }
 
-int on(HWND page, int id)
-{
-    return cfg_options_checked(page, id) ? 1 : 0;
-}
-
 bool lobby_apply(HWND page)
 {
-    g_cfg_lobby_show_friends = on(page, 1247);
-    g_cfg_lobby_show_enemies = on(page, 1249);
-    g_cfg_lobby_show_neutrals = on(page, 1248);
-    g_cfg_lobby_show_stars = on(page, 1252);
-    g_cfg_lobby_show_hosts = on(page, 1250);
-    g_cfg_lobby_show_seekers = on(page, 1253);
+    g_cfg_lobby_show_friends = cfg_options_box_value(page, 1247);
+    g_cfg_lobby_show_enemies = cfg_options_box_value(page, 1249);
+    g_cfg_lobby_show_neutrals = cfg_options_box_value(page, 1248);
+    g_cfg_lobby_show_stars = cfg_options_box_value(page, 1252);
+    g_cfg_lobby_show_hosts = cfg_options_box_value(page, 1250);
+    g_cfg_lobby_show_seekers = cfg_options_box_value(page, 1253);
     apply_filter(page, k_countries, &g_cfg_lobby_select_countries, g_cfg_lobby_show, country_count());
     apply_filter(page, k_levels, &g_cfg_lobby_select_levels, g_cfg_lobby_show_level, LEVEL_COUNT);
 
     const int old_font = g_cfg_small_lobby_font, old_columns = g_cfg_lobby_columns;
-    g_cfg_small_lobby_font = on(page, ID_SMALL_LOBBY_FONT);
-    g_cfg_lobby_center = on(page, ID_CENTER);
+    g_cfg_small_lobby_font = cfg_options_box_value(page, ID_SMALL_LOBBY_FONT);
+    g_cfg_lobby_center = cfg_options_box_value(page, ID_CENTER);
     const LRESULT item = SendDlgItemMessageA(page, ID_COLUMNS, LB_GETCURSEL, 0, 0);
     const int most = max_columns();
     g_cfg_lobby_columns = item >= 0 && item < most ? static_cast<int>(item) + 1 : 1;
 
-    g_cfg_star_symbols = on(page, ID_STAR_SYMBOLS);
-    g_cfg_masterpoint_symbols = on(page, ID_MASTERPOINT_SYMBOLS);
-    g_cfg_right_symbols = on(page, ID_RIGHT_OF_NAME);
+    g_cfg_star_symbols = cfg_options_box_value(page, ID_STAR_SYMBOLS);
+    g_cfg_masterpoint_symbols = cfg_options_box_value(page, ID_MASTERPOINT_SYMBOLS);
+    g_cfg_right_symbols = cfg_options_box_value(page, ID_RIGHT_OF_NAME);
 
     const bool font_changed = old_font != g_cfg_small_lobby_font;
     if ((font_changed || old_columns != g_cfg_lobby_columns) && world().user_grid_layout_changed)
@@ -542,15 +537,15 @@ void tables_command(HWND page, int id, HWND, int code)
 bool tables_apply(HWND page)
 {
     for (const TableBox &b : k_table_boxes)
-        *b.setting = on(page, b.id);
+        *b.setting = cfg_options_box_value(page, b.id);
     apply_filter(page, k_countries, &g_cfg_table_select_countries, g_cfg_tables_show, country_count());
     apply_filter(page, k_levels, &g_cfg_table_select_levels, g_cfg_table_show_level, LEVEL_COUNT);
     apply_filter(page, k_scoring, &g_cfg_table_select_scoring, g_cfg_table_show_scoring, SCORING_COUNT);
 
     const int old_font = g_cfg_small_table_font, old_view = g_cfg_table_view;
-    g_cfg_small_table_font = on(page, ID_SMALL_TABLE_FONT);
-    g_cfg_tables_center = on(page, ID_CENTER);
-    g_cfg_table_view = on(page, ID_TABLE_VIEW);
+    g_cfg_small_table_font = cfg_options_box_value(page, ID_SMALL_TABLE_FONT);
+    g_cfg_tables_center = cfg_options_box_value(page, ID_CENTER);
+    g_cfg_table_view = cfg_options_box_value(page, ID_TABLE_VIEW);
     if ((old_font != g_cfg_small_table_font || old_view != g_cfg_table_view) &&
         world().table_list_style_changed)
         world().table_list_style_changed();
@@ -653,7 +648,7 @@ void friends_command(HWND page, int id, HWND control, int code)
 
 bool friends_apply(HWND page)
 {
-    g_cfg_notify_friends = on(page, ID_NOTIFY_CHAT) + 2 * on(page, ID_NOTIFY_BUBBLE);
+    g_cfg_notify_friends = cfg_options_box_value(page, ID_NOTIFY_CHAT) + 2 * cfg_options_box_value(page, ID_NOTIFY_BUBBLE);
     if (world().confirm_save_name_list)
         world().confirm_save_name_list(page);
     return true;

@@ -249,12 +249,12 @@ bool profile_apply(HWND page)
     entry.level = level >= 0 && level < LEVEL_COUNT ? static_cast<int>(level) : -1;
     GetDlgItemTextA(page, ID_INFO, entry.info, sizeof entry.info);
     cfg_trim_profile_info(entry.info);
-    entry.visibility = old_status == 2 ? 2 : (cfg_options_checked(page, ID_VISIBLE) ? 1 : 0);
+    entry.visibility = old_status == 2 ? 2 : (cfg_options_box_value(page, ID_VISIBLE));
     util_copy_text(entry.country_name, sizeof entry.country_name, country_name(entry.country));
     g_cfg_profile_pages_world.keep_profile_entry(entry);
 
     // "Be right back" and "Looking for a game" take effect before the checks.
-    const int brb = cfg_options_checked(page, ID_BRB) ? 1 : 0;
+    const int brb = cfg_options_box_value(page, ID_BRB);
     if (brb != g_srv_player_brb[own]) {
         g_srv_player_brb[own] = brb;
         unsigned char away[CFG_BRB_MESSAGE_SIZE];
@@ -262,7 +262,7 @@ bool profile_apply(HWND page)
             net_send(g_net_connection, away, static_cast<int>(n), 0);
     }
     if (g_cfg_profile_pages_world.user_not_seated()) {
-        const int seeking = cfg_options_checked(page, ID_SEEKING) ? 1 : 0;
+        const int seeking = cfg_options_box_value(page, ID_SEEKING);
         if (seeking != g_srv_player_seeking[own]) {
             g_srv_player_seeking[own] = seeking;
             g_cfg_profile_pages_world.send_looking_for_game();
@@ -425,16 +425,16 @@ bool general_apply(HWND page)
 {
     const int old_list_font = g_cfg_small_list_font;
     const int old_wide = g_cfg_wide_client;
-    g_cfg_remember_filters = cfg_options_checked(page, ID_REMEMBER_FILTERS) ? 1 : 0;
-    g_cfg_small_list_font = cfg_options_checked(page, ID_SMALL_LIST_FONT) ? 1 : 0;
-    g_cfg_shaded_headings = cfg_options_checked(page, ID_SHADED_HEADINGS) ? 1 : 0;
+    g_cfg_remember_filters = cfg_options_box_value(page, ID_REMEMBER_FILTERS);
+    g_cfg_small_list_font = cfg_options_box_value(page, ID_SMALL_LIST_FONT);
+    g_cfg_shaded_headings = cfg_options_box_value(page, ID_SHADED_HEADINGS);
     for (const DelayRow &row : k_delays) {
         char text[CFG_DELAY_TEXT_MAX + 1] = "";
         GetDlgItemTextA(page, row.edit, text, sizeof text);
         *row.setting = cfg_delay_from_text(text);
     }
-    const int classic = cfg_options_checked(page, ID_CLASSIC_VIEW) ? 1 : 0;
-    const int wide = cfg_options_checked(page, ID_WIDE_SCREEN) ? 1 : 0;
+    const int classic = cfg_options_box_value(page, ID_CLASSIC_VIEW);
+    const int wide = cfg_options_box_value(page, ID_WIDE_SCREEN);
 
     // No selection keeps the language: -1 would mean "the language of Windows".
     const LRESULT chosen = SendDlgItemMessageA(page, ID_LANGUAGES, LB_GETCURSEL, 0, 0);

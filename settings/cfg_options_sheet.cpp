@@ -214,6 +214,11 @@ bool cfg_options_checked(HWND page, int id)
     return IsDlgButtonChecked(page, id) == BST_CHECKED;
 }
 
+int cfg_options_box_value(HWND page, int id)
+{
+    return cfg_options_checked(page, id) ? 1 : 0;
+}
+
 void cfg_options_check(HWND page, int id, bool on)
 {
     CheckDlgButton(page, id, on ? BST_CHECKED : BST_UNCHECKED);

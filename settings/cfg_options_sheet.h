@@ -68,6 +68,8 @@ void cfg_options_relocalise_all();
 void cfg_options_mark_changed(HWND page);
 // Check box helpers (BST_CHECKED is on; anything else off).
 bool cfg_options_checked(HWND page, int id);
+// A check box as the settings hold it: 1 checked, 0 not.
+int cfg_options_box_value(HWND page, int id);
 void cfg_options_check(HWND page, int id, bool on);
 void cfg_options_enable(HWND page, int id, bool on);
 // Sets the check box `id` of page `index` to on, when that page exists and

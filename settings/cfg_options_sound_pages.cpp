@@ -134,9 +134,9 @@ template <size_t N> void take_switches(HWND list, int (&values)[N])
 
 bool sound_apply(HWND page)
 {
-    g_cfg_sound = cfg_options_checked(page, ID_SOUND) ? 1 : 0;
-    g_cfg_voice = cfg_options_checked(page, ID_VOICE) ? 1 : 0;
-    g_cfg_voice_purge = cfg_options_checked(page, ID_VOICE_PURGE) ? 1 : 0;
+    g_cfg_sound = cfg_options_box_value(page, ID_SOUND);
+    g_cfg_voice = cfg_options_box_value(page, ID_VOICE);
+    g_cfg_voice_purge = cfg_options_box_value(page, ID_VOICE_PURGE);
     take_switches(GetDlgItem(page, ID_VOICE_LIST), g_cfg_voice_effect);
     take_switches(GetDlgItem(page, ID_SOUND_LIST), g_cfg_sound_effect);
     return true;
@@ -299,7 +299,7 @@ void colors_command(HWND page, int id, HWND control, int code)
 
 bool colors_apply(HWND page)
 {
-    g_cfg_felt_table = cfg_options_checked(page, ID_FELT) ? 1 : 0;
+    g_cfg_felt_table = cfg_options_box_value(page, ID_FELT);
     return true;
 }
 

@@ -145,11 +145,6 @@ void send_main_command(int command)
         SendMessageA(g_tbl_main_window, WM_COMMAND, static_cast<WPARAM>(command), 0);
 }
 
-int box_value(HWND page, int id)
-{
-    return cfg_options_checked(page, id) ? 1 : 0;
-}
-
 bool valid_seat(int seat)
 {
     return seat >= 1 && seat <= 4;
@@ -317,7 +312,7 @@ bool atatable_apply(HWND page)
             continue;
         send_main_command(t.command);
     }
-    if (box_value(page, ID_DECK_FANCY) != g_cfg_deck)
+    if (cfg_options_box_value(page, ID_DECK_FANCY) != g_cfg_deck)
         send_main_command(CMD_TOGGLE_DECK);
 
     if (cfg_options_checked(page, ID_BOTTOM_YOU))
@@ -327,27 +322,27 @@ bool atatable_apply(HWND page)
     if (cfg_options_checked(page, ID_BOTTOM_DECLARER))
         g_cfg_player_at_bottom = 0;
 
-    g_cfg_show_nsew = box_value(page, ID_SHOW_NSEW);
-    g_cfg_flash_nsew = box_value(page, ID_FLASH_NSEW);
-    g_cfg_animate_cards = box_value(page, ID_ANIMATE_CARDS);
-    g_cfg_animate_messages = box_value(page, ID_ANIMATE_MESSAGES);
-    g_cfg_autoplay_singletons = box_value(page, ID_AUTOPLAY);
+    g_cfg_show_nsew = cfg_options_box_value(page, ID_SHOW_NSEW);
+    g_cfg_flash_nsew = cfg_options_box_value(page, ID_FLASH_NSEW);
+    g_cfg_animate_cards = cfg_options_box_value(page, ID_ANIMATE_CARDS);
+    g_cfg_animate_messages = cfg_options_box_value(page, ID_ANIMATE_MESSAGES);
+    g_cfg_autoplay_singletons = cfg_options_box_value(page, ID_AUTOPLAY);
     if (HWND speed = GetDlgItem(page, ID_SPEED)) {
         int position = static_cast<int>(SendMessageA(speed, TBM_GETPOS, 0, 0));
         position = position < 0 ? 0 : position > k_speed_max ? k_speed_max : position;
         g_cfg_animate_speed = k_speed_max - position;
     }
-    g_cfg_keyboard_entry = box_value(page, ID_KEYBOARD_ENTRY);
-    g_cfg_big_cards = box_value(page, ID_BIG_CARDS);
+    g_cfg_keyboard_entry = cfg_options_box_value(page, ID_KEYBOARD_ENTRY);
+    g_cfg_big_cards = cfg_options_box_value(page, ID_BIG_CARDS);
 
     g_cfg_big_cards_active = g_cfg_wide_client && g_cfg_big_deal != -1 && g_cfg_big_cards ? 1 : 0;
     g_cfg_world.card_size_changed();
 
-    g_cfg_log_playing = box_value(page, ID_LOG_PLAYING);
-    g_cfg_log_kibitzing = box_value(page, ID_LOG_KIBITZING);
-    g_cfg_log_vugraph = box_value(page, ID_LOG_VUGRAPH);
+    g_cfg_log_playing = cfg_options_box_value(page, ID_LOG_PLAYING);
+    g_cfg_log_kibitzing = cfg_options_box_value(page, ID_LOG_KIBITZING);
+    g_cfg_log_vugraph = cfg_options_box_value(page, ID_LOG_VUGRAPH);
     const int old_partner = g_cfg_kibitz_partner;
-    g_cfg_kibitz_partner = box_value(page, ID_KIBITZ_PARTNER);
+    g_cfg_kibitz_partner = cfg_options_box_value(page, ID_KIBITZ_PARTNER);
     const int old_player = g_cfg_kibitz_player;
     for (const SeatButton &b : k_kibitz_buttons) {
         if (cfg_options_checked(page, b.id)) {
@@ -417,21 +412,21 @@ bool chat_apply(HWND page)
     if (font != g_cfg_font)
         send_main_command(font == 1 ? CMD_FONT_TIMES : font == 2 ? CMD_FONT_VERDANA : CMD_FONT_ARIAL);
 
-    const int ignore_lobby = box_value(page, ID_IGNORE_LOBBY);
+    const int ignore_lobby = cfg_options_box_value(page, ID_IGNORE_LOBBY);
     if (ignore_lobby != g_cfg_ignore_lobby_chat) {
         g_cfg_ignore_lobby_chat = ignore_lobby;
         net_send_ignore_lobby_chat();
     }
-    g_cfg_ignore_all_chat = box_value(page, ID_IGNORE_ALL);
-    g_cfg_ignore_kib_chat = box_value(page, ID_IGNORE_KIBITZERS);
-    g_cfg_ignore_enemy_chat = box_value(page, ID_IGNORE_ENEMIES);
-    g_cfg_emoticons = box_value(page, ID_EMOTICONS);
-    g_cfg_small_chat_font = box_value(page, ID_SMALL_CHAT_FONT);
-    g_cfg_private_bubbles = box_value(page, ID_PRIVATE_BUBBLES);
-    g_cfg_public_bubbles = box_value(page, ID_PUBLIC_BUBBLES);
-    g_cfg_vugraph_notify = box_value(page, ID_VUGRAPH_NOTIFY);
+    g_cfg_ignore_all_chat = cfg_options_box_value(page, ID_IGNORE_ALL);
+    g_cfg_ignore_kib_chat = cfg_options_box_value(page, ID_IGNORE_KIBITZERS);
+    g_cfg_ignore_enemy_chat = cfg_options_box_value(page, ID_IGNORE_ENEMIES);
+    g_cfg_emoticons = cfg_options_box_value(page, ID_EMOTICONS);
+    g_cfg_small_chat_font = cfg_options_box_value(page, ID_SMALL_CHAT_FONT);
+    g_cfg_private_bubbles = cfg_options_box_value(page, ID_PRIVATE_BUBBLES);
+    g_cfg_public_bubbles = cfg_options_box_value(page, ID_PUBLIC_BUBBLES);
+    g_cfg_vugraph_notify = cfg_options_box_value(page, ID_VUGRAPH_NOTIFY);
 
-    const int log_chat = box_value(page, ID_LOG_CHAT);
+    const int log_chat = cfg_options_box_value(page, ID_LOG_CHAT);
     if (log_chat != g_cfg_log_chat) {
         g_cfg_log_chat = log_chat;
         g_cfg_table_pages_world.write_chat_log_header();
