@@ -159,12 +159,12 @@ void net_send_table_kind_change()
 {
     if (!lobby_is_table_host(0) || g_net_table_kind != 5)
         return;
-    const int kibitzing = g_tbl_opt_kibitzing == 0 ? 0 : g_tbl_kibitzers_talk == 0 ? 1 : 2;
-    const int permission = 10 * (g_tbl_opt_perm_players ? 1 : 0) +
-                           (g_tbl_opt_perm_kibitzers ? 1 : 0);
+    const int kibitzing = g_setup_allow_kibitzers == 0 ? 0 : g_setup_kibitzer_chat == 0 ? 1 : 2;
+    const int permission = 10 * (g_setup_perm_players ? 1 : 0) +
+                           (g_setup_perm_kibitzers ? 1 : 0);
     g_net_table_kind = 1;
     send_message(net_msg_table_options(g_tbl_opt_invisible, kibitzing, permission,
-                                       g_tbl_opt_reserved_names));
+                                       g_setup_reserved_names));
 }
 
 void srv_notify_broadcast_table(int channel)

@@ -190,7 +190,7 @@ void reset_values()
     // other row on.
     for (int row = 0; row < 5; row++)
         for (int line = 0; line < 30; line++)
-            g_setup_opps_options[row][line] = row == 1 || line == 0 ? 1 : 0;
+            g_setup_programmed_bidding[row][line] = row == 1 || line == 0 ? 1 : 0;
 }
 
 // clang-format off

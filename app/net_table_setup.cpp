@@ -452,14 +452,14 @@ void take_table_options(const TableRecord *table)
         net_take_bidding_options(table);
     g_tbl_opt_invisible = table->invisible;
     if (table->permission > 9)
-        g_tbl_opt_perm_players = 1;
-    g_tbl_opt_perm_kibitzers = table->permission == 1 || table->permission == 11;
+        g_setup_perm_players = 1;
+    g_setup_perm_kibitzers = table->permission == 1 || table->permission == 11;
     if (g_net_table_kind != 98) {
         for (int seat = 1; seat <= 4; seat++)
-            util_copy_text(g_tbl_opt_reserved_names[seat - 1], sizeof g_tbl_opt_reserved_names[0],
+            util_copy_text(g_setup_reserved_names[seat], sizeof g_setup_reserved_names[0],
                            lobby_table_reserved(table, seat));
-        g_tbl_opt_kibitzing = table->kibitzing >= 1;
-        g_tbl_kibitzers_talk = table->kibitzing == 2;
+        g_setup_allow_kibitzers = table->kibitzing >= 1;
+        g_setup_kibitzer_chat = table->kibitzing == 2;
         if (g_net_table_kind != 100)
             g_setup_table_type = g_net_table_kind;
     }
@@ -641,9 +641,9 @@ int net_set_up_own_join(TableRecord *table)
     if (lobby_is_money_room(table->room)) {
         g_tbl_movie_window_off = 1;
         if (g_lobby_money_saved_options[0] == 0) {
-            const int saved[MONEY_SAVED_OPTIONS] = {g_setup_table_type,      g_tbl_opt_kibitzing,
-                                                    g_tbl_kibitzers_talk,    g_tbl_opt_perm_players,
-                                                    g_tbl_opt_perm_kibitzers, g_tbl_opt_invisible};
+            const int saved[MONEY_SAVED_OPTIONS] = {g_setup_table_type,      g_setup_allow_kibitzers,
+                                                    g_setup_kibitzer_chat,    g_setup_perm_players,
+                                                    g_setup_perm_kibitzers, g_tbl_opt_invisible};
             memcpy(g_lobby_money_saved_options, saved, sizeof saved);
         }
     }

@@ -100,7 +100,7 @@ ChatFacts read_facts(const SrvFrame &f, int sender, int first_byte)
     c.broadcast_operator = g_net_broadcast_operator;
     c.lobby_view = g_lobby_view;
     c.table_kind = g_net_table_kind;
-    c.kibitzers_talk = g_tbl_kibitzers_talk;
+    c.kibitzers_talk = g_setup_kibitzer_chat;
     c.lecturer_present = g_lobby_lecturer_present;
     c.in_audience = g_lobby_in_audience;
     c.own_profile_shown = lobby_is_own_profile_shown();

@@ -129,14 +129,14 @@ void take_own_options(const TableRecord *table, int old_kibitzing)
         srv_defer_message_box(g_tbl_main_window, text, "Message", 0);
     }
     g_tbl_opt_invisible = table->invisible;
-    g_tbl_opt_perm_players = table->permission > 9 ? 1 : 0;
-    g_tbl_opt_perm_kibitzers = table->permission == 1 || table->permission == 11;
+    g_setup_perm_players = table->permission > 9 ? 1 : 0;
+    g_setup_perm_kibitzers = table->permission == 1 || table->permission == 11;
     if (g_net_table_kind != 98) {
         for (int seat = 1; seat <= 4; seat++)
-            util_copy_text(g_tbl_opt_reserved_names[seat - 1], sizeof g_tbl_opt_reserved_names[0],
+            util_copy_text(g_setup_reserved_names[seat], sizeof g_setup_reserved_names[0],
                            lobby_table_reserved(table, seat));
-        g_tbl_opt_kibitzing = table->kibitzing >= 1;
-        g_tbl_kibitzers_talk = table->kibitzing == 2;
+        g_setup_allow_kibitzers = table->kibitzing >= 1;
+        g_setup_kibitzer_chat = table->kibitzing == 2;
     }
     if (g_net_table_kind == 100) {
         g_lobby_view = -4;
@@ -168,7 +168,7 @@ void take_own_options(const TableRecord *table, int old_kibitzing)
     }
     // Kibitzers are no longer welcome: a user without a seat who does not
     // host the table leaves it.
-    if (g_net_table_kind != 98 && !g_tbl_opt_kibitzing && g_net_own_seat < 1 &&
+    if (g_net_table_kind != 98 && !g_setup_allow_kibitzers && g_net_own_seat < 1 &&
         table->host != g_net_own_player && old_kibitzing >= 1) {
         static const char leave[] = {9, 4, 0};
         net_send(g_net_connection, leave, 3, 0);

@@ -45,7 +45,7 @@ int g_robot_card_values[5][15] = {
 int g_setup_constraint_reads;
 int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on, g_setup_opps_bidding,
     g_setup_table_type;
-int g_setup_opps_options[5][30];
+int g_setup_programmed_bidding[5][30];
 HWND g_setup_options_dialog;
 int g_conv_web_cards_on;
 int g_conv_card_received[2];

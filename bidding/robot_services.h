@@ -38,7 +38,7 @@ extern int g_robot_card_values[5][15];
 extern int g_setup_constraint_reads; // at most 500
 extern int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on,
     g_setup_opps_bidding, g_setup_table_type;
-extern int g_setup_opps_options[5][30];
+extern int g_setup_programmed_bidding[5][30];
 extern HWND g_setup_options_dialog;
 extern int g_conv_web_cards_on;
 // The sides' convention cards received this session (0 N-S, 1 E-W) and the

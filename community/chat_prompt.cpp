@@ -369,7 +369,7 @@ ChatListFacts list_facts()
     f.lecture_shown = g_lobby_view == VIEW_LECTURE_HALL && lobby_lecture_text_shown();
     f.own_lecture = f.lecture_shown && lobby_is_own_profile_shown();
     f.staff = own_staff();
-    f.kibitz_chat = g_tbl_kibitzers_talk == 1;
+    f.kibitz_chat = g_setup_kibitzer_chat == 1;
     if (is_player(g_chat_recipient))
         f.recipient_name = srv_player_name(g_chat_recipient);
     for (int i = 0; i < SRV_RECENT_PARTNERS && i < 10; i++) {

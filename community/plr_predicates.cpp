@@ -111,7 +111,7 @@ int plr_can_chat_privately(int player)
     }
     if (!seated_at(mine, player))
         return 1;
-    return g_tbl_kibitzers_talk != 0 || is_staff(g_net_own_player) ||
+    return g_setup_kibitzer_chat != 0 || is_staff(g_net_own_player) ||
                    g_net_broadcast_operator == 1 || is_staff(player)
                ? 1
                : 0;

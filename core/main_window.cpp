@@ -28,9 +28,10 @@ int g_tbl_call_index[21][5];
 HWND g_tbl_claim_dialog;
 HWND g_chat_dialog;
 HWND g_plr_payment_dialog;
-int g_tbl_kibitzers_talk;
 int g_tbl_lobby_scroll_row;
-int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers, g_tbl_opt_invisible;
+int g_setup_allow_kibitzers, g_setup_kibitzer_chat, g_setup_perm_players, g_setup_perm_kibitzers,
+    g_tbl_opt_invisible;
+char g_setup_reserved_names[5][SETUP_NAME_SIZE];
 char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
 int g_tbl_start_choice;
 int g_tbl_leaving_view;

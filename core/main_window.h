@@ -80,10 +80,15 @@ extern HWND g_tbl_claim_dialog;
 // modeless "CHAT" dialog and "CREDITCARD" while open (community/ makes them).
 extern HWND g_chat_dialog;
 extern HWND g_plr_payment_dialog;
-extern int g_tbl_kibitzers_talk;
 extern int g_tbl_lobby_scroll_row;
-extern int g_tbl_opt_kibitzing, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers,
-    g_tbl_opt_invisible;
+// The options of the table the user hosts or sits at, as the table options
+// dialog and the server's option messages keep them: kibitzers allowed, the
+// kibitzers' chat with the players, the two permissions, invisible, and the
+// names reserved for seats 1..4 (South, West, North, East; [0] unused).
+extern int g_setup_allow_kibitzers, g_setup_kibitzer_chat, g_setup_perm_players,
+    g_setup_perm_kibitzers, g_tbl_opt_invisible;
+enum { SETUP_NAME_SIZE = 11 };
+extern char g_setup_reserved_names[5][SETUP_NAME_SIZE];
 // The message being composed for the server.
 enum { TBL_SEND_BUFFER_SIZE = 64000 };
 extern char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];

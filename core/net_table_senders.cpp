@@ -130,11 +130,11 @@ std::string net_msg_table_score(int player, const std::string &score)
 }
 
 std::string net_msg_table_options(int invisible, int kibitzing, int permission,
-                                  const char names[4][11])
+                                  const char names[5][11])
 {
     std::string s = bytes({16, 2, invisible + 1, kibitzing + 1, permission + 1});
-    for (int i = 0; i < 4; i++) {
-        if (i)
+    for (int i = 1; i <= 4; i++) {
+        if (i > 1)
             s += ",";
         s += cut(names[i], 10);
     }

@@ -36,9 +36,10 @@ std::string net_msg_broadcast_seat_name(int room, int seat, int segment, const c
 enum { NET_PROFILE_MAX = 995 };
 std::string net_msg_broadcast_seat_profile(int room, int seat, const char *bytes, size_t length);
 std::string net_msg_table_score(int player, const std::string &score); // 15, 8, player, text
-// 16, 2, invisible + 1, kibitzing + 1, permission + 1, "%s,%s,%s,%s".
+// 16, 2, invisible + 1, kibitzing + 1, permission + 1, "%s,%s,%s,%s": the
+// names of seats 1..4 (names[0] unused).
 std::string net_msg_table_options(int invisible, int kibitzing, int permission,
-                                  const char names[4][11]);
+                                  const char names[5][11]);
 
 // The values a newcomer's score text is made of.
 struct NetScoreValues {

@@ -318,7 +318,7 @@ void click_seat(int x, int y)
     if (!lobby_money_player_visible(player))
         return;
     const int seated = g_net_own_seat >= 1 && g_net_own_seat <= 4;
-    if (!seated && !g_tbl_kibitzers_talk && !trn_may_chat_with_player(player))
+    if (!seated && !g_setup_kibitzer_chat && !trn_may_chat_with_player(player))
         return;
     char word[1001] = "", label[200];
     lang_text("AD200", word, sizeof word);

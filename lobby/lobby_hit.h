@@ -110,7 +110,7 @@ struct LobbyHitState {
     int deal_running;
     int partners_may_talk;     // trn_chat_partner_allowed
     int hosts_teaching_table;
-    int kibitz_chat;           // g_setup_kibitz_chat
+    int kibitz_chat;           // g_setup_kibitzer_chat
     int broadcast_operator;    // the user operates a broadcast
     int hosts_table;
     int request_waits;         // a claim, undo or redeal of another player waits

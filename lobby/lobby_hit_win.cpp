@@ -89,7 +89,7 @@ LobbyHitState snapshot()
     s.seated = s.own_seat != 0;
     s.partners_may_talk = 1;
     s.hosts_teaching_table = lobby_am_host_of_teaching_table();
-    s.kibitz_chat = g_tbl_kibitzers_talk;
+    s.kibitz_chat = g_setup_kibitzer_chat;
     s.hosts_table = lobby_is_table_host(0);
     s.open_tab = g_lobby_table_tab;
     s.pictures_of_cards = g_cfg_pictures_of_cards;

@@ -246,8 +246,8 @@ void lobby_enter_money_rooms()
     if (g_setup_table_type < 1 || g_setup_table_type > 97)
         g_setup_table_type = 8;
     const int saved[MONEY_SAVED_OPTIONS] = {
-        g_setup_table_type, g_tbl_opt_kibitzing, g_tbl_kibitzers_talk,
-        g_tbl_opt_invisible, g_tbl_opt_perm_players, g_tbl_opt_perm_kibitzers};
+        g_setup_table_type, g_setup_allow_kibitzers, g_setup_kibitzer_chat,
+        g_tbl_opt_invisible, g_setup_perm_players, g_setup_perm_kibitzers};
     memcpy(g_lobby_money_saved_options, saved, sizeof saved);
     g_lobby_view = LOBBY_VIEW_MONEY_ROOMS;
     g_lobby_list_top_row = 0;

@@ -27,7 +27,7 @@ int lobby_may_chat_with_seat(int seat)
         return 0;
     if (g_net_own_seat < 1)
         return lobby_own_table() != nullptr &&
-               (g_tbl_kibitzers_talk != 0 || lobby_is_staff(player) ||
+               (g_setup_kibitzer_chat != 0 || lobby_is_staff(player) ||
                 lobby_is_staff(g_net_own_player));
     return !(g_srv_deal_running == 1 && g_net_table_kind != LOBBY_TYPE_BIDDING &&
              seat == res_partner_seat(g_net_own_seat));

@@ -17,7 +17,6 @@ int g_tbl_claim_tricks = -1;
 int g_tbl_claim_closed_remotely;
 int g_tbl_hand_view_changed;
 int g_tbl_movie_window_off;
-char g_tbl_opt_reserved_names[4][11];
 int g_tbl_pause_hold;
 int g_tbl_profile_card_player = -1;
 int g_tbl_hover_state = -1;

@@ -33,7 +33,6 @@ extern char g_tbl_claim_remark[TBL_CLAIM_REMARK_SIZE];
 extern char g_tbl_claim_result_short[TBL_CLAIM_SHORT_SIZE];
 extern int g_tbl_hand_view_changed;
 extern int g_tbl_movie_window_off;
-extern char g_tbl_opt_reserved_names[4][11];
 extern int g_tbl_pause_hold;
 extern int g_tbl_profile_card_player;     // -1 none
 // 1 while the server-message code sends leave table itself: no question.

@@ -90,10 +90,10 @@ void tbl_apply_money_room_settings()
     g_setup_table_type = saved[0];
     g_net_table_kind = saved[0];
     g_lobby_saved_table_type = saved[0];
-    g_tbl_opt_kibitzing = saved[1];
-    g_tbl_kibitzers_talk = saved[2];
-    g_tbl_opt_perm_players = saved[3];
-    g_tbl_opt_perm_kibitzers = saved[4];
+    g_setup_allow_kibitzers = saved[1];
+    g_setup_kibitzer_chat = saved[2];
+    g_setup_perm_players = saved[3];
+    g_setup_perm_kibitzers = saved[4];
     g_tbl_opt_invisible = saved[5];
 }
 

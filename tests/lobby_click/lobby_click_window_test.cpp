@@ -185,7 +185,7 @@ TEST_F(LobbyClick, SeatsAtTheTable)
     g_srv_table_seats[2] = 9;
     g_srv_table_seats[3] = 0;
     g_srv_table_seats[4] = 0;
-    g_tbl_kibitzers_talk = 0;
+    g_setup_kibitzer_chat = 0;
     RECT saved[5];
     memcpy(saved, g_paint_name_rects, sizeof saved);
     auto seat_click = [&](int seat, bool elsewhere = false) {

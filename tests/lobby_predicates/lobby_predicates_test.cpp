@@ -78,7 +78,7 @@ protected:
         g_net_own_seat = 1;
         g_net_table_kind = 1;
         g_srv_deal_running = 0;
-        g_tbl_kibitzers_talk = 0;
+        g_setup_kibitzer_chat = 0;
         g_net_broadcast_operator = 0;
         g_srv_current_tourney = nullptr;
         g_lobby_money_access = 0;
@@ -162,7 +162,7 @@ TEST_F(Preds, MayChatWithSeat)
         }
         g_srv_deal_running = c.deal_running;
         g_net_table_kind = c.kind;
-        g_tbl_kibitzers_talk = c.kib_talk;
+        g_setup_kibitzer_chat = c.kib_talk;
         g_srv_player_status[ME] = c.me_staff ? 2 : 0;
         EXPECT_EQ(c.expected, lobby_may_chat_with_seat(c.seat));
     }
@@ -349,9 +349,9 @@ TEST_F(Preds, PrivateChat)
     make_me_kibitzer();
     EXPECT_EQ(1, plr_can_chat_privately(KIB));
     EXPECT_EQ(0, plr_can_chat_privately(PARTNER));
-    g_tbl_kibitzers_talk = 1;
+    g_setup_kibitzer_chat = 1;
     EXPECT_EQ(1, plr_can_chat_privately(PARTNER));
-    g_tbl_kibitzers_talk = 0;
+    g_setup_kibitzer_chat = 0;
     g_net_broadcast_operator = 1;
     EXPECT_EQ(1, plr_can_chat_privately(PARTNER));
     g_net_broadcast_operator = 0;

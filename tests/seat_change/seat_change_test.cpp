@@ -631,10 +631,10 @@ TEST_F(SeatChange, KibitzingTurnedOffSendsTheKibitzerAway)
         g_net_wait_kind = 0;
         g_fake.boxes.clear();
         dispatch(options(kBob, 7, 0, 1, "bob,,,"));
-        EXPECT_EQ(0, g_tbl_opt_kibitzing);
-        EXPECT_EQ(1, g_tbl_opt_perm_kibitzers);
-        EXPECT_EQ(0, g_tbl_opt_perm_players);
-        EXPECT_STREQ("bob", g_tbl_opt_reserved_names[0]);
+        EXPECT_EQ(0, g_setup_allow_kibitzers);
+        EXPECT_EQ(1, g_setup_perm_kibitzers);
+        EXPECT_EQ(0, g_setup_perm_players);
+        EXPECT_STREQ("bob", g_setup_reserved_names[1]);
         const std::vector<std::string> out = sent();
         EXPECT_EQ(c.leaves ? 1 : 0, count_sent(out, std::string("\x09\x04\x00", 3)));
         EXPECT_EQ(c.leaves ? 9 : 0, g_net_wait_kind);

@@ -428,7 +428,7 @@ void dirty_session()
         strcpy(text, "old");
     g_srv_current_tourney = (TourneyRecord *)&g_srv_user_count;
     g_trn_first = g_trn_last = (TourneyRecord *)&g_srv_user_count;
-    for (auto &row : g_setup_opps_options)
+    for (auto &row : g_setup_programmed_bidding)
         for (int &line : row)
             line = 7;
 }
@@ -454,7 +454,7 @@ void expect_clean_session()
     // Opponents' bidding: the positions (row 1) and "Pass" of every row on.
     for (int row = 0; row < 5; row++)
         for (int line = 0; line < 30; line++)
-            EXPECT_EQ(row == 1 || line == 0 ? 1 : 0, g_setup_opps_options[row][line])
+            EXPECT_EQ(row == 1 || line == 0 ? 1 : 0, g_setup_programmed_bidding[row][line])
                 << row << "/" << line;
 }
 

@@ -219,7 +219,7 @@ TEST_F(BackOnline, EveryViewOnline)
          [] { int o[MONEY_SAVED_OPTIONS] = {200, 1, 1, 0, 0, 1};
               memcpy(g_lobby_money_saved_options, o, sizeof o); }, 0, nullptr, 14, {}, 0,
          [] { EXPECT_EQ(8, g_setup_table_type) << "a type outside 1-97 becomes 8";
-              EXPECT_EQ(0, g_tbl_opt_invisible); EXPECT_EQ(1, g_tbl_opt_kibitzing); }},
+              EXPECT_EQ(0, g_tbl_opt_invisible); EXPECT_EQ(1, g_setup_allow_kibitzers); }},
         {"training mode to explore", CMD_BACK, -5, [] { g_tbl_chapter = 3; g_lobby_kestrum_mode = 1; }, 0,
          nullptr, 15, {}, 0,
          [] { EXPECT_EQ(0, g_tbl_chapter); EXPECT_EQ(0, g_lobby_kestrum_mode); EXPECT_EQ(1, g_app_bubble_prompt); }},
@@ -404,7 +404,7 @@ TEST_F(BackOnline, RoomStateReset)
     EXPECT_EQ(12, g_net_table_kind);
     EXPECT_EQ(12, g_lobby_saved_table_type);
     EXPECT_EQ(1, g_tbl_opt_invisible);
-    EXPECT_EQ(1, g_tbl_kibitzers_talk);
+    EXPECT_EQ(1, g_setup_kibitzer_chat);
     EXPECT_EQ(-1, g_lobby_current_room);
 
     g_lobby_view = LOBBY_VIEW_TOURNEY_LIST;

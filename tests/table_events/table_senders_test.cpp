@@ -33,7 +33,7 @@ struct ByteCase {
 
 TEST(TableSenders, MessagesByteExact)
 {
-    const char names[4][11] = {"ann", "", "bob", "c"};
+    const char names[5][11] = {"", "ann", "", "bob", "c"};
     const ByteCase cases[] = {
         // host 300 = 1 * 253 + 47: player field 2, 48.
         {"join", net_msg_join_table(300), b({9, 3, 2, 48})},
