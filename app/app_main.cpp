@@ -331,8 +331,10 @@ int app_init_instance(HINSTANCE instance, int)
     util_copy_text(g_tbl_trainer_user_id, sizeof g_tbl_trainer_user_id, "ZQJ");
 
     // A profile with a language of its own loads the language files, which
-    // may end the program.
-    cfg_reload_settings();
+    // may end the program. Without a saved login the offline choices of the
+    // last run come back.
+    if (!cfg_reload_settings())
+        cfg_load_offline_settings();
     if (g_cfg_fatal_error == 1 || g_app_shutdown_done) {
         if (!g_app_shutdown_done)
             app_shutdown(nullptr);

@@ -44,6 +44,7 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "paint/kit/paint_cards.h"
+#include "settings/cfg_color_dialogs.h"
 #include "settings/cfg_countries.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
@@ -359,6 +360,8 @@ void end_online_part()
     end_dialog(g_lobby_club_dialog);
     end_dialog(g_chat_sound_dialog);
     end_dialog(g_chat_voice_dialog);
+    // The colour list first: it runs modally inside OPTIONS.
+    end_dialog(g_cfg_onlinecolors_hwnd);
     end_dialog(g_cfg_options_dialog);
     app_destroy_window(g_lobby_web_page_window);
     if (g_lobby_news_window && IsWindow(g_lobby_news_window)) {

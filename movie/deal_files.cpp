@@ -131,10 +131,11 @@ void deal_text_incorrect() { fill_verdict(DEAL_VERDICT_INCORRECT); }
 void deal_text_incomplete() { fill_verdict(DEAL_VERDICT_INCOMPLETE); }
 void deal_text_correct() { fill_verdict(DEAL_VERDICT_CORRECT); }
 
+// Without a login name the "Default_Settings" profile is saved: the
+// choices made offline are there at the next start.
 void deal_save_settings_on_exit()
 {
-    if (g_cfg_login_name[0])
-        cfg_save_settings();
+    cfg_save_settings();
 }
 
 // CORVANE_LEAST_FORM: the movie's page texts are not kept yet; nothing to free

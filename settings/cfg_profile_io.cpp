@@ -97,10 +97,11 @@ void cfg_set_profile_defaults()
     g_cfg_world.window_size_changed();
 }
 
-int cfg_load_settings()
+namespace {
+
+// Reads the current profile's file into the settings.
+void read_profile()
 {
-    if (!cfg_take_profile_name(g_cfg_login_name))
-        return 0;
     CfgLoadHost host = {};
     host.screen_width = app_system_metrics(SM_CXSCREEN);
     host.screen_height = app_system_metrics(SM_CYSCREEN);
@@ -114,6 +115,23 @@ int cfg_load_settings()
     g_cfg_colors_changed = 0;
     g_lobby_content_bg = g_cfg_area_bg[0]; // the LOBBY area's colours
     g_lobby_content_fg = g_cfg_area_fg[0];
+}
+
+} // namespace
+
+int cfg_load_settings()
+{
+    if (!cfg_take_profile_name(g_cfg_login_name))
+        return 0;
+    read_profile();
+    return 1;
+}
+
+int cfg_load_offline_settings()
+{
+    if (g_cfg_login_name[0])
+        return 0;
+    read_profile();
     return 1;
 }
 

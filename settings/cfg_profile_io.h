@@ -15,6 +15,11 @@ int cfg_load_settings();
 // Start-up and the trainer's change of user: loads the profile when the
 // login name changed since the last load. The loader's result.
 int cfg_reload_settings();
+// Start-up without a login name: the "Default_Settings" profile, where the
+// offline choices are kept between runs, is read once (the last-loaded
+// name stays as it was, so a later login still loads its own profile).
+// 1 when it read the file, 0 with a login name set.
+int cfg_load_offline_settings();
 
 // Writes the profile: the keys whose values changed since the file was
 // last loaded or saved, the colours while they are marked changed, and the

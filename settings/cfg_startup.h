@@ -5,12 +5,10 @@
 
 #include <windows.h>
 
+#include "settings/cfg_options_dialog.h"
 #include "settings/cfg_profile_io.h"
 #include "settings/cfg_settings.h"
 
 extern HWND g_cfg_options_sheet;  // the options property sheet while open
-extern HWND g_cfg_options_dialog; // the OPTIONS dialog while open
 
 void cfg_set_default_settings();
-// The dialog procedure of the offline "OPTIONS" dialog.
-INT_PTR CALLBACK cfg_options_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

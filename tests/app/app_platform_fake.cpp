@@ -94,9 +94,11 @@ BOOL app_choose_color(CHOOSECOLORA *record)
     return TRUE;
 }
 
-BOOL app_win_help(HWND, const char *, UINT command, ULONG_PTR)
+BOOL app_win_help(HWND, const char *file, UINT command, ULONG_PTR data)
 {
     g_fake.help_commands.push_back(command);
+    g_fake.help_files.push_back(file ? file : "");
+    g_fake.help_data.push_back(data);
     return TRUE;
 }
 

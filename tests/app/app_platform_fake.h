@@ -66,6 +66,9 @@ struct FakePlatform {
     void (*shell_hook)(const char *file) = nullptr;
     std::vector<std::string> dialogs;
     std::vector<UINT> help_commands;
+    // app_win_help: the help file and the context (or other data) of each call.
+    std::vector<std::string> help_files;
+    std::vector<ULONG_PTR> help_data;
     // app_play_sound calls: the file ("" for a stop) and the flags.
     struct Sound {
         std::string file;
