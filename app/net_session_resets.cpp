@@ -183,6 +183,7 @@ void reset_values()
     g_srv_lowest_player = SRV_PLAYER_COUNT;
 
     srv_clear_player_tables();
+    srv_clear_title_lists();
     for (int seat = 1; seat <= 4; seat++)
         g_srv_table_seats[seat] = g_srv_seat_link_state[seat] = 0;
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "bidding/robot_services.h"
+#include "bidding/setup_options_rules.h"
 #include "community/chat_services.h"
 #include "community/plr_permissions_win.h"
 #include "community/plr_table_services.h"
@@ -471,15 +472,22 @@ void take_table_options(const TableRecord *table)
 
 bool net_take_bidding_options(const TableRecord *table)
 {
-    for (int i = 0; i < 6; i++)
-        g_setup_bidding_options[i] = table->bidding_options[i];
-    const int user_line = g_setup_constraint_reads + 1;
-    if (g_setup_bidding_options[3] == user_line) {
+    // The record's order: deal mode, Switcheroo, North's and South's
+    // choices, the minimum combined points, the dealer.
+    g_setup_deal_mode = table->bidding_options[0];
+    g_setup_switcheroo = table->bidding_options[1];
+    g_setup_north_constraints = table->bidding_options[2];
+    g_setup_south_constraints = table->bidding_options[3];
+    const int points = table->bidding_options[4];
+    g_setup_min_combined_hcp = points < 0 ? 0 : points > SETUP_MIN_POINTS_MAX ? SETUP_MIN_POINTS_MAX : points;
+    g_setup_dealer = table->bidding_options[5];
+    const int user_line = setup_user_defined_marker(g_setup_constraint_reads);
+    if (g_setup_south_constraints == user_line) {
         for (int line = 0; line < 6; line++)
             setup_reset_constraint_line(1, line);
         setup_parse_seat_constraints(1, table->text_1);
     }
-    if (g_setup_bidding_options[2] != user_line)
+    if (g_setup_north_constraints != user_line)
         return false;
     for (int line = 0; line < 6; line++)
         setup_reset_constraint_line(3, line);

@@ -443,7 +443,7 @@ void restore_broadcast(char &room)
 void resume_broadcast()
 {
     if (g_srv_broadcast_restore < 1 && g_lobby_operator_channel == -1 && g_deal_match_uploaded == 0) {
-        setup_table_options_command(0, 7, 0, 0);
+        setup_table_options_command(nullptr, 7);
         movie_reset_board(0);
         net_send_broadcast_players();
     }

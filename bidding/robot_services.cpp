@@ -114,14 +114,10 @@ void conv_handle_web_card_event(const char *) {}
 // CORVANE_LEAST_FORM: the call explanations are not kept yet; nothing to free
 void conv_free_call_explanations(int, int, int, int) {}
 
-// CORVANE_LEAST_FORM: the table options dialog is not built; nothing is refilled
-void setup_fill_table_options(HWND, int) {}
 // CORVANE_LEAST_FORM: the constrained dealer is not built; no deal is made
 void setup_deal_constrained() {}
 // CORVANE_LEAST_FORM: the bidding editor is not asked for the last call's meaning
 void conv_request_last_call_explanation(int) {}
-// CORVANE_LEAST_FORM: the table options commands are not built
-void setup_table_options_command(int, int, int, int) {}
 
 char g_conv_card_ns[CONV_CARD_TEXT_SIZE], g_conv_card_ew[CONV_CARD_TEXT_SIZE];
 int g_conv_shown_card = -1;
@@ -152,7 +148,6 @@ void conv_show_card(int)
     if (g_conv_card_window)
         InvalidateRect(g_conv_card_window, nullptr, TRUE);
 }
-int g_setup_bidding_options[6];
 
 // CORVANE_LEAST_FORM: the bidding editors' windows are not driven
 void conv_hide_editor_windows() {}

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "bidding/setup_host.h"
+
 extern int g_robot_plugin_state;      // -1 when "df_main.dll" or its entry is missing
 extern int g_robot_values_shown;       // 2 while the robot engine's card values are on view
 extern HANDLE g_robot_engine_process; // the local robot engine's child process, null when none
@@ -85,17 +87,12 @@ void conv_request_auction_explanations();
 void conv_run_card_menu();
 // Frees the call explanations of the given auction positions (-1: all).
 void conv_free_call_explanations(int a, int b, int c, int d);
-// The open table options dialog refilled from the current settings
-// (editable when the user hosts the table).
-void setup_fill_table_options(HWND dialog, int editable);
 // A new random deal matching the constraints of the user's partnership-
 // bidding table, sent to the server.
 void setup_deal_constrained();
 // Asks the bidding editor for the meaning of the last call of the auction
 // (flag 0: only when the editor is linked).
 void conv_request_last_call_explanation(int flag);
-// A command of the table options (dialog, command, two arguments).
-void setup_table_options_command(int dialog, int command, int a, int b);
 // The convention cards of the table: 0 North-South, 1 East-West, 2 the
 // work card; the card text received for each side and the card the
 // "CONVCARD" window shows (-1 none).
@@ -114,10 +111,6 @@ void setup_reset_constraint_line(int seat, int line);
 // Parses up to six "(%i-%i,%i-%i,%i-%i,%i-%i,%i-%i)" lines into the seat's
 // constraint lines.
 void setup_parse_seat_constraints(int seat, const char *text);
-// The partnership-bidding settings of the table options: deal mode, its
-// extra flag, the constraint-line choices of seats 3 and 1 and the two
-// further options, as a partnership-bidding table's record holds them.
-extern int g_setup_bidding_options[6];
 // The robot engine session as the table commands start and read it: the run
 // was asked for by the user (button, finish run or bid look-up), the
 // engine's message text (1159) and its claim verdict (1162).

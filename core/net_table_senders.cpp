@@ -132,13 +132,150 @@ std::string net_msg_table_score(int player, const std::string &score)
 std::string net_msg_table_options(int invisible, int kibitzing, int permission,
                                   const char names[5][11])
 {
-    std::string s = bytes({16, 2, invisible + 1, kibitzing + 1, permission + 1});
+    return net_msg_typed_table_options(1, invisible, kibitzing, permission, names);
+}
+
+namespace {
+
+// A reserved name as it travels: 10 characters at most, without the ','
+// that separates the names.
+std::string name_field(const char *name)
+{
+    std::string s;
+    for (char c : cut(name, 10))
+        if (c != ',')
+            s.push_back(c);
+    return s;
+}
+
+bool small_ok(int value)
+{
+    return value >= 0 && value <= 253;
+}
+
+} // namespace
+
+std::string net_msg_typed_table_options(int type, int invisible, int kibitzing, int permission,
+                                        const char names[5][11])
+{
+    std::string s = bytes({16, type + 1, invisible + 1, kibitzing + 1, permission + 1});
     for (int i = 1; i <= 4; i++) {
         if (i > 1)
             s += ",";
-        s += cut(names[i], 10);
+        s += name_field(names[i]);
     }
     return s;
+}
+
+std::string net_msg_chat_room_options(int invisible, int permission, const char *subject,
+                                      const char *invited)
+{
+    std::string s = bytes({16, 99, invisible + 1, permission * 10 + 1});
+    for (char c : cut(subject, 98))
+        s.push_back(c == 31 ? ' ' : c); // 31 ends the subject
+    s.push_back(31);
+    s += cut(invited, 198);
+    return s;
+}
+
+bool net_msg_bidding_table_options(const NetBiddingOptions &o, std::string &out)
+{
+    out.clear();
+    const int values[] = {o.kind,         o.invisible,    o.kibitzing,
+                          o.permission,   o.deal_mode + 10 * o.switcheroo,
+                          o.north_choice, o.south_choice, o.min_points,
+                          o.dealer};
+    std::string s(1, (char)16);
+    for (int v : values) {
+        if (!small_ok(v))
+            return false;
+        s.push_back((char)(unsigned char)(v + 1));
+    }
+    s += name_field(o.south_name);
+    s += ",";
+    s += name_field(o.north_name);
+    s += ",";
+    // A '|' inside a text would move North's text into South's.
+    for (char c : cut(o.south_text, 199))
+        if (c != '|')
+            s.push_back(c);
+    s += "|";
+    for (char c : cut(o.north_text, 199))
+        if (c != '|')
+            s.push_back(c);
+    out = s;
+    return true;
+}
+
+std::string net_msg_table_description(int own_player, const char *description)
+{
+    std::string s = bytes({15, 45});
+    uint8_t field[2];
+    net_player_bytes_encode_one(own_player, field);
+    s.push_back((char)field[0]);
+    s.push_back((char)field[1]);
+    s += cut(description, 494);
+    return s;
+}
+
+std::string net_msg_create_room_table(int own_room)
+{
+    if (own_room < -1 || own_room > 252)
+        return std::string();
+    return bytes({9, 1, 1, own_room + 2});
+}
+
+std::string net_msg_create_special_table(int kind)
+{
+    return bytes({9, 1, kind});
+}
+
+std::string net_msg_robot_seat(int seat)
+{
+    if (seat < 1 || seat > 4)
+        return std::string();
+    return bytes({15, 122, 12, 1, seat});
+}
+
+std::string net_msg_fetch_deal_source(int source)
+{
+    if (source < 0 || source / 100 > 252)
+        return std::string();
+    return bytes({11, source / 100 + 1, source % 100 + 1, 1});
+}
+
+std::string net_msg_entry_fee(int fee, const char *first, const char *second)
+{
+    std::string s = bytes({15, 'y', 7});
+    s += std::to_string(fee);
+    for (const char *text : {first, second}) {
+        s += "\t";
+        for (char c : cut(text, 4))
+            if (c != '\t')
+                s.push_back(c);
+    }
+    return s;
+}
+
+std::string net_msg_host_player_action(int player)
+{
+    std::string s(1, (char)27);
+    append_player(s, player);
+    return s;
+}
+
+std::string net_msg_board_result_cleared(int room, int board)
+{
+    if (room < 0 || room > 1 || board < 0 || board > 63)
+        return std::string();
+    return bytes({15, 40, room + 1, board + 1});
+}
+
+std::string net_msg_broadcast_lin_cleared(int room, int board)
+{
+    if (room < 0 || room > 1 || board < 0 || board > 63)
+        return std::string();
+    return bytes({15, 44, room + 1, board + 1});
 }
 
 std::string net_table_score_text(const NetScoreValues &v)

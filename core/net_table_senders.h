@@ -40,6 +40,51 @@ std::string net_msg_table_score(int player, const std::string &score); // 15, 8,
 // names of seats 1..4 (names[0] unused).
 std::string net_msg_table_options(int invisible, int kibitzing, int permission,
                                   const char names[5][11]);
+// The same for a table of any ordinary type (1..9): 16, type + 1, ...
+std::string net_msg_typed_table_options(int type, int invisible, int kibitzing, int permission,
+                                        const char names[5][11]);
+// A chat room's options: 16, 99, invisible + 1, permission x 10 + 1, the
+// subject (98 characters at most), 31, the invited players (198 at most).
+std::string net_msg_chat_room_options(int invisible, int permission, const char *subject,
+                                      const char *invited);
+// A partnership-bidding table's options: 16, kind + 1, invisible + 1,
+// kibitzing + 1, permission + 1, deal mode + 10 x switcheroo + 1, North's
+// and South's choice + 1, minimum points + 1, dealer + 1, then "%s,%s,%s|%s":
+// South's and North's reserved names, South's and North's constraint texts.
+// Every value byte must lie in 1..254: false (and "") when one does not, so
+// that no wrapped or 0 byte reaches the server.
+struct NetBiddingOptions {
+    int kind = 100;
+    int invisible = 0, kibitzing = 0, permission = 0;
+    int deal_mode = 1, switcheroo = 0;
+    int north_choice = 0, south_choice = 0;
+    int min_points = 0, dealer = 0;
+    const char *south_name = "", *north_name = "";
+    const char *south_text = "", *north_text = "";
+};
+bool net_msg_bidding_table_options(const NetBiddingOptions &o, std::string &out);
+// 15, 45, the player number minus one (the one-based field), the
+// description cut to 494 characters.
+std::string net_msg_table_description(int own_player, const char *description);
+// 9, 1, 1, own room + 2 (a room's table; the main room is -1); 9, 1, 100
+// (partnership bidding); 9, 1, 98 (a chat room).
+std::string net_msg_create_room_table(int own_room);
+std::string net_msg_create_special_table(int kind);
+// 15, 122, 12, 1, seat: a robot for seat 1..4 of a new table.
+std::string net_msg_robot_seat(int seat);
+// 11, source / 100 + 1, source % 100 + 1, 1: the prepared deals of a source
+// 0..25,299 (larger sources would wrap a byte: "").
+std::string net_msg_fetch_deal_source(int source);
+// 15, 'y', 7, "%i\t%s\t%s": the entry fee in cents and its two texts
+// (4 characters each at most, no TAB inside).
+std::string net_msg_entry_fee(int fee, const char *first, const char *second);
+// 27, player (the plain two-byte field): the host removes a player.
+std::string net_msg_host_player_action(int player);
+// 15, 40, room + 1, board + 1 and 15, 44, room + 1, board + 1: the result
+// and the record of a broadcast board emptied (room 0 or 1, board 0..63;
+// "" outside).
+std::string net_msg_board_result_cleared(int room, int board);
+std::string net_msg_broadcast_lin_cleared(int room, int board);
 
 // The values a newcomer's score text is made of.
 struct NetScoreValues {

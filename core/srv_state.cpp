@@ -4,6 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/util_safety.h"
+
 
 int g_srv_player_friend[SRV_PLAYER_COUNT];
 int g_srv_player_enemy[SRV_PLAYER_COUNT];
@@ -149,14 +151,63 @@ int g_srv_claim_final_tricks;
 int g_srv_claim_score;
 int g_net_undo_was_dummy;
 
-// CORVANE_LEAST_FORM: the table-info lines of the broadcast match list are not kept yet; every line reads empty
-const char *srv_match_list_line(int)
+namespace {
+
+// The two title lists: the lines by index, each at most 99 characters.
+struct TitleList {
+    char lines[SRV_TITLE_LINES][SRV_TITLE_LINE_SIZE];
+    int count;
+};
+TitleList s_match_list, s_lesson_sets;
+
+const char *title_line(const TitleList &list, int index)
 {
-    return "";
+    return index >= 0 && index < list.count ? list.lines[index] : "";
 }
 
-// CORVANE_LEAST_FORM: the lesson set lines are not kept yet; every line reads empty
-const char *srv_lesson_set_line(int)
+void set_title_line(TitleList &list, int index, const char *text)
 {
-    return "";
+    if (index < 0 || index >= SRV_TITLE_LINES)
+        return;
+    util_copy_text(list.lines[index], SRV_TITLE_LINE_SIZE, text ? text : "");
+    if (index >= list.count)
+        list.count = index + 1;
+}
+
+} // namespace
+
+const char *srv_match_list_line(int index)
+{
+    return title_line(s_match_list, index);
+}
+
+const char *srv_lesson_set_line(int index)
+{
+    return title_line(s_lesson_sets, index);
+}
+
+int srv_match_list_count()
+{
+    return s_match_list.count;
+}
+
+int srv_lesson_set_count()
+{
+    return s_lesson_sets.count;
+}
+
+void srv_set_match_list_line(int index, const char *text)
+{
+    set_title_line(s_match_list, index, text);
+}
+
+void srv_set_lesson_set_line(int index, const char *text)
+{
+    set_title_line(s_lesson_sets, index, text);
+}
+
+void srv_clear_title_lists()
+{
+    memset(&s_match_list, 0, sizeof s_match_list);
+    memset(&s_lesson_sets, 0, sizeof s_lesson_sets);
 }

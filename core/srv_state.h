@@ -168,6 +168,14 @@ extern int g_net_undo_was_dummy;
 // match list (the table-info lines) and the lesson set list. Line index of
 // each, NUL-ended within SRV_TITLE_LINE_SIZE; "" for an index outside the
 // list or a line not received.
-enum { SRV_TITLE_LINE_SIZE = 100 };
+enum { SRV_TITLE_LINE_SIZE = 100, SRV_TITLE_LINES = 999 };
 const char *srv_match_list_line(int index);
 const char *srv_lesson_set_line(int index);
+// The lines received so far (0..999), and the store of line index
+// (0..998, cut to 99 characters; the count becomes index + 1 when that is
+// more; other indexes are dropped). The connect empties both lists.
+int srv_match_list_count();
+int srv_lesson_set_count();
+void srv_set_match_list_line(int index, const char *text);
+void srv_set_lesson_set_line(int index, const char *text);
+void srv_clear_title_lists();

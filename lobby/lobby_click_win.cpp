@@ -470,10 +470,25 @@ void show_home_view(int view)
     refresh_after_view_change();
 }
 
+// The start-a-table button of the room's table list, the partnership-
+// bidding list and the chat-room list. A table of the room whose reserved
+// names hold the user's own takes that seat at once.
 void start_table()
 {
+    const int view = g_lobby_view;
     const int sent = setup_host_table();
-    g_net_table_kind = -1;
+    if (view == LOBBY_VIEW_ROOM_TABLES) {
+        g_net_table_kind = -1;
+        const char *own = srv_player_name(g_net_own_player);
+        for (int seat = 1; sent && own[0] && g_net_pending_view == LOBBY_VIEW_TABLE && seat <= 4;
+             seat++)
+            if (_stricmp(g_setup_reserved_names[seat], own) == 0) {
+                const char take[3] = {5, (char)seat, 0};
+                send(take, 3);
+                net_wait_for_reply(5);
+                return;
+            }
+    }
     if (sent)
         net_wait_for_reply(16);
 }
