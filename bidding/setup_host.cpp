@@ -26,7 +26,6 @@ int g_setup_deal_mode = 1, g_setup_north_constraints, g_setup_south_constraints,
 
 int g_setup_dialog_kind = SETUP_DIALOG_TABLE;
 int g_setup_lobby_view = -1;
-int g_setup_editable;
 
 bool setup_new_table()
 {

@@ -515,7 +515,6 @@ void setup_fill_table_options(HWND dialog, int editable)
     enable(dialog, SETUP_ID_INVISIBLE, edit);
     check(dialog, SETUP_ID_PERM_PLAYERS, g_setup_perm_players);
     enable(dialog, SETUP_ID_PERM_PLAYERS, edit);
-    g_setup_editable = edit ? 1 : 0;
     update_enabling(dialog);
     if (!edit)
         for (int control : {SETUP_ID_KIBITZER_CHAT, SETUP_ID_PERM_KIBITZERS})

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -58,6 +59,9 @@ std::string g_template;
 // The fake platform's modal dialog, run for real while the steps drive it.
 INT_PTR run_real_dialog(const char *name)
 {
+    if (strcmp(name, "TABLEOPTIONS") != 0 && strcmp(name, "PBOPTIONS") != 0 &&
+        strcmp(name, "CHATOPTIONS") != 0)
+        return IDCANCEL; // a dialog opened from the options: recorded only
     g_template = name;
     UINT_PTR timer = SetTimer(nullptr, 0, 20, step_timer);
     INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), name, g_tbl_main_window,
@@ -172,6 +176,8 @@ protected:
         g_fake.dialog_answer = run_real_dialog;
         g_fake.boxes.clear();
         g_fake.shell_files.clear();
+        g_fake.dialogs.clear();
+        memset(g_plr_robot_seats, 0, sizeof g_plr_robot_seats);
         g_steps.clear();
         g_next_step = 0;
         g_ticks = 0;
@@ -186,6 +192,8 @@ protected:
         }
         memset(g_srv_table_seats, 0, sizeof g_srv_table_seats);
         g_net_broadcast_operator = 0;
+        g_srv_robots_enabled = 0;
+        memset(g_plr_robot_seats, 0, sizeof g_plr_robot_seats);
         g_deal_pairs_scoring = 0;
         g_srv_deal_running = 0;
         g_net_table_kind = -1;
@@ -219,12 +227,16 @@ protected:
 // 11; a reserved name typed with blanks goes without them; the create
 // request names the room; Help opens the page of starting a table.
 // Catches: the wrong template for the view, the options sent before the
-// create request, the kibitzer and permission bytes mixed up, blanks kept
+// create request, a fourth robot at a new duplicate table, the last
+// table's robots kept, the robot dialog not opened by 1383, the kibitzer and permission bytes mixed up, blanks kept
 // in a reserved name, a duplicate radio stored as the wrong type, the view
 // to reach not set, Help not reaching the help site (or blocking).
 TEST_F(TableOptionsDialog, NewRoomTableSendsCreateOptionsAndDescription)
 {
     g_lobby_view = 1;
+    g_srv_robots_enabled = 1;
+    g_plr_robot_seats[1] = g_plr_robot_seats[2] = 1; // the last table's choice
+    int robot_seats_at_open = -1;
     std::string caption;
     g_steps = {
         [&](HWND d) {
@@ -240,6 +252,11 @@ TEST_F(TableOptionsDialog, NewRoomTableSendsCreateOptionsAndDescription)
             set_text(d, SETUP_ID_WEST_NAME, "  bob  ");
             set_text(d, SETUP_ID_DESCRIPTION, "slow play");
             click(d, SETUP_ID_HELP);
+            // The robot dialog (the server allows robots) asks for all four.
+            robot_seats_at_open = g_plr_robot_seats[1] + g_plr_robot_seats[2];
+            click(d, SETUP_ID_ROBOTS);
+            for (int seat = 1; seat <= 4; seat++)
+                g_plr_robot_seats[seat] = 1;
         },
         [&](HWND d) { click(d, IDOK); },
     };
@@ -250,12 +267,19 @@ TEST_F(TableOptionsDialog, NewRoomTableSendsCreateOptionsAndDescription)
     EXPECT_STREQ("bob", g_setup_reserved_names[2]);
     EXPECT_EQ(8, g_setup_table_type);
     EXPECT_EQ(-4, g_net_pending_view);
+    // At most three robots at a duplicate table: East's is not asked for.
     const std::vector<std::string> want = {
         wire(b({9, 1, 1, 5})),
         wire(b({16, 9, 1, 2, 11}) + ",bob,,"),
         wire(b({15, 45, 1, 7}) + "slow play"),
+        wire(b({15, 122, 12, 1, 1})),
+        wire(b({15, 122, 12, 1, 2})),
+        wire(b({15, 122, 12, 1, 3})),
     };
     EXPECT_EQ(want, sent());
+    EXPECT_EQ(0, robot_seats_at_open) << "a new table starts without robots";
+    EXPECT_EQ(0, g_plr_robot_seats[4]);
+    EXPECT_NE(g_fake.dialogs.end(), std::find(g_fake.dialogs.begin(), g_fake.dialogs.end(), "TOVO"));
     ASSERT_EQ(1u, g_fake.shell_files.size());
     EXPECT_NE(std::string::npos, g_fake.shell_files[0].find("/help/"));
     EXPECT_NE(std::string::npos, g_fake.shell_files[0].find("clubstarttable.html"));
@@ -360,7 +384,8 @@ TEST_F(TableOptionsDialog, GuestSeesTheOptionsReadOnly)
 // of an open table cannot change; Reset score only while a deal runs.
 // Catches: the user's own or a robot's button usable, the player bytes in
 // the wrong reading, the button left usable after the removal, the type
-// radios usable at an open table, Reset score offered with no deal.
+// radios usable at an open table, Reset score offered with no deal, the
+// robot button not asking the server for a robot when it allows none.
 TEST_F(TableOptionsDialog, HostRemovesAnotherPlayer)
 {
     sit_at_table(kOwn, 1);
@@ -381,6 +406,7 @@ TEST_F(TableOptionsDialog, HostRemovesAnotherPlayer)
             reset = enabled(d, SETUP_ID_RESET_SCORE);
             click(d, SETUP_ID_WEST_REMOVE);
             after = enabled(d, SETUP_ID_WEST_REMOVE);
+            click(d, SETUP_ID_ROBOTS); // the server allows no robots: ask for one
             click(d, IDCANCEL);
         },
     };
@@ -396,7 +422,8 @@ TEST_F(TableOptionsDialog, HostRemovesAnotherPlayer)
     EXPECT_FALSE(after);
     EXPECT_FALSE(radio);
     EXPECT_TRUE(reset);
-    EXPECT_EQ((std::vector<std::string>{wire(b({27, 1, kBob + 1}))}), sent());
+    EXPECT_EQ((std::vector<std::string>{wire(b({27, 1, kBob + 1})), wire(b({15, 'z', 12, 4}))}),
+              sent());
 }
 
 // Partnership bidding: the constraint controls follow "Constrained" and
@@ -605,6 +632,17 @@ TEST_F(TableOptionsDialog, NothingClippedAtEitherFont)
         const char *suffix;
     } fonts[] = {{normal, ""}, {small, "_font12"}};
     const std::string folder = screenshot_folder();
+    // The controls each template must have.
+    const std::vector<int> common = {IDOK, IDCANCEL, SETUP_ID_HELP, SETUP_ID_ENTRY_FEE,
+                                     SETUP_ID_INVISIBLE, SETUP_ID_PERM_PLAYERS};
+    const std::vector<int> table_ids = {
+        1091, 1092, 1093, 1094, 1095, 1108, 1107, 1096, 1238, 1239, 1240, 4, 6, 3, 5, 7, 1246, 1383,
+        1099, 1101, 1104, 1085, 1083, 1089, 1087, 1086, 1082, 1090, 1088, 1100, 1098, 1409, 1097, 1102, 1084};
+    const std::vector<int> bidding_ids = {1112, 1114, 1244, 1118, 8,    1120, 1089, 1119, 1210, 1211,
+                                          1121, 1085, 1098, 1208, 1209, 3,    4,    1383, 1099, 1101,
+                                          1104, 1100, 1097, 1102, 1117, 1110, 1111, 1106, 1107, 1108,
+                                          1109, 1113};
+    const std::vector<int> chat_ids = {1124, 1067, 1068, 3, 1126, 1123};
     for (const auto &font : fonts)
         for (const auto &d : dialogs) {
             SCOPED_TRACE(std::string(d.name) + font.suffix);
@@ -616,7 +654,13 @@ TEST_F(TableOptionsDialog, NothingClippedAtEitherFont)
                 RedrawWindow(dialog, nullptr, nullptr,
                              RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             };
+            std::vector<int> missing;
             g_steps = {[&](HWND dialog) {
+                const std::vector<int> &own = d.view == 1 ? table_ids : d.view == 7 ? bidding_ids : chat_ids;
+                for (const std::vector<int> *ids : {&common, &own})
+                    for (int id : *ids)
+                        if (!GetDlgItem(dialog, id))
+                            missing.push_back(id);
                 SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
                 SetForegroundWindow(dialog);
                 settle(dialog);
@@ -629,6 +673,7 @@ TEST_F(TableOptionsDialog, NothingClippedAtEitherFont)
             }};
             setup_host_table();
             EXPECT_EQ(std::vector<std::string>{}, faults);
+            EXPECT_EQ(std::vector<int>{}, missing);
         }
     g_cfg_dialog_font = normal == large ? nullptr : normal;
     DeleteObject(small);
