@@ -281,11 +281,13 @@ void update_enabling(HWND dialog)
     }
 }
 
-// The caption: the host, the user or the new table, in the words of the
-// table or the chat room.
+// The caption of a table's dialog: the host, the user or the new table (a
+// chat room's names its host in the catalogue's words: setup_options_texts).
 void set_caption(HWND dialog)
 {
-    const char *what = g_setup_lobby_view == 6 || g_setup_lobby_view == 8 ? "Chat room" : "Table";
+    if (chat_dialog())
+        return;
+    const char *what = "Table";
     char caption[200];
     if (setup_new_table() || !g_setup_world.at_table())
         snprintf(caption, sizeof caption, "New %s options - You will be host", what);

@@ -490,15 +490,17 @@ TEST_F(TableOptionsDialog, PartnershipBiddingRules)
 // and a name not in the room are refused with their boxes, a player in
 // the room is removed and the name emptied.
 // Catches: a removal sent for a player outside the room (or for an empty
-// name), the boxes' texts or caption wrong, the name left in the edit.
+// name), the boxes' texts or caption wrong, the name left in the edit, the
+// dialog's caption not telling the host that the room is his.
 TEST_F(TableOptionsDialog, ChatRoomRemovesByName)
 {
     sit_at_table(kOwn, 98);
     g_lobby_view = 8;
     g_srv_player_table[kBob] = &table_;
-    std::string left;
+    std::string left, caption;
     g_steps = {
         [&](HWND d) {
+            caption = text_of(d);
             click(d, SETUP_ID_NORTH_REMOVE);
             set_text(d, SETUP_ID_CHAT_NAME, "amy");
             click(d, SETUP_ID_NORTH_REMOVE);
@@ -510,6 +512,7 @@ TEST_F(TableOptionsDialog, ChatRoomRemovesByName)
     };
     setup_host_table();
     EXPECT_EQ("CHATOPTIONS", g_template);
+    EXPECT_EQ(catalogue_text("AG105") + " - " + catalogue_text("AG106"), caption);
     ASSERT_EQ(2u, g_fake.boxes.size());
     EXPECT_EQ(catalogue_text("AE090"), g_fake.boxes[0].text);
     EXPECT_EQ(catalogue_text("AE091"), g_fake.boxes[1].text);
