@@ -26,7 +26,9 @@
 #include "core/rules_board.h"
 #include "core/srv_state.h"
 #include "core/tbl_state.h"
+#include "lobby/records/lobby_records.h"
 #include "lobby/records/lobby_tables.h"
+#include "settings/cfg_settings.h"
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_language_win.h"
 #include "tests/app/app_test_util.h"
@@ -283,6 +285,39 @@ TEST_F(TableOptionsDialog, NewRoomTableSendsCreateOptionsAndDescription)
     ASSERT_EQ(1u, g_fake.shell_files.size());
     EXPECT_NE(std::string::npos, g_fake.shell_files[0].find("/help/"));
     EXPECT_NE(std::string::npos, g_fake.shell_files[0].find("clubstarttable.html"));
+}
+
+// The room's start-a-table button pressed on the real main window: the
+// dialog of the room's tables opens, and a seat reserved under the user's
+// own name is taken as soon as the table is asked for.
+// Catches: the button not reaching the options dialog, the take-seat
+// request missing (or sent before the create request, or for another
+// seat), the table kind not reset for the new table.
+TEST_F(TableOptionsDialog, StartTableButtonTakesTheUsersReservedSeat)
+{
+    g_cfg_classic_view = 1;
+    g_lobby_view = 1;
+    g_net_table_kind = 3;
+    for (LobbyRect &r : g_lobby_nav_rects)
+        r = LobbyRect{0, -1, 0, -2};
+    g_lobby_nav_rects[1] = LobbyRect{120, 20, 210, 40};
+    g_steps = {[&](HWND d) {
+        set_text(d, SETUP_ID_NORTH_NAME, "Alice ");
+        click(d, IDOK);
+    }};
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(160, 30));
+    if (g_lobby_nav_pressed != 1)
+        g_lobby_nav_pressed = 1; // as the strip's painter records the press
+    SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(160, 30));
+    EXPECT_EQ("TABLEOPTIONS", g_template);
+    EXPECT_EQ(-1, g_net_table_kind);
+    const std::vector<std::string> got = sent();
+    ASSERT_EQ(4u, got.size());
+    EXPECT_EQ(wire(b({9, 1, 1, 5})), got[0]);
+    EXPECT_EQ(wire(b({16, 2, 1, 1, 1}) + ",,Alice,"), got[1]);
+    EXPECT_EQ(wire(b({5, 3})), got[3]);
+    EXPECT_EQ(5, g_net_wait_kind);
+    g_cfg_classic_view = 0;
 }
 
 // Prepared lesson deals: the lists come from the server's lines, each list
