@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "bidding/robot_services.h"
+#include "bidding/setup_opps_bidding.h"
 #include "community/chat_services.h"
 #include "core/app_state.h"
 #include "core/cache_store.h"
@@ -90,6 +91,7 @@ int *const k_zero[] = {
     &g_rules_board_remap_on,
     &g_setup_entry_fee_on,
     &g_setup_opps_bidding,
+    &g_setup_opps_dealer,
     &g_srv_claim_accepted,
     &g_srv_deal_running,
     &g_srv_first_list_count,

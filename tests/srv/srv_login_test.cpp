@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bidding/robot_services.h"
+#include "bidding/setup_opps_bidding.h"
 #include "community/chat_services.h"
 #include "community/plr_login.h"
 #include "core/app_globals.h"
@@ -380,7 +381,8 @@ const SessionValue kSessionValues[] = {
     SESSION(g_plr_enemy_count, 0), SESSION(g_plr_friend_count, 0),
     SESSION(g_robot_bid_lookup, 0), SESSION(g_robot_feed_skip, 0),
     SESSION(g_rules_board_remap_on, 0), SESSION(g_setup_entry_fee_on, 0),
-    SESSION(g_setup_opps_bidding, 0), SESSION(g_srv_claim_accepted, 0),
+    SESSION(g_setup_opps_bidding, 0), SESSION(g_setup_opps_dealer, 0),
+    SESSION(g_srv_claim_accepted, 0),
     SESSION(g_srv_deal_running, 0), SESSION(g_srv_dispatch_deferred, 0),
     SESSION(g_srv_dispatch_hold, 0), SESSION(g_srv_initial_load, 0),
     SESSION(g_srv_max_player, 0), SESSION(g_srv_message_source, 0),
