@@ -1,0 +1,928 @@
+// Starting a table and changing its options, as a user does it in the real
+// program against the scripted server: from the service's pages to a room's
+// table list, the list's start-a-table button, the options dialog filled in
+// with clicks and keys, and the server's replies that make the user the
+// host of his new table; at the table the host opens the options again from
+// the toolbar, and a guest at another's table sees them read-only. The
+// server checks every message the dialogs send byte for byte.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/tbl_commands.h"
+#include "tests/journeys/user_journey.h"
+#include "tests/net/table_e2e_play.h"
+#include "tests/net/table_e2e_session.h"
+#include "tests/net/table_e2e_util.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
+
+namespace {
+
+using namespace table_e2e;
+
+// The controls of the three options dialogs, of the opponents' bidding
+// dialog and of the robot dialog.
+enum {
+    TYPE_TOTAL = 1091, TYPE_CHICAGO = 1092, TYPE_RUBBER = 1093, TYPE_TEACHING = 1094,
+    TYPE_VUGRAPH = 1095, TYPE_LESSON = 1107, TYPE_MINIBRIDGE = 1238, TYPE_MPS = 1239, TYPE_IMPS = 1240,
+    INVISIBLE = 1105, KIBITZERS = 1099, KIBITZER_CHAT = 1101, PERM_PLAYERS = 1103, PERM_KIBITZERS = 1104,
+    NAME_SOUTH = 1085, NAME_WEST = 1083, NAME_NORTH = 1089, NAME_EAST = 1087,
+    REMOVE_NORTH = 3, REMOVE_SOUTH = 4, REMOVE_EAST = 5, REMOVE_WEST = 6, RESET_SCORE = 7,
+    DESCRIPTION = 1246, ENTRY_FEE = 1382, ROBOTS = 1383,
+    PB_RANDOM = 1112, PB_CONSTRAINED = 1114, SWITCHEROO = 1244, MIN_POINTS = 1118, OPPS_BIDDING = 8,
+    NORTH_DEALS = 1120, SOUTH_DEALS = 1121, NORTH_LIST = 1119, SOUTH_LIST = 1098,
+    NORTH_OWN = 1210, SOUTH_OWN = 1208,
+    CHAT_SUBJECT = 1124, CHAT_INVITED = 1067, CHAT_NAME = 1068, CHAT_REMOVE = 3,
+    OPPS_PASS = 1366, OPPS_HOST = 1367, OPPS_PROGRAMMED = 1368, OPPS_ROBOT = 1382,
+    OPPS_NORTH_SOUTH = 1378, OPPS_WEST = 1379, OPPS_EAST = 1380, OPPS_CLEAR = 4,
+    OPPS_OPENING = 1369, OPPS_OPENER_AGAIN = 1370, OPPS_RESPONDER = 1371,
+    TOVO_NORTH = 1510, TOVO_SOUTH = 1511, TOVO_EAST = 1512, TOVO_WEST = 1513,
+};
+
+// Bytes as the wire carries them.
+std::string bytes(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int v : values)
+        s.push_back((char)v);
+    return s;
+}
+
+// A player's number as the table messages carry it (n / 253 + 1, n % 253 + 1).
+std::string player_bytes(int n)
+{
+    return bytes({n / 253 + 1, n % 253 + 1});
+}
+
+std::string hex_of_text(const std::string &s)
+{
+    return hex_of(Bytes(s.begin(), s.end()));
+}
+
+// What the client sent, its printable bytes as they are, the others in hex.
+std::string describe(const std::string &sent)
+{
+    std::string s;
+    for (unsigned char c : sent) {
+        char hex[8];
+        snprintf(hex, sizeof hex, c >= 32 && c < 127 ? "%c" : "<%02x>", c);
+        s += hex;
+    }
+    return s;
+}
+
+// The client's messages as the server received them, without the link's
+// keep-alives {25, n} (they come anywhere) and the answers to probes.
+std::vector<std::string> messages(const WireServer &server)
+{
+    std::vector<std::string> out;
+    for (const std::string &m : client_frames(server.recorded()))
+        if (!m.empty() && m[0] != 25 && m.compare(0, 3, std::string("\x0f" "p\x03", 3)) != 0)
+            out.push_back(m);
+    return out;
+}
+
+// The messages from the first one equal to `first` on; empty when it never came.
+std::vector<std::string> messages_from(const WireServer &server, const std::string &first)
+{
+    const std::vector<std::string> all = messages(server);
+    for (size_t i = 0; i < all.size(); i++)
+        if (all[i] == first)
+            return std::vector<std::string>(all.begin() + (long)i, all.end());
+    return {};
+}
+
+std::string describe(const std::vector<std::string> &list)
+{
+    std::string s;
+    for (const std::string &m : list)
+        s += "[" + describe(m) + "] ";
+    return s;
+}
+
+int count_starting(const WireServer &server, const std::string &head)
+{
+    int n = 0;
+    for (const std::string &m : messages(server))
+        n += m.compare(0, head.size(), head) == 0;
+    return n;
+}
+
+std::string text_of(HWND window)
+{
+    char text[600] = "";
+    SendMessageA(window, WM_GETTEXT, sizeof text, (LPARAM)text);
+    return text;
+}
+
+bool checked(HWND dialog, int id)
+{
+    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool enabled(HWND dialog, int id)
+{
+    HWND c = GetDlgItem(dialog, id);
+    return c && IsWindowEnabled(c);
+}
+
+testing::AssertionResult control_of(HWND dialog, int id, HWND *out)
+{
+    *out = GetDlgItem(dialog, id);
+    if (!*out)
+        return testing::AssertionFailure() << "the dialog has no control " << id;
+    return testing::AssertionSuccess();
+}
+
+// A check box or radio clicked until it shows `want`: a user who sees
+// nothing happen clicks again (a click lost on a busy machine).
+testing::AssertionResult set_box(UserJourney &user, HWND dialog, int id, bool want)
+{
+    HWND box;
+    testing::AssertionResult ok = control_of(dialog, id, &box);
+    if (!ok)
+        return ok;
+    for (int attempt = 0; attempt < 3 && checked(dialog, id) != want; ++attempt) {
+        if (!(ok = user.click_control(box)))
+            return ok << " (box " << id << ")";
+        UserJourney::wait_until([&] { return checked(dialog, id) == want; }, 2000);
+    }
+    if (checked(dialog, id) != want)
+        return testing::AssertionFailure() << "box " << id << " does not become " << want;
+    return testing::AssertionSuccess();
+}
+
+// Types text into an edit as a user does (a click, the old text taken back
+// with the keys, the new typed) and sees it there.
+testing::AssertionResult type_into(UserJourney &user, HWND dialog, int id, const std::string &text)
+{
+    HWND edit;
+    testing::AssertionResult ok = control_of(dialog, id, &edit);
+    if (!ok)
+        return ok;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!(ok = user.click_control(edit)))
+            return ok << " (edit " << id << ")";
+        user.key(VK_END, false, true);
+        for (size_t n = text_of(edit).size(); n > 0; --n)
+            user.key(VK_BACK);
+        if (!(ok = user.type(text)))
+            return ok;
+        if (UserJourney::wait_until([&] { return text_of(edit) == text; }, 2000))
+            return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the edit " << id << " shows \"" << text_of(edit) << "\"";
+}
+
+// A button of a dialog pressed; then, when `gone` is set, the dialog is
+// seen to close (the press repeated when it was lost).
+testing::AssertionResult press(UserJourney &user, HWND dialog, int id, bool gone = false)
+{
+    HWND button;
+    testing::AssertionResult ok = control_of(dialog, id, &button);
+    if (!ok)
+        return ok;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!(ok = user.click_control(button)))
+            return ok << " (button " << id << ")";
+        if (!gone || UserJourney::wait_until([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000))
+            return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "button " << id << " left the dialog open";
+}
+
+// The dialog, redrawn and kept as a picture (in docs/ as well from the
+// 1280x1024 run).
+void picture_of(UserJourney &user, HWND dialog, const std::string &name, const char *docs_name)
+{
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(user.save(name));
+    if (docs_name && user.screen_name() == "1280x1024") {
+        RECT r;
+        GetWindowRect(dialog, &r);
+        test_capture_png(r, std::string(CORVANE_SOURCE_DIR) + "/docs/" + docs_name);
+    }
+}
+
+// Every control of the dialog that a user could change (buttons, boxes,
+// edits, lists) but OK, Cancel and Help, that is enabled; "" when none is.
+std::string enabled_changeable(HWND dialog)
+{
+    std::string found;
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char cls[32] = "";
+        GetClassNameA(c, cls, sizeof cls);
+        const int id = GetDlgCtrlID(c);
+        if (id == IDOK || id == IDCANCEL || id == 1071 || !IsWindowVisible(c) || !IsWindowEnabled(c))
+            continue;
+        const LONG style = GetWindowLongA(c, GWL_STYLE);
+        const bool button = !lstrcmpiA(cls, "Button") && (style & BS_TYPEMASK) != BS_GROUPBOX;
+        const bool edit = !lstrcmpiA(cls, "Edit") && !(style & ES_READONLY);
+        if (button || edit || !lstrcmpiA(cls, "ListBox") || !lstrcmpiA(cls, "ComboBox"))
+            found += std::to_string(id) + " \"" + text_of(c) + "\"; ";
+    }
+    return found;
+}
+
+// The message box the program shows over a dialog: its text, and its OK
+// pressed; "(no message box)" when none comes.
+std::string answer_box(UserJourney &user)
+{
+    HWND box = user.wait_window("#32770", "Message", 20000);
+    if (!box)
+        return "(no message box)";
+    std::string text;
+    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char cls[32] = "";
+        GetClassNameA(c, cls, sizeof cls);
+        if (!lstrcmpiA(cls, "Static"))
+            text += text_of(c);
+    }
+    HWND ok = dialog_control(box, IDOK, nullptr, nullptr);
+    if (ok)
+        user.click_control(ok);
+    UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
+    HWND owner = GetWindow(box, GW_OWNER);
+    UserJourney::wait_until([&] { return !owner || IsWindowEnabled(owner); }, 10000);
+    return text;
+}
+
+// The buttons of the lobby's navigation strip, left to right: the strip is
+// the run 30 to 60 pixels tall in the column at x 6 below the list; a
+// button is a stretch 30 pixels wide or more of other colours than the
+// strip's (its frame, its face, its caption) in the row 9 pixels under the
+// strip's top.
+std::vector<TestBox> nav_buttons(const TestPixels &shot)
+{
+    std::vector<TestBox> buttons;
+    int top = -1, bottom = -1;
+    for (int y = 100; y < shot.height() && top < 0;) {
+        const COLORREF c = shot.at(6, y);
+        int end = y;
+        while (end < shot.height() && shot.at(6, end) == c)
+            end++;
+        if (end - y >= 30 && end - y <= 60 && c != RGB(224, 224, 224)) {
+            top = y;
+            bottom = end - 1;
+        }
+        y = end;
+    }
+    if (top < 0)
+        return buttons;
+    const COLORREF strip = shot.at(6, top);
+    const int row = top + 9;
+    for (int x = 0; x < shot.width();) {
+        if (shot.at(x, row) == strip) {
+            x++;
+            continue;
+        }
+        int end = x;
+        while (end < shot.width() && shot.at(end, row) != strip)
+            end++;
+        if (end - x >= 30)
+            buttons.push_back(TestBox{x, top, end - 1, bottom});
+        x = end;
+    }
+    return buttons;
+}
+
+// The rows of a lobby list or page as the screen shows them: the runs of
+// one colour, 15 to 30 pixels tall, in the column at x 6 from y top on,
+// that are neither the pane's grey nor a frame's black.
+std::vector<TestBox> list_rows(const TestPixels &shot, int top = 70)
+{
+    std::vector<TestBox> rows;
+    const int bottom = shot.height() / 2;
+    for (int y = top; y < bottom;) {
+        const COLORREF c = shot.at(6, y);
+        int end = y;
+        while (end < bottom && shot.at(6, end) == c)
+            end++;
+        if (end - y >= 15 && end - y <= 30 && c != RGB(0, 0, 0) && c != RGB(224, 224, 224))
+            rows.push_back(TestBox{6, y, shot.width() / 3, end - 1});
+        y = end;
+    }
+    return rows;
+}
+
+// A file the service sends under request number n, cut into three chunks
+// ({15, 'x', 2}, seven fields, the chunk's bytes).
+std::string file_in_three_chunks(int n, const std::string &name, const std::string &text)
+{
+    std::string out;
+    const size_t cut[4] = {0, text.size() / 3, 2 * text.size() / 3, text.size()};
+    for (int i = 0; i < 3; i++) {
+        const std::string part = text.substr(cut[i], cut[i + 1] - cut[i]);
+        out += (i ? " " : "") + std::string("0f7802") +
+               t(std::to_string(n) + "\tY\t\t" + name + "\t" + (i == 2 ? "1" : "0") + "\t" +
+                 std::to_string(part.size()) + "\t" + std::to_string(text.size()) + "\t" + part);
+    }
+    return out;
+}
+
+// The login's load: alice, Bob's table (Erin, Dave seated, Carol watching)
+// in the main room, Fred at no table, the service's home page with its "Play Bridge!" button,
+// the robots allowed; then the home page's button asks for its page, whose
+// rows lead to the main room's tables, the partnership-bidding tables and
+// the chat rooms. Probe '1' after the load, '2' after the page.
+std::string login_to_play_page()
+{
+    const std::string home = "CCPB\t0\t\t/play/index.list\t000000 FFFFFF\tTables, rooms and tournaments\t"
+                             "Play Bridge!\n";
+    const std::string play = "hdr\t\t000000 C0C0FF\tWhere+60\tTables+20\tPeople\n"
+                             "CC\t0\t\tCC:tablelist\t000000 FFFFFF\tThe main room's tables\tMain Room\n"
+                             "CC\t0\t\tCC:pblist\t000000 FFFFFF\tBid with your partner\tPartnership bidding\n"
+                             "CC\t0\t\tCC:chatroomlist\t000000 FFFFFF\tTalk\tChat rooms\n";
+    std::string load = "send 01" + number(kMe);
+    const char *names[] = {"bob", "erin", "dave", "carol", "fred"};
+    for (int i = 0; i < 5; i++)
+        load += " " + ::user(3, kBob + i, names[i]);
+    load += " 0901" + table_number(kBob) + "0101";
+    for (int u : {kErin, kDave, kCarol})
+        load += " 0903" + table_number(kBob) + table_number(u);
+    load += " " + file_in_three_chunks(96, "index.list", home) + " 1f01\n";
+    const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
+                              sit(kDave, 4, kBob) + " 0f760e0200 " + probe('1') + "\n" + expect_answer('1');
+    return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
+           "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats +
+           "expect 0f7801" + t("list\t100\t/play/index.list") + "00 120000\n" + "send " +
+           file_in_three_chunks(100, "index.list", play) + " " + probe('2') + "\n" + expect_answer('2');
+}
+
+// The user logs in, presses "Play Bridge!" on the home page and then the
+// page's row `row` (1 the main room, 2 the partnership-bidding tables, 3
+// the chat rooms), and sees the list it leads to (its caption holds
+// `caption`).
+testing::AssertionResult go_to_list(UserJourney &user, WireServer &server, size_t row, const char *caption)
+{
+    testing::AssertionResult ok = user.log_in("alice", "pw");
+    if (!ok)
+        return ok;
+    if (!pump_until([&] { return echoed(server, '1'); }, 60000))
+        return testing::AssertionFailure() << "the login's load not handled";
+    if (!user.refresh_main(10000))
+        return testing::AssertionFailure() << "no main window after the login";
+    std::vector<TestBox> rows;
+    if (!UserJourney::wait_until([&] { return !(rows = list_rows(user.shot())).empty(); }, 20000))
+        return testing::AssertionFailure() << "the home page's button not shown";
+    user.wait_settled(3000);
+    rows = list_rows(user.shot());
+    if (rows.empty())
+        return testing::AssertionFailure() << "the home page's button went";
+    if (!(ok = user.click(user.main(), {rows[0].cx(), rows[0].cy()})))
+        return ok;
+    user.rest(user.main(), {rows[0].cx(), 40});
+    if (!pump_until([&] { return echoed(server, '2'); }, 60000))
+        return testing::AssertionFailure() << "the button asked for no page; the client sent: "
+                                           << describe(messages(server));
+    if (!UserJourney::wait_until([&] { return list_rows(user.shot()).size() > row; }, 20000))
+        return testing::AssertionFailure() << "the page's rows not shown";
+    user.wait_settled(3000);
+    rows = list_rows(user.shot());
+    if (rows.size() <= row)
+        return testing::AssertionFailure() << "the page's rows went";
+    if (!(ok = user.click(user.main(), {rows[row].cx(), rows[row].cy()})))
+        return ok;
+    user.rest(user.main(), {rows[0].cx(), 40});
+    if (!UserJourney::wait_until([&] { return user.caption().find(caption) != std::string::npos; }, 20000))
+        return testing::AssertionFailure() << "not in \"" << caption << "\": " << user.caption();
+    user.wait_settled(3000);
+    return testing::AssertionSuccess();
+}
+
+// The list's start-a-table button (the third of the strip: Back, Home,
+// then the start) pressed; the options dialog for the new table, whose
+// caption holds `title`.
+HWND start_a_table(UserJourney &user, const char *title)
+{
+    std::vector<TestBox> buttons;
+    user.save("list");
+    if (!UserJourney::wait_until([&] { return (buttons = nav_buttons(user.shot())).size() >= 3; }, 10000)) {
+        std::string seen;
+        for (const TestBox &b : buttons)
+            seen += std::to_string(b.left) + "," + std::to_string(b.top) + ".." + std::to_string(b.right) + "; ";
+        ADD_FAILURE() << "no start-a-table button in the strip (" << buttons.size() << " buttons: " << seen << ")";
+        return nullptr;
+    }
+    EXPECT_TRUE(user.click(user.main(), {buttons[2].cx(), buttons[2].cy()}));
+    HWND dialog = user.wait_window("#32770", title, 20000);
+    if (!dialog) {
+        user.save("no_dialog");
+        ADD_FAILURE() << "no dialog \"" << title << "\"; windows: " << user.windows();
+    }
+    return dialog;
+}
+
+// The options dialog of the table the user is at, opened from the
+// toolbar's table-options button.
+HWND open_table_options(UserJourney &user, const char *title)
+{
+    testing::AssertionResult ok = testing::AssertionFailure();
+    UserJourney::wait_until([&] { return user.toolbar_enabled(CMD_TOURNAMENT); }, 10000);
+    if (!(ok = user.click_toolbar(CMD_TOURNAMENT))) {
+        ADD_FAILURE() << ok.message();
+        return nullptr;
+    }
+    HWND dialog = user.wait_window("#32770", title, 20000);
+    if (!dialog) {
+        user.save("no_dialog");
+        ADD_FAILURE() << "no dialog \"" << title << "\"; windows: " << user.windows();
+    }
+    return dialog;
+}
+
+// The program's visible dialog owned by `owner` (a dialog it opened),
+// waited for up to ms; null when none comes.
+HWND owned_dialog(const UserJourney &user, HWND owner, DWORD ms)
+{
+    struct Search {
+        DWORD pid;
+        HWND owner, found;
+    } search = {user.pid(), owner, nullptr};
+    UserJourney::wait_until(
+        [&] {
+            search.found = nullptr;
+            EnumWindows(
+                [](HWND w, LPARAM p) CALLBACK -> BOOL {
+                    Search *s = (Search *)p;
+                    DWORD pid = 0;
+                    GetWindowThreadProcessId(w, &pid);
+                    char cls[16] = "";
+                    GetClassNameA(w, cls, sizeof cls);
+                    if (pid == s->pid && IsWindowVisible(w) && !lstrcmpA(cls, "#32770") &&
+                        GetWindow(w, GW_OWNER) == s->owner) {
+                        s->found = w;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                (LPARAM)&search);
+            return search.found != nullptr;
+        },
+        ms);
+    return search.found;
+}
+
+// The server's replies to a new table of `type` in the main room: the
+// table, the user at it and in South, its options as the server echoes
+// them (the message's bytes after 16 and the host), then probe `done`.
+std::string seat_the_host(int type, const std::string &options_hex, char done)
+{
+    return "send 0901" + table_number(kMe) + hex_byte(type) + "01 0903" + table_number(kMe) + table_number(kMe) +
+           " " + sit(kMe, 1, kMe) + " 10" + table_number(kMe) + options_hex + " " + probe(done) + "\n" +
+           expect_answer(done);
+}
+
+} // namespace
+
+// Journey 1. From the home page to the main room's tables, the start-a-
+// table button opens "New Table options - You will be host"; the user
+// picks duplicate MPs, reserves North for "  bob  " (blanks around the
+// name) and East for "dave", lets kibitzers in without chat, makes players
+// ask to join, writes a description and asks for robots in all four seats;
+// OK. The server receives, byte for byte and in this order: the create
+// request {9, 1, 1, room + 2} (the main room is -1), the options {16, type
+// 7 + 1, visible, kibitzers without chat 1 + 1, players' permission 10 + 1,
+// ",,bob,dave"}, the description {15, 45, alice's number - 1, text} and the
+// robot requests for South, West and North only (a duplicate table keeps
+// East for a person). The server then makes the table and seats the user
+// at it as its host. Catches: a start button that opens nothing or the
+// wrong dialog; the type radios mapped wrong (MPs not 7); the reserved
+// name sent with its blanks; the kibitzer or permission byte built wrong;
+// the description or the robots not sent, sent for four robots, or sent
+// before the table's request; the user left in the lobby when the server
+// has seated him (the wait for the options never ended).
+TEST(TableSetupJourney, StartATableFromTheRoomAndSitAtItAsHost)
+{
+    UserJourney user("start_table");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("start_table.go");
+    const std::string create = bytes({9, 1, 1, 1, 0});
+    const std::string options = bytes({16, 8, 1, 2, 11}) + ",,bob,dave" + bytes({0});
+    const std::string description = bytes({15, 45}) + player_bytes(kMe - 1) + "Relaxed MPs, all welcome" + bytes({0});
+    const std::string robot_s = bytes({15, 'z', 12, 1, 1, 0}), robot_w = bytes({15, 'z', 12, 1, 2, 0}),
+                      robot_n = bytes({15, 'z', 12, 1, 3, 0});
+    std::string script = "listen 0\n" + login_to_play_page();
+    script += "expect " + hex_of_text(create) + " 300000\nexpect " + hex_of_text(options) + " 20000\nexpect " +
+              hex_of_text(description) + " 20000\nexpect " + hex_of_text(robot_n) + " 20000\n";
+    script += seat_the_host(7, "0801020b" + t(",,bob,dave") + "00 0f2d" + table_number(kMe) +
+                                   t("Relaxed MPs, all welcome") + "00",
+                            'T');
+    script += "wait_file start_table.go 120000\nclose\n";
+    WireServer server("start_table");
+    ASSERT_TRUE(server.start(script, 280));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(go_to_list(user, server, 1, "Main Room"));
+
+    HWND dialog = start_a_table(user, "New Table options - You will be host");
+    ASSERT_NE(nullptr, dialog);
+    // A new table: every type but Chicago may be chosen, every seat reserved.
+    for (int id : {TYPE_TOTAL, TYPE_RUBBER, TYPE_MPS, TYPE_IMPS, NAME_SOUTH, NAME_WEST, NAME_NORTH, NAME_EAST,
+                   DESCRIPTION, KIBITZERS, PERM_PLAYERS, INVISIBLE})
+        EXPECT_TRUE(enabled(dialog, id)) << "control " << id << " greyed for a new table";
+    EXPECT_FALSE(enabled(dialog, TYPE_CHICAGO));
+    picture_of(user, dialog, "new_table_options", nullptr);
+    ASSERT_TRUE(set_box(user, dialog, TYPE_MPS, true));
+    ASSERT_TRUE(type_into(user, dialog, NAME_NORTH, "  bob  "));
+    ASSERT_TRUE(type_into(user, dialog, NAME_EAST, "dave"));
+    ASSERT_TRUE(set_box(user, dialog, INVISIBLE, false));
+    ASSERT_TRUE(set_box(user, dialog, KIBITZERS, true));
+    EXPECT_TRUE(enabled(dialog, KIBITZER_CHAT)) << "kibitzers allowed, their chat box greyed";
+    ASSERT_TRUE(set_box(user, dialog, KIBITZER_CHAT, false));
+    ASSERT_TRUE(set_box(user, dialog, PERM_PLAYERS, true));
+    ASSERT_TRUE(set_box(user, dialog, PERM_KIBITZERS, false));
+    ASSERT_TRUE(type_into(user, dialog, DESCRIPTION, "Relaxed MPs, all welcome"));
+    // The robots: all four seats asked for in the robot dialog.
+    ASSERT_TRUE(enabled(dialog, ROBOTS)) << "the robot button greyed while the server allows robots";
+    ASSERT_TRUE(press(user, dialog, ROBOTS));
+    HWND robots = owned_dialog(user, dialog, 20000);
+    ASSERT_NE(nullptr, robots) << "no robot dialog; windows: " << user.windows();
+    for (int id : {TOVO_SOUTH, TOVO_WEST, TOVO_NORTH, TOVO_EAST})
+        ASSERT_TRUE(set_box(user, robots, id, true));
+    ASSERT_TRUE(press(user, robots, IDOK, true));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(dialog) != 0; }, 10000));
+    picture_of(user, dialog, "filled", "table_options.png");
+    EXPECT_TRUE(messages_from(server, create).empty()) << "the table asked for before OK";
+    ASSERT_TRUE(press(user, dialog, IDOK, true));
+
+    // The server's replies seat the user at his new table.
+    if (!pump_until([&] { return echoed(server, 'T'); }, 60000)) {
+        user.save("not_created");
+        FAIL() << "the table's messages did not come as expected; the client sent: " << describe(messages(server))
+               << "; the server: " << server.result(1000);
+    }
+    const std::vector<std::string> sent = messages_from(server, create);
+    const std::vector<std::string> wanted = {create, options, description, robot_s, robot_w, robot_n};
+    ASSERT_GE(sent.size(), wanted.size()) << describe(sent);
+    EXPECT_EQ(wanted, std::vector<std::string>(sent.begin(), sent.begin() + (long)wanted.size()))
+        << describe(sent);
+    EXPECT_EQ(0, count_starting(server, bytes({15, 'z', 12, 1, 4}))) << "a fourth robot asked for";
+    EXPECT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Table alice") != std::string::npos; },
+                                        20000))
+        << "not at the new table: " << user.caption();
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("new_table"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// Journey 2, the ordinary table. The user starts a table of total points
+// with the dialog's other choices as they stand; seated as host, with Fred
+// come to sit North and a deal under way, he opens the table's options
+// from the toolbar ("Table options - You are the host"). The type cannot
+// change at an open table, nor the names of the seats taken (South his
+// own, North Fred's); Fred's remove button carries his name. He makes the
+// table invisible, lets kibitzers chat, asks permission of players and of
+// kibitzers, reserves West for "erin" and East for " carol ", writes a new
+// description, OK: the server receives the options {16, 1 + 1, invisible
+// 1 + 1, kibitzers with chat 2 + 1, both permissions 11 + 1,
+// ",erin,,carol"} and the description, and no new table is asked for. Open
+// again: "Reset score" sends the score of the table (0 to 0 for total
+// points) to Fred, the one other player; Fred's remove button sends {27,
+// Fred's number, NUL} and greys; Cancel sends nothing more. Catches: no way
+// from the table to its options; a type or a taken seat's name that can
+// be changed at an open table; the change of an open table sent as a new
+// table; the options' bytes built from the old values; a reset score that
+// tells nobody; a remove button that names the wrong player or stays
+// usable.
+TEST(TableSetupJourney, ChangeTheOptionsOfTheTableAsItsHost)
+{
+    UserJourney user("host_options");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("host_options.go");
+    const std::string create = bytes({9, 1, 1, 1, 0});
+    const std::string no_description = bytes({15, 45}) + player_bytes(kMe - 1) + bytes({0});
+    const std::string options = bytes({16, 2, 2, 3, 12}) + ",erin,,carol" + bytes({0});
+    const std::string description = bytes({15, 45}) + player_bytes(kMe - 1) + "Slow play welcome" + bytes({0});
+    const std::string remove_fred = bytes({27}) + player_bytes(kFred) + bytes({0});
+    const std::string score_to_fred = bytes({15, 8}) + player_bytes(kFred) + "0,0" + bytes({0});
+    std::string script = "listen 0\n" + login_to_play_page();
+    script += "expect " + hex_of_text(create) + " 300000\nexpect " + hex_of_text(no_description) + " 20000\n";
+    script += seat_the_host(1, "02010201" + t(",,,") + "00", 'T');
+    // Fred comes and sits North; the first board is dealt.
+    script += "send 0903" + table_number(kMe) + table_number(kFred) + " " + sit(kFred, 3, kMe) + " " +
+              t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + probe('U') + "\nexpect 0631 20000\n" +
+              expect_answer('U');
+    script += "expect " + hex_of_text(options) + " 300000\nexpect " + hex_of_text(description) + " 20000\n";
+    script += "send 10" + table_number(kMe) + "0202030c" + t(",erin,,carol") + "00 " + probe('V') + "\n" +
+              expect_answer('V');
+    script += "expect " + hex_of_text(remove_fred) + " 300000\nsend 0904" + table_number(kMe) + table_number(kFred) +
+              " " + probe('W') + "\n" + expect_answer('W');
+    script += "wait_file host_options.go 120000\nsend " + probe('X') + "\n" + expect_answer('X') + "close\n";
+    WireServer server("host_options");
+    ASSERT_TRUE(server.start(script, 280));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(go_to_list(user, server, 1, "Main Room"));
+
+    HWND dialog = start_a_table(user, "New Table options - You will be host");
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(set_box(user, dialog, TYPE_TOTAL, true));
+    ASSERT_TRUE(press(user, dialog, IDOK, true));
+    if (!pump_until([&] { return echoed(server, 'U'); }, 60000)) {
+        user.save("not_created");
+        FAIL() << "the table not made; the client sent: " << describe(messages(server))
+               << "; the server: " << server.result(1000);
+    }
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Table alice") != std::string::npos; },
+                                        20000))
+        << "not at the new table: " << user.caption();
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("at_the_table"));
+
+    dialog = open_table_options(user, "Table options - You are the host");
+    ASSERT_NE(nullptr, dialog);
+    for (int id : {TYPE_TOTAL, TYPE_RUBBER, TYPE_MPS, TYPE_IMPS, TYPE_MINIBRIDGE, NAME_SOUTH, NAME_NORTH})
+        EXPECT_FALSE(enabled(dialog, id)) << "control " << id << " can be changed at the open table";
+    EXPECT_TRUE(checked(dialog, TYPE_TOTAL)) << "the table's type not shown";
+    for (int id : {NAME_WEST, NAME_EAST, INVISIBLE, KIBITZERS, KIBITZER_CHAT, PERM_PLAYERS, PERM_KIBITZERS,
+                   DESCRIPTION, REMOVE_NORTH})
+        EXPECT_TRUE(enabled(dialog, id)) << "control " << id << " greyed for the host";
+    for (int id : {REMOVE_SOUTH, REMOVE_WEST, REMOVE_EAST})
+        EXPECT_FALSE(enabled(dialog, id)) << "remove button " << id << " usable without another player there";
+    EXPECT_EQ("fred", text_of(GetDlgItem(dialog, REMOVE_NORTH)));
+    EXPECT_TRUE(checked(dialog, KIBITZERS)) << "the table's kibitzer option not shown";
+    ASSERT_TRUE(set_box(user, dialog, INVISIBLE, true));
+    ASSERT_TRUE(set_box(user, dialog, KIBITZER_CHAT, true));
+    ASSERT_TRUE(set_box(user, dialog, PERM_PLAYERS, true));
+    ASSERT_TRUE(set_box(user, dialog, PERM_KIBITZERS, true));
+    ASSERT_TRUE(type_into(user, dialog, NAME_WEST, "erin"));
+    ASSERT_TRUE(type_into(user, dialog, NAME_EAST, " carol "));
+    ASSERT_TRUE(type_into(user, dialog, DESCRIPTION, "Slow play welcome"));
+    picture_of(user, dialog, "changed", nullptr);
+    ASSERT_TRUE(press(user, dialog, IDOK, true));
+    if (!pump_until([&] { return echoed(server, 'V'); }, 60000)) {
+        user.save("not_changed");
+        FAIL() << "the changed options did not come as expected; the client sent: "
+               << describe(messages_from(server, no_description)) << "; the server: " << server.result(1000);
+    }
+    EXPECT_EQ(1, count_starting(server, bytes({9, 1}))) << "the change of the open table asked for a new table";
+
+    // Reset score, then Fred removed; Cancel.
+    dialog = open_table_options(user, "Table options - You are the host");
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_TRUE(checked(dialog, INVISIBLE) && checked(dialog, KIBITZER_CHAT) && checked(dialog, PERM_PLAYERS) &&
+                checked(dialog, PERM_KIBITZERS))
+        << "the options the server confirmed not shown";
+    EXPECT_EQ("erin", text_of(GetDlgItem(dialog, NAME_WEST)));
+    EXPECT_EQ("carol", text_of(GetDlgItem(dialog, NAME_EAST)));
+    const int scores_before = count_starting(server, score_to_fred);
+    ASSERT_TRUE(enabled(dialog, RESET_SCORE)) << "Reset score greyed while a deal runs";
+    ASSERT_TRUE(press(user, dialog, RESET_SCORE));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return count_starting(server, score_to_fred) == scores_before + 1; },
+                                        10000))
+        << "the reset score not sent to Fred: " << describe(messages_from(server, description));
+    ASSERT_TRUE(press(user, dialog, REMOVE_NORTH));
+    if (!pump_until([&] { return echoed(server, 'W'); }, 60000))
+        FAIL() << "Fred's removal not sent as {27, his number}; the client sent: "
+               << describe(messages_from(server, description)) << "; the server: " << server.result(1000);
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !enabled(dialog, REMOVE_NORTH); }, 5000))
+        << "the remove button stays usable";
+    const size_t before_cancel = messages(server).size();
+    ASSERT_TRUE(press(user, dialog, IDCANCEL, true));
+    write_file(go, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'X'); }, 60000));
+    const std::vector<std::string> after = messages(server);
+    EXPECT_EQ(before_cancel, after.size()) << "Cancel sent: " << describe(after);
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// Journey 3. The user sits South at Bob's table, whose options the server
+// has sent (total points, visible, kibitzers with chat, both permissions,
+// South kept for alice) with its description, and opens the options from
+// the toolbar: "Table options - bob is the host", the host's choices shown
+// and nothing a guest could change usable; OK closes and sends nothing.
+// Catches: a guest who can change the host's table (a usable box, edit,
+// radio, list or button), the dialog showing the user's own settings
+// rather than the table's, an OK of a guest that sends options.
+TEST(TableSetupJourney, AGuestSeesTheHostsOptionsReadOnly)
+{
+    UserJourney user("guest_options");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("guest_options.go");
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
+    script += "send 0f760e0200 10" + table_number(kBob) + "0201030c" + t("alice,,,") + "00 0f2d" + table_number(kBob) +
+              t("Bob's friendly game") + "00 " + probe('C') + "\n" + expect_answer('C');
+    script += "wait_file guest_options.go 120000\nsend " + probe('D') + "\n" + expect_answer('D') + "close\n";
+    WireServer server("guest_options");
+    ASSERT_TRUE(server.start(script, 200));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000));
+    POINT seat = {};
+    ASSERT_TRUE(settled_box(user, kFreeSeatColour, &seat, 20000)) << "no free seat shown";
+    ASSERT_TRUE(user.click(user.main(), seat));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "not seated at Bob's table";
+    user.wait_settled(5000);
+
+    HWND dialog = open_table_options(user, "Table options - bob is the host");
+    ASSERT_NE(nullptr, dialog);
+    picture_of(user, dialog, "read_only", nullptr);
+    EXPECT_EQ("", enabled_changeable(dialog)) << "a guest can change these";
+    EXPECT_TRUE(checked(dialog, TYPE_TOTAL));
+    EXPECT_TRUE(checked(dialog, KIBITZERS) && checked(dialog, KIBITZER_CHAT) && checked(dialog, PERM_PLAYERS) &&
+                checked(dialog, PERM_KIBITZERS))
+        << "not the host's options";
+    EXPECT_EQ("alice", text_of(GetDlgItem(dialog, NAME_SOUTH)));
+    EXPECT_EQ("Bob's friendly game", text_of(GetDlgItem(dialog, DESCRIPTION)));
+    const size_t before = messages(server).size();
+    ASSERT_TRUE(press(user, dialog, IDOK, true));
+    write_file(go, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 60000));
+    const std::vector<std::string> all = messages(server);
+    EXPECT_EQ(before, all.size()) << "the guest's OK sent: "
+                                  << describe(std::vector<std::string>(all.begin() + (long)before, all.end()));
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// Journey 2, the partnership-bidding table. From the page's "Partnership
+// bidding" row the list's start button opens the partnership-bidding
+// options for a new table; the user keeps random deals with Switcheroo,
+// types 55 as the least combined points (the most is 40), lets North deal,
+// reserves North for "  bob  ", and from "Opponents' bidding..." chooses
+// programmed calls, clears the lists to their first choices and wants
+// West to deal. OK: the server receives {9, 1, 100} and the options {16,
+// 100 + 1, visible, kibitzers without chat 1 + 1, no permission, random
+// with Switcheroo 1 + 10 + 1, the two seats' constraint choices 0 + 1,
+// points 40 + 1, dealer North 3 + 1, "South,North,|": ",bob,|"}, and no
+// description or robot. Catches: the partnership list starting an ordinary
+// table, the points not held to 40, Switcheroo or the dealer lost, the
+// reserved name with its blanks, the opponents' dialog that cannot be
+// reached from the options or keeps nothing, and the table not entered.
+TEST(TableSetupJourney, StartAPartnershipBiddingTableWithTheOpponentsBidding)
+{
+    UserJourney user("pb_table");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("pb_table.go");
+    const std::string create = bytes({9, 1, 100, 0});
+    const std::string options = bytes({16, 101, 1, 2, 1, 12, 1, 1, 41, 4}) + ",bob,|" + bytes({0});
+    std::string script = "listen 0\n" + login_to_play_page();
+    script += "expect " + hex_of_text(create) + " 300000\nexpect " + hex_of_text(options) + " 20000\n";
+    script += seat_the_host(100, "650102010c01012904" + t(",bob,|") + "00", 'T');
+    script += "wait_file pb_table.go 120000\nclose\n";
+    WireServer server("pb_table");
+    ASSERT_TRUE(server.start(script, 280));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(go_to_list(user, server, 2, "Partnership Bidding"));
+
+    HWND dialog = start_a_table(user, "New Table options - You will be host");
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(GetDlgItem(dialog, PB_RANDOM) && GetDlgItem(dialog, OPPS_BIDDING))
+        << "not the partnership-bidding options";
+    ASSERT_TRUE(set_box(user, dialog, PB_RANDOM, true));
+    ASSERT_TRUE(set_box(user, dialog, SWITCHEROO, true));
+    ASSERT_TRUE(type_into(user, dialog, MIN_POINTS, "55"));
+    ASSERT_TRUE(set_box(user, dialog, NORTH_DEALS, true));
+    EXPECT_FALSE(checked(dialog, SOUTH_DEALS)) << "both dealer boxes checked";
+    ASSERT_TRUE(type_into(user, dialog, NAME_NORTH, "  bob  "));
+    ASSERT_TRUE(set_box(user, dialog, INVISIBLE, false));
+    ASSERT_TRUE(set_box(user, dialog, KIBITZERS, true));
+    ASSERT_TRUE(set_box(user, dialog, KIBITZER_CHAT, false));
+    ASSERT_TRUE(set_box(user, dialog, PERM_PLAYERS, false));
+    ASSERT_TRUE(set_box(user, dialog, PERM_KIBITZERS, false));
+    picture_of(user, dialog, "filled", "pb_options.png");
+
+    // The opponents' bidding.
+    ASSERT_TRUE(press(user, dialog, OPPS_BIDDING));
+    HWND opps = owned_dialog(user, dialog, 20000);
+    ASSERT_NE(nullptr, opps) << "no opponents' bidding dialog; windows: " << user.windows();
+    ASSERT_TRUE(set_box(user, opps, OPPS_PROGRAMMED, true));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return enabled(opps, OPPS_OPENING) && enabled(opps, OPPS_CLEAR); },
+                                        5000))
+        << "programmed calls chosen, their lists greyed";
+    ASSERT_TRUE(press(user, opps, OPPS_CLEAR));
+    HWND second = GetDlgItem(opps, OPPS_OPENER_AGAIN);
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] {
+            return SendDlgItemMessageA(opps, OPPS_OPENING, LB_GETSELCOUNT, 0, 0) == 1 &&
+                   SendDlgItemMessageA(opps, OPPS_OPENING, LB_GETSEL, 0, 0) > 0 &&
+                   SendMessageA(second, LB_GETSELCOUNT, 0, 0) == SendMessageA(second, LB_GETCOUNT, 0, 0);
+        },
+        5000))
+        << "Clear did not leave the first opening and every second opener's call";
+    ASSERT_TRUE(set_box(user, opps, OPPS_WEST, true));
+    picture_of(user, opps, "opponents", "opps_bidding.png");
+    ASSERT_TRUE(press(user, opps, IDOK, true));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(dialog) != 0; }, 10000));
+    // Opened again, the dialog shows what OK kept.
+    ASSERT_TRUE(press(user, dialog, OPPS_BIDDING));
+    opps = owned_dialog(user, dialog, 20000);
+    ASSERT_NE(nullptr, opps);
+    EXPECT_TRUE(checked(opps, OPPS_PROGRAMMED) && checked(opps, OPPS_WEST)) << "the opponents' choices not kept";
+    ASSERT_TRUE(press(user, opps, IDCANCEL, true));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(dialog) != 0; }, 10000));
+    ASSERT_TRUE(press(user, dialog, IDOK, true));
+
+    if (!pump_until([&] { return echoed(server, 'T'); }, 60000)) {
+        user.save("not_created");
+        FAIL() << "the table's messages did not come as expected; the client sent: " << describe(messages(server))
+               << "; the server: " << server.result(1000);
+    }
+    const std::vector<std::string> sent = messages_from(server, create);
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(options, sent[1]) << describe(sent);
+    EXPECT_EQ(0, count_starting(server, bytes({15, 45}))) << "a description sent for a partnership table";
+    EXPECT_EQ(0, count_starting(server, bytes({15, 'z', 12}))) << "robots asked for";
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] { return user.caption().find("Partnership Bidding - Table alice") != std::string::npos; }, 20000))
+        << "not at the new table: " << user.caption();
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("new_table"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// Journey 2, the chat room. From the page's "Chat rooms" row the list's
+// start button opens the options of a "New chat room"; the user writes the
+// subject, invites "bob,erin" and wants others to ask to enter. OK: the
+// server receives {9, 1, 98} and the options {16, 99, visible, permission
+// 1 x 10 + 1, the subject, 31, the invited}; the server makes the room and
+// the user is in it as its host. Fred comes in; the host opens the room's
+// options from the toolbar and removes a player by name: no name is
+// refused with "AE090", a name not in his room with "AE091", and "fred"
+// sends {27, Fred's number, NUL} and empties the name. Catches: the chat
+// list starting a table; the subject and the invited swapped or not parted
+// by 31; the permission byte of a table (11) in place of a room's; a
+// description sent for a room; the room not entered; a remove that sends
+// for an empty or unknown name, names the wrong player or keeps the name.
+TEST(TableSetupJourney, StartAChatRoomAndRemoveAVisitor)
+{
+    UserJourney user("chat_room");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("chat_room.go");
+    const std::string create = bytes({9, 1, 98, 0});
+    const std::string options = bytes({16, 99, 1, 11}) + "Slam bidding" + bytes({31}) + "bob,erin" + bytes({0});
+    const std::string remove_fred = bytes({27}) + player_bytes(kFred) + bytes({0});
+    std::string script = "listen 0\n" + login_to_play_page();
+    script += "expect " + hex_of_text(create) + " 300000\nexpect " + hex_of_text(options) + " 20000\n";
+    script += "send 0901" + table_number(kMe) + "6201 0903" + table_number(kMe) + table_number(kMe) + " 10" +
+              table_number(kMe) + "63010b" + t("Slam bidding") + "1f" + t("bob,erin") + "00 " + probe('T') + "\n" +
+              expect_answer('T');
+    script += "send 0903" + table_number(kMe) + table_number(kFred) + " " + probe('U') + "\n" + expect_answer('U');
+    script += "expect " + hex_of_text(remove_fred) + " 300000\nsend 0904" + table_number(kMe) + table_number(kFred) +
+              " " + probe('V') + "\n" + expect_answer('V');
+    script += "wait_file chat_room.go 120000\nclose\n";
+    WireServer server("chat_room");
+    ASSERT_TRUE(server.start(script, 280));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(go_to_list(user, server, 3, "Chat Rooms"));
+
+    HWND dialog = start_a_table(user, "New chat room");
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(type_into(user, dialog, CHAT_SUBJECT, "Slam bidding"));
+    ASSERT_TRUE(type_into(user, dialog, CHAT_INVITED, "bob,erin"));
+    ASSERT_TRUE(set_box(user, dialog, PERM_PLAYERS, true));
+    ASSERT_TRUE(set_box(user, dialog, INVISIBLE, false));
+    picture_of(user, dialog, "filled", "chat_options.png");
+    ASSERT_TRUE(press(user, dialog, IDOK, true));
+
+    if (!pump_until([&] { return echoed(server, 'T'); }, 60000)) {
+        user.save("not_created");
+        FAIL() << "the room's messages did not come as expected; the client sent: " << describe(messages(server))
+               << "; the server: " << server.result(1000);
+    }
+    const std::vector<std::string> sent = messages_from(server, create);
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(options, sent[1]) << describe(sent);
+    EXPECT_EQ(0, count_starting(server, bytes({15, 45}))) << "a description sent for a chat room";
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] { return user.caption().find("Chat Room of alice") != std::string::npos; }, 20000))
+        << "not in the new room: " << user.caption();
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("in_the_room"));
+
+    // Fred comes in; the host sends him out by name.
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'U'); }, 60000)) << "Fred's coming not handled";
+    dialog = open_table_options(user, "Chat room options");
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(enabled(dialog, CHAT_NAME) && enabled(dialog, CHAT_REMOVE)) << "the host cannot remove anybody";
+    ASSERT_TRUE(press(user, dialog, CHAT_REMOVE));
+    EXPECT_EQ("Type the name of the player to remove.", answer_box(user));
+    ASSERT_TRUE(type_into(user, dialog, CHAT_NAME, "zed"));
+    ASSERT_TRUE(press(user, dialog, CHAT_REMOVE));
+    EXPECT_EQ("That player is not in your chat room.", answer_box(user));
+    EXPECT_EQ(0, count_starting(server, bytes({27}))) << "a removal sent for no player of the room";
+    ASSERT_TRUE(type_into(user, dialog, CHAT_NAME, "fred"));
+    picture_of(user, dialog, "remove", nullptr);
+    ASSERT_TRUE(press(user, dialog, CHAT_REMOVE));
+    if (!pump_until([&] { return echoed(server, 'V'); }, 60000))
+        FAIL() << "Fred's removal not sent as {27, his number}; the client sent: "
+               << describe(messages_from(server, create)) << "; the server: " << server.result(1000);
+    EXPECT_EQ(1, count_starting(server, bytes({27})));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return text_of(GetDlgItem(dialog, CHAT_NAME)).empty(); }, 5000))
+        << "the removed player's name stays";
+    ASSERT_TRUE(press(user, dialog, IDCANCEL, true));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
