@@ -7,6 +7,7 @@
 #include "app/net_table_setup.h"
 #include "app/srv_chain.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -16,9 +17,11 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
 #include "core/net_wait.h"
+#include "core/net_wire.h"
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
@@ -45,6 +48,15 @@ bool same_name(const char *a, const char *b)
     return a[0] && _stricmp(a, b) == 0;
 }
 
+// The host number as the message gives it, for the log line even when the
+// message is refused (-1 when it is too short to hold one).
+int host_of(const SrvFrame &f)
+{
+    if (f.length < 3 || f.message.size() < 3)
+        return -1;
+    return net_player_bytes_decode_one((uint8_t)f.message[1], (uint8_t)f.message[2]);
+}
+
 void log_options(const SrvFrame &f, int host, bool found)
 {
     if (g_tbl_session_log_state == 0)
@@ -69,7 +81,9 @@ void store_options(TableRecord *table, const SrvTableOptions &o)
     }
     table->kibitzing = o.kibitzing;
     if (o.type == 100) {
-        for (int i = 0; i < SRV_OPTIONS_BIDDING; i++)
+        // A deal-mode byte that holds no deal mode leaves the table's mode
+        // and its extra flag as they were.
+        for (int i = o.deal_mode_known ? 0 : 2; i < SRV_OPTIONS_BIDDING; i++)
             table->bidding_options[i] = o.bidding[i];
         util_copy_text(table->text_1, sizeof table->text_1, o.text_1);
         util_copy_text(table->text_3, sizeof table->text_3, o.text_3);
@@ -80,8 +94,9 @@ void store_options(TableRecord *table, const SrvTableOptions &o)
 }
 
 // A seat kept under the user's name, seen while the login loads: the end of
-// the login offers to take it again.
-void note_reserved_seat(const TableRecord *table)
+// the login offers to take it again. Only the names this message brought
+// count (a bidding table's message names seats 1 and 3 alone).
+void note_reserved_seat(const TableRecord *table, const SrvTableOptions &o)
 {
     if (!g_srv_initial_load || lobby_is_money_room(table->room) || table->tourney_id != 0)
         return;
@@ -89,7 +104,7 @@ void note_reserved_seat(const TableRecord *table)
     if (me <= 0 || me >= SRV_PLAYER_COUNT)
         return;
     for (int seat = 1; seat <= 4; seat++) {
-        if (!same_name(table->reserved[seat], g_srv_player_names[me]))
+        if (!o.names_present[seat] || !same_name(table->reserved[seat], g_srv_player_names[me]))
             continue;
         g_net_rejoin_host = table->host;
         g_net_rejoin_seat = seat;
@@ -143,7 +158,10 @@ void take_own_options(const TableRecord *table, int old_kibitzing)
         g_cfg_show_played_cards = -1;
         if (net_take_bidding_options(table))
             chat_fill_recipient_list();
-    } else if (g_net_table_kind != 98) {
+    } else if (g_net_table_kind == 98) {
+        util_copy_text(g_setup_chat_subject, sizeof g_setup_chat_subject, table->text_1);
+        util_copy_text(g_setup_chat_invited, sizeof g_setup_chat_invited, table->text_3);
+    } else {
         g_setup_table_type = g_net_table_kind;
         g_lobby_view = -4;
         if (g_net_wait_kind == 5 || g_net_wait_kind == -5)
@@ -153,7 +171,7 @@ void take_own_options(const TableRecord *table, int old_kibitzing)
     if (g_setup_options_dialog)
         setup_fill_table_options(g_setup_options_dialog, table->host == g_net_own_player);
     plr_update_tovo_dialog_seats();
-    if (table->tourney_id == 0)
+    if (!g_srv_current_tourney)
         lobby_update_caption();
     tbl_update_back_button();
     tbl_update_redeal_button();
@@ -188,7 +206,7 @@ SrvStep srv_table_options(SrvFrame &f)
     TableRecord *table = read ? g_srv_player_table[o.host] : nullptr;
     if (table && table->host != o.host)
         table = nullptr; // the host sits at another's table: not his table's options
-    log_options(f, read ? o.host : -1, table != nullptr);
+    log_options(f, read ? o.host : host_of(f), table != nullptr);
     if (!table)
         return SRV_NEXT;
 
@@ -198,7 +216,7 @@ SrvStep srv_table_options(SrvFrame &f)
         g_lobby_shown_table_count--;
     const int old_kibitzing = table->kibitzing;
     store_options(table, o);
-    note_reserved_seat(table);
+    note_reserved_seat(table, o);
 
     const int me = g_net_own_player;
     const TableRecord *mine = me > 0 && me < SRV_PLAYER_COUNT ? g_srv_player_table[me] : nullptr;

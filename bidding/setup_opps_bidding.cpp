@@ -16,6 +16,7 @@
 #include "core/lobby_state.h"
 #include "core/main_window.h"
 #include "core/srv_state.h"
+#include "core/tbl_commands.h"
 #include "core/util_safety.h"
 
 const int g_setup_opps_list_items[SETUP_OPPS_LISTS] = {SETUP_OPPS_OPENING_ITEMS, 4, 13, 9, 14};
@@ -186,7 +187,7 @@ void take_choices(HWND dialog)
     EndDialog(dialog, IDOK);
     // A new mode deals a new board for the table the user hosts.
     if (g_setup_opps_bidding != before && g_setup_opps_world.hosts_table() && g_tbl_main_window)
-        PostMessageA(g_tbl_main_window, WM_COMMAND, SETUP_OPPS_NEW_DEAL, 0);
+        PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_REDEAL, 0);
 }
 
 void open_help(HWND dialog)

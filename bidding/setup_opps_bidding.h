@@ -29,7 +29,6 @@ enum {
     SETUP_OPPS_DEALER_EAST = 1380,
     SETUP_OPPS_DEALER_GROUP = 1381,
     SETUP_OPPS_MODE_GROUP = 1437,
-    SETUP_OPPS_NEW_DEAL = 40111, // posted to the main window: deal a new board
 };
 // The items of the five lists (rows of g_setup_programmed_bidding).
 enum { SETUP_OPPS_LISTS = 5, SETUP_OPPS_OPENING_ITEMS = 20 };

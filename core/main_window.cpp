@@ -32,6 +32,8 @@ int g_tbl_lobby_scroll_row;
 int g_setup_allow_kibitzers, g_setup_kibitzer_chat, g_setup_perm_players, g_setup_perm_kibitzers,
     g_tbl_opt_invisible;
 char g_setup_reserved_names[5][SETUP_NAME_SIZE];
+char g_setup_chat_subject[SETUP_CHAT_SUBJECT_SIZE];
+char g_setup_chat_invited[SETUP_CHAT_INVITED_SIZE];
 char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];
 int g_tbl_start_choice;
 int g_tbl_leaving_view;

@@ -89,6 +89,12 @@ extern int g_setup_allow_kibitzers, g_setup_kibitzer_chat, g_setup_perm_players,
     g_setup_perm_kibitzers, g_tbl_opt_invisible;
 enum { SETUP_NAME_SIZE = 11 };
 extern char g_setup_reserved_names[5][SETUP_NAME_SIZE];
+// A chat room's subject and the players invited to it, as the table options
+// keep them; the server's options messages bring them as the room's title
+// and subtitle.
+enum { SETUP_CHAT_SUBJECT_SIZE = 99, SETUP_CHAT_INVITED_SIZE = 199 };
+extern char g_setup_chat_subject[SETUP_CHAT_SUBJECT_SIZE];
+extern char g_setup_chat_invited[SETUP_CHAT_INVITED_SIZE];
 // The message being composed for the server.
 enum { TBL_SEND_BUFFER_SIZE = 64000 };
 extern char g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE];

@@ -72,8 +72,12 @@ bool srv_read_table_options(const unsigned char *m, int length, SrvTableOptions 
         if (end < 12)
             return false;
         const int mode = m[7] - 1;
-        r.bidding[0] = mode >= 11 ? mode - 10 : mode;
-        r.bidding[1] = mode >= 11 ? 1 : 0;
+        if (mode <= 20) {
+            r.bidding[0] = mode >= 11 ? mode - 10 : mode;
+            r.bidding[1] = mode >= 11 ? 1 : 0;
+        } else {
+            r.deal_mode_known = false;
+        }
         for (int i = 0; i < 4; i++)
             r.bidding[2 + i] = m[8 + i] - 1;
         rd.at = 12;

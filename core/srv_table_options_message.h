@@ -21,6 +21,10 @@ struct SrvTableOptions {
     // Type 100: deal mode, its extra flag, the constraint-line choices of
     // seats 3 and 1, and two further options.
     int bidding[SRV_OPTIONS_BIDDING] = {};
+    // False when the deal-mode byte holds no deal mode (a value above 20:
+    // mode 0..10, plus 10 with the extra flag): bidding[0] and [1] are 0
+    // then, and the table keeps the mode it had.
+    bool deal_mode_known = true;
     // [1..4] the reserved names; type 100 carries seats 1 and 3 only, and
     // names_present says which seats the message spoke for.
     char names[5][SRV_OPTIONS_NAME_CHARS + 1] = {};
@@ -32,5 +36,6 @@ struct SrvTableOptions {
 };
 
 // False for a message that is not one: another type, too short for its
-// fixed fields, or a host outside 1..65534.
+// fixed fields, or a host outside 1..65534. The other options are read
+// whatever a type-100 message's deal-mode byte holds.
 bool srv_read_table_options(const unsigned char *message, int length, SrvTableOptions *out);

@@ -119,4 +119,82 @@ TEST(TableOptionsMessage, RefusedAndCutMessages)
     EXPECT_STREQ("", o.names[2]);
 }
 
+// Whatever the server sends, nothing is read past the message and every
+// text stays within its field. Catches: a title of 500 bytes or a name of
+// 40 characters written past their fields (or a cut name spilling into the
+// next seat); a deal-mode byte of 255 taken for deal mode 244; a host
+// number below 1 accepted (it indexes the player tables).
+TEST(TableOptionsMessage, BadInputFromTheServer)
+{
+    SrvTableOptions o;
+    ASSERT_TRUE(read(msg({16, 1, 9, 99, 1, 1}, std::string(500, 't') + "\x1f" + "sub"), &o));
+    EXPECT_EQ(std::string(99, 't'), o.text_1);
+    EXPECT_STREQ("sub", o.text_3);
+
+    const std::string forty(40, 'n');
+    ASSERT_TRUE(read(msg({16, 1, 5, 8, 1, 2, 1}, forty + "," + forty + ",cid," + forty), &o));
+    for (int seat : {1, 2, 4})
+        EXPECT_EQ(std::string(10, 'n'), o.names[seat]) << seat;
+    EXPECT_STREQ("cid", o.names[3]) << "the long name ran into the next seat";
+
+    // The deal-mode byte: 21 is deal mode 10 with the extra flag, the most
+    // a host can send; above it the byte holds no deal mode, and the other
+    // options are still read.
+    const struct {
+        int byte;
+        bool known;
+        int mode, extra;
+    } modes[] = {{21, true, 10, 1}, {22, false, 0, 0}, {255, false, 0, 0}};
+    for (const auto &c : modes) {
+        SCOPED_TRACE(c.byte);
+        ASSERT_TRUE(read(msg({16, 1, 5, 101, 1, 2, 1, c.byte, 3, 4, 5, 6}, forty + ",bo,|"), &o));
+        EXPECT_EQ(c.known, o.deal_mode_known);
+        EXPECT_EQ(c.mode, o.bidding[0]);
+        EXPECT_EQ(c.extra, o.bidding[1]);
+        EXPECT_EQ(5, o.bidding[5]);
+        EXPECT_EQ(std::string(10, 'n'), o.names[1]);
+        EXPECT_STREQ("bo", o.names[3]);
+    }
+
+    // Host bytes 0, 1 give a number below 1; 255, 255 the highest the two
+    // bytes can say, still a player number.
+    EXPECT_FALSE(read(msg({16, 0, 1, 8, 1, 2, 1}, "a,b,c,d"), &o));
+    ASSERT_TRUE(read(msg({16, 255, 255, 8, 1, 2, 1}, "a,b,c,d"), &o));
+    EXPECT_EQ(64517, o.host);
+}
+
+// Every message cut short at every length, each cut in a buffer of exactly
+// that size (the sanitizers of the native build catch a read past it).
+// Catches: a read past the length anywhere in the fixed fields, the names,
+// the constraint texts or the title; a cut message taking texts it never
+// held (each text read must be the start of the whole one).
+TEST(TableOptionsMessage, CutAtEveryLength)
+{
+    const Bytes whole[] = {
+        msg({16, 2, 1, 8, 1, 3, 11}, "alice,,caroline,dave"),
+        msg({16, 1, 5, 101, 2, 2, 1, 12, 3, 4, 5, 6}, "ann,bo,(0-13,0-13,0-13,0-13,12-37)|(5-13,0-13,0-13,0-13,0-37)"),
+        msg({16, 1, 9, 99, 1, 2}, std::string("Final\x1f") + "Open room"),
+    };
+    for (const Bytes &m : whole) {
+        SrvTableOptions all;
+        ASSERT_TRUE(read(m, &all));
+        const int fixed = all.type == 98 ? 6 : all.type == 100 ? 12 : 7;
+        for (size_t cut = 0; cut <= m.size(); cut++) {
+            SCOPED_TRACE(cut);
+            const Bytes part(m.begin(), m.begin() + (long)cut);
+            SrvTableOptions o;
+            const bool ok = srv_read_table_options(part.empty() ? nullptr : part.data(), (int)part.size(), &o);
+            EXPECT_EQ((int)cut >= fixed, ok);
+            if (!ok)
+                continue;
+            EXPECT_EQ(all.host, o.host);
+            EXPECT_EQ(all.type, o.type);
+            for (int seat = 1; seat <= 4; seat++)
+                EXPECT_EQ(0u, std::string(all.names[seat]).find(o.names[seat])) << seat;
+            EXPECT_EQ(0u, std::string(all.text_1).find(o.text_1));
+            EXPECT_EQ(0u, std::string(all.text_3).find(o.text_3));
+        }
+    }
+}
+
 } // namespace

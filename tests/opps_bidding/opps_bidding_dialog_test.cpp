@@ -17,6 +17,7 @@
 #include "core/lobby_state.h"
 #include "core/main_window.h"
 #include "core/srv_state.h"
+#include "core/tbl_commands.h"
 #include "core/util_safety.h"
 #include "lobby/records/lobby_tables.h"
 #include "settings/cfg_language.h"
@@ -38,7 +39,7 @@ int g_new_deals;
 
 LRESULT CALLBACK probe_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    if (message == WM_COMMAND && LOWORD(wparam) == SETUP_OPPS_NEW_DEAL)
+    if (message == WM_COMMAND && LOWORD(wparam) == CMD_REDEAL)
         g_new_deals++;
     return DefWindowProcA(window, message, wparam, lparam);
 }

@@ -23,12 +23,14 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_queue.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
 #include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "core/util_safety.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/records/lobby_tables.h"
@@ -550,6 +552,27 @@ std::string options(int host, int type, int kibitzing, int permission, const std
            (char)(kibitzing + 1) + (char)(permission + 1) + names;
 }
 
+// The same for a partnership-bidding table (type 100): the deal-mode byte
+// as sent, the four further options + 1, then the names of seats 1 and 3
+// and the two constraint texts.
+std::string bidding_options(int host, int mode_byte, const std::string &rest)
+{
+    uint8_t b[2];
+    net_player_bytes_encode_one(host, b);
+    return std::string(1, 16) + std::string((const char *)b, 2) + (char)101 + (char)1 + (char)3 +
+           (char)1 + (char)mode_byte + (char)3 + (char)4 + (char)5 + (char)6 + rest;
+}
+
+// And for a chat room (type 98): the permission, the title, the byte 31 and
+// the subtitle.
+std::string room_options(int host, const std::string &title, const std::string &subtitle)
+{
+    uint8_t b[2];
+    net_player_bytes_encode_one(host, b);
+    return std::string(1, 16) + std::string((const char *)b, 2) + (char)99 + (char)1 + (char)2 + title +
+           '\x1f' + subtitle;
+}
+
 void clear_rejoin()
 {
     g_net_rejoin_host = g_net_rejoin_seat = g_net_rejoin_room = g_net_rejoin_table_type = 0;
@@ -620,17 +643,24 @@ TEST_F(SeatChange, KibitzingTurnedOffSendsTheKibitzerAway)
     lang_text("AE129", ae129, sizeof ae129);
     ASSERT_NE(0, ae129[0]) << "the catalogue has AE129";
     const struct {
-        int own_seat;
+        const char *what;
+        int own_seat, host, kibitzing_before;
         bool leaves;
-    } cases[] = {{-1, true}, {2, false}};
+    } cases[] = {
+        {"a kibitzer", -1, kBob, 1, true},
+        {"a kibitzer who may chat", -1, kBob, 2, true},
+        {"a seated player", 2, kBob, 1, false},
+        {"the host, not seated", -1, kMe, 1, false},
+        {"kibitzing was off already", -1, kBob, 0, false},
+    };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.own_seat);
-        TableRecord *bobs = table(kBob, 7, {kBob, kMe});
-        bobs->kibitzing = 1;
+        SCOPED_TRACE(c.what);
+        TableRecord *bobs = table(c.host, 7, {kBob, kMe});
+        bobs->kibitzing = c.kibitzing_before;
         g_net_own_seat = c.own_seat;
         g_net_wait_kind = 0;
         g_fake.boxes.clear();
-        dispatch(options(kBob, 7, 0, 1, "bob,,,"));
+        dispatch(options(c.host, 7, 0, 1, "bob,,,"));
         EXPECT_EQ(0, g_setup_allow_kibitzers);
         EXPECT_EQ(1, g_setup_perm_kibitzers);
         EXPECT_EQ(0, g_setup_perm_players);
@@ -648,6 +678,151 @@ TEST_F(SeatChange, KibitzingTurnedOffSendsTheKibitzerAway)
         memset(g_srv_player_table, 0, sizeof g_srv_player_table);
     }
     g_net_own_seat = -1;
+}
+
+// The options of the user's own table become the table's as a player sees
+// it. Catches: the table's kind, the option boxes, the reserved names or
+// the bidding settings not following the message; a bidding table's
+// message wiping the names of West and East; a deal-mode byte that holds no
+// deal mode taken as one (the table then deals in a mode that does not
+// exist); a chat room's title and subtitle not reaching the table options,
+// or its message touching the reserved names; another table's message
+// changing the user's table.
+TEST_F(SeatChange, TableOptionsBecomeTheUsersTables)
+{
+    auto start = [&](int type) {
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+        TableRecord *bobs = table(kBob, type, {kBob, kMe});
+        util_copy_text(bobs->reserved[2], sizeof bobs->reserved[2], "west");
+        util_copy_text(bobs->reserved[4], sizeof bobs->reserved[4], "east");
+        bobs->bidding_options[0] = 1;
+        bobs->bidding_options[1] = 0;
+        bobs->kibitzing = 1;
+        g_net_table_kind = type;
+        g_setup_table_type = 7;
+        for (int seat = 1; seat <= 4; seat++)
+            util_copy_text(g_setup_reserved_names[seat], sizeof g_setup_reserved_names[seat], "old");
+        g_setup_chat_subject[0] = g_setup_chat_invited[0] = 0;
+        g_lobby_view = 1;
+        return bobs;
+    };
+
+    start(7);
+    dispatch(options(kBob, 8, 2, 11, "ann,bo,cy,di"));
+    EXPECT_EQ(8, g_net_table_kind);
+    EXPECT_EQ(8, g_setup_table_type);
+    EXPECT_EQ(-4, g_lobby_view);
+    EXPECT_EQ(1, g_setup_allow_kibitzers);
+    EXPECT_EQ(1, g_setup_kibitzer_chat);
+    EXPECT_EQ(1, g_setup_perm_players);
+    EXPECT_EQ(1, g_setup_perm_kibitzers);
+    const char *names[] = {"", "ann", "bo", "cy", "di"};
+    for (int seat = 1; seat <= 4; seat++)
+        EXPECT_STREQ(names[seat], g_setup_reserved_names[seat]) << seat;
+
+    const struct {
+        int mode_byte, mode, extra;
+    } modes[] = {{13, 2, 1}, {3, 2, 0}, {255, 1, 0}};
+    for (const auto &m : modes) {
+        SCOPED_TRACE(m.mode_byte);
+        TableRecord *bobs = start(100);
+        dispatch(bidding_options(kBob, m.mode_byte, "ann,bo,|"));
+        EXPECT_EQ(100, g_net_table_kind);
+        EXPECT_EQ(7, g_setup_table_type) << "a bidding table keeps the set-up's type";
+        const int expected[6] = {m.mode, m.extra, 2, 3, 4, 5};
+        for (int i = 0; i < 6; i++) {
+            EXPECT_EQ(expected[i], bobs->bidding_options[i]) << i;
+            EXPECT_EQ(expected[i], g_setup_bidding_options[i]) << i;
+        }
+        const char *kept[] = {"", "ann", "west", "bo", "east"};
+        for (int seat = 1; seat <= 4; seat++) {
+            EXPECT_STREQ(kept[seat], bobs->reserved[seat]) << seat;
+            EXPECT_STREQ(kept[seat], g_setup_reserved_names[seat]) << seat;
+        }
+    }
+
+    start(98);
+    dispatch(room_options(kBob, "Final", "ann,bo"));
+    EXPECT_EQ(98, g_net_table_kind);
+    EXPECT_STREQ("Final", g_setup_chat_subject);
+    EXPECT_STREQ("ann,bo", g_setup_chat_invited);
+    EXPECT_STREQ("old", g_setup_reserved_names[1]) << "a chat room has no reserved seats";
+    EXPECT_EQ(7, g_setup_table_type);
+    EXPECT_EQ(1, g_setup_perm_kibitzers);
+
+    start(7);
+    TableRecord *amys = table(kAmy, 7, {kAmy});
+    dispatch(options(kAmy, 3, 0, 10, "amy,,,"));
+    EXPECT_EQ(3, amys->type) << "the lobby's record follows";
+    EXPECT_STREQ("amy", amys->reserved[1]);
+    EXPECT_EQ(7, g_net_table_kind) << "the user's table stays as it was";
+    EXPECT_STREQ("old", g_setup_reserved_names[1]);
+    EXPECT_EQ(1, g_lobby_view);
+}
+
+// The table turns into a total-points table (kind 1) while a prepared set
+// of deals runs there. Catches: the set kept running, the running totals
+// kept, the user not told ("AE128"), or all of it done for another kind or
+// without a set.
+TEST_F(SeatChange, TotalPointsEndsThePreparedSet)
+{
+    char ae128[SRV_BOX_TEXT_SIZE] = "";
+    lang_text("AE128", ae128, sizeof ae128);
+    ASSERT_NE(0, ae128[0]) << "the catalogue has AE128";
+    const struct {
+        int kind, set_active;
+        bool ends;
+    } cases[] = {{1, 1, true}, {1, 0, false}, {8, 1, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.set_active);
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+        table(kBob, 5, {kBob, kMe});
+        g_setup_deal_set_active = c.set_active;
+        g_rules_ns_total = 620;
+        g_rules_ew_total = 410;
+        g_fake.boxes.clear();
+        dispatch(options(kBob, c.kind, 1, 0, ",,,"));
+        EXPECT_EQ(c.kind, g_net_table_kind);
+        EXPECT_EQ(c.ends ? 0 : c.set_active, g_setup_deal_set_active);
+        EXPECT_EQ(c.ends ? 0 : 620, g_rules_ns_total);
+        EXPECT_EQ(c.ends ? 0 : 410, g_rules_ew_total);
+        ASSERT_EQ(c.ends ? 1u : 0u, g_fake.boxes.size());
+        if (c.ends)
+            EXPECT_EQ(ae128, g_fake.boxes[0].text);
+    }
+    g_setup_deal_set_active = 0;
+    g_rules_ns_total = g_rules_ew_total = 0;
+}
+
+// Messages the handler must not act on. Catches: a host number below 1 (the
+// bytes 0, 1) used to index the player tables or to change a table; a
+// bidding table's message offering the user a seat whose reservation it
+// did not carry (West's old name is the user's).
+TEST_F(SeatChange, TableOptionsTheHandlerMustNotActOn)
+{
+    TableRecord *bobs = table(kBob, 7, {kBob});
+    bobs->kibitzing = 1;
+    std::string bad = options(kBob, 3, 0, 0, "x,y,z,w");
+    bad[1] = 0;
+    bad[2] = 1;
+    dispatch(bad);
+    EXPECT_EQ(7, bobs->type);
+    EXPECT_EQ(1, bobs->kibitzing);
+    EXPECT_STREQ("", bobs->reserved[1]);
+
+    TableRecord *cids = table(kCid, 100, {kCid});
+    util_copy_text(cids->reserved[2], sizeof cids->reserved[2], "alice");
+    clear_rejoin();
+    g_srv_initial_load = 1;
+    dispatch(bidding_options(kCid, 2, "ann,bo,|"));
+    EXPECT_EQ(0, g_net_rejoin_host) << "the message named seats 1 and 3 only";
+    dispatch(bidding_options(kCid, 2, "ann,ALICE,|"));
+    g_srv_initial_load = 0;
+    EXPECT_EQ(kCid, g_net_rejoin_host);
+    EXPECT_EQ(3, g_net_rejoin_seat);
+    clear_rejoin();
 }
 
 namespace {
