@@ -20,6 +20,7 @@
 #include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
+#include "core/net_table_messages.h"
 #include "core/net_wait.h"
 #include "core/net_wire.h"
 #include "core/rules_board.h"
@@ -126,6 +127,10 @@ void become_broadcast_operator()
     movie_clear_results(0, 64);
     memset(g_srv_broadcast_text30, 0, sizeof g_srv_broadcast_text30);
     tbl_recreate_toolbar();
+    // A new broadcast, not the other room of one already running: the
+    // prepared movie goes to the server.
+    if (g_lobby_partner_channel == -1)
+        net_send_movie_and_wait(1);
 }
 
 // The options of the user's own table become the table's.

@@ -796,6 +796,38 @@ TEST_F(SeatChange, TotalPointsEndsThePreparedSet)
     g_rules_ns_total = g_rules_ew_total = 0;
 }
 
+// The user's own request for his table's options answered while he came
+// from the broadcast room: he operates the broadcast now. Catches: the
+// prepared movie of a new broadcast not sent (its audience gets no deal),
+// or sent when the user runs the other room of a broadcast already under
+// way; the options wait left up.
+TEST_F(SeatChange, OptionsAnswerMakesTheUserTheBroadcastOperator)
+{
+    const std::string movie = "vg|Final,Open,1,8,Reds,0,Blues,0|";
+    for (int partner : {-1, 5}) {
+        SCOPED_TRACE(partner);
+        lobby_free_table_list();
+        memset(g_srv_player_table, 0, sizeof g_srv_player_table);
+        table(kMe, 98, {kMe});
+        g_lobby_partner_channel = partner;
+        util_copy_text(g_tbl_send_buffer, sizeof g_tbl_send_buffer, movie.c_str());
+        g_lobby_view = 3;
+        g_net_broadcast_operator = 0;
+        net_wait_for_reply(16);
+        dispatch(room_options(kMe, "Final", ""));
+        EXPECT_EQ(1, g_net_broadcast_operator);
+        EXPECT_NE(16, g_net_wait_kind);
+        const std::vector<std::string> out = sent();
+        EXPECT_EQ(partner == -1 ? 1 : 0, count_sent(out, movie + std::string(1, '\0')));
+        EXPECT_EQ(partner == -1 ? 1 : 0, count_sent(out, std::string("\x12\x00", 2)));
+        net_release_wait(g_net_wait_kind);
+        g_net_wait_kind = 0;
+    }
+    g_lobby_partner_channel = -1;
+    g_net_broadcast_operator = 0;
+    g_tbl_send_buffer[0] = 0;
+}
+
 // Messages the handler must not act on. Catches: a host number below 1 (the
 // bytes 0, 1) used to index the player tables or to change a table; a
 // bidding table's message offering the user a seat whose reservation it
