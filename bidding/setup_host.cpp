@@ -19,8 +19,6 @@
 #include "core/srv_state.h"
 
 char g_setup_description[SETUP_DESCRIPTION_SIZE];
-char g_setup_chat_subject[SETUP_SUBJECT_SIZE];
-char g_setup_chat_invited[SETUP_INVITED_SIZE];
 int g_setup_deal_mode = 1, g_setup_north_constraints, g_setup_south_constraints, g_setup_switcheroo,
     g_setup_dealer, g_setup_min_combined_hcp;
 

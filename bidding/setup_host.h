@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "core/main_window.h"
+
 // The controls of the three templates (resources/table_options_dialogs.rc).
 enum {
     SETUP_ID_NORTH_REMOVE = 3,   // also "Remove from chat room"
@@ -56,16 +58,15 @@ enum {
 };
 
 // The options the dialogs keep (the type, the deal source, the kibitzer,
-// permission and invisible options and the reserved names live with the
-// table state: robot_services.h and core/main_window.h).
+// permission and invisible options, the reserved names and a chat room's
+// subject and invited players live with the table state: robot_services.h
+// and core/main_window.h).
 enum {
     SETUP_DESCRIPTION_SIZE = 495,
-    SETUP_SUBJECT_SIZE = 99,
-    SETUP_INVITED_SIZE = 199,
+    SETUP_SUBJECT_SIZE = SETUP_CHAT_SUBJECT_SIZE,
+    SETUP_INVITED_SIZE = SETUP_CHAT_INVITED_SIZE,
 };
 extern char g_setup_description[SETUP_DESCRIPTION_SIZE]; // 494 characters kept
-extern char g_setup_chat_subject[SETUP_SUBJECT_SIZE];
-extern char g_setup_chat_invited[SETUP_INVITED_SIZE];    // names separated by commas
 // Partnership bidding: deal mode (1 random, 2 constrained), the entries
 // chosen in North's and South's constraint lists (or the user-defined
 // marker), Switcheroo, the dealer wanted (0 any, 1 South, 3 North) and the

@@ -5,6 +5,8 @@
 // choices; a changed mode asks the main window for a new deal.
 #include "bidding/setup_opps_bidding.h"
 
+#include <cstring>
+
 #include <cstdio>
 #include <string>
 
@@ -103,6 +105,8 @@ void strain_letters(char letters[5][3])
         letters[s][0] = name[0];
         letters[s][1] = s == 4 && name[1] ? name[1] : 0;
         letters[s][2] = 0;
+        // The names are words ("club"); a bid shows its strain in capitals.
+        CharUpperBuffA(letters[s], (DWORD)strlen(letters[s]));
     }
 }
 
@@ -180,10 +184,14 @@ void take_choices(HWND dialog)
                           : checked(dialog, SETUP_OPPS_DEALER_EAST) ? 4
                                                                     : 0;
     const int before = g_setup_opps_bidding;
-    g_setup_opps_bidding = checked(dialog, SETUP_OPPS_PASS)    ? 0
-                           : checked(dialog, SETUP_OPPS_HOST)  ? 1
-                           : checked(dialog, SETUP_OPPS_ROBOT) ? 3
-                                                               : 2;
+    // No mode checked is a stored robot mode the server no longer allows:
+    // it stays as it was rather than turning into the programmed calls
+    // (and a new deal) the user never chose.
+    g_setup_opps_bidding = checked(dialog, SETUP_OPPS_PASS)         ? 0
+                           : checked(dialog, SETUP_OPPS_HOST)       ? 1
+                           : checked(dialog, SETUP_OPPS_ROBOT)      ? 3
+                           : checked(dialog, SETUP_OPPS_PROGRAMMED) ? 2
+                                                                    : before;
     EndDialog(dialog, IDOK);
     // A new mode deals a new board for the table the user hosts.
     if (g_setup_opps_bidding != before && g_setup_opps_world.hosts_table() && g_tbl_main_window)

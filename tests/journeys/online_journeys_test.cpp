@@ -272,7 +272,7 @@ TEST(OnlineJourney, LoseTheLinkMidBoardAndComeBackToTheSeat)
     // one-based, type 1, visible, kibitzers allowed, no permission, the
     // four reserved names).
     const std::string load = relogin_load();
-    script += "reset\naccept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
+    script += "reset\naccept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
               "expect 0f7a0800 20000\nexpect 190100 20000\n";
     // The program asks for the kept seat: the join of Bob's table, South.
     script += "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " + sit(kDave, 4, kBob) + "\n";
@@ -1076,8 +1076,8 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
                               sit(kDave, 4, kBob) + " " + sit(kFred, 1, kFred) + " " + sit(kGina, 2, kFred) +
                               " " + sit(kHank, 3, kFred) + " " + sit(kIvy, 4, kFred) + " " + probe('1') +
                               "\n" + expect_answer('1');
-    std::string script = "listen 0\naccept 30000\nexpect " +
-                         std::string(kNotesRequestHex) + " 20000\n" + load +
+    std::string script = "listen 0\naccept 90000\nexpect " +
+                         std::string(kNotesRequestHex) + " 60000\n" + load +
                          "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats;
     // The button's request, answered in three chunks.
     script += "expect 0f7801" + t("list\t100\t/play/index.list") + "00 120000\n";

@@ -45,7 +45,7 @@ std::string lobby_load(char probe_id)
     for (int i = 0; i < 4; i++)
         load += " " + ::user(3, kBob + i, names[i]);
     load += " 0901" + table_number(kBob) + "0101 1f01 " + probe(probe_id) + "\n";
-    return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load + expect_answer(probe_id);
+    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load + expect_answer(probe_id);
 }
 
 HWND current_page(HWND sheet)

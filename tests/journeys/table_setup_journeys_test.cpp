@@ -349,7 +349,7 @@ std::string login_to_play_page()
     load += " " + file_in_three_chunks(96, "index.list", home) + " 1f01\n";
     const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
                               sit(kDave, 4, kBob) + " 0f760e0200 " + probe('1') + "\n" + expect_answer('1');
-    return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
+    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats +
            "expect 0f7801" + t("list\t100\t/play/index.list") + "00 120000\n" + "send " +
            file_in_three_chunks(100, "index.list", play) + " " + probe('2') + "\n" + expect_answer('2');

@@ -235,6 +235,23 @@ TEST_F(OppsBidding, OkDealsAgainOnlyWhenTheHostChangedTheMode)
     }
 }
 
+// A stored robot mode while the server allows no robots shows no mode.
+// Catches: OK then reading "no radio" as the programmed calls, which
+// changes the opponents' bidding and throws the host's board away with a
+// new deal the user never asked for.
+TEST_F(OppsBidding, OkKeepsARobotModeTheServerNoLongerAllows)
+{
+    place(HOST);
+    g_setup_opps_bidding = 3;
+    g_srv_robots_enabled = 0;
+    g_new_deals = 0;
+    open();
+    click(IDOK);
+    pump();
+    EXPECT_EQ(3, g_setup_opps_bidding);
+    EXPECT_EQ(0, g_new_deals);
+}
+
 // Catches: Cancel storing the mode, the dealer or a list's selection, or
 // asking for a deal.
 TEST_F(OppsBidding, CancelStoresNothing)
@@ -309,21 +326,34 @@ TEST_F(OppsBidding, ClearAllowsPassAndEveryPosition)
 // positions, and the calls of responder, overcaller and advancer. The
 // opening bids take the suits' initials from the user's language, except
 // in Japanese, whose bids read C, D, H, S and NT. Catches: four notrump
-// offered, a strain out of order, notrump's second letter lost, the
-// Japanese bids spelt from the catalogue, a list of the wrong length.
+// offered, a strain out of order, a strain in small letters ("1c"), the
+// initials not taken from the user's catalogue, notrump's second letter
+// lost, the Japanese bids spelt from the catalogue, a list of the wrong
+// length.
 TEST_F(OppsBidding, ListItemsInTheirOrder)
 {
+    // A catalogue whose suit names are not the English ones, in small
+    // letters as words are.
+    static const char kOther[] = "A0026\ttreff\nA0024\tkaro\nA0022\tcoeur\nA0020\tpik\nA0019\tsa\n";
     const struct {
         int language;
+        bool other_catalogue;
         const char *letters[5];
     } languages[] = {
-        // English: the initials of "club", "diamond", "heart", "spade", "NT".
-        {3, {"c", "d", "h", "s", "NT"}},
-        {12, {"C", "D", "H", "S", "NT"}},
+        // English: the initials of "club", "diamond", "heart", "spade", "NT",
+        // in capitals as a bid shows them.
+        {3, false, {"C", "D", "H", "S", "NT"}},
+        {3, true, {"T", "K", "C", "P", "SA"}},
+        // Japanese reads C, D, H, S, NT whatever its catalogue says.
+        {12, true, {"C", "D", "H", "S", "NT"}},
     };
     for (const auto &l : languages) {
         SCOPED_TRACE(l.language);
         g_lang_ui_language = l.language;
+        if (l.other_catalogue) {
+            lang_free_table(&g_lang_current_table);
+            ASSERT_EQ(0, lang_load_table_text("99", &g_lang_current_table, kOther));
+        }
         open();
         std::vector<std::string> expected = {"Pass"};
         for (int level = 1; level <= 4; level++)
@@ -334,6 +364,8 @@ TEST_F(OppsBidding, ListItemsInTheirOrder)
         ASSERT_EQ(20, SendDlgItemMessageA(dialog_, SETUP_OPPS_OPENING, LB_GETCOUNT, 0, 0));
         for (int i = 0; i < 20; i++)
             EXPECT_EQ(expected[i], item(SETUP_OPPS_OPENING, i)) << i;
+        if (l.other_catalogue)
+            ASSERT_EQ(1, load_english_catalogue());
     }
     const struct {
         int list;

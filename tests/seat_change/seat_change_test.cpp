@@ -731,9 +731,13 @@ TEST_F(SeatChange, TableOptionsBecomeTheUsersTables)
         EXPECT_EQ(100, g_net_table_kind);
         EXPECT_EQ(7, g_setup_table_type) << "a bidding table keeps the set-up's type";
         const int expected[6] = {m.mode, m.extra, 2, 3, 4, 5};
+        // The table options take them in the record's order: deal mode,
+        // Switcheroo, North's and South's choices, the points, the dealer.
+        const int taken[6] = {g_setup_deal_mode, g_setup_switcheroo, g_setup_north_constraints,
+                              g_setup_south_constraints, g_setup_min_combined_hcp, g_setup_dealer};
         for (int i = 0; i < 6; i++) {
             EXPECT_EQ(expected[i], bobs->bidding_options[i]) << i;
-            EXPECT_EQ(expected[i], g_setup_bidding_options[i]) << i;
+            EXPECT_EQ(expected[i], taken[i]) << i;
         }
         const char *kept[] = {"", "ann", "west", "bo", "east"};
         for (int seat = 1; seat <= 4; seat++) {
