@@ -463,6 +463,10 @@ void take_table_options(const TableRecord *table)
         g_setup_kibitzer_chat = table->kibitzing == 2;
         if (g_net_table_kind != 100)
             g_setup_table_type = g_net_table_kind;
+    } else {
+        // A chat room's title and subtitle: its subject and invited players.
+        util_copy_text(g_setup_chat_subject, sizeof g_setup_chat_subject, table->text_1);
+        util_copy_text(g_setup_chat_invited, sizeof g_setup_chat_invited, table->text_3);
     }
     if (g_net_table_kind == 5)
         g_setup_deal_source = table->channel;

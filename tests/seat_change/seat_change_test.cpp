@@ -226,6 +226,33 @@ TEST_F(SeatChange, SitDownBeforeTheJoinKeepsTheSeat)
     EXPECT_EQ(kMe, g_srv_table_seats[3]) << "the join's set-up found the user's seat";
 }
 
+// The user enters a chat room. Catches: the room's subject and invited
+// players (the record's title and subtitle) not reaching the room's
+// options, so the options dialog shows the last room's or none; a chat
+// room's entry overwriting the reserved seats.
+TEST_F(SeatChange, EnteringAChatRoomTakesItsSubjectAndInvitedPlayers)
+{
+    TableRecord *room = table(kBob, 98, {kBob});
+    util_copy_text(room->text_1, sizeof room->text_1, "Slam bidding");
+    util_copy_text(room->text_3, sizeof room->text_3, "ann,bo");
+    util_copy_text(g_setup_chat_subject, sizeof g_setup_chat_subject, "an old room");
+    g_setup_chat_invited[0] = 0;
+    util_copy_text(g_setup_reserved_names[1], sizeof g_setup_reserved_names[1], "kept");
+    g_lobby_view = 6;
+    g_net_own_seat = -1;
+    std::string join = std::string("\x09\x03", 2);
+    uint8_t b[2];
+    for (int n : {kBob, kMe}) {
+        net_player_bytes_encode_one(n, b);
+        join += std::string((const char *)b, 2);
+    }
+    dispatch(join);
+    ASSERT_EQ(room, g_srv_player_table[kMe]);
+    EXPECT_STREQ("Slam bidding", g_setup_chat_subject);
+    EXPECT_STREQ("ann,bo", g_setup_chat_invited);
+    EXPECT_STREQ("kept", g_setup_reserved_names[1]);
+}
+
 // The user sits down after asking for the seat (wait kind 5). Catches: the
 // acknowledgement missing, sent twice or not the single byte 6; the wait
 // left running; the own seat, the hand view or the pending seat not set;
