@@ -7,8 +7,8 @@ struct BoardRecord;
 
 // The history scoring the window asked for ("My MPs" 60, "My IMPs" 61, 0
 // none pending) and the one in force.
-extern int g_movie_history_scoring_request;
-extern int g_movie_history_scoring;
+extern int g_movie_history_request;
+extern int g_movie_history_kind;
 // History results received for the board list so far.
 extern int g_movie_history_result_count;
 // The selected row of g_movie_selected_record (-1 none), and the records the
@@ -16,7 +16,7 @@ extern int g_movie_history_result_count;
 extern int g_movie_board_index;
 extern BoardRecord *g_movie_selected_record;
 extern BoardRecord *g_movie_shown_record;
-extern BoardRecord *g_movie_list_top_record;
+extern BoardRecord *g_movie_list_first_record;
 // The room the window shows (0 open, 1 closed).
 extern int g_movie_room;
 

@@ -163,7 +163,7 @@ void tbl_movie_window_command()
         BoardRecord *top = record;
         for (int steps = 15; team && steps > 0 && top->previous; steps--)
             top = top->previous;
-        g_movie_list_top_record = top;
+        g_movie_list_first_record = top;
         g_movie_selected_record = g_movie_shown_record = record;
         util_copy_text(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE, record->deal_text);
         g_movie_board_index = movie_record_row(record);

@@ -69,7 +69,7 @@ char *copy_comment(const char *text)
 // Every cursor on a record of the board number moves to the new record.
 void move_cursors(int board_number, BoardRecord *to)
 {
-    BoardRecord **cursors[] = {&g_movie_list_top_record, &g_movie_shown_record, &g_res_current_board_record,
+    BoardRecord **cursors[] = {&g_movie_list_first_record, &g_movie_shown_record, &g_res_current_board_record,
                                &g_movie_selected_record};
     for (BoardRecord **cursor : cursors)
         if (*cursor && (*cursor)->board_number == board_number)
@@ -79,7 +79,7 @@ void move_cursors(int board_number, BoardRecord *to)
 void forget_cursors()
 {
     g_res_board_records = g_res_current_board_record = nullptr;
-    g_movie_selected_record = g_movie_list_top_record = g_movie_shown_record = nullptr;
+    g_movie_selected_record = g_movie_list_first_record = g_movie_shown_record = nullptr;
     g_movie_board_index = -1;
 }
 
@@ -274,7 +274,7 @@ void match_create_board_records()
         last = record;
     }
     g_res_current_board_record = nullptr;
-    g_movie_list_top_record = g_res_board_records;
+    g_movie_list_first_record = g_res_board_records;
     if (trn_in_team_match()) {
         g_rules_ns_total = g_rules_ew_total = 0;
         match_split_team_list(g_srv_current_tourney->teams);

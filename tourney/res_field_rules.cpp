@@ -130,8 +130,8 @@ void res_clear_room_results()
 
 int res_scores_matchpoints()
 {
-    return g_net_table_kind == 7 || g_movie_history_scoring_request == 60 ||
-           (g_movie_history_scoring_request == 0 && g_net_table_kind < 1 && g_movie_history_scoring == 60);
+    return g_net_table_kind == 7 || g_movie_history_request == 60 ||
+           (g_movie_history_request == 0 && g_net_table_kind < 1 && g_movie_history_kind == 60);
 }
 
 int res_read_result_text(const char *text, ResultRow &row)

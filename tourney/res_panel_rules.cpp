@@ -377,13 +377,13 @@ void res_panel_input_from_state(ResPanelInput &in, int x, int y)
     in.lobby_view = g_lobby_view;
     in.in_tourney_play = trn_in_tourney_play();
     in.broadcast_operator = g_net_broadcast_operator == 1;
-    in.history_scoring = g_movie_history_scoring_request ? g_movie_history_scoring_request : g_movie_history_scoring;
+    in.history_scoring = g_movie_history_request ? g_movie_history_request : g_movie_history_kind;
     in.bam = match_is_board_a_match();
     in.tourney = g_srv_current_tourney;
     in.team_match_view = res_is_team_match_view();
     in.own_room = g_trn_match_result_flag;
     in.movie_room = g_movie_room;
-    in.list_top = g_movie_list_top_record;
+    in.list_top = g_movie_list_first_record;
     in.selected_record = g_movie_selected_record;
     in.selected_row = g_res_selected_row;
     in.hover_row = g_res_hover_row;

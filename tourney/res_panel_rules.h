@@ -97,7 +97,7 @@ struct ResPanelInput {
     int team_match_view = 0;          // res_is_team_match_view
     int own_room = 0;                 // g_trn_match_result_flag
     int movie_room = 0;
-    const BoardRecord *list_top = nullptr;     // g_movie_list_top_record
+    const BoardRecord *list_top = nullptr;     // g_movie_list_first_record
     const BoardRecord *selected_record = nullptr; // movie window: g_movie_selected_record
     int selected_row = -1, hover_row = -1;
     int hover_item = -1, pressed_item = -1;

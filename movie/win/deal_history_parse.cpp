@@ -32,7 +32,7 @@ bool history_or_team_table()
 {
     if (g_net_online != 1)
         return false;
-    if (g_movie_history_scoring != 0 && g_lobby_view != -4 && g_lobby_view != 8)
+    if (g_movie_history_kind != 0 && g_lobby_view != -4 && g_lobby_view != 8)
         return true;
     return at_table_view() && team_table();
 }

@@ -58,7 +58,7 @@ bool kind_7_or_8() { return g_net_table_kind == 7 || g_net_table_kind == 8; }
 
 int history_kind()
 {
-    return g_movie_history_scoring ? g_movie_history_scoring : 0;
+    return g_movie_history_kind ? g_movie_history_kind : 0;
 }
 
 // The situation the layout rules read.
@@ -287,7 +287,7 @@ BoardRecord *tourney_row_record(int row)
 {
     if (row < 0 || row >= RES_MAX_ROWS)
         return nullptr;
-    BoardRecord *r = g_movie_list_top_record;
+    BoardRecord *r = g_movie_list_first_record;
     for (int i = 0; r && i < row; i++)
         r = r->next;
     return r;
@@ -368,10 +368,10 @@ void invalidate_panel(HWND window)
 // A list control released: page the records, or switch the room.
 void list_control_up(HWND window, int control)
 {
-    if (control == 0 && g_movie_list_top_record && g_movie_list_top_record->previous)
-        g_movie_list_top_record = g_movie_list_top_record->previous;
-    else if (control == 1 && g_movie_list_top_record && g_movie_list_top_record->next)
-        g_movie_list_top_record = g_movie_list_top_record->next;
+    if (control == 0 && g_movie_list_first_record && g_movie_list_first_record->previous)
+        g_movie_list_first_record = g_movie_list_first_record->previous;
+    else if (control == 1 && g_movie_list_first_record && g_movie_list_first_record->next)
+        g_movie_list_first_record = g_movie_list_first_record->next;
     else if (control == 2 && res_is_team_match_view()) {
         g_movie_room = 1 - g_movie_room;
         show_record(g_movie_shown_record, g_movie_room);
@@ -487,7 +487,7 @@ void movie_open_window(int send_mode)
     g_movie_selected_record = nullptr;
     if (g_net_broadcast_operator != 1)
         g_movie_board_index = -1;
-    g_movie_history_scoring = g_movie_history_scoring_request = 0;
+    g_movie_history_kind = g_movie_history_request = 0;
     deal_delete_hand_history();
     if (at_table() && g_net_online && (kind_7_or_8() || g_srv_current_tourney)) {
         g_movie_selected_record = g_res_current_board_record;
@@ -495,7 +495,7 @@ void movie_open_window(int send_mode)
         BoardRecord *top = g_res_current_board_record ? g_res_current_board_record : g_res_board_records;
         for (int steps = g_srv_current_tourney ? 15 : 3; top && top->previous && steps > 0; steps--)
             top = top->previous;
-        g_movie_list_top_record = top;
+        g_movie_list_first_record = top;
     }
     g_movie_shown_record = g_movie_selected_record;
     if (g_movie_selected_record)

@@ -15,7 +15,7 @@ extern int g_movie_window_minimized;
 extern int g_movie_closed_at_table;
 extern int g_movie_step_timer_on;
 // List state: row and list control (0 up, 1 down, 2 room) under the mouse
-// and pressed (-1 none). The list page starts at g_movie_list_top_record.
+// and pressed (-1 none). The list page starts at g_movie_list_first_record.
 extern int g_movie_hover_row, g_movie_pressed_row;
 extern int g_movie_hover_arrow, g_movie_pressed_arrow;
 

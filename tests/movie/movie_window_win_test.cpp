@@ -83,7 +83,7 @@ protected:
         records[1]->previous = records[0];
         g_res_board_records = records[0];
         g_res_current_board_record = records[0];
-        g_movie_list_top_record = records[0];
+        g_movie_list_first_record = records[0];
         g_movie_window_x = 10;   // a saved place on the screen
         g_movie_window_y = 10;
         g_movie_window_minimized = 0;
@@ -94,7 +94,7 @@ protected:
         if (g_movie_window)
             DestroyWindow(g_movie_window);
         g_res_board_records = g_res_current_board_record = nullptr;
-        g_movie_selected_record = g_movie_shown_record = g_movie_list_top_record = nullptr;
+        g_movie_selected_record = g_movie_shown_record = g_movie_list_first_record = nullptr;
         for (BoardRecord *r : records)
             free(r);
         g_srv_current_tourney = nullptr;
@@ -252,12 +252,12 @@ TEST_F(MovieWindow, ArrowsPageThroughTheBoards)
     ASSERT_GT(down.bottom, down.top) << "boards 17-20 lie below the list";
     EXPECT_LE(g_res_panel_up_arrow.bottom, g_res_panel_up_arrow.top) << "nothing above board 1";
     click({(down.left + down.right) / 2, (down.top + down.bottom) / 2});
-    EXPECT_EQ(records[1], g_movie_list_top_record);
+    EXPECT_EQ(records[1], g_movie_list_first_record);
     shot();
     const ResPanelRect up = g_res_panel_up_arrow;
     ASSERT_GT(up.bottom, up.top);
     click({(up.left + up.right) / 2, (up.top + up.bottom) / 2});
-    EXPECT_EQ(records[0], g_movie_list_top_record);
+    EXPECT_EQ(records[0], g_movie_list_first_record);
 }
 
 // Columns 5 and 6 of a line: the field's results, or a record's texts.

@@ -91,7 +91,7 @@ TEST_F(BoardRecords, EventRecordReplacesItsBoardInPlace)
     enter_event(1);
     match_create_board_records();
     ASSERT_EQ(list_length(), 64);
-    EXPECT_EQ(g_movie_list_top_record, g_res_board_records);
+    EXPECT_EQ(g_movie_list_first_record, g_res_board_records);
     BoardRecord *old = record_of_board(5);
     g_movie_shown_record = old;
     g_movie_selected_record = old;

@@ -285,14 +285,14 @@ TEST_F(FieldResults, LoneRowAverageAndNoOwnRowNotCounted)
 TEST_F(FieldResults, ScoringFormFollowsTableAndHistory)
 {
     EXPECT_EQ(res_scores_matchpoints(), 0);
-    g_movie_history_scoring = 60;
+    g_movie_history_kind = 60;
     EXPECT_EQ(res_scores_matchpoints(), 1);
-    g_movie_history_scoring_request = 61;
+    g_movie_history_request = 61;
     EXPECT_EQ(res_scores_matchpoints(), 0);
-    g_movie_history_scoring_request = 60;
+    g_movie_history_request = 60;
     g_net_table_kind = 8;
     EXPECT_EQ(res_scores_matchpoints(), 1);
-    g_movie_history_scoring_request = 0;
+    g_movie_history_request = 0;
     EXPECT_EQ(res_scores_matchpoints(), 0);
     g_net_table_kind = 7;
     EXPECT_EQ(res_scores_matchpoints(), 1);

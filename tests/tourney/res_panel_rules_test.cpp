@@ -22,12 +22,12 @@ struct Panel : ResultsTest {
         g_res_selected_row = g_res_hover_row = -1;
         g_res_panel_hover_item = g_res_panel_pressed_item = -1;
         g_movie_room = 0;
-        g_movie_list_top_record = nullptr;
+        g_movie_list_first_record = nullptr;
     }
     void TearDown() override
     {
         lang_free_table(&g_lang_english_table);
-        g_movie_list_top_record = nullptr;
+        g_movie_list_first_record = nullptr;
         ResultsTest::TearDown();
     }
     // The table window's panel at (x, y) on a client area 280 wide from x.
@@ -128,7 +128,7 @@ TEST_F(Panel, TitlesAndUnits)
     EXPECT_STREQ(out.header.cells[6].bottom, "IMPs");
 
     g_lobby_view = 0; // away from the table
-    g_movie_history_scoring = 60;
+    g_movie_history_kind = 60;
     build();
     EXPECT_EQ(cell(-1, 3), "We");
     EXPECT_EQ(cell(-1, 4), "They");
@@ -344,8 +344,8 @@ TEST_F(Panel, TeamEventRecordsAndPagingArrows)
     event.boards = 32;
     event.run_state = 1;
     match_create_board_records();
-    ASSERT_NE(g_movie_list_top_record, nullptr);
-    BoardRecord *r = g_movie_list_top_record;
+    ASSERT_NE(g_movie_list_first_record, nullptr);
+    BoardRecord *r = g_movie_list_first_record;
     const char *first[3] = {"2", "--", "1"}, *second[3] = {"", "--", ""};
     for (int i = 0; i < 3; i++, r = r->next) {
         r->rows[0] = {};
@@ -384,7 +384,7 @@ TEST_F(Panel, TeamEventRecordsAndPagingArrows)
     while (top && top->board_number != 17)
         top = top->next;
     ASSERT_NE(top, nullptr);
-    g_movie_list_top_record = top;
+    g_movie_list_first_record = top;
     g_res_panel_hover_item = RES_PANEL_ITEM_UP;
     build();
     EXPECT_GT(out.up_arrow.bottom, out.up_arrow.top);
@@ -417,7 +417,7 @@ TEST_F(Panel, TeamRecordsOwnTeamFirstFromEverySeatAndRoom)
     event.boards = 16;
     event.run_state = 4;
     match_create_board_records();
-    BoardRecord *r = g_movie_list_top_record;
+    BoardRecord *r = g_movie_list_first_record;
     ASSERT_NE(r, nullptr);
     r->rows[0] = {};
     res_read_result_text("4HN=", r->rows[0]);
@@ -491,7 +491,7 @@ TEST_F(Panel, PairsEventRecordsAndStanding)
     g_net_table_kind = 7;
     g_net_own_seat = 1;
     match_create_board_records();
-    BoardRecord *r = g_movie_list_top_record;
+    BoardRecord *r = g_movie_list_first_record;
     ASSERT_NE(r, nullptr);
     r->rows[0] = {};
     res_read_result_text("4HN=", r->rows[0]);

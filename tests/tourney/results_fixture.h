@@ -51,7 +51,7 @@ struct ResultsTest : testing::Test {
         g_lin_team1_carry = g_lin_team2_carry = 0;
         g_rules_ns_total = g_rules_ew_total = 0;
         g_res_boards_scored = 0;
-        g_movie_history_scoring_request = g_movie_history_scoring = 0;
+        g_movie_history_request = g_movie_history_kind = 0;
         g_movie_history_result_count = 0;
         g_movie_board_index = -1;
         g_trn_match_result_flag = 0;
