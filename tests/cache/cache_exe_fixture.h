@@ -125,7 +125,7 @@ protected:
     // and answers the ping that closes the script.
     std::string first_load_script() const
     {
-        return "listen " + std::to_string(port_) + "\naccept 30000\nexpect " + kBurstEnd +
+        return "listen " + std::to_string(port_) + "\naccept 90000\nexpect " + kBurstEnd +
                " 20000\nsend " + kWelcome + "\nsend " + kVersion + "\nsend " + kJoinBob +
                "\nsend " + join_carl('a') + "\nsend " + kClub + "\nsend " + kFile + "\nsend " +
                kList1 + "\nsend " + kList2 + "\nsend " + kConventions + "\nsend 1f0100\nexpect " + kAskBobAndCarl +

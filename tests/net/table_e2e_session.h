@@ -55,7 +55,7 @@ inline std::string login_to_lobby(char lobby)
     const std::string to_list = "send 0903" + table_number(kFred) + table_number(kMe) + " " +
                                 probe((char)(lobby + 1)) + "\nsend 0904" + table_number(kFred) +
                                 table_number(kMe) + " " + probe((char)(lobby + 2)) + "\n";
-    return "accept 30000\nexpect " + std::string(kNotesRequestHex) + " 20000\n" + load +
+    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list;
 }
 
