@@ -178,12 +178,13 @@ std::string answer_box(UserJourney &user)
     if (!box)
         return "(no message box)";
     const std::string text = box_text(box);
+    // Its owner, asked while the box still exists: a destroyed box has none.
+    HWND sheet = GetWindow(box, GW_OWNER);
     HWND ok = dialog_control(box, IDOK, nullptr, nullptr);
     if (ok)
         user.click_control(ok);
     UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
     // The sheet takes clicks again once the box has gone.
-    HWND sheet = GetWindow(box, GW_OWNER);
     UserJourney::wait_until([&] { return !sheet || IsWindowEnabled(sheet); }, 10000);
     return text;
 }

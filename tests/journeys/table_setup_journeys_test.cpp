@@ -244,11 +244,12 @@ std::string answer_box(UserJourney &user)
         if (!lstrcmpiA(cls, "Static"))
             text += text_of(c);
     }
+    // Its owner, asked while the box still exists: a destroyed box has none.
+    HWND owner = GetWindow(box, GW_OWNER);
     HWND ok = dialog_control(box, IDOK, nullptr, nullptr);
     if (ok)
         user.click_control(ok);
     UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
-    HWND owner = GetWindow(box, GW_OWNER);
     UserJourney::wait_until([&] { return !owner || IsWindowEnabled(owner); }, 10000);
     return text;
 }
