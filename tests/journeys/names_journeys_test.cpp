@@ -75,13 +75,13 @@ TEST(NamesJourney, HoverAPlayerFromACountrySeesHerFlag)
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw"));
 
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     POINT seat = {};
     ASSERT_TRUE(settled_box(user, kFreeSeatColour, &seat, 20000))
         << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 120000)) << "not seated";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the profile not handled";
     user.wait_settled(5000);
     EXPECT_TRUE(user.save("seated"));

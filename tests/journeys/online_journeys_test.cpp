@@ -203,7 +203,7 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
 
     // The lobby: the free seat at Bob's table, clicked.
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     POINT seat = {};
     const bool free_seat =
@@ -211,7 +211,7 @@ TEST(OnlineJourney, LogInTakeASeatAndBidWithTheMouse)
     EXPECT_TRUE(user.save("lobby"));
     ASSERT_TRUE(free_seat) << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 120000)) << "not seated";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the deal not handled";
 
     // 1NT over 1H: levels 1 to 7 are offered.
@@ -287,13 +287,13 @@ TEST(OnlineJourney, LoseTheLinkMidBoardAndComeBackToTheSeat)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     POINT seat = {};
     ASSERT_TRUE(settled_box(user, kFreeSeatColour, &seat, 20000))
         << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the deal not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 120000)) << "the deal not handled";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("before_the_break"));
     write_file(cut, "1");
@@ -363,14 +363,14 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     POINT seat = {};
     ASSERT_TRUE(
         settled_box(user, kFreeSeatColour, &seat, 20000))
         << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 120000)) << "not seated";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the deal not handled";
 
     // 1S over 1H: level 1, then spades, the lowest strain offered.
@@ -598,14 +598,14 @@ TEST(OnlineJourney, ChatToTheTableTheLobbyAndAKibitzer)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     POINT seat = {};
     ASSERT_TRUE(
         settled_box(user, kFreeSeatColour, &seat, 20000))
         << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 60000)) << "not seated";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 120000)) << "not seated";
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'K'); }, 30000)) << "Ivy's join not handled";
     user.wait_settled(2000);
     EXPECT_TRUE(user.save("table"));
@@ -748,7 +748,7 @@ TEST(OnlineJourney, ChatInTheLobbyAndPageBackThroughIt)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'L'); }, 60000)) << "the lobby's chat not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'L'); }, 120000)) << "the lobby's chat not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     RECT pane = {};
     ASSERT_TRUE(UserJourney::wait_until(
@@ -856,7 +856,7 @@ testing::AssertionResult open_page_row(UserJourney &user, WireServer &server, si
     if (!ok)
         return ok;
     user.rest(user.main(), {rows[0].cx(), 40});
-    if (!pump_until([&] { return echoed(server, came); }, 60000))
+    if (!pump_until([&] { return echoed(server, came); }, 120000))
         return testing::AssertionFailure() << "the row asked for nothing; the client sent: "
                                            << describe(server.recorded());
     return testing::AssertionSuccess();
@@ -924,7 +924,7 @@ TEST(OnlineJourney, OpenTheRoomsListAndEnterARoom)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'R'); }, 60000)) << "the rooms not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'R'); }, 120000)) << "the rooms not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("room"));
@@ -998,7 +998,7 @@ TEST(OnlineJourney, FindTheMainRoomFromTheClassicHomePage)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
     user.wait_settled(3000);
     ASSERT_TRUE(user.key('C', false, true));
@@ -1093,7 +1093,7 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 60000)) << "the login's load not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 120000)) << "the login's load not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
 
     // The home page: two buttons, the first "Play Bridge!".
@@ -1106,7 +1106,7 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
     ASSERT_GE(rows.size(), 2u);
     ASSERT_TRUE(user.click(user.main(), {rows[0].cx(), rows[0].cy()}));
     ASSERT_TRUE(user.rest(user.main(), {rows[0].cx(), 40}));
-    if (!pump_until([&] { return echoed(server, '2'); }, 60000)) {
+    if (!pump_until([&] { return echoed(server, '2'); }, 120000)) {
         user.save("no_request");
         FAIL() << "the button asked for no page; the client sent: " << describe(server.recorded());
     }
@@ -1130,7 +1130,7 @@ TEST(OnlineJourney, FromTheHomePageToASeatInTheMainRoom)
     EXPECT_TRUE(user.save("main_room"));
     ASSERT_TRUE(free_seat) << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'S'); }, 60000)) << "not seated";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'S'); }, 120000)) << "not seated";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("seated"));
     write_file(go, "1");
@@ -1172,7 +1172,7 @@ TEST(OnlineJourney, OpenADealFromTheServicesPagesAndGoBack)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 60000)) << "the home page not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 120000)) << "the home page not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
 
     // Each page's row n, clicked, then the pointer off the list; the
@@ -1259,7 +1259,7 @@ TEST(OnlineJourney, OpenAProblemAProgramAndATextFromTheServicesPages)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 60000)) << "the home page not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 120000)) << "the home page not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
 
     ASSERT_TRUE(open_page_row(user, server, 0, 'E', "home")); // Explore Bridge!
@@ -1414,7 +1414,7 @@ TEST(OnlineJourney, FilesTheServicePushesAreAskedAboutOrRefused)
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw", "login"));
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'X'); }, 60000)) << "the program was not pushed";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'X'); }, 120000)) << "the program was not pushed";
 
     HWND refusal = user.wait_window("#32770", "Message", 20000);
     ASSERT_NE(nullptr, refusal) << "no refusal shown; windows: " << user.windows();

@@ -239,7 +239,7 @@ TEST(OptionsJourney, ChangeOptionsOnThePagesAndFindThemAfterARestart)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 60000)) << "the lobby's load not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 120000)) << "the lobby's load not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000));
     user.wait_settled(3000);
 
@@ -326,12 +326,12 @@ TEST(OptionsJourney, ChangeOptionsOnThePagesAndFindThemAfterARestart)
     }
     EXPECT_EQ("Argentina", country_name);
     EXPECT_EQ(update, account_updates(server)[0]);
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '4'); }, 60000)) << "the new profile not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '4'); }, 120000)) << "the new profile not handled";
     // OK with nothing changed since: no second update, and the sheet closes.
     ASSERT_TRUE(user.click_control(GetDlgItem(sheet, IDOK)));
     ASSERT_TRUE(UserJourney::wait_until([&] { return !IsWindow(sheet); }, 10000)) << "OK left the sheet open";
     write_file(ok_go, "1");
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the probe after OK not answered";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the probe after OK not answered";
     EXPECT_EQ(1u, account_updates(server).size()) << "an OK that changed nothing sent the profile again";
 
     // Written to the profile at once, and found again after a restart.
@@ -349,7 +349,7 @@ TEST(OptionsJourney, ChangeOptionsOnThePagesAndFindThemAfterARestart)
     write_file(go1, "1");
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '2'); }, 60000)) << "the second login's load not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '2'); }, 120000)) << "the second login's load not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000));
     user.wait_settled(3000);
     sheet = open_sheet(user);

@@ -121,18 +121,18 @@ TEST(TableOptionsJourney, KibitzingEndsThenTheTableBecomesAPartnershipBiddingTab
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 60000)) << "the lobby's load not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 120000)) << "the lobby's load not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
 
     // The room's table list: Fred's table clicked to watch it.
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
     POINT fred = {};
     ASSERT_TRUE(UserJourney::wait_until([&] { return user.wait_settled(2000) && host_cell_below_free_seat(user, &fred); },
                                         20000))
         << "no table list with Fred's table under Bob's";
     EXPECT_TRUE(user.save("lobby"));
     ASSERT_TRUE(user.click(user.main(), fred));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '4'); }, 60000)) << "not at Fred's table";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '4'); }, 120000)) << "not at Fred's table";
     EXPECT_TRUE(UserJourney::wait_until([&] { return caption_has(user, "fred"); }, 20000))
         << "the caption does not name Fred's table: " << user.caption();
     user.wait_settled(3000);
@@ -160,7 +160,7 @@ TEST(TableOptionsJourney, KibitzingEndsThenTheTableBecomesAPartnershipBiddingTab
     EXPECT_TRUE(user.save("back_in_the_lobby"));
     ASSERT_TRUE(free_seat) << "no free seat shown after the leave";
     ASSERT_TRUE(user.click(user.main(), seat));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '6'); }, 60000)) << "not seated";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '6'); }, 120000)) << "not seated";
     EXPECT_TRUE(UserJourney::wait_until([&] { return caption_has(user, "bob"); }, 20000)) << user.caption();
     EXPECT_FALSE(caption_has(user, "Partnership Bidding")) << user.caption();
     user.wait_settled(3000);

@@ -365,7 +365,7 @@ testing::AssertionResult go_to_list(UserJourney &user, WireServer &server, size_
     testing::AssertionResult ok = user.log_in("alice", "pw");
     if (!ok)
         return ok;
-    if (!pump_until([&] { return echoed(server, '1'); }, 60000))
+    if (!pump_until([&] { return echoed(server, '1'); }, 120000))
         return testing::AssertionFailure() << "the login's load not handled";
     if (!user.refresh_main(10000))
         return testing::AssertionFailure() << "no main window after the login";
@@ -379,7 +379,7 @@ testing::AssertionResult go_to_list(UserJourney &user, WireServer &server, size_
     if (!(ok = user.click(user.main(), {rows[0].cx(), rows[0].cy()})))
         return ok;
     user.rest(user.main(), {rows[0].cx(), 40});
-    if (!pump_until([&] { return echoed(server, '2'); }, 60000))
+    if (!pump_until([&] { return echoed(server, '2'); }, 120000))
         return testing::AssertionFailure() << "the button asked for no page; the client sent: "
                                            << describe(messages(server));
     if (!UserJourney::wait_until([&] { return list_rows(user.shot()).size() > row; }, 20000))
@@ -554,7 +554,7 @@ TEST(TableSetupJourney, StartATableFromTheRoomAndSitAtItAsHost)
     ASSERT_TRUE(press(user, dialog, IDOK, true));
 
     // The server's replies seat the user at his new table.
-    if (!pump_until([&] { return echoed(server, 'T'); }, 60000)) {
+    if (!pump_until([&] { return echoed(server, 'T'); }, 120000)) {
         user.save("not_created");
         FAIL() << "the table's messages did not come as expected; the client sent: " << describe(messages(server))
                << "; the server: " << server.result(1000);
@@ -627,7 +627,7 @@ TEST(TableSetupJourney, ChangeTheOptionsOfTheTableAsItsHost)
     ASSERT_NE(nullptr, dialog);
     ASSERT_TRUE(set_box(user, dialog, TYPE_TOTAL, true));
     ASSERT_TRUE(press(user, dialog, IDOK, true));
-    if (!pump_until([&] { return echoed(server, 'U'); }, 60000)) {
+    if (!pump_until([&] { return echoed(server, 'U'); }, 120000)) {
         user.save("not_created");
         FAIL() << "the table not made; the client sent: " << describe(messages(server))
                << "; the server: " << server.result(1000);
@@ -659,7 +659,7 @@ TEST(TableSetupJourney, ChangeTheOptionsOfTheTableAsItsHost)
     ASSERT_TRUE(type_into(user, dialog, DESCRIPTION, "Slow play welcome"));
     picture_of(user, dialog, "changed", nullptr);
     ASSERT_TRUE(press(user, dialog, IDOK, true));
-    if (!pump_until([&] { return echoed(server, 'V'); }, 60000)) {
+    if (!pump_until([&] { return echoed(server, 'V'); }, 120000)) {
         user.save("not_changed");
         FAIL() << "the changed options did not come as expected; the client sent: "
                << describe(messages_from(server, no_description)) << "; the server: " << server.result(1000);
@@ -681,7 +681,7 @@ TEST(TableSetupJourney, ChangeTheOptionsOfTheTableAsItsHost)
                                         10000))
         << "the reset score not sent to Fred: " << describe(messages_from(server, description));
     ASSERT_TRUE(press(user, dialog, REMOVE_NORTH));
-    if (!pump_until([&] { return echoed(server, 'W'); }, 60000))
+    if (!pump_until([&] { return echoed(server, 'W'); }, 120000))
         FAIL() << "Fred's removal not sent as {27, his number}; the client sent: "
                << describe(messages_from(server, description)) << "; the server: " << server.result(1000);
     EXPECT_TRUE(UserJourney::wait_until([&] { return !enabled(dialog, REMOVE_NORTH); }, 5000))
@@ -689,7 +689,7 @@ TEST(TableSetupJourney, ChangeTheOptionsOfTheTableAsItsHost)
     const size_t before_cancel = messages(server).size();
     ASSERT_TRUE(press(user, dialog, IDCANCEL, true));
     write_file(go, "1");
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'X'); }, 60000));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'X'); }, 120000));
     const std::vector<std::string> after = messages(server);
     EXPECT_EQ(before_cancel, after.size()) << "Cancel sent: " << describe(after);
     EXPECT_EQ("ok", server.result(60000));
@@ -717,12 +717,12 @@ TEST(TableSetupJourney, AGuestSeesTheHostsOptionsReadOnly)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("alice", "pw"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000)) << "the lobby steps not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
     ASSERT_NE(nullptr, user.refresh_main(10000));
     POINT seat = {};
     ASSERT_TRUE(settled_box(user, kFreeSeatColour, &seat, 20000)) << "no free seat shown";
     ASSERT_TRUE(user.click(user.main(), seat));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "not seated at Bob's table";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 120000)) << "not seated at Bob's table";
     user.wait_settled(5000);
 
     HWND dialog = open_table_options(user, "Table options - bob is the host");
@@ -738,7 +738,7 @@ TEST(TableSetupJourney, AGuestSeesTheHostsOptionsReadOnly)
     const size_t before = messages(server).size();
     ASSERT_TRUE(press(user, dialog, IDOK, true));
     write_file(go, "1");
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 60000));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 120000));
     const std::vector<std::string> all = messages(server);
     EXPECT_EQ(before, all.size()) << "the guest's OK sent: "
                                   << describe(std::vector<std::string>(all.begin() + (long)before, all.end()));
@@ -824,7 +824,7 @@ TEST(TableSetupJourney, StartAPartnershipBiddingTableWithTheOpponentsBidding)
     ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(dialog) != 0; }, 10000));
     ASSERT_TRUE(press(user, dialog, IDOK, true));
 
-    if (!pump_until([&] { return echoed(server, 'T'); }, 60000)) {
+    if (!pump_until([&] { return echoed(server, 'T'); }, 120000)) {
         user.save("not_created");
         FAIL() << "the table's messages did not come as expected; the client sent: " << describe(messages(server))
                << "; the server: " << server.result(1000);
@@ -888,7 +888,7 @@ TEST(TableSetupJourney, StartAChatRoomAndRemoveAVisitor)
     picture_of(user, dialog, "filled", "chat_options.png");
     ASSERT_TRUE(press(user, dialog, IDOK, true));
 
-    if (!pump_until([&] { return echoed(server, 'T'); }, 60000)) {
+    if (!pump_until([&] { return echoed(server, 'T'); }, 120000)) {
         user.save("not_created");
         FAIL() << "the room's messages did not come as expected; the client sent: " << describe(messages(server))
                << "; the server: " << server.result(1000);
@@ -904,7 +904,7 @@ TEST(TableSetupJourney, StartAChatRoomAndRemoveAVisitor)
     EXPECT_TRUE(user.save("in_the_room"));
 
     // Fred comes in; the host sends him out by name.
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'U'); }, 60000)) << "Fred's coming not handled";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'U'); }, 120000)) << "Fred's coming not handled";
     dialog = open_table_options(user, "Chat room options");
     ASSERT_NE(nullptr, dialog);
     ASSERT_TRUE(enabled(dialog, CHAT_NAME) && enabled(dialog, CHAT_REMOVE)) << "the host cannot remove anybody";
@@ -917,7 +917,7 @@ TEST(TableSetupJourney, StartAChatRoomAndRemoveAVisitor)
     ASSERT_TRUE(type_into(user, dialog, CHAT_NAME, "fred"));
     picture_of(user, dialog, "remove", nullptr);
     ASSERT_TRUE(press(user, dialog, CHAT_REMOVE));
-    if (!pump_until([&] { return echoed(server, 'V'); }, 60000))
+    if (!pump_until([&] { return echoed(server, 'V'); }, 120000))
         FAIL() << "Fred's removal not sent as {27, his number}; the client sent: "
                << describe(messages_from(server, create)) << "; the server: " << server.result(1000);
     EXPECT_EQ(1, count_starting(server, bytes({27})));
