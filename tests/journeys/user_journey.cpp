@@ -123,6 +123,32 @@ HWND dialog_control(HWND dialog, int id, const char *cls, const char *text)
     return s.found;
 }
 
+struct WindowList {
+    DWORD pid;
+    std::string text;
+};
+
+// One line for each top-level window of the program: shown, enabled, class,
+// caption, place and whether it has the foreground.
+static BOOL CALLBACK list_window(HWND w, LPARAM to)
+{
+    auto *list = reinterpret_cast<WindowList *>(to);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid != list->pid)
+        return TRUE;
+    char cls[64] = {}, text[128] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    GetWindowTextA(w, text, sizeof text);
+    RECT r = {};
+    GetWindowRect(w, &r);
+    list->text += std::string(IsWindowVisible(w) ? "shown " : "hidden ") + (IsWindowEnabled(w) ? "enabled " : "disabled ") +
+                  cls + " \"" + text + "\" " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                  std::to_string(r.right) + "," + std::to_string(r.bottom) +
+                  (w == GetForegroundWindow() ? " foreground" : "") + "\r\n";
+    return TRUE;
+}
+
 UserJourney::UserJourney(const std::string &name) : name_(name)
 {
     const std::string bin = bin_folder();
@@ -141,6 +167,15 @@ UserJourney::UserJourney(const std::string &name) : name_(name)
 
 UserJourney::~UserJourney()
 {
+    // A failed journey also leaves what was on the screen and the program's
+    // top-level windows as they stood, taken before the program is ended.
+    if (testing::Test::HasFailure() && process_.hProcess) {
+        RECT all = {0, 0, screen_width(), screen_height()};
+        test_capture_png(all, name_ + ".failure.png");
+        WindowList list = {process_.dwProcessId, {}};
+        EnumWindows(list_window, (LPARAM)&list);
+        write_file(name_ + ".failure.txt", list.text);
+    }
     if (process_.hProcess) {
         if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
             TerminateProcess(process_.hProcess, 1);
