@@ -157,9 +157,6 @@ void deal_write_vugraph_status() {}
 // CORVANE_LEAST_FORM: the board log is not written yet; nothing to flush
 void deal_flush_board_log(int) {}
 
-// CORVANE_LEAST_FORM: the match records are not built; no result row to clear
-void movie_clear_results(int, int) {}
-
 // CORVANE_LEAST_FORM: the trainer's play-line files are not built; nothing is written
 void deal_write_play_line() {}
 // CORVANE_LEAST_FORM: the match set's boards are not kept per room yet; nothing is loaded

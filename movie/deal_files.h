@@ -2,6 +2,8 @@
 // the message loop and shutdown use.
 #pragma once
 
+#include "movie/movie_board_set.h"
+
 #include <windows.h>
 
 #include <commdlg.h>
@@ -51,9 +53,6 @@ void deal_set_card_size();
 extern int g_lin_seats_fixed;   // 1 while a movie keeps the seats unturned
 extern int g_movie_preloading;  // 1 while a new movie runs to its first stop
 void deal_write_vugraph_status();
-// Clears the result rows of both rooms for boards first..end-1 (with 0 and
-// 64 also the notes and the set).
-void movie_clear_results(int first, int end);
 // Frees the attached text of every board of both rooms.
 void deal_free_board_texts();
 void deal_flush_board_log(int flag);

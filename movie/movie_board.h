@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "movie/lin_deal_state.h"
+#include "movie/movie_entry.h"
 
 enum {
     MOVIE_BOARD_TEXT_SIZE = 10000,
@@ -66,19 +67,5 @@ void movie_compose_board_text(const char *match, size_t match_length, int pos, c
                               const char *result_text, char *out, size_t out_size);
 // Vulnerability of a board number by the standard rotation.
 void movie_board_vulnerability(int board, int *ns, int *ew);
-// Analyses g_movie_auction: contract, declarer, dummy; a complete auction
-// with a contract moves to the play stage with the opening leader to play.
-void movie_analyse_auction();
-// Every played card back to its owner; replay at its start.
-void movie_rewind_play();
-// Plays the next recorded card; 0 when there is none. After the fourth
-// card of a trick the trick is won and counted.
-int movie_play_recorded_card();
-// Takes the last played card back; 0 when none was played.
-int movie_take_back_card();
-// 1 when a recorded card follows the replay position.
-int movie_has_next_card();
-// 1 when the replay has gone past the first card of trick 1.
-int movie_has_previous_card();
 // The seat of auction column 1-4 (West, North, East, South).
 inline int movie_column_seat(int column) { return column == 4 ? 1 : column + 1; }

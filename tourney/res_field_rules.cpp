@@ -105,12 +105,6 @@ void swap_rows(int a, int b)
 
 } // namespace
 
-void res_clear_row(ResultRow &row)
-{
-    memset(&row, 0, sizeof row);
-    row.strain = -1;
-}
-
 void res_reset_current_rows()
 {
     g_res_result_row_count = 0;

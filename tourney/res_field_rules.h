@@ -6,25 +6,14 @@
 // Seats 1 South, 2 West, 3 North, 4 East; strains 0 NT, 1 S, 2 H, 3 D, 4 C.
 #pragma once
 
+#include "tourney/records/res_row.h"
+
 enum {
     RES_MAX_ROWS = 16,
-    RES_NAME_SIZE = 11,       // 10 characters and NUL
     RES_COMMENT_SIZE = 3000,  // 2,999 characters and NUL
     RES_ROOM_BOARDS = 64,
 };
 
-// One result of a board; the same layout in every table of results.
-struct ResultRow {
-    char names[5][RES_NAME_SIZE]; // [0] the result text; [1..4] the players of seats 1-4
-    int strain;                   // -1 no result yet
-    int level;                    // 1-7; 0 passed out or averaged
-    int declarer;                 // 0 none
-    int doubling;                 // 0, 2 doubled, 4 redoubled
-    int tricks;                   // taken by declarer
-    int score;                    // duplicate score from North-South's view
-    char *movie_text;             // per-room tables only: that room's deal text (owned), null none
-    float ns_result, ew_result;   // against the field: matchpoint percent or IMPs
-};
 
 // The rows of the current board and their comments (a comment moves with its row).
 extern ResultRow g_res_result_rows[RES_MAX_ROWS];
@@ -43,8 +32,6 @@ extern int g_trn_match_result_flag; // sub-code 19 (kept with the tournament rec
 // selects: its selected row then follows them.
 extern int g_res_sort_moves_movie_row;
 
-// A row with no result: strain -1, everything else empty.
-void res_clear_row(ResultRow &row);
 // The current board's rows forgotten when a new deal starts at the table.
 void res_reset_current_rows();
 // Marks every per-room slot as unplayed (freeing its deal text).

@@ -1,8 +1,11 @@
-// The "Bridge Movie" window: opening, placing, its run-time buttons, the
-// dialog procedure, the board text it shows, its commands, mouse and keys.
-// The deal itself is movie_board.h's, the layout rules movie_window_rules.h's,
+// The "Bridge Movie" window: opening, placing, its run-time controls, the
+// dialog procedure and closing. The deal itself is movie_board.h's, the
+// layout rules movie_window_rules.h's; the board text the window shows is
+// movie_board_win.cpp's, its commands movie_commands_win.cpp's, its mouse
+// and keys movie_input_win.cpp's (the list panel's movie_list_win.cpp's),
 // the painting movie_paint_win.cpp's.
 #include "movie/win/movie_window_win.h"
+#include "movie/win/movie_window_parts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -42,34 +45,26 @@ int g_movie_step_timer_on;
 int g_movie_hover_row = -1, g_movie_pressed_row = -1;
 int g_movie_hover_arrow = -1, g_movie_pressed_arrow = -1;
 int g_movie_operator_top;
+int g_movie_pending_level;
 
-namespace {
+bool movie_team_match() { return g_srv_current_tourney && g_srv_current_tourney->kind == 2; }
+bool movie_at_table() { return g_lobby_view == -4; }
+bool movie_kind_7_or_8() { return g_net_table_kind == 7 || g_net_table_kind == 8; }
 
-enum { TIMER_STEP = 1, TIMER_LIST = 22 };
-
-WNDPROC g_button_procs[MOVIE_SUBCLASS_SLOTS];
-HWND g_buttons[MOVIE_SUBCLASS_SLOTS];
-int g_annotating;
-int g_pending_level;
-
-bool team_match() { return g_srv_current_tourney && g_srv_current_tourney->kind == 2; }
-bool at_table() { return g_lobby_view == -4; }
-bool kind_7_or_8() { return g_net_table_kind == 7 || g_net_table_kind == 8; }
-
-int history_kind()
+int movie_history_kind_shown()
 {
     return g_movie_history_kind ? g_movie_history_kind : 0;
 }
 
 // The situation the layout rules read.
-MovieWindowState window_state()
+MovieWindowState movie_window_state()
 {
     MovieWindowState s;
     s.online = g_net_online;
     s.in_tourney_play = trn_in_tourney_play();
     s.tourney_current = g_srv_current_tourney != nullptr;
     s.free_review = res_free_review_allowed();
-    s.history_kind = history_kind();
+    s.history_kind = movie_history_kind_shown();
     s.lobby_view = g_lobby_view;
     s.table_kind = g_net_table_kind;
     s.broadcast_operator = g_net_broadcast_operator == 1;
@@ -87,12 +82,17 @@ MovieWindowState window_state()
     return s;
 }
 
-void enable(int id, bool on)
+void movie_enable_control(int id, bool on)
 {
     if (g_movie_window)
         if (HWND control = GetDlgItem(g_movie_window, id))
             EnableWindow(control, on ? TRUE : FALSE);
 }
+
+namespace {
+
+WNDPROC g_button_procs[MOVIE_SUBCLASS_SLOTS];
+HWND g_buttons[MOVIE_SUBCLASS_SLOTS];
 
 void set_text(HWND window, int id, const char *key)
 {
@@ -167,7 +167,7 @@ void on_init(HWND window)
     for (HWND &b : g_buttons)
         b = nullptr;
     g_movie_repaint_sink = repaint_window;
-    const MovieWindowState s = window_state();
+    const MovieWindowState s = movie_window_state();
     int width = 0, height = 0;
     movie_window_size(s, &width, &height);
     RECT main = {0, 0, 0, 0};
@@ -199,9 +199,9 @@ void on_destroy(HWND window)
 {
     g_movie_window = nullptr;
     if (g_movie_step_timer_on)
-        KillTimer(window, TIMER_STEP);
+        KillTimer(window, MOVIE_TIMER_STEP);
     g_movie_step_timer_on = 0;
-    KillTimer(window, TIMER_LIST);
+    KillTimer(window, MOVIE_TIMER_LIST);
     if (!g_trn_btt_display_on) {
         for (int slot = 0; slot < MOVIE_SUBCLASS_SLOTS; slot++) {
             if (g_buttons[slot] && g_button_procs[slot] && IsWindow(g_buttons[slot]))
@@ -227,163 +227,26 @@ void on_move(HWND window)
     g_movie_window_height = r.bottom - r.top;
 }
 
-void close_window(HWND window)
+} // namespace
+
+void movie_close_window(HWND window)
 {
-    if (at_table())
+    if (movie_at_table())
         g_movie_closed_at_table = 1;
     DestroyWindow(window);
 }
 
-void update_step_buttons()
-{
-    enable(MOVIE_ID_PREV, movie_has_previous_card());
-    enable(MOVIE_ID_NEXT, !g_movie_send_mode && movie_has_next_card());
-}
-
-void stop_step_timer()
+void movie_stop_step_timer()
 {
     if (g_movie_step_timer_on && g_movie_window)
-        KillTimer(g_movie_window, TIMER_STEP);
+        KillTimer(g_movie_window, MOVIE_TIMER_STEP);
     g_movie_step_timer_on = 0;
 }
 
-// Next: the next recorded card, and the rest of its trick card by card.
-void step_forward(HWND window)
-{
-    if (g_movie_step_timer_on && g_movie_trick_pos > 1 && g_movie_trick_pos < 5) {
-        stop_step_timer();
-        while (g_movie_trick_pos < 5 && movie_play_recorded_card()) {
-        }
-    } else if (movie_play_recorded_card() && g_movie_trick_pos < 5) {
-        SetTimer(window, TIMER_STEP, 500, nullptr);
-        g_movie_step_timer_on = 1;
-    }
-    update_step_buttons();
-    movie_request_repaint(1);
-}
 
-// Prev.: the cards of the current (or last complete) trick go back.
-void step_back()
-{
-    stop_step_timer();
-    while (int taken = movie_take_back_card())
-        if (taken == 2)
-            break;
-    update_step_buttons();
-    movie_request_repaint(1);
-}
+int movie_list_panel_now() { return movie_list_panel_shown(movie_window_state()); }
 
-void open_help(HWND window)
-{
-    char address[CFG_HELP_SITE_SIZE + 64], url[CFG_HELP_SITE_SIZE + 80];
-    snprintf(address, sizeof address, "%s%d%s", g_cfg_help_site, g_app_help_language, "/moviebut.html");
-    if (util_check_url(address, url, sizeof url))
-        app_shell_execute(window, "open", url, "", "", SW_SHOW);
-}
-
-// The board record shown at list row i of a tournament (rows 0-15 are
-// records from the list top on), null none.
-BoardRecord *tourney_row_record(int row)
-{
-    if (row < 0 || row >= RES_MAX_ROWS)
-        return nullptr;
-    BoardRecord *r = g_movie_list_first_record;
-    for (int i = 0; r && i < row; i++)
-        r = r->next;
-    return r;
-}
-
-// The record of list rows 17-20 outside a tournament.
-BoardRecord *record_row_record(int row)
-{
-    return row >= 17 && row <= 20 ? tourney_row_record(row - 17) : nullptr;
-}
-
-// Which row the record shows: in a team match the row of the window's room.
-int chosen_row(const BoardRecord *record)
-{
-    if (!record)
-        return -1;
-    return team_match() ? g_movie_room : record->own_row;
-}
-
-// Shows a record's deal (row: its result row whose text wins when it has one).
-void show_record(BoardRecord *record, int row)
-{
-    g_movie_shown_record = record;
-    if (!record) {
-        movie_reset_board(0);
-        return;
-    }
-    const char *text = record->deal_text;
-    if (row >= 0 && row < RES_MAX_ROWS && record->rows[row].movie_text && record->rows[row].movie_text[0] &&
-        !(at_table() && !g_srv_current_tourney))
-        text = record->rows[row].movie_text;
-    util_copy_text(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE, text);
-    movie_parse_board_text(0);
-    // The seat names of the row shown.
-    const int names_row = team_match() ? g_movie_room : row;
-    if (names_row >= 0 && names_row < RES_MAX_ROWS && record->rows[names_row].strain >= 0)
-        for (int seat = 1; seat <= 4; seat++)
-            if (record->rows[names_row].names[seat][0])
-                util_copy_text(g_movie_seat_names[seat], MOVIE_NAME_SIZE, record->rows[names_row].names[seat]);
-}
-
-bool inside(const ResPanelRect &r, int x, int y)
-{
-    return r.bottom > r.top && x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-// The list row under (x, y) among rows first..last, -1 none.
-int row_at(int x, int y, int first, int last)
-{
-    for (int i = first; i <= last && i < RES_PANEL_LINES; i++)
-        if (inside(g_res_panel_row_rects[i], x, y))
-            return i;
-    return -1;
-}
-
-// The list control under (x, y): 0 up, 1 down, 2 room, -1 none.
-int control_at(int x, int y)
-{
-    if (inside(g_res_panel_up_arrow, x, y))
-        return 0;
-    if (inside(g_res_panel_down_arrow, x, y))
-        return 1;
-    if (inside(g_res_panel_button, x, y))
-        return 2;
-    return -1;
-}
-
-bool browsing()
-{
-    return (history_kind() && !at_table()) || (at_table() && kind_7_or_8()) || g_srv_current_tourney;
-}
-
-void invalidate_panel(HWND window)
-{
-    InvalidateRect(window, nullptr, FALSE);
-}
-
-// A list control released: page the records, or switch the room.
-void list_control_up(HWND window, int control)
-{
-    if (control == 0 && g_movie_list_first_record && g_movie_list_first_record->previous)
-        g_movie_list_first_record = g_movie_list_first_record->previous;
-    else if (control == 1 && g_movie_list_first_record && g_movie_list_first_record->next)
-        g_movie_list_first_record = g_movie_list_first_record->next;
-    else if (control == 2 && res_is_team_match_view()) {
-        g_movie_room = 1 - g_movie_room;
-        show_record(g_movie_shown_record, g_movie_room);
-    }
-    invalidate_panel(window);
-}
-
-} // namespace
-
-int movie_list_panel_now() { return movie_list_panel_shown(window_state()); }
-
-int movie_content_offset_now() { return movie_content_offset(window_state()); }
+int movie_content_offset_now() { return movie_content_offset(movie_window_state()); }
 
 int movie_shown_board_number()
 {
@@ -409,14 +272,14 @@ void movie_set_control_texts(HWND window)
     set_text(window, MOVIE_ID_NEXT, "AD043");
     set_text(window, MOVIE_ID_PREV, "AD044");
     set_text(window, MOVIE_ID_HELP, "A0005");
-    set_text(window, MOVIE_ID_ANNOTATE, g_annotating ? "AD007" : "AD006");
+    set_text(window, MOVIE_ID_ANNOTATE, g_movie_annotating ? "AD007" : "AD006");
 }
 
 void movie_reset_replay()
 {
     movie_rewind_play();
-    enable(MOVIE_ID_PREV, false);
-    enable(MOVIE_ID_NEXT, !g_movie_send_mode && movie_has_next_card() && !(at_table() && kind_7_or_8()));
+    movie_enable_control(MOVIE_ID_PREV, false);
+    movie_enable_control(MOVIE_ID_NEXT, !g_movie_send_mode && movie_has_next_card() && !(movie_at_table() && movie_kind_7_or_8()));
 }
 
 void movie_reset_entry()
@@ -429,67 +292,25 @@ void movie_reset_entry()
     }
     g_movie_auction_top = 1;
     g_movie_suit_cursor = 1;
-    g_movie_turn_seat = team_match() ? 0 : 1;
+    g_movie_turn_seat = movie_team_match() ? 0 : 1;
     g_movie_rank_cursor = 0;
     g_movie_claim = -1;
     g_movie_dummy = 0;
     movie_reset_replay();
 }
 
-// CORVANE_LEAST_FORM: the broadcast operator's seat names and the board-set editor's dealer and note cell are not set on a reset
-void movie_reset_board(int flag)
-{
-    movie_clear_deal(team_match() ? 1 : 0);
-    if (flag && g_movie_window) {
-        enable(MOVIE_ID_NEXT, false);
-        enable(MOVIE_ID_PREV, false);
-        SetFocus(g_movie_window);
-        movie_request_repaint(0);
-    }
-}
-
-void movie_parse_board_text(int flag)
-{
-    enable(MOVIE_ID_NEXT, false);
-    enable(MOVIE_ID_PREV, false);
-    movie_reset_board(flag);
-    // A record's board number decides the vulnerability where the list shows records.
-    const bool history = history_kind() && g_lobby_view != -4 && g_lobby_view != 8;
-    const bool results_table = (g_lobby_view == -4 || g_lobby_view < -39) && kind_7_or_8();
-    const int record_board =
-        g_net_online && (history || results_table) && g_movie_shown_record ? g_movie_shown_record->board_number : 0;
-    const int played = movie_read_board_text(g_movie_board_text, record_board, g_net_broadcast_operator == 1);
-    if (g_movie_window && !g_movie_send_mode && played)
-        enable(MOVIE_ID_NEXT, true);
-    if (g_movie_window)
-        movie_request_repaint(0);
-}
-
-void movie_build_board_text(int room, int board_index)
-{
-    if (room < 0 || room > 1 || board_index < 0 || board_index >= MATCH_BOARDS)
-        return;
-    const char *names[4];
-    for (int seat = 1; seat <= 4; seat++)
-        names[seat - 1] = lin_player_name(room, seat);
-    const ResultRow &result = g_res_room_results[room][board_index];
-    movie_compose_board_text(g_tbl_send_buffer, TBL_SEND_BUFFER_SIZE, g_match_room_board_pos[room][board_index] - 3,
-                             names, result.movie_text, g_movie_board_text, MOVIE_BOARD_TEXT_SIZE);
-    movie_parse_board_text(1);
-}
-
 void movie_open_window(int send_mode)
 {
-    if (g_lobby_view == -40 && g_net_online && kind_7_or_8())
+    if (g_lobby_view == -40 && g_net_online && movie_kind_7_or_8())
         return;
     g_movie_send_mode = send_mode == 1 || send_mode == 2 ? send_mode : 0;
-    g_movie_room = team_match() && g_net_own_seat > 0 ? g_trn_match_result_flag : g_tbl_closed_room;
+    g_movie_room = movie_team_match() && g_net_own_seat > 0 ? g_trn_match_result_flag : g_tbl_closed_room;
     g_movie_selected_record = nullptr;
     if (g_net_broadcast_operator != 1)
         g_movie_board_index = -1;
     g_movie_history_kind = g_movie_history_request = 0;
     deal_delete_hand_history();
-    if (at_table() && g_net_online && (kind_7_or_8() || g_srv_current_tourney)) {
+    if (movie_at_table() && g_net_online && (movie_kind_7_or_8() || g_srv_current_tourney)) {
         g_movie_selected_record = g_res_current_board_record;
         // The current record ends up in the list's last row.
         BoardRecord *top = g_res_current_board_record ? g_res_current_board_record : g_res_board_records;
@@ -504,169 +325,18 @@ void movie_open_window(int send_mode)
     if (g_net_broadcast_operator != 1)
         g_movie_pressed_row = -1;
     g_movie_hover_arrow = g_movie_pressed_arrow = -1;
-    g_annotating = 0;
-    g_pending_level = 0;
+    g_movie_annotating = 0;
+    g_movie_pending_level = 0;
     app_destroy_window(g_movie_window);
     CreateDialogParamA(GetModuleHandleA(nullptr), "DEAL", nullptr, movie_deal_dlgproc, 0);
     movie_reset_entry();
     const BoardRecord *shown = g_movie_shown_record;
-    if (shown && shown->row_count > 0 && kind_7_or_8()) {
-        const int row = team_match() ? g_movie_room : shown->own_row;
+    if (shown && shown->row_count > 0 && movie_kind_7_or_8()) {
+        const int row = movie_team_match() ? g_movie_room : shown->own_row;
         if (row >= 0 && row < RES_MAX_ROWS)
             for (int seat = 1; seat <= 4; seat++)
                 util_copy_text(g_movie_seat_names[seat], MOVIE_NAME_SIZE, shown->rows[row].names[seat]);
     }
-}
-
-// CORVANE_LEAST_FORM: Send, Save, Clear, Open, the history buttons and the board-set editor's commands are not built; the buttons do nothing
-void movie_on_command(HWND window, int id, HWND, int)
-{
-    switch (id) {
-    case MOVIE_ID_CLOSE: close_window(window); return;
-    case MOVIE_ID_NEXT: step_forward(window); return;
-    case MOVIE_ID_PREV: step_back(); return;
-    case MOVIE_ID_HELP: open_help(window); return;
-    case MOVIE_ID_SWITCH_ROOM: list_control_up(window, 2); return;
-    default:
-        // The other buttons' commands are not built yet (see above).
-        return;
-    }
-}
-
-void movie_on_mouse_move(HWND window, int x, int y, int)
-{
-    if (g_trn_btt_display_on || !browsing())
-        return;
-    const int control = control_at(x, y);
-    if ((g_movie_pressed_arrow < 0 || g_movie_pressed_arrow == control) && g_movie_pressed_row < 0 &&
-        control != g_movie_hover_arrow) {
-        g_movie_hover_arrow = control;
-        if (control >= 0)
-            chat_play_sound(2);
-        invalidate_panel(window);
-    }
-    const bool tourney = g_srv_current_tourney != nullptr;
-    int row = tourney ? row_at(x, y, 0, 15) : row_at(x, y, 17, 20);
-    if (!tourney && row < 0) {
-        row = row_at(x, y, 0, 15);
-        if (row == g_movie_board_index)
-            row = -1;
-    }
-    if (g_movie_pressed_row >= 0 && row != g_movie_pressed_row)
-        row = -1;
-    if (row == g_movie_hover_row)
-        return;
-    g_movie_hover_row = row;
-    BoardRecord *record = tourney ? tourney_row_record(row) : record_row_record(row);
-    if (record) {
-        g_movie_board_index = chosen_row(record);
-        show_record(record, chosen_row(record));
-    } else if (row >= 0 && g_movie_shown_record) {
-        show_record(g_movie_shown_record, row);
-    } else {
-        BoardRecord *selected = g_movie_selected_record;
-        g_movie_board_index = chosen_row(selected);
-        show_record(selected, tourney ? chosen_row(selected) : g_movie_board_index);
-    }
-    movie_request_repaint(0);
-}
-
-void movie_on_button_down(HWND window, int, int x, int y, int)
-{
-    if (g_trn_btt_display_on)
-        return;
-    stop_step_timer();
-    BringWindowToTop(window);
-    if (!browsing())
-        return;
-    const int control = control_at(x, y);
-    if (control >= 0) {
-        g_movie_pressed_arrow = control;
-        chat_play_sound(3);
-        if (control <= 1)
-            SetTimer(window, TIMER_LIST, 500, nullptr);
-        invalidate_panel(window);
-        return;
-    }
-    const bool tourney = g_srv_current_tourney != nullptr;
-    int row = tourney ? row_at(x, y, 0, 15) : row_at(x, y, 17, 20);
-    if (!tourney && row < 0)
-        row = row_at(x, y, 0, 15);
-    if (row >= 0) {
-        g_movie_pressed_row = row;
-        invalidate_panel(window);
-    }
-}
-
-void movie_on_button_up(HWND window, int x, int y, int)
-{
-    if (g_trn_btt_display_on)
-        return;
-    const bool tourney = g_srv_current_tourney != nullptr;
-    const int pressed = g_movie_pressed_row;
-    if (pressed >= 0) {
-        g_movie_pressed_row = -1;
-        if (inside(g_res_panel_row_rects[pressed], x, y)) {
-            BoardRecord *record = tourney ? tourney_row_record(pressed) : record_row_record(pressed);
-            if (record) {
-                g_movie_selected_record = record;
-                g_movie_board_index = chosen_row(record);
-                show_record(record, g_movie_board_index);
-            } else {
-                g_movie_board_index = pressed;
-                show_record(g_movie_shown_record, pressed);
-            }
-        }
-    }
-    if (g_movie_pressed_arrow >= 0) {
-        const int control = g_movie_pressed_arrow;
-        KillTimer(window, TIMER_LIST);
-        g_movie_pressed_arrow = -1;
-        if (control_at(x, y) == control)
-            list_control_up(window, control);
-    }
-    movie_request_repaint(1);
-}
-
-// CORVANE_LEAST_FORM: deal and auction entry by keys (the composer and the board-set editor) is not built
-void movie_on_key_down(HWND window, int key)
-{
-    if (g_trn_btt_display_on)
-        return;
-    if (key == VK_ESCAPE) {
-        close_window(window);
-        return;
-    }
-    if (key == VK_UP && g_res_panel_up_arrow.bottom > g_res_panel_up_arrow.top)
-        list_control_up(window, 0);
-    else if (key == VK_DOWN && g_res_panel_down_arrow.bottom > g_res_panel_down_arrow.top)
-        list_control_up(window, 1);
-}
-
-// CORVANE_LEAST_FORM: typed calls and cards (the composer and the board-set editor) are not built
-void movie_on_char(HWND, int)
-{
-}
-
-void movie_on_timer(HWND window, int timer)
-{
-    if (timer == TIMER_LIST) {
-        POINT p;
-        GetCursorPos(&p);
-        ScreenToClient(window, &p);
-        const int control = g_movie_pressed_arrow;
-        if (control >= 0 && control_at(p.x, p.y) == control) {
-            list_control_up(window, control);
-            g_movie_hover_arrow = control;
-            movie_request_repaint(1);
-            SetTimer(window, TIMER_LIST, 100, nullptr);
-        }
-        return;
-    }
-    if (!movie_play_recorded_card() || g_movie_trick_pos == 5)
-        stop_step_timer();
-    update_step_buttons();
-    movie_request_repaint(1);
 }
 
 INT_PTR CALLBACK movie_deal_dlgproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)

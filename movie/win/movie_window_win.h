@@ -35,6 +35,11 @@ void movie_on_button_up(HWND window, int x, int y, int keys);
 void movie_on_key_down(HWND window, int key);
 void movie_on_char(HWND window, int character);
 void movie_on_timer(HWND window, int timer);
+// Plays the card of the suit and rank cursors for the seat to play (the
+// lowest of the suit without a rank), as the replay and the play stage do.
+void movie_play_card();
+// A level 1-7 typed and waiting for its strain; 0 none.
+extern int g_movie_pending_level;
 // The entry cursors and the replay back to their start.
 void movie_reset_entry();
 void movie_reset_replay();

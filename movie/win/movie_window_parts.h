@@ -1,0 +1,38 @@
+// What the movie window's own files share: the situation tests, the
+// layout state, the buttons' enabling, the replay timer and closing.
+// Only movie/win includes it.
+#pragma once
+
+#include <windows.h>
+
+#include "movie/movie_window_rules.h"
+
+struct BoardRecord;
+
+enum { MOVIE_TIMER_STEP = 1, MOVIE_TIMER_LIST = 22 };
+
+// movie_window_win.cpp
+bool movie_team_match();   // the current tournament is a team match
+bool movie_at_table();     // lobby view -4
+bool movie_kind_7_or_8();  // a matchpoint or IMP pairs table
+int movie_history_kind_shown(); // 60, 61 while a history list is shown; 0 none
+MovieWindowState movie_window_state();
+void movie_enable_control(int id, bool on);
+// Destroys the window; at a table it stays closed there.
+void movie_close_window(HWND window);
+void movie_stop_step_timer();
+
+// movie_commands_win.cpp
+void movie_update_step_buttons();
+
+// movie_list_win.cpp: the list panel. Each returns 1 when the event was the
+// list's (the caller then does nothing more with it).
+bool movie_browsing(); // the results browser: history list, kind 7 or 8 table, tournament
+void movie_show_record(BoardRecord *record, int row);
+int movie_list_mouse_move(HWND window, int x, int y);
+int movie_list_button_down(HWND window, int x, int y);
+int movie_list_button_up(HWND window, int x, int y);
+int movie_list_key_down(HWND window, int key);
+void movie_list_timer(HWND window);
+// A list control released on itself: 0 previous page, 1 next page, 2 room.
+void movie_list_control_released(HWND window, int control);
