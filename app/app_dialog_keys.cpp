@@ -16,7 +16,7 @@ namespace {
 bool movie_keys(const MSG &msg)
 {
     return (msg.message != WM_KEYDOWN && msg.message != WM_CHAR) ||
-           (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && g_movie_tab_mode == 1);
+           (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && g_movie_annotating == 1);
 }
 
 } // namespace

@@ -642,7 +642,7 @@ SrvStep srv_deal_record(SrvFrame &f)
         finish_running_pauses();
     if (g_tbl_movie_window_off == 0 && g_net_table_kind != 7 && g_net_table_kind != 8 &&
         g_srv_board_finished && !g_srv_current_tourney && g_res_current_board_record) {
-        movie_open_window(0);
+        movie_open_window();
         movie_parse_board_text(1);
     }
     if (g_srv_board_finished && kind != SRV_KIND_MOVIE_REPLACE)

@@ -31,3 +31,4 @@ void lobby_set_suit_count(int seat, int suit, int n)
     if (bridge_seat_suit_ok(seat, suit))
         g_lobby_suit_counts[seat][suit] = n;
 }
+int g_lobby_movie_send_mode, g_lobby_movie_send_mode2;

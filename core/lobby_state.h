@@ -44,3 +44,7 @@ void lobby_set_suit_count(int seat, int suit, int n);
 extern int g_lobby_deal_index, g_lobby_deal_count;
 // The training problem set of the deals shown ('S' the standard set).
 extern char g_lobby_problem_set_letter;
+
+// 1 while the lobby has the movie window open to compose a hand for the
+// chat (send mode 1), or an auction (its twin, send mode 2).
+extern int g_lobby_movie_send_mode, g_lobby_movie_send_mode2;

@@ -619,7 +619,12 @@ void run_nav_action(const LobbyNavChoice &c)
     case LOBBY_NAV_SEND_MOVIE:
         g_lobby_input_box_x = 260;
         g_match_prompt_top = IsZoomed(g_tbl_main_window) ? 557 : 407;
-        movie_open_window(c.arg);
+        // The window composes a hand (mode 1, the deal stage) or an
+        // auction (mode 2, the calls stage) for the chat.
+        g_lobby_movie_send_mode = c.arg == 1;
+        g_lobby_movie_send_mode2 = c.arg == 2;
+        g_movie_edit_stage = c.arg == 2 ? 1 : 0;
+        movie_open_window();
         return;
     case LOBBY_NAV_BEGINNER_COURSE:
         lobby_open_course("hands\\wndk\\wndk.lin", LOBBY_VIEW_BEGINNER_COURSE);

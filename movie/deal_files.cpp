@@ -33,7 +33,6 @@ int g_lin_hold_repaint;
 HWND g_movie_window;
 HWND g_tbl_linear_box;
 int g_movie_problem_movie_loaded;
-int g_movie_tab_mode;
 HWND g_movie_continue_button;
 
 // CORVANE_LEAST_FORM: the hand types are not read yet

@@ -20,7 +20,6 @@ extern int g_lin_hold_repaint;
 extern int g_deal_played_count;
 extern int g_deal_match_building[2]; // first entry 1 while a match set is being built
 extern HWND g_movie_window;          // "Bridge Movie"
-extern int g_movie_tab_mode;         // its TAB toggle (button 3028)
 extern HWND g_movie_continue_button; // the movie's continue button, null when none
 extern HWND g_tbl_linear_box;        // the "Linear box" movie text panel, null when none
 // 1 when, with a problem file, the content item's commentary movie was read.

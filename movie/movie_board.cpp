@@ -28,7 +28,6 @@ char g_movie_board_note[MOVIE_NOTE_SIZE];
 int g_movie_note_cell;
 int g_movie_auction_row = 1, g_movie_auction_col = 1, g_movie_auction_top = 1;
 int g_movie_suit_cursor = 1, g_movie_rank_cursor;
-int g_movie_send_mode;
 
 namespace {
 
@@ -248,7 +247,7 @@ void movie_clear_deal(int team_match)
     g_movie_note_cell = 0;
     for (int seat = 1; seat <= 4; seat++)
         util_copy_text(g_movie_seat_names[seat], MOVIE_NAME_SIZE, k_default_names[seat]);
-    if (g_movie_send_mode != 2) {
+    if (!g_lobby_movie_send_mode2) {
         g_movie_vul_ns = g_movie_vul_ew = 0;
         g_movie_turn_seat = team_match ? 0 : 1;
         g_movie_suit_cursor = 1;
@@ -265,7 +264,7 @@ void movie_clear_deal(int team_match)
         memset(g_movie_trick_leader, 0, sizeof g_movie_trick_leader);
         memset(g_movie_trick_winner, 0, sizeof g_movie_trick_winner);
     }
-    if (g_movie_send_mode != 1) {
+    if (!g_lobby_movie_send_mode) {
         memset(g_movie_auction, 0, sizeof g_movie_auction);
         g_movie_auction_row = g_movie_auction_col = 1;
         g_movie_contract_tricks = g_movie_contract_strain = g_movie_contract_doubling = 0;
@@ -273,7 +272,7 @@ void movie_clear_deal(int team_match)
         g_movie_auction_top = 1;
         g_movie_auction_rows = 0;
     }
-    if (g_movie_send_mode != 2)
+    if (!g_lobby_movie_send_mode2)
         g_movie_edit_stage = 0;
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "movie/lin_deal_state.h"
+#include "core/lobby_state.h"
 #include "movie/movie_entry.h"
 
 enum {
@@ -45,9 +46,6 @@ extern int g_movie_note_cell;       // row x 10 + column, 0 none
 // Entry cursors.
 extern int g_movie_auction_row, g_movie_auction_col, g_movie_auction_top;
 extern int g_movie_suit_cursor, g_movie_rank_cursor;
-// 0 browsing; 1 the user composes a hand, 2 an auction (the window's
-// send modes, set when it opens).
-extern int g_movie_send_mode;
 
 // The deal part (cards, play, vulnerability, turn) and the auction part of
 // the window's deal back to empty, as the send mode allows; the seat names

@@ -86,7 +86,7 @@ void movie_analyse_auction()
     }
     g_movie_dummy = res_partner_seat(g_movie_declarer);
     g_movie_turn_seat = next_seat(g_movie_declarer);
-    if (g_movie_send_mode != 2) {
+    if (!g_lobby_movie_send_mode2) {
         g_movie_edit_stage = 2;
         g_movie_trick = 0;
         g_movie_trick_pos = 5;

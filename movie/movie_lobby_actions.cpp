@@ -41,12 +41,12 @@ void movie_open_offered_deal(const char *text)
     if (!text || strnlen(text, LIN_MOVIE_TEXT_SIZE) >= LIN_MOVIE_TEXT_SIZE)
         return;
     g_movie_edit_stage = -2;
-    g_movie_send_mode = 0;
+    g_lobby_movie_send_mode = g_lobby_movie_send_mode2 = 0;
     movie_clear_results(0, 64);
     // Text from another player: the interpreter must not act on its file,
     // address, language or quit tags.
     g_lin_text_source = LIN_SOURCE_NETWORK;
-    movie_open_window(0);
+    movie_open_window();
     // The movie window reads only the deal, auction, play, names and notes
     // of the text; it is cut to the window's board text.
     util_copy_text(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE, text);

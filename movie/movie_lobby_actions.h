@@ -4,8 +4,9 @@
 
 #include <string>
 
-// Opens the movie window; send_mode 1 sends the whole movie, 2 the other mode.
-void movie_open_window(int send_mode);
+// Opens (or reopens) the movie window in the layout the situation asks for;
+// the lobby sets its send modes (core/lobby_state.h) first.
+void movie_open_window();
 // Reads the saved state of a broadcast the user operated (it may ask
 // whether to continue); 1 when a state was read, 0 none.
 int deal_read_vugraph_status();

@@ -146,10 +146,10 @@ void tbl_movie_window_command()
         return;
     }
     g_movie_edit_stage = 0;
-    g_movie_send_mode = 0;
+    g_lobby_movie_send_mode = g_lobby_movie_send_mode2 = 0;
     if (g_lobby_view != -4)
         res_clear_board_records();
-    movie_open_window(0);
+    movie_open_window();
     const bool team = g_srv_current_tourney && g_srv_current_tourney->kind == 2;
     const int room = g_movie_room == 1 ? 1 : 0;
     BoardRecord *first = g_res_board_records;

@@ -149,8 +149,8 @@ void trn_btt_display_tick() {}
 
 int res_free_review_allowed()
 {
-    if (g_trn_btt_display_on || trn_in_tourney_play() || g_net_broadcast_operator == 1 || g_movie_send_mode == 1 ||
-        g_movie_send_mode == 2)
+    if (g_trn_btt_display_on || trn_in_tourney_play() || g_net_broadcast_operator == 1 || g_lobby_movie_send_mode ||
+        g_lobby_movie_send_mode2)
         return 0;
     if (g_lobby_view == -4 && !lobby_am_host_of_bidding_table() && !lobby_am_host_of_teaching_table())
         return 0;

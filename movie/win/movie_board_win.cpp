@@ -56,7 +56,7 @@ void movie_parse_board_text(int flag)
     const int record_board =
         g_net_online && (history || results_table) && g_movie_shown_record ? g_movie_shown_record->board_number : 0;
     const int played = movie_read_board_text(g_movie_board_text, record_board, g_net_broadcast_operator == 1);
-    if (g_movie_window && !g_movie_send_mode && played)
+    if (g_movie_window && !(g_lobby_movie_send_mode || g_lobby_movie_send_mode2) && played)
         movie_enable_control(MOVIE_ID_NEXT, true);
     if (g_movie_window)
         movie_request_repaint(0);

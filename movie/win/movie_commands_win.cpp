@@ -76,7 +76,7 @@ void open_help(HWND window)
 void movie_update_step_buttons()
 {
     movie_enable_control(MOVIE_ID_PREV, movie_has_previous_card());
-    movie_enable_control(MOVIE_ID_NEXT, !g_movie_send_mode && movie_has_next_card());
+    movie_enable_control(MOVIE_ID_NEXT, !(g_lobby_movie_send_mode || g_lobby_movie_send_mode2) && movie_has_next_card());
 }
 
 

@@ -468,22 +468,22 @@ void movie_paint(HWND window)
     if (l.x0 < 0)
         l.x0 = 0;
     int y = l.height - l.line;
-    const bool no_auction = g_movie_send_mode == 1 || g_trn_btt_display_on;
+    const bool no_auction = g_lobby_movie_send_mode || g_trn_btt_display_on;
     y -= 5;
     l.area = {l.x0, y - 4 * l.line, l.x0 + 270, y + 1};
     l.header = {l.x0, l.area.top - l.line, l.x0 + 270, l.area.top};
     if (!no_auction)
         draw_auction(dc, l);
     measure_boxes(dc, l);
-    if (g_movie_send_mode != 2)
+    if (!g_lobby_movie_send_mode2)
         for (int seat = 1; seat <= 4; seat++)
             draw_seat(dc, l, seat);
     if (g_movie_edit_stage == 2 || g_movie_edit_stage == -1 || g_movie_edit_stage == 0)
         draw_trick(dc, l);
     const bool record_shown = g_movie_shown_record != nullptr;
-    if (!g_movie_send_mode)
+    if (!(g_lobby_movie_send_mode || g_lobby_movie_send_mode2))
         draw_board_box(dc, l, record_shown);
-    if (!g_movie_send_mode && !g_trn_btt_display_on)
+    if (!(g_lobby_movie_send_mode || g_lobby_movie_send_mode2) && !g_trn_btt_display_on)
         draw_tricks_box(dc, l);
     if (panel)
         paint_list_panel(dc);

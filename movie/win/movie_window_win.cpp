@@ -68,7 +68,7 @@ MovieWindowState movie_window_state()
     s.lobby_view = g_lobby_view;
     s.table_kind = g_net_table_kind;
     s.broadcast_operator = g_net_broadcast_operator == 1;
-    s.send_mode = g_movie_send_mode;
+    s.send_mode = g_lobby_movie_send_mode ? 1 : g_lobby_movie_send_mode2 ? 2 : 0;
     s.btt_display = g_trn_btt_display_on;
     s.own_profile_shown = lobby_is_own_profile_shown();
     s.hosts_teaching_table = lobby_am_host_of_teaching_table();
@@ -174,7 +174,7 @@ void on_init(HWND window)
     if (g_tbl_main_window && !IsIconic(g_tbl_main_window))
         GetWindowRect(g_tbl_main_window, &main);
     int x = g_movie_window_x, y = g_movie_window_y;
-    if (g_movie_send_mode || g_movie_window_x == -1000) {
+    if (g_lobby_movie_send_mode || g_lobby_movie_send_mode2 || g_movie_window_x == -1000) {
         movie_first_place(main.left, main.top, width, s.frame_width, s.caption_height, s.border_height,
                           g_lobby_view, &x, &y);
     } else {
@@ -182,7 +182,7 @@ void on_init(HWND window)
                         s.border_height, &x, &y);
     }
     MoveWindow(window, x, y, width, height, FALSE);
-    if (g_movie_window_minimized && !g_movie_send_mode)
+    if (g_movie_window_minimized && !(g_lobby_movie_send_mode || g_lobby_movie_send_mode2))
         ShowWindow(window, SW_MINIMIZE);
     if (s.free_review) {
         movie_clear_results(0, 64);
@@ -217,7 +217,7 @@ void on_destroy(HWND window)
 
 void on_move(HWND window)
 {
-    if (IsIconic(window) || g_movie_send_mode)
+    if (IsIconic(window) || g_lobby_movie_send_mode || g_lobby_movie_send_mode2)
         return;
     RECT r;
     GetWindowRect(window, &r);
@@ -279,7 +279,7 @@ void movie_reset_replay()
 {
     movie_rewind_play();
     movie_enable_control(MOVIE_ID_PREV, false);
-    movie_enable_control(MOVIE_ID_NEXT, !g_movie_send_mode && movie_has_next_card() && !(movie_at_table() && movie_kind_7_or_8()));
+    movie_enable_control(MOVIE_ID_NEXT, !(g_lobby_movie_send_mode || g_lobby_movie_send_mode2) && movie_has_next_card() && !(movie_at_table() && movie_kind_7_or_8()));
 }
 
 void movie_reset_entry()
@@ -299,11 +299,10 @@ void movie_reset_entry()
     movie_reset_replay();
 }
 
-void movie_open_window(int send_mode)
+void movie_open_window()
 {
     if (g_lobby_view == -40 && g_net_online && movie_kind_7_or_8())
         return;
-    g_movie_send_mode = send_mode == 1 || send_mode == 2 ? send_mode : 0;
     g_movie_room = movie_team_match() && g_net_own_seat > 0 ? g_trn_match_result_flag : g_tbl_closed_room;
     g_movie_selected_record = nullptr;
     if (g_net_broadcast_operator != 1)

@@ -553,13 +553,13 @@ TEST_F(AppRouting, ModelessDialogsAndTheMovieWindow)
     EXPECT_FALSE(app_route_message(&m));
     m = key(edit, WM_KEYDOWN, VK_TAB);
     EXPECT_FALSE(app_route_message(&m));
-    g_movie_tab_mode = 1;
+    g_movie_annotating = 1;
     m = key(edit, WM_KEYDOWN, VK_TAB);
     EXPECT_TRUE(app_route_message(&m));
     m = key(edit, WM_MOUSEMOVE, 0);
     EXPECT_TRUE(app_route_message(&m));
     g_movie_window = nullptr;
-    g_movie_tab_mode = 0;
+    g_movie_annotating = 0;
     DestroyWindow(dialog);
 }
 

@@ -40,7 +40,7 @@ int owner(const char *card)
 }
 
 struct MovieBoardTest : ::testing::Test {
-    void SetUp() override { g_movie_send_mode = 0; }
+    void SetUp() override { g_lobby_movie_send_mode = g_lobby_movie_send_mode2 = 0; }
 };
 
 // Catches: the hands not dealt to South, West, North, East in that order;
