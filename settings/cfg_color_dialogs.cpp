@@ -12,6 +12,7 @@
 
 #include "core/app_globals.h"
 #include "core/app_platform.h"
+#include "core/gdi_object.h"
 #include "core/main_window.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
@@ -227,4 +228,17 @@ void cfg_restore_my_colors()
             cfg_load_color_file(path);
     }
     tbl_request_repaint(0);
+}
+
+bool cfg_paint_color_preview(HDC dc, const RECT &box)
+{
+    GdiObject<HBRUSH> fill(CreateSolidBrush(g_cfg_color_preview_bg));
+    HGDIOBJ old = SelectObject(dc, fill.get());
+    Rectangle(dc, box.left, box.top, box.right, box.bottom);
+    SelectObject(dc, old);
+    if (!g_cfg_color_selected)
+        return false;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, g_cfg_color_preview_fg);
+    return true;
 }

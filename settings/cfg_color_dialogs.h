@@ -35,3 +35,10 @@ int cfg_choose_diagram_color(HWND owner, int id);
 // Brings back the colours saved in the user's own profile file: the
 // defaults first, the changed mark cleared, then the file's colour keys.
 void cfg_restore_my_colors();
+
+// The colour preview's box: box filled with the chosen background colour
+// (a rectangle in the current pen), then, when an item is selected, the
+// text colour set to the chosen foreground and the background mode made
+// transparent for the sample text. Returns whether an item is selected.
+// The caller keeps the dc's selection (PaintDcSelection).
+bool cfg_paint_color_preview(HDC dc, const RECT &box);

@@ -100,18 +100,10 @@ void paint_preview(HWND dialog, HDC dc)
 {
     RECT box = preview_box(dialog);
     PaintDcSelection keep(dc);
-    SetBkMode(dc, TRANSPARENT);
+    if (!cfg_paint_color_preview(dc, box))
+        return;
     if (g_tbl_font_title)
         SelectObject(dc, g_tbl_font_title);
-    GdiObject<HBRUSH> fill(CreateSolidBrush(g_cfg_color_preview_bg));
-    {
-        PaintSelected brush(dc, fill.get());
-        Rectangle(dc, box.left, box.top, box.right, box.bottom);
-    }
-    SetTextColor(dc, g_cfg_color_preview_fg);
-    const ColorItem *item = g_cfg_color_selected;
-    if (!item)
-        return;
     box.top += 10;
     char sample[LANG_SCRATCH_SIZE] = "Sample";
     lang_text("AM103", sample, sizeof sample);
@@ -128,7 +120,7 @@ void paint_preview(HWND dialog, HDC dc)
     box.left += 5;
     box.right -= 5;
     box.bottom -= 5;
-    DrawTextA(dc, item->name, -1, &box, DT_LEFT | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    DrawTextA(dc, g_cfg_color_selected->name, -1, &box, DT_LEFT | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "settings/cfg_options_dialog_world.h"
 #include "settings/cfg_profile_messages.h"
 #include "settings/cfg_profile_pages_world.h"
+#include "settings/cfg_options_sheet.h"
 #include "settings/cfg_settings.h"
 #include "settings/cfg_table_pages_world.h"
 #include "settings/cfg_world.h"
@@ -155,22 +156,6 @@ struct ColourButton {
 const ColourButton k_colour_buttons[] = {
     {1053, 1051}, {1054, 1056}, {1055, 1057}, {1058, 1058},
     {1059, 1053}, {1060, 1052}, {1056, 1054}, {1057, 1059},
-};
-
-// The table's toggles Apply sends as main-window commands, in the order
-// they are sent; each setting is 1 on, -1 off.
-struct ToggleBox {
-    int id;
-    int *setting;
-    int command;
-};
-const ToggleBox k_toggle_boxes[] = {
-    {ID_PICTURES, &g_cfg_pictures_of_cards, CMD_CARD_PICTURES},
-    {ID_SHOW_PLAYED, &g_cfg_show_played_cards, CMD_SHOW_PLAYED_CARDS},
-    {ID_BIG_DEAL, &g_cfg_big_deal, CMD_TOGGLE_BIG_DEAL},
-    {ID_ANNOTATE, &g_cfg_annotate_cards, CMD_TOGGLE_ANNOTATE_CARDS},
-    {ID_CONFIRM_TRICK_END, &g_cfg_confirm_trick_end, CMD_TOGGLE_CONFIRM_TRICK_END},
-    {ID_SOUND, &g_cfg_sound, CMD_TOGGLE_SOUND},
 };
 
 bool checked(HWND dialog, int id)
@@ -363,11 +348,7 @@ bool apply(HWND dialog)
 {
     const int deferred = g_tbl_update_deferred;
     g_tbl_update_deferred = 1; // the toggles only invalidate the table
-    for (const ToggleBox &t : k_toggle_boxes) {
-        const int wanted = checked(dialog, t.id) ? 1 : -1;
-        if (wanted != *t.setting)
-            send_main_command(t.command);
-    }
+    cfg_options_send_toggles(dialog, true, false);
 
     const int voice = box_value(dialog, ID_VOICE);
     if (voice != g_cfg_voice) {

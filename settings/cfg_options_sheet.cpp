@@ -15,6 +15,7 @@
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
 #include "core/main_window.h"
+#include "core/tbl_commands.h"
 #include "core/util_safety.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_options_pages.h"
@@ -217,6 +218,30 @@ bool cfg_options_checked(HWND page, int id)
 int cfg_options_box_value(HWND page, int id)
 {
     return cfg_options_checked(page, id) ? 1 : 0;
+}
+
+void cfg_options_send_toggles(HWND page, bool with_sound, bool skip_big_deal)
+{
+    struct Toggle {
+        int id;
+        int *setting;
+        int command;
+    };
+    const Toggle toggles[] = {
+        {1044, &g_cfg_pictures_of_cards, CMD_CARD_PICTURES},
+        {1045, &g_cfg_show_played_cards, CMD_SHOW_PLAYED_CARDS},
+        {1048, &g_cfg_big_deal, CMD_TOGGLE_BIG_DEAL},
+        {1047, &g_cfg_annotate_cards, CMD_TOGGLE_ANNOTATE_CARDS},
+        {1064, &g_cfg_confirm_trick_end, CMD_TOGGLE_CONFIRM_TRICK_END},
+        {1046, &g_cfg_sound, CMD_TOGGLE_SOUND},
+    };
+    for (const Toggle &t : toggles) {
+        if ((t.command == CMD_TOGGLE_SOUND && !with_sound) || (t.command == CMD_TOGGLE_BIG_DEAL && skip_big_deal))
+            continue;
+        const int wanted = cfg_options_checked(page, t.id) ? 1 : -1;
+        if (wanted != *t.setting && g_tbl_main_window)
+            SendMessageA(g_tbl_main_window, WM_COMMAND, static_cast<WPARAM>(t.command), 0);
+    }
 }
 
 void cfg_options_check(HWND page, int id, bool on)

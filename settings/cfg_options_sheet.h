@@ -72,6 +72,13 @@ bool cfg_options_checked(HWND page, int id);
 int cfg_options_box_value(HWND page, int id);
 void cfg_options_check(HWND page, int id, bool on);
 void cfg_options_enable(HWND page, int id, bool on);
+// The table's display toggles (pictures of cards 1044, played cards 1045,
+// big deal 1048, annotate cards 1047, confirm the trick's end 1064; with
+// with_sound also sound 1046) as the boxes of page set them: each box that
+// differs from its setting (1 on, -1 off) sends its main-window command, in
+// that order. skip_big_deal leaves the big deal to a layout switch made in
+// the same apply.
+void cfg_options_send_toggles(HWND page, bool with_sound, bool skip_big_deal);
 // Sets the check box `id` of page `index` to on, when that page exists and
 // the GENERAL page is not filling: the three small-font boxes shown on two
 // pages each stay alike.

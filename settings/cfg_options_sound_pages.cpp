@@ -226,14 +226,9 @@ RECT preview_box(HWND page)
 void paint_preview(HWND page, HDC dc)
 {
     const RECT box = preview_box(page);
-    GdiObject<HBRUSH> fill(CreateSolidBrush(g_cfg_color_preview_bg));
     PaintDcSelection keep(dc);
-    SelectObject(dc, fill.get());
-    Rectangle(dc, box.left, box.top, box.right, box.bottom);
-    if (!g_cfg_color_selected)
+    if (!cfg_paint_color_preview(dc, box))
         return;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, g_cfg_color_preview_fg);
     RECT text = {box.left + 5, box.top + 5, box.right - 5, box.bottom - 5};
     if (g_tbl_font_call)
         SelectObject(dc, g_tbl_font_call);

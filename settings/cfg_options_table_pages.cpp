@@ -124,21 +124,6 @@ const SeatButton k_kibitz_buttons[] = {
     {0, ID_KIBITZ_ALL}, {1, ID_KIBITZ_SOUTH}, {2, ID_KIBITZ_WEST}, {3, ID_KIBITZ_NORTH}, {4, ID_KIBITZ_EAST},
 };
 
-// The table's toggles that apply sends as main-window commands, in the
-// order they are sent; each setting is 1 on, -1 off.
-struct ToggleBox {
-    int id;
-    int *setting;
-    int command;
-};
-const ToggleBox k_toggle_boxes[] = {
-    {ID_PICTURES, &g_cfg_pictures_of_cards, CMD_CARD_PICTURES},
-    {ID_SHOW_PLAYED, &g_cfg_show_played_cards, CMD_SHOW_PLAYED_CARDS},
-    {ID_BIG_DEAL, &g_cfg_big_deal, CMD_TOGGLE_BIG_DEAL},
-    {ID_ANNOTATE, &g_cfg_annotate_cards, CMD_TOGGLE_ANNOTATE_CARDS},
-    {ID_CONFIRM_TRICK_END, &g_cfg_confirm_trick_end, CMD_TOGGLE_CONFIRM_TRICK_END},
-};
-
 void send_main_command(int command)
 {
     if (g_tbl_main_window)
@@ -303,15 +288,8 @@ void apply_kibitz_view(int player_changed, int partner_changed)
 
 bool atatable_apply(HWND page)
 {
-    for (const ToggleBox &t : k_toggle_boxes) {
-        const int wanted = cfg_options_checked(page, t.id) ? 1 : -1;
-        if (wanted == *t.setting)
-            continue;
-        // The wide layout switched in this same apply already set the big deal.
-        if (t.command == CMD_TOGGLE_BIG_DEAL && g_cfg_wide_switch_pending)
-            continue;
-        send_main_command(t.command);
-    }
+    // The wide layout switched in this same apply already set the big deal.
+    cfg_options_send_toggles(page, false, g_cfg_wide_switch_pending != 0);
     if (cfg_options_box_value(page, ID_DECK_FANCY) != g_cfg_deck)
         send_main_command(CMD_TOGGLE_DECK);
 
