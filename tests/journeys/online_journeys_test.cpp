@@ -150,21 +150,6 @@ int score_panel_ink(const TestPixels &shot)
     return -1;
 }
 
-// A file the service sends under request number n, cut into three chunks
-// ({15, 'x', 2}, seven fields, the chunk's bytes).
-std::string file_in_three_chunks(int n, const std::string &name, const std::string &text)
-{
-    std::string out;
-    const size_t cut[4] = {0, text.size() / 3, 2 * text.size() / 3, text.size()};
-    for (int i = 0; i < 3; i++) {
-        const std::string part = text.substr(cut[i], cut[i + 1] - cut[i]);
-        out += (i ? " " : "") + std::string("0f7802") +
-               t(std::to_string(n) + "\tY\t\t" + name + "\t" + (i == 2 ? "1" : "0") + "\t" +
-                 std::to_string(part.size()) + "\t" + std::to_string(text.size()) + "\t" + part);
-    }
-    return out;
-}
-
 } // namespace
 
 // The user logs in by typing into the LOGIN dialog, takes the free South

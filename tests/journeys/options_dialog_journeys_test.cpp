@@ -40,13 +40,6 @@ bool enabled(HWND dialog, int id)
     return control && IsWindowEnabled(control);
 }
 
-std::string text_of(HWND window)
-{
-    char text[64] = "";
-    SendMessageA(window, WM_GETTEXT, sizeof text, (LPARAM)text);
-    return text;
-}
-
 // A click on a check box or radio button until it shows checked as wanted:
 // a user who sees nothing happen clicks again.
 testing::AssertionResult set_box(UserJourney &user, HWND dialog, int id, bool on)

@@ -68,26 +68,6 @@ bool checked(HWND page, int id)
     return SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-std::string text_of(HWND window)
-{
-    char text[512] = "";
-    SendMessageA(window, WM_GETTEXT, sizeof text, (LPARAM)text);
-    return text;
-}
-
-// The text of a message box (its static text).
-std::string box_text(HWND box)
-{
-    std::string all;
-    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        char cls[32] = "";
-        GetClassNameA(c, cls, sizeof cls);
-        if (!lstrcmpiA(cls, "Static"))
-            all += text_of(c);
-    }
-    return all;
-}
-
 // The account updates the client sent: each {19, login, 1, ...} up to its
 // NUL, found in the bytes as the server received them.
 std::vector<std::string> account_updates(const WireServer &server)
@@ -161,32 +141,14 @@ testing::AssertionResult type_into(UserJourney &user, HWND sheet, int id, const 
         if (!ok)
             return ok;
         user.key(VK_END);
-        for (size_t n = text_of(edit).size(); n > 0; --n)
+        for (size_t n = journey_window_text(edit).size(); n > 0; --n)
             user.key(VK_BACK);
         if (!(ok = user.type(text)))
             return ok;
-        if (UserJourney::wait_until([&] { return text_of(edit) == text; }, 2000))
+        if (UserJourney::wait_until([&] { return journey_window_text(edit) == text; }, 2000))
             return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "the edit " << id << " shows \"" << text_of(edit) << "\"";
-}
-
-// The message box the sheet shows, its text, and its OK pressed.
-std::string answer_box(UserJourney &user)
-{
-    HWND box = user.wait_window("#32770", "Message", 20000);
-    if (!box)
-        return "(no message box)";
-    const std::string text = box_text(box);
-    // Its owner, asked while the box still exists: a destroyed box has none.
-    HWND sheet = GetWindow(box, GW_OWNER);
-    HWND ok = dialog_control(box, IDOK, nullptr, nullptr);
-    if (ok)
-        user.click_control(ok);
-    UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
-    // The sheet takes clicks again once the box has gone.
-    UserJourney::wait_until([&] { return !sheet || IsWindowEnabled(sheet); }, 10000);
-    return text;
+    return testing::AssertionFailure() << "the edit " << id << " shows \"" << journey_window_text(edit) << "\"";
 }
 
 HWND open_sheet(UserJourney &user)
@@ -279,12 +241,12 @@ TEST(OptionsJourney, ChangeOptionsOnThePagesAndFindThemAfterARestart)
     ASSERT_TRUE(go_to_page(user, sheet, PROFILE));
     ASSERT_TRUE(type_into(user, sheet, REAL_NAME, "alice smith"));
     ASSERT_TRUE(user.click_control(GetDlgItem(sheet, APPLY)));
-    EXPECT_EQ("Please enter your e-mail address.", answer_box(user));
+    EXPECT_EQ("Please enter your e-mail address.", journey_answer_box(user));
     EXPECT_EQ(PROFILE, current_index(sheet));
-    EXPECT_EQ("alice smith", text_of(GetDlgItem(current_page(sheet), REAL_NAME)));
+    EXPECT_EQ("alice smith", journey_window_text(GetDlgItem(current_page(sheet), REAL_NAME)));
     ASSERT_TRUE(type_into(user, sheet, EMAIL, "alice@example.org"));
     ASSERT_TRUE(user.click_control(GetDlgItem(sheet, APPLY)));
-    EXPECT_EQ("Please choose your country.", answer_box(user));
+    EXPECT_EQ("Please choose your country.", journey_answer_box(user));
     EXPECT_TRUE(account_updates(server).empty()) << "an update sent although refused";
     HWND country = GetDlgItem(current_page(sheet), COUNTRY);
     // The country: from the e-mail's field Tab leads to its list, and Down
@@ -297,14 +259,14 @@ TEST(OptionsJourney, ChangeOptionsOnThePagesAndFindThemAfterARestart)
         return GetGUIThreadInfo(GetWindowThreadProcessId(sheet, nullptr), &info) && info.hwndFocus == country;
     }, 3000);
     ASSERT_TRUE(user.key(VK_DOWN));
-    UserJourney::wait_until([&] { return !text_of(country).empty(); }, 3000);
+    UserJourney::wait_until([&] { return !journey_window_text(country).empty(); }, 3000);
     // The skill level after it, the same way: the first, "Private".
     HWND level = GetDlgItem(current_page(sheet), LEVEL);
     ASSERT_TRUE(user.key(VK_TAB));
     ASSERT_TRUE(user.key(VK_DOWN));
-    UserJourney::wait_until([&] { return !text_of(level).empty(); }, 3000);
-    EXPECT_EQ("Private", text_of(level));
-    const std::string country_name = text_of(country);
+    UserJourney::wait_until([&] { return !journey_window_text(level).empty(); }, 3000);
+    EXPECT_EQ("Private", journey_window_text(level));
+    const std::string country_name = journey_window_text(country);
     EXPECT_TRUE(user.save("country"));
     EXPECT_FALSE(country_name.empty()) << "no country chosen: " << SendMessageA(country, CB_GETCOUNT, 0, 0)
                                        << " countries, selected " << SendMessageA(country, CB_GETCURSEL, 0, 0)

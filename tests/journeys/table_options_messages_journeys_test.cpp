@@ -53,16 +53,9 @@ bool host_cell_below_free_seat(const UserJourney &user, POINT *at)
     return true;
 }
 
-std::string window_text(HWND window)
-{
-    char text[512] = "";
-    SendMessageA(window, WM_GETTEXT, sizeof text, (LPARAM)text); // another program's window: asked
-    return text;
-}
-
 BOOL CALLBACK gather_texts(HWND child, LPARAM to)
 {
-    *reinterpret_cast<std::string *>(to) += window_text(child) + "|";
+    *reinterpret_cast<std::string *>(to) += journey_window_text(child) + "|";
     return TRUE;
 }
 

@@ -114,13 +114,6 @@ int count_starting(const WireServer &server, const std::string &head)
     return n;
 }
 
-std::string text_of(HWND window)
-{
-    char text[600] = "";
-    SendMessageA(window, WM_GETTEXT, sizeof text, (LPARAM)text);
-    return text;
-}
-
 bool checked(HWND dialog, int id)
 {
     return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -170,14 +163,14 @@ testing::AssertionResult type_into(UserJourney &user, HWND dialog, int id, const
         if (!(ok = user.click_control(edit)))
             return ok << " (edit " << id << ")";
         user.key(VK_END, false, true);
-        for (size_t n = text_of(edit).size(); n > 0; --n)
+        for (size_t n = journey_window_text(edit).size(); n > 0; --n)
             user.key(VK_BACK);
         if (!(ok = user.type(text)))
             return ok;
-        if (UserJourney::wait_until([&] { return text_of(edit) == text; }, 2000))
+        if (UserJourney::wait_until([&] { return journey_window_text(edit) == text; }, 2000))
             return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "the edit " << id << " shows \"" << text_of(edit) << "\"";
+    return testing::AssertionFailure() << "the edit " << id << " shows \"" << journey_window_text(edit) << "\"";
 }
 
 // A button of a dialog pressed; then, when `gone` is set, the dialog is
@@ -225,33 +218,9 @@ std::string enabled_changeable(HWND dialog)
         const bool button = !lstrcmpiA(cls, "Button") && (style & BS_TYPEMASK) != BS_GROUPBOX;
         const bool edit = !lstrcmpiA(cls, "Edit") && !(style & ES_READONLY);
         if (button || edit || !lstrcmpiA(cls, "ListBox") || !lstrcmpiA(cls, "ComboBox"))
-            found += std::to_string(id) + " \"" + text_of(c) + "\"; ";
+            found += std::to_string(id) + " \"" + journey_window_text(c) + "\"; ";
     }
     return found;
-}
-
-// The message box the program shows over a dialog: its text, and its OK
-// pressed; "(no message box)" when none comes.
-std::string answer_box(UserJourney &user)
-{
-    HWND box = user.wait_window("#32770", "Message", 20000);
-    if (!box)
-        return "(no message box)";
-    std::string text;
-    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        char cls[32] = "";
-        GetClassNameA(c, cls, sizeof cls);
-        if (!lstrcmpiA(cls, "Static"))
-            text += text_of(c);
-    }
-    // Its owner, asked while the box still exists: a destroyed box has none.
-    HWND owner = GetWindow(box, GW_OWNER);
-    HWND ok = dialog_control(box, IDOK, nullptr, nullptr);
-    if (ok)
-        user.click_control(ok);
-    UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
-    UserJourney::wait_until([&] { return !owner || IsWindowEnabled(owner); }, 10000);
-    return text;
 }
 
 // The buttons of the lobby's navigation strip, left to right: the strip is
@@ -310,21 +279,6 @@ std::vector<TestBox> list_rows(const TestPixels &shot, int top = 70)
         y = end;
     }
     return rows;
-}
-
-// A file the service sends under request number n, cut into three chunks
-// ({15, 'x', 2}, seven fields, the chunk's bytes).
-std::string file_in_three_chunks(int n, const std::string &name, const std::string &text)
-{
-    std::string out;
-    const size_t cut[4] = {0, text.size() / 3, 2 * text.size() / 3, text.size()};
-    for (int i = 0; i < 3; i++) {
-        const std::string part = text.substr(cut[i], cut[i + 1] - cut[i]);
-        out += (i ? " " : "") + std::string("0f7802") +
-               t(std::to_string(n) + "\tY\t\t" + name + "\t" + (i == 2 ? "1" : "0") + "\t" +
-                 std::to_string(part.size()) + "\t" + std::to_string(text.size()) + "\t" + part);
-    }
-    return out;
 }
 
 // The login's load: alice, Bob's table (Erin, Dave seated, Carol watching)
@@ -648,7 +602,7 @@ TEST(TableSetupJourney, ChangeTheOptionsOfTheTableAsItsHost)
         EXPECT_TRUE(enabled(dialog, id)) << "control " << id << " greyed for the host";
     for (int id : {REMOVE_SOUTH, REMOVE_WEST, REMOVE_EAST})
         EXPECT_FALSE(enabled(dialog, id)) << "remove button " << id << " usable without another player there";
-    EXPECT_EQ("fred", text_of(GetDlgItem(dialog, REMOVE_NORTH)));
+    EXPECT_EQ("fred", journey_window_text(GetDlgItem(dialog, REMOVE_NORTH)));
     EXPECT_TRUE(checked(dialog, KIBITZERS)) << "the table's kibitzer option not shown";
     ASSERT_TRUE(set_box(user, dialog, INVISIBLE, true));
     ASSERT_TRUE(set_box(user, dialog, KIBITZER_CHAT, true));
@@ -672,8 +626,8 @@ TEST(TableSetupJourney, ChangeTheOptionsOfTheTableAsItsHost)
     EXPECT_TRUE(checked(dialog, INVISIBLE) && checked(dialog, KIBITZER_CHAT) && checked(dialog, PERM_PLAYERS) &&
                 checked(dialog, PERM_KIBITZERS))
         << "the options the server confirmed not shown";
-    EXPECT_EQ("erin", text_of(GetDlgItem(dialog, NAME_WEST)));
-    EXPECT_EQ("carol", text_of(GetDlgItem(dialog, NAME_EAST)));
+    EXPECT_EQ("erin", journey_window_text(GetDlgItem(dialog, NAME_WEST)));
+    EXPECT_EQ("carol", journey_window_text(GetDlgItem(dialog, NAME_EAST)));
     const int scores_before = count_starting(server, score_to_fred);
     ASSERT_TRUE(enabled(dialog, RESET_SCORE)) << "Reset score greyed while a deal runs";
     ASSERT_TRUE(press(user, dialog, RESET_SCORE));
@@ -733,8 +687,8 @@ TEST(TableSetupJourney, AGuestSeesTheHostsOptionsReadOnly)
     EXPECT_TRUE(checked(dialog, KIBITZERS) && checked(dialog, KIBITZER_CHAT) && checked(dialog, PERM_PLAYERS) &&
                 checked(dialog, PERM_KIBITZERS))
         << "not the host's options";
-    EXPECT_EQ("alice", text_of(GetDlgItem(dialog, NAME_SOUTH)));
-    EXPECT_EQ("Bob's friendly game", text_of(GetDlgItem(dialog, DESCRIPTION)));
+    EXPECT_EQ("alice", journey_window_text(GetDlgItem(dialog, NAME_SOUTH)));
+    EXPECT_EQ("Bob's friendly game", journey_window_text(GetDlgItem(dialog, DESCRIPTION)));
     const size_t before = messages(server).size();
     ASSERT_TRUE(press(user, dialog, IDOK, true));
     write_file(go, "1");
@@ -909,10 +863,10 @@ TEST(TableSetupJourney, StartAChatRoomAndRemoveAVisitor)
     ASSERT_NE(nullptr, dialog);
     ASSERT_TRUE(enabled(dialog, CHAT_NAME) && enabled(dialog, CHAT_REMOVE)) << "the host cannot remove anybody";
     ASSERT_TRUE(press(user, dialog, CHAT_REMOVE));
-    EXPECT_EQ("Type the name of the player to remove.", answer_box(user));
+    EXPECT_EQ("Type the name of the player to remove.", journey_answer_box(user));
     ASSERT_TRUE(type_into(user, dialog, CHAT_NAME, "zed"));
     ASSERT_TRUE(press(user, dialog, CHAT_REMOVE));
-    EXPECT_EQ("That player is not in your chat room.", answer_box(user));
+    EXPECT_EQ("That player is not in your chat room.", journey_answer_box(user));
     EXPECT_EQ(0, count_starting(server, bytes({27}))) << "a removal sent for no player of the room";
     ASSERT_TRUE(type_into(user, dialog, CHAT_NAME, "fred"));
     picture_of(user, dialog, "remove", nullptr);
@@ -921,7 +875,7 @@ TEST(TableSetupJourney, StartAChatRoomAndRemoveAVisitor)
         FAIL() << "Fred's removal not sent as {27, his number}; the client sent: "
                << describe(messages_from(server, create)) << "; the server: " << server.result(1000);
     EXPECT_EQ(1, count_starting(server, bytes({27})));
-    EXPECT_TRUE(UserJourney::wait_until([&] { return text_of(GetDlgItem(dialog, CHAT_NAME)).empty(); }, 5000))
+    EXPECT_TRUE(UserJourney::wait_until([&] { return journey_window_text(GetDlgItem(dialog, CHAT_NAME)).empty(); }, 5000))
         << "the removed player's name stays";
     ASSERT_TRUE(press(user, dialog, IDCANCEL, true));
     write_file(go, "1");

@@ -419,7 +419,29 @@ testing::AssertionResult UserJourney::log_in(const std::string &name, const std:
         return step;
     if (before_press && !save(before_press))
         ADD_FAILURE() << "no picture of the LOGIN dialog"; // the login goes on
-    return click_control(press);
+    // Under Wine on a loaded machine the dialog can lose the activation for
+    // a moment while the button is down (the focus then goes back to the
+    // name box) and the press is lost: the user sees the dialog still there
+    // and presses again. A press that was taken closes the dialog or shows
+    // a message box.
+    for (int attempt = 0; attempt < 3; attempt++) {
+        step = click_control(press);
+        if (!step)
+            return step;
+        const bool taken = wait_until(
+            [&] {
+                if (!IsWindow(login) || !IsWindowVisible(login))
+                    return true;
+                for (HWND w = GetWindow(login, GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT))
+                    if (w != login && GetWindow(w, GW_OWNER) == login && IsWindowVisible(w))
+                        return true;
+                return false;
+            },
+            10000);
+        if (taken)
+            return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the LOGIN dialog's press was not taken";
 }
 
 HWND UserJourney::toolbar_with(int command) const
@@ -720,4 +742,40 @@ bool settled_box(const UserJourney &user, COLORREF c, POINT *at, DWORD ms)
     if (!found)
         user.save("no_box_in_its_colour");
     return found;
+}
+
+std::string journey_window_text(HWND window)
+{
+    char text[2048] = "";
+    SendMessageA(window, WM_GETTEXT, sizeof text, (LPARAM)text);
+    return text;
+}
+
+std::string journey_box_text(HWND box)
+{
+    std::string all;
+    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char cls[32] = "";
+        GetClassNameA(c, cls, sizeof cls);
+        if (!lstrcmpiA(cls, "Static"))
+            all += journey_window_text(c);
+    }
+    return all;
+}
+
+std::string journey_answer_box(UserJourney &user)
+{
+    HWND box = user.wait_window("#32770", "Message", 20000);
+    if (!box)
+        return "(no message box)";
+    const std::string text = journey_box_text(box);
+    // Its owner, asked while the box still exists: a destroyed box has none.
+    HWND owner = GetWindow(box, GW_OWNER);
+    HWND ok = dialog_control(box, IDOK, nullptr, nullptr);
+    if (ok)
+        user.click_control(ok);
+    UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
+    // The window under it takes clicks again once the box has gone.
+    UserJourney::wait_until([&] { return !owner || IsWindowEnabled(owner); }, 10000);
+    return text;
 }

@@ -168,3 +168,12 @@ std::vector<std::string> problem_cards(const std::string &log);
 int count_colour(const TestPixels &p, RECT r, COLORREF c);
 // Pixels in r that are not c (text or drawing on a plain background).
 int count_other_than(const TestPixels &p, RECT r, COLORREF c);
+// The text of a window of the program (asked with WM_GETTEXT, as another
+// program's window must be), up to 2,047 characters.
+std::string journey_window_text(HWND window);
+// The text of a message box: its static texts joined.
+std::string journey_box_text(HWND box);
+// The "Message" box the program shows: its text, and its OK pressed; waits
+// until the window it was over takes clicks again. "(no message box)" when
+// none comes within 20 s.
+std::string journey_answer_box(UserJourney &user);
