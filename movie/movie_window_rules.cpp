@@ -17,10 +17,12 @@ int movie_content_offset(const MovieWindowState &s)
 
 void movie_window_size(const MovieWindowState &s, int *width, int *height)
 {
-    // The panel's room is added whenever the panel is shown: without it an
-    // offline board-set editor would put its deal and half of its buttons
-    // outside the window.
-    *width = MOVIE_PANEL_WIDTH + 2 * s.frame_width + (movie_list_panel_shown(s) ? MOVIE_PANEL_WIDTH : 0);
+    // The panel's room is added while online with the panel shown; the
+    // board-set editor always has it (its deal starts at x 351 whether
+    // online or not: without the room an offline editor would draw its deal
+    // and half of its buttons outside the window).
+    const bool panel_room = (s.online == 1 && movie_list_panel_shown(s)) || s.free_review;
+    *width = MOVIE_PANEL_WIDTH + 2 * s.frame_width + (panel_room ? MOVIE_PANEL_WIDTH : 0);
     int h = 22 * s.line_height + 2 * s.frame_height + 2 * s.border_height + s.caption_height + 4;
     if (s.send_mode == 2)
         h -= 15 * s.line_height + 15;
@@ -48,6 +50,20 @@ struct Maker {
         b.visible = visible;
         b.enabled = enabled;
         b.slot = slot;
+        b.edit = b.height = b.limit = b.multiline = b.bottom_offset = 0;
+    }
+    void add_edit(int id, int x, int y, int width, int height, int visible, int enabled, int limit, int multiline,
+                  int bottom_offset)
+    {
+        if (n >= MOVIE_MAX_BUTTONS)
+            return;
+        add(id, "", x, width, visible, enabled, -1, bottom_offset >= 0 ? -1 : y);
+        MovieButton &b = out[n - 1];
+        b.edit = 1;
+        b.height = height;
+        b.limit = limit;
+        b.multiline = multiline;
+        b.bottom_offset = bottom_offset >= 0 ? bottom_offset : 0;
     }
 };
 
@@ -88,6 +104,10 @@ int movie_layout_buttons(const MovieWindowState &s, MovieButton out[MOVIE_MAX_BU
         m.add(MOVIE_ID_SEARCH, "Search", x, 70, 0, 0, 11, 1 + 4 * lh);
     }
     if (s.free_review) {
+        const int lh = s.line_height;
+        m.add_edit(MOVIE_ID_NOTES, 0, 0, 351, 115, 1, 0, 495, 1, 115);
+        m.add_edit(MOVIE_ID_EVENT, 5, 10, 341, 0, 0, 1, 50, 0, -1);
+        m.add_edit(MOVIE_ID_SEGMENT, 5, lh + 15, 191, 0, 0, 1, 20, 0, -1);
         m.add(MOVIE_ID_NEW, "New", 0, 50, 1, 1, 12);
         m.add(MOVIE_ID_OPEN, "Open", 50, 50, 1, 1, 2);
         m.add(MOVIE_ID_SAVE, "Save", 100, 50, 1, 1, 3);

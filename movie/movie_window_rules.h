@@ -64,6 +64,9 @@ struct MovieButton {
     int width;
     int visible, enabled;
     int slot;                       // subclass slot, -1 none
+    // Edits of the board-set editor: height in pixels (0 one line), the
+    // most characters, multi-line; bottom_offset lifts a bottom-row control.
+    int edit, height, limit, multiline, bottom_offset;
 };
 
 // 1 when the list panel stands at the left of the window.
@@ -73,8 +76,8 @@ int movie_list_panel_shown(const MovieWindowState &s);
 int movie_content_offset(const MovieWindowState &s);
 // The window's outer size.
 void movie_window_size(const MovieWindowState &s, int *width, int *height);
-// The buttons the window makes at creation for its layout, in creation
-// order; returns how many.
+// The controls (buttons, and the editor's edits) the window makes at
+// creation for its layout, in creation order; returns how many.
 int movie_layout_buttons(const MovieWindowState &s, MovieButton out[MOVIE_MAX_BUTTONS]);
 // The window's first place when it was never placed (or in a send mode):
 // beside the main window's right edge.

@@ -36,3 +36,12 @@ int movie_list_key_down(HWND window, int key);
 void movie_list_timer(HWND window);
 // A list control released on itself: 0 previous page, 1 next page, 2 room.
 void movie_list_control_released(HWND window, int control);
+
+// movie_input_win.cpp: the deal entry's window side, and the board set's
+// steps it calls (the board set's file owns those).
+void movie_truncate_play(int trick, int position);
+void movie_score_board();
+void movie_show_note(int kind, int row, int column);
+void movie_rotate_dealer();
+void movie_board_from_dealer();
+void movie_set_board_vulnerability(int board);

@@ -45,7 +45,6 @@ int g_movie_step_timer_on;
 int g_movie_hover_row = -1, g_movie_pressed_row = -1;
 int g_movie_hover_arrow = -1, g_movie_pressed_arrow = -1;
 int g_movie_operator_top;
-int g_movie_pending_level;
 
 bool movie_team_match() { return g_srv_current_tourney && g_srv_current_tourney->kind == 2; }
 bool movie_at_table() { return g_lobby_view == -4; }
@@ -120,45 +119,59 @@ void repaint_window(int update)
         UpdateWindow(g_movie_window);
 }
 
-// CORVANE_LEAST_FORM: the board-set editor's notes, event and segment edits are made but not yet used
-void make_buttons(HWND window, const MovieWindowState &s)
+// The controls of the window's layout, each as its row of the layout
+// rules says; every button gets the subclass that passes keys on.
+void make_controls(HWND window, const MovieWindowState &s)
 {
     RECT client;
     GetClientRect(window, &client);
-    MovieButton buttons[MOVIE_MAX_BUTTONS];
+    MovieButton controls[MOVIE_MAX_BUTTONS];
     MovieWindowState sized = s;
     sized.client_width = client.right;
-    const int n = movie_layout_buttons(sized, buttons);
+    const int n = movie_layout_buttons(sized, controls);
     for (int i = 0; i < n; i++) {
-        const MovieButton &b = buttons[i];
-        DWORD style = WS_CHILD | BS_PUSHBUTTON | (b.visible ? WS_VISIBLE : 0) | (b.enabled ? 0 : WS_DISABLED);
-        const int y = b.y_from_bottom ? client.bottom - s.line_height : b.y;
-        HWND control = CreateWindowExA(0, "button", b.caption, style, b.x, y, b.width, s.line_height, window,
-                                       (HMENU)(INT_PTR)b.id, GetModuleHandleA(nullptr), nullptr);
+        const MovieButton &b = controls[i];
+        const int height = b.height > 0 ? b.height : s.line_height;
+        const int y = b.y_from_bottom ? client.bottom - s.line_height - b.bottom_offset : b.y;
+        DWORD style = WS_CHILD | (b.visible ? WS_VISIBLE : 0) | (b.enabled ? 0 : WS_DISABLED);
+        if (b.edit)
+            style |= WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL |
+                     (b.multiline ? ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL : 0);
+        else
+            style |= BS_PUSHBUTTON;
+        HWND control = CreateWindowExA(0, b.edit ? "edit" : "button", b.caption, style, b.x, y, b.width, height,
+                                       window, (HMENU)(INT_PTR)b.id, GetModuleHandleA(nullptr), nullptr);
         if (!control)
             continue;
         SendMessageA(control, WM_SETFONT, (WPARAM)g_cfg_dialog_font, 0);
+        if (b.edit) {
+            SendMessageA(control, EM_LIMITTEXT, (WPARAM)b.limit, 0);
+            continue;
+        }
         if (b.slot >= 0 && b.slot < MOVIE_SUBCLASS_SLOTS) {
             SetPropA(control, "MovieSlot", (HANDLE)(INT_PTR)(b.slot + 1));
             g_buttons[b.slot] = control;
             g_button_procs[b.slot] = (WNDPROC)SetWindowLongPtrA(control, GWLP_WNDPROC, (LONG_PTR)button_subclass);
         }
     }
-    if (s.free_review) {
-        const int lh = s.line_height;
-        HWND notes = CreateWindowExA(0, "edit", "", WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_BORDER | WS_TABSTOP |
-                                     ES_MULTILINE | ES_WANTRETURN, 0, client.bottom - lh - 115, 351, 115, window,
-                                     (HMENU)MOVIE_ID_NOTES, GetModuleHandleA(nullptr), nullptr);
-        SendMessageA(notes, EM_LIMITTEXT, 495, 0);
-        HWND event = CreateWindowExA(0, "edit", "", WS_CHILD | WS_BORDER | WS_TABSTOP, 5, 10, 341, lh, window,
-                                     (HMENU)MOVIE_ID_EVENT, GetModuleHandleA(nullptr), nullptr);
-        SendMessageA(event, EM_LIMITTEXT, 50, 0);
-        HWND segment = CreateWindowExA(0, "edit", "", WS_CHILD | WS_BORDER | WS_TABSTOP, 5, lh + 15, 191, lh, window,
-                                       (HMENU)MOVIE_ID_SEGMENT, GetModuleHandleA(nullptr), nullptr);
-        SendMessageA(segment, EM_LIMITTEXT, 20, 0);
-        for (HWND edit : {notes, event, segment})
-            SendMessageA(edit, WM_SETFONT, (WPARAM)g_cfg_dialog_font, 0);
-    }
+}
+
+// The window's size follows the situation at every message (the panel
+// comes and goes with the history list and the table).
+void follow_size(HWND window)
+{
+    static bool busy = false;
+    if (busy || !IsWindow(window) || IsIconic(window))
+        return;
+    int width = 0, height = 0;
+    movie_window_size(movie_window_state(), &width, &height);
+    RECT r;
+    GetWindowRect(window, &r);
+    if (r.right - r.left == width && r.bottom - r.top == height)
+        return;
+    busy = true;
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    busy = false;
 }
 
 void on_init(HWND window)
@@ -186,10 +199,10 @@ void on_init(HWND window)
         ShowWindow(window, SW_MINIMIZE);
     if (s.free_review) {
         movie_clear_results(0, 64);
-        movie_board_vulnerability(1, &g_movie_vul_ns, &g_movie_vul_ew);
+        movie_set_board_vulnerability(1);
         g_movie_note_cell = 12;
     }
-    make_buttons(window, s);
+    make_controls(window, s);
     movie_set_control_texts(window);
     if (g_app_main_icon[0])
         SendMessageA(window, WM_SETICON, ICON_BIG, (LPARAM)g_app_main_icon[0]);
@@ -279,7 +292,11 @@ void movie_reset_replay()
 {
     movie_rewind_play();
     movie_enable_control(MOVIE_ID_PREV, false);
-    movie_enable_control(MOVIE_ID_NEXT, !(g_lobby_movie_send_mode || g_lobby_movie_send_mode2) && movie_has_next_card() && !(movie_at_table() && movie_kind_7_or_8()));
+    const bool first_card = g_movie_play_suit[1][1] && g_movie_play_rank[1][1];
+    movie_enable_control(MOVIE_ID_NEXT, !(g_lobby_movie_send_mode || g_lobby_movie_send_mode2) && first_card &&
+                                            !(movie_at_table() && movie_kind_7_or_8()));
+    if (g_movie_window)
+        SetFocus(g_movie_window);
 }
 
 void movie_reset_entry()
@@ -340,6 +357,8 @@ void movie_open_window()
 
 INT_PTR CALLBACK movie_deal_dlgproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
+    if (message != WM_INITDIALOG && message != WM_DESTROY && message != WM_NCDESTROY && window == g_movie_window)
+        follow_size(window);
     switch (message) {
     case WM_INITDIALOG: on_init(window); return TRUE;
     case WM_COMMAND: movie_on_command(window, LOWORD(wparam), (HWND)lparam, HIWORD(wparam)); return FALSE;
