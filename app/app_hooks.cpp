@@ -170,6 +170,7 @@ extern const MovieWorld g_movie_world = {
     tbl_force_pictures_of_cards,
     movie_open_file,
     tbl_reset_match_defaults,
+    [] { return g_lobby_broadcast_table_count; },
 };
 
 // The settings: a profile's defaults and load, the repaints, a new

@@ -32,3 +32,4 @@ void lobby_set_suit_count(int seat, int suit, int n)
         g_lobby_suit_counts[seat][suit] = n;
 }
 int g_lobby_movie_send_mode, g_lobby_movie_send_mode2;
+int g_lobby_broadcast_blink;

@@ -47,4 +47,7 @@ extern char g_lobby_problem_set_letter;
 
 // 1 while the lobby has the movie window open to compose a hand for the
 // chat (send mode 1), or an auction (its twin, send mode 2).
+// Set by the server's dispatcher, cleared at the end of a connection: the
+// lobby's blink timer runs for it too.
+extern int g_lobby_broadcast_blink;
 extern int g_lobby_movie_send_mode, g_lobby_movie_send_mode2;

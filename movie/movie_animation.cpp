@@ -1,5 +1,12 @@
-// The card animation of the main window (movie_animation.h).
+// The lobby's blink rule (movie_animation.h); the timer itself is set by
+// movie_animation_timer.cpp.
 #include "movie/movie_animation.h"
 
-// CORVANE_LEAST_FORM: card animations are not built; none is ever pending
-void movie_restart_animation_timer() {}
+int movie_blink_wanted(const MovieBlinkFacts &f)
+{
+    if (f.broadcast_tables > 0 && (f.lobby_view == 0 || f.lobby_view == 3))
+        return 1;
+    if (f.broadcast_blink == 1 && f.lobby_view == 0)
+        return 1;
+    return f.classic_view == 0 && f.lobby_view == 15 && (f.broadcast_tables > 0 || f.broadcast_blink != 0) ? 1 : 0;
+}

@@ -18,5 +18,6 @@ struct MovieWorld {
     int (*force_pictures_of_cards)(int code);
     int (*open_file)(); // the file opener (movie/win/deal_opener.h)
     void (*reset_match_defaults)();
+    int (*broadcast_table_count)(); // the lobby's listed broadcast tables
 };
 extern const MovieWorld g_movie_world;

@@ -137,7 +137,7 @@ void movie_names_from_record(const BoardRecord *record, int row)
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the board-set editor's list mode is not restored when the window opens
+// CORVANE_LEAST_FORM: the window's last list mode (3 with entries: the stage starts at -1) is kept nowhere yet; the stage starts at 0
 void tbl_movie_window_command()
 {
     if (g_movie_window) {
@@ -199,6 +199,7 @@ void tbl_movie_window_command()
     }
     if (res_free_review_allowed() && !lobby_am_host_of_teaching_table() && !lobby_am_host_of_bidding_table()) {
         movie_board_vulnerability(1, &g_movie_vul_ns, &g_movie_vul_ew);
+        g_movie_note_cell = 12;   // row 1, column 2: the board's first call
         movie_request_repaint(0);
     }
 }

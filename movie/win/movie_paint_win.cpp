@@ -16,6 +16,14 @@
 #include "movie/deal_files.h"
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
+#include "movie/movie_board_set.h"
+#include "movie/lin_match.h"
+#include "lobby/records/plr_robot_names.h"
+#include "core/lobby_state.h"
+#include "core/res_state.h"
+#include "tourney/res_board_records.h"
+#include "tourney/records/trn_records.h"
+#include "movie/win/movie_window_parts.h"
 #include "movie/movie_window_rules.h"
 #include "movie/win/movie_window_win.h"
 #include "paint/kit/paint_fonts.h"
@@ -31,11 +39,13 @@ RECT g_movie_auction_area, g_movie_auction_up_rect, g_movie_auction_down_rect;
 RECT g_movie_board_box, g_movie_tricks_box;
 RECT g_movie_seat_boxes[5];
 RECT g_movie_card_rects[5][15];
+float g_movie_history_average;
 
 namespace {
 
 const COLORREF k_red = RGB(255, 64, 64);
 const COLORREF k_grey = RGB(128, 128, 128);
+const COLORREF k_cursor_grey = RGB(200, 200, 200);
 const char *const k_default_names[5] = {"", "South", "West", "North", "East"};
 
 int text_width(HDC dc, const char *text)
@@ -83,14 +93,75 @@ int draw_sign(HDC dc, int x, int top, int line, int suit)
     return s.cx;
 }
 
-// The name shown for a seat: robots and empty names as the table shows them.
+bool editor() { return res_free_review_allowed() != 0; }
+bool results_table() { return movie_at_table() && (movie_kind_7_or_8() || g_net_broadcast_operator == 1); }
+
+// The result row of the shown record the window shows: in a team match the
+// window's room, else the chosen row; null when none.
+const ResultRow *shown_row()
+{
+    const BoardRecord *r = g_movie_shown_record;
+    if (!r)
+        return nullptr;
+    const int row = movie_team_match() ? g_movie_room : g_movie_board_index >= 0 ? g_movie_board_index : r->own_row;
+    return row >= 0 && row < RES_MAX_ROWS ? &r->rows[row] : nullptr;
+}
+
+// The name shown for a seat: in the board-set editor the set row's name, in
+// a team match the room's players; empty names as the default seat name,
+// robots as the table shows them.
 void seat_name(int seat, char *out, size_t size)
 {
-    const char *name = g_movie_seat_names[seat];
+    char name[MOVIE_NAME_SIZE];
+    snprintf(name, sizeof name, "%s", g_movie_seat_names[seat]);
+    const int index = g_movie_loaded_board - g_movie_first_board;
+    if (editor() && index >= 0 && index < MOVIE_SET_BOARDS) {
+        const ResultRow &row = g_movie_set_rows[g_movie_loaded_room == 1 ? 1 : 0][index];
+        if (row.names[seat][0])
+            snprintf(name, sizeof name, "%s", row.names[seat]);
+    } else if (movie_team_match() && strcmp(name, k_default_names[seat]) == 0) {
+        const ResultRow *row = shown_row();
+        const char *match_name = lin_player_name(g_movie_room == 1 ? 1 : 0, seat);
+        if (row && row->strain >= 0 && row->names[seat][0])
+            snprintf(name, sizeof name, "%s", row->names[seat]);
+        else if (match_name && match_name[0])
+            snprintf(name, sizeof name, "%s", match_name);
+    }
     if (!name[0])
-        name = k_default_names[seat];
+        snprintf(name, sizeof name, "%s", k_default_names[seat]);
+    plr_show_robot_name(name, seat);
     snprintf(out, size, "%s", name);
 }
+
+// The whole auction is hidden at a team-match or broadcast table while the
+// row shown is another player's row without a text.
+bool auction_hidden()
+{
+    if (!results_table() || g_srv_current_tourney || !g_movie_shown_record)
+        return false;
+    const int row = g_movie_board_index;
+    if (row < 0 || row >= RES_MAX_ROWS || row == g_movie_shown_record->own_row)
+        return false;
+    const char *text = g_movie_shown_record->rows[row].movie_text;
+    return !text || !text[0];
+}
+
+// The first cell (row x 10 + column) whose call is not drawn: in the editor
+// the auction is revealed up to the call whose note is shown.
+int first_hidden_cell()
+{
+    if (!editor() || !g_movie_note_cell)
+        return 1000;
+    if (g_movie_annotating)
+        return g_movie_note_cell;
+    for (int row = g_movie_note_cell / 10; row >= 1 && row < MOVIE_NOTE_ROWS; row++)
+        for (int col = row == g_movie_note_cell / 10 ? g_movie_note_cell % 10 : 1; col <= 4; col++)
+            if (col >= 1 && g_movie_call_notes[row][col][0])
+                return row * 10 + col;
+    return 1000;
+}
+
+bool end_of_play() { return g_movie_trick >= 13 && g_movie_trick_pos == 5; }
 
 // The text of one call of the auction grid.
 void call_text(const AuctionCell &c, char *text, size_t size, int *suit)
@@ -182,6 +253,15 @@ void draw_auction(HDC dc, const Layout &l)
     fill(dc, l.area, g_cfg_bg_auction);
     fill(dc, l.header, RGB(255, 255, 255));
     g_movie_auction_area = l.area;
+    const int top = g_movie_auction_top;
+    // The entry cursor's cell.
+    if (g_movie_edit_stage == 1 && g_movie_auction_row >= top && g_movie_auction_row <= top + 3 &&
+        !(editor() && g_movie_annotating) && g_movie_auction_col >= 1 && g_movie_auction_col <= 4) {
+        const int x = l.x0 + g_movie_auction_col * 67 - 62, y = l.area.top + (g_movie_auction_row - top) * l.line;
+        GdiObject<HBRUSH> grey(CreateSolidBrush(k_cursor_grey));
+        PaintSelected b(dc, grey.get()), p(dc, GetStockObject(NULL_PEN));
+        RoundRect(dc, x, y, x + 57, y + l.line, 8, 8);
+    }
     SelectObject(dc, g_tbl_font_text ? g_tbl_font_text : g_paint_font_text);
     for (int col = 1; col <= 4; col++) {
         const int seat = movie_column_seat(col);
@@ -199,12 +279,17 @@ void draw_auction(HDC dc, const Layout &l)
     }
     SetRectEmpty(&g_movie_auction_up_rect);
     SetRectEmpty(&g_movie_auction_down_rect);
+    if (auction_hidden())
+        return;
+    const int stop = first_hidden_cell();
     SelectObject(dc, g_paint_font_text);
     for (int shown = 0; shown < MOVIE_SHOWN_AUCTION_ROWS; shown++) {
-        const int row = g_movie_auction_top + shown;
+        const int row = top + shown;
         if (row >= MOVIE_AUCTION_ROWS)
             break;
         for (int col = 1; col <= 4; col++) {
+            if (row * 10 + col >= stop)
+                break;
             const AuctionCell &c = g_movie_auction[row][col];
             if (c.level == 0 && c.kind == 0)
                 continue;
@@ -230,38 +315,104 @@ void draw_auction(HDC dc, const Layout &l)
     }
     // Scroll arrows where rows are hidden above or below.
     const int last = g_movie_auction_rows > g_movie_auction_row ? g_movie_auction_rows : g_movie_auction_row;
+    const int note_row = g_movie_note_cell / 10;
+    const bool note_shown = editor() && g_movie_note_cell && note_row >= top && note_row <= top + 3;
     GdiObject<HBRUSH> black(CreateSolidBrush(RGB(0, 0, 0)));
     PaintSelected b(dc, black.get());
-    if (g_movie_auction_top > 1) {
+    if (top > 1) {
         const RECT r = {l.header.right - l.line, l.header.top, l.header.right, l.header.bottom};
         const POINT pts[3] = {{r.left + l.line / 2, r.top + 4}, {r.left + 4, r.bottom - 4}, {r.right - 4, r.bottom - 4}};
         Polygon(dc, pts, 3);
         g_movie_auction_up_rect = r;
     }
-    if (g_movie_auction_top + 3 < last) {
-        const RECT r = {l.area.right - l.line, l.area.bottom - 1 - l.line, l.area.right, l.area.bottom - 1};
+    if (top + 3 < last && !note_shown) {
+        const RECT r = {l.area.right - l.line, l.area.top + 3 * l.line, l.area.right, l.area.top + 4 * l.line};
         const POINT pts[3] = {{r.left + l.line / 2, r.bottom - 4}, {r.left + 4, r.top + 4}, {r.right - 4, r.top + 4}};
         Polygon(dc, pts, 3);
         g_movie_auction_down_rect = r;
     }
 }
 
+// The dummy's box: the editor's auction (not while a call's note is
+// shown), the shown result's declarer's partner in the browser.
+int shown_dummy()
+{
+    if (g_trn_btt_display_on)
+        return 0;
+    if (editor())
+        return g_movie_note_cell ? 0 : g_movie_dummy;
+    const ResultRow *row = shown_row();
+    if (row && row->strain >= 0 && row->declarer >= 1 && row->declarer <= 4)
+        return res_partner_seat(row->declarer);
+    return g_movie_dummy;
+}
+
+// The colours of a seat's name line.
+void name_colours(int seat, COLORREF *back, COLORREF *fore)
+{
+    *back = g_cfg_bg_names;
+    *fore = g_cfg_fg_names;
+    if (results_table() && g_net_own_seat >= 1 && g_net_own_seat <= 4) {
+        if (seat == g_net_own_seat) {
+            *back = g_cfg_bg_auction;
+            *fore = g_cfg_fg_auction;
+        }
+        return;
+    }
+    if (seat == g_movie_turn_seat && g_movie_edit_stage != 1) {
+        *back = g_cfg_bg_whose_turn;
+        *fore = g_cfg_fg_whose_turn;
+        return;
+    }
+    if (g_net_broadcast_operator == 1 || movie_team_match()) {
+        const bool east_west = seat == 2 || seat == 4;
+        if (east_west == (g_movie_room != 1)) {
+            *back = g_cfg_bg_team2;
+            *fore = g_cfg_fg_team2;
+        }
+    }
+}
+
+// The seat to act's cursor marks are shown (not while a replay runs, after
+// the play or while annotating).
+bool cursor_marks()
+{
+    return g_movie_edit_stage != 1 && !g_movie_step_timer_on && !end_of_play() && !(editor() && g_movie_annotating);
+}
+
+// At a table the recorded opening lead is marked before the play starts.
+bool opening_lead(int suit, int rank)
+{
+    const bool at_table = (movie_at_table() && g_net_table_kind != 100) || g_srv_current_tourney;
+    if (!at_table || g_movie_contract_tricks <= 0 || g_movie_trick != 0)
+        return false;
+    if (editor() && (g_movie_note_cell || g_movie_annotating))
+        return false;
+    return g_movie_play_suit[1][1] == suit && g_movie_play_rank[1][1] == rank;
+}
+
 void draw_seat(HDC dc, const Layout &l, int seat)
 {
     const RECT &box = l.boxes[seat];
     g_movie_seat_boxes[seat] = box;
-    round_box(dc, box, seat == g_movie_dummy ? g_cfg_bg_dummy : g_cfg_bg_players, 8);
-    const bool to_act = seat == g_movie_turn_seat && g_movie_edit_stage != 1 && g_movie_contract_tricks > 0 &&
-                        g_movie_trick < 13 + (g_movie_trick_pos < 5);
+    round_box(dc, box, seat == shown_dummy() ? g_cfg_bg_dummy : g_cfg_bg_players, 8);
+    COLORREF back = 0, fore = 0;
+    name_colours(seat, &back, &fore);
     const RECT name_line = {box.left, box.top, box.right, box.top + l.line};
-    round_box(dc, name_line, to_act ? g_cfg_bg_whose_turn : g_cfg_bg_names, 8);
+    round_box(dc, name_line, back, 8);
     SelectObject(dc, g_tbl_font_text ? g_tbl_font_text : g_paint_font_text);
-    SetTextColor(dc, to_act ? g_cfg_fg_whose_turn : g_cfg_fg_names);
+    SetTextColor(dc, fore);
     char name[MOVIE_NAME_SIZE];
     seat_name(seat, name, sizeof name);
     draw_text(dc, name, {box.left + 5, name_line.top, box.right - 2, name_line.bottom}, DT_LEFT);
+    const bool to_act = seat == g_movie_turn_seat && cursor_marks();
     for (int suit = 1; suit <= 4; suit++) {
         const int top = box.top + suit * l.line;
+        if (to_act && suit == g_movie_suit_cursor && g_movie_rank_cursor == 0 && g_movie_edit_stage != -1 &&
+            !movie_kind_7_or_8()) {
+            const RECT mark = {box.left + 3, top + 1, box.left + 21, top + l.line - 1};
+            fill(dc, mark, g_cfg_bg_auction);
+        }
         draw_sign(dc, box.left + 5, top, l.line, suit);
         SelectObject(dc, g_paint_font_text);
         TEXTMETRICA tm = {};
@@ -274,6 +425,12 @@ void draw_seat(HDC dc, const Layout &l, int seat)
         for (int i = 0; i < n; i++) {
             const char *t = rank_text(ranks[i]);
             const int w = text_width(dc, t);
+            const bool selected = to_act && suit == g_movie_suit_cursor && ranks[i] == g_movie_rank_cursor;
+            if (selected || opening_lead(suit, ranks[i])) {
+                GdiObject<HBRUSH> mark(CreateSolidBrush(g_cfg_bg_auction));
+                PaintSelected mb(dc, mark.get()), mp(dc, GetStockObject(NULL_PEN));
+                RoundRect(dc, x - 2, top + 1, x + w + 3, top + l.line, 3, 3);
+            }
             SetTextColor(dc, g_movie_owners[suit][ranks[i]] < 0 ? k_grey : RGB(0, 0, 0));
             TextOutA(dc, x, top + (l.line - tm.tmHeight) / 2, t, (int)strlen(t));
             g_movie_card_rects[suit][ranks[i]] = {x, top, x + w, top + l.line};
@@ -342,7 +499,7 @@ void draw_board_box(HDC dc, const Layout &l, bool record_shown)
     }
     const int board = movie_shown_board_number();
     if (!record_shown || board <= 0)
-        return;
+        return;   // the number only where a board is known
     char number[12];
     snprintf(number, sizeof number, "%d", board);
     SelectObject(dc, g_tbl_font_text ? g_tbl_font_text : g_paint_font_text);
@@ -374,8 +531,7 @@ void draw_tricks_box(HDC dc, const Layout &l)
     char lines[2][80], label[40];
     const int next_trick = g_movie_trick_pos == 5 ? g_movie_trick + 1 : g_movie_trick;
     const int next_pos = g_movie_trick_pos == 5 ? 1 : g_movie_trick_pos;
-    if (next_trick >= 1 && next_trick <= 13 && !g_movie_play_suit[next_trick][next_pos] && g_movie_claim >= 0 &&
-        g_movie_trick > 0) {
+    if (next_trick >= 1 && next_trick <= 13 && !g_movie_play_suit[next_trick][next_pos] && g_movie_claim >= 0) {
         char claim[12], text[60];
         snprintf(claim, sizeof claim, "%d", g_movie_claim);
         if (g_movie_claim == 1)
@@ -434,9 +590,45 @@ void paint_list_panel(HDC dc)
     g_res_panel_pressed_item = pressed_item;
 }
 
+
+
+// The history list's average under the board box.
+void draw_history_average(HDC dc, const Layout &l)
+{
+    char lines[2][40];
+    snprintf(lines[0], sizeof lines[0], "%s", "Average:");
+    const double average = g_movie_history_average;
+    if (g_movie_history_kind == 60)   // matchpoints
+        snprintf(lines[1], sizeof lines[1], "%3.2f%%", average);
+    else if (average > 0)
+        snprintf(lines[1], sizeof lines[1], "+%3.2f IMPs", average);
+    else if (average < 0)
+        snprintf(lines[1], sizeof lines[1], "%3.2f IMPs", average);
+    else
+        snprintf(lines[1], sizeof lines[1], "%s", "0 IMPs");
+    SelectObject(dc, g_tbl_font_text ? g_tbl_font_text : g_paint_font_text);
+    const int a = text_width(dc, lines[0]), b = text_width(dc, lines[1]);
+    const int w = (a > b ? a : b) + 10;
+    const RECT r = {l.width - 346, g_movie_board_box.bottom + 5, l.width - 346 + w, g_movie_board_box.bottom + 41};
+    GdiObject<HBRUSH> brush(CreateSolidBrush(g_cfg_bg_auction));
+    PaintSelected bb(dc, brush.get()),
+        pp(dc, g_cfg_pen_border_wide ? (HGDIOBJ)g_cfg_pen_border_wide : GetStockObject(BLACK_PEN));
+    RoundRect(dc, r.left, r.top, r.right, r.bottom, 8, 8);
+    SetTextColor(dc, RGB(0, 0, 0));
+    draw_text(dc, lines[0], {r.left, r.top, r.right, r.top + 18}, DT_CENTER);
+    draw_text(dc, lines[1], {r.left, r.bottom - 18, r.right, r.bottom}, DT_CENTER);
+}
+
+// The list panel stands at the left (the painter's rule: without the
+// online test of the window's width).
+bool list_panel_painted()
+{
+    const bool history = g_movie_history_kind && g_lobby_view != -4 && g_lobby_view != 8;
+    return editor() || g_srv_current_tourney || results_table() || history;
+}
+
 } // namespace
 
-// CORVANE_LEAST_FORM: the entry cursor cell, the revealed-to-the-note auction of the board-set editor, the history average, robot and team-match seat names, the operator's and money room's board numbers and the opening-lead mark are not drawn
 void movie_paint(HWND window)
 {
     PAINTSTRUCT ps;
@@ -462,7 +654,7 @@ void movie_paint(HWND window)
     l.offset = movie_content_offset_now();
     fill(dc, {0, 0, l.width, l.height}, GetSysColor(COLOR_BTNFACE));
     const bool felt = g_cfg_felt_table == 1 && g_app_felt_brush;
-    const RECT deal_area = {fill_from, 0, l.width, l.height - l.line};
+    const RECT deal_area = {fill_from, 0, l.width, editor() ? l.height - l.line : l.height};
     FillRect(dc, &deal_area, felt ? g_app_felt_brush : g_cfg_brush_deal);
     l.x0 = l.offset + (l.width - l.offset - 270) / 2;
     if (l.x0 < 0)
@@ -472,6 +664,15 @@ void movie_paint(HWND window)
     y -= 5;
     l.area = {l.x0, y - 4 * l.line, l.x0 + 270, y + 1};
     l.header = {l.x0, l.area.top - l.line, l.x0 + 270, l.area.top};
+    SetRectEmpty(&g_movie_auction_area);
+    SetRectEmpty(&g_movie_auction_up_rect);
+    SetRectEmpty(&g_movie_auction_down_rect);
+    SetRectEmpty(&g_movie_board_box);
+    for (RECT &box : g_movie_seat_boxes)
+        SetRectEmpty(&box);
+    for (auto &suit : g_movie_card_rects)
+        for (RECT &card : suit)
+            SetRectEmpty(&card);
     if (!no_auction)
         draw_auction(dc, l);
     measure_boxes(dc, l);
@@ -481,11 +682,18 @@ void movie_paint(HWND window)
     if (g_movie_edit_stage == 2 || g_movie_edit_stage == -1 || g_movie_edit_stage == 0)
         draw_trick(dc, l);
     const bool record_shown = g_movie_shown_record != nullptr;
-    if (!(g_lobby_movie_send_mode || g_lobby_movie_send_mode2))
-        draw_board_box(dc, l, record_shown);
-    if (!(g_lobby_movie_send_mode || g_lobby_movie_send_mode2) && !g_trn_btt_display_on)
+    const bool any_send_mode = g_lobby_movie_send_mode || g_lobby_movie_send_mode2;
+    if (!any_send_mode && (editor() || !results_table() || record_shown)) {
+        const bool history = g_net_online && g_movie_history_kind && g_lobby_view != -4 && g_lobby_view != 8;
+        const bool numbered = (record_shown && (history || results_table() || g_srv_current_tourney)) ||
+                              g_net_broadcast_operator == 1 || editor() || g_trn_btt_display_on;
+        draw_board_box(dc, l, numbered);
+    }
+    if (!any_send_mode && !g_trn_btt_display_on)
         draw_tricks_box(dc, l);
-    if (panel)
+    if (g_movie_history_kind && g_movie_list_first_record && !IsRectEmpty(&g_movie_board_box))
+        draw_history_average(dc, l);
+    if (list_panel_painted())
         paint_list_panel(dc);
     BitBlt(screen, 0, 0, l.width, l.height, dc, 0, 0, SRCCOPY);
     EndPaint(window, &ps);

@@ -26,6 +26,7 @@
 #include "movie/lin_match.h"
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
+#include "movie/movie_board_set.h"
 #include "movie/movie_lobby_actions.h"
 #include "movie/movie_window_rules.h"
 #include "paint/kit/paint_fonts.h"
@@ -263,6 +264,12 @@ int movie_content_offset_now() { return movie_content_offset(movie_window_state(
 
 int movie_shown_board_number()
 {
+    if (res_free_review_allowed())
+        return g_movie_loaded_board;
+    if (g_net_broadcast_operator == 1) {
+        const int index = g_movie_hover_row >= 0 ? g_movie_hover_row + g_movie_operator_top : g_movie_board_index;
+        return index >= 0 ? index + g_deal_first_board : 0;
+    }
     if (g_movie_shown_record)
         return g_movie_shown_record->board_number;
     return 0;

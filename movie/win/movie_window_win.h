@@ -24,6 +24,8 @@ extern RECT g_movie_auction_area, g_movie_auction_up_rect, g_movie_auction_down_
 extern RECT g_movie_board_box, g_movie_tricks_box;
 extern RECT g_movie_seat_boxes[5];
 extern RECT g_movie_card_rects[5][15];
+// The average of the history list's page (matchpoints or IMPs).
+extern float g_movie_history_average;
 
 INT_PTR CALLBACK movie_deal_dlgproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 void movie_set_control_texts(HWND window);
