@@ -420,8 +420,6 @@ void draw_seat(HDC dc, const Layout &l, int seat)
         int ranks[13];
         const int n = suit_cards(seat, suit, ranks);
         int x = box.left + 25;
-        for (int rank = 2; rank <= 14; rank++)
-            SetRectEmpty(&g_movie_card_rects[suit][rank]);
         for (int i = 0; i < n; i++) {
             const char *t = rank_text(ranks[i]);
             const int w = text_width(dc, t);

@@ -390,6 +390,11 @@ TEST_F(MovieEditor, PaintedPlacesAndPlayedCards)
     press((ace.left + ace.right) / 2, (ace.top + ace.bottom) / 2);
     EXPECT_EQ(-4, g_movie_owners[4][7]) << "the click played it";
     EXPECT_EQ(1, g_movie_turn_seat) << "South to play";
+    shot();
+    const RECT eight = g_movie_card_rects[4][8];
+    press(eight.left + 3, (eight.top + eight.bottom) / 2);
+    EXPECT_EQ(-1, g_movie_owners[4][8]) << "South follows with the club eight";
+    EXPECT_EQ(2, g_movie_turn_seat) << "West to play";
     TestPixels p = shot();
     // Inside the card's place (the box's frame runs along the last line).
     ace = g_movie_card_rects[4][7];
