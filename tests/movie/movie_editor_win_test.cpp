@@ -25,7 +25,10 @@
 #include "paint/kit/paint_fonts.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
+#include "tests/app/app_platform_fake.h"
 #include "tests/table/table_fixture.h"
+#include "community/plr_table_services.h"
+#include "tourney/trn_services.h"
 
 namespace {
 
@@ -409,6 +412,54 @@ TEST_F(MovieEditor, PaintedPlacesAndPlayedCards)
     EXPECT_TRUE(IsRectEmpty(&g_movie_card_rects[4][7])) << "the played seven is not drawn";
     EXPECT_EQ(0, count(p, ace, RGB(128, 128, 128))) << "no grey where it stood";
     test_capture_png({0, 0, client.right + 40, client.bottom + 80}, screenshot_folder() + "\\movie_editor_play.png");
+}
+
+// The text prompt as a user answers it: OK with the given text.
+const char *g_answer = "";
+std::string g_prompt_label;
+INT_PTR answer_prompt(const char *)
+{
+    g_prompt_label = g_match_prompt_label;
+    g_match_prompt_cancelled = 0;
+    snprintf(g_deal_input_text, sizeof g_deal_input_text, "%s", g_answer);
+    return IDOK;
+}
+
+// Catches: a press on the tricks box not asking for the claim, or a claim
+// of more than 13 tricks (or no number) taken; a press on a name line not
+// asking for the player's name with the seat's default name in the
+// question, or keeping '|' and ',' that would break the board's text; the
+// name not given to the board's set row.
+TEST_F(MovieEditor, ClaimAndNamesAskedOnTheirBoxes)
+{
+    open_editor();
+    g_fake.dialog_answer = answer_prompt;
+    shot();
+    press(g_movie_auction_area.left + 100, g_movie_auction_area.top + 2);
+    type("3Nppp");
+    ASSERT_EQ(9, g_movie_contract_tricks);
+    shot();
+    const RECT tricks = g_movie_tricks_box;
+    ASSERT_LT(tricks.left, tricks.right) << "no tricks box after the auction";
+    g_answer = "14";
+    press(tricks.left + 3, tricks.top + 3);
+    EXPECT_EQ(-1, g_movie_claim) << "14 tricks is no claim";
+    EXPECT_EQ("Tricks taken by declarer", g_prompt_label);
+    g_answer = "x";
+    press(tricks.left + 3, tricks.top + 3);
+    EXPECT_EQ(-1, g_movie_claim) << "no number";
+    g_answer = "10";
+    press(tricks.left + 3, tricks.top + 3);
+    EXPECT_EQ(10, g_movie_claim);
+
+    shot();
+    const RECT west = g_movie_seat_boxes[2];
+    g_answer = "Jo|e,x";
+    press(west.left + 10, west.top + 3);
+    EXPECT_EQ("Name of the player in seat West", g_prompt_label);
+    EXPECT_STREQ("Jo e x", g_movie_seat_names[2]);
+    EXPECT_STREQ("Jo e x", g_movie_set_rows[0][0].names[2]) << "the set's row of board 1";
+    g_fake.dialog_answer = nullptr;
 }
 
 } // namespace

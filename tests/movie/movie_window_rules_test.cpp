@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "movie/movie_animation.h"
 #include "movie/movie_window_rules.h"
 
 namespace {
@@ -175,3 +176,27 @@ TEST(MovieWindowRules, Placement)
 }
 
 } // namespace
+
+// The lobby's blink timer 33. Catches: the blink running in a view that
+// lists no broadcast (or not running where it does); the server's blink
+// flag ignored in the home view or counted in others; the classic view's
+// rule for view 15 turned round.
+TEST(MovieBlink, RunsWhereBroadcastsAreListedOrTheServerAsks)
+{
+    struct Case {
+        int tables, blink, view, classic, wanted;
+    } cases[] = {
+        {1, 0, 0, 0, 1}, {1, 0, 3, 0, 1}, {1, 0, 4, 0, 0}, {0, 0, 0, 0, 0},
+        {0, 1, 0, 0, 1}, {0, 1, 3, 0, 0}, {0, 1, 15, 0, 1}, {0, 2, 15, 0, 1},
+        {2, 0, 15, 0, 1}, {2, 0, 15, 1, 0}, {0, 0, 15, 0, 0},
+    };
+    for (const Case &c : cases) {
+        MovieBlinkFacts f;
+        f.broadcast_tables = c.tables;
+        f.broadcast_blink = c.blink;
+        f.lobby_view = c.view;
+        f.classic_view = c.classic;
+        EXPECT_EQ(c.wanted, movie_blink_wanted(f))
+            << "tables " << c.tables << " blink " << c.blink << " view " << c.view << " classic " << c.classic;
+    }
+}
