@@ -167,6 +167,11 @@ void deal_read_play_line() {}
 void deal_write_tourney_log(TourneyRecord *) {}
 // CORVANE_LEAST_FORM: the deal history is not kept yet; nothing to delete
 void deal_delete_hand_history() {}
+// CORVANE_LEAST_FORM: the deal history is not saved to files yet; no page is saved
+int deal_load_history_page()
+{
+    return 0;
+}
 // CORVANE_LEAST_FORM: the deal history is not written yet; no file is open
 void deal_close_history_file() {}
 

@@ -65,6 +65,9 @@ void deal_read_play_line();
 struct TourneyRecord;
 void deal_write_tourney_log(TourneyRecord *tourney);
 void deal_delete_hand_history();
+// Shows the saved page g_movie_history_page of the own-boards history; 0
+// when that page is not saved (the caller asks the server).
+int deal_load_history_page();
 void deal_close_history_file();
 // The saved deal history: the deals stored so far this session and the
 // store of the history messages (codes '<' to 'E'); the parse of one

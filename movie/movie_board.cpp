@@ -9,6 +9,7 @@
 #include "core/res_state.h"
 #include "core/rules_board.h"
 #include "core/util_safety.h"
+#include "movie/movie_board_set.h"
 
 CardOwnerTable g_movie_owners;
 AuctionCell g_movie_auction[MOVIE_AUCTION_ROWS][5];
@@ -31,7 +32,7 @@ int g_movie_suit_cursor = 1, g_movie_rank_cursor;
 
 namespace {
 
-enum { TEXT_SCAN = 9999, NAME_CUT = 10 };
+enum { TEXT_SCAN = 9999, ARG_LIMIT = 11999, NAME_CUT = 10 };
 
 const char k_ranks[] = "23456789TJQKA";
 const char *const k_default_names[5] = {"", "South", "West", "North", "East"};
@@ -276,26 +277,109 @@ void movie_clear_deal(int team_match)
         g_movie_edit_stage = 0;
 }
 
-int movie_read_board_text(const char *text, int record_board, int operator_names)
+namespace {
+
+// "nt": where a note of the text goes. In the board-set editor a note read
+// while the auction is still open belongs to the next auction cell (rows
+// 1-14 hold notes; a later one is dropped), after it to the next card.
+struct NoteReader {
+    int editor = 0;
+    bool shown = false;      // a note was shown already
+    bool board_note = false; // the board's first note was copied
+    MovieReadOutcome *outcome = nullptr;
+
+    void read(const char *arg, size_t length, const CallCursor &calls, int play_index)
+    {
+        char note[MOVIE_NOTE_SIZE];
+        const size_t n = length < MOVIE_NOTE_SIZE - 1 ? length : MOVIE_NOTE_SIZE - 1;
+        memcpy(note, arg, n);
+        note[n] = 0;
+        if (!editor) {
+            util_copy_text(g_movie_board_note, MOVIE_NOTE_SIZE, note);
+            return;
+        }
+        if (!board_note && note[0]) {
+            util_copy_text(g_movie_board_note, MOVIE_NOTE_SIZE, note);
+            board_note = true;
+        }
+        if (calls.passes >= 3) {
+            const int trick = play_index / 4 + 1, pos = play_index % 4 + 1;
+            if (trick > 13)
+                return;
+            util_copy_text(g_movie_card_notes[trick][pos], MOVIE_NOTE_SIZE, note);
+            if (!shown && note[0] && play_index == 0) {
+                shown = true;
+                g_movie_note_cell = 0;
+                if (outcome) {
+                    outcome->note_kind = 2;
+                    outcome->note_row = trick;
+                    outcome->note_col = pos;
+                }
+            }
+            return;
+        }
+        if (calls.row >= MOVIE_NOTE_ROWS)
+            return;   // no note slot past row 14
+        util_copy_text(g_movie_call_notes[calls.row][calls.col], MOVIE_NOTE_SIZE, note);
+        if (!shown && note[0]) {
+            shown = true;
+            g_movie_note_cell = calls.row * 10 + calls.col;
+            if (outcome) {
+                outcome->note_kind = 1;
+                outcome->note_row = calls.row;
+                outcome->note_col = calls.col;
+                outcome->next_by_note = 1;
+            }
+        }
+    }
+};
+
+// "bd": the board-set editor's board number; the dealer follows it.
+void read_board_number(const char *arg, size_t length)
+{
+    char number[12] = "";
+    const size_t n = length < sizeof number - 1 ? length : sizeof number - 1;
+    memcpy(number, arg, n);
+    number[n] = 0;
+    const int board = atoi(number);
+    if (board < 1 || board > MOVIE_MAX_BOARD_NUMBER)
+        return;
+    g_movie_first_board = g_movie_last_board = g_movie_current_board = g_movie_loaded_board = board;
+    g_movie_dealer = movie_dealer_of_board(board);
+}
+
+} // namespace
+
+int movie_read_board_text(const char *text, int record_board, int operator_names, int editor,
+                          MovieReadOutcome *outcome)
 {
     char names[5][MOVIE_NAME_SIZE];
     memcpy(names, g_movie_seat_names, sizeof names);
     movie_clear_deal(0);
     if (operator_names)
         memcpy(g_movie_seat_names, names, sizeof names);
+    if (editor) {
+        movie_set_board_vulnerability(g_movie_loaded_board);
+        g_movie_dealer = movie_dealer_of_board(g_movie_loaded_board);
+    }
     g_movie_board_note[0] = 0;
     g_movie_note_cell = 0;
+    if (outcome)
+        *outcome = MovieReadOutcome();
 
     const size_t length = text ? strnlen(text, TEXT_SCAN) : 0;
     bool deal_read = false;
     CallCursor calls;
+    NoteReader notes;
+    notes.editor = editor;
+    notes.outcome = outcome;
     int play_index = 0;
     for (size_t i = 0; i < length; i++) {
         if (text[i] != '|' || i < 2)
             continue;
         const char tag[3] = {(char)tolower((unsigned char)text[i - 2]), (char)tolower((unsigned char)text[i - 1]), 0};
         size_t end = i + 1;
-        while (end < length && text[end] != '|')
+        while (end < length && text[end] != '|' && end - i - 1 < ARG_LIMIT)
             end++;
         const char *arg = text + i + 1;
         const size_t arg_length = end - i - 1;
@@ -322,15 +406,16 @@ int movie_read_board_text(const char *text, int record_board, int operator_names
             memcpy(number, arg, n);
             number[n] = 0;
             g_movie_claim = atoi(number);
+        } else if (strcmp(tag, "bd") == 0) {
+            if (editor)
+                read_board_number(arg, arg_length);
         } else if (strcmp(tag, "pn") == 0) {
             if (!operator_names)
                 read_names(arg, arg_length);
         } else if (strcmp(tag, "pc") == 0) {
             go_on = read_play(arg, arg_length, play_index);
         } else if (strcmp(tag, "nt") == 0) {
-            const size_t n = arg_length < MOVIE_NOTE_SIZE - 1 ? arg_length : MOVIE_NOTE_SIZE - 1;
-            memcpy(g_movie_board_note, arg, n);
-            g_movie_board_note[n] = 0;
+            notes.read(arg, arg_length, calls, play_index);
         }
         if (!go_on)
             break;

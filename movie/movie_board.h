@@ -51,11 +51,23 @@ extern int g_movie_suit_cursor, g_movie_rank_cursor;
 // the window's deal back to empty, as the send mode allows; the seat names
 // back to "South", "West", "North", "East".
 void movie_clear_deal(int team_match);
+// What reading a board text left for the window to show: the note the
+// notes edit shows (kind 1 a call note at row, column; 2 a card note at
+// trick, position; 0 none) and whether a note enables "Next".
+struct MovieReadOutcome {
+    int note_kind = 0, note_row = 0, note_col = 0;
+    int next_by_note = 0;
+};
 // Reads a board's deal text into the window's deal (after clearing it).
 // record_board above 0: the vulnerability follows that board number instead
 // of the "sv" tag. operator_names 1 keeps the seat names ("pn" ignored).
-// Returns 1 when at least one card of play is recorded.
-int movie_read_board_text(const char *text, int record_board, int operator_names);
+// editor 1 (the board-set editor): "bd" sets the board, the notes go to the
+// call and card notes (rows 1-14; a note after row 14 is dropped) and the
+// board's dealer and vulnerability come from the loaded board first.
+// Only the first 9,999 characters are read. Returns 1 when at least one
+// card of play is recorded.
+int movie_read_board_text(const char *text, int record_board, int operator_names, int editor = 0,
+                          MovieReadOutcome *outcome = nullptr);
 // A board's text from a match text: from the "md" tag at or after pos (the
 // start the match index recorded) up to the end of the first one-character
 // field (normally the "sv" letter), then "pn" with the four names (South,

@@ -45,3 +45,22 @@ void movie_show_note(int kind, int row, int column);
 void movie_rotate_dealer();
 void movie_board_from_dealer();
 void movie_set_board_vulnerability(int board);
+// movie_board_win.cpp and movie_commands_win.cpp: the board set's board
+// being edited, its notes, the step buttons and the repaint.
+enum { MOVIE_CMD_BOARD_TEXT = 40134 }; // movie_build_lin: the shown board into g_movie_board_text
+// The movie text writer (Save, Send, and the shown board's text); 0 when a
+// hand of a wrong size stops it.
+int movie_build_lin(int command);
+void movie_select_board(int room, int board);
+void movie_store_notes();
+// Shows a call note (kind 1) or card note (other kinds; column 5 is
+// position 1 of the next trick) in the notes edit.
+void movie_show_note(int kind, int row, int column);
+void movie_update_prev_button();
+void movie_update_next_button();
+void movie_reset_board(int flag);
+// A catalogue text in a message box over the window.
+void movie_tell_user(const char *key);
+// The window's repaint: the client area without erasing, less what the
+// child controls cover (update 1: at once).
+void movie_repaint_client(int update);

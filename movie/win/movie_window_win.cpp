@@ -113,11 +113,7 @@ LRESULT CALLBACK button_subclass(HWND button, UINT message, WPARAM wparam, LPARA
 
 void repaint_window(int update)
 {
-    if (!g_movie_window)
-        return;
-    InvalidateRect(g_movie_window, nullptr, FALSE);
-    if (update)
-        UpdateWindow(g_movie_window);
+    movie_repaint_client(update);
 }
 
 // The controls of the window's layout, each as its row of the layout
