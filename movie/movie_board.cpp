@@ -389,7 +389,10 @@ int movie_read_board_text(const char *text, int record_board, int operator_names
             if (deal_read)
                 break;
             deal_read = true;
+            const int dealer = g_movie_dealer;
             go_on = read_deal(arg, arg_length);
+            if (editor)
+                g_movie_dealer = dealer;   // the editor's dealer follows the board number
             if (go_on) {
                 const int column = (arg[0] - '0') - 1;
                 calls.col = column == 0 ? 4 : column;
