@@ -340,10 +340,19 @@ void clear_board(HWND window)
     deal_delete_hand_history();
 }
 
+// A path under the program folder (the name alone while none is known).
+void program_path(char *out, size_t size, const char *name)
+{
+    if (g_app_folder[0])
+        snprintf(out, size, "%s\\%s", g_app_folder, name);
+    else
+        util_copy_text(out, size, name);
+}
+
 // The viewer's match as a file under the program folder, to be read as a set.
 bool write_viewer_match(char *path, size_t size)
 {
-    snprintf(path, size, "%s\\tempmatch.lin", g_app_folder);
+    program_path(path, size, "tempmatch.lin");
     if (!g_lin_movie_text)
         return false;
     FILE *file = fopen(path, "wb");
@@ -372,10 +381,10 @@ bool choose_set_file(HWND window, char *path, size_t size, bool *temporary)
             return true;
         }
     }
-    if (g_net_online && g_net_own_player >= 0)
-        snprintf(s_open_folder, sizeof s_open_folder, "%s\\hands\\%s", g_app_folder, srv_player_name(g_net_own_player));
-    else
-        snprintf(s_open_folder, sizeof s_open_folder, "%s\\hands", g_app_folder);
+    char hands[64] = "hands";
+    if (g_net_online && g_net_own_player >= 0 && util_is_plain_file_name(srv_player_name(g_net_own_player)))
+        snprintf(hands, sizeof hands, "hands\\%s", srv_player_name(g_net_own_player));
+    program_path(s_open_folder, sizeof s_open_folder, hands);
     OPENFILENAMEA &r = g_deal_open_file_name;
     memset(&r, 0, sizeof r);
     r.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
