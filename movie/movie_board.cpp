@@ -359,6 +359,9 @@ int movie_read_board_text(const char *text, int record_board, int operator_names
     if (operator_names)
         memcpy(g_movie_seat_names, names, sizeof names);
     if (editor) {
+        // Notes of a board read before are not this board's.
+        memset(g_movie_call_notes, 0, sizeof g_movie_call_notes);
+        memset(g_movie_card_notes, 0, sizeof g_movie_card_notes);
         movie_set_board_vulnerability(g_movie_loaded_board);
         g_movie_dealer = movie_dealer_of_board(g_movie_loaded_board);
     }

@@ -487,9 +487,9 @@ void open_set(HWND window)
         SendMessageA(window, WM_COMMAND, MOVIE_ID_SWITCH_ROOM, 0);
 }
 
+// CORVANE_LEAST_FORM: the deal-set generator's modal "Create deals" dialog (NEWDEALSET) is not built; New says so
 void new_set(HWND window)
 {
-    // The deal-set generator's "Create deals" dialog is not built yet.
     movie_tell_user("AD905");
     movie_enable_control(MOVIE_ID_DELETE, movie_can_delete_board() != 0);
     (void)window;

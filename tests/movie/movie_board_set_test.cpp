@@ -119,7 +119,7 @@ TEST_F(BoardSet, EditorReadsBoardNumberAndNotes)
 
 // Catches: notes written past the 14 rows that have a slot (row 15 would
 // run into the next array or out of it); a note before any call not shown
-// when only the play has notes.
+// when only the play has notes; the notes of the board read before kept.
 TEST_F(BoardSet, NotesOnRowsOneToFourteenOnly)
 {
     // 14 rows of calls keep the auction open: 1C, then X, XX and a pass in
@@ -148,6 +148,7 @@ TEST_F(BoardSet, NotesOnRowsOneToFourteenOnly)
     MovieReadOutcome out;
     read_editor(std::string(kDeal) + mb("p p p p") + "nt|nobody opened|", &out);
     EXPECT_STREQ("nobody opened", g_movie_card_notes[1][1]);
+    EXPECT_STREQ("", g_movie_call_notes[1][1]) << "the board read before left its notes";
     EXPECT_EQ(2, out.note_kind);
     EXPECT_EQ(0, g_movie_note_cell);
 }
