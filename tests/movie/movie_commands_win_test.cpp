@@ -188,4 +188,37 @@ TEST_F(MovieEditor, AddAndDeleteKeepTheSetBetweenOneAnd64Boards)
     EXPECT_EQ(1, abs(g_movie_owners[1][14])) << "board 1 shown again";
 }
 
+// Catches: "Next" while annotating not stepping call by call and then
+// playing exactly one card per press (the timer would play the trick's
+// rest); "Prev." from a completed trick not taking all four cards back
+// when no card has a note.
+TEST_F(MovieEditor, NextAndPrevStepThroughCallsAndCards)
+{
+    open_file("qx|o1|md|3" + std::string(kHandsA) + "|sv|o|mb|1S|mb|p|mb|4S|mb|p|mb|p|mb|p|"
+              "pc|HA|pc|H2|pc|H5|pc|H8|pc|HK|pc|H3|pc|H6|pc|H9|");
+    press(3028);
+    ASSERT_EQ(1, g_movie_annotating);
+    int presses = 0;
+    while (g_movie_note_cell && presses < 20) {
+        press(1064);
+        presses++;
+    }
+    EXPECT_EQ(6, presses) << "five more calls after the first, then the play";
+    EXPECT_EQ(0, g_movie_trick);
+    for (int pos = 2; pos <= 5; pos++) {
+        press(1064);
+        EXPECT_EQ(1, g_movie_trick);
+        EXPECT_EQ(pos, g_movie_trick_pos) << "one card per press";
+    }
+    EXPECT_EQ(0, g_movie_ns_tricks);
+    EXPECT_EQ(1, g_movie_ew_tricks) << "East's heart ace wins";
+    press(3028);
+    ASSERT_EQ(0, g_movie_annotating);
+    press(1030);
+    EXPECT_EQ(0, g_movie_trick) << "the whole trick went back";
+    EXPECT_EQ(5, g_movie_trick_pos);
+    EXPECT_EQ(4, g_movie_owners[2][14]) << "the heart ace back in East's hand";
+    EXPECT_EQ(0, g_movie_ew_tricks);
+}
+
 } // namespace
