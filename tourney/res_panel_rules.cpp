@@ -200,8 +200,11 @@ void place_columns(const ResPanelInput &in, ResPanelLayout &out)
 {
     static const int seven[7] = {3, 6, 3, 4, 4, 4, 4};
     static const int five[5] = {4, 8, 4, 6, 6};
+    // The movie window's narrow panel gives the number and the declarer
+    // less room and the four score columns more.
+    static const int seven_movie[7] = {2, 5, 2, 5, 5, 4, 5};
     out.columns = 7;
-    const int *units = seven;
+    const int *units = in.x == 0 ? seven_movie : seven;
     if (in.tourney && in.tourney->scoring == 7) {
         out.columns = 5;
         units = five;
@@ -353,6 +356,130 @@ void event_title(const ResPanelInput &in, ResPanelLayout &out)
             line[0] = 0;
 }
 
+// The result row a record's line shows: in a team match the window's room,
+// else the record's own row (the first when it has none); null without a result.
+const ResultRow *record_row(const ResPanelInput &in, const BoardRecord &record)
+{
+    int index = team_match(in) ? in.movie_room : record.own_row;
+    if (index < 0)
+        index = 0;
+    if (index >= RES_MAX_ROWS || (!team_match(in) && index >= record.row_count) || record.rows[index].strain < 0)
+        return nullptr;
+    return &record.rows[index];
+}
+
+void clear_line_cells(ResPanelLine &line, int color)
+{
+    for (ResPanelCell &c : line.cells)
+        c.color = color;
+}
+
+// The board records of the results browser: a header (line 16) and four
+// records from the list top on (lines 17-20), above the results of the
+// shown record, with the paging arrows in the header's first cell.
+void record_lines(const ResPanelInput &in, ResPanelLayout &out)
+{
+    const int h = RES_PANEL_LINE_HEIGHT;
+    int top = out.panel.top - (RES_RECORD_LINES + 1) * h - 6;
+    if (top < 2)
+        top = 2;
+    ResPanelLine &head = out.lines[RES_RECORD_HEADER_LINE];
+    head = out.header;
+    head.top = top;
+    head.bottom = top + h;
+    const BoardRecord *record = in.list_top;
+    for (int i = 0; i < RES_RECORD_LINES && record; i++, record = record->next) {
+        const int index = RES_FIRST_RECORD_LINE + i;
+        ResPanelLine &line = out.lines[index];
+        line.shown = 1;
+        line.top = head.bottom + i * h;
+        line.bottom = line.top + h;
+        int color = RES_COLOR_LIST_ITEM;
+        if (record == in.selected_record)
+            color = RES_COLOR_MOUSE_DOWN;
+        else if (index == in.hover_row)
+            color = RES_COLOR_MOUSE_OVER;
+        clear_line_cells(line, color);
+        const ResultRow *row = record_row(in, *record);
+        if (row)
+            result_line(in, out, *row, record->board_number, false, nullptr, line);
+        else
+            snprintf(line.cells[0].text, RES_PANEL_TEXT_SIZE, "%d", record->board_number);
+    }
+    const int side = (head.bottom - head.top) / 2;
+    const int left = out.column_left[0] + 2;
+    if (in.list_top->previous) {
+        out.up_arrow = {left, head.top + 1, left + side, head.top + 1 + side};
+        out.up_color = control_color(in, RES_PANEL_ITEM_UP);
+    }
+    if (record) {
+        // Records lie below the fourth line.
+        out.down_arrow = {left, head.bottom - 1 - side, left + side, head.bottom - 1};
+        out.down_color = control_color(in, RES_PANEL_ITEM_DOWN);
+    }
+}
+
+// The board list of the board-set editor and of the broadcast operator:
+// row i is board index board_top + i, the chosen board's row marked, the
+// arrows in the header's first cell and the room switch.
+void board_list(const ResPanelInput &in, ResPanelLayout &out)
+{
+    const int h = RES_PANEL_LINE_HEIGHT;
+    const bool editor = in.board_list == RES_BOARD_LIST_EDITOR;
+    const int rows = editor ? RES_EDITOR_LIST_ROWS : RES_OPERATOR_LIST_ROWS;
+    // The editor's list stands under its event and segment fields.
+    const int top = editor ? 64 : out.panel.top;
+    out.header.top = top;
+    out.header.bottom = top + h;
+    int count = in.board_count;
+    if (count < 0)
+        count = 0;
+    if (count > RES_EVENT_BOARDS)
+        count = RES_EVENT_BOARDS;
+    int shown = 0;
+    for (int i = 0; i < rows; i++) {
+        const int index = in.board_top + i;
+        ResPanelLine &line = out.lines[i];
+        const int line_top = out.header.bottom + i * h;
+        if (index < 0 || index >= count || !in.board_rows)
+            break;
+        if (in.list_bottom_limit > 0 && line_top + h > in.list_bottom_limit)
+            break;
+        line.shown = 1;
+        line.top = line_top;
+        line.bottom = line_top + h;
+        int color = RES_COLOR_LIST_ITEM;
+        if (index == in.board_current)
+            color = RES_COLOR_MOUSE_DOWN;
+        else if (i == in.hover_row)
+            color = RES_COLOR_MOUSE_OVER;
+        clear_line_cells(line, color);
+        const ResultRow &row = in.board_rows[index];
+        if (row.strain >= 0)
+            result_line(in, out, row, in.board_first + index, false, nullptr, line);
+        else
+            snprintf(line.cells[0].text, RES_PANEL_TEXT_SIZE, "%d", in.board_first + index);
+        shown++;
+    }
+    const int side = (out.header.bottom - out.header.top) / 2;
+    const int left = out.column_left[0] + 2;
+    if (in.board_top > 0) {
+        out.up_arrow = {left, out.header.top + 1, left + side, out.header.top + 1 + side};
+        out.up_color = control_color(in, RES_PANEL_ITEM_UP);
+    }
+    if (in.board_top + shown < count) {
+        out.down_arrow = {left, out.header.bottom - 1 - side, left + side, out.header.bottom - 1};
+        out.down_color = control_color(in, RES_PANEL_ITEM_DOWN);
+    }
+    if (editor)
+        out.button = {out.panel.left + 205, top - h - 3, out.panel.left + RES_PANEL_MOVIE_WIDTH - 5, top - 3};
+    else
+        out.button = {out.panel.left + 4, out.header.bottom + shown * h + 4, out.panel.left + 150,
+                      out.header.bottom + shown * h + 4 + h};
+    put_key(out.button_text, in.movie_room == 1 ? "AD022" : "AD021");
+    out.button_color = control_color(in, RES_PANEL_ITEM_BUTTON);
+}
+
 } // namespace
 
 int res_is_team_match_view()
@@ -385,6 +512,7 @@ void res_panel_input_from_state(ResPanelInput &in, int x, int y)
     in.movie_room = g_movie_room;
     in.list_top = g_movie_list_first_record;
     in.selected_record = g_movie_selected_record;
+    in.shown_record = g_movie_shown_record;
     in.selected_row = g_res_selected_row;
     in.hover_row = g_res_hover_row;
     in.hover_item = g_res_panel_hover_item;
@@ -416,13 +544,18 @@ void res_panel_build_layout(const ResPanelInput &in, ResPanelLayout &out)
         line.top = -1;
         line.bottom = -2;
     }
-    // The rows of the board: the movie window shows its selected record's.
+    if (movie && !in.in_tourney_play && in.board_list != RES_BOARD_LIST_NONE) {
+        board_list(in, out);
+        return;
+    }
+    // The rows of the board: the movie window shows its shown record's.
     const ResultRow *rows = g_res_result_rows;
     int count = g_res_result_row_count, own = g_res_own_row;
-    if (movie && in.selected_record) {
-        rows = in.selected_record->rows;
-        count = in.selected_record->row_count;
-        own = in.selected_record->own_row;
+    const BoardRecord *rows_of = in.shown_record ? in.shown_record : in.selected_record;
+    if (movie && rows_of) {
+        rows = rows_of->rows;
+        count = rows_of->row_count;
+        own = rows_of->own_row;
     }
     if (count < 0)
         count = 0;
@@ -482,6 +615,9 @@ void res_panel_build_layout(const ResPanelInput &in, ResPanelLayout &out)
             out.down_color = control_color(in, RES_PANEL_ITEM_DOWN);
         }
     }
+
+    if (movie && !in.in_tourney_play && in.list_top)
+        record_lines(in, out);
 
     if (in.team_match_view)
         team_boxes(in, out, header_bottom + RES_MAX_ROWS * RES_PANEL_LINE_HEIGHT + 4);

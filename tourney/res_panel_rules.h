@@ -21,6 +21,14 @@ enum {
     RES_PANEL_INFO_SIZE = 64,
 };
 
+// The movie window's board lists: the board-set editor (13 rows) and the
+// broadcast operator (15 rows).
+enum { RES_BOARD_LIST_NONE = 0, RES_BOARD_LIST_EDITOR = 1, RES_BOARD_LIST_OPERATOR = 2 };
+enum { RES_EDITOR_LIST_ROWS = 13, RES_OPERATOR_LIST_ROWS = 15 };
+// The results browser outside an event: lines 0-15 the shown record's
+// results, line 16 the records' header, lines 17-20 four board records.
+enum { RES_RECORD_HEADER_LINE = 16, RES_FIRST_RECORD_LINE = 17, RES_RECORD_LINES = 4 };
+
 // Controls of the panel (g_res_panel_hover_item, g_res_panel_pressed_item).
 enum { RES_PANEL_ITEM_NONE = -1, RES_PANEL_ITEM_UP = 0, RES_PANEL_ITEM_DOWN = 1, RES_PANEL_ITEM_BUTTON = 2 };
 
@@ -99,6 +107,17 @@ struct ResPanelInput {
     int movie_room = 0;
     const BoardRecord *list_top = nullptr;     // g_movie_list_first_record
     const BoardRecord *selected_record = nullptr; // movie window: g_movie_selected_record
+    const BoardRecord *shown_record = nullptr;    // movie window: g_movie_shown_record (its rows are listed)
+    // The movie window's board list (the board-set editor's boards, or the
+    // broadcast operator's boards of the shown room): row i is board index
+    // board_top + i. board_list 0: no board list.
+    int board_list = 0;               // RES_BOARD_LIST_*
+    const ResultRow *board_rows = nullptr; // [board index]
+    int board_first = 1;              // the board number of index 0
+    int board_count = 0;              // boards in the list
+    int board_top = 0;                // the index of row 0
+    int board_current = -1;           // the index of the chosen board
+    int list_bottom_limit = 0;        // the editor: rows end above this y (its notes edit); 0 none
     int selected_row = -1, hover_row = -1;
     int hover_item = -1, pressed_item = -1;
     int ns_total = 0, ew_total = 0;

@@ -9,16 +9,22 @@
 #include "core/gdi_object.h"
 #include "core/main_window.h"
 #include "core/paint_dc.h"
+#include "core/srv_state.h"
 #include "lobby/records/lobby_clubs.h"
 #include "lobby/records/lobby_table_predicates.h"
 #include "movie/deal_files.h"
+#include "movie/lin_deal_state.h"
+#include "movie/movie_board_list.h"
+#include "movie/movie_board_set.h"
 #include "paint/kit/paint_fonts.h"
 #include "paint/kit/paint_suit_sign.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_login.h"
 #include "settings/cfg_settings.h"
+#include "tourney/res_field_rules.h"
 #include "tourney/res_panel_rules.h"
+#include "tourney/trn_services.h"
 
 namespace {
 
@@ -182,6 +188,34 @@ void draw_button(HDC dc, const ResPanelLayout &layout)
     DrawTextA(dc, buffer, -1, &text, format);
 }
 
+// The movie window's board list: the board-set editor's boards of its
+// room, or the broadcast operator's boards of the shown room.
+void movie_board_list_input(ResPanelInput &in)
+{
+    if (in.in_tourney_play)
+        return;
+    in.free_review = res_free_review_allowed();
+    if (in.free_review) {
+        const int room = g_movie_set_room == 1 ? 1 : 0;
+        in.board_list = RES_BOARD_LIST_EDITOR;
+        in.board_rows = g_movie_set_rows[room];
+        in.board_first = g_movie_first_board;
+        in.board_count = g_movie_last_board - g_movie_first_board + 1;
+        in.board_top = g_movie_list_top;
+        in.board_current = g_movie_current_board - g_movie_first_board;
+        in.movie_room = room;
+        // Its rows end above the notes field at the window's bottom.
+        in.list_bottom_limit = in.client_bottom - g_paint_line_height - 115 - 2;
+    } else if (g_net_broadcast_operator == 1) {
+        in.board_list = RES_BOARD_LIST_OPERATOR;
+        in.board_rows = g_res_room_results[g_movie_room == 1 ? 1 : 0];
+        in.board_first = g_deal_first_board;
+        in.board_count = g_deal_last_board - g_deal_first_board + 1;
+        in.board_top = g_movie_operator_top;
+        in.board_current = g_movie_board_index;
+    }
+}
+
 } // namespace
 
 void res_paint_score_panel(HDC hdc, int x, int y)
@@ -203,6 +237,8 @@ void res_paint_score_panel(HDC hdc, int x, int y)
     in.ui_language = g_cfg_ui_language;
     for (int seat = 1; seat <= 4; seat++)
         in.seat_names[seat] = g_app_seat_names[seat];
+    if (x == 0)
+        movie_board_list_input(in);
 
     PaintDcSelection keep(hdc);
     const int mode = SetBkMode(hdc, TRANSPARENT);

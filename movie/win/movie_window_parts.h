@@ -64,3 +64,6 @@ void movie_tell_user(const char *key);
 // The window's repaint: the client area without erasing, less what the
 // child controls cover (update 1: at once).
 void movie_repaint_client(int update);
+// The board set's (movie_board_win.cpp): saves the board being edited and
+// makes (room, board number) current.
+void movie_select_board(int room, int board);

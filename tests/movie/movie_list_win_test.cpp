@@ -1,0 +1,262 @@
+// The movie window's list panel under Wine: at an IMP pairs table the board
+// records above the shown board's results, hovered, pressed and paged with
+// the arrows and the Up and Down keys; in a team match watched from the
+// rail the room switch shows the other room's deal.
+#include <cstdlib>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "core/app_state.h"
+#include "core/lobby_state.h"
+#include "core/srv_state.h"
+#include "core/tbl_commands.h"
+#include "core/util_safety.h"
+#include "movie/deal_files.h"
+#include "movie/movie_board.h"
+#include "movie/movie_board_list.h"
+#include "movie/win/movie_window_win.h"
+#include "paint/kit/paint_fonts.h"
+#include "settings/cfg_colors.h"
+#include "tests/table/table_fixture.h"
+#include "tourney/res_board_records.h"
+#include "tourney/res_panel_rules.h"
+#include "tourney/records/trn_records.h"
+
+namespace {
+
+// The deal of board n: South holds the ace of spades on odd boards, West
+// on even ones; North holds the ace of hearts on board 1 only.
+const char kOdd[] = "pn|a,b,c,d|st||md|3SAKQJH432D432C432,ST987H765D765C765,S6543HAT98DT98CT98,|sv|o|";
+const char kEven[] = "pn|a,b,c,d|st||md|3ST987H765D765C765,SAKQJH432D432C432,S6543HT98DT98CT98,|sv|o|";
+const char kRoomB[] = "pn|a,b,c,d|st||md|3S6543HAT98DT98CT98,ST987H765D765C765,SAKQJH432D432C432,|sv|o|";
+
+void set_row(ResultRow &row, int level, int strain, int declarer, int tricks, int score)
+{
+    res_clear_row(row);
+    row.level = level;
+    row.strain = strain;
+    row.declarer = declarer;
+    row.tricks = tricks;
+    row.score = score;
+    const char *names[5] = {"", "alice", "erin", "bob", "dave"};
+    for (int seat = 1; seat <= 4; seat++)
+        util_copy_text(row.names[seat], RES_NAME_SIZE, names[seat]);
+}
+
+class MovieList : public ::testing::Test {
+protected:
+    BoardRecord *records[8] = {};
+    TourneyRecord tourney = {};
+    char *room_texts[2] = {};
+
+    void SetUp() override
+    {
+        load_english_catalogue();
+        ASSERT_EQ(1, create_painter_window(nullptr, true));
+        paint_create_fonts();
+        g_net_online = 1;
+        g_lobby_view = -4;
+        g_net_table_kind = 8;
+        g_net_own_seat = 1;
+        g_srv_current_tourney = nullptr;
+        g_movie_window_x = 10;
+        g_movie_window_y = 10;
+        g_movie_window_minimized = 0;
+        g_movie_closed_at_table = 0;
+    }
+    void TearDown() override
+    {
+        if (g_movie_window)
+            DestroyWindow(g_movie_window);
+        g_res_board_records = g_res_current_board_record = nullptr;
+        g_movie_selected_record = g_movie_shown_record = g_movie_list_first_record = nullptr;
+        for (BoardRecord *r : records)
+            free(r);
+        for (char *t : room_texts)
+            free(t);
+        g_srv_current_tourney = nullptr;
+        destroy_test_main_window();
+        g_net_online = 0;
+        g_lobby_view = -1;
+        g_net_table_kind = -1;
+        g_net_own_seat = -1;
+        g_movie_room = 0;
+    }
+
+    // n records of boards 1..n, each with two results (the user's own the
+    // second), linked in order; the last is the current one.
+    void make_records(int n)
+    {
+        for (int i = 0; i < n; i++) {
+            BoardRecord *r = (BoardRecord *)calloc(1, sizeof(BoardRecord));
+            r->board_number = i + 1;
+            util_copy_text(r->deal_text, sizeof r->deal_text, i % 2 == 0 ? kOdd : kEven);
+            for (ResultRow &row : r->rows)
+                res_clear_row(row);
+            set_row(r->rows[0], 2, 2, 2, 9, -140);
+            set_row(r->rows[1], 3, 0, 3, 9, 400);
+            r->row_count = 2;
+            r->own_row = 1;
+            if (i > 0) {
+                r->previous = records[i - 1];
+                records[i - 1]->next = r;
+            }
+            records[i] = r;
+        }
+        g_res_board_records = records[0];
+        g_res_current_board_record = records[n - 1];
+    }
+
+    void open()
+    {
+        SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_MOVIE_WINDOW, 0);
+        ASSERT_TRUE(g_movie_window);
+        paint();
+    }
+    void paint()
+    {
+        RedrawWindow(g_movie_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        pump_messages(50);
+    }
+    static POINT centre(const ResPanelRect &r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+    static bool shown(const ResPanelRect &r) { return r.bottom > r.top; }
+    void move(POINT p) { SendMessageA(g_movie_window, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y)); }
+    void click(POINT p)
+    {
+        move(p);
+        SendMessageA(g_movie_window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        SendMessageA(g_movie_window, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        paint();
+    }
+    // Who holds a card in the window's deal (suit 1 spades .. 4 clubs).
+    static int holder(int suit, int rank) { return abs(g_movie_owners[suit][rank]); }
+    static POINT away() { return {600, 5}; }
+};
+
+// Catches: the records of an IMP pairs table not listed (lines 17-20) above
+// the shown board's results; hovering a record's line not showing its deal,
+// or leaving the lines not bringing back the chosen record; a click on a
+// record not choosing it; a click on a result line not kept as the chosen
+// row once the mouse leaves (leaving a result line reset it to the record's
+// own row).
+TEST_F(MovieList, RecordsAtAPairsTableHoverAndPress)
+{
+    make_records(2);
+    open();
+    EXPECT_EQ(records[1], g_movie_selected_record) << "the current record is chosen";
+    EXPECT_EQ(records[0], g_movie_list_first_record) << "the current record ends up in the last row";
+    ASSERT_TRUE(shown(g_res_panel_row_rects[17])) << "board 1's record line";
+    ASSERT_TRUE(shown(g_res_panel_row_rects[18])) << "board 2's record line";
+    EXPECT_FALSE(shown(g_res_panel_row_rects[19]));
+    ASSERT_TRUE(shown(g_res_panel_row_rects[0])) << "the shown board's first result";
+    ASSERT_TRUE(shown(g_res_panel_row_rects[1]));
+    EXPECT_LT(g_res_panel_row_rects[18].bottom, g_res_panel_row_rects[0].top) << "records above the results";
+    EXPECT_EQ(2, holder(1, 14)) << "board 2: West holds the spade ace";
+
+    move(centre(g_res_panel_row_rects[17]));
+    EXPECT_EQ(records[0], g_movie_shown_record);
+    EXPECT_EQ(1, holder(1, 14)) << "hovering board 1 shows its deal";
+    move(away());
+    EXPECT_EQ(records[1], g_movie_shown_record);
+    EXPECT_EQ(2, holder(1, 14)) << "leaving the lines shows the chosen board again";
+
+    click(centre(g_res_panel_row_rects[17]));
+    move(away());
+    EXPECT_EQ(records[0], g_movie_selected_record);
+    EXPECT_EQ(1, holder(1, 14));
+    EXPECT_EQ(3, holder(2, 14)) << "board 1: North's heart ace";
+    EXPECT_EQ(1, g_movie_board_index) << "the record's own row is chosen";
+
+    // A click on the other result line chooses it; leaving keeps it.
+    paint();
+    click(centre(g_res_panel_row_rects[0]));
+    EXPECT_EQ(0, g_movie_board_index);
+    move(away());
+    EXPECT_EQ(0, g_movie_board_index) << "leaving a result line dropped the chosen row";
+    EXPECT_EQ(records[0], g_movie_shown_record);
+}
+
+// Catches: the arrows of the record list missing while records lie above or
+// below the four lines, or not moving the list by one record; the Up and
+// Down keys not paging like them; Down paging past the last record.
+TEST_F(MovieList, ArrowsAndKeysPageTheRecords)
+{
+    make_records(7);
+    open();
+    EXPECT_EQ(records[3], g_movie_list_first_record) << "records 4-7: the current one in the last line";
+    ASSERT_TRUE(shown(g_res_panel_up_arrow)) << "records 1-3 lie above";
+    EXPECT_FALSE(shown(g_res_panel_down_arrow)) << "nothing below record 7";
+    click(centre(g_res_panel_up_arrow));
+    EXPECT_EQ(records[2], g_movie_list_first_record);
+    ASSERT_TRUE(shown(g_res_panel_down_arrow)) << "record 7 now lies below";
+    click(centre(g_res_panel_down_arrow));
+    EXPECT_EQ(records[3], g_movie_list_first_record);
+
+    for (int i = 0; i < 5; i++) {
+        SendMessageA(g_movie_window, WM_KEYDOWN, VK_UP, 0);
+        paint();
+    }
+    EXPECT_EQ(records[0], g_movie_list_first_record) << "Up pages to the first record and stops";
+    SendMessageA(g_movie_window, WM_KEYDOWN, VK_DOWN, 0);
+    paint();
+    EXPECT_EQ(records[1], g_movie_list_first_record);
+    for (int i = 0; i < 5; i++) {
+        SendMessageA(g_movie_window, WM_KEYDOWN, VK_DOWN, 0);
+        paint();
+    }
+    EXPECT_EQ(records[3], g_movie_list_first_record) << "Down stops once the last record is in the list";
+    EXPECT_TRUE(g_movie_window) << "the arrow keys closed the window";
+}
+
+// Catches: the room switch of a team match watched from the rail not
+// showing the other room's deal and players; a room without a result still
+// showing the deal of the room before.
+TEST_F(MovieList, RoomSwitchInATeamMatchView)
+{
+    make_records(2);
+    tourney.id = 99;
+    tourney.kind = 2;
+    tourney.scoring = 2;
+    tourney.my_state = 0;
+    tourney.boards = 2;
+    g_srv_current_tourney = &tourney;
+    g_net_own_seat = -1;
+    g_lobby_view = 0;
+    // Board 1: the open room's deal text and the closed room's.
+    room_texts[0] = (char *)calloc(1, 10000);
+    room_texts[1] = (char *)calloc(1, 10000);
+    util_copy_text(room_texts[0], 10000, kOdd);
+    util_copy_text(room_texts[1], 10000, kRoomB);
+    records[0]->rows[0].movie_text = room_texts[0];
+    records[0]->rows[1].movie_text = room_texts[1];
+    util_copy_text(records[0]->rows[1].names[3], RES_NAME_SIZE, "zoe");
+    res_clear_row(records[1]->rows[1]); // board 2: no result in the closed room yet
+    open();
+    click(centre(g_res_panel_row_rects[0]));
+    move(away());
+    ASSERT_EQ(records[0], g_movie_shown_record);
+    EXPECT_EQ(1, holder(1, 14)) << "the open room's deal";
+    paint();
+    ASSERT_TRUE(shown(g_res_panel_button)) << "no room switch in the team view";
+    click(centre(g_res_panel_button));
+    EXPECT_EQ(1, g_movie_room);
+    EXPECT_EQ(3, holder(1, 14)) << "the closed room's deal: North holds the spade ace";
+    EXPECT_STREQ("zoe", g_movie_seat_names[3]) << "the closed room's North";
+
+    click(centre(g_res_panel_button));
+    EXPECT_EQ(0, g_movie_room);
+    EXPECT_EQ(1, holder(1, 14));
+
+    // Board 2 has no closed-room result: switching shows no deal.
+    click(centre(g_res_panel_row_rects[1]));
+    move(away());
+    ASSERT_EQ(records[1], g_movie_shown_record);
+    click(centre(g_res_panel_button));
+    EXPECT_EQ(1, g_movie_room);
+    EXPECT_EQ(0, holder(1, 14)) << "a room without a result kept the other room's deal";
+}
+
+} // namespace
