@@ -197,8 +197,10 @@ bool g_hovered_record_row;
 
 } // namespace
 
+// Weak: the board set's own definition takes its place.
+void movie_select_board(int room, int board) __attribute__((weak));
 // CORVANE_LEAST_FORM: the board set's owner builds this (saving the edited board, its notes and the other room's copy)
-__attribute__((weak)) void movie_select_board(int room, int board)
+void movie_select_board(int room, int board)
 {
     if (board < g_movie_first_board || board > g_movie_last_board || room < 0 || room > 1)
         return;

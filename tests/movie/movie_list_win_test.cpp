@@ -17,6 +17,7 @@
 #include "movie/deal_files.h"
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
+#include "movie/movie_board_set.h"
 #include "movie/win/movie_window_win.h"
 #include "paint/kit/paint_fonts.h"
 #include "settings/cfg_colors.h"
@@ -257,6 +258,113 @@ TEST_F(MovieList, RoomSwitchInATeamMatchView)
     click(centre(g_res_panel_button));
     EXPECT_EQ(1, g_movie_room);
     EXPECT_EQ(0, holder(1, 14)) << "a room without a result kept the other room's deal";
+}
+
+} // namespace
+
+namespace {
+
+// The board-set editor offline: three boards of the set.
+class MovieEditorList : public ::testing::Test {
+protected:
+    char *texts[3] = {};
+
+    void SetUp() override
+    {
+        load_english_catalogue();
+        ASSERT_EQ(1, create_painter_window(nullptr, true));
+        paint_create_fonts();
+        g_net_online = 0;
+        g_lobby_view = -1;
+        g_movie_window_x = 10;
+        g_movie_window_y = 10;
+        g_movie_window_minimized = 0;
+        SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_MOVIE_WINDOW, 0);
+        ASSERT_TRUE(g_movie_window);
+        // The set: boards 1-3 of the open room, boards 2 and 3 with deals.
+        g_movie_first_board = 1;
+        g_movie_last_board = 3;
+        g_movie_current_board = 1;
+        g_movie_set_room = 0;
+        g_movie_list_top = 0;
+        const char *deals[3] = {nullptr, kOdd, kEven};
+        res_clear_row(g_movie_set_rows[0][0]); // board 1: no result yet
+        for (int i = 1; i < 3; i++) {
+            texts[i] = (char *)calloc(1, 10000);
+            util_copy_text(texts[i], 10000, deals[i]);
+            set_row(g_movie_set_rows[0][i], 1, 1, 1, 7, 80);
+            g_movie_set_rows[0][i].movie_text = texts[i];
+        }
+        paint();
+    }
+    void TearDown() override
+    {
+        if (g_movie_window)
+            DestroyWindow(g_movie_window);
+        for (int i = 0; i < 3; i++) {
+            g_movie_set_rows[0][i].movie_text = nullptr;
+            res_clear_row(g_movie_set_rows[0][i]);
+            free(texts[i]);
+        }
+        g_movie_first_board = g_movie_last_board = g_movie_current_board = 1;
+        destroy_test_main_window();
+    }
+    void paint()
+    {
+        RedrawWindow(g_movie_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        pump_messages(50);
+    }
+    static POINT centre(const ResPanelRect &r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+    void move(POINT p) { SendMessageA(g_movie_window, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y)); }
+};
+
+// Catches: the editor's list not drawing one line per board of the set (or
+// lines past its last board); hovering a board's line not loading that
+// board, or leaving not loading the current board again; a click not making
+// the board current; Up and Down paging the editor's list instead of
+// leaving the keys to the deal entry.
+TEST_F(MovieEditorList, BoardLinesLoadAndChooseBoards)
+{
+    ASSERT_GT(g_res_panel_row_rects[2].bottom, g_res_panel_row_rects[2].top) << "board 3's line";
+    EXPECT_LE(g_res_panel_row_rects[3].bottom, g_res_panel_row_rects[3].top) << "a line past the last board";
+    RECT client;
+    GetClientRect(g_movie_window, &client);
+    HWND notes = GetDlgItem(g_movie_window, 3024);
+    if (notes) {
+        RECT n;
+        GetWindowRect(notes, &n);
+        MapWindowPoints(nullptr, g_movie_window, (POINT *)&n, 2);
+        EXPECT_LE(g_res_panel_row_rects[2].bottom, n.top) << "the list runs under the notes field";
+    }
+
+    RECT frame;
+    GetWindowRect(g_movie_window, &frame);
+    test_capture_png(frame, screenshot_folder() + "\\movie_editor_list.png");
+
+    move(centre(g_res_panel_row_rects[1]));
+    EXPECT_EQ(2, g_movie_loaded_board) << "hovering board 2 loads it";
+    EXPECT_EQ(1, abs(g_movie_owners[1][14])) << "board 2's deal: South's spade ace";
+    move({client.right - 20, 5});
+    EXPECT_EQ(1, g_movie_loaded_board) << "leaving loads the current board again";
+
+    const POINT on3 = centre(g_res_panel_row_rects[2]);
+    move(on3);
+    SendMessageA(g_movie_window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(on3.x, on3.y));
+    SendMessageA(g_movie_window, WM_LBUTTONUP, 0, MAKELPARAM(on3.x, on3.y));
+    EXPECT_EQ(3, g_movie_current_board);
+    EXPECT_EQ(2, abs(g_movie_owners[1][14])) << "board 3's deal: West's spade ace";
+
+    g_movie_last_board = 30; // more boards than lines: the list pages
+    paint();
+    SendMessageA(g_movie_window, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(0, g_movie_list_top) << "Down paged the editor's list";
+    ASSERT_GT(g_res_panel_down_arrow.bottom, g_res_panel_down_arrow.top) << "no down arrow with 30 boards";
+    const POINT down = centre(g_res_panel_down_arrow);
+    move(down);
+    SendMessageA(g_movie_window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
+    SendMessageA(g_movie_window, WM_LBUTTONUP, 0, MAKELPARAM(down.x, down.y));
+    EXPECT_EQ(1, g_movie_list_top) << "the down arrow moves the list by one board";
+    g_movie_last_board = 3;
 }
 
 } // namespace
