@@ -4,6 +4,7 @@
 // rail the room switch shows the other room's deal.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
 #include "movie/movie_board_set.h"
+#include "movie/match_scores.h"
+#include "movie/lin_deal_state.h"
+#include "core/main_window.h"
 #include "movie/win/movie_window_win.h"
 #include "paint/kit/paint_fonts.h"
 #include "settings/cfg_colors.h"
@@ -212,6 +216,33 @@ TEST_F(MovieList, ArrowsAndKeysPageTheRecords)
     EXPECT_TRUE(g_movie_window) << "the arrow keys closed the window";
 }
 
+// Catches: holding the button on an arrow not repeating the paging (timer
+// 22), or the repeat going on after the release.
+TEST_F(MovieList, HeldArrowRepeatsUntilReleased)
+{
+    make_records(7);
+    open();
+    ASSERT_EQ(records[3], g_movie_list_first_record);
+    const POINT up = centre(g_res_panel_up_arrow);
+    POINT screen = up;
+    ClientToScreen(g_movie_window, &screen);
+    SetCursorPos(screen.x, screen.y);
+    move(up);
+    SendMessageA(g_movie_window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(up.x, up.y));
+    const DWORD start = GetTickCount();
+    while (g_movie_list_first_record != records[1] && GetTickCount() - start < 5000) {
+        pump_messages(20);
+        paint();
+    }
+    EXPECT_EQ(records[1], g_movie_list_first_record) << "holding the up arrow repeats the paging";
+    SendMessageA(g_movie_window, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
+    EXPECT_EQ(-1, g_movie_pressed_arrow);
+    BoardRecord *const released = g_movie_list_first_record;
+    // The repeat timer ended with the release: a later tick would page.
+    EXPECT_FALSE(KillTimer(g_movie_window, 22)) << "the repeat timer runs after the release";
+    EXPECT_EQ(released, g_movie_list_first_record);
+}
+
 // Catches: the room switch of a team match watched from the rail not
 // showing the other room's deal and players; a room without a result still
 // showing the deal of the room before.
@@ -365,6 +396,122 @@ TEST_F(MovieEditorList, BoardLinesLoadAndChooseBoards)
     SendMessageA(g_movie_window, WM_LBUTTONUP, 0, MAKELPARAM(down.x, down.y));
     EXPECT_EQ(1, g_movie_list_top) << "the down arrow moves the list by one board";
     g_movie_last_board = 3;
+}
+
+} // namespace
+
+namespace {
+
+// The broadcast operator at his table: boards 5-24 of the match, boards
+// 5-14 with a result in the open room. Board b's deal in the match text
+// gives South the spade ace on odd boards, West on even ones.
+class MovieOperatorList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        load_english_catalogue();
+        ASSERT_EQ(1, create_painter_window(nullptr, true));
+        paint_create_fonts();
+        g_net_online = 1;
+        g_lobby_view = -4;
+        g_net_table_kind = 2;
+        g_net_own_seat = 0;
+        g_net_broadcast_operator = 1;
+        g_srv_current_tourney = nullptr;
+        g_deal_first_board = 5;
+        g_deal_last_board = 24;
+        g_movie_room = 0;
+        g_movie_operator_top = 0;
+        g_movie_board_index = -1;
+        std::string match;
+        for (int i = 0; i < 20; i++) {
+            match += "qx|o" + std::to_string(5 + i) + "|";
+            g_match_room_board_pos[0][i] = (int)match.size() + 3;
+            const std::string deal = i % 2 == 0 ? kOdd : kEven;
+            match += deal.substr(deal.find("md|")); // from "md|" on
+            res_clear_row(g_res_room_results[0][i]);
+            res_clear_row(g_res_room_results[1][i]);
+            if (i < 10)
+                set_row(g_res_room_results[0][i], 3, 0, 3, 9, 400);
+        }
+        util_copy_text(g_tbl_send_buffer, TBL_SEND_BUFFER_SIZE, match.c_str());
+        g_movie_window_x = 10;
+        g_movie_window_y = 10;
+        SendMessageA(g_tbl_main_window, WM_COMMAND, CMD_MOVIE_WINDOW, 0);
+        ASSERT_TRUE(g_movie_window);
+        paint();
+    }
+    void TearDown() override
+    {
+        if (g_movie_window)
+            DestroyWindow(g_movie_window);
+        for (int i = 0; i < 20; i++)
+            res_clear_row(g_res_room_results[0][i]);
+        g_tbl_send_buffer[0] = 0;
+        g_net_broadcast_operator = 0;
+        g_net_online = 0;
+        g_lobby_view = -1;
+        g_net_table_kind = -1;
+        g_net_own_seat = -1;
+        g_movie_room = 0;
+        g_movie_operator_top = 0;
+        destroy_test_main_window();
+    }
+    void paint()
+    {
+        RedrawWindow(g_movie_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        pump_messages(50);
+    }
+    static POINT centre(const ResPanelRect &r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+    void move(POINT p) { SendMessageA(g_movie_window, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y)); }
+    void click(POINT p)
+    {
+        move(p);
+        SendMessageA(g_movie_window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        SendMessageA(g_movie_window, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        paint();
+    }
+};
+
+// Catches: the operator's list not showing fifteen boards from its top;
+// a board without a result hovered or chosen by a player who is not the
+// table's host; hovering a board not showing its deal; a click not choosing
+// the board at the list top plus the line; the arrows and the Up and Down
+// keys not moving the list top by one, or moving it past the match's last
+// board; the room switch not switching the operator's room.
+TEST_F(MovieOperatorList, BoardsOfTheMatchHoveredChosenAndPaged)
+{
+    ASSERT_GT(g_res_panel_row_rects[14].bottom, g_res_panel_row_rects[14].top) << "fifteen boards listed";
+    EXPECT_LE(g_res_panel_row_rects[15].bottom, g_res_panel_row_rects[15].top);
+
+    move(centre(g_res_panel_row_rects[12]));
+    EXPECT_EQ(-1, g_movie_hover_row) << "board 17 has no result yet";
+    move(centre(g_res_panel_row_rects[3]));
+    EXPECT_EQ(3, g_movie_hover_row);
+    EXPECT_EQ(2, abs(g_movie_owners[1][14])) << "board 8's deal: West's spade ace";
+    move(centre(g_res_panel_row_rects[2]));
+    EXPECT_EQ(1, abs(g_movie_owners[1][14])) << "board 7's deal: South's spade ace";
+
+    click(centre(g_res_panel_row_rects[12]));
+    EXPECT_EQ(-1, g_movie_board_index) << "a board without a result chosen";
+    click(centre(g_res_panel_row_rects[3]));
+    EXPECT_EQ(3, g_movie_board_index);
+
+    ASSERT_GT(g_res_panel_down_arrow.bottom, g_res_panel_down_arrow.top) << "boards 20-24 lie below";
+    click(centre(g_res_panel_down_arrow));
+    EXPECT_EQ(1, g_movie_operator_top);
+    SendMessageA(g_movie_window, WM_KEYDOWN, VK_UP, 0);
+    paint();
+    EXPECT_EQ(0, g_movie_operator_top);
+    for (int i = 0; i < 10; i++) {
+        SendMessageA(g_movie_window, WM_KEYDOWN, VK_DOWN, 0);
+        paint();
+    }
+    EXPECT_EQ(5, g_movie_operator_top) << "the list stops with board 24 in its last line";
+
+    ASSERT_GT(g_res_panel_button.bottom, g_res_panel_button.top) << "no room switch";
+    click(centre(g_res_panel_button));
+    EXPECT_EQ(1, g_movie_room);
 }
 
 } // namespace
