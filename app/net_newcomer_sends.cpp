@@ -27,6 +27,7 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "movie/movie_board.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
@@ -143,13 +144,19 @@ void net_send_broadcast_players()
     }
 }
 
-// CORVANE_LEAST_FORM: the movie window's board text is not kept; flag 0 sends nothing
+// Flag 1 sends the table's send buffer, flag 0 the movie window's board
+// text; each up to its NUL (sent too), then the wait and the end byte.
 void net_send_movie_and_wait(int flag)
 {
-    if (flag != 1)
+    if (flag == 1) {
+        g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE - 1] = 0;
+        net_send_raw_text(g_tbl_send_buffer);
+    } else if (flag == 0) {
+        g_movie_board_text[MOVIE_BOARD_TEXT_SIZE - 1] = 0;
+        net_send_raw_text(g_movie_board_text);
+    } else {
         return;
-    g_tbl_send_buffer[TBL_SEND_BUFFER_SIZE - 1] = 0;
-    net_send_raw_text(g_tbl_send_buffer);
+    }
     net_wait_for_reply(11);
     const char end[] = {18, 0};
     net_send(g_net_connection, end, (int)sizeof end, 0);

@@ -15,6 +15,7 @@
 #include "community/plr_tovo_win.h"
 #include "app/net_table_setup.h"
 #include "core/app_state.h"
+#include "core/app_utils.h"
 #include "core/lang_table.h"
 #include "core/net_link.h"
 #include "core/net_session.h"
@@ -28,6 +29,7 @@
 #include "lobby/lobby_table_events.h"
 #include "lobby/records/lobby_tables.h"
 #include "lobby/lobby_users.h"
+#include "movie/deal_files.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
@@ -216,7 +218,7 @@ void own_seat_left(const TableRecord *table, int seat, int user)
     }
 }
 
-// CORVANE_LEAST_FORM: lectures are not built; the saved page, the movie window, timer 33 and the news text stay
+// CORVANE_LEAST_FORM: lectures are not built; the saved page, timer 33 and the news text stay
 void own_lecture_left()
 {
     net_release_wait(20);
@@ -224,6 +226,8 @@ void own_lecture_left()
     g_lobby_view = g_cfg_classic_view ? 15 : 1;
     g_tbl_lobby_scroll_row = 0;
     g_lobby_first_user_shown = g_net_own_player;
+    // The lecture's movie window goes with the lecture.
+    app_destroy_window(g_movie_window);
     g_lobby_lecturer_present = 0;
     tbl_request_repaint(1);
     lobby_update_caption();

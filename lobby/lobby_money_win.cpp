@@ -32,6 +32,7 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
+#include "movie/movie_lobby_actions.h"
 #include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_settings.h"
 #include "tourney/trn_services.h"
@@ -356,7 +357,6 @@ void lobby_money_show_cards(const char *text)
     lobby_apply_shown_cards();
 }
 
-// CORVANE_LEAST_FORM: the movie window is not built; the deal is run and the board finished, but no movie window opens
 void lobby_load_money_deal(const char *text)
 {
     if (!text || !g_lin_movie_text)
@@ -381,4 +381,9 @@ void lobby_load_money_deal(const char *text)
     tbl_set_all_hands_visible(-1);
     g_tbl_replay_mode = replay_mode;
     g_lobby_world.finish_board();
+    // The finished board in the movie window, unless the user closed it here.
+    if (!g_movie_closed_at_table) {
+        movie_open_window();
+        movie_parse_board_text(1);
+    }
 }

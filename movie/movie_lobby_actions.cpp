@@ -7,6 +7,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_board.h"
+#include "movie/movie_lin_writer.h"
 #include "core/util_safety.h"
 
 int g_deal_vugraph_saved_channel;
@@ -28,11 +29,16 @@ int deal_fetch_vugraph_hand(int, int)
     return 0;
 }
 
-// CORVANE_LEAST_FORM: the deal as chat text is not built; no movie is attached
 int movie_attached_chat_text(std::string &text)
 {
     text.clear();
-    return 0;
+    movie_build_lin(MOVIE_LIN_CHAT);
+    // A text refused as too long left the window's text as it was: only a
+    // chat deal (byte 127 first) goes out.
+    if (g_movie_board_text[0] != 0x7f || !g_movie_board_text[1])
+        return 0;
+    text.assign(g_movie_board_text, strnlen(g_movie_board_text, sizeof g_movie_board_text));
+    return 1;
 }
 
 // CORVANE_LEAST_FORM: in free review the offered deal's seat names are not copied to the table's seat names

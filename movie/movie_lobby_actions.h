@@ -7,6 +7,9 @@
 // Opens (or reopens) the movie window in the layout the situation asks for;
 // the lobby sets its send modes (core/lobby_state.h) first.
 void movie_open_window();
+// 1 once the user closed the movie window at a table: it does not open by
+// itself there again (the window's own file defines it).
+extern int g_movie_closed_at_table;
 // Reads the saved state of a broadcast the user operated (it may ask
 // whether to continue); 1 when a state was read, 0 none.
 int deal_read_vugraph_status();
