@@ -376,6 +376,7 @@ LobbyNavFacts nav_facts()
     LobbyNavFacts f;
     f.view = g_lobby_view;
     f.classic = g_cfg_classic_view != 0;
+    f.page_layout = lobby_page_layout_active();
     f.money_room = lobby_current_room_is_money();
     f.room = g_lobby_current_room;
     f.content_open = lobby_item_or_page_open();

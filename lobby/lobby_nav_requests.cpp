@@ -138,7 +138,7 @@ LobbyNavChoice lobby_nav_action(const LobbyNavFacts &f, int slot)
     if (slot < 0 || slot > 12)
         return choice(LOBBY_NAV_NOTHING);
     int s = slot;
-    if (!f.classic) {
+    if (!f.classic && f.page_layout) {
         if (s == 0)
             return choice(LOBBY_NAV_BACK);
         if (s == 1)

@@ -56,6 +56,10 @@ struct LobbyNavChoice {
 struct LobbyNavFacts {
     int view = 0;                 // g_lobby_view
     int classic = 1;              // CLASSIC_VIEW is on
+    // The page layout shows (lobby_page_layout_active): only then do back
+    // and home lead the strip, as it is painted (a chat room, for one,
+    // keeps the classic strip with CLASSIC_VIEW off).
+    int page_layout = 1;
     int money_room = 0;           // the current room takes stakes
     int room = -1;                // g_lobby_current_room
     int content_open = 0;         // a content page fills the area

@@ -194,6 +194,21 @@ TEST(LobbyNavAction, EveryViewAndSlot)
     }
 }
 
+// Catches: with CLASSIC_VIEW off in a view that keeps the classic strip (a
+// chat room: "Chat Rooms", "You hold...", "The bidding goes..."), the
+// clicks counted as in the page layout, so "You hold..." went home and
+// left the room instead of opening the hand composer.
+TEST(LobbyNavAction, AClassicStripWithoutTheClassicViewKeepsItsNumbering)
+{
+    LobbyNavFacts f = view(LOBBY_VIEW_CHAT_ROOM, 0);
+    f.page_layout = 0;
+    EXPECT_EQ(LOBBY_NAV_SEND_MOVIE, lobby_nav_action(f, 1).action);
+    EXPECT_EQ(1, lobby_nav_action(f, 1).arg);
+    EXPECT_EQ(LOBBY_NAV_SEND_MOVIE, lobby_nav_action(f, 2).action);
+    EXPECT_EQ(2, lobby_nav_action(f, 2).arg);
+    EXPECT_EQ(LOBBY_NAV_UP_LEVEL, lobby_nav_action(f, 0).action);
+}
+
 // Catches a slot outside 0-12 indexing past the strip.
 TEST(LobbyNavAction, SlotsOutsideTheStripDoNothing)
 {
