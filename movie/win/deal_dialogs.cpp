@@ -87,6 +87,11 @@ void build_upload(const char *path)
 
 } // namespace
 
+const char *deal_last_movie_folder()
+{
+    return s_movie_folder;
+}
+
 int deal_open_file_dialog(int command)
 {
     g_tbl_shown_seat = 0;

@@ -18,6 +18,8 @@ extern int g_deal_upload_length;
 int deal_open_file_dialog(int command);
 // The main window's open commands: the dialog, then the upload sent if one was built.
 void deal_open_command(int command);
+// The folder of the movie last chosen in the open or save dialog; "" none yet.
+const char *deal_last_movie_folder();
 // Save dialog: stores the chosen path (the caller writes the file). 1 chosen, 0 cancelled.
 int deal_save_file_dialog();
 // Copies the current deal into both rooms' records of the current board of

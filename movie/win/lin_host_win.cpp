@@ -28,6 +28,7 @@
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_world.h"
+#include "movie/win/deal_dialogs.h"
 #include "movie/win/deal_opener.h"
 #include "paint/kit/paint_fonts.h"
 #include "settings/cfg_language.h"
@@ -406,7 +407,8 @@ int lin_open_linked_file(int use_link_target)
 {
     // The name from the record was checked to be a plain name when the tag
     // ran; the link target comes from the table's own deal links and is
-    // checked here the same way.
+    // checked here the same way. A name with a folder, a drive or ".." in
+    // it would leave the document's folder: it is refused.
     char name[30];
     if (use_link_target) {
         util_copy_text(name, sizeof name, g_tbl_link_target);
@@ -414,8 +416,10 @@ int lin_open_linked_file(int use_link_target)
     } else {
         util_copy_text(name, sizeof name, g_lin_link_name);
     }
-    if (!util_is_plain_file_name(name, sizeof name - 1))
+    if (!util_is_plain_file_name(name, sizeof name - 1)) {
+        DBG_WRITE(-1, "OPEN", "linked file refused: not a plain file name");
         return 0;
+    }
 
     // Offline, the name takes the place of the document's own file name, so
     // it stays in the document's folder (and may be a member of its
@@ -425,13 +429,18 @@ int lin_open_linked_file(int use_link_target)
     char path[sizeof g_tbl_current_file];
     const int source = lin_loaded_source();
     if (g_net_online != 1 || g_lobby_view == -10 || g_lobby_view == -11) {
-        const char *slash = strrchr(g_tbl_current_file, '\\');
-        if (!slash)
-            return 0;
         char folder[sizeof g_tbl_current_file];
-        size_t n = (size_t)(slash - g_tbl_current_file);
-        memcpy(folder, g_tbl_current_file, n);
-        folder[n] = 0;
+        if (const char *slash = strrchr(g_tbl_current_file, '\\')) {
+            size_t n = (size_t)(slash - g_tbl_current_file);
+            memcpy(folder, g_tbl_current_file, n);
+            folder[n] = 0;
+        } else if (deal_last_movie_folder()[0]) {
+            // A document named without its folder lies where the last
+            // movie was chosen; never at the drive's root.
+            util_copy_text(folder, sizeof folder, deal_last_movie_folder());
+        } else {
+            snprintf(folder, sizeof folder, "%s\\hands", g_app_folder);
+        }
         if (!util_join_file_name(path, sizeof path, folder, name))
             return 0;
         return movie_open_document_at(path, name, source);
