@@ -22,6 +22,7 @@
 #include "movie/movie_board.h"
 #include "movie/movie_board_set.h"
 #include "movie/movie_lin_writer.h"
+#include "movie/movie_lobby_actions.h"
 #include "movie/win/lin_host_win.h"
 #include "movie/win/movie_send_win.h"
 #include "tests/app/app_platform_fake.h"
@@ -135,6 +136,20 @@ TEST_F(MovieFiles, SendTellsOfAShortHandAndATextTooLong)
     EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find("10,000")) << g_fake.boxes[0].text;
     EXPECT_STREQ("kept", g_movie_board_text);
     memset(g_movie_call_notes, 0, sizeof g_movie_call_notes);
+}
+
+// Catches: the chat dialog's "Attach Bridge Movie" sending nothing, or a
+// deal without the byte 127 that marks it as an offered deal for the
+// other side's client.
+TEST_F(MovieFiles, TheAttachedDealIsTheWindowsDealAsChatText)
+{
+    give_south(13);
+    std::string text;
+    ASSERT_EQ(1, movie_attached_chat_text(text));
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ('\x7f', text[0]);
+    EXPECT_NE(std::string::npos, text.find("md|1SAKQJT98765432|")) << text;
+    EXPECT_STREQ(text.c_str(), g_movie_board_text);
 }
 
 const char kLinkedDeal[] = "pn|a,b,c,d|md|1SAKQJT98765432,HAKQJT98765432,DAKQJT98765432,|sv|0|";
