@@ -540,12 +540,6 @@ void movie_update_step_buttons()
     movie_update_next_button();
 }
 
-// CORVANE_LEAST_FORM: the movie text writer builds this
-int movie_build_lin(int)
-{
-    return 0;
-}
-
 void movie_on_command(HWND window, int id, HWND, int)
 {
     switch (id) {

@@ -197,25 +197,6 @@ bool g_hovered_record_row;
 
 } // namespace
 
-// Weak: the board set's own definition takes its place.
-void movie_select_board(int room, int board) __attribute__((weak));
-// CORVANE_LEAST_FORM: the board set's owner builds this (saving the edited board, its notes and the other room's copy)
-void movie_select_board(int room, int board)
-{
-    if (board < g_movie_first_board || board > g_movie_last_board || room < 0 || room > 1)
-        return;
-    g_movie_loaded_board = board;
-    g_movie_loaded_room = room;
-    const ResultRow &row = g_movie_set_rows[room][board - g_movie_first_board];
-    if (row.movie_text && row.movie_text[0]) {
-        util_copy_text(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE, row.movie_text);
-        movie_parse_board_text(1);
-    } else {
-        movie_reset_board(1);
-    }
-    movie_request_repaint(1);
-}
-
 bool movie_browsing()
 {
     return (movie_history_kind_shown() && !movie_at_table()) || (movie_at_table() && movie_kind_7_or_8()) ||
