@@ -91,7 +91,6 @@ void movie_enable_control(int id, bool on)
 
 namespace {
 
-WNDPROC g_button_procs[MOVIE_SUBCLASS_SLOTS];
 HWND g_buttons[MOVIE_SUBCLASS_SLOTS];
 
 void set_text(HWND window, int id, const char *key)
@@ -102,14 +101,20 @@ void set_text(HWND window, int id, const char *key)
         SetWindowTextA(control, text);
 }
 
-LRESULT CALLBACK button_subclass(HWND button, UINT message, WPARAM wparam, LPARAM lparam)
+} // namespace
+
+WNDPROC g_movie_button_procs[MOVIE_SUBCLASS_SLOTS];
+
+LRESULT CALLBACK movie_button_subclass_proc(HWND button, UINT message, WPARAM wparam, LPARAM lparam)
 {
     const int slot = (int)(INT_PTR)GetPropA(button, "MovieSlot") - 1;
     if ((message == WM_KEYDOWN || message == WM_CHAR) && g_movie_window)
         return SendMessageA(g_movie_window, message, wparam, lparam);
-    WNDPROC old = slot >= 0 && slot < MOVIE_SUBCLASS_SLOTS ? g_button_procs[slot] : nullptr;
+    WNDPROC old = slot >= 0 && slot < MOVIE_SUBCLASS_SLOTS ? g_movie_button_procs[slot] : nullptr;
     return old ? CallWindowProcA(old, button, message, wparam, lparam) : DefWindowProcA(button, message, wparam, lparam);
 }
+
+namespace {
 
 void repaint_window(int update)
 {
@@ -148,7 +153,7 @@ void make_controls(HWND window, const MovieWindowState &s)
         if (b.slot >= 0 && b.slot < MOVIE_SUBCLASS_SLOTS) {
             SetPropA(control, "MovieSlot", (HANDLE)(INT_PTR)(b.slot + 1));
             g_buttons[b.slot] = control;
-            g_button_procs[b.slot] = (WNDPROC)SetWindowLongPtrA(control, GWLP_WNDPROC, (LONG_PTR)button_subclass);
+            g_movie_button_procs[b.slot] = (WNDPROC)SetWindowLongPtrA(control, GWLP_WNDPROC, (LONG_PTR)movie_button_subclass_proc);
         }
     }
 }
@@ -214,12 +219,12 @@ void on_destroy(HWND window)
     KillTimer(window, MOVIE_TIMER_LIST);
     if (!g_trn_btt_display_on) {
         for (int slot = 0; slot < MOVIE_SUBCLASS_SLOTS; slot++) {
-            if (g_buttons[slot] && g_button_procs[slot] && IsWindow(g_buttons[slot]))
-                SetWindowLongPtrA(g_buttons[slot], GWLP_WNDPROC, (LONG_PTR)g_button_procs[slot]);
+            if (g_buttons[slot] && g_movie_button_procs[slot] && IsWindow(g_buttons[slot]))
+                SetWindowLongPtrA(g_buttons[slot], GWLP_WNDPROC, (LONG_PTR)g_movie_button_procs[slot]);
             if (g_buttons[slot])
                 RemovePropA(g_buttons[slot], "MovieSlot");
             g_buttons[slot] = nullptr;
-            g_button_procs[slot] = nullptr;
+            g_movie_button_procs[slot] = nullptr;
         }
         g_tbl_edit_painted = 0;
     }

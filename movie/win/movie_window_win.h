@@ -27,6 +27,10 @@ extern RECT g_movie_card_rects[5][15];
 // The average of the history list's page (matchpoints or IMPs).
 extern float g_movie_history_average;
 
+// The procedures the subclassed buttons had, one slot per button; the
+// subclass passes keys typed on a button to the window, the rest to these.
+extern WNDPROC g_movie_button_procs[16];
+LRESULT CALLBACK movie_button_subclass_proc(HWND button, UINT message, WPARAM wparam, LPARAM lparam);
 INT_PTR CALLBACK movie_deal_dlgproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 void movie_set_control_texts(HWND window);
 void movie_paint(HWND window);

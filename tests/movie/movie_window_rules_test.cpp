@@ -60,8 +60,10 @@ TEST(MovieWindowRules, WindowSize)
     movie_window_size(s, &w, &h);
     EXPECT_EQ(356, w);
     EXPECT_EQ(22 * 22 + 6 + 2 + 18 + 4, h);
-    s.online = 1;
     s.in_tourney_play = 1;
+    movie_window_size(s, &w, &h);
+    EXPECT_EQ(356, w) << "offline the panel's room is not added";
+    s.online = 1;
     movie_window_size(s, &w, &h);
     EXPECT_EQ(706, w);
     s.in_tourney_play = 0;
