@@ -58,8 +58,12 @@ void apply(HWND window, const MovieEntryOutcome &out)
 {
     if (out.stop_timer)
         movie_stop_step_timer();
-    if (out.rotate_dealer && editor() && one_board_set())
-        movie_rotate_dealer();
+    if (out.rotate_dealer) {
+        // The auction changed: its recorded play is gone.
+        movie_enable_control(MOVIE_ID_NEXT, false);
+        if (editor() && one_board_set())
+            movie_rotate_dealer();
+    }
     if (out.score && editor())
         movie_score_board();
     if (out.next_enabled >= 0)
