@@ -13,6 +13,7 @@
 #include "movie/lin_format.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_board.h"
+#include "movie/movie_board_set.h"
 #include "settings/cfg_language.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -65,10 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const size_t kept = len < sizeof board - 1 ? len : sizeof board - 1;
     memcpy(board, text, kept);
     board[kept] = 0;
-    movie_read_board_text(board, (mode & 16) ? 7 : 0, 0);
+    movie_read_board_text(board, (mode & 16) ? 7 : 0, 0, (mode & 32) ? 1 : 0);
     while (movie_play_recorded_card()) {
     }
     while (movie_take_back_card()) {
     }
+    // The same bytes as a board-set file: every row, name and text bounded.
+    MovieSetReadResult read;
+    movie_read_set_text(text, len, &read);
+    movie_clear_set(0, MOVIE_SET_BOARDS, 0);
     return 0;
 }
