@@ -352,7 +352,7 @@ void movie_open_window()
     g_movie_annotating = 0;
     g_movie_pending_level = 0;
     app_destroy_window(g_movie_window);
-    CreateDialogParamA(GetModuleHandleA(nullptr), "DEAL", nullptr, movie_deal_dlgproc, 0);
+    CreateDialogParamA(GetModuleHandleA(nullptr), "DEAL", g_tbl_main_window, movie_deal_dlgproc, 0);
     movie_reset_entry();
     const BoardRecord *shown = g_movie_shown_record;
     if (shown && shown->row_count > 0 && movie_kind_7_or_8()) {
