@@ -219,7 +219,11 @@ int suit_line_width(HDC dc, int seat, int suit, int *count)
 
 void measure_boxes(HDC dc, Layout &l)
 {
-    const int y = l.header.top;
+    // The boxes stand above the auction's header row; without an auction
+    // (composing a hand, the big-team display: the window is shorter by the
+    // auction's height) above the bottom row.
+    const bool no_auction = g_lobby_movie_send_mode || g_trn_btt_display_on;
+    const int y = no_auction ? l.height - l.line : l.header.top;
     int widths[5] = {0, 0, 0, 0, 0};
     for (int seat = 1; seat <= 4; seat++) {
         char name[MOVIE_NAME_SIZE];

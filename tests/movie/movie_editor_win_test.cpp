@@ -211,7 +211,9 @@ TEST_F(MovieEditor, EditorLayoutAsItsTable)
 // operator away from his table, so the deal stands at the left).
 // Catches: a bottom-row button off its place or enabling (Send disabled in
 // a send mode, or enabled for nobody); the height not shortened by the
-// send mode; the list panel's room added to a window without the panel.
+// send mode; the list panel's room added to a window without the panel;
+// the composer's hands placed as if an auction stood under them (North's
+// box cut off at the top of the shorter window).
 TEST_F(MovieEditor, ComposerAndBrowserLayouts)
 {
     const int lh = line();
@@ -243,6 +245,19 @@ TEST_F(MovieEditor, ComposerAndBrowserLayouts)
         };
         check_controls(expected, (int)(sizeof expected / sizeof expected[0]));
         expect_size(350 + 2 * GetSystemMetrics(SM_CXFIXEDFRAME), full_height() - m.height_less);
+        if (m.mode == 1) {
+            // Composing a hand: no auction, a shorter window; the four hands
+            // stand above the bottom row, North's box whole at the top.
+            shot();
+            RECT client;
+            GetClientRect(g_movie_window, &client);
+            for (int seat = 1; seat <= 4; seat++) {
+                const RECT &b = g_movie_seat_boxes[seat];
+                EXPECT_GE(b.top, 0) << "seat " << seat << " cut at the top";
+                EXPECT_LE(b.bottom, client.bottom - lh) << "seat " << seat << " over the buttons";
+            }
+            EXPECT_EQ(client.bottom - lh - 5 * lh - 5, g_movie_seat_boxes[1].top) << "South";
+        }
         DestroyWindow(g_movie_window);
     }
 }
