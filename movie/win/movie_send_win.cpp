@@ -101,6 +101,12 @@ bool open_save_file()
         snprintf(s_save_folder, sizeof s_save_folder, "%s\\hands\\%s", g_app_folder, own);
     else
         snprintf(s_save_folder, sizeof s_save_folder, "%s\\hands", g_app_folder);
+    // The dialog starts in the current folder when its first folder is
+    // missing (a new user's own folder is): the folders are made first.
+    char hands[sizeof s_save_folder];
+    snprintf(hands, sizeof hands, "%s\\hands", g_app_folder);
+    CreateDirectoryA(hands, nullptr);
+    CreateDirectoryA(s_save_folder, nullptr);
     OPENFILENAMEA &r = g_deal_open_file_name;
     memset(&r, 0, sizeof r);
     r.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
