@@ -391,7 +391,13 @@ TEST(MovieSetJourney, ComposeTwoBoardsSaveThemAndStepThemInTheViewer)
                 << " bytes in the program folder): " << user.windows();
 
     // The bytes: the set header, then each board's stored text in order.
+    // The header: the set's first and last boards after the scoring
+    // letter; the result list two commas a board (no room has a result).
     EXPECT_EQ(0u, file.find("vg|")) << file;
+    const size_t header_end = file.find("|\r\n");
+    ASSERT_NE(std::string::npos, header_end) << file;
+    EXPECT_NE(std::string::npos, file.substr(0, header_end).find(",5,6,")) << file;
+    EXPECT_NE(std::string::npos, file.find("\r\nrs|,,,,|\r\n")) << file;
     const size_t rs = file.find("\r\nrs|"), o5 = file.find("qx|o5|"), o6 = file.find("qx|o6|");
     EXPECT_NE(std::string::npos, rs) << file;
     EXPECT_LT(rs, o5) << file;
