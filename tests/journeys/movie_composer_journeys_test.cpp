@@ -26,10 +26,6 @@ namespace {
 
 using namespace table_e2e;
 
-// The deal entry's keys (typed cards and calls) come with the window's
-// input code; until then the journey stops once the window is open.
-constexpr bool kDealEntryKeysMerged = false;
-
 enum { CHAT_SUBJECT = 1124, CHAT_INVITED = 1067, PERM_PLAYERS = 1103, INVISIBLE = 1105, MOVIE_SEND = 1 };
 
 // Bytes as the wire carries them.
@@ -367,6 +363,12 @@ HWND open_composer(UserJourney &user, int mode)
     user.save(mode == 1 ? "before_hand_link" : "before_auction_link");
     EXPECT_TRUE(user.click(user.main(), {b.cx(), b.cy()}));
     HWND window = user.wait_window("#32770", "Bridge Movie", 20000);
+    // The window is read as the user's eye reads it, in front: reading a
+    // window's pixels lifts it above the others (the lobby's strip was
+    // read from the main window, which stays above any window that is not
+    // read in turn, so the composer's buttons would lie under it).
+    if (window && !UserJourney::wait_until([&] { return test_client_pixels(window).width() > 0; }, 5000))
+        ADD_FAILURE() << "the \"Bridge Movie\" window shows nothing";
     if (!window) {
         std::string seen;
         for (const TestBox &x : buttons)
@@ -377,6 +379,19 @@ HWND open_composer(UserJourney &user, int mode)
     return window;
 }
 
+// The composer shows what was typed: its picture changed from `before`
+// and holds still (the keys painted), within a bound.
+bool shows_typed(HWND window, const TestPixels &before)
+{
+    TestPixels last = before;
+    return UserJourney::wait_until([&] {
+        TestPixels now = test_client_pixels(window);
+        const bool settled = !same_picture(now, before) && same_picture(now, last);
+        last = now;
+        return settled;
+    }, 5000);
+}
+
 // Journey: the user, in his chat room, presses "You hold...", types South's
 // hand AKQ of spades and the jack of hearts (Down moves to hearts) and
 // presses Send; then "The bidding goes...", types 1S and three passes from
@@ -384,7 +399,8 @@ HWND open_composer(UserJourney &user, int mode)
 // hand as deal text) and the auction line ("ia|" and the calls). Catches:
 // the link opening no window or the wrong mode; the hand sent as a movie
 // upload instead of the chat line; a wrong space count, name or markup;
-// the auction's empty cells or its calls written wrong.
+// the auction's empty cells or its calls written wrong; the typed keys
+// not painted.
 TEST(MovieComposerJourney, SendAHandAndAnAuctionToTheChatRoom)
 {
     UserJourney user("movie_composer");
@@ -411,13 +427,11 @@ TEST(MovieComposerJourney, SendAHandAndAnAuctionToTheChatRoom)
     ASSERT_NE(nullptr, window);
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("hand_composer"));
-    if (!kDealEntryKeysMerged) {
-        write_file(go, "1");
-        GTEST_SKIP() << "deal entry keys not merged yet";
-    }
+    TestPixels before = test_client_pixels(window);
     ASSERT_TRUE(user.type("AKQ"));
     ASSERT_TRUE(user.key(VK_DOWN));
     ASSERT_TRUE(user.type("J"));
+    EXPECT_TRUE(shows_typed(window, before)) << "the typed hand not shown";
     EXPECT_TRUE(user.save("hand_typed"));
     HWND send = dialog_control(window, MOVIE_SEND, nullptr, nullptr);
     ASSERT_NE(nullptr, send) << "no Send button";
@@ -433,7 +447,9 @@ TEST(MovieComposerJourney, SendAHandAndAnAuctionToTheChatRoom)
     window = open_composer(user, 2);
     ASSERT_NE(nullptr, window);
     user.wait_settled(3000);
+    before = test_client_pixels(window);
     ASSERT_TRUE(user.type("1sppp"));
+    EXPECT_TRUE(shows_typed(window, before)) << "the typed auction not shown";
     EXPECT_TRUE(user.save("auction_typed"));
     send = dialog_control(window, MOVIE_SEND, nullptr, nullptr);
     ASSERT_NE(nullptr, send) << "no Send button";

@@ -211,9 +211,7 @@ TEST_F(MovieEditor, EditorLayoutAsItsTable)
 // operator away from his table, so the deal stands at the left).
 // Catches: a bottom-row button off its place or enabling (Send disabled in
 // a send mode, or enabled for nobody); the height not shortened by the
-// send mode; the list panel's room added to a window without the panel;
-// the composer's hands placed as if an auction stood under them (North's
-// box cut off at the top of the shorter window).
+// send mode; the list panel's room added to a window without the panel.
 TEST_F(MovieEditor, ComposerAndBrowserLayouts)
 {
     const int lh = line();
@@ -245,21 +243,36 @@ TEST_F(MovieEditor, ComposerAndBrowserLayouts)
         };
         check_controls(expected, (int)(sizeof expected / sizeof expected[0]));
         expect_size(350 + 2 * GetSystemMetrics(SM_CXFIXEDFRAME), full_height() - m.height_less);
-        if (m.mode == 1) {
-            // Composing a hand: no auction, a shorter window; the four hands
-            // stand above the bottom row, North's box whole at the top.
-            shot();
-            RECT client;
-            GetClientRect(g_movie_window, &client);
-            for (int seat = 1; seat <= 4; seat++) {
-                const RECT &b = g_movie_seat_boxes[seat];
-                EXPECT_GE(b.top, 0) << "seat " << seat << " cut at the top";
-                EXPECT_LE(b.bottom, client.bottom - lh) << "seat " << seat << " over the buttons";
-            }
-            EXPECT_EQ(client.bottom - lh - 5 * lh - 5, g_movie_seat_boxes[1].top) << "South";
-        }
         DestroyWindow(g_movie_window);
     }
+}
+
+// Catches: the hand composer (send mode 1, no auction drawn, the window
+// shorter by the auction's room) placing its seat boxes as if the auction
+// stood under them: North's box above the window's top, an empty band
+// over the buttons. Without the auction the boxes stand on the working
+// bottom, one line above the client's bottom.
+TEST_F(MovieEditor, HandComposerSeatsFitTheShortWindow)
+{
+    g_lobby_movie_send_mode = 1;
+    movie_open_window();
+    ASSERT_TRUE(g_movie_window);
+    shot();
+    RECT client;
+    GetClientRect(g_movie_window, &client);
+    const int lh = line();
+    const RECT *b = g_movie_seat_boxes;
+    const int y = client.bottom - lh;
+    EXPECT_EQ(y - 5 * lh - 5, b[1].top) << "South";
+    EXPECT_EQ(y - 10 * lh - 10, b[2].top) << "West";
+    EXPECT_EQ(y - 15 * lh - 15, b[3].top) << "North";
+    EXPECT_EQ(y - 10 * lh - 10, b[4].top) << "East";
+    for (int seat = 1; seat <= 4; seat++) {
+        EXPECT_GE(b[seat].top, 0) << "seat " << seat << " inside the window";
+        EXPECT_LE(b[seat].bottom, y) << "seat " << seat << " above the buttons";
+    }
+    EXPECT_TRUE(IsRectEmpty(&g_movie_auction_area)) << "no auction in the hand composer";
+    DestroyWindow(g_movie_window);
 }
 
 // Catches: the window keeping its first size when the situation changes
