@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/journeys/movie_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/net/online_program.h"
 #include "tests/net/table_e2e_session.h"
@@ -24,13 +25,11 @@
 #include "tests/net/wire_test_util.h"
 
 using namespace table_e2e;
+using namespace movie_steps;
 
 namespace {
 
-const int kMovieWindowCommand = 40134;
 const int kStepForward = 1064, kNextMatchBoard = 1044, kPreviousMatchBoard = 1140;
-const COLORREF kNamesBlue = RGB(128, 128, 255), kTurnBlue = RGB(0, 0, 160);
-const COLORREF kVulRed = RGB(255, 64, 64), kNotVulWhite = RGB(255, 255, 255);
 const COLORREF kCardWhite = RGB(255, 255, 255);
 // The board box in the main window's top left corner (its number, dealer
 // and vulnerability).
@@ -52,133 +51,11 @@ int changed_in(const TestPixels &a, const TestPixels &b, RECT r)
     return n;
 }
 
-// The movie window's places as the window itself shows them: the line
-// height is its buttons' height; the auction area is centred right of the
-// 351-pixel list panel above the bottom row.
-struct MovieView {
-    HWND window = nullptr;
-    int width = 0, height = 0, line = 0;
-    RECT area = {};    // the four auction rows
-    int header_top = 0;
-    int north_top = 0; // the top of North's box (and of the board box)
-};
-
-MovieView movie_view(HWND window)
-{
-    MovieView v;
-    v.window = window;
-    RECT client;
-    GetClientRect(window, &client);
-    v.width = client.right;
-    v.height = client.bottom;
-    HWND clear = GetDlgItem(window, 1061);
-    RECT b = {};
-    if (clear)
-        GetWindowRect(clear, &b);
-    v.line = b.bottom - b.top > 0 ? b.bottom - b.top : 22;
-    const int x0 = 351 + (v.width - 351 - 270) / 2;
-    const int y = v.height - v.line - 5;
-    v.area = {x0, y - 4 * v.line, x0 + 270, y + 1};
-    v.header_top = v.area.top - v.line;
-    v.north_top = v.header_top - 15 * v.line - 15;
-    return v;
-}
-
-// The name line of a seat (1 South, 2 West, 3 North, 4 East) as a box of
-// the names or the turn colour; an empty box when none shows.
-TestBox seat_line(const TestPixels &p, const MovieView &v, int seat)
-{
-    std::vector<TestBox> boxes = test_colour_boxes(p, kNamesBlue, 0, 40, v.line / 2);
-    for (const TestBox &b : test_colour_boxes(p, kTurnBlue, 0, 40, v.line / 2))
-        boxes.push_back(b);
-    const int middle = (351 + v.width) / 2;
-    const int west_east_top = v.header_top - 10 * v.line - 10;
-    for (const TestBox &b : boxes) {
-        if (b.left < 351)
-            continue;
-        const bool south = b.top > west_east_top + v.line, north = b.top < west_east_top - v.line;
-        const bool west = !south && !north && b.cx() < middle, east = !south && !north && b.cx() >= middle;
-        if ((seat == 1 && south) || (seat == 2 && west) || (seat == 3 && north) || (seat == 4 && east))
-            return b;
-    }
-    return TestBox{0, 0, 0, 0};
-}
-
-// The seat whose name line is in the turn colour; 0 none.
-int seat_on_turn(const TestPixels &p, const MovieView &v)
-{
-    for (const TestBox &b : test_colour_boxes(p, kTurnBlue, 0, 40, v.line / 2))
-        for (int seat = 1; seat <= 4; seat++) {
-            const TestBox s = seat_line(p, v, seat);
-            if (s.left == b.left && s.top == b.top)
-                return seat;
-        }
-    return 0;
-}
-
-testing::AssertionResult log_in_to_the_lobby(UserJourney &user, WireServer &server, const std::string &go_name)
-{
-    const std::string script = "listen 0\n" + login_to_lobby('1') + "send " + probe('L') + "\n" +
-                               expect_answer('L') + "wait_file " + go_name + " 300000\nclose\n";
-    if (!server.start(script, 280))
-        return testing::AssertionFailure() << "the scripted server did not start";
-    user.use_loopback_service(server.port());
-    if (!user.start(""))
-        return testing::AssertionFailure() << "no main window";
-    testing::AssertionResult ok = user.log_in("alice", "pw", "login");
-    if (!ok)
-        return ok;
-    if (!pump_until([&] { return echoed(server, 'L'); }, 120000))
-        return testing::AssertionFailure() << "the lobby was not loaded";
-    if (!user.refresh_main(10000))
-        return testing::AssertionFailure() << "no main window after the login";
-    return testing::AssertionSuccess();
-}
-
-// A point of a seat's box: line 0 the name, 1-4 the suits; x from the box's left.
-POINT seat_point(const TestBox &name_line, const MovieView &v, int line, int x)
-{
-    return POINT{name_line.left + x, name_line.top - 1 + line * v.line + v.line / 2};
-}
-
-// Types the hands of South, West and North (East takes the rest) suit by
-// suit after a click on South's spade line; Enter moves to the next suit,
-// after clubs to the next hand.
-testing::AssertionResult type_hands(UserJourney &user, const MovieView &v, const char *const hands[4][4])
-{
-    const TestBox south = seat_line(test_client_pixels(v.window), v, 1);
-    if (south.right <= south.left)
-        return testing::AssertionFailure() << "South's box is not shown";
-    testing::AssertionResult ok = user.click(v.window, seat_point(south, v, 1, 10));
-    for (int seat = 0; ok && seat < 3; seat++)
-        for (int suit = 0; ok && suit < 4; suit++) {
-            ok = user.type(hands[seat][suit]);
-            if (ok)
-                ok = user.key(VK_RETURN);
-        }
-    return ok;
-}
-
 // East's box grows with its thirteen cards beyond the empty box's width.
 bool east_filled(const MovieView &v)
 {
     const TestBox east = seat_line(test_client_pixels(v.window), v, 4);
     return east.right - east.left > 90;
-}
-
-COLORREF board_box_top(const MovieView &v)
-{
-    return test_client_pixels(v.window).at(356 + 1 + 25, v.north_top + 8);
-}
-
-// A click in the auction area at row 1 of a column (1 West .. 4 South),
-// then the calls typed.
-testing::AssertionResult enter_auction(UserJourney &user, const MovieView &v, int column, const std::string &calls)
-{
-    const int quarter = (v.area.right - v.area.left) / 4;
-    testing::AssertionResult ok =
-        user.click(v.window, {v.area.left + (column - 1) * quarter + quarter / 2, v.area.top + v.line / 2});
-    return ok ? user.type(calls) : ok;
 }
 
 // The auction shown to its last row (1-4) with the seat on lead on turn.
@@ -187,17 +64,6 @@ bool auction_shown(const MovieView &v, int last_row, int leader)
     const TestPixels p = test_client_pixels(v.window);
     const RECT row = {v.area.left, v.area.top + (last_row - 1) * v.line, v.area.right, v.area.top + last_row * v.line};
     return count_colour(p, row, RGB(0, 0, 0)) > 20 && seat_on_turn(p, v) == leader;
-}
-
-// A click on the first (highest) card of a suit line of the seat on turn.
-testing::AssertionResult click_top_card(UserJourney &user, const MovieView &v, int suit, int *seat_played)
-{
-    const TestPixels p = test_client_pixels(v.window);
-    const int seat = seat_on_turn(p, v);
-    *seat_played = seat;
-    if (!seat)
-        return testing::AssertionFailure() << "no seat is on turn";
-    return user.click(v.window, seat_point(seat_line(p, v, seat), v, suit, 25 + 3));
 }
 
 // The hand text of a deal file: South, West, North, East, each its suits
@@ -313,9 +179,7 @@ TEST(MovieSetJourney, ComposeTwoBoardsSaveThemAndStepThemInTheViewer)
     WireServer server("movie_set");
     ASSERT_TRUE(log_in_to_the_lobby(user, server, "movie_set.go"));
     user.wait_settled(3000);
-    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kMovieWindowCommand); }, 10000));
-    ASSERT_TRUE(user.click_toolbar(kMovieWindowCommand));
-    HWND movie = user.wait_window("#32770", "Bridge Movie", 10000);
+    HWND movie = open_movie_editor(user);
     ASSERT_NE(nullptr, movie) << "the toolbar's movie button opened no window: " << user.windows();
     const MovieView v = movie_view(movie);
     ASSERT_GT(v.width, 351 + 270) << "no room for the deal beside the list panel";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/tbl_commands.h"
+#include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/net/table_e2e_play.h"
 #include "tests/net/table_e2e_session.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using namespace table_e2e;
+using namespace lobby_steps;
 
 // The controls of the three options dialogs, of the opponents' bidding
 // dialog and of the robot dialog.
@@ -45,47 +47,10 @@ enum {
     TOVO_NORTH = 1510, TOVO_SOUTH = 1511, TOVO_EAST = 1512, TOVO_WEST = 1513,
 };
 
-// Bytes as the wire carries them.
-std::string bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back((char)v);
-    return s;
-}
-
 // A player's number as the table messages carry it (n / 253 + 1, n % 253 + 1).
 std::string player_bytes(int n)
 {
     return bytes({n / 253 + 1, n % 253 + 1});
-}
-
-std::string hex_of_text(const std::string &s)
-{
-    return hex_of(Bytes(s.begin(), s.end()));
-}
-
-// What the client sent, its printable bytes as they are, the others in hex.
-std::string describe(const std::string &sent)
-{
-    std::string s;
-    for (unsigned char c : sent) {
-        char hex[8];
-        snprintf(hex, sizeof hex, c >= 32 && c < 127 ? "%c" : "<%02x>", c);
-        s += hex;
-    }
-    return s;
-}
-
-// The client's messages as the server received them, without the link's
-// keep-alives {25, n} (they come anywhere) and the answers to probes.
-std::vector<std::string> messages(const WireServer &server)
-{
-    std::vector<std::string> out;
-    for (const std::string &m : client_frames(server.recorded()))
-        if (!m.empty() && m[0] != 25 && m.compare(0, 3, std::string("\x0f" "p\x03", 3)) != 0)
-            out.push_back(m);
-    return out;
 }
 
 // The messages from the first one equal to `first` on; empty when it never came.
@@ -98,14 +63,6 @@ std::vector<std::string> messages_from(const WireServer &server, const std::stri
     return {};
 }
 
-std::string describe(const std::vector<std::string> &list)
-{
-    std::string s;
-    for (const std::string &m : list)
-        s += "[" + describe(m) + "] ";
-    return s;
-}
-
 int count_starting(const WireServer &server, const std::string &head)
 {
     int n = 0;
@@ -114,80 +71,10 @@ int count_starting(const WireServer &server, const std::string &head)
     return n;
 }
 
-bool checked(HWND dialog, int id)
-{
-    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 bool enabled(HWND dialog, int id)
 {
     HWND c = GetDlgItem(dialog, id);
     return c && IsWindowEnabled(c);
-}
-
-testing::AssertionResult control_of(HWND dialog, int id, HWND *out)
-{
-    *out = GetDlgItem(dialog, id);
-    if (!*out)
-        return testing::AssertionFailure() << "the dialog has no control " << id;
-    return testing::AssertionSuccess();
-}
-
-// A check box or radio clicked until it shows `want`: a user who sees
-// nothing happen clicks again (a click lost on a busy machine).
-testing::AssertionResult set_box(UserJourney &user, HWND dialog, int id, bool want)
-{
-    HWND box;
-    testing::AssertionResult ok = control_of(dialog, id, &box);
-    if (!ok)
-        return ok;
-    for (int attempt = 0; attempt < 3 && checked(dialog, id) != want; ++attempt) {
-        if (!(ok = user.click_control(box)))
-            return ok << " (box " << id << ")";
-        UserJourney::wait_until([&] { return checked(dialog, id) == want; }, 2000);
-    }
-    if (checked(dialog, id) != want)
-        return testing::AssertionFailure() << "box " << id << " does not become " << want;
-    return testing::AssertionSuccess();
-}
-
-// Types text into an edit as a user does (a click, the old text taken back
-// with the keys, the new typed) and sees it there.
-testing::AssertionResult type_into(UserJourney &user, HWND dialog, int id, const std::string &text)
-{
-    HWND edit;
-    testing::AssertionResult ok = control_of(dialog, id, &edit);
-    if (!ok)
-        return ok;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!(ok = user.click_control(edit)))
-            return ok << " (edit " << id << ")";
-        user.key(VK_END, false, true);
-        for (size_t n = journey_window_text(edit).size(); n > 0; --n)
-            user.key(VK_BACK);
-        if (!(ok = user.type(text)))
-            return ok;
-        if (UserJourney::wait_until([&] { return journey_window_text(edit) == text; }, 2000))
-            return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "the edit " << id << " shows \"" << journey_window_text(edit) << "\"";
-}
-
-// A button of a dialog pressed; then, when `gone` is set, the dialog is
-// seen to close (the press repeated when it was lost).
-testing::AssertionResult press(UserJourney &user, HWND dialog, int id, bool gone = false)
-{
-    HWND button;
-    testing::AssertionResult ok = control_of(dialog, id, &button);
-    if (!ok)
-        return ok;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!(ok = user.click_control(button)))
-            return ok << " (button " << id << ")";
-        if (!gone || UserJourney::wait_until([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000))
-            return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "button " << id << " left the dialog open";
 }
 
 // The dialog, redrawn and kept as a picture (in docs/ as well from the
@@ -221,157 +108,6 @@ std::string enabled_changeable(HWND dialog)
             found += std::to_string(id) + " \"" + journey_window_text(c) + "\"; ";
     }
     return found;
-}
-
-// The buttons of the lobby's navigation strip, left to right: the strip is
-// the run 30 to 60 pixels tall in the column at x 6 below the list; a
-// button is a stretch 30 pixels wide or more of other colours than the
-// strip's (its frame, its face, its caption) in the row 9 pixels under the
-// strip's top.
-std::vector<TestBox> nav_buttons(const TestPixels &shot)
-{
-    std::vector<TestBox> buttons;
-    int top = -1, bottom = -1;
-    for (int y = 100; y < shot.height() && top < 0;) {
-        const COLORREF c = shot.at(6, y);
-        int end = y;
-        while (end < shot.height() && shot.at(6, end) == c)
-            end++;
-        if (end - y >= 30 && end - y <= 60 && c != RGB(224, 224, 224)) {
-            top = y;
-            bottom = end - 1;
-        }
-        y = end;
-    }
-    if (top < 0)
-        return buttons;
-    const COLORREF strip = shot.at(6, top);
-    const int row = top + 9;
-    for (int x = 0; x < shot.width();) {
-        if (shot.at(x, row) == strip) {
-            x++;
-            continue;
-        }
-        int end = x;
-        while (end < shot.width() && shot.at(end, row) != strip)
-            end++;
-        if (end - x >= 30)
-            buttons.push_back(TestBox{x, top, end - 1, bottom});
-        x = end;
-    }
-    return buttons;
-}
-
-// The rows of a lobby list or page as the screen shows them: the runs of
-// one colour, 15 to 30 pixels tall, in the column at x 6 from y top on,
-// that are neither the pane's grey nor a frame's black.
-std::vector<TestBox> list_rows(const TestPixels &shot, int top = 70)
-{
-    std::vector<TestBox> rows;
-    const int bottom = shot.height() / 2;
-    for (int y = top; y < bottom;) {
-        const COLORREF c = shot.at(6, y);
-        int end = y;
-        while (end < bottom && shot.at(6, end) == c)
-            end++;
-        if (end - y >= 15 && end - y <= 30 && c != RGB(0, 0, 0) && c != RGB(224, 224, 224))
-            rows.push_back(TestBox{6, y, shot.width() / 3, end - 1});
-        y = end;
-    }
-    return rows;
-}
-
-// The login's load: alice, Bob's table (Erin, Dave seated, Carol watching)
-// in the main room, Fred at no table, the service's home page with its "Play Bridge!" button,
-// the robots allowed; then the home page's button asks for its page, whose
-// rows lead to the main room's tables, the partnership-bidding tables and
-// the chat rooms. Probe '1' after the load, '2' after the page.
-std::string login_to_play_page()
-{
-    const std::string home = "CCPB\t0\t\t/play/index.list\t000000 FFFFFF\tTables, rooms and tournaments\t"
-                             "Play Bridge!\n";
-    const std::string play = "hdr\t\t000000 C0C0FF\tWhere+60\tTables+20\tPeople\n"
-                             "CC\t0\t\tCC:tablelist\t000000 FFFFFF\tThe main room's tables\tMain Room\n"
-                             "CC\t0\t\tCC:pblist\t000000 FFFFFF\tBid with your partner\tPartnership bidding\n"
-                             "CC\t0\t\tCC:chatroomlist\t000000 FFFFFF\tTalk\tChat rooms\n";
-    std::string load = "send 01" + number(kMe);
-    const char *names[] = {"bob", "erin", "dave", "carol", "fred"};
-    for (int i = 0; i < 5; i++)
-        load += " " + ::user(3, kBob + i, names[i]);
-    load += " 0901" + table_number(kBob) + "0101";
-    for (int u : {kErin, kDave, kCarol})
-        load += " 0903" + table_number(kBob) + table_number(u);
-    load += " " + file_in_three_chunks(96, "index.list", home) + " 1f01\n";
-    const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
-                              sit(kDave, 4, kBob) + " 0f760e0200 " + probe('1') + "\n" + expect_answer('1');
-    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
-           "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats +
-           "expect 0f7801" + t("list\t100\t/play/index.list") + "00 120000\n" + "send " +
-           file_in_three_chunks(100, "index.list", play) + " " + probe('2') + "\n" + expect_answer('2');
-}
-
-// The user logs in, presses "Play Bridge!" on the home page and then the
-// page's row `row` (1 the main room, 2 the partnership-bidding tables, 3
-// the chat rooms), and sees the list it leads to (its caption holds
-// `caption`).
-testing::AssertionResult go_to_list(UserJourney &user, WireServer &server, size_t row, const char *caption)
-{
-    testing::AssertionResult ok = user.log_in("alice", "pw");
-    if (!ok)
-        return ok;
-    if (!pump_until([&] { return echoed(server, '1'); }, 120000))
-        return testing::AssertionFailure() << "the login's load not handled";
-    if (!user.refresh_main(10000))
-        return testing::AssertionFailure() << "no main window after the login";
-    std::vector<TestBox> rows;
-    if (!UserJourney::wait_until([&] { return !(rows = list_rows(user.shot())).empty(); }, 20000))
-        return testing::AssertionFailure() << "the home page's button not shown";
-    user.wait_settled(3000);
-    rows = list_rows(user.shot());
-    if (rows.empty())
-        return testing::AssertionFailure() << "the home page's button went";
-    if (!(ok = user.click(user.main(), {rows[0].cx(), rows[0].cy()})))
-        return ok;
-    user.rest(user.main(), {rows[0].cx(), 40});
-    if (!pump_until([&] { return echoed(server, '2'); }, 120000))
-        return testing::AssertionFailure() << "the button asked for no page; the client sent: "
-                                           << describe(messages(server));
-    if (!UserJourney::wait_until([&] { return list_rows(user.shot()).size() > row; }, 20000))
-        return testing::AssertionFailure() << "the page's rows not shown";
-    user.wait_settled(3000);
-    rows = list_rows(user.shot());
-    if (rows.size() <= row)
-        return testing::AssertionFailure() << "the page's rows went";
-    if (!(ok = user.click(user.main(), {rows[row].cx(), rows[row].cy()})))
-        return ok;
-    user.rest(user.main(), {rows[0].cx(), 40});
-    if (!UserJourney::wait_until([&] { return user.caption().find(caption) != std::string::npos; }, 20000))
-        return testing::AssertionFailure() << "not in \"" << caption << "\": " << user.caption();
-    user.wait_settled(3000);
-    return testing::AssertionSuccess();
-}
-
-// The list's start-a-table button (the third of the strip: Back, Home,
-// then the start) pressed; the options dialog for the new table, whose
-// caption holds `title`.
-HWND start_a_table(UserJourney &user, const char *title)
-{
-    std::vector<TestBox> buttons;
-    user.save("list");
-    if (!UserJourney::wait_until([&] { return (buttons = nav_buttons(user.shot())).size() >= 3; }, 10000)) {
-        std::string seen;
-        for (const TestBox &b : buttons)
-            seen += std::to_string(b.left) + "," + std::to_string(b.top) + ".." + std::to_string(b.right) + "; ";
-        ADD_FAILURE() << "no start-a-table button in the strip (" << buttons.size() << " buttons: " << seen << ")";
-        return nullptr;
-    }
-    EXPECT_TRUE(user.click(user.main(), {buttons[2].cx(), buttons[2].cy()}));
-    HWND dialog = user.wait_window("#32770", title, 20000);
-    if (!dialog) {
-        user.save("no_dialog");
-        ADD_FAILURE() << "no dialog \"" << title << "\"; windows: " << user.windows();
-    }
-    return dialog;
 }
 
 // The options dialog of the table the user is at, opened from the
