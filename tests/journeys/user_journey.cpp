@@ -408,38 +408,58 @@ testing::AssertionResult UserJourney::log_in(const std::string &name, const std:
     HWND press = dialog_control(login, 0, "Button", "Log in");
     if (!name_box || !password_box || !press)
         return testing::AssertionFailure() << "the LOGIN dialog's fields";
-    testing::AssertionResult step = click_control(name_box);
+    // A field is filled as a user does it: a click into it, everything in
+    // it selected (Home, Shift+End) and the text typed over it.
+    auto fill = [&](HWND box, const std::string &text) {
+        testing::AssertionResult ok = click_control(box);
+        if (ok)
+            ok = key(VK_HOME);
+        if (ok)
+            ok = key(VK_END, true);
+        return ok ? type(text) : ok;
+    };
+    testing::AssertionResult step = fill(name_box, name);
     if (step)
-        step = type(name);
-    if (step)
-        step = click_control(password_box);
-    if (step)
-        step = type(password);
+        step = fill(password_box, password);
     if (!step)
         return step;
     if (before_press && !save(before_press))
         ADD_FAILURE() << "no picture of the LOGIN dialog"; // the login goes on
     // Under Wine on a loaded machine the dialog can lose the activation for
-    // a moment while the button is down (the focus then goes back to the
-    // name box) and the press is lost: the user sees the dialog still there
-    // and presses again. A press that was taken closes the dialog or shows
-    // a message box.
+    // a moment (the focus then goes back to the name box): a press or the
+    // keys typed then are lost. The user sees the dialog still there, or
+    // its "enter your name / password" box, answers it, fills the fields
+    // again and presses again. A press that was taken closes the dialog.
     for (int attempt = 0; attempt < 3; attempt++) {
         step = click_control(press);
         if (!step)
             return step;
+        HWND box = nullptr;
         const bool taken = wait_until(
             [&] {
                 if (!IsWindow(login) || !IsWindowVisible(login))
                     return true;
                 for (HWND w = GetWindow(login, GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT))
-                    if (w != login && GetWindow(w, GW_OWNER) == login && IsWindowVisible(w))
+                    if (w != login && GetWindow(w, GW_OWNER) == login && IsWindowVisible(w)) {
+                        box = w;
                         return true;
+                    }
                 return false;
             },
             10000);
-        if (taken)
+        if (taken && !box)
             return testing::AssertionSuccess();
+        if (box) {
+            if (HWND ok = dialog_control(box, IDOK, nullptr, nullptr))
+                click_control(ok);
+            wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
+            wait_until([&] { return IsWindowEnabled(login) != 0; }, 10000);
+        }
+        step = fill(name_box, name);
+        if (step)
+            step = fill(password_box, password);
+        if (!step)
+            return step;
     }
     return testing::AssertionFailure() << "the LOGIN dialog's press was not taken";
 }
