@@ -1,0 +1,1 @@
+// The deal archive (INDEX and DATA) and the result files of hand-record sets.

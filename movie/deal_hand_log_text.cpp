@@ -1,0 +1,1 @@
+// The texts of the hand logs, built without windows.

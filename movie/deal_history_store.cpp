@@ -1,0 +1,1 @@
+// The deal history pages as bytes.

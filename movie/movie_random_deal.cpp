@@ -1,0 +1,1 @@
+// Random deals of the deal-set generator.

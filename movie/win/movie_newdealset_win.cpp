@@ -1,0 +1,1 @@
+// The "Create deals" dialog of the movie window.
