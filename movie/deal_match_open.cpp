@@ -1,0 +1,1 @@
+// The match file opener: the "Bridge match" dialog and the closed room kept apart.
