@@ -28,6 +28,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "movie/movie_random_deal.h"
 #include "movie/win/lin_host_win.h"
 #include "paint/kit/paint_cards.h"
 #include "paint/kit/paint_fonts.h"
@@ -611,7 +612,9 @@ int app_run(HINSTANCE instance, const char *command_line, int show)
     lobby_install_table_effects();
     trn_install_record_effects();
     g_tbl_board_played = srv_score_board_end;
-    srand((unsigned)app_clock_seconds());
+    const unsigned seed = (unsigned)app_clock_seconds();
+    srand(seed);
+    movie_seed_random_deals(seed);
 
     int code = 0;
     if (app_register_classes(instance) && app_init_instance(instance, show)) {

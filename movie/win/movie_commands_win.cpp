@@ -487,12 +487,11 @@ void open_set(HWND window)
         SendMessageA(window, WM_COMMAND, MOVIE_ID_SWITCH_ROOM, 0);
 }
 
-// CORVANE_LEAST_FORM: the deal-set generator's modal "Create deals" dialog (NEWDEALSET) is not built; New says so
+// "New": the "Create deals" dialog over the window, modal.
 void new_set(HWND window)
 {
-    movie_tell_user("AD905");
+    app_dialog_box(GetModuleHandleA(nullptr), "NEWDEALSET", window, movie_newdealset_dlgproc, 0);
     movie_enable_control(MOVIE_ID_DELETE, movie_can_delete_board() != 0);
-    (void)window;
 }
 
 void delete_board(HWND window)

@@ -67,3 +67,10 @@ void movie_repaint_client(int update);
 // The board set's (movie_board_win.cpp): saves the board being edited and
 // makes (room, board number) current.
 void movie_select_board(int room, int board);
+// movie_newdealset_win.cpp: the "Create deals" dialog (NEWDEALSET), run
+// modally over the window by its command "New".
+INT_PTR CALLBACK movie_newdealset_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// The dialog's language texts: caption, labels, groups, choices, buttons.
+void movie_newdealset_texts(HWND dialog);
+// OK (range checked, the set rebuilt), Cancel and Help.
+void movie_newdealset_command(HWND dialog, int id);
