@@ -5,6 +5,7 @@
 // movie_random_deal.h.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/app_globals.h"
 #include "core/app_platform.h"
@@ -127,12 +128,19 @@ void take_set(HWND dialog)
     movie_request_repaint(0);
 }
 
+// The help site's base (a setting, its trailing '/' dropped), the help
+// folder of the user's language, the page.
 void open_help(HWND dialog)
 {
-    char address[CFG_HELP_SITE_SIZE + 64], url[CFG_HELP_SITE_SIZE + 80];
-    snprintf(address, sizeof address, "%s%d%s", g_cfg_help_site, g_app_help_language, "/createdealset.html");
+    std::string address = g_cfg_help_site;
+    while (!address.empty() && address.back() == '/')
+        address.pop_back();
+    char tail[64];
+    snprintf(tail, sizeof tail, "/help/%d%s", g_app_help_language, "/createdealset.html");
+    address += tail;
     // The site's base is a setting: it passes the link check first.
-    if (util_check_url(address, url, sizeof url))
+    char url[CFG_HELP_SITE_SIZE + 80];
+    if (util_check_url(address.c_str(), url, sizeof url))
         app_shell_execute(dialog, "open", url, "", "", SW_SHOW);
 }
 
