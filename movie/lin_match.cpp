@@ -6,10 +6,12 @@
 #include "movie/lin_match.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/dbg_log.h"
 #include "core/lobby_state.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
@@ -22,6 +24,7 @@
 #include "movie/match_scores.h"
 
 int g_lin_names_on;
+int g_lin_match_asked_last_board;
 char g_lin_event_name[LIN_MATCH_NAME_SIZE];
 char g_lin_segment_name[LIN_MATCH_NAME_SIZE];
 char g_deal_board_scores[2][DEAL_MATCH_BOARDS][LIN_BOARD_SCORE_SIZE];
@@ -163,6 +166,36 @@ const char *read_result(const char *p, int room, int index)
     return skip_field(p);
 }
 
+// The open room of a match whose closed room is read from its own file
+// (special event 2): what a header of that file must not reset.
+struct OpenRoom {
+    int needed[DEAL_MATCH_BOARDS], strain[DEAL_MATCH_BOARDS], declarer[DEAL_MATCH_BOARDS];
+    int doubled[DEAL_MATCH_BOARDS], tricks[DEAL_MATCH_BOARDS];
+    char names[5][50];
+    char players[DEAL_MATCH_BOARDS][5][LIN_BOARD_PLAYER_SIZE];
+    char scores[DEAL_MATCH_BOARDS][LIN_BOARD_SCORE_SIZE];
+    MatchBoardStore store[DEAL_MATCH_BOARDS];
+};
+
+void keep_open_room(OpenRoom &r, bool save)
+{
+    auto move = [save](void *kept, void *live, size_t size) {
+        if (save)
+            memcpy(kept, live, size);
+        else
+            memcpy(live, kept, size);
+    };
+    move(r.needed, g_deal_result_tricks_needed[0], sizeof r.needed);
+    move(r.strain, g_deal_result_strain[0], sizeof r.strain);
+    move(r.declarer, g_deal_result_declarer[0], sizeof r.declarer);
+    move(r.doubled, g_deal_result_doubled[0], sizeof r.doubled);
+    move(r.tricks, g_deal_result_tricks[0], sizeof r.tricks);
+    move(r.names, g_lin_player_names[0], sizeof r.names);
+    move(r.players, g_deal_board_players[0], sizeof r.players);
+    move(r.scores, g_deal_board_scores[0], sizeof r.scores);
+    move(r.store, g_deal_match_store[0], sizeof r.store);
+}
+
 } // namespace
 
 const char *lin_player_name(int room, int seat)
@@ -257,7 +290,15 @@ void lin_read_player_names()
 // CORVANE_LEAST_FORM: the teams' flag pictures are not loaded and the score sheet's board positions not set (no score sheet); an opened match moves between its boards and rooms by the room and board commands
 void lin_read_match_header()
 {
+    // The closed room's own file (special event 2) starts with a header of
+    // its own: the open room read before it stays as it was.
+    static OpenRoom s_open_room;
+    const bool keep_open = g_lin_special_event == 2;
+    if (keep_open)
+        keep_open_room(s_open_room, true);
     lin_reset_match_defaults();
+    if (keep_open)
+        keep_open_room(s_open_room, false);
     if (g_lin_special_event != 2)
         g_lin_special_event = 0;
     FieldReader f(g_lin_tag_arg);
@@ -297,9 +338,15 @@ void lin_read_match_header()
         return;
     int last = bounded_number(field, 0, 1000000);
     g_deal_first_board = first;
+    g_lin_match_asked_last_board = last;
     // The tables hold 64 boards from the first: a longer range is cut there.
-    if (last > first + DEAL_MATCH_BOARDS - 1)
+    if (last > first + DEAL_MATCH_BOARDS - 1) {
+        char range[48];
+        snprintf(range, sizeof range, "%d to %d", first, last);
+        DBG_WRITE(-1, "MATCH", "The match header names boards %s: a match holds 64 boards, the first 64 are read",
+                  range);
         last = first + DEAL_MATCH_BOARDS - 1;
+    }
     g_deal_last_board = last;
     const bool team1_whole = f.next(field, LIN_TEAM_NAME_MAX + 1);
     util_copy_text(g_lin_team1_name, sizeof g_lin_team1_name, field);
@@ -328,7 +375,12 @@ void lin_read_scores()
     const int boards = board_count();
     for (int index = 0; index < boards; index++) {
         for (int room = 0; room <= 1; room++) {
+            const char *field = p;
             p = read_result(p, room, index);
+            // The last field, empty after its comma, as the writers end the
+            // list: the board and the match are scored.
+            if (!p && room == 1 && index == boards - 1 && field > g_lin_tag_arg && field[-1] == ',')
+                break;
             if (!p)
                 return; // the argument ended: no totals
         }

@@ -51,11 +51,17 @@ void lin_read_player_names();
 // header totals the match and, online, remaps the board numbers (the sign
 // of a loaded team match at a table).
 void lin_read_match_header();
+// The last board the last header named, before a range of more than 64
+// boards was cut to the first 64 (the writer says so); 0 before any header.
+extern int g_lin_match_asked_last_board;
 // rs: for each board and room one result: "" (a lone ',') none given, "P"
 // passed out, else level, strain (NSHDC), declarer (SWNE), "x"/"xx" and
 // "=", "+n" or "-n". A contract without a strain or declarer letter, or a
 // trick count outside 0-13, leaves the room without a result. Each board is
 // scored as it is read; a cut argument ends the reading without totals.
+// The writers end the list with the comma before the last board's closed
+// room: an argument that ends there gives that room no result and the
+// match is totalled.
 void lin_read_scores();
 // mp: two score texts per board (open, closed); an empty field keeps the
 // old text.
