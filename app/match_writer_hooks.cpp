@@ -1,8 +1,12 @@
-// What the match writer asks of the table and of the results: its hook
-// table, filled in here.
+// What the match writer and the match commands ask of the table, the
+// results and the lessons: their hook tables, filled in here.
 #include "core/app_globals.h"
 #include "movie/deal_files.h"
+#include "movie/deal_match_open.h"
 #include "movie/lin_match_writer.h"
+#include "table/tbl_key_entry_rules.h"
+#include "table/tbl_command_handlers.h"
+#include "trainer/lesson_state.h"
 #include "tourney/res_field_rules.h"
 
 extern const MatchWriterWorld g_match_writer_world = {
@@ -15,4 +19,10 @@ extern const MatchWriterWorld g_match_writer_world = {
         return text ? text : "";
     },
     [] { return (const char *)g_app_folder; },
+};
+
+extern const MatchOpenWorld g_match_open_world = {
+    tbl_open_score_sheet,
+    [] { g_tbl_deal_entry = 0; },
+    &g_lesson_answer_by_pointing[0],
 };

@@ -95,3 +95,5 @@ enum TblCommand {
 enum { CMD_STARTUP = CMD_BACK };
 // The window menu's item for the About box (a system command: low four bits 0).
 enum { TBL_SC_ABOUT = 0x0450 };
+// The window menu's match commands: a new match, a match file opened.
+enum { TBL_SC_NEW_MATCH = 0x0460, TBL_SC_OPEN_MATCH = 0x0470 };

@@ -299,6 +299,7 @@ void lin_read_match_header()
     lin_reset_match_defaults();
     if (keep_open)
         keep_open_room(s_open_room, false);
+    g_lin_match_asked_last_board = 0;
     if (g_lin_special_event != 2)
         g_lin_special_event = 0;
     FieldReader f(g_lin_tag_arg);

@@ -28,6 +28,7 @@
 #include "lobby/lobby_hit.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "movie/deal_match_open.h"
 #include "movie/lin_host.h"
 #include "movie/win/lin_host_win.h"
 #include "paint/kit/paint_cards.h"
@@ -237,12 +238,30 @@ void tbl_fill_movie_host(LinHost &host)
 }
 
 // The window menu (under the program's icon) carries the About box: the
-// program has no menu bar, and nothing else opens it outside books.
+// program has no menu bar, and nothing else opens it outside books. It
+// also carries the viewer's match commands (offline only).
 static void add_about_to_system_menu(HWND window)
 {
     if (HMENU menu = GetSystemMenu(window, FALSE)) {
         AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        char text[100] = "&New match";
+        lang_text("AH201", text, sizeof text);
+        AppendMenuA(menu, MF_STRING, TBL_SC_NEW_MATCH, text);
+        util_copy_text(text, sizeof text, "Open &match...");
+        lang_text("AH202", text, sizeof text);
+        AppendMenuA(menu, MF_STRING, TBL_SC_OPEN_MATCH, text);
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         AppendMenuA(menu, MF_STRING, TBL_SC_ABOUT, "&About Halvend...");
+    }
+}
+
+// The match commands act on the viewer: greyed while online.
+static void update_system_menu(HWND window)
+{
+    if (HMENU menu = GetSystemMenu(window, FALSE)) {
+        const UINT state = MF_BYCOMMAND | (g_net_online == 1 ? MF_GRAYED : MF_ENABLED);
+        EnableMenuItem(menu, TBL_SC_NEW_MATCH, state);
+        EnableMenuItem(menu, TBL_SC_OPEN_MATCH, state);
     }
 }
 
@@ -722,9 +741,20 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
             }
         }
         break;
+    case WM_INITMENUPOPUP:
+        if (HIWORD(lp))
+            update_system_menu(window);
+        break;
     case WM_SYSCOMMAND:
         if ((wp & 0xFFF0) == TBL_SC_ABOUT) {
             SendMessageA(window, WM_COMMAND, MAKEWPARAM(CMD_ABOUT, 0), 0);
+            return 0;
+        }
+        if (((wp & 0xFFF0) == TBL_SC_NEW_MATCH || (wp & 0xFFF0) == TBL_SC_OPEN_MATCH) && g_net_online != 1) {
+            if ((wp & 0xFFF0) == TBL_SC_NEW_MATCH)
+                deal_reset_match();
+            else
+                deal_open_match_file();
             return 0;
         }
         if ((wp & 0xFFF0) == SC_MINIMIZE && g_tbl_maximized != 1)

@@ -5,11 +5,14 @@
 // boards, names that hold the separators, and writes that fail.
 #include "movie_fixture.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -396,15 +399,18 @@ protected:
     void SetUp() override
     {
         MatchWriter::SetUp();
-        char templ[] = "/tmp/corvane_match_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(templ));
-        dir = templ;
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / (std::string("corvane_match_") + info->name());
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+        ASSERT_TRUE(std::filesystem::create_directories(folder, error)) << folder.string();
+        dir = folder.string();
     }
     void TearDown() override
     {
-        std::string cmd = "rm -rf '" + dir + "'";
-        if (system(cmd.c_str()) != 0)
-            ADD_FAILURE() << "could not remove " << dir;
+        std::error_code error;
+        std::filesystem::remove_all(dir, error);
         MatchWriter::TearDown();
     }
     static std::string read_file(const std::string &path)
@@ -464,6 +470,11 @@ TEST_F(MatchWriterFiles, FailedWritesAreReportedAndLeaveNoFile)
 {
     g_deal_first_board = 1;
     g_deal_last_board = 2;
+    document(dir + "/no such folder/m.lin");
+    lin_write_match_file();
+    EXPECT_EQ(LIN_MATCH_NOT_CREATED, lin_last_match_write().result);
+#ifndef _WIN32
+    // A folder nobody may write in (not even its owner), and a full disk.
     document("/proc/corvane_match.lin");
     lin_write_match_file();
     EXPECT_EQ(LIN_MATCH_NOT_CREATED, lin_last_match_write().result);
@@ -475,6 +486,7 @@ TEST_F(MatchWriterFiles, FailedWritesAreReportedAndLeaveNoFile)
     EXPECT_EQ(LIN_MATCH_WRITE_FAILED, lin_last_match_write().result);
     struct stat st;
     EXPECT_NE(0, lstat((full + "x").c_str(), &st)) << "nothing of a failed write is left";
+#endif
 
     g_tbl_current_file[0] = 0;
     lin_write_match_file();
