@@ -244,10 +244,10 @@ static void add_about_to_system_menu(HWND window)
 {
     if (HMENU menu = GetSystemMenu(window, FALSE)) {
         AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-        char text[100] = "&New match";
+        char text[100] = "New ma&tch";
         lang_text("AH201", text, sizeof text);
         AppendMenuA(menu, MF_STRING, TBL_SC_NEW_MATCH, text);
-        util_copy_text(text, sizeof text, "Open &match...");
+        util_copy_text(text, sizeof text, "&Open match...");
         lang_text("AH202", text, sizeof text);
         AppendMenuA(menu, MF_STRING, TBL_SC_OPEN_MATCH, text);
         AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
