@@ -31,7 +31,6 @@
 #include "movie/movie_world.h"
 #include "paint/kit/paint_cards.h"
 
-char g_deal_match_folder[DEAL_PATH_SIZE];
 int g_deal_player_flag_count;
 char g_deal_player_flag_names[DEAL_PLAYER_FLAGS][DEAL_FLAG_NAME_SIZE];
 int g_deal_player_flag_sizes[DEAL_PLAYER_FLAGS][2];
@@ -185,7 +184,7 @@ void deal_load_player_flags()
         }
 }
 
-// CORVANE_LEAST_FORM: the board range and scoring prompts of the score sheet are not built; the hand-record set's name and match letter belong to the hand-record code
+// CORVANE_LEAST_FORM: the board range and scoring prompts of the score sheet are not built
 void deal_reset_match()
 {
     g_movie_world.reset_match_defaults();
@@ -193,6 +192,8 @@ void deal_reset_match()
     if (g_match_open_world.end_hand_entry)
         g_match_open_world.end_hand_entry();
     g_lin_match_path[0] = 0;
+    g_deal_set_name[0] = 0;
+    g_deal_match_letter = 'T';
     if (g_match_open_world.answer_by_pointing)
         *g_match_open_world.answer_by_pointing = 0;
     g_deal_match_building[0] = 1;

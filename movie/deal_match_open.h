@@ -4,6 +4,8 @@
 // flag pictures of a match.
 #pragma once
 
+#include "movie/deal_hand_records.h"
+
 enum {
     DEAL_PATH_SIZE = 256,
     DEAL_PLAYER_FLAGS = 50,     // cached player flags, entry 0 the default "USA"
@@ -12,9 +14,9 @@ enum {
     DEAL_TEAM2_FLAG_SLOT = 3,
 };
 
-// The folder of the last match file opened ("" none yet: the dialog starts
-// in "matches" of the program folder).
-extern char g_deal_match_folder[DEAL_PATH_SIZE];
+// g_deal_match_folder (movie/deal_hand_records.h): the folder of the last
+// match file opened ("" none yet: the dialog starts in "matches" of the
+// program folder).
 
 // The open dialog for a match file; -1 when cancelled, else 1.
 int deal_open_match_file();

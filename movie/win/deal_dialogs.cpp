@@ -125,10 +125,23 @@ int deal_open_file_dialog(int command)
         g_lobby_problem_active = 0;
         g_tbl_window_hooks.recreate_toolbar();
     }
+    // An archive's DATA file is never opened as a document itself (Windows
+    // names: any case): choosing it unpacks the archive's members into
+    // loose files of its folder.
+    const bool unpack = lstrcmpiA(s_title, "DATA") == 0;
+    if (unpack) {
+        util_copy_text(g_deal_archive_extract_folder, sizeof g_deal_archive_extract_folder, s_file);
+        char *cut = strrchr(g_deal_archive_extract_folder, '\\');
+        if (cut)
+            *cut = 0;
+        else
+            g_deal_archive_extract_folder[0] = 0;
+        snprintf(g_deal_archive_path, sizeof g_deal_archive_path, "%s\\INDEX", g_deal_archive_extract_folder);
+        g_deal_archive_member_pos = -2;
+        g_deal_archive_extract = 1;
+    }
     deal_find_archive_member();
-    // An archive's DATA file is chosen through its members, never opened
-    // as a document itself (Windows names: any case).
-    if (lstrcmpiA(s_title, "DATA") == 0)
+    if (unpack)
         return 0;
     g_deal_match_building[0] = 0;
     movie_open_file();

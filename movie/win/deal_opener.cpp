@@ -27,6 +27,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "movie/deal_hand_records.h"
 #include "movie/deal_in_play.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
@@ -40,8 +41,6 @@
 #include "trainer/trainer_services.h"
 
 int g_deal_board_reload;
-long g_deal_archive_member_pos = -1;
-long g_deal_archive_member_end = -1;
 FILE *g_deal_file;
 int g_lin_board_count;
 char g_deal_file_code[DEAL_FILE_CODE_SIZE];
@@ -68,6 +67,7 @@ const OpenFailure k_kind_unread = {"AV004", "The file {1} is a {2} file, which t
 const OpenFailure k_not_a_deal = {"AV005", "The file {1} is not a deal file that this version of Corvane can read."};
 const OpenFailure k_bad_problem = {"AV006", "The problem file {1} cannot be played: {2}."};
 const OpenFailure k_impossible_deal = {"AV007", "The file {1} holds an impossible deal ({2}); nothing of it is shown."};
+const OpenFailure k_bad_archive = {"AR004", "The file {1} could not be read from the deal archive of its folder: {2}."};
 
 const OpenFailure *s_failure;
 const char *s_failed_kind = "";
@@ -108,18 +108,61 @@ void tell_user(const char *path)
     app_message_box(g_tbl_main_window, message, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-// Opens the document on g_deal_file: the archive member or the path.
-// CORVANE_LEAST_FORM: the archive's DATA file is not built; a member is read from the path at its offset
+// Bytes of the archive member still to be read from DATA; -1 while a loose
+// file is open.
+long s_member_left = -1;
+
+// Opens the document on g_deal_file: the archive member, read from the
+// archive's DATA at its offset and no further than its end, or the path.
+// A member that cannot be read (no DATA, offsets outside it) falls back to
+// the loose file; when that is missing too the archive's fault is told.
 bool open_document()
 {
     deal_close_file();
+    s_member_left = -1;
+    if (g_deal_archive_member_pos >= 0) {
+        deal_archive_names(1);
+        FILE *data = fopen(g_deal_archive_path, "rb");
+        long length = 0;
+        int fault = DEAL_ARCHIVE_NO_DATA;
+        if (data) {
+            fault = fseek(data, 0, SEEK_END) == 0
+                        ? deal_archive_member_span(g_deal_archive_member_pos, g_deal_archive_member_end,
+                                                   ftell(data), &length)
+                        : (int)DEAL_ARCHIVE_OFFSET_PAST_DATA;
+            if (fault == DEAL_ARCHIVE_OK && fseek(data, g_deal_archive_member_pos, SEEK_SET) != 0)
+                fault = DEAL_ARCHIVE_OFFSET_PAST_DATA;
+        }
+        if (fault == DEAL_ARCHIVE_OK) {
+            g_deal_file = data;
+            s_member_left = length;
+            g_deal_archive_member_end = g_deal_archive_member_pos + length;
+            return true;
+        }
+        if (data)
+            fclose(data);
+        g_deal_archive_fault = fault;
+        DBG_WRITE(-1, "ARCHIVE", "%s: member %s not read: %s", g_deal_archive_path, g_deal_archive_item,
+                  deal_archive_fault_text(fault));
+        g_deal_archive_member_pos = -1;
+    }
     g_deal_file = fopen(g_tbl_current_file, "rb");
-    // The archive's DATA file is built by the archive code; until then a
-    // member is read from the path itself at its offset.
-    if (g_deal_archive_member_pos >= 0 && g_deal_file &&
-        fseek(g_deal_file, g_deal_archive_member_pos, SEEK_SET) != 0)
-        deal_close_file();
+    if (!g_deal_file && g_deal_archive_fault != DEAL_ARCHIVE_OK) {
+        s_failed_kind = deal_archive_fault_text(g_deal_archive_fault);
+        fail(k_bad_archive, "bad archive");
+    }
     return g_deal_file != nullptr;
+}
+
+// The document's first byte, put back; EOF for an empty file or member.
+int peek_first_byte()
+{
+    if (s_member_left == 0)
+        return EOF;
+    int first = fgetc(g_deal_file);
+    if (first != EOF)
+        ungetc(first, g_deal_file);
+    return first;
 }
 
 void reset_document()
@@ -193,7 +236,8 @@ int open_movie()
         g_tbl_current_file[0] = 0;
     } else {
         if (!open_document()) {
-            fail(k_cannot_open, "cannot open");
+            if (!s_failure)
+                fail(k_cannot_open, "cannot open");
             return 0;
         }
         length = deal_read_movie_text(g_deal_file, g_lin_movie_text, LIN_MOVIE_TEXT_SIZE,
@@ -276,9 +320,18 @@ void after_read()
             tbl_set_hand_visible(seat, g_tbl_shown_seat == seat || g_tbl_shown_seat == 0 ? -1 : 1);
         g_deal_played_count = 0;
         prob_reset_play();
-        // A hand record holds no auction: the user bids it. The auction
-        // starts afresh with the dealer on turn and the bidding box asks
-        // for each call in turn.
+        // The board's result file, when there is one, gives the recorded
+        // auction and play, which the user steps through; without one the
+        // user bids the deal. Either way the auction starts afresh with the
+        // dealer on turn.
+        if (g_deal_open_command != DEAL_CMD_OPEN_PROBLEM_RULES) {
+            if (!g_deal_board_reload)
+                deal_load_hand_result();
+            else
+                g_deal_result_loaded = 1;
+        }
+        if (g_deal_match_building[0] != 1)
+            g_deal_result_loaded = 0;
         g_movie_world.reset_auction_entry(1);
         if (g_tbl_main_window && !g_deal_board_reload)
             lesson_start_practice_quiz();
@@ -377,15 +430,6 @@ const struct {
 
 } // namespace
 
-char g_deal_archive_item[100];
-
-// CORVANE_LEAST_FORM: archives are not read yet; every document is a loose file
-void deal_find_archive_member()
-{
-    g_deal_archive_member_pos = -1;
-    g_deal_archive_member_end = -1;
-}
-
 // CORVANE_LEAST_FORM: game logs are not imported yet; the user is told the kind is not available
 int deal_import_log_session() { return not_available("game log"); }
 // CORVANE_LEAST_FORM: PBN files are not imported yet; the user is told the kind is not available
@@ -399,6 +443,9 @@ int deal_import_dge() { return not_available("DGE"); }
 
 std::vector<unsigned char> deal_read_scratch_file(size_t limit)
 {
+    // An archive member ends where the next one begins.
+    if (s_member_left >= 0 && (size_t)s_member_left < limit)
+        limit = (size_t)s_member_left;
     std::vector<unsigned char> bytes;
     if (g_deal_file) {
         unsigned char chunk[4096];
@@ -406,6 +453,8 @@ std::vector<unsigned char> deal_read_scratch_file(size_t limit)
         while (bytes.size() < limit && (n = fread(chunk, 1, sizeof chunk, g_deal_file)) > 0)
             bytes.insert(bytes.end(), chunk, chunk + n);
     }
+    if (s_member_left >= 0 && bytes.size() > limit)
+        bytes.resize(limit);
     deal_close_file();
     return bytes;
 }
@@ -450,7 +499,8 @@ int movie_open_file()
         result = open_movie();
     } else {
         if (!g_deal_board_reload && !open_document()) {
-            fail(k_cannot_open, "cannot open");
+            if (!s_failure)
+                fail(k_cannot_open, "cannot open");
         } else {
             bool imported = false;
             if (!g_deal_board_reload)
@@ -460,9 +510,7 @@ int movie_open_file()
                         imported = true;
                     }
             if (!imported) {
-                int first = g_deal_board_reload ? DEAL_FIRST_BYTE_HAND : fgetc(g_deal_file);
-                if (!g_deal_board_reload && first != EOF)
-                    ungetc(first, g_deal_file);
+                int first = g_deal_board_reload ? DEAL_FIRST_BYTE_HAND : peek_first_byte();
                 // A content problem begins with header bytes of any value: it is a
                 // problem whatever its first byte says.
                 int byte_kind = deal_kind_from_first_byte(first, g_lobby_kestrum_mode || lobby_item_is_problem());
@@ -477,6 +525,8 @@ int movie_open_file()
         after_read();
     g_deal_open_command = 0;
     g_deal_archive_member_pos = -1;
+    g_deal_archive_fault = DEAL_ARCHIVE_OK;
+    s_member_left = -1;
     if (g_tbl_main_window)
         InvalidateRect(g_tbl_main_window, nullptr, FALSE);
     if (named_file)

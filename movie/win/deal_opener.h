@@ -7,11 +7,9 @@
 
 #include <vector>
 
+#include "movie/deal_hand_records.h"
 #include "movie/deal_open.h"
 
-extern int g_deal_board_reload;         // 1: the match-board loader wants the reset only
-extern long g_deal_archive_member_pos;  // -1, or the member's offsets in the archive's DATA file
-extern long g_deal_archive_member_end;
 extern FILE *g_deal_file;               // the one scratch file handle; null when closed
 extern int g_lin_board_count;           // "qx|" tags met while a movie was read
 extern char g_deal_file_code[DEAL_FILE_CODE_SIZE];
@@ -36,11 +34,6 @@ std::vector<unsigned char> deal_read_scratch_file(size_t limit);
 // it; 0 when the file holds no whole deal (the owners are then unchanged).
 int deal_read_binary_hand();
 
-// The archive member looked up (upper case, at most 99 characters).
-extern char g_deal_archive_item[100];
-// Looks g_deal_archive_item up in the archive of the current file's folder;
-// the member's offsets go to g_deal_archive_member_pos and _end (-1 none).
-void deal_find_archive_member();
 
 // Importers of the other kinds: each answers "not available" for now and
 // closes the file it was handed.
