@@ -353,6 +353,10 @@ void deal_load_hand_result()
     if (point != std::string::npos)
         name.resize(point);
     g_deal_board = 0;
+    // A board without a result file shows no calls or cards of the board
+    // opened before it.
+    g_tbl_calls_total = 0;
+    g_deal_played_count = 0;
     char letter_buf[2];
     const char *letter = g_deal_match_building[0] ? letter_text(g_deal_match_letter, letter_buf) : "";
     const char room = g_tbl_closed_room ? 'C' : 'O';
