@@ -88,7 +88,7 @@ void tell_unpacked(const char *folder, const DealArchiveUnpack &done)
     snprintf(refused, sizeof refused, "%d", done.refused);
     char text[400], message[900];
     if (done.fault == DEAL_ARCHIVE_OK) {
-        util_copy_text(text, sizeof text, "The archive in {1} was unpacked: {2} files written.");
+        util_copy_text(text, sizeof text, "The archive in {1} was unpacked. Files written: {2}.");
         lang_text("AR001", text, sizeof text);
         lang_format2(text, message, sizeof message, folder, written);
     } else if (done.written == 0 && done.refused == 0) {
@@ -97,7 +97,7 @@ void tell_unpacked(const char *folder, const DealArchiveUnpack &done)
         lang_format2(text, message, sizeof message, folder, deal_archive_fault_text(done.fault));
     } else {
         util_copy_text(text, sizeof text,
-                       "The archive in {1} is damaged: {2}. {3} files were written; {4} were not (the first: {5}).");
+                       "The archive in {1} is damaged: {2}. Files written: {3}; not written: {4} (the first: {5}).");
         lang_text("AR003", text, sizeof text);
         lang_format5(text, message, sizeof message, folder, deal_archive_fault_text(done.fault), written,
                      refused, done.first_refused.c_str());

@@ -318,7 +318,7 @@ TEST_F(HandRecords, ChoosingDataUnpacksTheArchive)
     EXPECT_EQ(deal_file(0), read_file(results + "\\O1"));
     EXPECT_EQ(open_room_result(), read_file(results + "\\5.O"));
     ASSERT_EQ(1u, g_fake.boxes.size());
-    EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find("2 files written")) << g_fake.boxes[0].text;
+    EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find("Files written: 2.")) << g_fake.boxes[0].text;
     EXPECT_EQ(0, g_deal_archive_extract);   // one unpacking per choice
 
     Archive().add("..\\..\\x", "escaped").add("good", "kept").write(results);
@@ -331,7 +331,7 @@ TEST_F(HandRecords, ChoosingDataUnpacksTheArchive)
     const std::string &told = g_fake.boxes[0].text;
     EXPECT_NE(std::string::npos, told.find("is damaged")) << told;
     EXPECT_NE(std::string::npos, told.find("..\\..\\x")) << told;
-    EXPECT_NE(std::string::npos, told.find("1 files were written")) << told;
+    EXPECT_NE(std::string::npos, told.find("Files written: 1;")) << told;
     EXPECT_EQ((UINT)MB_ICONEXCLAMATION, g_fake.boxes[0].type & MB_ICONMASK);
 }
 
