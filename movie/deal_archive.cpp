@@ -201,7 +201,11 @@ int deal_archive_read_member(const char *data_path, long pos, long end, size_t l
 
 bool deal_archive_member_name_ok(const char *name)
 {
-    return name && name[0] != '.' && util_is_plain_file_name(name, DEAL_ARCHIVE_NAME_MAX);
+    if (!name || name[0] == '.' || !util_is_plain_file_name(name, DEAL_ARCHIVE_NAME_MAX))
+        return false;
+    // Unpacked beside the archive, a member of that name would overwrite it.
+    const std::string key = upper(name);
+    return key != "INDEX" && key != "DATA";
 }
 
 bool deal_archive_join(char *out, size_t size, const char *folder, const char *name)

@@ -82,7 +82,8 @@ int deal_archive_read_member(const char *data_path, long pos, long end, size_t l
 // True when an archive member's name may become a file in the unpack
 // folder: a plain file name (no '\\', '/', ':', "..", no device name such as
 // CON, NUL, COM1 or LPT1, with or without an extension), at most 15
-// characters, not beginning with '.'.
+// characters, not beginning with '.', and not INDEX or DATA (any case),
+// which would overwrite the archive itself.
 bool deal_archive_member_name_ok(const char *name);
 
 // Joins folder and name with the system's separator into out; false (out

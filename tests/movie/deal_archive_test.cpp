@@ -234,12 +234,13 @@ TEST(DealArchive, DamagedIndexOrDataGivesAFaultAndNoBytes)
 }
 
 // Catches: a member name that climbs out of the unpack folder, names a
-// drive or stream, a device (with or without extension), a hidden file, or
-// a name over 15 characters, let through; plain names refused.
+// drive or stream, a device (with or without extension), a hidden file, the
+// archive's own INDEX or DATA, or a name over 15 characters, let through;
+// plain names refused.
 TEST(DealArchive, UnpackNameRules)
 {
     for (const char *bad : {"..\\..\\x", "../x", "a\\b", "a/b", "c:x", "..", ".", ".hidden", "CON", "con.lin",
-                            "NUL", "PRN.txt", "AUX", "COM1", "lpt9.x", "ABCDEFGHIJKLMNOP", "", "a.", "x:y"})
+                            "NUL", "PRN.txt", "AUX", "COM1", "lpt9.x", "ABCDEFGHIJKLMNOP", "", "a.", "x:y", "INDEX", "data"})
         EXPECT_FALSE(deal_archive_member_name_ok(bad)) << bad;
     for (const char *good : {"O5", "5.O", "O12.CT", "ABCDEFGHIJKLMNO", "COM10", "CONSOLE", "data1"})
         EXPECT_TRUE(deal_archive_member_name_ok(good)) << good;
