@@ -202,6 +202,8 @@ void (*const k_session_resets[])() = {
     [] { movie_clear_results(0, 64); },
     res_clear_board_records,
     deal_free_board_texts,
+    deal_close_history_file,
+    deal_delete_hand_history,
     lobby_reset_hover,
     srv_reset_collectors, // with g_srv_record_pieces
     srv_clear_rejoin,

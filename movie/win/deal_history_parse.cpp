@@ -2,18 +2,31 @@
 // becomes a board record, a result list goes to the board records' results,
 // and anything else is the running score of the user's table (the totals,
 // the boards scored and the rubber scores), as the server sends it to a
-// newcomer and as the client sends it itself.
+// newcomer and as the client sends it itself. The end of a page shows its
+// first record, opens the list panel and makes the average of the user's
+// results.
 #include "movie/win/deal_history_parse.h"
 
 #include <cstdlib>
 #include <cstring>
 
+#include <windows.h>
+
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/rules_board.h"
+#include "core/net_wait.h"
+#include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "core/util_safety.h"
 #include "movie/deal_files.h"
+#include "movie/deal_history_store.h"
+#include "movie/movie_board.h"
 #include "movie/movie_board_list.h"
+#include "movie/movie_board_set.h"
+#include "movie/movie_lobby_actions.h"
+#include "movie/win/movie_window_parts.h"
+#include "movie/win/movie_window_win.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_panel_rules.h"
 #include "tourney/trn_services.h"
@@ -163,4 +176,87 @@ void deal_parse_history_deal(const char *message)
         match_apply_table_result(message, 5);
     else
         running_score(message + 4);
+}
+
+float g_deal_history_sum;
+int g_deal_history_summed;
+
+namespace {
+
+// Opens the list panel of a narrow window: the window grows to the left by
+// the panel's width and its buttons move right by as much.
+void open_list_panel(HWND window)
+{
+    RECT r;
+    if (!GetWindowRect(window, &r) || r.right - r.left >= 400)
+        return;
+    MoveWindow(window, r.left - MOVIE_CONTENT_OFFSET, r.top, r.right - r.left + MOVIE_CONTENT_OFFSET,
+               r.bottom - r.top, TRUE);
+    static const int k_moved[] = {MOVIE_ID_SEND,    MOVIE_ID_CLEAR,  MOVIE_ID_OPEN, MOVIE_ID_SAVE,
+                                  MOVIE_ID_NEXT,    MOVIE_ID_PREV,   MOVIE_ID_HELP, MOVIE_ID_MY_IMPS,
+                                  MOVIE_ID_MY_MPS,  MOVIE_ID_MORE,   MOVIE_ID_BACK, MOVIE_ID_SEARCH};
+    for (int id : k_moved) {
+        HWND control = GetDlgItem(window, id);
+        if (!control)
+            continue;
+        RECT c;
+        GetWindowRect(control, &c);
+        POINT at = {c.left, c.top};
+        ScreenToClient(window, &at);
+        MoveWindow(control, at.x + MOVIE_CONTENT_OFFSET, at.y, c.right - c.left, c.bottom - c.top, TRUE);
+    }
+}
+
+// The user's own results over the records of the page, added to those of
+// the pages shown before.
+void add_own_results()
+{
+    const char *user = srv_player_name(g_net_own_player);
+    for (const BoardRecord *record = g_res_board_records; record; record = record->next) {
+        const int own = record->own_row;
+        if (own < 0 || own >= RES_MAX_ROWS)
+            continue; // no own result to count
+        const ResultRow &row = record->rows[own];
+        g_deal_history_sum += deal_history_user_sat_ew(user, row.names[2], row.names[4]) ? row.ew_result
+                                                                                          : row.ns_result;
+        g_deal_history_summed++;
+    }
+}
+
+} // namespace
+
+void deal_show_history_page(int replaying)
+{
+    BoardRecord *head = g_res_board_records;
+    g_movie_shown_record = g_movie_list_first_record = g_movie_selected_record = head;
+    util_copy_text(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE, head ? head->deal_text : "");
+    g_movie_board_index = head ? head->own_row : -1;
+    movie_parse_board_text(1);
+    if (head && head->own_row >= 0 && head->own_row < RES_MAX_ROWS)
+        for (int seat = 1; seat <= 4; seat++)
+            util_copy_text(g_movie_seat_names[seat], MOVIE_NAME_SIZE, head->rows[head->own_row].names[seat]);
+
+    // The rest answers the user's request; a saved page shown again keeps
+    // the average and "More" as they were.
+    if (replaying || g_net_wait_kind != 64)
+        return;
+    net_release_wait(64);
+    if (g_movie_window)
+        EnableWindow(g_movie_window, TRUE);
+    if (g_deal_history_count <= 0) {
+        movie_enable_control(MOVIE_ID_MORE, false);
+        movie_request_repaint(1);
+        srv_defer_message_box(g_movie_window, "No deals found.", "Message", 48);
+        return;
+    }
+    if (g_movie_window)
+        open_list_panel(g_movie_window);
+    if (g_movie_history_request > 0) {
+        g_movie_history_kind = g_movie_history_request;
+        g_movie_history_request = 0;
+    }
+    add_own_results();
+    g_movie_history_average = deal_history_average(g_deal_history_sum, g_deal_history_summed, g_movie_history_kind);
+    movie_enable_control(MOVIE_ID_MORE, g_deal_history_count == DEAL_HISTORY_MORE);
+    movie_request_repaint(1);
 }

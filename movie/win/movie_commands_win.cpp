@@ -34,6 +34,7 @@
 #include "movie/win/movie_window_parts.h"
 #include "movie/win/movie_window_win.h"
 #include "movie/win/deal_dialogs.h"
+#include "movie/win/deal_history_parse.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/rules_board.h"
@@ -246,6 +247,9 @@ void reset_history_page()
     g_movie_history_page = 0;
     g_movie_history_result_count = 0;
     g_deal_history_count = 0;
+    // The average starts again with the first page.
+    g_deal_history_sum = 0;
+    g_deal_history_summed = 0;
 }
 
 void own_boards(int id)
