@@ -96,11 +96,13 @@ int movie_layout_buttons(const MovieWindowState &s, MovieButton out[MOVIE_MAX_BU
         }
     }
     if (!s.in_tourney_play && s.lobby_view != -4 && s.lobby_view != 8 && s.lobby_view != 4) {
-        const int x = s.client_width - 70, lh = s.line_height;
-        m.add(MOVIE_ID_MY_IMPS, "My IMPs", x, 70, 0, 1, 7, 1);
-        m.add(MOVIE_ID_MY_MPS, "My MPs", x, 70, 0, 1, 8, 1 + lh);
-        m.add(MOVIE_ID_MORE, "More", x, 70, 0, 0, 9, 1 + 2 * lh);
-        m.add(MOVIE_ID_BACK, "Back", x, 70, 0, 0, 10, 1 + 3 * lh);
+        // The own boards' history is the server's: its buttons show online
+        // (Search stays hidden: nothing answers it).
+        const int x = s.client_width - 70, lh = s.line_height, shown = s.online == 1 ? 1 : 0;
+        m.add(MOVIE_ID_MY_IMPS, "My IMPs", x, 70, shown, 1, 7, 1);
+        m.add(MOVIE_ID_MY_MPS, "My MPs", x, 70, shown, 1, 8, 1 + lh);
+        m.add(MOVIE_ID_MORE, "More", x, 70, shown, 0, 9, 1 + 2 * lh);
+        m.add(MOVIE_ID_BACK, "Back", x, 70, shown, 0, 10, 1 + 3 * lh);
         m.add(MOVIE_ID_SEARCH, "Search", x, 70, 0, 0, 11, 1 + 4 * lh);
     }
     if (s.free_review) {

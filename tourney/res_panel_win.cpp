@@ -194,7 +194,8 @@ void movie_board_list_input(ResPanelInput &in)
 {
     if (in.in_tourney_play)
         return;
-    in.free_review = res_free_review_allowed();
+    // A history list of the own boards is shown in place of the editor's set.
+    in.free_review = res_free_review_allowed() && !(g_movie_history_kind && g_lobby_view != -4 && g_lobby_view != 8);
     if (in.free_review) {
         const int room = g_movie_set_room == 1 ? 1 : 0;
         in.board_list = RES_BOARD_LIST_EDITOR;

@@ -101,7 +101,8 @@ void invalidate_panel(HWND window)
 }
 
 // The board-set editor's list: boards of the set.
-bool editor_list() { return res_free_review_allowed() != 0; }
+// (A history list of the own boards takes the editor's list's place.)
+bool editor_list() { return res_free_review_allowed() != 0 && !(movie_history_kind_shown() && !movie_at_table()); }
 
 // The broadcast operator's list: boards of the shown room.
 bool operator_list() { return g_net_broadcast_operator == 1 && g_net_online && movie_at_table(); }

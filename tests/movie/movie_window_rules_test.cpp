@@ -114,7 +114,7 @@ TEST(MovieWindowRules, BrowserButtons)
     }
 
     // In the lobby: Clear and Open work, Send works in a send mode, and
-    // the history buttons exist, hidden, at the right edge.
+    // the history buttons show online at the right edge (Search hidden).
     MovieWindowState lobby;
     lobby.online = 1;
     lobby.send_mode = 1;
@@ -125,7 +125,8 @@ TEST(MovieWindowRules, BrowserButtons)
     EXPECT_EQ(0, find(b, n, MOVIE_ID_SEND)->x);
     const MovieButton *imps = find(b, n, MOVIE_ID_MY_IMPS);
     ASSERT_NE(nullptr, imps);
-    EXPECT_EQ(0, imps->visible);
+    EXPECT_EQ(1, imps->visible);
+    EXPECT_EQ(0, find(b, n, MOVIE_ID_SEARCH)->visible);
     EXPECT_EQ(356 - 70, imps->x);
     EXPECT_EQ(0, find(b, n, MOVIE_ID_MORE)->enabled);
     lobby.lobby_view = 4;
