@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -49,6 +50,20 @@ std::vector<std::string> page(char result_code, const char *first_other, const c
         "\x0f" + rc + "102,x" + second_other,
         "\x0f@",
     };
+}
+
+// The matchpoint page of 33 boards (the server has a further page): the
+// two boards of page() and 31 more, each with one result.
+std::vector<std::string> full_page(std::vector<std::string> first)
+{
+    first.pop_back();
+    for (int i = 0; i < 31; i++) {
+        const std::string key = std::to_string(110 + i);
+        first.push_back("\x0f<\x01\x01*" + key + ",0," + std::to_string(i % 16) + ",0," + kBoard1);
+        first.push_back("\x0f>" + key + ",x4SS=,alice,erin,bob,dave,");
+    }
+    first.push_back("\x0f@");
+    return first;
 }
 
 std::string joined(const std::vector<std::string> &messages)
@@ -121,12 +136,17 @@ bool enabled(HWND window, int id)
 // Journey: alice opens the movie window in the lobby and clicks "My IMPs";
 // the server reads the request (15 '?') and sends a page of two boards with
 // their results; then "My MPs" (15 '>') with a page of the same boards by
-// matchpoints. Catches: the history buttons not reachable in the window;
+// matchpoints, 33 boards, so "More" asks for the next page (15 '<') and
+// "Back" shows the first again from its file. Catches: the history
+// buttons not reachable in the window;
 // the request not sent or sent wrong; the page not kept byte for byte in
 // "hands\alice_0"; the list panel not listing the two boards (the header
 // and two lines); "More" enabled for a page of two boards, or the pressed
 // button left enabled; the saved page not replaced by the matchpoint page;
-// the pages left on disk when the connection ends.
+// "More" not lit by the 33rd board, not asking the server for an unsaved
+// page or not keeping it in "hands\alice_1"; "Back" asking the server
+// again instead of reading the saved page, or leaving "More" off; the
+// pages left on disk when the connection ends.
 TEST(DealHistoryJourney, MyImpsAndMyMpsListTheOwnBoardsWithTheirScores)
 {
     UserJourney user("deal_history");
@@ -137,11 +157,17 @@ TEST(DealHistoryJourney, MyImpsAndMyMpsListTheOwnBoardsWithTheirScores)
     const std::vector<std::string> imps = page('?', "4SS+1,fred,gina,hank,ivy,", "3NW-1,fred,gina,hank,ivy,");
     // Matchpoints: board 1 4S= against 3S+1 (alice 100%), board 4 3NT by
     // West made against 4S by South (alice, East-West, 100% too).
-    const std::vector<std::string> mps = page('>', "3SS+1,fred,gina,hank,ivy,", "4SS=,fred,gina,hank,ivy,");
+    // It has 33 boards: "More" asks for the next page (15 '<', the list
+    // kind 60), which holds one board.
+    const std::vector<std::string> mps =
+        full_page(page('>', "3SS+1,fred,gina,hank,ivy,", "4SS=,fred,gina,hank,ivy,"));
+    const std::vector<std::string> next = {std::string("\x0f<\x01\x01*150,0,6,0,") + kBoard4,
+                                           "\x0f>150,x3NW=,bob,alice,dave,erin,", "\x0f@"};
     const std::string script = "listen 0\n" + login_to_lobby('1') + "send " + probe('L') + "\n" + expect_answer('L') +
                                "expect 0f3f00 300000\nsend " + sent_line(imps) + probe('I') + "\n" +
                                expect_answer('I') + "expect 0f3e00 300000\nsend " + sent_line(mps) + probe('M') +
-                               "\n" + expect_answer('M') + "wait_file deal_history.go 300000\nclose\n";
+                               "\n" + expect_answer('M') + "expect 0f3c00 300000\nsend " + sent_line(next) +
+                               probe('N') + "\n" + expect_answer('N') + "wait_file deal_history.go 300000\nclose\n";
     WireServer server("deal_history");
     ASSERT_TRUE(server.start(script, 280));
     user.use_loopback_service(server.port());
@@ -182,15 +208,41 @@ TEST(DealHistoryJourney, MyImpsAndMyMpsListTheOwnBoardsWithTheirScores)
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'M'); }, 120000)) << "the matchpoint page was not handled";
     EXPECT_TRUE(UserJourney::wait_until([&] { return file_text(saved) == joined(mps); }, 10000))
         << "hands\\alice_0 is not the matchpoint page";
-    EXPECT_TRUE(UserJourney::wait_until([&] { return (lines = list_lines(test_client_pixels(movie), 33)) == 3; },
-                                        10000))
-        << "the list shows " << lines << " lines";
     EXPECT_TRUE(enabled(movie, MY_IMPS));
     EXPECT_FALSE(enabled(movie, MY_MPS));
+    EXPECT_TRUE(enabled(movie, MORE)) << "33 boards tell of a further page";
     EXPECT_TRUE(user.save("my_mps"));
+
+    // "More": page 1 is not saved, so the server is asked; it has one board.
+    const std::string saved_next = user.folder() / "hands\\alice_1";
+    ASSERT_TRUE(user.click_control(GetDlgItem(movie, MORE)));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'N'); }, 120000)) << "the next page was not asked for";
+    EXPECT_TRUE(UserJourney::wait_until([&] { return file_text(saved_next) == joined(next); }, 10000))
+        << "hands\\alice_1 is not the next page";
+    EXPECT_TRUE(UserJourney::wait_until([&] { return (lines = list_lines(test_client_pixels(movie), 33)) == 2; },
+                                        10000))
+        << "the list shows " << lines << " lines, not the header and one board";
+    EXPECT_TRUE(enabled(movie, BACK));
+    EXPECT_FALSE(enabled(movie, MORE));
+    EXPECT_TRUE(user.save("more"));
+
+    // "Back": page 0 comes from its file; nothing more is asked.
+    const size_t asked = server.recorded().size();
+    ASSERT_TRUE(user.click_control(GetDlgItem(movie, BACK)));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return (lines = list_lines(test_client_pixels(movie), 33)) > 2; },
+                                        10000))
+        << "the list shows " << lines << " lines: page 0 not shown again";
+    EXPECT_FALSE(enabled(movie, BACK));
+    EXPECT_TRUE(enabled(movie, MORE));
+    const Bytes after = server.recorded();
+    const std::string since(after.begin() + (long)std::min(asked, after.size()), after.end());
+    EXPECT_EQ(std::string::npos, since.find(std::string("\x0f<\x00", 3))) << "Back asked the server";
+    EXPECT_EQ(std::string::npos, since.find(std::string("\x0f>\x00", 3))) << "Back asked the server";
+    EXPECT_TRUE(user.save("back"));
 
     // The connection ends: the saved page goes with it.
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
-    EXPECT_TRUE(UserJourney::wait_until([&] { return !exists(saved); }, 20000)) << "hands\\alice_0 kept";
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !exists(saved) && !exists(saved_next); }, 20000))
+        << "the saved pages kept after the connection ended";
 }
