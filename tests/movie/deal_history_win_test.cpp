@@ -17,6 +17,7 @@
 #include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/net_wait.h"
+#include "core/rules_board.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "core/tbl_commands.h"
@@ -381,3 +382,57 @@ TEST_F(DealHistory, UnwritablePageStillShown)
 }
 
 } // namespace
+
+namespace {
+
+// A table score (MSG_TABLE_SCORE): 15, 8, the player in two bytes, the text.
+std::string table_score(const std::string &text)
+{
+    return std::string("\x0f\x08\x01\x02") + text;
+}
+
+} // namespace
+
+// Catches: a table's running score read into the wrong totals by table
+// kind: at a team table (kind 5) the four team IMP totals in order; at a
+// rubber table (kind 3) the totals, the two above-the-line and the four
+// below-the-line scores, and the vulnerability then not following a game
+// made; at an IMP pairs table (kind 8) field 3 not the boards scored, and
+// a new start (0) not clearing the board records.
+TEST_F(DealHistory, RunningScoresByTableKind)
+{
+    g_lobby_view = -4;
+    g_net_table_kind = 5;
+    feed(table_score("3,4,5,6,7"));
+    EXPECT_EQ(g_res_team_imp_totals[0][0], 3);
+    EXPECT_EQ(g_res_team_imp_totals[0][1], 4);
+    EXPECT_EQ(g_res_team_imp_totals[1][0], 5);
+    EXPECT_EQ(g_res_team_imp_totals[1][1], 6);
+
+    g_net_table_kind = 3;
+    g_deal_vul_ns = g_deal_vul_ew = 0;
+    feed(table_score("120,60,40,30,100,0,0,70"));
+    EXPECT_EQ(g_rules_ns_total, 120);
+    EXPECT_EQ(g_rules_ew_total, 60);
+    EXPECT_EQ(g_rules_rubber_above[0], 40);
+    EXPECT_EQ(g_rules_rubber_above[1], 30);
+    EXPECT_EQ(g_rules_rubber_below[0][0], 100);
+    EXPECT_EQ(g_rules_rubber_below[0][1], 0);
+    EXPECT_EQ(g_rules_rubber_below[1][0], 0);
+    EXPECT_EQ(g_rules_rubber_below[1][1], 70);
+    EXPECT_EQ(g_deal_vul_ns, 1) << "North-South made a game";
+    EXPECT_EQ(g_deal_vul_ew, 0);
+
+    g_net_table_kind = 8;
+    g_rules_ns_total = 500;
+    feed(table_score("900,0,3"));
+    EXPECT_EQ(g_rules_ns_total, 500) << "a pairs table's totals grow with its own boards";
+    EXPECT_EQ(g_res_boards_scored, 3);
+    EXPECT_EQ(g_srv_seat_flags[5], 1);
+    ASSERT_NE(nullptr, res_create_board_record(9, 0, 0, 0, kDeal, -1));
+    feed(table_score("0,0,0"));
+    EXPECT_EQ(g_rules_ns_total, 0);
+    EXPECT_EQ(g_res_boards_scored, 0);
+    EXPECT_EQ(g_res_board_records, nullptr) << "a new start clears the board records";
+    g_srv_seat_flags[5] = 0;
+}
