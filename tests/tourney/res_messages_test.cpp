@@ -9,6 +9,7 @@
 #include "core/net_queue.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
+#include "movie/deal_files.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/tourney/results_fixture.h"
 
@@ -72,15 +73,19 @@ TEST_F(ResultMessages, LinesAndSummaryScoreTheBoardAndKeepItsRecord)
     EXPECT_FLOAT_EQ(r->rows[r->own_row].ns_result, 50);
     EXPECT_EQ(g_rules_ns_total, 5000);
 
-    // A history answer ("My MPs") while the board list takes more.
-    g_movie_history_result_count = 32;
+    // A history answer ("My MPs") while the board list takes more: the
+    // page's deals so far (32) counted as they arrive.
+    for (int key = 1000; key < 1032; key++)
+        feed('<', "\x01\x01*" + std::to_string(key) + ",0,0,0,st||");
+    ASSERT_EQ(g_movie_history_result_count, 32);
     feed('>', "61,x1NS=,z,b,c,d,");
     EXPECT_EQ(g_res_board_records->row_count, 4);
 
-    // History answers stop once the board list holds 33 results.
-    g_movie_history_result_count = 33;
+    // History answers stop once the page counted its 33rd deal.
+    feed('<', "\x01\x01*1032,0,0,0,st||");
     feed('>', "61,x1NS=,z,b,c,d,");
     EXPECT_EQ(g_res_board_records->row_count, 4);
+    deal_close_history_file();
 }
 
 // Catches: the rows of the last board kept into the next deal, so its lines
