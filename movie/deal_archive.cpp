@@ -298,16 +298,18 @@ DealArchiveUnpack deal_archive_unpack(const char *index_path, const char *folder
 
 bool deal_path_name_ok(const char *name, size_t max_len)
 {
-    if (!name || !name[0])
+    if (!name)
         return false;
-    size_t len = strnlen(name, max_len + 1);
-    if (len > max_len)
+    const size_t n = strnlen(name, max_len + 1);
+    if (n == 0 || n > max_len)
         return false;
-    for (size_t i = 0; i < len; i++) {
-        unsigned char c = (unsigned char)name[i];
-        if (!isalnum(c) && c != ' ' && c != '_' && c != '-' && c != '.')
+    for (size_t i = 0; i < n; i++) {
+        const unsigned char c = (unsigned char)name[i];
+        if (!(c < 128 && (isalnum(c) || c == ' ' || c == '_' || c == '-' || c == '.')))
             return false;
     }
+    if (strstr(name, "..") || name[0] == ' ' || name[0] == '.' || name[n - 1] == ' ' || name[n - 1] == '.')
+        return false;
     return util_is_plain_file_name(name, max_len);
 }
 

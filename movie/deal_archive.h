@@ -104,9 +104,12 @@ struct DealArchiveUnpack {
 // cut) and reports the fault.
 DealArchiveUnpack deal_archive_unpack(const char *index_path, const char *folder);
 
+enum { DEAL_PATH_NAME_MAX = 40 }; // the longest user name that becomes part of a path
 // True when a set, board or user name may become part of a path: 1 to
-// max_len characters of letters, digits, blank, '_', '-' and '.', and no "..".
-bool deal_path_name_ok(const char *name, size_t max_len);
+// max_len characters of letters, digits, blanks, '_', '-' and '.', no "..",
+// not beginning or ending with a blank or a dot (Windows drops those, so two
+// names would share a file), not a device name.
+bool deal_path_name_ok(const char *name, size_t max_len = DEAL_PATH_NAME_MAX);
 
 // Result files.
 enum {

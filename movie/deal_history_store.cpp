@@ -6,23 +6,11 @@
 #include <cstring>
 
 #include "core/util_safety.h"
+#include "movie/deal_archive.h"
 
 bool deal_history_user_name_ok(const char *name)
 {
-    if (!name)
-        return false;
-    const size_t n = strnlen(name, DEAL_HISTORY_USER_MAX + 1);
-    if (n == 0 || n > DEAL_HISTORY_USER_MAX)
-        return false;
-    for (size_t i = 0; i < n; i++) {
-        const unsigned char c = (unsigned char)name[i];
-        if (!isalnum(c) && c != ' ' && c != '_' && c != '-' && c != '.')
-            return false;
-    }
-    if (strstr(name, "..") || name[0] == '.' || name[0] == ' ' || name[n - 1] == '.' || name[n - 1] == ' ')
-        return false;
-    // Also no device name ("CON", "nul.txt", ...).
-    return util_is_plain_file_name(name, DEAL_HISTORY_USER_MAX);
+    return deal_path_name_ok(name, DEAL_HISTORY_USER_MAX);
 }
 
 bool deal_history_page_path(char *out, size_t size, const char *folder, const char *user, int page)
