@@ -130,22 +130,31 @@ DealSetText table_set_text()
     return set;
 }
 
-// The board number of the table's board caption: its first word passed
-// over, then the number.
-int caption_board_number()
+// The number after the first word of a caption ("Board 12"); 0 none.
+int number_after_first_word(const char *text, size_t size)
 {
-    const size_t n = strnlen(g_tbl_caption_text, sizeof g_tbl_caption_text);
+    const size_t n = strnlen(text, size);
     size_t i = 0;
-    while (i < n && g_tbl_caption_text[i] == ' ')
+    while (i < n && text[i] == ' ')
         i++;
-    while (i < n && g_tbl_caption_text[i] != ' ')
+    while (i < n && text[i] != ' ')
         i++;
-    while (i < n && g_tbl_caption_text[i] == ' ')
+    while (i < n && text[i] == ' ')
         i++;
     int number = 0;
-    for (; i < n && g_tbl_caption_text[i] >= '0' && g_tbl_caption_text[i] <= '9' && number < 100000000; i++)
-        number = number * 10 + (g_tbl_caption_text[i] - '0');
+    for (; i < n && text[i] >= '0' && text[i] <= '9' && number < 100000000; i++)
+        number = number * 10 + (text[i] - '0');
     return number;
+}
+
+// The board number of the table's board caption: the board box's lines
+// (the record's "ah" lines, "Board 12"), else the table's caption.
+int caption_board_number()
+{
+    for (int line = 0; line < g_lin_header_count && line < 3; line++)
+        if (const int number = number_after_first_word(g_lin_header_lines[line], sizeof g_lin_header_lines[line]))
+            return number;
+    return number_after_first_word(g_tbl_caption_text, sizeof g_tbl_caption_text);
 }
 
 // Opens the hand log for appending, naming one first when none is named.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/journeys/online_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/net/table_e2e_play.h"
 #include "tests/net/table_e2e_session.h"
@@ -22,16 +23,7 @@
 namespace {
 
 using namespace table_e2e;
-
-// Clicks a cell, then rests the pointer off the box (a cell under the
-// pointer is drawn grey).
-testing::AssertionResult press(UserJourney &user, const TestBox &cell)
-{
-    testing::AssertionResult ok = user.click(user.main(), {cell.cx(), cell.cy()});
-    if (!ok)
-        return ok;
-    return user.hover(user.main(), {3, 150}); // the felt at the left edge
-}
+using namespace online_steps;
 
 testing::AssertionResult bid_notrump_at(UserJourney &user, int level)
 {
@@ -347,74 +339,19 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
 
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(user.log_in("alice", "pw", "login"));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
-    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
-    POINT seat = {};
-    ASSERT_TRUE(
-        settled_box(user, kFreeSeatColour, &seat, 20000))
-        << "no free seat shown";
-    ASSERT_TRUE(user.click(user.main(), seat));
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 120000)) << "not seated";
+    ASSERT_TRUE(log_in_and_sit(user, server, '3', 'B'));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the deal not handled";
-
-    // 1S over 1H: level 1, then spades, the lowest strain offered.
-    BiddingBoxCells box;
-    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 7; }, 20000))
-        << "the bidding box does not offer levels 1 to 7";
-    // The box is clicked where it stands once the window is still: a level
-    // read while the auction's repaint was under way may have moved.
-    user.wait_settled(5000);
-    box = shown_bidding_box(user);
-    ASSERT_EQ(7u, box.levels.size()) << "the levels went";
-    ASSERT_TRUE(press(user, box.levels[0]));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 2; }, 20000))
-        << "spades and notrump not offered at level 1 over 1H";
-    user.wait_settled(5000);
-    box = shown_bidding_box(user);
-    ASSERT_EQ(2u, box.strains.size()) << "the strains went";
-    ASSERT_TRUE(press(user, box.strains.front()));
-    ASSERT_TRUE(pump_until([&] { return sent_hex(server, kCall1S); }, 20000)) << "1S not sent";
-    ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return !(box = shown_bidding_box(user)).pass.empty(); }, 20000))
-        << "the bidding box does not open again after 4H";
-    ASSERT_TRUE(press(user, box.pass[0]));
-    ASSERT_TRUE(pump_until([&] { return sent_hex(server, kCallPass); }, 20000)) << "the pass not sent";
+    ASSERT_TRUE(bid_one_spade_then_pass(user, server, 'D'));
 
     // The play: each of the user's cards clicked where the table shows it.
-    std::vector<Card> held = shown_order(kBoard1[0], 2);
     int ink_before = -1;
-    int own = 0;
-    for (size_t i = 0; i < steps.size(); i++) {
-        if (steps[i].seat != 1)
-            continue;
-        const char id = (char)('a' + own++);
-        ASSERT_TRUE(pump_until([&] { return echoed(server, id); }, 30000))
-            << "the cards before the user's " << text_of(steps[i].card) << " not handled";
-        const std::string hex = card_message(steps[i].card);
-        bool played = false;
-        for (int attempt = 0; attempt < 3 && !played; attempt++) {
-            std::vector<int> xs;
-            int y = 0;
-            UserJourney::wait_until([&] { return !(xs = hand_row(user.shot(), (int)held.size(), &y)).empty(); },
-                                    10000);
-            size_t k = 0;
-            while (k < held.size() && !(held[k] == steps[i].card))
-                k++;
-            ASSERT_FALSE(xs.empty()) << "the user's " << held.size() << " cards are not shown";
-            ASSERT_LT(k, held.size());
-            const int strip = xs.size() > 1 ? xs[1] - xs[0] : 20;
-            ASSERT_TRUE(user.click(user.main(), {xs[k] + strip / 2, y}));
-            played = pump_until([&] { return sent_hex(server, hex); }, 5000);
-        }
-        ASSERT_TRUE(played) << "clicks on " << text_of(steps[i].card) << " did not play it";
-        take_out(&held, steps[i].card);
+    ASSERT_TRUE(play_own_cards(user, server, steps, kBoard1[0], 2, [&](size_t i) {
         if (i == 27) { // trick 7: West, North and East have played
             user.wait_settled(2000);
             EXPECT_TRUE(user.save("play"));
             ink_before = score_panel_ink(user.shot());
         }
-    }
+    }));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 30000)) << "the last trick not handled";
     user.wait_settled(1000);
     EXPECT_TRUE(user.save("last_trick"));
@@ -441,117 +378,6 @@ TEST(OnlineJourney, PlayTheBoardWithTheMouseAndTheTableMovesOnByItself)
     EXPECT_EQ("ok", server.result(60000));
 }
 
-namespace {
-
-// The program's CHAT dialog (caption "Chat"), waited for up to ms.
-HWND chat_dialog_of(const UserJourney &user, DWORD ms)
-{
-    return user.wait_window("#32770", "Chat", ms);
-}
-
-// Chooses the recipient whose text is `want` as a user does: a click on the
-// "Chat to:" box's arrow drops its list, the arrow keys walk it, Enter takes the
-// item. False when the list has no such item.
-testing::AssertionResult choose_recipient(UserJourney &user, HWND dialog, const std::string &want)
-{
-    HWND box = GetDlgItem(dialog, 1206);
-    const int count = (int)SendMessageA(box, CB_GETCOUNT, 0, 0);
-    // The box's arrow at its right end drops the list (its left part is the
-    // field a name is typed into).
-    RECT r = {};
-    GetClientRect(box, &r);
-    testing::AssertionResult ok = user.click(box, {r.right - GetSystemMetrics(SM_CXVSCROLL) / 2 - 1, r.bottom / 2});
-    if (!ok)
-        return ok;
-    if (!UserJourney::wait_until([&] { return SendMessageA(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000))
-        return testing::AssertionFailure() << "the recipient list did not drop";
-    ok = user.key(VK_HOME);
-    if (!ok)
-        return ok;
-    std::string seen;
-    for (int i = 0; i < count; i++) {
-        if (i > 0 && !(ok = user.key(VK_DOWN)))
-            return ok;
-        // The box's field shows the item the keys reached (WM_GETTEXT: the
-        // box is the program's, in another process).
-        char text[64] = "";
-        UserJourney::wait_until([&] { return (int)SendMessageA(box, CB_GETCURSEL, 0, 0) == i; }, 3000);
-        SendMessageA(box, WM_GETTEXT, sizeof text, (LPARAM)text);
-        if (want == text)
-            return user.key(VK_RETURN);
-        seen += std::string(text) + "; ";
-    }
-    user.key(VK_ESCAPE);
-    return testing::AssertionFailure() << "no recipient \"" << want << "\" among " << seen;
-}
-
-// Opens the CHAT dialog with a typed key at the table, types the rest of
-// the line, chooses the recipient (none: the table, first in the list) and
-// presses the dialog's Chat button.
-testing::AssertionResult say(UserJourney &user, const std::string &line, const std::string &recipient)
-{
-    testing::AssertionResult ok = user.key((WORD)VkKeyScanA(line[0]) & 0xff);
-    if (!ok)
-        return ok;
-    HWND dialog = chat_dialog_of(user, 10000);
-    if (!dialog)
-        return testing::AssertionFailure() << "a typed key opened no CHAT dialog";
-    char start[8] = "";
-    UserJourney::wait_until([&] { return GetDlgItemTextA(dialog, 1066, start, sizeof start) > 0; }, 3000);
-    if (std::string(start) != line.substr(0, 1))
-        return testing::AssertionFailure() << "the line starts \"" << start << "\", not with the typed key";
-    if (!(ok = user.type(line.substr(1))))
-        return ok;
-    // The keys reach the dialog through the program's queue.
-    char typed[200] = "";
-    UserJourney::wait_until([&] {
-        GetDlgItemTextA(dialog, 1066, typed, sizeof typed);
-        return line == typed;
-    }, 5000);
-    if (!recipient.empty() && !(ok = choose_recipient(user, dialog, recipient)))
-        return ok;
-    GetDlgItemTextA(dialog, 1066, typed, sizeof typed);
-    if (line != typed)
-        return testing::AssertionFailure() << "the line reads \"" << typed << "\"";
-    const std::string what = recipient.empty() ? std::string("table") : recipient;
-    user.save("chat_" + what);
-    ok = user.click_control(GetDlgItem(dialog, IDOK));
-    if (!ok)
-        return ok;
-    if (!UserJourney::wait_until([&] { return !IsWindowVisible(dialog); }, 5000)) {
-        user.save("chat_" + what + "_stays");
-        struct Seen {
-            DWORD pid;
-            std::string text;
-        } seen = {user.pid(), ""};
-        EnumWindows(
-            [](HWND w, LPARAM lp) CALLBACK -> BOOL {
-                auto *s = (Seen *)lp;
-                DWORD pid = 0;
-                GetWindowThreadProcessId(w, &pid);
-                if (pid == s->pid && IsWindowVisible(w)) {
-                    char title[200] = "", cls[64] = "";
-                    GetWindowTextA(w, title, sizeof title);
-                    GetClassNameA(w, cls, sizeof cls);
-                    RECT r = {};
-                    GetWindowRect(w, &r);
-                    s->text += std::string(cls) + " \"" + title + "\" at " + std::to_string(r.left) + "," +
-                               std::to_string(r.top) + "; ";
-                }
-                return TRUE;
-            },
-            (LPARAM)&seen);
-        return testing::AssertionFailure() << "the CHAT dialog stays after its Chat button; the program shows "
-                                           << seen.text << " main topmost "
-                                           << ((GetWindowLongA(user.main(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
-                                           << " owner " << GetWindow(dialog, GW_OWNER) << " main " << user.main()
-                                           << " front " << GetForegroundWindow() << " dialog " << dialog
-                                           << " enabled " << IsWindowEnabled(dialog);
-    }
-    return ok;
-}
-
-} // namespace
 
 // At the table the user chats with real keys and clicks: a typed key opens
 // the CHAT dialog, the line is typed, the recipient chosen in its list and

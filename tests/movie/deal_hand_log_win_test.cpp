@@ -81,6 +81,7 @@ protected:
         g_cfg_log_playing = 1;
         g_cfg_log_kibitzing = 0;
         g_movie_closed_at_table = 1; // the movie window stays shut
+        g_lin_header_count = 0;      // the board number from the caption
         g_deal_board_log_count = -1;
         g_deal_hand_log_path[0] = 0;
         strcpy(g_lin_movie_text, kRecord);
