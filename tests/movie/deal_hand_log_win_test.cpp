@@ -29,6 +29,8 @@
 #include "movie/movie_board.h"
 #include "movie/movie_lobby_actions.h"
 #include "settings/cfg_settings.h"
+#include "tourney/records/trn_records.h"
+#include "tourney/res_board_records.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
 
@@ -277,4 +279,66 @@ TEST_F(HandLog, ChatLinesAppendedToTheUsersChatLog)
     EXPECT_FALSE(exists(folder / "evil_chat.txt"));
     EXPECT_FALSE(exists(folder / "..\\evil_chat.txt"));
     strcpy(g_srv_player_names[7], "alice");
+}
+
+// The tournament's log: a file of its own, "Tournament <id> <date>.lin" in
+// the user's folder, built from the board records up to the user's board.
+// Catches: the log written elsewhere or under another name; records after
+// the user's board written; the tournament's log taken for the hand log (a
+// later leave would put a hand-log header in front of it, or delete it).
+TEST_F(HandLog, TheTournamentsLogIsAFileOfItsOwn)
+{
+    TourneyRecord tourney = {};
+    tourney.id = 4711;
+    tourney.kind = 1;
+    tourney.scoring = 0;
+    tourney.my_state = 2;
+    strcpy(tourney.name, "Evening Pairs");
+    static BoardRecord records[3] = {};
+    for (int i = 0; i < 3; i++) {
+        records[i] = BoardRecord();
+        records[i].key = i + 1;
+        records[i].own_row = 0;
+        records[i].row_count = 1;
+        records[i].next = i < 2 ? &records[i + 1] : nullptr;
+        records[i].previous = i > 0 ? &records[i - 1] : nullptr;
+        for (int r = 0; r < RES_MAX_ROWS; r++)
+            res_clear_row(records[i].rows[r]);
+        ResultRow &row = records[i].rows[0];
+        row.strain = 2;
+        row.level = 4;
+        strcpy(row.names[0], "4HE=");
+        strcpy(row.names[1], "alice");
+        strcpy(row.names[2], "erin");
+        strcpy(row.names[3], "bob");
+        strcpy(row.names[4], "dave");
+        row.ns_result = 25;
+        snprintf(records[i].deal_text, sizeof records[i].deal_text, "md|3S2,,,|mb|p|pc|SA|");
+    }
+    BoardRecord *saved_first = g_res_board_records, *saved_current = g_res_current_board_record;
+    g_res_board_records = &records[0];
+    g_res_current_board_record = &records[1];
+    g_srv_current_tourney = &tourney;
+    deal_next_hand_log_name();
+    const std::string hand_log = g_deal_hand_log_path;
+    deal_write_tourney_log(&tourney);
+    g_res_board_records = saved_first;
+    g_res_current_board_record = saved_current;
+
+    const time_t now = g_fake.clock_seconds;
+    const struct tm *t = localtime(&now);
+    char date[16];
+    snprintf(date, sizeof date, "%02d-%02d-%02d", t->tm_mon + 1, t->tm_mday, t->tm_year % 100);
+    const std::string log = read_file(user_folder() + "\\Tournament 4711 " + date + ".lin");
+    EXPECT_EQ("vg|Evening Pairs,Velmora Online,P,1,2,,,,|\r\n"
+              "rs|4HE=,,4HE=,|\r\n"
+              "pw|alice,erin,bob,dave,alice,erin,bob,dave|\r\n"
+              "mp|25%,,25%,|\r\n"
+              "bn|1,2|\r\n"
+              "pg||\r\n"
+              "qx|o1|pn|alice,erin,bob,dave|md|3S2,,,|mb|p|pg||pc|SA|pg||\r\n"
+              "qx|o2|pn|alice,erin,bob,dave|md|3S2,,,|mb|p|pg||pc|SA|pg||\r\n",
+              log);
+    EXPECT_EQ(hand_log, g_deal_hand_log_path) << "the tournament's log became the hand log";
+    g_srv_current_tourney = nullptr;
 }
