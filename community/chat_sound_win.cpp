@@ -15,6 +15,7 @@
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_profile_io.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_help.h"
 
 HWND g_chat_sound_dialog;
 HWND g_chat_voice_dialog;
@@ -69,14 +70,9 @@ bool take_list(HWND dialog, int list, int *switches, int count)
     return changed;
 }
 
-// The help page of the dialog on the help site, in the help language. The
-// site's base is a setting: it passes the link check first.
 void open_help(HWND dialog, const char *page)
 {
-    char address[CFG_HELP_SITE_SIZE + 64], url[CFG_HELP_SITE_SIZE + 80];
-    snprintf(address, sizeof address, "%s/help/%d%s", g_cfg_help_site, g_app_help_language, page);
-    if (util_check_url(address, url, sizeof url))
-        app_shell_execute(dialog, "open", url, "", "", SW_SHOW);
+    cfg_open_help_page(dialog, page);
 }
 
 void init_sound_dialog(HWND dialog)

@@ -24,6 +24,7 @@
 #include "lobby/records/lobby_tables.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_help.h"
 
 HWND g_plr_tovo_dialog;
 
@@ -146,12 +147,7 @@ bool take_choices(HWND dialog)
 
 void open_help(HWND dialog)
 {
-    char address[CFG_HELP_SITE_SIZE + 64], url[CFG_HELP_SITE_SIZE + 80];
-    snprintf(address, sizeof address, "%s/help/%d/tovo.html", g_cfg_help_site,
-             g_app_help_language);
-    // The site's base is a setting: it passes the link check first.
-    if (util_check_url(address, url, sizeof url))
-        app_shell_execute(dialog, "open", url, "", "", SW_SHOW);
+    cfg_open_help_page(dialog, "/tovo.html");
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "movie/movie_lobby_actions.h"
 #include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_help.h"
 #include "tourney/trn_services.h"
 
 HWND g_lobby_money_options_dialog;
@@ -118,12 +119,7 @@ void take_options(HWND dialog)
 
 void open_help(HWND dialog)
 {
-    char address[CFG_HELP_SITE_SIZE + 64], url[CFG_HELP_SITE_SIZE + 80];
-    snprintf(address, sizeof address, "%s%d%s", g_cfg_help_site, g_app_help_language,
-             "/startmbtable.html");
-    // The site's base is a setting: it passes the link check first.
-    if (util_check_url(address, url, sizeof url))
-        app_shell_execute(dialog, "open", url, "", "", SW_SHOW);
+    cfg_open_help_page(dialog, "/startmbtable.html");
 }
 
 void repaint_table_area()

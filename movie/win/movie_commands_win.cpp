@@ -25,6 +25,7 @@
 #include "paint/kit/paint_fonts.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_help.h"
 #include "tourney/match_room_rules.h"
 #include "tourney/res_board_records.h"
 #include "tourney/res_panel_rules.h"
@@ -190,10 +191,7 @@ void step_back()
 
 void open_help(HWND window)
 {
-    char address[CFG_HELP_SITE_SIZE + 64], url[CFG_HELP_SITE_SIZE + 80];
-    snprintf(address, sizeof address, "%s%d%s", g_cfg_help_site, g_app_help_language, "/moviebut.html");
-    if (util_check_url(address, url, sizeof url))
-        app_shell_execute(window, "open", url, "", "", SW_SHOW);
+    cfg_open_help_page(window, "/moviebut.html");
 }
 
 void room_switch(HWND window)

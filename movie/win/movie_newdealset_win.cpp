@@ -23,6 +23,7 @@
 #include "resources/movie_dialog_ids.h"
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
+#include "settings/cfg_help.h"
 
 namespace {
 
@@ -128,20 +129,9 @@ void take_set(HWND dialog)
     movie_request_repaint(0);
 }
 
-// The help site's base (a setting, its trailing '/' dropped), the help
-// folder of the user's language, the page.
 void open_help(HWND dialog)
 {
-    std::string address = g_cfg_help_site;
-    while (!address.empty() && address.back() == '/')
-        address.pop_back();
-    char tail[64];
-    snprintf(tail, sizeof tail, "/help/%d%s", g_app_help_language, "/createdealset.html");
-    address += tail;
-    // The site's base is a setting: it passes the link check first.
-    char url[CFG_HELP_SITE_SIZE + 80];
-    if (util_check_url(address.c_str(), url, sizeof url))
-        app_shell_execute(dialog, "open", url, "", "", SW_SHOW);
+    cfg_open_help_page(dialog, "/createdealset.html");
 }
 
 } // namespace

@@ -19,7 +19,9 @@
 #include "movie/movie_board.h"
 #include "movie/movie_board_set.h"
 #include "movie/movie_lobby_actions.h"
+#include "movie/win/movie_window_parts.h"
 #include "movie/win/movie_window_win.h"
+#include "settings/cfg_settings.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
 #include "tests/table/table_fixture.h"
@@ -114,6 +116,22 @@ TEST_F(MovieEditor, AnnotateShowsAndEnablesTheEdits)
     const int row = g_movie_note_cell / 10, col = g_movie_note_cell % 10;
     ASSERT_GE(row, 1);
     EXPECT_STREQ("a note on the first call", g_movie_call_notes[row][col]);
+}
+
+// Catches: the window's Help pasting the language straight onto the help
+// site ("...example5/moviebut.html") instead of its help folder.
+TEST_F(MovieEditor, HelpOpensTheMoviePageInTheHelpFolder)
+{
+    const int language = g_app_help_language;
+    const std::string site = g_cfg_help_site;
+    util_copy_text(g_cfg_help_site, CFG_HELP_SITE_SIZE, "https://help.corvane.example");
+    g_app_help_language = 5;
+    g_fake.shell_files.clear();
+    press(MOVIE_ID_HELP);
+    g_app_help_language = language;
+    util_copy_text(g_cfg_help_site, CFG_HELP_SITE_SIZE, site.c_str());
+    ASSERT_EQ(1u, g_fake.shell_files.size());
+    EXPECT_EQ("https://help.corvane.example/help/5/moviebut.html", g_fake.shell_files[0]);
 }
 
 // Catches: "Open" not asking with the movie filter, title and flags, or
