@@ -31,7 +31,6 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
 #include "movie/movie_board.h"
-#include "movie/movie_board_list.h"
 #include "movie/movie_board_set.h"
 #include "movie/movie_lobby_actions.h"
 #include "movie/rules_deal.h"
@@ -209,20 +208,12 @@ void store_in_window_set(int slot, const DealBoardResult &r)
         movie_open_window();
 }
 
-// The movie window opened on the board just played.
-void show_in_window()
-{
-    if (g_movie_closed_at_table || g_net_table_kind == 7 || g_net_table_kind == 8)
-        return;
-    if (g_srv_current_tourney)
-        g_movie_shown_record = nullptr;
-    // Opening the window starts it afresh: the board's text is put back.
-    const std::string text(g_movie_board_text, strnlen(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE));
-    movie_open_window();
-    util_copy_text(g_movie_board_text, MOVIE_BOARD_TEXT_SIZE, text.c_str());
-    if (!(g_srv_current_tourney && g_deal_log_world.tourney_flagged && g_deal_log_world.tourney_flagged()))
-        movie_parse_board_text(1);
-}
+// The movie window on the board just played: its board text is kept in
+// g_movie_board_text, which the window shows when the dispatcher opens it
+// with the next deal. Opened at the board's end the window would stand over
+// the table's middle, where the next deal's bidding box and hand come.
+// CORVANE_LEAST_FORM: the movie window is not opened at the board's end; it shows the played board when the next deal comes
+void show_in_window() {}
 
 } // namespace
 
