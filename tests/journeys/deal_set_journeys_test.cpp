@@ -47,23 +47,13 @@ std::string read_all(const std::string &path)
     return s.str();
 }
 
-// An edit of a dialog filled as a user does: a click into it, Home, then
-// Shift+End over what it holds, and the new text typed over that.
+// An edit of a dialog filled as a user does it (UserJourney::fill_field).
 testing::AssertionResult fill_edit(UserJourney &user, HWND dialog, int id, const std::string &text)
 {
     HWND edit = dialog_control(dialog, id, nullptr, nullptr);
     if (!edit)
         return testing::AssertionFailure() << "no edit " << id;
-    testing::AssertionResult ok = user.click_control(edit);
-    if (ok)
-        ok = user.key(VK_HOME);
-    if (ok)
-        ok = user.key(VK_END, true);
-    if (ok)
-        ok = user.type(text);
-    if (ok && !UserJourney::wait_until([&] { return journey_window_text(edit) == text; }, 5000))
-        return testing::AssertionFailure() << "edit " << id << " holds \"" << journey_window_text(edit) << "\"";
-    return ok;
+    return user.fill_field(edit, text);
 }
 
 // A visible top-level #32770 window of the process with that caption

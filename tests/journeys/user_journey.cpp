@@ -397,6 +397,26 @@ void UserJourney::use_loopback_service(int port)
     CreateDirectoryA((folder_ / "db").c_str(), nullptr); // no record cache
 }
 
+testing::AssertionResult UserJourney::fill_field(HWND edit, const std::string &text, bool check)
+{
+    testing::AssertionResult ok = testing::AssertionSuccess();
+    for (int attempt = 0; attempt < (check ? 3 : 1); attempt++) {
+        ok = click_control(edit);
+        if (ok)
+            ok = key(VK_HOME);
+        if (ok)
+            ok = key(VK_END, true);
+        if (ok)
+            ok = type(text);
+        if (!ok || !check)
+            return ok;
+        if (wait_until([&] { return journey_window_text(edit) == text; }, 5000))
+            return ok;
+    }
+    return testing::AssertionFailure() << "the field holds \"" << journey_window_text(edit) << "\", not \"" << text
+                                       << "\"";
+}
+
 testing::AssertionResult UserJourney::log_in(const std::string &name, const std::string &password,
                                              const char *before_press)
 {
@@ -408,19 +428,9 @@ testing::AssertionResult UserJourney::log_in(const std::string &name, const std:
     HWND press = dialog_control(login, 0, "Button", "Log in");
     if (!name_box || !password_box || !press)
         return testing::AssertionFailure() << "the LOGIN dialog's fields";
-    // A field is filled as a user does it: a click into it, everything in
-    // it selected (Home, Shift+End) and the text typed over it.
-    auto fill = [&](HWND box, const std::string &text) {
-        testing::AssertionResult ok = click_control(box);
-        if (ok)
-            ok = key(VK_HOME);
-        if (ok)
-            ok = key(VK_END, true);
-        return ok ? type(text) : ok;
-    };
-    testing::AssertionResult step = fill(name_box, name);
+    testing::AssertionResult step = fill_field(name_box, name, false);
     if (step)
-        step = fill(password_box, password);
+        step = fill_field(password_box, password, false);
     if (!step)
         return step;
     if (before_press && !save(before_press))
@@ -455,9 +465,9 @@ testing::AssertionResult UserJourney::log_in(const std::string &name, const std:
             wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
             wait_until([&] { return IsWindowEnabled(login) != 0; }, 10000);
         }
-        step = fill(name_box, name);
+        step = fill_field(name_box, name, false);
         if (step)
-            step = fill(password_box, password);
+            step = fill_field(password_box, password, false);
         if (!step)
             return step;
     }

@@ -96,6 +96,12 @@ public:
     // program's); with_alt/with_shift/with_ctrl held around it.
     testing::AssertionResult key(WORD vk, bool shift = false, bool ctrl = false, bool alt = false);
     testing::AssertionResult type(const std::string &text);
+    // An edit filled as a user does: a click into it, everything in it
+    // selected (Home, Shift+End) and the text typed over it. Under Wine on a
+    // loaded machine a key can be lost; the user sees the field wrong and
+    // types it again (up to three times). check 0 types once and reads
+    // nothing back (a password field, whose text is not shown).
+    testing::AssertionResult fill_field(HWND edit, const std::string &text, bool check = true);
 
     // The toolbar control holding the button of command (null when none
     // shows it), and whether that button is enabled for a user now.
