@@ -22,6 +22,7 @@
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
 #include "movie/lin_match.h"
+#include "movie/match_scores.h"
 #include "movie/rules_deal.h"
 #include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_language.h"
@@ -473,6 +474,14 @@ static void tag_claim(const char *arg)
         store->claim = tricks;
     g_prob_seat_on_turn = 0;
     lin_host_announce_trick_end();
+    // In a loaded team match the claimed board is scored, and the totals
+    // shown run to this board: a board shown in one room is totalled only
+    // up to the board before it until its play ends.
+    if (g_rules_board_remap_on == 1 && g_deal_pairs_scoring != 1) {
+        g_match_total_up_to = g_deal_board;
+        match_score_board(g_deal_board - g_deal_first_board);
+        g_match_total_up_to = -1;
+    }
 }
 
 // ---- board, seats, marks -------------------------------------------------------

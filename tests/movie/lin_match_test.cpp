@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "movie/lin_match.h"
+#include "movie/match_scores.h"
 #include "movie/rules_deal.h"
 #include "tourney/match_room_rules.h"
 
@@ -189,6 +190,27 @@ TEST_F(MatchTags, ResultsOfBothRoomsAndTheirScore)
     read(lin_read_scores, "1NS=,2NS=");
     EXPECT_EQ(11, result(0, 0).tricks);
     EXPECT_EQ(8, result(1, 0).tricks);
+}
+
+// Catches: a claimed board of a loaded team match not scored with the
+// totals run up to it. A board chosen in one room is totalled only up to
+// the board before it, and nothing brought the board in when its play
+// ended: the panel showed 0 IMPs for both teams after the other room of
+// board 1 was chosen. The boards after the claimed one are not reached yet.
+TEST_F(MatchTags, AClaimScoresTheBoardAndTotalsUpToIt)
+{
+    const std::string board = "md|3SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,|sv|0|"
+                              "mb|1N|mb|P|mb|3N|mb|P|mb|P|mb|P|";
+    open("vg|Cup,R1,I,1,2,Red,0,Blue,0|rs|3NN=,3NN-1,4SS=,4SS+1|qx|o1|" + board + "qx|c1|" + board + "mc|8|");
+    // Board 2 (North-South vulnerable): 4S by South made is 620, with an
+    // overtrick 650: 30 points, 1 IMP to the second team, not yet counted.
+    EXPECT_EQ(-1, g_match_board_results[1]);
+    // Board 1 (nobody vulnerable): 3NT by North made is +400 in the open
+    // room, one down is -50 in the closed room: 450, 10 IMPs (430-490) to
+    // the first team, which sits North-South in the open room.
+    EXPECT_EQ(10, g_match_board_results[0]);
+    EXPECT_EQ(10, g_match_team1_total);
+    EXPECT_EQ(0, g_match_team2_total) << "board 2 is not reached";
 }
 
 // Faults: garbage scored as a contract (a strain or declarer letter that
