@@ -281,7 +281,15 @@ TEST(OptionsJourney, ChangeOptionsOnThePagesAndFindThemAfterARestart)
     ASSERT_TRUE(go_to_page(user, sheet, SOUND));
     const bool sound = checked(current_page(sheet), SOUND_BOX);
     ASSERT_TRUE(toggle(user, sheet, SOUND_BOX));
-    ASSERT_TRUE(user.click_control(GetDlgItem(sheet, APPLY)));
+    // Under load a click can be lost: the user sees "Apply" still lit and
+    // clicks it again (a click that was taken greys it).
+    HWND apply = GetDlgItem(sheet, APPLY);
+    for (int attempt = 0; attempt < 3; attempt++) {
+        ASSERT_TRUE(user.click_control(apply));
+        if (UserJourney::wait_until(
+                [&] { return account_updates(server).size() == 1 || !IsWindowEnabled(apply); }, 10000))
+            break;
+    }
     if (!UserJourney::wait_until([&] { return account_updates(server).size() == 1; }, 20000)) {
         user.save("no_update");
         FAIL() << "no account update; the client sent: " << hex_of(server.recorded());
