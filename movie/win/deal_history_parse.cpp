@@ -190,21 +190,7 @@ void open_list_panel(HWND window)
     RECT r;
     if (!GetWindowRect(window, &r) || r.right - r.left >= 400)
         return;
-    MoveWindow(window, r.left - MOVIE_CONTENT_OFFSET, r.top, r.right - r.left + MOVIE_CONTENT_OFFSET,
-               r.bottom - r.top, TRUE);
-    static const int k_moved[] = {MOVIE_ID_SEND,    MOVIE_ID_CLEAR,  MOVIE_ID_OPEN, MOVIE_ID_SAVE,
-                                  MOVIE_ID_NEXT,    MOVIE_ID_PREV,   MOVIE_ID_HELP, MOVIE_ID_MY_IMPS,
-                                  MOVIE_ID_MY_MPS,  MOVIE_ID_MORE,   MOVIE_ID_BACK, MOVIE_ID_SEARCH};
-    for (int id : k_moved) {
-        HWND control = GetDlgItem(window, id);
-        if (!control)
-            continue;
-        RECT c;
-        GetWindowRect(control, &c);
-        POINT at = {c.left, c.top};
-        ScreenToClient(window, &at);
-        MoveWindow(control, at.x + MOVIE_CONTENT_OFFSET, at.y, c.right - c.left, c.bottom - c.top, TRUE);
-    }
+    movie_shift_list_panel(window, MOVIE_CONTENT_OFFSET);
 }
 
 // The user's own results over the records of the page, added to those of

@@ -297,6 +297,31 @@ void send_or_save(HWND window, int id)
         movie_close_window(window);
 }
 
+} // namespace
+
+void movie_shift_list_panel(HWND window, int width)
+{
+    RECT r;
+    if (!GetWindowRect(window, &r))
+        return;
+    MoveWindow(window, r.left - width, r.top, r.right - r.left + width, r.bottom - r.top, TRUE);
+    static const int k_moved[] = {MOVIE_ID_SEND,    MOVIE_ID_CLEAR,  MOVIE_ID_OPEN, MOVIE_ID_SAVE,
+                                  MOVIE_ID_NEXT,    MOVIE_ID_PREV,   MOVIE_ID_HELP, MOVIE_ID_MY_IMPS,
+                                  MOVIE_ID_MY_MPS,  MOVIE_ID_MORE,   MOVIE_ID_BACK, MOVIE_ID_SEARCH};
+    for (int id : k_moved) {
+        HWND control = GetDlgItem(window, id);
+        if (!control)
+            continue;
+        RECT c;
+        GetWindowRect(control, &c);
+        POINT at = {c.left, c.top};
+        ScreenToClient(window, &at);
+        MoveWindow(control, at.x + width, at.y, c.right - c.left, c.bottom - c.top, TRUE);
+    }
+}
+
+namespace {
+
 void clear_board(HWND window)
 {
     movie_reset_board(1);
@@ -320,21 +345,7 @@ void clear_board(HWND window)
     GetWindowRect(window, &r);
     if (r.right - r.left <= 400)
         return;
-    MoveWindow(window, r.left + MOVIE_CONTENT_OFFSET, r.top, r.right - r.left - MOVIE_CONTENT_OFFSET, r.bottom - r.top,
-               TRUE);
-    static const int k_moved[] = {MOVIE_ID_SEND,    MOVIE_ID_CLEAR,   MOVIE_ID_OPEN, MOVIE_ID_SAVE,
-                                  MOVIE_ID_NEXT,    MOVIE_ID_PREV,    MOVIE_ID_HELP, MOVIE_ID_MY_IMPS,
-                                  MOVIE_ID_MY_MPS,  MOVIE_ID_MORE,    MOVIE_ID_BACK, MOVIE_ID_SEARCH};
-    for (int id : k_moved) {
-        HWND control = GetDlgItem(window, id);
-        if (!control)
-            continue;
-        RECT c;
-        GetWindowRect(control, &c);
-        POINT at = {c.left, c.top};
-        ScreenToClient(window, &at);
-        MoveWindow(control, at.x - MOVIE_CONTENT_OFFSET, at.y, c.right - c.left, c.bottom - c.top, TRUE);
-    }
+    movie_shift_list_panel(window, -MOVIE_CONTENT_OFFSET);
     g_movie_history_kind = 0;
     movie_enable_control(MOVIE_ID_MY_MPS, true);
     movie_enable_control(MOVIE_ID_MY_IMPS, true);

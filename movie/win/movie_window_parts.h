@@ -74,3 +74,7 @@ INT_PTR CALLBACK movie_newdealset_dlgproc(HWND dialog, UINT message, WPARAM wpar
 void movie_newdealset_texts(HWND dialog);
 // OK (range checked, the set rebuilt), Cancel and Help.
 void movie_newdealset_command(HWND dialog, int id);
+
+// movie_commands_win.cpp: the list panel opened (width > 0: the window
+// grows to the left and its buttons move right by width) or closed.
+void movie_shift_list_panel(HWND window, int width);
