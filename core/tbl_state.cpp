@@ -1,6 +1,8 @@
 // Table-window state read by window-free code. See tbl_state.h.
 #include "core/tbl_state.h"
 
+#include "core/tbl_contents.h"
+
 #include "core/util_safety.h"
 
 int g_tbl_auction_first_row = 1, g_tbl_play_first_row = 1;
@@ -84,3 +86,5 @@ int g_tbl_entry_suit_typed;
 
 char g_tbl_current_file[500];
 int g_tbl_chapter;
+
+ContentsLayout g_tbl_contents_layout;

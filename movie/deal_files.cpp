@@ -151,13 +151,7 @@ void deal_set_card_size()
     g_deal_card_step = big ? 91 : 74;
 }
 
-// CORVANE_LEAST_FORM: the vugraph status file is not written yet
-void deal_write_vugraph_status() {}
 
-// CORVANE_LEAST_FORM: the trainer's play-line files are not built; nothing is written
-void deal_write_play_line() {}
-// CORVANE_LEAST_FORM: the trainer's play-line files are not built; no line is read
-void deal_read_play_line() {}
 
 
 // The broadcast boards' texts of both rooms.

@@ -56,20 +56,8 @@ int lesson_register_window_classes()
 
 void prob_init_stub() {}
 
-// CORVANE_LEAST_FORM: books are not built; nothing to close
-void book_close(int) {}
 
-// CORVANE_LEAST_FORM: the training-product mode is not built; no deal file is chosen through it
-int trainer_enter_kestrum_mode()
-{
-    return 0;
-}
 
-// CORVANE_LEAST_FORM: the trainer's user is not kept yet; no user is known
-int trainer_user_id_set()
-{
-    return 0;
-}
 
 int g_prob_line_present, g_prob_line_stopped;
 char g_lesson_return_file[100];
@@ -104,21 +92,8 @@ void prob_finish_deal_verdict()
 
 
 
-// CORVANE_LEAST_FORM: books are not built; there is no previous chapter to open
-void book_previous_chapter() {}
-// CORVANE_LEAST_FORM: books are not built; there is no next chapter to open
-void book_next_chapter() {}
-// CORVANE_LEAST_FORM: the training deal lists are not read; every level's list is empty
-void trainer_build_deal_list(int level, HWND)
-{
-    g_tbl_chapter = level;
-    g_lobby_deal_count = 0;
-    g_trainer_list_last = 0;
-}
 
 void lesson_annotate_card_stub() {}
-// CORVANE_LEAST_FORM: books are not built; there are no contents to show
-void book_show_contents() {}
 
 void prob_after_trick_stub() {}
 void lesson_highlight_hand_stub(int, int) {}

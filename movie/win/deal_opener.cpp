@@ -68,6 +68,7 @@ const OpenFailure k_not_a_deal = {"AV005", "The file {1} is not a deal file that
 const OpenFailure k_bad_problem = {"AV006", "The problem file {1} cannot be played: {2}."};
 const OpenFailure k_impossible_deal = {"AV007", "The file {1} holds an impossible deal ({2}); nothing of it is shown."};
 const OpenFailure k_bad_archive = {"AR004", "The file {1} could not be read from the deal archive of its folder: {2}."};
+const OpenFailure k_bad_import = {"AV010", "The file {1} could not be imported: {2}."};
 
 const OpenFailure *s_failure;
 const char *s_failed_kind = "";
@@ -430,16 +431,20 @@ const struct {
 
 } // namespace
 
-// CORVANE_LEAST_FORM: game logs are not imported yet; the user is told the kind is not available
-int deal_import_log_session() { return not_available("game log"); }
-// CORVANE_LEAST_FORM: PBN files are not imported yet; the user is told the kind is not available
-int deal_import_pbn() { return not_available("PBN"); }
-// CORVANE_LEAST_FORM: game logs are not imported yet; the user is told the kind is not available
-int deal_import_rec_session() { return not_available("game log"); }
-// CORVANE_LEAST_FORM: DUP files are not imported yet; the user is told the kind is not available
-int deal_import_dup() { return not_available("DUP"); }
-// CORVANE_LEAST_FORM: DGE files are not imported yet; the user is told the kind is not available
-int deal_import_dge() { return not_available("DGE"); }
+int deal_open_not_available(const char *what)
+{
+    return not_available(what);
+}
+
+int deal_import_failed(const char *why)
+{
+    deal_close_file();
+    util_copy_text(s_fault_words, sizeof s_fault_words, why ? why : "");
+    s_failed_kind = s_fault_words;
+    fail(k_bad_import, "import refused");
+    DBG_WRITE(-1, "OPEN", "import refused: %s", s_fault_words);
+    return 0;
+}
 
 std::vector<unsigned char> deal_read_scratch_file(size_t limit)
 {

@@ -35,8 +35,16 @@ std::vector<unsigned char> deal_read_scratch_file(size_t limit);
 int deal_read_binary_hand();
 
 
-// Importers of the other kinds: each answers "not available" for now and
-// closes the file it was handed.
+// Tells the user the open file's kind ("PBN", "game log") cannot be read;
+// closes the file. Returns 0.
+int deal_open_not_available(const char *what);
+// Refuses the open file as an import that failed; why (the line and the
+// fault, e.g. "line 12: a hand holds 14 cards") is shown to the user. Closes
+// the file. Returns 0.
+int deal_import_failed(const char *why);
+
+// Importers of the other kinds (movie/win/deal_import_*_win.cpp). Each reads
+// the open g_deal_file and closes it.
 int deal_import_log_session();
 int deal_import_pbn();
 int deal_import_rec_session();
