@@ -275,6 +275,14 @@ int deal_open_match_file()
             else
                 DBG_WRITE(0, "MATCH", "The match %s was merged with its closed room into %s",
                           dbg_printable(path).c_str(), dbg_printable(written.path.c_str()).c_str());
+            // The view shows the merged match with both rooms, not the
+            // closed room's file read last.
+            if (written.result == LIN_MATCH_WRITTEN && !written.path.empty()) {
+                util_copy_text(path, sizeof path, written.path.c_str());
+                util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path);
+                g_lin_special_event = 0;
+                g_movie_world.open_file();
+            }
         }
         util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path);
         g_lin_special_event = 0;

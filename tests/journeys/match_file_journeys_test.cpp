@@ -108,6 +108,8 @@ TEST(MatchFileJourney, MergeABangMatchWithClosedLinAndReopenIt)
     EXPECT_NE(std::string::npos, merged.find("qx|c1|")) << merged;
     EXPECT_EQ(open_room, read_file(cup)) << "the document itself is never written";
     EXPECT_EQ(closed_room, read_file(closed));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return user.caption().find("cup.linx") != std::string::npos; }, 10000))
+        << "the view stayed off the merged match: " << user.caption();
     user.wait_settled(5000);
     EXPECT_TRUE(user.save("merged"));
     EXPECT_EQ(0u, user.close());

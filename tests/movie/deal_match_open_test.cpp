@@ -103,7 +103,8 @@ TEST_F(MatchOpen, ABangMatchIsMergedWithClosedLin)
     g_fake.file_answer = folder / "cup.lin";
     EXPECT_EQ(1, deal_open_match_file());
     EXPECT_EQ(0, g_lin_special_event);
-    EXPECT_EQ(folder / "cup.lin", std::string(g_tbl_current_file));
+    // The merged match is the one shown, not closed.lin read last.
+    EXPECT_EQ(folder / "cup.linx", std::string(g_tbl_current_file));
     EXPECT_EQ(k_open_room, read_file(folder / "cup.lin"));
     EXPECT_TRUE(g_fake.boxes.empty()) << g_fake.boxes[0].text;
     const std::string merged = read_file(folder / "cup.linx");
