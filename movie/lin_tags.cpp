@@ -356,6 +356,18 @@ static int lowest_held(int seat, int suit)
     return 0;
 }
 
+// In a loaded team match a board whose play ends (its last card or a
+// claim) is scored, and the totals shown run to this board: a board shown in
+// one room is totalled only up to the board before it until its play ends.
+static void score_loaded_match_board()
+{
+    if (g_rules_board_remap_on == 1 && g_deal_pairs_scoring != 1) {
+        g_match_total_up_to = g_deal_board;
+        match_score_board(g_deal_board - g_deal_first_board);
+        g_match_total_up_to = -1;
+    }
+}
+
 static void tag_cards(const char *arg)
 {
     // Cards are played once the auction is over; a card before that would
@@ -424,6 +436,8 @@ static void tag_cards(const char *arg)
         g_tbl_replay_mode = saved_mode;
         lin_host_repaint(0);
         g_lin_step_cards++;
+        if (trick == 13 && pos == 4 && g_prob_trick_position != pos)
+            score_loaded_match_board();
     }
 }
 
@@ -474,14 +488,7 @@ static void tag_claim(const char *arg)
         store->claim = tricks;
     g_prob_seat_on_turn = 0;
     lin_host_announce_trick_end();
-    // In a loaded team match the claimed board is scored, and the totals
-    // shown run to this board: a board shown in one room is totalled only
-    // up to the board before it until its play ends.
-    if (g_rules_board_remap_on == 1 && g_deal_pairs_scoring != 1) {
-        g_match_total_up_to = g_deal_board;
-        match_score_board(g_deal_board - g_deal_first_board);
-        g_match_total_up_to = -1;
-    }
+    score_loaded_match_board();
 }
 
 // ---- board, seats, marks -------------------------------------------------------

@@ -213,6 +213,81 @@ TEST_F(MatchTags, AClaimScoresTheBoardAndTotalsUpToIt)
     EXPECT_EQ(0, g_match_team2_total) << "board 2 is not reached";
 }
 
+namespace {
+
+// The 52 cards of a no-trump board played out as "pc" tags: each hand plays
+// its first card of the suit led, else its first card; the highest card of
+// the suit led wins. hands: South, West, North, East as "SAK74HA5DKQJ3C862".
+std::string play_out(const char *const hands[4], int leader, int *ns_tricks)
+{
+    std::vector<std::string> held[4]; // "SA", "H5", ... in the hand's order
+    for (int seat = 0; seat < 4; seat++) {
+        char suit = 0;
+        for (const char *p = hands[seat]; *p; p++) {
+            if (strchr("SHDC", *p))
+                suit = *p;
+            else
+                held[seat].push_back(std::string(1, suit) + *p);
+        }
+    }
+    const char *order = "23456789TJQKA";
+    std::string text;
+    *ns_tricks = 0;
+    for (int trick = 0; trick < 13; trick++) {
+        char led = 0;
+        int best = -1, winner = leader;
+        for (int k = 0; k < 4; k++) {
+            const int seat = (leader + k) % 4;
+            std::vector<std::string> &h = held[seat];
+            size_t pick = 0;
+            for (size_t i = 0; led && i < h.size(); i++)
+                if (h[i][0] == led) {
+                    pick = i;
+                    break;
+                }
+            const std::string card = h[pick];
+            h.erase(h.begin() + (long)pick);
+            if (!led)
+                led = card[0];
+            const int rank = (int)(strchr(order, card[1]) - order);
+            if (card[0] == led && rank > best) {
+                best = rank;
+                winner = seat;
+            }
+            text += "pc|" + card + "|";
+        }
+        leader = winner;
+        if (winner % 2 == 0)
+            ++*ns_tricks;
+    }
+    return text;
+}
+
+} // namespace
+
+// Catches: a board of a loaded team match played to its last card (no
+// claim) not scored with the totals run up to it: only a claim did, so
+// after the play ended the panel showed totals that were not the board's
+// (here board 2's IMP, a board not reached yet).
+TEST_F(MatchTags, TheLastCardScoresTheBoardAndTotalsUpToIt)
+{
+    const char *const hands[4] = {"SAK74HA5DKQJ3C862", "SQT8HKJ973D95CQT4", "SJ652HQ84DAT7CAK5",
+                                  "S93HT62D8642CJ973"};
+    const std::string board = "md|3SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,|sv|0|"
+                              "mb|1N|mb|P|mb|3N|mb|P|mb|P|mb|P|";
+    // North declares 3NT: East (index 3) leads.
+    int ns = 0;
+    const std::string play = play_out(hands, 3, &ns);
+    const std::string match = "vg|Cup,R1,I,1,2,Red,0,Blue,0|rs|3NN=,3NN-1,4SS=,4SS+1|qx|o1|" + board + "qx|c1|" + board;
+    open(match + play);
+    // Board 1 (nobody vulnerable): 3NT by North made is +400 in the open
+    // room, one down is -50 in the closed room: 450, 10 IMPs (430-490) to
+    // the first team, which sits North-South in the open room.
+    EXPECT_EQ(10, g_match_board_results[0]) << "North-South took " << ns << " tricks";
+    EXPECT_EQ(10, g_match_team1_total);
+    EXPECT_EQ(0, g_match_team2_total) << "board 2 is not reached";
+}
+
 // Faults: garbage scored as a contract (a strain or declarer letter that
 // is none, lower-case letters the writer never makes, a trick count no deal
 // gives), one bad field shifting every later board, a record of more
