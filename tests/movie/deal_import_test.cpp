@@ -397,8 +397,10 @@ std::string big_file()
             out.write(block.data(), (std::streamsize)block.size());
     }
     std::string bytes(std::filesystem::file_size(path), '\0');
-    std::ifstream in(path, std::ios::binary);
-    in.read(&bytes[0], (std::streamsize)bytes.size());
+    {
+        std::ifstream in(path, std::ios::binary);
+        in.read(&bytes[0], (std::streamsize)bytes.size());
+    }
     std::filesystem::remove(path);
     return bytes;
 }
@@ -441,8 +443,9 @@ TEST_F(DealImport, DamagedFilesAreRefusedWithTheirPlace)
         EXPECT_TRUE(fourteen_fault.rfind("line ", 0) == 0 || fourteen_fault.rfind("byte ", 0) == 0) << fourteen_fault;
         const std::string long_fault = reader.fault(long_line);
         EXPECT_NE("", long_fault);
-        if (strcmp(reader.name, "DGE") != 0)
+        if (strcmp(reader.name, "DGE") != 0) {
             EXPECT_EQ("line 1: the line is longer than 1000 characters", long_fault);
+        }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     }
 }
@@ -471,8 +474,9 @@ TEST_F(DealImport, FaultsNamedByLine)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.format);
         for (const Reader &reader : k_readers)
-            if (!strcmp(reader.name, c.format))
+            if (!strcmp(reader.name, c.format)) {
                 EXPECT_EQ(c.fault, reader.fault(c.bytes));
+            }
     }
 }
 
