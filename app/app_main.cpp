@@ -134,10 +134,17 @@ void app_read_system_section()
     }
 }
 
+// "/kestrum" on the command line starts the program in the training-product
+// mode (its contents page of training deals) in place of a file.
+static int s_app_kestrum_start;
+
 void app_take_command_line(const char *command_line)
 {
     app_split_command_line(command_line, g_app_command_file, sizeof g_app_command_file,
                            g_app_command_link, sizeof g_app_command_link);
+    s_app_kestrum_start = lstrcmpiA(g_app_command_file, "/kestrum") == 0;
+    if (s_app_kestrum_start)
+        g_app_command_file[0] = g_app_command_link[0] = 0;
 }
 
 void app_load_plugin()
@@ -395,7 +402,9 @@ int app_init_instance(HINSTANCE instance, int)
     SetWindowTextA(g_tbl_main_window, "Movola");
     deal_reopen_last_file();
 
-    if (g_lobby_problem_active == 1 || g_deal_match_building[0] == 1 || g_app_command_file[0])
+    if (s_app_kestrum_start)
+        PostMessageA(g_tbl_main_window, WM_COMMAND, DEAL_CMD_KESTRUM, 0);
+    else if (g_lobby_problem_active == 1 || g_deal_match_building[0] == 1 || g_app_command_file[0])
         ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
     else
         PostMessageA(g_tbl_main_window, WM_COMMAND, CMD_STARTUP, 0);
@@ -567,6 +576,11 @@ LRESULT CALLBACK app_frame_wndproc(HWND window, UINT message, WPARAM wp, LPARAM 
         return 0;
     case WM_DESTROY:
         app_shutdown(window);
+        return 0;
+    case WM_USER + 73:
+        // The training product's start: its contents page.
+        SetWindowTextA(window, "Kestrum");
+        trainer_enter_kestrum_mode();
         return 0;
     }
     return DefWindowProcA(window, message, wp, lp);

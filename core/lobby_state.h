@@ -51,3 +51,5 @@ extern char g_lobby_problem_set_letter;
 // lobby's blink timer runs for it too.
 extern int g_lobby_broadcast_blink;
 extern int g_lobby_movie_send_mode, g_lobby_movie_send_mode2;
+// 1 while the online training mode (view -5) is on.
+extern int g_lobby_kestrum_mode;

@@ -145,3 +145,6 @@ extern int g_tbl_auction_hover_cell, g_tbl_pressed_call, g_tbl_auction_click_cel
 // file opener opened last), "" none; and the trainer's level (chapter) in it.
 extern char g_tbl_current_file[500];
 extern int g_tbl_chapter;
+// The trainer's user id (three letters or digits, "" none): it names the
+// user's play-line and result files.
+extern char g_tbl_trainer_user_id[4];

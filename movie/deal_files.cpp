@@ -35,8 +35,6 @@ HWND g_tbl_linear_box;
 int g_movie_problem_movie_loaded;
 HWND g_movie_continue_button;
 
-// CORVANE_LEAST_FORM: the hand types are not read yet
-void deal_read_hand_types() {}
 char g_lin_match_path[500];
 
 namespace {

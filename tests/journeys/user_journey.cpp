@@ -15,8 +15,8 @@
 namespace {
 
 // The files of an installation, as the build lays them beside Corvane.exe.
-const char *const kProgramFiles[] = {"Corvane.exe", "Dispamo.dll", "Quillet.dll", "dds.dll"};
-const char *const kProgramFolders[] = {"languages", "flags", "netsounds", "samples"};
+const char *const kProgramFiles[] = {"Corvane.exe", "Dispamo.dll", "Quillet.dll", "dds.dll", "HTYPES"};
+const char *const kProgramFolders[] = {"languages", "flags", "netsounds", "samples", "HANDS"};
 
 struct TopWindowSearch {
     DWORD pid;
