@@ -156,7 +156,11 @@ int trainer_enter_kestrum_mode()
     if (!g_tbl_main_window && !g_trainer_product_world.create_main_window())
         return 0;
     g_tbl_view_mode = 2;
+    // The page's demonstration movie is opened as a document, which sets the
+    // level from its own path: the list's level is the page's.
+    const int level = g_tbl_chapter;
     g_trainer_product_world.show_trainer_contents();
+    g_tbl_chapter = level;
     tbl_request_repaint(1);
     ShowWindow(g_tbl_main_window, SW_SHOWNORMAL);
     if (g_app_frame_window)

@@ -80,7 +80,8 @@ protected:
 // Catches: the INDEX of a level not read (or its positions lost), so an
 // archived deal never opens; the folder read in place of an INDEX that
 // opens; a LIN file or a folder entry listed; the contents page not told to
-// lay out the new list.
+// lay out the new list; a deal gone since the listing changing the current
+// file; a damaged INDEX losing the deals before its damage.
 TEST_F(TrainerProduct, ListsFromIndexAndFolderFindTheChosenFile)
 {
     std::string index, data;
@@ -121,6 +122,18 @@ TEST_F(TrainerProduct, ListsFromIndexAndFolderFindTheChosenFile)
     trainer_locate_deal_file(nullptr);
     EXPECT_EQ(folder / "HANDS\\3\\SQZ3.C05", g_tbl_current_file);
     EXPECT_EQ(-1, g_deal_archive_member_pos);
+    // A deal gone since the list was built: the current file stays.
+    DeleteFileA((folder / "HANDS\\3\\SQZ3.C12").c_str());
+    g_lobby_deal_index = 1;
+    g_tbl_deal_list_level = 0;
+    trainer_locate_deal_file(nullptr);
+    EXPECT_EQ(folder / "HANDS\\3\\SQZ3.C05", g_tbl_current_file);
+    EXPECT_EQ(0, g_tbl_deal_list_level);
+
+    // A damaged INDEX: the deals before the damage are listed.
+    write_file(folder / "HANDS\\1\\INDEX", std::string("SQZ1.C1") + '\0' + offset_bytes(0) + "CUT.C2");
+    trainer_build_deal_list(1, nullptr);
+    EXPECT_EQ("C-1 ", titles());
 
     // An empty level: an empty list and nothing chosen.
     trainer_build_deal_list(5, nullptr);
