@@ -171,6 +171,7 @@ extern const MovieWorld g_movie_world = {
     movie_open_file,
     tbl_reset_match_defaults,
     [] { return g_lobby_broadcast_table_count; },
+    book_resume,
 };
 
 // The settings: a profile's defaults and load, the repaints, a new

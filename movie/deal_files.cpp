@@ -17,6 +17,7 @@
 #include "tourney/records/trn_records.h"
 
 #include "core/main_window.h"
+#include "movie/deal_archive.h"
 #include "movie/deal_open.h"
 #include "movie/movie_world.h"
 #include "paint/kit/paint_cards.h"
@@ -54,11 +55,15 @@ void deal_reopen_last_file()
     if (g_app_command_file[0]) {
         util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, g_app_command_file);
         g_movie_world.open_file();
+        if (g_trainer_document_mode == 5 && g_movie_world.resume_book)
+            g_movie_world.resume_book(-1, -1, -1, 0);
         return;
     }
-    // Written as "lastfile", read and deleted as "LASTFILE": one file, since
-    // Windows names are not case-sensitive.
-    FILE *f = fopen("LASTFILE", "rb");
+    // Written as "lastfile", read and deleted as "LASTFILE": one file in the
+    // program folder, since Windows names are not case-sensitive.
+    char record_path[APP_FOLDER_SIZE + 16];
+    snprintf(record_path, sizeof record_path, "%s%sLASTFILE", g_app_folder, g_app_folder[0] ? "\\" : "");
+    FILE *f = fopen(record_path, "rb");
     if (!f)
         return;
     unsigned char bytes[DEAL_LAST_NAME_MAX + 16];
@@ -67,7 +72,7 @@ void deal_reopen_last_file()
     DealLastFile record;
     if (!deal_parse_last_file(bytes, length, &record))
         return;
-    remove("LASTFILE");
+    remove(record_path);
     switch (record.form) {
     case DEAL_LAST_MATCH:
         g_movie_world.reset_match_defaults();
@@ -84,7 +89,10 @@ void deal_reopen_last_file()
         break;
     default: {
         char path[sizeof g_tbl_current_file];
-        snprintf(path, sizeof path, "BOOKS\\%s", record.name);
+        // The name came from a file: a plain name in the books folder only.
+        if (!deal_path_name_ok(record.name, DEAL_LAST_NAME_MAX))
+            return;
+        snprintf(path, sizeof path, "%s%sBOOKS\\%s", g_app_folder, g_app_folder[0] ? "\\" : "", record.name);
         if (!file_exists(path)) {
             size_t n = strlen(path);
             if (n >= 3)
@@ -96,6 +104,8 @@ void deal_reopen_last_file()
         // Resumed at start-up: the opener leaves the windows and the focus alone.
         g_deal_reopening = 1;
         g_movie_world.open_file();
+        if (g_trainer_document_mode == 5 && g_movie_world.resume_book)
+            g_movie_world.resume_book(record.chapter, record.page, record.question, record.position);
         g_deal_reopening = 0;
         if (g_tbl_main_window)
             ShowWindow(g_tbl_main_window, g_cfg_wide_client ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
@@ -108,7 +118,9 @@ void deal_write_last_file()
 {
     if (!(g_lin_match_path[0] && g_deal_match_building[0] == 1))
         return;
-    FILE *f = fopen("lastfile", "wb");
+    char record_path[APP_FOLDER_SIZE + 16];
+    snprintf(record_path, sizeof record_path, "%s%slastfile", g_app_folder, g_app_folder[0] ? "\\" : "");
+    FILE *f = fopen(record_path, "wb");
     g_deal_match_building[0] = 0;
     if (!f)
         return;

@@ -19,5 +19,8 @@ struct MovieWorld {
     int (*open_file)(); // the file opener (movie/win/deal_opener.h)
     void (*reset_match_defaults)();
     int (*broadcast_table_count)(); // the lobby's listed broadcast tables
+    // The book just opened at start-up resumes: its contents (page below 0)
+    // or the chapter at the page and position its record kept.
+    void (*resume_book)(int chapter, int page, int question, int position);
 };
 extern const MovieWorld g_movie_world;

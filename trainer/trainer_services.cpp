@@ -23,8 +23,8 @@ int g_trainer_list_index;
 int g_trainer_list_last;
 int g_prob_tricks_remaining = 13;
 
-// "Contents window" and "Linear box" are registered for their callers; no
-// window of either is made, so they answer with the default procedure.
+// "Linear box" is registered for its callers; no window of it is made, so
+// it answers with the default procedure.
 static LRESULT CALLBACK lesson_unused_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
 {
     return DefWindowProcA(window, message, wp, lp);
@@ -43,7 +43,9 @@ int lesson_register_window_classes()
         wc.cbSize = sizeof wc;
         wc.hIconSm = small_icon;
         wc.style = CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = strcmp(name, "Question box") == 0 ? lesson_question_box_wndproc : lesson_unused_wndproc;
+        wc.lpfnWndProc = strcmp(name, "Question box") == 0      ? lesson_question_box_wndproc
+                         : strcmp(name, "Contents window") == 0 ? book_contents_window_proc
+                                                                : lesson_unused_wndproc;
         wc.hInstance = g_app_instance;
         wc.hIcon = icon;
         wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);

@@ -51,6 +51,22 @@ void book_next_chapter();
 void lesson_annotate_card_stub();
 // Shows the open book's contents.
 void book_show_contents();
+// Before a book is read: lobby problem play on, every chapter emptied.
+void book_clear_chapters();
+// Reads the book from the bytes after its marker into the open book's
+// tables (chapter -1, contents page from its start); 0 and the fault in
+// words (why) for a cut or faulty book, which leaves the tables as they were.
+int book_read_file(const unsigned char *bytes, size_t length, char *why, size_t why_size);
+// Opens the current chapter (g_lobby_deal_index); reset_position 1 starts it
+// where the book says.
+void book_open_chapter(int reset_position);
+// Reopens the current chapter where the last lesson link left it.
+void book_return_to_chapter();
+// At start-up, the book just opened resumed from its record: the contents
+// (page below 0) or the chapter stepped on to page and position.
+void book_resume(int chapter, int page, int question, int position);
+// Writes the resume record "lastfile" in the program folder; 1 when written.
+int book_write_resume_record();
 
 // The after-trick hook of free play: empty.
 void prob_after_trick_stub();

@@ -25,3 +25,5 @@ void lesson_focus_frame(int, int);
 void lesson_install_window_host();
 // Writes the question just raised (its kind and text) to the log.
 void lesson_note_question(const char *arg);
+// The "Contents window" class's procedure: the book's fallback contents list.
+LRESULT CALLBACK book_contents_window_proc(HWND window, UINT message, WPARAM wp, LPARAM lp);

@@ -145,6 +145,13 @@ int deal_open_file_dialog(int command)
         return 0;
     g_deal_match_building[0] = 0;
     movie_open_file();
+    // A book opens on its contents page, in the single-problem mode.
+    if (g_trainer_document_mode == 5) {
+        g_cfg_big_deal = -1;
+        g_lobby_problem_active = 1;
+        g_tbl_window_hooks.recreate_toolbar();
+        book_show_contents();
+    }
     return 0;
 }
 

@@ -38,6 +38,8 @@
 #include "trainer/lesson_question.h"
 #include "trainer/prob_file.h"
 #include "trainer/prob_play.h"
+#include "trainer/book_file.h"
+#include "trainer/book_state.h"
 #include "trainer/trainer_services.h"
 
 int g_deal_board_reload;
@@ -357,8 +359,40 @@ int open_hand_record()
     return 0;
 }
 
-// CORVANE_LEAST_FORM: books are not read yet; the user is told the kind is not available
-int open_book() { return not_available("book"); }
+const OpenFailure k_bad_book = {"AV011", "The book {1} cannot be opened: {2}."};
+
+// A training book: its chapters read from the file after the marker, its
+// glossary from its folder. A cut or faulty book is refused whole, with the
+// fault named; the book open before it stays as it was.
+int open_book()
+{
+    std::vector<unsigned char> bytes = deal_read_scratch_file(1u << 20);
+    if (bytes.empty() || bytes[0] != DEAL_FIRST_BYTE_BOOK) {
+        s_failed_kind = "the book is empty";
+        fail(k_bad_book, "bad book");
+        return 0;
+    }
+    const BookReadResult check = book_parse(bytes.data() + 1, bytes.size() - 1, nullptr);
+    if (check.fault != BOOK_OK) {
+        book_describe_fault(check, s_fault_words, sizeof s_fault_words);
+        s_failed_kind = s_fault_words;
+        fail(k_bad_book, "bad book");
+        DBG_WRITE(-1, "OPEN", "book refused: %s", s_fault_words);
+        return 0;
+    }
+    book_clear_chapters();
+    g_trainer_document_mode = 5;
+    g_lobby_deal_count = 0;
+    book_read_file(bytes.data() + 1, bytes.size() - 1, s_fault_words, sizeof s_fault_words);
+    if (g_app_text_buffer_c)
+        g_app_text_buffer_c[0] = 0; // no movie's book text to return to
+    book_load_glossary();
+    g_deal_open_result = "book";
+    if (g_tbl_main_window && g_tbl_hand_end_state == 99)
+        g_movie_world.show_about_dialog(0);
+    g_tbl_window_hooks.recreate_toolbar();
+    return 1;
+}
 // CORVANE_LEAST_FORM: text problems are not read yet; the user is told the kind is not available
 int open_text_problem()
 {

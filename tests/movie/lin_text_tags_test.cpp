@@ -308,10 +308,10 @@ TEST_F(TextTags, BookHeaderFillsTheChaptersAndAsksForItsPictures)
         many += "e" + std::to_string(i) + ",f,";
     open(many + "|");
     EXPECT_TRUE(rec.has("book:500:1"));
-    EXPECT_EQ(strlen(g_book_title), 49u);
-    EXPECT_EQ(strlen(g_book_code), 19u);
-    EXPECT_EQ(strlen(g_book_chapter_titles[0]), 59u);
-    EXPECT_EQ(strlen(g_book_chapter_files[0]), 19u);
+    EXPECT_EQ(strlen(g_book_title), 50u); // each field holds its full width and a NUL
+    EXPECT_EQ(strlen(g_book_code), 20u);
+    EXPECT_EQ(strlen(g_book_chapter_titles[0]), 60u);
+    EXPECT_EQ(strlen(g_book_chapter_files[0]), 20u);
     EXPECT_STREQ(g_book_chapter_titles[499], "e499");
     EXPECT_STREQ(g_book_chapter_titles[500], "");
 }
