@@ -41,6 +41,7 @@
 #include "table/tbl_main.h"
 #include "tourney/win/trn_messages_win.h"
 #include "tourney/trn_services.h"
+#include "trainer/contest.h"
 #include "trainer/trainer_services.h"
 
 static unsigned s_app_accel_loaded; // bit 1 online table, bit 2 offline table
@@ -581,6 +582,9 @@ LRESULT CALLBACK app_frame_wndproc(HWND window, UINT message, WPARAM wp, LPARAM 
         // The training product's start: its contents page.
         SetWindowTextA(window, "Kestrum");
         trainer_enter_kestrum_mode();
+        return 0;
+    case 1122: // posted at the end of command 1029: the viewer's window
+        trainer_contest_open();
         return 0;
     }
     return DefWindowProcA(window, message, wp, lp);

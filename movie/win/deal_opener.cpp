@@ -39,6 +39,7 @@
 #include "trainer/prob_file.h"
 #include "trainer/prob_play.h"
 #include "trainer/book_file.h"
+#include "trainer/contest.h"
 #include "trainer/book_state.h"
 #include "trainer/trainer_services.h"
 
@@ -442,8 +443,13 @@ int open_problem()
     DBG_WRITE(0, "OPEN", "Problem %s: %s text steps", g_tbl_current_file, steps);
     return 1;
 }
-// CORVANE_LEAST_FORM: contest problems are not read yet; the user is told the kind is not available
-int open_contest() { return not_available("contest problem"); }
+// The contest's sets are never available: the user is told so.
+int open_contest()
+{
+    if (trainer_contest_available() < 0)
+        return not_available("contest problem");
+    return 0;
+}
 
 // One row per kind: by the name's ending, then by the first byte.
 const struct {

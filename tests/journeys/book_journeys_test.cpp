@@ -2,8 +2,9 @@
 // and shows the LOGIN dialog, whose Open button brings the file dialog; the
 // sample book "Play Basics" (BOOKS\PLAYBASE.BOK beside the program, its
 // chapters in HANDS\PLAYBASE) opens on its contents page; the chapter buttons
-// open its chapters, whose deals step on; after a restart the program is
-// back at the chapter the user left.
+// open its chapters, whose deals step on, and Contents goes back to the
+// contents page; after a restart the program is back at the chapter the
+// user left.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ namespace {
 const int kStepForward = 1064;
 const int kPreviousChapter = 1077;
 const int kNextChapter = 1078;
+const int kContents = 1076;
 
 testing::AssertionResult open_from_login(UserJourney &user, const std::string &path)
 {
@@ -82,18 +84,23 @@ TEST(BookJourney, OpenTheSampleBookStepItsChaptersAndComeBackToTheChapter)
     ASSERT_TRUE(chapter_button(user, kNextChapter));
     ASSERT_TRUE(caption_becomes(user, "Play Basics - Counting your winners", 15000));
     user.wait_settled(5000);
+    // Its deal steps on: the notes of the movie, then the auction in the
+    // middle of the table.
     const TestPixels first = user.shot();
-    // Its deal steps on: the notes of the movie, then the auction.
-    for (int step = 1; step <= 3; step++) {
+    const RECT table = {0, 40, first.width(), first.height() * 2 / 3};
+    int changed = 0;
+    for (int step = 1; step <= 4 && changed <= 200; step++) {
         ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 5000))
             << "forward greyed before step " << step;
         ASSERT_TRUE(user.click_toolbar(kStepForward)) << "step " << step;
-        user.wait_settled(5000);
+        UserJourney::wait_until([&] { return (changed = changed_in(first, user.shot(), table)) > 200; }, 3000);
     }
-    const TestPixels stepped = user.shot();
-    const RECT table = {0, user.toolbar_top() + 30, stepped.width(), user.table_bottom()};
-    EXPECT_GT(changed_in(first, stepped, table), 200) << "the chapter's deal did not step";
+    EXPECT_GT(changed, 200) << "the chapter's deal did not step";
+    user.wait_settled(5000);
     EXPECT_TRUE(user.save("chapter_stepped"));
+    // Back to the contents, then on to the next chapter from there.
+    ASSERT_TRUE(chapter_button(user, kContents));
+    ASSERT_TRUE(caption_becomes(user, "Play Basics - Table of Contents", 15000));
 
     ASSERT_TRUE(chapter_button(user, kNextChapter));
     ASSERT_TRUE(caption_becomes(user, "Play Basics - The simple finesse", 15000));

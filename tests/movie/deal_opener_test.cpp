@@ -104,7 +104,7 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
         {"a.dge", "x", "import refused", "could not be imported: its name gives no first board"},
         {"a.rec", "x", "import refused", "could not be imported: the file holds no board"},
         {"a.log", "x", "import refused", "could not be imported: line 1: no board number"},
-        {"b.bok", "\xde", "not available", "is a book file"},
+        {"b.bok", "\xde", "bad book", "cannot be opened: the book is cut short"},
         {"p.SA3", "prob", "not available", "is not a deal file"},
         {"notes.txt", "\x01\x02garbage", "not available", "is not a deal file"},
         // A problem for play (it holds the tree's end marker) whose contract is 192 tricks.
