@@ -526,7 +526,12 @@ void tbl_on_command(HWND window, int command, HWND control, int)
     // The file opener's commands.
     case DEAL_CMD_OPEN_MOVIE:
     case DEAL_CMD_OPEN_PROBLEM_RULES:
-    case DEAL_CMD_KESTRUM: deal_open_command(command); return;
+    case DEAL_CMD_KESTRUM:
+        // The open book is closed (without its resume record) first.
+        if (command != DEAL_CMD_OPEN_PROBLEM_RULES && g_lobby_problem_active == 1)
+            book_close(0);
+        deal_open_command(command);
+        return;
     }
     // The diagram colours of the "OPTIONS" dialog: 1051-1054 and 1056-1059.
     if (command >= CMD_DIAGRAM_COLOR_FIRST && command <= CMD_DIAGRAM_COLOR_LAST &&
