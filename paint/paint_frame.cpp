@@ -17,6 +17,7 @@
 #include "paint/paint_balloon.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_chat_pane.h"
+#include "paint/paint_contents.h"
 #include "paint/paint_hands.h"
 #include "paint/kit/paint_link_table.h"
 #include "paint/paint_profile_card.h"
@@ -158,7 +159,8 @@ int paint_views(HDC dc, int width, int height, bool &panel_drawn)
     bool split = paint_split_layout();
 
     if (g_tbl_view_mode == 1 || g_tbl_view_mode == 2) {
-        fill_space(dc, all);
+        PaintMemoryDc scratch(dc);
+        paint_contents_page(dc, scratch.get(), width, height);
         if (!online() || g_lobby_view == -10 || g_lobby_view == -11)
             return 2;
     }

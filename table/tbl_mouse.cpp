@@ -26,6 +26,7 @@
 #include "settings/cfg_settings.h"
 #include "table/rules/tbl_bidbox.h"
 #include "table/tbl_bidbox_win.h"
+#include "table/tbl_contents_mouse.h"
 #include "table/tbl_links.h"
 #include "table/tbl_main.h"
 #include "table/tbl_play.h"
@@ -415,6 +416,9 @@ void tbl_on_button_down(HWND window, int double_click, int x, int y, int keys)
     // A press on the hovered text link.
     if (real && tbl_link_press(window, x, y))
         return;
+    // The level buttons, arrows and entries of a contents page.
+    if (real && tbl_contents_press(window, x, y))
+        return;
     if (g_trainer_document_mode == 1 && g_prob_trick_position == 1 && problem_over())
         return;
     if (real) {
@@ -486,6 +490,8 @@ void tbl_on_left_button_up(HWND window, int x, int y, int keys)
         g_tbl_card_suit = kept_suit;
         g_tbl_card_rank = kept_rank;
     }
+    if (tbl_contents_release(window, x, y))
+        return;
     if (g_tbl_button_down != 1)
         return;
     g_tbl_button_down = 0;
@@ -706,6 +712,8 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
         // trick is peeked at or a contents page is shown offline.
         if (!(g_tbl_button_down && g_tbl_hover_state < 0) && g_tbl_peek_trick < 0 &&
             !(g_tbl_view_mode > 0 && g_net_online != 1) && !tbl_link_hover(window, x, y))
+            return;
+        if (tbl_contents_hover(window, x, y))
             return;
         peek_trick_hover(window, x, y);
         // Auction calls: only a call already made lights up.

@@ -35,5 +35,3 @@ void tbl_create_auction_window()
     g_conv_current_explanation = -1;
     tbl_request_repaint(0);
 }
-// CORVANE_LEAST_FORM: the trainer's deal lists are not built; no deal is opened
-void tbl_select_trainer_deal(int) {}

@@ -133,6 +133,18 @@ def table_pictures(bmp):
         else:
             shape = diamond(colour, w, h) if "STAR" in name else disc(colour, w, h)
         bmp(name, w, h, keyed(shape, key))
+    # The trainer's contents page: a gold diamond on deep green, its left
+    # 304 x 304 shown beside the level buttons.
+    gem = diamond((212, 175, 55), 220, 260)
+
+    def trainer_page(x, y):
+        if 42 <= x < 262 and 22 <= y < 282:
+            c = gem(x - 42, y - 22)
+            if c != KEY:
+                return c
+        shade = 40 + (y * 50) // 304
+        return (10, shade, 30)
+    bmp("ZTKING", 500, 304, trainer_page)
 
 
 def main():

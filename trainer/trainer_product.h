@@ -29,7 +29,7 @@ extern char g_trainer_deal_list_note[160];
 // Finds the file of the selected deal (g_lobby_deal_index) and makes it the
 // current file (g_tbl_current_file, with its archive position); a beep and
 // nothing changed when there is none.
-void trainer_locate_deal_file(HWND owner);
+int trainer_locate_deal_file(HWND owner);
 // The user id typed on the contents page: its first three characters become
 // the user when they are letters or digits (or it is empty: no user); else
 // the user is told and the id stays as it was. 1 taken, 0 refused.

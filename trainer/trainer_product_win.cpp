@@ -229,12 +229,12 @@ void trainer_build_deal_list(int level, HWND)
     SetCursor(previous);
 }
 
-void trainer_locate_deal_file(HWND)
+int trainer_locate_deal_file(HWND)
 {
     g_lobby_view = -5;
     const int index = g_lobby_deal_index;
     if (index < 0 || index >= (int)s_list.entries.size())
-        return;
+        return 0;
     const TrainerDealEntry &entry = s_list.entries[(size_t)index];
     const int level = g_tbl_chapter;
     const std::string path = level_path(level, entry.file.c_str());
@@ -251,7 +251,7 @@ void trainer_locate_deal_file(HWND)
     if (path.empty() || (pos < 0 && GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)) {
         MessageBeep((UINT)-1);
         TRAINER_LOG(-1, "deal %s of level %d not found", entry.file.c_str(), level);
-        return;
+        return 0;
     }
     util_copy_text(g_deal_play_line_name, sizeof g_deal_play_line_name, entry.file.c_str());
     util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path.c_str());
@@ -263,4 +263,5 @@ void trainer_locate_deal_file(HWND)
     g_lobby_problem_set_letter = entry.text[0];
     TRAINER_LOG(0, "Deal %s of level %d: %s%s", entry.text, level, path.c_str(),
               pos >= 0 ? " (archive)" : "");
+    return 1;
 }
