@@ -234,4 +234,52 @@ TEST_F(ContentsPage, LevelButtonChoosesTheLevel)
     EXPECT_EQ(g_cfg_bg_mouse_over, shot.at((r.left + r.right) / 2, r.top - 1));
 }
 
+// Entering the trainer's page finds the page that lists the current deal,
+// the first page when none does, and gives the window the page's title.
+// Catches: the page left where the last list was, a deal off every page
+// showing an empty page, or the title left as the last movie's.
+TEST_F(ContentsPage, EnteringTheTrainerPageShowsThePageOfTheCurrentDeal)
+{
+    open_book(60, 0);
+    paint(); // the page table: 0-23, 24-47, 48-59
+    struct Case {
+        int deal, page;
+    } cases[] = {{30, 1}, {59, 2}, {5, 0}, {400, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.deal);
+        g_lobby_deal_index = c.deal;
+        g_tbl_contents_page = 1;
+        g_tbl_view_mode = 2;
+        tbl_show_trainer_contents();
+        EXPECT_EQ(2, g_tbl_view_mode);
+        EXPECT_EQ(c.page, g_tbl_contents_page);
+    }
+    char title[100] = "";
+    GetWindowTextA(window, title, sizeof title);
+    EXPECT_STREQ("Kestrum 2000 - Table of Contents", title);
+    EXPECT_EQ(1, g_lobby_problem_layout);
+    g_lobby_problem_layout = 0;
+    g_app_bubble_prompt = 0;
+}
+
+// Choosing a deal takes the first three letters typed in the id edit, ends
+// the edit and leaves the contents page for the deal.
+// Catches: the id not taken from the edit (or more than three letters), the
+// edit left on the table, or the page still shown after the choice.
+TEST_F(ContentsPage, ChoosingADealKeepsTheFirstThreeLettersOfTheUserId)
+{
+    g_tbl_view_mode = 2;
+    g_tbl_chapter = 2;
+    g_tbl_user_id_edit = CreateWindowExA(0, "EDIT", "QWERTY", WS_CHILD, 10, 10, 80, 20, window, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, g_tbl_user_id_edit);
+    tbl_select_trainer_deal(7);
+    EXPECT_STREQ("QWE", g_tbl_trainer_user_id);
+    EXPECT_EQ(nullptr, g_tbl_user_id_edit);
+    EXPECT_EQ(0, g_tbl_view_mode);
+    EXPECT_EQ(7, g_lobby_deal_index);
+    EXPECT_EQ(2, g_tbl_contents_mark_level);
+    EXPECT_EQ(7, g_tbl_contents_mark_deal);
+}
+
 } // namespace
