@@ -2,6 +2,7 @@
 // (paint_contents_rules.cpp), this file measures the titles and draws.
 #include "paint/paint_contents.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/app_globals.h"
@@ -284,6 +285,40 @@ void draw_arrow(HDC dc, const ContentsLayout &l, int arrow)
     DrawTextA(dc, second, -1, &lower, DT_SINGLELINE | DT_CENTER);
 }
 
+void set_point(HWND window, const char *name, int x, int y, bool shown)
+{
+    SetPropA(window, name, (HANDLE)(INT_PTR)(shown ? MAKELONG(x, y) : 0));
+}
+
+// The page's places as properties of the main window, for tools outside
+// the program (its user journeys) that click what the user clicks.
+void publish_places(const ContentsLayout &l)
+{
+    HWND window = g_tbl_main_window;
+    if (!window)
+        return;
+    for (int a = 0; a < 2; a++) {
+        const ContentsRect &r = l.arrow_rect[a];
+        char name[32];
+        snprintf(name, sizeof name, "contents.arrow%d", a);
+        set_point(window, name, (r.left + r.right) / 2, (r.top + r.bottom) / 2, r.right > r.left);
+    }
+    for (int i = 1; i <= 5; i++) {
+        const ContentsRect &r = l.level_button_rect[i];
+        char name[32];
+        snprintf(name, sizeof name, "contents.level%d", i);
+        set_point(window, name, (r.left + r.right) / 2, (r.top + r.bottom) / 2, r.right > r.left);
+    }
+    for (int c = 0; c < TBL_CONTENTS_COLUMNS; c++) {
+        char name[32];
+        snprintf(name, sizeof name, "contents.column%d", c);
+        const bool shown = c <= l.last_column && l.column_items[c] > 0;
+        set_point(window, name, l.column_left[c] + 8, l.column_first_item[c], shown);
+    }
+    set_point(window, "contents.rows", l.row_top + l.row_height / 2, l.row_pitch, true);
+    set_point(window, "contents.page", l.current_page, l.last_page, true);
+}
+
 } // namespace
 
 int paint_contents_book_number(int k)
@@ -341,6 +376,7 @@ void paint_contents_page(HDC dc, HDC scratch, int width, int height)
     }
     g_tbl_contents_page = l.current_page;
     g_tbl_contents_last_page = l.last_page;
+    publish_places(l);
     if (in.view_mode == 2)
         draw_level_buttons(dc, l);
     draw_entries(dc, l, !g_deal_book_header_pictures[0].bitmap || in.view_mode == 2);

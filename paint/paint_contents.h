@@ -11,6 +11,15 @@
 // height: the paint rectangle.
 void paint_contents_page(HDC dc, HDC scratch, int width, int height);
 
+// After each paint the main window carries the page's places as window
+// properties (value MAKELONG(a, b), 0 for a thing not drawn), read by the
+// user journeys: "contents.arrow0" / "contents.arrow1" the centre of the
+// previous / next arrow; "contents.level1".."contents.level5" the centre of
+// a level button; "contents.column0".."contents.column12" (x inside the
+// column's titles, index of its first entry); "contents.rows" (y of the
+// first row's middle, distance between rows); "contents.page" (page shown,
+// last page). Entry first + k of a column is at (x, y + k x distance).
+
 // Number k of a bk header's layout as the page reads it (list left 0, top 1, row
 // height 2, row gap 3; then five colours of three numbers each: entry text,
 // hovered background, hovered text, pressed background, pressed text),

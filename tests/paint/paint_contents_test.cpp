@@ -198,10 +198,19 @@ TEST_F(ContentsPage, ArrowsTurnThePages)
     ASSERT_EQ(2, l.last_page);
     EXPECT_EQ(-1, contents_hit_arrow(l, l.arrow_rect[1].left - 40, 30));
     ASSERT_GT(l.arrow_rect[1].right, l.arrow_rect[1].left);
+    // The places a journey reads: no previous arrow, the next at its centre,
+    // the second column's first entry 12.
+    EXPECT_EQ(0, (INT_PTR)GetPropA(window, "contents.arrow0"));
+    const LPARAM next = (LPARAM)GetPropA(window, "contents.arrow1");
+    EXPECT_EQ((l.arrow_rect[1].left + l.arrow_rect[1].right) / 2, LOWORD(next));
+    EXPECT_EQ((l.arrow_rect[1].top + l.arrow_rect[1].bottom) / 2, HIWORD(next));
+    EXPECT_EQ(12, HIWORD((LPARAM)GetPropA(window, "contents.column1")));
     EXPECT_LE(l.arrow_rect[0].right, l.arrow_rect[0].left);
     auto middle = [](const ContentsRect &r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
     for (int expected : {1, 2}) {
-        click(middle(l.arrow_rect[1]));
+        // Clicked where the window's property says, as a journey does.
+        const LPARAM at = (LPARAM)GetPropA(window, "contents.arrow1");
+        click(POINT{LOWORD(at), HIWORD(at)});
         EXPECT_EQ(expected, g_tbl_contents_page);
         paint();
         EXPECT_EQ(expected * 24, l.current_page_first);
