@@ -97,7 +97,7 @@ TEST_F(DealOpener, DispatchByNameAndFirstByte)
     struct Case {
         const char *name, *content, *result, *told;
     } cases[] = {
-        {"deal.pbn", "[Board \"1\"]", "not available", "is a PBN file, which this version"},
+        {"deal.pbn", "[Board \"1\"]", "import refused", "could not be imported: the file holds no deal"},
         {"x.DRK", "", "not available", "is a contest problem file"},
         {"xdrk", "", "not available", "is a contest problem file"},
         {"a.dup", "x", "import refused", "could not be imported: the file holds no deal"},
