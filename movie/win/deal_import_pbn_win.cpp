@@ -37,10 +37,11 @@ std::string full_input_path()
     const bool absolute = path[0] == '\\' || path[0] == '/' || (path[0] && path[1] == ':');
     if (absolute || !g_app_folder[0])
         return path;
-    char joined[2 * sizeof g_tbl_current_file + 4];
-    if (!util_join_file_name(joined, sizeof joined, g_app_folder, path))
-        return "";
-    return joined;
+    // A relative path may name a folder under the program folder.
+    std::string joined = g_app_folder;
+    if (joined.back() != '\\' && joined.back() != '/')
+        joined += '\\';
+    return joined + path;
 }
 
 // Writes text to path whole or not at all: a temporary name first, renamed
