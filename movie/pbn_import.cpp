@@ -81,6 +81,14 @@ std::string clean(const std::string &text, size_t max_len, bool comma)
     return out;
 }
 
+// A text copied into a field of size bytes, cut to fit and NUL-terminated.
+void copy_field(char *field, size_t size, const std::string &text)
+{
+    const size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    memcpy(field, text.data(), n);
+    field[n] = 0;
+}
+
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 struct Call {
@@ -685,8 +693,8 @@ bool Converter::tag(const char *p, size_t n)
         if (!unchanged) {
             m_names[seat] = clean(value, LIN_MATCH_TEXT_MAX, true);
             if (index >= 0)
-                snprintf(g_deal_board_players[m_room][index][seat], LIN_BOARD_PLAYER_SIZE, "%s",
-                         clean(value, LIN_BOARD_PLAYER_SIZE - 1, true).c_str());
+                copy_field(g_deal_board_players[m_room][index][seat], LIN_BOARD_PLAYER_SIZE,
+                           m_names[seat].substr(0, LIN_BOARD_PLAYER_SIZE - 1));
         }
     }
     return true;
@@ -731,10 +739,14 @@ void Converter::write_board()
     }
     out += '|';
     if (m_board > 0) {
-        const int number = m_mapped ? m_last : m_board;
-        char qx[100];
-        snprintf(qx, sizeof qx, "qx|%c%d,BOARD %d|rh||ah|Board %d|", m_room ? 'c' : 'o', number, m_board, m_board);
-        out += qx;
+        const std::string number = std::to_string(m_mapped ? m_last : m_board), board = std::to_string(m_board);
+        out += m_room ? "qx|c" : "qx|o";
+        out += number;
+        out += ",BOARD ";
+        out += board;
+        out += "|rh||ah|Board ";
+        out += board;
+        out += '|';
         m_numbered++;
     }
     if (any_comment) {
@@ -781,9 +793,8 @@ void Converter::write_board()
         else if (call.code == 3)
             out += "mb|r|";
         else {
-            char bid[16];
-            snprintf(bid, sizeof bid, "mb|%d%c|", call.code / 10, "NSHDC"[call.code % 10]);
-            out += bid;
+            const char bid[] = {'m', 'b', '|', (char)('0' + call.code / 10), "NSHDC"[call.code % 10], '|'};
+            out.append(bid, sizeof bid);
         }
         if (!call.explanation.empty() && call.explanation != "~~~")
             out += "an|" + call.explanation + "|";
@@ -796,28 +807,31 @@ void Converter::write_board()
         int complete = 0;
         bool stopped = false;
         for (int t = 0; t < m_trick_count && !stopped; t++) {
+            // A trick's cards and its page break in one piece.
+            char trick[4 * 6 + 6];
+            size_t n = 0;
             for (int k = 0; k < m_trick_cards[t]; k++) {
                 const Card &card = m_tricks[t][k];
-                out += "pc|";
-                out += k_suits[card.suit];
-                out += k_ranks[card.rank];
-                out += '|';
-                if (!card.block.empty())
+                const char pc[] = {'p', 'c', '|', k_suits[card.suit], k_ranks[card.rank], '|'};
+                memcpy(trick + n, pc, sizeof pc);
+                n += sizeof pc;
+                if (!card.block.empty()) {
+                    out.append(trick, n);
+                    n = 0;
                     out += "nt|" + card.block + "|pg||nt||";
+                }
             }
             if (m_trick_cards[t] == 4) {
-                out += "pg||";
-                out += k_crlf;
+                memcpy(trick + n, "pg||\r\n", 6);
+                n += 6;
                 complete++;
             } else {
                 stopped = true;
             }
+            out.append(trick, n);
         }
-        if (complete < 13 && m_claim >= 0 && m_claim <= 13) {
-            char claim[32];
-            snprintf(claim, sizeof claim, "mc|%d|pg||\r\n", m_claim);
-            out += claim;
-        }
+        if (complete < 13 && m_claim >= 0 && m_claim <= 13)
+            out += "mc|" + std::to_string(m_claim) + "|pg||\r\n";
     }
     m_written++;
     clear_board();
@@ -858,6 +872,8 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
     for (int seat = 1; seat <= 4; seat++)
         m_names[seat] = lin_player_name(0, seat);
     g_deal_pbn_importing = 1;
+    // The record is about as long as the file: grown once, not copied as it grows.
+    m_text.reserve(size + size / 4 + 4096);
     size_t pos = 0;
     bool ok = true;
     while (pos < size && ok) {
@@ -865,10 +881,6 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
         const char *line = bytes + pos;
         const char *lf = (const char *)memchr(line, '\n', size - pos);
         size_t len = lf ? (size_t)(lf - line) + 1 : size - pos;
-        // A DOS end-of-file mark ends the text.
-        const char *eof = (const char *)memchr(line, 0x1a, len);
-        if (eof)
-            len = (size_t)(eof - line);
         size_t text_len = len;
         while (text_len && (line[text_len - 1] == '\n' || line[text_len - 1] == '\r'))
             text_len--;
@@ -876,14 +888,21 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
             ok = fail("the line is longer than 4,096 characters, which no PBN file holds");
             break;
         }
+        // Text only; a DOS end-of-file mark ends it.
+        bool eof = false;
         for (size_t k = 0; k < len; k++) {
             const unsigned char c = (unsigned char)line[k];
-            if (c < 32 && c != '\t' && c != '\r' && c != '\n' && c != '\f') {
-                char why[100];
-                snprintf(why, sizeof why, "the byte 0x%02X is not text: this is not a PBN file", c);
-                ok = fail(why);
+            if (c >= 32 || c == '\t' || c == '\r' || c == '\n' || c == '\f')
+                continue;
+            if (c == 0x1a) {
+                eof = true;
+                len = k;
                 break;
             }
+            char why[100];
+            snprintf(why, sizeof why, "the byte 0x%02X is not text: this is not a PBN file", c);
+            ok = fail(why);
+            break;
         }
         for (size_t k = 0; ok && k < len; k += PBN_PIECE)
             ok = piece(line + k, len - k < PBN_PIECE ? len - k : PBN_PIECE);
