@@ -53,3 +53,6 @@ extern int g_lobby_broadcast_blink;
 extern int g_lobby_movie_send_mode, g_lobby_movie_send_mode2;
 // 1 while the online training mode (view -5) is on.
 extern int g_lobby_kestrum_mode;
+// The broadcast room(s) the operator covers: 'O' open, 'C' closed, 'B' both
+// (defined by the lobby; the broadcast status file restores it).
+extern char g_lobby_vugraph_room;

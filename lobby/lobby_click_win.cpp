@@ -540,7 +540,7 @@ void operate_broadcast()
     if (!read_vugraph_file(&length))
         return;
     if (!deal_read_vugraph_status()) {
-        g_deal_vugraph_saved_channel = 0;
+        g_vugraph_saved_segment = 0;
         util_copy_text(g_match_prompt_label, sizeof g_match_prompt_label,
                        "Room: Open, Closed, Both (O/C/B)?");
         util_copy_text(g_lobby_input_text, sizeof g_lobby_input_text, "B");
@@ -556,7 +556,7 @@ void operate_broadcast()
     }
     g_lobby_vugraph_starting = 1;
     char message[64];
-    send(message, lobby_build_broadcast_table_request(g_deal_vugraph_saved_channel, message,
+    send(message, lobby_build_broadcast_table_request(g_vugraph_saved_segment, message,
                                                       sizeof message));
     g_net_pending_view = LOBBY_VIEW_TABLE;
     send(message, lobby_build_broadcast_options_request(srv_player_name(g_net_own_player),

@@ -1,32 +1,60 @@
 // The movie viewer's and the deal files' answers to the lobby's buttons.
 #include "movie/movie_lobby_actions.h"
 
+#include <windows.h>
+
+#include <cstdio>
 #include <cstring>
+
+#include "core/app_globals.h"
+#include "core/app_platform.h"
+#include "core/dbg_log.h"
+#include "core/lang_table.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/movie_board.h"
 #include "movie/movie_lin_writer.h"
+#include "movie/vugraph_files.h"
 #include "core/util_safety.h"
 
-int g_deal_vugraph_saved_channel;
+int g_vugraph_saved_segment;
 
-// CORVANE_LEAST_FORM: the broadcast state file is not built; no state is saved
 int deal_read_vugraph_status()
 {
-    return 0;
-}
-
-// CORVANE_LEAST_FORM: the hand server link is not built; no password is ever entered
-int deal_hand_server_password_entered()
-{
-    return 0;
-}
-// CORVANE_LEAST_FORM: the hand server link is not built; no hand is fetched
-int deal_fetch_vugraph_hand(int, int)
-{
-    return 0;
+    g_vugraph_saved_segment = 0;
+    char path[MAX_PATH];
+    if (!util_join_file_name(path, sizeof path, g_app_folder, "vugraph_status.txt"))
+        return 0;
+    FILE *file = fopen(path, "rb");
+    if (!file)
+        return 0;
+    char question[500] = "";
+    lang_text("AE100", question, sizeof question);
+    if (app_message_box(g_tbl_main_window, question, "Message", MB_YESNO | MB_ICONQUESTION) !=
+        IDYES) {
+        fclose(file);
+        DeleteFileA(path);
+        return 0;
+    }
+    char head[2] = {};
+    const size_t got = fread(head, 1, sizeof head, file);
+    fclose(file);
+    int segment = 0;
+    char room = 'B';
+    if (!vugraph_status_read(head, got, &segment, &room)) {
+        // A damaged file would ask for a wrong slot: it is not offered again.
+        DBG_WRITE(0, "VUGRAPH", "The status file %s is damaged and was removed",
+                  dbg_printable(path).c_str());
+        DeleteFileA(path);
+        return 0;
+    }
+    g_vugraph_saved_segment = segment;
+    g_lobby_vugraph_room = room;
+    return 1;
 }
 
 int movie_attached_chat_text(std::string &text)

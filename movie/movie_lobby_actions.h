@@ -13,8 +13,8 @@ extern int g_movie_closed_at_table;
 // Reads the saved state of a broadcast the user operated (it may ask
 // whether to continue); 1 when a state was read, 0 none.
 int deal_read_vugraph_status();
-// The broadcast channel of the saved state, 0 none.
-extern int g_deal_vugraph_saved_channel;
+// The segment byte of the saved state ("vugraph_status.txt"), 0 none.
+extern int g_vugraph_saved_segment;
 // Shows the current board record in the movie window (flag 1: the board
 // just finished at the table).
 void movie_parse_board_text(int flag);

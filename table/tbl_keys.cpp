@@ -34,6 +34,7 @@
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
 #include "movie/deal_in_play.h"
+#include "movie/win/deal_vugraph_win.h"
 #include "movie/win/lin_host_win.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
@@ -46,8 +47,6 @@
 #include "tourney/trn_services.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
-
-char g_tbl_board_files_path[100] = "A:\\";
 
 namespace {
 
@@ -221,10 +220,10 @@ void ask_single_match()
 bool operator_setup(int key)
 {
     if (key == VK_F2) {
-        if (!prompt(310, 400, "Path for Quennard files", g_tbl_board_files_path, 99))
+        if (!prompt(310, 400, "Path for Quennard files", g_vugraph_files_folder, 99))
             return false;
         if (g_deal_input_text[0])
-            util_copy_text(g_tbl_board_files_path, sizeof g_tbl_board_files_path,
+            util_copy_text(g_vugraph_files_folder, sizeof g_vugraph_files_folder,
                            g_deal_input_text);
     } else {
         g_lobby_input_box_x = 310;

@@ -43,8 +43,6 @@ void tbl_clear_chat_input();
 // F7 and F8 online at a table: the own hand, resp. dummy's once the
 // opening lead is made, spoken (before the last trick).
 void tbl_speak_own_hand();
-// The folder prefix of the broadcast operator's board files (F2 changes it).
-extern char g_tbl_board_files_path[100];
 // The movie text pane (tbl_text_pane.cpp): makes page `line` the current
 // page (the last page when line is beyond it), and keeps the pane's top
 // line at 0 (the pane has no window: 0 lines fit).

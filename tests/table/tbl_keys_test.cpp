@@ -29,6 +29,7 @@
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
+#include "movie/win/deal_vugraph_win.h"
 #include "tests/table/table_fixture.h"
 #include "tourney/trn_services.h"
 #include "trainer/trainer_services.h"
@@ -322,7 +323,7 @@ protected:
         g_net_broadcast_operator = 1;
         g_net_online = 1;
         g_lobby_view = -4;
-        snprintf(g_tbl_board_files_path, sizeof g_tbl_board_files_path, "%s", "A:\\");
+        snprintf(g_vugraph_files_folder, sizeof g_vugraph_files_folder, "%s", "A:\\");
         g_fake.dialog_answer = nullptr; // every prompt is cancelled
     }
     void TearDown() override
@@ -349,7 +350,7 @@ protected:
 TEST_F(OperatorKeys, SetUpPromptsAndTheUploadQuestion)
 {
     key(VK_F2);
-    EXPECT_STREQ("A:\\", g_tbl_board_files_path);
+    EXPECT_STREQ("A:\\", g_vugraph_files_folder);
     EXPECT_TRUE(g_fake.boxes.empty()) << "cancelled: no upload";
 
     key(VK_F11);
