@@ -29,6 +29,7 @@
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
+#include "core/net_wait.h"
 #include "movie/win/deal_vugraph_win.h"
 #include "tests/table/table_fixture.h"
 #include "tourney/trn_services.h"
@@ -345,20 +346,36 @@ protected:
 };
 
 // Catches: F2's Cancel still changing the path or going on to the upload;
-// F11 asking the F5 question or not going on to the upload (whose missing
-// file must be reported); F5's No still uploading.
+// an upload of a missing "vugraph.lin" not reported; F11 asking the F5
+// question or not uploading the match its set-up wrote (every prompt
+// cancelled keeps the defaults); F5's No still uploading.
 TEST_F(OperatorKeys, SetUpPromptsAndTheUploadQuestion)
 {
     key(VK_F2);
     EXPECT_STREQ("A:\\", g_vugraph_files_folder);
     EXPECT_TRUE(g_fake.boxes.empty()) << "cancelled: no upload";
 
-    key(VK_F11);
-    ASSERT_EQ(1u, g_fake.boxes.size()) << "only the missing-file warning";
+    g_fake.box_answer = IDYES;
+    key(VK_F5);
+    ASSERT_EQ(2u, g_fake.boxes.size()) << "the question, then the missing-file warning";
     char missing[300] = "";
     lang_text("AE021", missing, sizeof missing);
-    EXPECT_EQ(missing, g_fake.boxes[0].text);
-    EXPECT_EQ((UINT)MB_ICONWARNING, g_fake.boxes[0].type & MB_ICONMASK);
+    EXPECT_EQ(missing, g_fake.boxes[1].text);
+    EXPECT_EQ((UINT)MB_ICONWARNING, g_fake.boxes[1].type & MB_ICONMASK);
+
+    g_fake.boxes.clear();
+    key(VK_F11);
+    EXPECT_TRUE(g_fake.boxes.empty()) << "no question, no warning";
+    EXPECT_EQ(0, GetFileAttributesA((folder / "vugraph.lin").c_str()) == INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(0, strncmp(g_tbl_send_buffer, "\x12\x02vg|", 5)) << "the match prepared for sending";
+    // With no server behind it the send ended the session: back at the
+    // operated table for the next key.
+    net_release_wait(11);
+    g_net_online = 1;
+    g_net_broadcast_operator = 1;
+    g_lobby_view = -4;
+    g_net_own_player = 9;
+    g_srv_player_table[9] = &table;
 
     g_fake.boxes.clear();
     g_fake.box_answer = IDNO;
