@@ -86,6 +86,8 @@ struct LinHost {
     void (*end_trick_pause)(void *ctx);
     // Speaks a problem's commentary (marker: the alternate suit marker).
     void (*speak)(void *ctx, const char *text, int marker);
+    // vg: loads both teams' flag pictures for the team names now set.
+    void (*load_team_flags)(void *ctx);
 };
 
 // The host in use; never null (a do-nothing host by default).

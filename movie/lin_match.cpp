@@ -18,6 +18,7 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/lin_deal_state.h"
+#include "movie/lin_host.h"
 #include "movie/lin_interp.h"
 #include "movie/rules_deal.h"
 #include "settings/cfg_language.h"
@@ -287,7 +288,7 @@ void lin_read_player_names()
     }
 }
 
-// CORVANE_LEAST_FORM: the teams' flag pictures are not loaded and the score sheet's board positions not set (no score sheet); an opened match moves between its boards and rooms by the room and board commands
+// CORVANE_LEAST_FORM: the score sheet's board positions are not set (no score sheet); an opened match moves between its boards and rooms by the room and board commands
 void lin_read_match_header()
 {
     // The closed room's own file (special event 2) starts with a header of
@@ -299,6 +300,9 @@ void lin_read_match_header()
     lin_reset_match_defaults();
     if (keep_open)
         keep_open_room(s_open_room, false);
+    // The default teams' flags: no flag of the match read before stays.
+    if (g_lin_host->load_team_flags)
+        g_lin_host->load_team_flags(g_lin_host->ctx);
     g_lin_match_asked_last_board = 0;
     if (g_lin_special_event != 2)
         g_lin_special_event = 0;
@@ -363,6 +367,8 @@ void lin_read_match_header()
     f.next(field, 31); // the last field may end with the argument
     g_lin_team2_carry = bounded_number(field, -100000, 100000);
 
+    if (g_lin_host->load_team_flags)
+        g_lin_host->load_team_flags(g_lin_host->ctx);
     g_lin_picture_name[0] = 0;
     // A whole header marks a loaded team match: its boards are shown one
     // room at a time, chosen by the room and board commands.

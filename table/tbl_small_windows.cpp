@@ -93,7 +93,9 @@ LRESULT CALLBACK tbl_annotation_wndproc(HWND, UINT, WPARAM, LPARAM)
 
 // CORVANE_LEAST_FORM: the separate auction box is not built
 LRESULT CALLBACK tbl_auct_dialog_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-// CORVANE_LEAST_FORM: the badge window is not built; no book picture is shown
+// The badge window's class is registered, but nothing places a window of it
+// (its one placement routine names a parent that is never set): the book
+// picture is shown by the contents page and the about box instead.
 LRESULT CALLBACK tbl_badge_window_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
 // CORVANE_LEAST_FORM: the point-count pane is not built
 LRESULT CALLBACK tbl_count_window_wndproc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }

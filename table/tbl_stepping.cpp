@@ -595,7 +595,7 @@ void tbl_stop_stepping()
     lesson_focus_answer_control();
 }
 
-// CORVANE_LEAST_FORM: books and content items are not built; no step is replayed by reopening
+// CORVANE_LEAST_FORM: the replay of a problem chapter or a content item by reopening it is not built; the ordinary step applies
 int tbl_replay_book_step(int)
 {
     return 0;

@@ -23,6 +23,7 @@
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
+#include "movie/deal_match_open.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
@@ -324,6 +325,7 @@ void movie_install_window_host()
     host.force_card_pictures = [](void *, int code) { g_movie_world.force_pictures_of_cards(code); };
     host.end_trick_pause = [](void *) { g_tbl_window_hooks.end_trick_pause(); };
     host.speak = host_speak;
+    host.load_team_flags = [](void *) { deal_load_team_flags(); };
     host.start_question = [](void *, const char *arg) {
         if (lesson_start_question(arg))
             lesson_note_question(arg);

@@ -54,6 +54,21 @@ protected:
     }
 };
 
+// Catches: a match's team flags never loaded (the flags of the match read
+// before staying in their slots, or none at all), or loaded for the names
+// of the defaults rather than the header's; a header cut short loading the
+// flags of teams it never named.
+TEST_F(MatchTags, TheHeaderLoadsTheTeamsFlags)
+{
+    read(lin_read_match_header, "Final,Seg 1,I,1,16,Lions,0,Tigers,3");
+    ASSERT_EQ(2, rec.count_prefix("flags:"));
+    EXPECT_TRUE(rec.has("flags:Lions,Tigers"));
+    rec.events.clear();
+    read(lin_read_match_header, "Final,Seg 1,I,1,16,Lions");
+    EXPECT_EQ(1, rec.count_prefix("flags:")) << "only the defaults' flags, which clear the old ones";
+    EXPECT_FALSE(rec.has("flags:Lions,Tigers"));
+}
+
 // Faults: a field read into the wrong global (the order event, segment,
 // scoring, first, last, team 1, carry 1, team 2, carry 2 shifted), a
 // scoring letter mapped wrongly, an over-long name running into the next

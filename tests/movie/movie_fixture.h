@@ -82,6 +82,9 @@ struct RecordingHost {
         host.speak = [](void *c, const char *text, int marker) {
             self(c)->events.push_back("speak:" + std::to_string(marker) + ":" + text);
         };
+        host.load_team_flags = [](void *c) {
+            self(c)->events.push_back(std::string("flags:") + g_lin_team1_name + "," + g_lin_team2_name);
+        };
     }
     static RecordingHost *self(void *c) { return static_cast<RecordingHost *>(c); }
     bool has(const std::string &event) const
