@@ -181,16 +181,36 @@ void place_arrows(const ContentsInputs &in, ContentsLayout &l)
 {
     const ContentsPicture p = contents_picture_place(in);
     const int w = p.width;
-    const int s = l.list_top - 20;
+    // Square buttons as high as the room above the list allows, but never
+    // larger than a button: on a tall page that room is most of the page
+    // and the arrows would cover the header picture.
+    int s = l.list_top - 20;
+    if (s > CONTENTS_ARROW_MAX)
+        s = CONTENTS_ARROW_MAX;
     l.arrow_rect[0] = l.arrow_rect[1] = k_none;
     if (s <= 0)
         return; // no room above the list for the arrows
+    if (in.view_mode == 1 && !online_view(in, -10)) {
+        // A book's page: its header picture is centred at the top, so the
+        // arrows stand at the two ends of the list, just above it, with
+        // their labels (up to 20 pixels shifted, 25 wider) inside the list's
+        // width.
+        const int top = l.list_top - 10 - s;
+        const int x0 = l.list_left + s + 40;
+        const int x1 = l.list_right - s - 45;
+        if (l.current_page > 0)
+            l.arrow_rect[0] = {x0, top, x0 + s, top + s};
+        if (l.current_page < l.last_page)
+            l.arrow_rect[1] = {x1 - s, top, x1, top + s};
+        return;
+    }
+    // Beside a picture at the left: the pair centred in the room right of it.
     const int x0 = w + (in.width - w - 2 * s - 10) / 2;
     if (l.current_page > 0)
-        l.arrow_rect[0] = {x0, 10, x0 + s, l.list_top - 10};
+        l.arrow_rect[0] = {x0, 10, x0 + s, 10 + s};
     const int x1 = (in.width - w - 2 * s - 10) / 2;
     if (l.current_page < l.last_page)
-        l.arrow_rect[1] = {in.width - x1 - s, 10, in.width - x1, l.list_top - 10};
+        l.arrow_rect[1] = {in.width - x1 - s, 10, in.width - x1, 10 + s};
 }
 
 } // namespace

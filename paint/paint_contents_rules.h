@@ -9,6 +9,9 @@
 
 #include "core/tbl_contents.h"
 
+// The largest page arrow, in pixels (square).
+const int CONTENTS_ARROW_MAX = 64;
+
 struct ContentsInputs {
     int width = 0, height = 0; // the page's area (height already reduced when wide or maximised)
     int view_mode = 1;         // 1 a book's contents, 2 the trainer's

@@ -12,11 +12,14 @@
 #include "core/tbl_state.h"
 #include "core/upg_version.h"
 #include "core/util_safety.h"
+#include "movie/book_header.h"
+#include "movie/deal_open.h"
 #include "movie/deal_pictures.h"
 #include "paint/kit/paint_cards.h"
 #include "paint/kit/paint_fonts.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "trainer/book_state.h"
 #include "trainer/trainer_services.h"
 
 int g_tbl_splash_mode;
@@ -41,8 +44,19 @@ void close_dialog(HWND dialog)
     EndDialog(dialog, 1);
 }
 
-// CORVANE_LEAST_FORM: the book reader is not built; the header picture's folder and file are not known, so no picture is loaded here
-void load_book_picture(HWND) {}
+// The open book's header picture, "hands\<code>\<picture>" in the program
+// folder, into the book's picture slot; a name that is not a plain file
+// name, or a picture that cannot be read, leaves the slot empty.
+void load_book_picture(HWND dialog)
+{
+    char path[600];
+    if (!g_book_picture_name[0] || !book_folder_file(path, sizeof path, g_app_folder, g_book_picture_name))
+        return;
+    util_copy_text(g_lesson_item_path, sizeof g_lesson_item_path, path);
+    g_deal_picture_slot = DEAL_BOOK_PICTURE_SLOT;
+    deal_load_bitmap(dialog);
+    g_deal_picture_slot = 0;
+}
 
 void copy_picture(HDC dc, HBITMAP picture, int x, int y, int width, int height)
 {

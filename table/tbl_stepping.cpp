@@ -740,10 +740,12 @@ void tbl_update_text_nav_buttons()
 
 namespace {
 
-// The main window's caption names the open file and the board shown.
+// The main window's caption names the open file and the board shown. A
+// book's chapter (a problem or lesson deal in play) keeps the caption of
+// the book and chapter that opening it set.
 void show_board_caption()
 {
-    if (!g_tbl_main_window || g_lobby_view == -4)
+    if (!g_tbl_main_window || g_lobby_view == -4 || g_lobby_problem_active)
         return;
     char caption[300];
     const char *file = g_tbl_current_file;

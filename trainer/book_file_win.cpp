@@ -290,15 +290,18 @@ void book_show_contents()
     g_tbl_question_shown = 0;
     g_tbl_view_mode = 1;
     g_tbl_contents_layout.relayout = 1;
-    // The header picture, in the book's own slot (a training product's
-    // book, "WNDK", and the server's content pages use the main one).
+    // The header picture, in the book's own slot with a full colour table
+    // (a training product's book, "WNDK", and the server's content pages
+    // use the main slot and 16 colours).
     char path[600];
     if (g_book_picture_name[0] && book_folder_file(path, sizeof path, g_app_folder, g_book_picture_name)) {
         util_copy_text(g_lesson_item_path, sizeof g_lesson_item_path, path);
         const bool main_slot = lstrcmpiA(g_book_code, "WNDK") == 0 || g_lobby_view == -10 || g_lobby_view == -11;
         g_deal_picture_slot = main_slot ? DEAL_MAIN_PICTURE_SLOT : DEAL_BOOK_PICTURE_SLOT;
+        g_deal_picture_colours = main_slot ? 16 : 256;
         deal_load_bitmap(g_tbl_main_window);
         g_deal_picture_slot = 0;
+        g_deal_picture_colours = 0;
     }
     if (g_tbl_main_window) {
         InvalidateRect(g_tbl_main_window, nullptr, FALSE);

@@ -122,18 +122,68 @@ TEST(ContentsRules, NoPreviousArrowOnTheFirstPageNoNextArrowOnTheLast)
         contents_lay_out(book(100), l, same(90));
         EXPECT_EQ(c.previous, l.arrow_rect[0].right > l.arrow_rect[0].left);
         EXPECT_EQ(c.next, l.arrow_rect[1].right > l.arrow_rect[1].left);
-        // Both stand above the list, 10 from the top, as tall as they are wide.
+        // Both stand just above the list, as tall as they are wide.
         for (int a = 0; a < 2; a++) {
             const ContentsRect &r = l.arrow_rect[a];
             if (r.right <= r.left)
                 continue;
-            EXPECT_EQ(10, r.top);
             EXPECT_EQ(l.list_top - 10, r.bottom);
-            EXPECT_EQ(l.list_top - 20, r.right - r.left);
+            EXPECT_EQ(r.bottom - r.top, r.right - r.left);
             EXPECT_EQ(a, contents_hit_arrow(l, centre_x(r), centre_y(r)));
         }
         if (c.previous && c.next)
             EXPECT_LT(l.arrow_rect[0].right, l.arrow_rect[1].left);
+    }
+}
+
+static bool overlap(const ContentsRect &a, const ContentsRect &b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// On a tall book page the room above the list is most of the page; arrows
+// as large as that room covered the header picture and ran off the page.
+// Catches: an arrow larger than a button, one (or its label) over the
+// centred header picture, over the titles or off the page, at the three
+// screen sizes' page areas and in the languages whose labels shift.
+TEST(ContentsRules, BookPageArrowsStayButtonSizedBesideThePictureAboveTheTitles)
+{
+    const struct {
+        int width, height;
+    } pages[] = {{1016, 560}, {1272, 820}, {1912, 880}, {1016, 700}};
+    for (const auto &page : pages) {
+        for (int language : {3, 1, 6, 2}) {
+            SCOPED_TRACE(page.width * 10000 + page.height);
+            SCOPED_TRACE(language);
+            ContentsInputs in = book(400);
+            in.width = page.width;
+            in.height = page.height;
+            in.picture_width = 240;
+            in.picture_height = 80;
+            ContentsLayout l;
+            contents_lay_out(in, l, same(90));
+            l.current_page = 1;
+            contents_lay_out(in, l, same(90));
+            ASSERT_GE(l.last_page, 2);
+            const ContentsPicture p = contents_picture_place(in);
+            const ContentsRect picture = {p.x, p.y, p.x + p.width, p.y + p.height};
+            const ContentsRect list = {l.list_left, l.list_top, l.list_right, l.list_bottom};
+            for (int a = 0; a < 2; a++) {
+                const ContentsRect &r = l.arrow_rect[a];
+                ASSERT_GT(r.right, r.left);
+                EXPECT_LE(r.right - r.left, CONTENTS_ARROW_MAX);
+                const ContentsRect label = contents_arrow_label_rect(l, a, language);
+                for (const ContentsRect &box : {r, label}) {
+                    EXPECT_FALSE(overlap(box, picture));
+                    EXPECT_FALSE(overlap(box, list));
+                    EXPECT_GE(box.left, 0);
+                    EXPECT_LE(box.right, in.width);
+                    EXPECT_GE(box.top, 0);
+                }
+            }
+            EXPECT_FALSE(overlap(contents_arrow_label_rect(l, 0, language), l.arrow_rect[1]));
+            EXPECT_FALSE(overlap(contents_arrow_label_rect(l, 1, language), l.arrow_rect[0]));
+        }
     }
 }
 

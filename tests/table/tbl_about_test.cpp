@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,12 +19,14 @@
 #include "core/tbl_commands.h"
 #include "core/tbl_state.h"
 #include "core/upg_version.h"
+#include "movie/book_header.h"
 #include "movie/deal_pictures.h"
 #include "paint/kit/paint_fonts.h"
 #include "table/tbl_about.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "tests/app/app_platform_fake.h"
+#include "tests/app/app_test_util.h"
 #include "tests/support/screenshot.h"
 #include "tests/table/table_fixture.h"
 #include "trainer/trainer_services.h"
@@ -386,6 +390,86 @@ TEST_F(AboutBox, BookPictureShownAtItsOwnSize)
     tbl_show_about_dialog(0);
     EXPECT_EQ(1u, g_next_step);
     EXPECT_EQ("SPLASH", g_seen_template);
+}
+
+// An uncompressed 8-bit picture of one colour, as a book's header is stored.
+std::string one_colour_bmp(int width, int height, COLORREF colour)
+{
+    const int row = (width + 3) / 4 * 4;
+    const int table = 256 * 4, offset = 14 + 40 + table, pixels = row * height;
+    std::string out(offset + pixels, '\0');
+    auto put = [&](int at, unsigned value, int bytes) {
+        for (int i = 0; i < bytes; i++)
+            out[at + i] = (char)((value >> (8 * i)) & 0xff);
+    };
+    out[0] = 'B';
+    out[1] = 'M';
+    put(2, offset + pixels, 4);
+    put(10, offset, 4);
+    put(14, 40, 4);
+    put(18, width, 4);
+    put(22, height, 4);
+    put(26, 1, 2);
+    put(28, 8, 2);
+    put(34, pixels, 4);
+    put(46, 256, 4);
+    out[54] = (char)GetBValue(colour);
+    out[55] = (char)GetGValue(colour);
+    out[56] = (char)GetRValue(colour);
+    return out; // every pixel index 0
+}
+
+// Without the built-in splash picture a book's About box loads the book's
+// header picture itself, from "hands\<code>\<picture>" in the program
+// folder, into the book's slot, and shows it at the top.
+// Catches: the picture looked for anywhere else or not loaded at all, a
+// name leading out of the book's folder followed, or a picture left in the
+// slot from a refused name.
+TEST_F(AboutBox, WithoutTheSplashPictureTheBookPictureIsLoadedFromItsFolder)
+{
+    TempFolder folder;
+    CreateDirectoryA((folder / "hands").c_str(), nullptr);
+    CreateDirectoryA((folder / "hands\\TESTBOOK").c_str(), nullptr);
+    write_file(folder / "hands\\TESTBOOK\\HEADER.BMP", one_colour_bmp(40, 20, RGB(200, 30, 60)));
+    write_file(folder / "outside.bmp", one_colour_bmp(40, 20, RGB(200, 30, 60)));
+    char saved_folder[sizeof g_app_folder];
+    memcpy(saved_folder, g_app_folder, sizeof saved_folder);
+    snprintf(g_app_folder, sizeof g_app_folder, "%s", folder.path().c_str());
+    const HINSTANCE saved_instance = g_app_instance;
+    // A module without the program's pictures: "SPLASH" does not load.
+    g_app_instance = GetModuleHandleA("kernel32.dll");
+    snprintf(g_book_code, sizeof g_book_code, "TESTBOOK");
+    struct Case {
+        const char *picture;
+        bool shown;
+    } cases[] = {{"HEADER.BMP", true}, {"..\\..\\outside.bmp", false}, {"MISSING.BMP", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.picture);
+        deal_free_picture_slot(DEAL_BOOK_PICTURE_SLOT);
+        snprintf(g_book_picture_name, sizeof g_book_picture_name, "%s", c.picture);
+        g_trainer_document_mode = 5;
+        g_steps.clear();
+        g_next_step = 0;
+        g_ticks = 0;
+        g_steps.push_back([&](HWND dialog) {
+            EXPECT_EQ(0, g_tbl_splash_mode);
+            EXPECT_EQ(c.shown, g_book_picture.bitmap != nullptr);
+            if (c.shown) {
+                EXPECT_EQ(40, g_book_picture.width);
+                EXPECT_EQ(20, g_book_picture.height);
+                const TestPixels p = painted(dialog);
+                const int x = (p.width() - 40 - 300) / 2;
+                EXPECT_EQ(RGB(200, 30, 60), p.at(x + 20, 15));
+            }
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        });
+        tbl_show_about_dialog(0);
+        EXPECT_EQ(1u, g_next_step);
+        EXPECT_EQ("ABOUT", g_seen_template);
+    }
+    g_app_instance = saved_instance;
+    memcpy(g_app_folder, saved_folder, sizeof saved_folder);
+    g_book_code[0] = g_book_picture_name[0] = 0;
 }
 
 } // namespace

@@ -218,6 +218,22 @@ TEST_F(TblStepping, BoardsOfAFileChangeWithTheCaption)
     EXPECT_EQ(9, g_deal_contract_tricks);
 }
 
+// A book's chapter is a movie opened by the book, which named it in the
+// caption ("<book> - <chapter>").
+// Catches: stepping the chapter's deal replacing the book's caption with
+// the file's board caption.
+TEST_F(TblStepping, ABooksChapterKeepsItsCaptionWhileItsDealSteps)
+{
+    open(k_two_boards);
+    g_lobby_problem_active = 1;
+    SetWindowTextA(g_tbl_main_window, "Play Basics - Counting your winners");
+    command(CMD_STEP_FORWARD);
+    command(CMD_STEP_FORWARD);               // on to board 2
+    EXPECT_EQ(2, g_deal_dealer);
+    command(CMD_STEP_BACK);
+    EXPECT_EQ("Play Basics - Counting your winners", caption());
+}
+
 // An online deal's record holds calls and stored cards; its events record
 // calls but play no cards, so "while stored cards remain" alone would never
 // end. Faults caught: go to end hanging on such a record, or stopping
