@@ -92,6 +92,10 @@ void lay_out_area(const ContentsInputs &in, ContentsLayout &l)
     l.list_bottom = h + g + b;
     l.list_left = w + 20;
     l.list_top = l.list_bottom - 18 * r;
+    // Large table text: eighteen rows would start above the window; the
+    // list starts at the margin and holds fewer rows.
+    if (l.list_top < m)
+        l.list_top = m;
     l.row_top = l.list_top;
 }
 

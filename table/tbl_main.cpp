@@ -46,6 +46,7 @@
 #include "table/tbl_toolbar.h"
 #include "table/tbl_view_rules.h"
 #include "table/tbl_world.h"
+#include "trainer/trainer_deal_list.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
 
@@ -682,8 +683,11 @@ void tbl_teardown_window(HWND window)
     if (g_tbl_user_id_edit) {
         char id[11] = "";
         GetWindowTextA(g_tbl_user_id_edit, id, sizeof id);
-        memcpy(g_tbl_trainer_user_id, id, 3);
-        g_tbl_trainer_user_id[3] = 0;
+        // Kept only when it may name the result files (no box while the
+        // window goes).
+        id[3] = 0;
+        if (!id[0] || trainer_user_id_ok(id))
+            util_copy_text(g_tbl_trainer_user_id, sizeof g_tbl_trainer_user_id, id);
         DestroyWindow(g_tbl_user_id_edit);
         g_tbl_user_id_edit = nullptr;
     }

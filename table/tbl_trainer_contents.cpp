@@ -62,7 +62,7 @@ const char *tbl_trainer_contents_title(int language)
 }
 
 // Takes the user's id from the page's edit (its first three characters of
-// at most ten read), destroys the edit and reloads the settings when the
+// at most ten read, when they may be an id), destroys the edit and reloads the settings when the
 // id is not the one they were loaded under.
 void tbl_take_trainer_user_id()
 {
@@ -70,8 +70,9 @@ void tbl_take_trainer_user_id()
         return;
     char id[11] = "";
     GetWindowTextA(g_tbl_user_id_edit, id, sizeof id);
-    id[3] = 0;
-    util_copy_text(g_tbl_trainer_user_id, sizeof g_tbl_trainer_user_id, id);
+    // The trainer keeps the id only when it may name the result files; a
+    // refused one is told and the id stays as it was.
+    trainer_take_user_id(id);
     DestroyWindow(g_tbl_user_id_edit);
     g_tbl_user_id_edit = nullptr;
     if (strcmp(g_tbl_trainer_user_id, g_tbl_trainer_user_id_loaded) != 0)

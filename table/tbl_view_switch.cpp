@@ -18,6 +18,7 @@
 #include "lobby/lobby_users.h"
 #include "lobby/lobby_views.h"
 #include "movie/deal_files.h"
+#include "movie/deal_in_play.h"
 #include "movie/deal_pictures.h"
 #include "movie/lin_deal_state.h"
 #include "movie/win/lin_host_win.h"
@@ -241,7 +242,10 @@ void tbl_leave_training_deal(int to_contents)
     const int training_list = g_trainer_document_mode == 1 || g_prob_has_text;
     if (!training_list || g_tbl_deal_list_level <= 0)
         return;
-    if (trainer_user_id_set() && g_app_bubble_prompt == 0)
+    // A deal played to its verdict keeps its result although the verdict's
+    // text still waits for a click.
+    const int decided = g_prob_contract_made == 1 || g_prob_line_failed == 1;
+    if (trainer_user_id_set() && (g_app_bubble_prompt == 0 || decided))
         deal_write_play_line();
     if (to_contents == 1)
         trainer_enter_kestrum_mode();

@@ -136,6 +136,22 @@ void tell_user_id_refused(const char *typed)
     app_message_box(g_tbl_main_window, message, "Message", MB_OK | MB_ICONWARNING);
 }
 
+// The row the contents page shows for a deal: its list text, and the user's
+// result once the deal was played ("C-7  Correct").
+void list_title(const TrainerDealEntry &e, char *out, size_t size)
+{
+    static const char *const keys[] = {"KT002", "KT003", "KT004"};
+    static const char *const words[] = {"Incorrect", "Correct", "Incomplete"};
+    if (e.status < DEAL_STATUS_INCORRECT || e.status > DEAL_STATUS_INCOMPLETE) {
+        util_copy_text(out, size, e.text);
+        return;
+    }
+    char word[40];
+    util_copy_text(word, sizeof word, words[e.status]);
+    lang_text(keys[e.status], word, sizeof word);
+    snprintf(out, size, "%s  %s", e.text, word);
+}
+
 } // namespace
 
 const TrainerDealList &trainer_deal_list()
@@ -219,7 +235,9 @@ void trainer_build_deal_list(int level, HWND)
         g_trainer_deal_keys[i] = e.key;
         g_trainer_deal_groups[i] = e.group;
         g_trainer_deal_status[i] = e.status;
-        util_copy_text(g_book_chapter_titles[i], BOOK_CHAPTER_TITLE_SIZE, e.text);
+        list_title(e, g_book_chapter_titles[i], BOOK_CHAPTER_TITLE_SIZE);
+        if (e.status != DEAL_STATUS_UNPLAYED)
+            TRAINER_LOG(0, "Deal list row %d: %s", i, g_book_chapter_titles[i]);
         if (level == g_tbl_trainer_last_level && e.key == g_trainer_last_deal_key)
             g_lobby_deal_index = i;
     }

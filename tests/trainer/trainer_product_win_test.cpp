@@ -25,6 +25,8 @@
 #include "tests/app/app_platform_fake.h"
 #include "tests/app/app_test_util.h"
 #include "tests/table/table_fixture.h"
+#include "table/tbl_contents_mouse.h"
+#include "table/tbl_main.h"
 #include "trainer/trainer_product.h"
 #include "trainer/trainer_services.h"
 #include "trainer/trainer_services_win.h"
@@ -190,13 +192,15 @@ TEST_F(TrainerProduct, PlayedDealKeepsItsLineAndStatus)
     trainer_build_deal_list(3, nullptr);
     EXPECT_EQ(DEAL_STATUS_UNPLAYED, g_trainer_deal_status[0]);
     EXPECT_EQ(DEAL_STATUS_INCORRECT, g_trainer_deal_status[2]);
-    EXPECT_STREQ("C-2", g_book_chapter_titles[2]);
+    EXPECT_STREQ("C-2  Incorrect", g_book_chapter_titles[2]) << "the page's row does not show the result";
+    EXPECT_STREQ("C-1", g_book_chapter_titles[0]) << "an unplayed deal's row shows a result";
     EXPECT_EQ(2, g_lobby_deal_index) << "the deal last opened is not chosen again";
 
     // Another user sees the deal unplayed; a user without a file has no line.
     ASSERT_EQ(1, trainer_take_user_id("AB7"));
     trainer_build_deal_list(3, nullptr);
     EXPECT_EQ(DEAL_STATUS_UNPLAYED, g_trainer_deal_status[2]);
+    EXPECT_STREQ("C-3", g_book_chapter_titles[2]) << "another user's row shows this user's result";
     deal_read_play_line();
     EXPECT_EQ(0, g_prob_line_present);
     EXPECT_EQ(1, g_prob_line_stopped);
@@ -240,3 +244,24 @@ TEST_F(TrainerProduct, MoreThan501DealsListThe501AndSaySo)
 }
 
 } // namespace
+
+// Catches: the id typed in the contents page's edit copied as it stands
+// (".." would put the user's results outside LINES); its refusal not told;
+// the edit left on the page after the id was taken.
+TEST_F(TrainerProduct, IdTypedOnThePageRefusedThroughTheTrainer)
+{
+    g_tbl_user_id_edit = CreateWindowExA(0, "EDIT", "..", WS_POPUP, 0, 0, 60, 20, nullptr, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, g_tbl_user_id_edit);
+    util_copy_text(g_tbl_trainer_user_id_loaded, sizeof g_tbl_trainer_user_id_loaded, "ZQJ");
+    tbl_take_trainer_user_id();
+    EXPECT_STREQ("ZQJ", g_tbl_trainer_user_id);
+    EXPECT_EQ(1u, g_fake.boxes.size()) << "the refusal was not told";
+    EXPECT_EQ(nullptr, g_tbl_user_id_edit);
+
+    g_tbl_user_id_edit = CreateWindowExA(0, "EDIT", "ZQJ", WS_POPUP, 0, 0, 60, 20, nullptr, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+    tbl_take_trainer_user_id();
+    EXPECT_STREQ("ZQJ", g_tbl_trainer_user_id);
+    EXPECT_EQ(1u, g_fake.boxes.size());
+}
