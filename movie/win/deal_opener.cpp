@@ -526,8 +526,33 @@ int movie_open_file_from(int source)
     return result;
 }
 
+namespace {
+
+// movie_open_file calls under way: an importer opens the movie it wrote from
+// inside the call that read its input.
+int s_open_depth;
+
+struct OpenDepth {
+    OpenDepth() { s_open_depth++; }
+    ~OpenDepth() { s_open_depth--; }
+    OpenDepth(const OpenDepth &) = delete;
+    OpenDepth &operator=(const OpenDepth &) = delete;
+};
+
+} // namespace
+
 int movie_open_file()
 {
+    // A movie an importer wrote is read here, from its loose file (the
+    // importer's input may have come from the folder's archive); the call
+    // that read the input sets up the table and tells the user, once.
+    const bool nested = s_open_depth > 0;
+    if (nested) {
+        g_deal_archive_member_pos = -1;
+        g_deal_archive_fault = DEAL_ARCHIVE_OK;
+        s_member_left = -1;
+    }
+    const OpenDepth depth;
     g_deal_open_result = "";
     s_failure = nullptr;
     s_failed_kind = "";
@@ -566,6 +591,8 @@ int movie_open_file()
         }
     }
     deal_close_file();
+    if (nested)
+        return result;
     if (g_trainer_document_mode == 1 || g_trainer_document_mode == 2)
         after_read();
     g_deal_open_command = 0;

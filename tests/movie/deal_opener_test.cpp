@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -207,6 +208,61 @@ TEST_F(DealOpener, ReopenCommandLineAndLastFile)
     strcpy(g_tbl_current_file, "x");
     deal_reopen_last_file();
     EXPECT_STREQ("x", g_tbl_current_file);
+}
+
+// An importer opens the movie it wrote from inside the open that read its
+// input; the program folder is the test's folder, where the movie goes.
+class DealOpenerImport : public DealOpener {
+protected:
+    std::string old_app_folder;
+    void SetUp() override
+    {
+        DealOpener::SetUp();
+        old_app_folder = g_app_folder;
+        snprintf(g_app_folder, sizeof g_app_folder, "%s", folder.path().c_str());
+        g_fake.boxes.clear();
+    }
+    void TearDown() override
+    {
+        snprintf(g_app_folder, sizeof g_app_folder, "%s", old_app_folder.c_str());
+        g_deal_archive_member_pos = -1;
+        DealOpener::TearDown();
+    }
+};
+
+// Catches: the written movie's refusal told twice for one open (once by the
+// open of the movie, again by the open of the PBN file, whose path is by then
+// the movie's), or told as the PBN file's. The PBN file deals North 13 cards
+// and South 5, which PBN allows and no table holds.
+TEST_F(DealOpenerImport, WrittenMovieRefusedIsToldOnce)
+{
+    write_file(folder / "part.pbn", "[Board \"1\"]\n[Dealer \"N\"]\n[Deal \"N:AKQJT98765432... - .AKQJT.. -\"]\n");
+    EXPECT_EQ(0, open("part.pbn"));
+    EXPECT_STREQ("impossible deal", g_deal_open_result);
+    EXPECT_EQ(0, g_trainer_document_mode);
+    ASSERT_EQ(1u, g_fake.boxes.size());
+    const std::string &told = g_fake.boxes[0].text;
+    EXPECT_NE(std::string::npos, told.find("part.lin holds an impossible deal (deal 1: South holds 5 cards)")) << told;
+    EXPECT_EQ((UINT)MB_ICONEXCLAMATION, g_fake.boxes[0].type & MB_ICONMASK);
+}
+
+// Catches: the movie written from a PBN file found in the folder's archive
+// read again from the archive (the PBN text taken for the movie, "holds no
+// deal to show") instead of from the movie's own file.
+TEST_F(DealOpenerImport, MovieFromAnArchivedInputIsReadFromItsFile)
+{
+    const std::string pbn = "[Board \"1\"]\n[Dealer \"N\"]\n"
+                            "[Deal \"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\n";
+    write_file(folder / "DATA", "xx" + pbn + "yy");
+    g_deal_archive_member_pos = 2;
+    g_deal_archive_member_end = 2 + (long)pbn.size();
+    EXPECT_EQ(0, open("arch.pbn")); // no loose file: the archive's member is read
+    EXPECT_STREQ("movie", g_deal_open_result);
+    EXPECT_EQ(2, g_trainer_document_mode);
+    EXPECT_EQ(1, g_lin_board_count);
+    EXPECT_EQ(3, abs(g_prob_card_owners[1][14])); // North's spades
+    for (const auto &box : g_fake.boxes)
+        ADD_FAILURE() << box.text;
 }
 
 TEST_F(DealOpener, CardMetricsNormalAndBig)
