@@ -7,11 +7,13 @@
 #include "movie/pbn_import.h"
 
 #include <ctype.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <string_view>
+#include <utility>
 
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
@@ -32,41 +34,39 @@ inline char upper(char c)
     return c >= 'a' && c <= 'z' ? (char)(c - 32) : c;
 }
 
-int seat_of(char c)
-{
-    switch (upper(c)) {
-    case 'S': return 1;
-    case 'W': return 2;
-    case 'N': return 3;
-    case 'E': return 4;
-    default: return 0;
+// Seat, rank and suit letters by byte (either case), 0 for any other byte:
+// looked up once per card, so a table and not a chain of tests.
+struct LetterTables {
+    signed char seat[256] = {}, rank[256] = {}, suit[256] = {};
+    LetterTables()
+    {
+        const char *seats = "SWNE", *suits = "SHDC", *ranks = "23456789TJQKA";
+        for (int k = 0; k < 4; k++) {
+            seat[(unsigned char)seats[k]] = seat[(unsigned char)(seats[k] + 32)] = (signed char)(k + 1);
+            suit[(unsigned char)suits[k]] = suit[(unsigned char)(suits[k] + 32)] = (signed char)(k + 1);
+        }
+        for (int k = 0; k < 13; k++) {
+            rank[(unsigned char)ranks[k]] = (signed char)(k + 2);
+            if (ranks[k] >= 'A')
+                rank[(unsigned char)(ranks[k] + 32)] = (signed char)(k + 2);
+        }
     }
+};
+const LetterTables k_letters;
+
+inline int seat_of(char c)
+{
+    return k_letters.seat[(unsigned char)c];
 }
 
-int rank_of(char c)
+inline int rank_of(char c)
 {
-    const char up = (char)upper(c);
-    if (up >= '2' && up <= '9')
-        return up - '0';
-    switch (up) {
-    case 'T': return 10;
-    case 'J': return 11;
-    case 'Q': return 12;
-    case 'K': return 13;
-    case 'A': return 14;
-    default: return 0;
-    }
+    return k_letters.rank[(unsigned char)c];
 }
 
-int suit_of(char c)
+inline int suit_of(char c)
 {
-    switch (upper(c)) {
-    case 'S': return 1;
-    case 'H': return 2;
-    case 'D': return 3;
-    case 'C': return 4;
-    default: return 0;
-    }
+    return k_letters.suit[(unsigned char)c];
 }
 
 // A name or text put into one field of a tag: no byte of it can end the
@@ -879,8 +879,28 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
     while (pos < size && ok) {
         m_line++;
         const char *line = bytes + pos;
-        const char *lf = (const char *)memchr(line, '\n', size - pos);
-        size_t len = lf ? (size_t)(lf - line) + 1 : size - pos;
+        // One pass to the line's end, eight bytes at a time while none is
+        // below a blank (most of a line), noting the first byte that is
+        // neither text nor a line's end.
+        const size_t left = size - pos;
+        size_t end = 0, odd = left;
+        while (end < left) {
+            if (end + 8 <= left) {
+                uint64_t word;
+                memcpy(&word, line + end, 8);
+                if (!((word - 0x2020202020202020ull) & ~word & 0x8080808080808080ull)) {
+                    end += 8;
+                    continue;
+                }
+            }
+            const unsigned char c = (unsigned char)line[end];
+            if (c == '\n')
+                break;
+            if (c < 32 && c != '\t' && c != '\r' && c != '\f' && odd == left)
+                odd = end;
+            end++;
+        }
+        size_t len = end < left ? end + 1 : left;
         size_t text_len = len;
         while (text_len && (line[text_len - 1] == '\n' || line[text_len - 1] == '\r'))
             text_len--;
@@ -890,22 +910,19 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
         }
         // Text only; a DOS end-of-file mark ends it.
         bool eof = false;
-        for (size_t k = 0; k < len; k++) {
-            const unsigned char c = (unsigned char)line[k];
-            if (c >= 32 || c == '\t' || c == '\r' || c == '\n' || c == '\f')
-                continue;
+        if (odd < len) {
+            const unsigned char c = (unsigned char)line[odd];
             if (c == 0x1a) {
                 eof = true;
-                len = k;
-                break;
+                len = odd;
+            } else {
+                char why[100];
+                snprintf(why, sizeof why, "the byte 0x%02X is not text: this is not a PBN file", c);
+                ok = fail(why);
             }
-            char why[100];
-            snprintf(why, sizeof why, "the byte 0x%02X is not text: this is not a PBN file", c);
-            ok = fail(why);
-            break;
         }
         for (size_t k = 0; ok && k < len; k += PBN_PIECE)
-            ok = piece(line + k, len - k < PBN_PIECE ? len - k : PBN_PIECE);
+            ok = piece(line + k, len - k < (size_t)PBN_PIECE ? len - k : (size_t)PBN_PIECE);
         pos += len;
         if (eof)
             break;
@@ -933,7 +950,12 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
         g_deal_pairs_scoring = 0;
         out.header = 1;
     }
-    out.lin += m_text;
+    // The boards follow the header; without one the record is the boards,
+    // handed over rather than copied.
+    if (out.lin.empty())
+        out.lin = std::move(m_text);
+    else
+        out.lin += m_text;
     g_deal_pbn_importing = 0;
     return true;
 }

@@ -181,12 +181,30 @@ TEST(PbnImport, BadFilesAnswerWithTheLineAndTheFault)
         {"bad first seat", "[Deal \"X:AK.. ...\"]\n", "line 1: the deal does not begin with a seat (N:, E:, S: or W:)"},
         {"long lines", std::string("[Event \"E\"]\n") + std::string(100000, 'a') + "\n" + std::string(100000, 'b') + "\n",
          "line 2: the line is longer than 4,096 characters, which no PBN file holds"},
+        // A control byte well inside a line, past the bytes a scan may take
+        // eight at a time, and one in the last bytes of a file without a
+        // final line end.
+        {"NUL inside a line", std::string("[Event \"E\"]\n[Site \"a long name of a club") + '\0' + "here\"]\n",
+         "line 2: the byte 0x00 is not text: this is not a PBN file"},
+        {"byte at the end", "[Event \"E\"]\n[Site \"x\"]\x02", "line 2: the byte 0x02 is not text: this is not a PBN file"},
     };
     for (const Case &c : cases) {
         const PbnImport out = convert(c.text);
         EXPECT_EQ(c.error, out.error) << c.what;
         EXPECT_EQ("", out.lin) << c.what;
     }
+}
+
+// Catches: a DOS end-of-file mark not ending the file (the bytes after it,
+// which are no text, refused), or the deal before it lost.
+TEST(PbnImport, EndOfFileMarkEndsTheFile)
+{
+    const std::string deal = "[Board \"1\"]\r\n[Dealer \"N\"]\r\n"
+                             "[Deal \"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\r\n";
+    const PbnImport out = convert(deal + "\x1a\x01\x02 garbage \x03\n");
+    EXPECT_EQ("", out.error);
+    EXPECT_EQ(1, out.boards);
+    EXPECT_EQ(convert(deal).lin, out.lin);
 }
 
 // Catches: a 50 MB file read through (memory and time without bound) in
