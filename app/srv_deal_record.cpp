@@ -371,7 +371,11 @@ void run_and_update(int kind, const std::string &text, bool announce)
 // behind the two header bytes {18, 2}, so the message stays within 20,000.
 void upload_operator_movie()
 {
-    FILE *file = fopen("vugraph.lin", "rb");
+    // The set-up writes it in the program folder, whatever the current one.
+    char path[APP_FOLDER_SIZE + 16];
+    if (!util_join_file_name(path, sizeof path, g_app_folder, "vugraph.lin"))
+        return;
+    FILE *file = fopen(path, "rb");
     if (!file)
         return;
     g_tbl_send_buffer[0] = 18;

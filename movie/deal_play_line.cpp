@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/app_files.h"
 #include "core/app_globals.h"
 #include "core/dbg_log.h"
 #include "core/lobby_state.h"
@@ -89,16 +90,7 @@ void deal_write_play_line()
     unsigned char bytes[PLAY_LINE_FILE_SIZE];
     deal_build_play_line(g_prob_line_failed, g_prob_contract_made, cards, played, bytes);
     // Written beside the old line and put in its place only when whole.
-    char temp[MAX_PATH + 4];
-    snprintf(temp, sizeof temp, "%s.new", path);
-    FILE *f = fopen(temp, "wb");
-    bool written = f && fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-    if (f && fclose(f) != 0)
-        written = false;
-    if (written && !MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING))
-        written = false;
-    if (!written) {
-        DeleteFileA(temp);
+    if (!app_replace_file(path, bytes, sizeof bytes)) {
         TRAINER_LOG(-1, "play line %s could not be written", path);
         return;
     }

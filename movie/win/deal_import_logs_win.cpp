@@ -17,6 +17,7 @@
 
 #include "community/chat_prompt.h"
 #include "community/plr_table_services.h"
+#include "core/app_files.h"
 #include "core/app_globals.h"
 #include "core/dbg_log.h"
 #include "core/tbl_state.h"
@@ -48,20 +49,7 @@ bool write_work_file(const char *name, const std::string &text, char *path, size
 {
     if (!util_join_file_name(path, path_size, g_app_folder, name))
         return false;
-    char temp[600];
-    if (snprintf(temp, sizeof temp, "%s.part", path) >= (int)sizeof temp)
-        return false;
-    FILE *file = fopen(temp, "wb");
-    if (!file)
-        return false;
-    const bool wrote = fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool flushed = fflush(file) == 0 && !ferror(file);
-    const bool closed = fclose(file) == 0;
-    if (!(wrote && flushed && closed) || !MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileA(temp);
-        return false;
-    }
-    return true;
+    return app_replace_file(path, text.data(), text.size());
 }
 
 int refuse_write(const char *path)

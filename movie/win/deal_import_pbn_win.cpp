@@ -4,6 +4,8 @@
 // import goes to a free name beside it and the user is told.
 #include "movie/win/deal_opener.h"
 
+#include "core/app_files.h"
+
 #include <windows.h>
 
 #include <stdio.h>
@@ -44,24 +46,6 @@ std::string full_input_path()
     return joined + path;
 }
 
-// Writes text to path whole or not at all: a temporary name first, renamed
-// when every byte is on disk; removed on any failure.
-bool write_whole(const std::string &path, const std::string &text)
-{
-    const std::string temporary = path + ".part";
-    FILE *file = fopen(temporary.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool wrote = fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool flushed = fflush(file) == 0 && !ferror(file);
-    const bool closed = fclose(file) == 0;
-    if (!(wrote && flushed && closed) || !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
-        remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 void tell_new_name(const std::string &wanted, const std::string &written)
 {
     char text[400];
@@ -99,7 +83,7 @@ int deal_import_pbn()
         output = pbn_free_output_path(wanted, file_exists);
     if (output.empty() || output.size() >= sizeof g_tbl_current_file)
         return deal_import_failed("no name is free beside it for the movie");
-    if (!write_whole(output, result.lin)) {
+    if (!app_replace_file(output.c_str(), result.lin.data(), result.lin.size())) {
         std::string why = "the movie could not be written to " + output;
         return deal_import_failed(why.c_str());
     }
@@ -109,5 +93,10 @@ int deal_import_pbn()
     if (output != wanted)
         tell_new_name(wanted, output);
     util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, output.c_str());
-    return movie_open_file();
+    const int opened = movie_open_file();
+    // A movie the table refuses (told to the user) is not left beside the
+    // user's file: it was written by this import and holds nothing shown.
+    if (deal_open_was_refused() && DeleteFileA(output.c_str()))
+        DBG_WRITE(-1, "OPEN", "PBN movie %s refused and removed", dbg_printable(output.c_str()).c_str());
+    return opened;
 }

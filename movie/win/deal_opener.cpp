@@ -476,6 +476,11 @@ int deal_open_not_available(const char *what)
     return not_available(what);
 }
 
+bool deal_open_was_refused()
+{
+    return s_failure != nullptr;
+}
+
 int deal_import_failed(const char *why)
 {
     deal_close_file();

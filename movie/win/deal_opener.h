@@ -42,6 +42,9 @@ int deal_open_not_available(const char *what);
 // fault, e.g. "line 12: a hand holds 14 cards") is shown to the user. Closes
 // the file. Returns 0.
 int deal_import_failed(const char *why);
+// True when the last open (an importer's nested one included) refused its
+// file with a message for the user.
+bool deal_open_was_refused();
 
 // Importers of the other kinds (movie/win/deal_import_*_win.cpp). Each reads
 // the open g_deal_file and closes it.

@@ -17,6 +17,7 @@
 
 #include "community/chat_prompt.h"
 #include "community/plr_table_services.h"
+#include "core/app_files.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/app_state.h"
@@ -140,20 +141,8 @@ void ask_teams(bool *changed, bool clean)
 // file (or none) and never a part. False on failure.
 bool write_program_file(const char *name, const char *data, size_t length)
 {
-    char path[MAX_PATH], temp[MAX_PATH];
-    if (!util_join_file_name(path, sizeof path, g_app_folder, name) ||
-        snprintf(temp, sizeof temp, "%s.new", path) >= (int)sizeof temp)
-        return false;
-    FILE *file = fopen(temp, "wb");
-    if (!file)
-        return false;
-    const bool written = fwrite(data, 1, length, file) == length;
-    const bool closed = fclose(file) == 0;
-    if (!written || !closed || !MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileA(temp);
-        return false;
-    }
-    return true;
+    char path[MAX_PATH];
+    return util_join_file_name(path, sizeof path, g_app_folder, name) && app_replace_file(path, data, length);
 }
 
 void error_box(const char *text, const char *caption = "Error")

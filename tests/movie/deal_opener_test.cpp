@@ -233,7 +233,8 @@ protected:
 // Catches: the written movie's refusal told twice for one open (once by the
 // open of the movie, again by the open of the PBN file, whose path is by then
 // the movie's), or told as the PBN file's. The PBN file deals North 13 cards
-// and South 5, which PBN allows and no table holds.
+// and South 5, which PBN allows and no table holds; and the refused movie
+// left beside the user's file.
 TEST_F(DealOpenerImport, WrittenMovieRefusedIsToldOnce)
 {
     write_file(folder / "part.pbn", "[Board \"1\"]\n[Dealer \"N\"]\n[Deal \"N:AKQJT98765432... - .AKQJT.. -\"]\n");
@@ -244,6 +245,9 @@ TEST_F(DealOpenerImport, WrittenMovieRefusedIsToldOnce)
     const std::string &told = g_fake.boxes[0].text;
     EXPECT_NE(std::string::npos, told.find("part.lin holds an impossible deal (deal 1: South holds 5 cards)")) << told;
     EXPECT_EQ((UINT)MB_ICONEXCLAMATION, g_fake.boxes[0].type & MB_ICONMASK);
+    // The refused movie is not left beside the user's file.
+    EXPECT_FALSE(file_exists(folder / "part.lin"));
+    EXPECT_FALSE(file_exists(folder / "part.lin.part"));
 }
 
 // Catches: the movie written from a PBN file found in the folder's archive
