@@ -1,0 +1,149 @@
+// Broadcast operator journeys: a staff member whose login carries the
+// operator prefix sets up the broadcast's match in the lobby with F11,
+// answering each one-line prompt by typing into it (the password into the
+// masked box), and finds the match written as "vugraph.lin" in the
+// program folder.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/journeys/user_journey.h"
+#include "tests/net/table_e2e_session.h"
+#include "tests/net/table_e2e_util.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
+
+namespace {
+
+using namespace table_e2e;
+
+// The program's visible prompt (the one-line input box, its edit 1066)
+// whose caption is label; null when none shows within ms.
+HWND prompt_of(const UserJourney &user, const std::string &label, DWORD ms)
+{
+    struct Find {
+        DWORD pid;
+        const std::string *label;
+        HWND found;
+    } find = {user.pid(), &label, nullptr};
+    UserJourney::wait_until(
+        [&] {
+            find.found = nullptr;
+            EnumWindows(
+                [](HWND w, LPARAM p) CALLBACK -> BOOL {
+                    Find *f = (Find *)p;
+                    DWORD pid = 0;
+                    GetWindowThreadProcessId(w, &pid);
+                    if (pid != f->pid || !IsWindowVisible(w) || !GetDlgItem(w, 1066))
+                        return TRUE;
+                    if (journey_window_text(w) != *f->label)
+                        return TRUE;
+                    f->found = w;
+                    return FALSE;
+                },
+                (LPARAM)&find);
+            return find.found != nullptr;
+        },
+        ms);
+    return find.found;
+}
+
+// Answers the prompt captioned label: the proposal read, the answer typed
+// over it (a masked box is typed once and not read back) and Enter
+// pressed; the box must go.
+testing::AssertionResult answer(UserJourney &user, const std::string &label, const std::string &text,
+                                std::string *proposal = nullptr, bool masked = false)
+{
+    HWND box = prompt_of(user, label, 20000);
+    if (!box)
+        return testing::AssertionFailure() << "no prompt \"" << label << "\"; windows: " << user.windows();
+    HWND edit = GetDlgItem(box, 1066);
+    const bool hidden = (GetWindowLongA(edit, GWL_STYLE) & ES_PASSWORD) != 0;
+    if (hidden != masked)
+        return testing::AssertionFailure() << "the prompt \"" << label << "\" is " << (hidden ? "" : "not ")
+                                           << "masked";
+    if (proposal)
+        *proposal = journey_window_text(edit);
+    testing::AssertionResult ok = user.fill_field(edit, text, !masked);
+    if (!ok)
+        return ok << " (prompt \"" << label << "\")";
+    if (!(ok = user.key(VK_RETURN)))
+        return ok;
+    if (!UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000))
+        return testing::AssertionFailure() << "the prompt \"" << label << "\" stays after Enter";
+    return testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A staff member logged in as RAZAZERsue presses F11 in the lobby and
+// answers every prompt of the set-up by typing: event, segment, the
+// boards 1 to 4, an IMP match (I) with both teams and their carry-overs,
+// and the room's password in the masked box. Catches: F11 not reaching
+// the set-up for an operator account; a prompt missing, in another order
+// or proposing a wrong default (a fresh match proposes boards 1 and 64);
+// the password asked in a box that shows what is typed; the match not
+// written to "vugraph.lin" in the program folder, or written without the
+// typed header; the password written into the file.
+TEST(VugraphOperatorJourney, SetUpTheBroadcastMatchWithF11AndItsPrompts)
+{
+    UserJourney user("vugraph_setup");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("vugraph_setup.go");
+    // The lobby's load, then the own profile with staff status (2).
+    std::string load = "send 01" + number(kMe);
+    const char *names[] = {"bob", "erin", "dave", "carol"};
+    for (int i = 0; i < 4; i++)
+        load += " " + ::user(3, kBob + i, names[i]);
+    load += " 0901" + table_number(kBob) + "0101 1f01 " +
+            profile(kMe, "Sue Operator\x01" "sue@example.org\x01" "Norway\x01\x01" "200") + " " + probe('1') + "\n";
+    const std::string script = "listen 0\naccept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" +
+                               load + expect_answer('1') + "wait_file vugraph_setup.go 300000\nclose\n";
+    WireServer server("vugraph_setup");
+    ASSERT_TRUE(server.start(script, 200));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("RAZAZERsue", "pw"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 120000)) << "the lobby's load not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000));
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("lobby"));
+
+    ASSERT_TRUE(user.key(VK_F11));
+    std::string proposal;
+    ASSERT_TRUE(answer(user, "Event name:", "Spring Teams"));
+    ASSERT_TRUE(answer(user, "Segment name:", "Final 1"));
+    ASSERT_TRUE(answer(user, "First board:", "1", &proposal));
+    EXPECT_EQ("1", proposal);
+    ASSERT_TRUE(answer(user, "Last board:", "4", &proposal));
+    EXPECT_EQ("64", proposal);
+    ASSERT_TRUE(answer(user, "IMP match (I), Pairs (P), or BAM (B)", "i"));
+    ASSERT_TRUE(answer(user, "Name of team 1:", "Lions"));
+    ASSERT_TRUE(answer(user, "Name of team 2:", "Bears"));
+    ASSERT_TRUE(answer(user, "Carry-over of team 1:", "3"));
+    ASSERT_TRUE(answer(user, "Carry-over of team 2:", "0"));
+    // The password box: what is typed shows as masks.
+    HWND box = prompt_of(user, "Password", 20000);
+    ASSERT_NE(nullptr, box) << user.windows();
+    EXPECT_TRUE(user.save("password_box"));
+    ASSERT_TRUE(answer(user, "Password", "secret", nullptr, true));
+
+    const std::string path = user.folder() / "vugraph.lin";
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !read_file(path).empty(); }, 20000))
+        << "no vugraph.lin; the log: " << user.debug_log();
+    const std::string match = read_file(path);
+    EXPECT_EQ(0u, match.find("vg|Spring Teams,Final 1,I,1,4,Lions,3,Bears,0|")) << match.substr(0, 200);
+    // Four boards, none with a deal yet.
+    EXPECT_NE(std::string::npos, match.find("qx|o4|")) << match;
+    EXPECT_EQ(std::string::npos, match.find("qx|o5|")) << match;
+    EXPECT_EQ(std::string::npos, match.find("secret")) << "the password went into the file";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("after_setup"));
+
+    write_file(go, "go");
+    EXPECT_EQ("ok", server.result(60000));
+}
