@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/net/table_e2e_session.h"
 #include "tests/net/table_e2e_util.h"
@@ -78,34 +80,23 @@ testing::AssertionResult answer(UserJourney &user, const std::string &label, con
     return testing::AssertionSuccess();
 }
 
-} // namespace
-
-// A staff member logged in as RAZAZERsue presses F11 in the lobby and
-// answers every prompt of the set-up by typing: event, segment, the
-// boards 1 to 4, an IMP match (I) with both teams and their carry-overs,
-// and the room's password in the masked box. Catches: F11 not reaching
-// the set-up for an operator account; a prompt missing, in another order
-// or proposing a wrong default (a fresh match proposes boards 1 and 64);
-// the password asked in a box that shows what is typed; the match not
-// written to "vugraph.lin" in the program folder, or written without the
-// typed header; the password written into the file.
-TEST(VugraphOperatorJourney, SetUpTheBroadcastMatchWithF11AndItsPrompts)
+// The lobby's load for the operator RAZAZERsue, then her own profile with
+// staff status (2), and probe '1'.
+std::string operator_load()
 {
-    UserJourney user("vugraph_setup");
-    ASSERT_TRUE(user.installed());
-    const std::string go = fresh_go_file("vugraph_setup.go");
-    // The lobby's load, then the own profile with staff status (2).
     std::string load = "send 01" + number(kMe);
     const char *names[] = {"bob", "erin", "dave", "carol"};
     for (int i = 0; i < 4; i++)
         load += " " + ::user(3, kBob + i, names[i]);
     load += " 0901" + table_number(kBob) + "0101 1f01 " +
             profile(kMe, "Sue Operator\x01" "sue@example.org\x01" "Norway\x01\x01" "200") + " " + probe('1') + "\n";
-    const std::string script = "listen 0\naccept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" +
-                               load + expect_answer('1') + "wait_file vugraph_setup.go 300000\nclose\n";
-    WireServer server("vugraph_setup");
-    ASSERT_TRUE(server.start(script, 200));
-    user.use_loopback_service(server.port());
+    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load + expect_answer('1');
+}
+
+// Logs in as RAZAZERsue, presses F11 in the lobby and answers every prompt
+// of the set-up (see the first journey); the match is then in vugraph.lin.
+void log_in_and_set_up(UserJourney &user, WireServer &server)
+{
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("RAZAZERsue", "pw"));
     ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 120000)) << "the lobby's load not handled";
@@ -131,11 +122,35 @@ TEST(VugraphOperatorJourney, SetUpTheBroadcastMatchWithF11AndItsPrompts)
     ASSERT_NE(nullptr, box) << user.windows();
     EXPECT_TRUE(user.save("password_box"));
     ASSERT_TRUE(answer(user, "Password", "secret", nullptr, true));
-
     const std::string path = user.folder() / "vugraph.lin";
     ASSERT_TRUE(UserJourney::wait_until([&] { return !read_file(path).empty(); }, 20000))
         << "no vugraph.lin; the log: " << user.debug_log();
-    const std::string match = read_file(path);
+}
+
+} // namespace
+
+// A staff member logged in as RAZAZERsue presses F11 in the lobby and
+// answers every prompt of the set-up by typing: event, segment, the
+// boards 1 to 4, an IMP match (I) with both teams and their carry-overs,
+// and the room's password in the masked box. Catches: F11 not reaching
+// the set-up for an operator account; a prompt missing, in another order
+// or proposing a wrong default (a fresh match proposes boards 1 and 64);
+// the password asked in a box that shows what is typed; the match not
+// written to "vugraph.lin" in the program folder, or written without the
+// typed header; the password written into the file.
+TEST(VugraphOperatorJourney, SetUpTheBroadcastMatchWithF11AndItsPrompts)
+{
+    UserJourney user("vugraph_setup");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("vugraph_setup.go");
+    WireServer server("vugraph_setup");
+    ASSERT_TRUE(server.start("listen 0\n" + operator_load() + "wait_file vugraph_setup.go 300000\nclose\n", 200));
+    user.use_loopback_service(server.port());
+    log_in_and_set_up(user, server);
+    if (HasFatalFailure())
+        return;
+
+    const std::string match = read_file(user.folder() / "vugraph.lin");
     EXPECT_EQ(0u, match.find("vg|Spring Teams,Final 1,I,1,4,Lions,3,Bears,0|")) << match.substr(0, 200);
     // Four boards, none with a deal yet.
     EXPECT_NE(std::string::npos, match.find("qx|o4|")) << match;
@@ -144,6 +159,117 @@ TEST(VugraphOperatorJourney, SetUpTheBroadcastMatchWithF11AndItsPrompts)
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("after_setup"));
 
+    write_file(go, "go");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// With the match set up, the operator goes to the broadcasts list as a
+// user does (classic lobby with Ctrl+C, up to the home, its second button, the
+// explore page's broadcasts row) and presses its operate button; with no
+// status file left from an interrupted broadcast she is asked the room
+// and answers Open. Catches: the broadcasts list offering no operate
+// button to an operator account; the set-up's "vugraph.lin" not read by
+// the operate button; a status question where there is no status file;
+// the broadcast table request (9, 1, 1, 212, no saved segment) or the
+// operator's options request (16, 5, 1, 2, 1, her name four times) not
+// sent.
+TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
+{
+    UserJourney user("vugraph_operate");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("vugraph_operate.go");
+    const std::string options = "100501020152415a415a4552737565"
+                                "2c52415a415a4552737565" "2c52415a415a4552737565" "2c52415a415a4552737565";
+    WireServer server("vugraph_operate");
+    ASSERT_TRUE(server.start("listen 0\n" + operator_load() + "expect 090101d400 300000\nexpect " + options +
+                                 "00 60000\nwait_file vugraph_operate.go 300000\nclose\n",
+                             200));
+    user.use_loopback_service(server.port());
+    log_in_and_set_up(user, server);
+    if (HasFatalFailure())
+        return;
+    user.wait_settled(3000);
+    ASSERT_TRUE(user.key('C', false, true));
+    user.wait_settled(3000);
+    const auto press_button = [&](size_t i, const char *shot) {
+        std::vector<TestBox> buttons;
+        if (!UserJourney::wait_until([&] { return (buttons = lobby_steps::nav_buttons(user.shot())).size() > i; },
+                                     10000))
+            return testing::AssertionFailure() << "no navigation button " << i << " before " << shot;
+        testing::AssertionResult ok = user.click(user.main(), {buttons[i].cx(), buttons[i].cy()});
+        if (!ok)
+            return ok;
+        user.hover(user.main(), {buttons[i].cx(), 30});
+        user.wait_settled(3000);
+        user.save(shot);
+        return testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(press_button(0, "up"));
+    ASSERT_TRUE(press_button(0, "home"));
+    ASSERT_TRUE(press_button(1, "explore"));
+    // The explore page's rows under its column header, read in the column
+    // near its right end, clear of the titles: runs of one colour 15 to 30 pixels tall between the frame's
+    // black lines (the header "Title", then Kestrum, the articles and the
+    // broadcasts).
+    const auto rows_of = [](const TestPixels &shot) {
+        std::vector<std::pair<int, int>> rows;
+        const int x = shot.width() - 12, bottom = shot.height() / 2;
+        for (int y = 70; y < bottom;) {
+            const COLORREF c = shot.at(x, y);
+            int end = y;
+            while (end < bottom && shot.at(x, end) == c)
+                end++;
+            if (c != RGB(0, 0, 0) && end - y >= 15 && end - y <= 30)
+                rows.push_back({y, end});
+            y = end;
+        }
+        return rows;
+    };
+    std::vector<std::pair<int, int>> rows;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (rows = rows_of(user.shot())).size() > 3; }, 10000))
+        << "the explore page shows " << rows.size() << " rows";
+    const POINT broadcasts = {60, (rows[3].first + rows[3].second) / 2};
+    ASSERT_TRUE(user.click(user.main(), broadcasts));
+    user.hover(user.main(), {broadcasts.x, 30});
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Vugraph") != std::string::npos; }, 10000))
+        << user.caption();
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("broadcasts"));
+    // The strip's "Operate Broadcast" button: its black face beside the
+    // way back.
+    std::vector<TestBox> strip, faces;
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] {
+            const TestPixels shot = user.shot();
+            strip = lobby_steps::nav_buttons(shot);
+            faces = strip.empty() ? std::vector<TestBox>()
+                                  : test_colour_boxes(shot, RGB(0, 0, 0), strip.front().top - 20, 100, 12);
+            return !faces.empty();
+        },
+        10000))
+        << "no black-faced button in the strip";
+    ASSERT_TRUE(user.click(user.main(), {faces.front().cx(), faces.front().cy()}));
+    user.hover(user.main(), {faces.front().cx(), 30});
+    ASSERT_TRUE(answer(user, "Room: Open, Closed, Both (O/C/B)?", "O"));
+    const auto sent = [&] {
+        std::string hex;
+        char two[3];
+        for (uint8_t b : server.recorded()) {
+            snprintf(two, sizeof two, "%02x", b);
+            hex += two;
+        }
+        return hex;
+    };
+    // (each message goes out behind its length)
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] {
+            const std::string hex = sent();
+            const size_t table = hex.find("090101d400");
+            return table != std::string::npos && hex.find(options + "00", table) != std::string::npos;
+        },
+        20000))
+        << "the client sent: " << sent();
+    EXPECT_TRUE(user.save("operate_asked"));
     write_file(go, "go");
     EXPECT_EQ("ok", server.result(60000));
 }
