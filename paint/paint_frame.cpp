@@ -148,6 +148,25 @@ void paint_table_background(HDC dc, int width, int height, bool split, bool pane
     }
 }
 
+// The pane under a contents page that ends with the board (wide or
+// maximised). Nothing else paints there, and the screen keeps whatever was
+// last shown in it (the table's lower pane, a toolbar of a smaller window)
+// unless this paint covers it: it is made blank, and on a book's contents the
+// text panel is drawn in it. The trainer's page leaves it blank: its panel
+// (the demonstration's text) stands beside the picture, over the page.
+void paint_contents_lower_pane(HDC dc, int width, int height)
+{
+    const int top = tbl_board_height() + 1;
+    if (top >= height)
+        return;
+    RECT below = {0, top, width, height};
+    FillRect(dc, &below, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    if (g_tbl_view_mode == 1 && !g_lobby_problem_layout && g_tbl_board_bottom + 1 >= top &&
+        g_tbl_board_bottom < height)
+        paint_deal_diagram(PAINT_PANEL_TABLE, dc, nullptr, 0);
+    g_tbl_full_repaint = 0;
+}
+
 // The view dispatch; returns the way out (2-7) before the copy and tells
 // whether the text panel under the board was painted (panel_drawn).
 int paint_views(HDC dc, int width, int height, bool &panel_drawn)
@@ -161,8 +180,15 @@ int paint_views(HDC dc, int width, int height, bool &panel_drawn)
     if (g_tbl_view_mode == 1 || g_tbl_view_mode == 2) {
         PaintMemoryDc scratch(dc);
         paint_contents_page(dc, scratch.get(), width, height);
-        if (!online() || g_lobby_view == -10 || g_lobby_view == -11)
+        if (!online() || g_lobby_view == -10 || g_lobby_view == -11) {
+            // Wide or maximised, the page ends with the board: the pane under
+            // it is painted here and goes to the screen with the page.
+            if (reduced) {
+                paint_contents_lower_pane(dc, width, height);
+                panel_drawn = true;
+            }
             return 2;
+        }
     }
     if (g_match_score_sheet_shown || g_trn_btt_display_on == 1)
         return 3;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/journeys/contents_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/support/screenshot.h"
 
@@ -178,7 +179,9 @@ bool header_picture_shown(const TestPixels &p)
 // title not opening that chapter, the open chapter not greyed, the chapter
 // caption replaced by the file's board caption while its deal steps, the chapter buttons
 // not opening the chapter files of the book's folder or stepping past the
-// chapters, the chapter's deal not stepping, and the resume record not
+// chapters, the chapter's deal not stepping, the pane under the page left
+// unpainted (the LOGIN-time window's toolbar and lower pane still on the
+// screen after the window grew), and the resume record not
 // written at exit or not read back (the program starting without the book).
 TEST(BookJourney, OpenTheSampleBookStepItsChaptersAndComeBackToTheChapter)
 {
@@ -209,6 +212,7 @@ TEST(BookJourney, OpenTheSampleBookStepItsChaptersAndComeBackToTheChapter)
         EXPECT_EQ(0, count_colour(page, {left, top.y - pitch / 2, right, top.y + 3 * pitch}, RGB(191, 191, 191)))
             << "a title greyed before any chapter was opened";
         EXPECT_TRUE(header_picture_shown(page)) << "no header picture above the contents";
+        EXPECT_TRUE(contents_steps::pane_under_page_painted(user.main(), page));
     }
 
     // A click on the first title opens the book's first chapter.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/journeys/contents_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 
 namespace {
@@ -24,7 +25,9 @@ bool log_has(const UserJourney &user, const std::string &what)
 // (the LOGIN dialog or an open-file attempt on "/kestrum" in its place);
 // the shipped deals not installed where the mode looks (an empty list and a
 // beep); the hand types not read from the installed "HTYPES."; the main
-// window not shown for the contents page; the program not ending cleanly.
+// window not shown for the contents page; the pane under the contents page
+// of a wide window left black (never painted); the program not ending
+// cleanly.
 TEST(KestrumJourney, StartTheTrainingDealsFromTheProductsShortcut)
 {
     UserJourney user("kestrum");
@@ -40,6 +43,7 @@ TEST(KestrumJourney, StartTheTrainingDealsFromTheProductsShortcut)
     EXPECT_TRUE(IsWindowVisible(main));
     user.wait_settled(5000);
     EXPECT_TRUE(user.save("contents"));
+    EXPECT_TRUE(contents_steps::pane_under_page_painted(main, user.shot()));
     EXPECT_EQ(0u, user.close());
 }
 
