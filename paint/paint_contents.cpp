@@ -20,6 +20,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/win/lin_host_win.h"
 #include "paint/paint_contents_rules.h"
+#include "paint/paint_text_panel.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
@@ -179,11 +180,11 @@ void draw_level_buttons(HDC dc, const ContentsLayout &l)
     }
 }
 
-void draw_entries(HDC dc, const ContentsLayout &l, bool boxes)
+// The entries in the font their columns were measured with (`font`): the
+// book's own only on a book's page, so no title runs past its box.
+void draw_entries(HDC dc, const ContentsLayout &l, bool boxes, HFONT font, bool book)
 {
     PaintDcSelection keep(dc);
-    const bool book = book_font_set();
-    HFONT font = book ? g_lin_book_font : g_tbl_font_chat;
     SelectObject(dc, font);
     SelectObject(dc, g_cfg_pen_border);
     SetTextColor(dc, RGB(0, 0, 0));
@@ -330,7 +331,8 @@ int paint_contents_book_number(int k)
 
 void paint_contents_page(HDC dc, HDC scratch, int width, int height)
 {
-    if (g_tbl_maximized || g_cfg_wide_client)
+    const bool reduced = g_tbl_maximized || g_cfg_wide_client;
+    if (reduced)
         height = tbl_board_height() + 1;
     if (g_lobby_list_scrollbar)
         width -= GetSystemMetrics(SM_CXVSCROLL);
@@ -379,7 +381,7 @@ void paint_contents_page(HDC dc, HDC scratch, int width, int height)
     publish_places(l);
     if (in.view_mode == 2)
         draw_level_buttons(dc, l);
-    draw_entries(dc, l, !g_deal_book_header_pictures[0].bitmap || in.view_mode == 2);
+    draw_entries(dc, l, !g_deal_book_header_pictures[0].bitmap || in.view_mode == 2, list_font, in.book_font);
     draw_arrow(dc, l, 0);
     draw_arrow(dc, l, 1);
 }

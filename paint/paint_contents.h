@@ -8,7 +8,8 @@
 #include <windows.h>
 
 // dc: the drawing DC; scratch: a memory DC for the pictures; width and
-// height: the paint rectangle.
+// height: the paint rectangle. In a wide or maximised window the page ends
+// with the board; the frame paints the pane under it.
 void paint_contents_page(HDC dc, HDC scratch, int width, int height);
 
 // After each paint the main window carries the page's places as window

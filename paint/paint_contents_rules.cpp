@@ -96,6 +96,9 @@ void lay_out_area(const ContentsInputs &in, ContentsLayout &l)
     // list starts at the margin and holds fewer rows.
     if (l.list_top < m)
         l.list_top = m;
+    const int fit = (l.list_bottom - l.list_top) / r;
+    if (fit < l.rows_per_column)
+        l.rows_per_column = fit > 0 ? fit : 1;
     l.row_top = l.list_top;
 }
 

@@ -742,10 +742,13 @@ namespace {
 
 // The main window's caption names the open file and the board shown. A
 // book's chapter (a problem or lesson deal in play) keeps the caption of
-// the book and chapter that opening it set.
+// the book and chapter that opening it set; a contents page (the book's, or
+// the trainer's with its demonstration movie running) keeps its title.
 void show_board_caption()
 {
     if (!g_tbl_main_window || g_lobby_view == -4 || g_lobby_problem_active)
+        return;
+    if (g_tbl_view_mode == 1 || g_tbl_view_mode == 2)
         return;
     char caption[300];
     const char *file = g_tbl_current_file;

@@ -105,6 +105,10 @@ void tbl_show_trainer_contents()
         g_deal_archive_member_pos = -1;
         movie_open_file();
         g_tbl_view_mode = 2;
+        // The movie's opening named its file and board in the caption: the
+        // page's title is the one the user sees while the page is shown.
+        if (window)
+            SetWindowTextA(window, tbl_trainer_contents_title(g_cfg_ui_language));
         if (window) {
             InvalidateRect(window, nullptr, FALSE);
             UpdateWindow(window);

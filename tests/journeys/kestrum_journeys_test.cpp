@@ -19,15 +19,26 @@ bool log_has(const UserJourney &user, const std::string &what)
     return user.debug_log().find(what) != std::string::npos;
 }
 
+std::string caption_of(HWND window)
+{
+    char text[200] = "";
+    SendMessageA(window, WM_GETTEXT, sizeof text, (LPARAM)text);
+    return text;
+}
+
+// The contents page's title in English, as the user reads it in the caption.
+const char k_contents_title[] = "Kestrum 2000 - Table of Contents";
+
 } // namespace
 
 // Catches: the training-product start not reachable from the command line
 // (the LOGIN dialog or an open-file attempt on "/kestrum" in its place);
 // the shipped deals not installed where the mode looks (an empty list and a
 // beep); the hand types not read from the installed "HTYPES."; the main
-// window not shown for the contents page; the pane under the contents page
-// of a wide window left black (never painted); the program not ending
-// cleanly.
+// window not shown for the contents page, or its caption naming the
+// demonstration movie's file in place of the page's title; the pane under
+// the contents page of a wide window left black (never painted); the
+// program not ending cleanly.
 TEST(KestrumJourney, StartTheTrainingDealsFromTheProductsShortcut)
 {
     UserJourney user("kestrum");
@@ -42,6 +53,8 @@ TEST(KestrumJourney, StartTheTrainingDealsFromTheProductsShortcut)
     EXPECT_EQ(nullptr, user.wait_window("#32770", "Log in", 500)) << "the LOGIN dialog came in place of the deals";
     EXPECT_TRUE(IsWindowVisible(main));
     user.wait_settled(5000);
+    // The demonstration movie under the page names no file in the caption.
+    EXPECT_EQ(k_contents_title, caption_of(main));
     EXPECT_TRUE(user.save("contents"));
     EXPECT_TRUE(contents_steps::pane_under_page_painted(main, user.shot()));
     EXPECT_EQ(0u, user.close());
@@ -83,6 +96,33 @@ HWND child_of_class(HWND parent, const char *cls)
     return find.found;
 }
 
+// Rows of the text pane under the contents page that hold dark (text)
+// pixels, between the level buttons' end and the toolbar: a row of the
+// pane's frame (dark across) is not counted, nor its edges and divider (a
+// pixel or two a row).
+int pane_text_rows(HWND main)
+{
+    const LPARAM four = contents_place(main, "contents.level4"), five = contents_place(main, "contents.level5");
+    if (!four || !five)
+        return -1;
+    const int pitch = (int)HIWORD(five) - (int)HIWORD(four);
+    const TestPixels shot = test_client_pixels(main);
+    if (shot.width() < 40 || pitch <= 0)
+        return -1;
+    int rows = 0;
+    for (int y = (int)HIWORD(five) + pitch * 3 / 4; y < shot.height() - 45; y++) {
+        int dark = 0;
+        for (int x = 10; x < shot.width() - 10; x++) {
+            const COLORREF c = shot.at(x, y);
+            if (c != CLR_INVALID && GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80)
+                dark++;
+        }
+        if (dark >= 4 && dark < (shot.width() - 20) / 2)
+            rows++;
+    }
+    return rows;
+}
+
 // The client point of entry `item` of the list, from the page's places:
 // the column whose first entry is the last one not after it.
 bool entry_point(HWND main, int item, POINT *at)
@@ -113,7 +153,9 @@ bool entry_point(HWND main, int item, POINT *at)
 // user clicked (another deal, or the page staying); the play's verdict not
 // written as the user's play line of 58 bytes; the Contents button not
 // leading back to the page; the page's list not showing the deal's new
-// result (the list not rebuilt, or its status not read from the line).
+// result (the list not rebuilt, or its status not read from the line); the
+// caption naming the demonstration movie in place of the page's title; the
+// played deal's explanation left in the pane under the page.
 TEST(KestrumJourney, PlayADealFromTheContentsAndSeeItsResultInTheList)
 {
     UserJourney user("kestrum_play");
@@ -187,5 +229,9 @@ TEST(KestrumJourney, PlayADealFromTheContentsAndSeeItsResultInTheList)
     EXPECT_EQ(58u, data.nFileSizeLow);
     EXPECT_TRUE(log_has(user, "Deal list row 1: C-1  Incorrect")) << user.debug_log();
     user.wait_settled(5000);
+    // Back on the page: its title, not the demonstration movie's file and
+    // board, and no text of the deal just played left in the pane under it.
+    EXPECT_EQ(k_contents_title, caption_of(main));
+    EXPECT_EQ(0, pane_text_rows(main)) << "the played deal's explanation stays under the page";
     EXPECT_TRUE(user.save("after_play"));
 }

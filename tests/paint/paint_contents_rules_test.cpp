@@ -228,6 +228,33 @@ TEST(ContentsRules, TrainerLevelButtonsStandUnderThePictureEvenlySpaced)
     EXPECT_EQ(39, l.level_button_rect[1].bottom - l.level_button_rect[1].top);
 }
 
+// Catches: the trainer's list, eighteen rows above the first level button,
+// starting above the window when the table text is large on a low page
+// (titles drawn off the page, a negative list top), or its twelve rows
+// running out of the list's box past the first level button.
+TEST(ContentsRules, LargeTextOnALowTrainerPageKeepsTheListInsideThePage)
+{
+    for (int size : {24, 40, 60}) {
+        SCOPED_TRACE(size);
+        ContentsInputs in = book(30);
+        in.view_mode = 2;
+        in.height = 500;
+        in.text_size = size;
+        in.level_label_width = 50;
+        ContentsLayout l;
+        contents_lay_out(in, l, same(60));
+        EXPECT_GE(l.list_top, 13) << "the list starts above the page's margin";
+        EXPECT_LT(l.list_top, l.list_bottom);
+        EXPECT_LE(l.list_bottom, in.height);
+        EXPECT_GE(l.rows_per_column, 1);
+        EXPECT_LE(l.row_top + l.rows_per_column * l.row_pitch, l.list_bottom)
+            << "the column's rows run out of its box";
+        // Every entry of the page is on some row inside the box.
+        for (int c = 0; c <= l.last_column; c++)
+            EXPECT_LE(l.column_items[c], l.rows_per_column);
+    }
+}
+
 // Catches: a click mapped to the wrong entry (row or column), a click past a
 // short column's last entry or beside the columns taken as an entry.
 TEST(ContentsRules, HitTestFindsTheEntryUnderThePoint)

@@ -243,6 +243,33 @@ TEST_F(ContentsPage, LevelButtonChoosesTheLevel)
     EXPECT_EQ(g_cfg_bg_mouse_over, shot.at((r.left + r.right) / 2, r.top - 1));
 }
 
+// The trainer's page with a book's font still set from a book read before:
+// its columns are measured in the table's font, so their titles are drawn in
+// that font too, ending 5 pixels inside the column's box.
+// Catches: a title drawn in another font than it was measured with, running
+// into (and cut at) the box's right edge.
+TEST_F(ContentsPage, TrainerTitlesStayInsideTheirColumnUnderABooksFont)
+{
+    memset(g_book_chapter_titles, 0, sizeof g_book_chapter_titles);
+    const char *titles[] = {"M-1", "C-1  Incorrect", "C-2", "C-12"};
+    for (int i = 0; i < 4; i++)
+        snprintf(g_book_chapter_titles[i], BOOK_CHAPTER_TITLE_SIZE, "%s", titles[i]);
+    g_lobby_deal_count = 4;
+    g_lobby_deal_index = 1;
+    g_tbl_chapter = 3;
+    g_tbl_view_mode = 2;
+    g_tbl_contents_layout.relayout = 1;
+    g_lin_book_font = CreateFontA(-30, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    g_lin_book_font_set = 1;
+    paint();
+    const RECT row = row_of(1);
+    ASSERT_GT(row.right, row.left);
+    EXPECT_GT(count(k_light_grey, row), 5) << "the open entry's title is not drawn";
+    RECT edge = row;
+    edge.left = row.right - 4;
+    EXPECT_EQ(0, count(k_light_grey, edge)) << "the title runs into the column's right edge";
+}
+
 // Entering the trainer's page finds the page that lists the current deal,
 // the first page when none does, and gives the window the page's title.
 // Catches: the page left where the last list was, a deal off every page
