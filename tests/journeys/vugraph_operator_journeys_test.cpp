@@ -181,8 +181,17 @@ TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
     const std::string options = "100501020152415a415a4552737565"
                                 "2c52415a415a4552737565" "2c52415a415a4552737565" "2c52415a415a4552737565";
     WireServer server("vugraph_operate");
+    // The server's answers: the broadcast-room table (type 1, room 210,
+    // channel 1) the user hosts, its options as asked, and, once the
+    // user's movie has come up (18, 2, the text), that movie sent back as
+    // the table's long record ("|~" and its text, then 11, 0) before his
+    // own join; a probe marks the end.
+    const std::string me = table_number(kMe);
+    const std::string answers = "send 0901" + me + "01d402 10" + me + options.substr(2) + "00\n" +
+                                "expect_start 1202 60000\nsend_caught 7c7e 2\nsend 0b00 0903" + me + me + " " +
+                                probe('2') + "\n" + expect_answer('2');
     ASSERT_TRUE(server.start("listen 0\n" + operator_load() + "expect 090101d400 300000\nexpect " + options +
-                                 "00 60000\nwait_file vugraph_operate.go 300000\nclose\n",
+                                 "00 60000\n" + answers + "wait_file vugraph_operate.go 300000\nclose\n",
                              200));
     user.use_loopback_service(server.port());
     log_in_and_set_up(user, server);
@@ -269,6 +278,19 @@ TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
         },
         20000))
         << "the client sent: " << sent();
+    // The operator's movie goes up as the set-up wrote it.
+    const std::string match = read_file(user.folder() / "vugraph.lin");
+    std::string match_hex = "1202";
+    for (unsigned char c : match.substr(0, 40)) {
+        char two[3];
+        snprintf(two, sizeof two, "%02x", c);
+        match_hex += two;
+    }
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '2'); }, 60000))
+        << "the table's answers not handled; the client sent: " << sent() << "\nthe log: " << user.debug_log();
+    EXPECT_NE(std::string::npos, sent().find(match_hex)) << "the movie did not go up: " << sent();
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("operate_table"));
     EXPECT_TRUE(user.save("operate_asked"));
     write_file(go, "go");
     EXPECT_EQ("ok", server.result(60000));

@@ -60,6 +60,17 @@ class WireServerTest(unittest.TestCase):
                 return data
             data += chunk
 
+    # Catches: the kept frame not the one that starts with the bytes, or
+    # sent back without its new head or from the wrong byte.
+    def test_sends_back_the_frame_it_kept(self):
+        port = free_port()
+        self.run_server("listen %d\naccept\nexpect_start 1202\nsend_caught 7c7e 2\nclose\n" % port)
+        with socket.create_connection(("127.0.0.1", port)) as s:
+            s.sendall(bytes([1, 6, 9, 9, 9]) + bytes([1, 8, 18, 2, 118, 103, 0]))
+            got = frames(self.read_all(s))
+        self.assertEqual(self.result(), "ok")
+        self.assertEqual(got, [b"|~vg\x00"])
+
     def test_sends_every_form_and_records_the_client(self):
         port = free_port()
         self.run_server("listen %d\naccept\nsend 0102 t:ab\nsend_r t:hello\nsend_z 0a 0b0c\nsend_q 07\n"

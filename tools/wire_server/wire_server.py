@@ -24,6 +24,10 @@ message list is separated by blanks):
   expect MSG [MS]      wait until the client has sent a frame with this
                        message (frames before it are recorded, not checked)
   expect_bytes N [MS]  wait until N bytes in all have come from the client
+  expect_start MSG [MS]
+                       wait for a frame beginning with MSG and keep it
+  send_caught MSG [SKIP]
+                       one frame: MSG, then the kept frame from byte SKIP on
   sleep MS             stay silent
   wait_file NAME [MS]  stay silent until the file (beside the script) exists
   close                close the connection normally
@@ -202,6 +206,27 @@ class Server:
                 seen += 1
             if not self.pump(until):
                 raise ScriptFailed("expected message did not come (%d bytes)" % len(wanted))
+
+    # The next message that starts with these bytes is kept for send_caught
+    # (the messages before it are passed over).
+    def cmd_expect_start(self, start, ms=DEFAULT_WAIT_MS):
+        wanted = parse_message(start)
+        until = self.until(int(ms))
+        while True:
+            for i, m in enumerate(self.frames):
+                if m.startswith(wanted):
+                    self.caught = m
+                    del self.frames[:i + 1]
+                    return
+            if not self.pump(until):
+                raise ScriptFailed("no message starting %s came" % start)
+
+    # The kept message sent back: these bytes, then the kept one from skip on.
+    def cmd_send_caught(self, head, skip="0"):
+        caught = getattr(self, "caught", None)
+        if caught is None:
+            raise ScriptFailed("send_caught with no message kept")
+        self.write(frame(parse_message(head) + caught[int(skip):]))
 
     def cmd_expect_bytes(self, count, ms=DEFAULT_WAIT_MS):
         until = self.until(int(ms))
