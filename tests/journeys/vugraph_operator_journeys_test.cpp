@@ -172,7 +172,11 @@ TEST(VugraphOperatorJourney, SetUpTheBroadcastMatchWithF11AndItsPrompts)
 // the operate button; a status question where there is no status file;
 // the broadcast table request (9, 1, 1, 212, no saved segment) or the
 // operator's options request (16, 5, 1, 2, 1, her name four times) not
-// sent.
+// sent. The server then gives her the broadcast-room table she hosts and
+// its options: catches the operator's movie not going up as the set-up
+// wrote it (18, 2, the text), the table's long record (her movie sent
+// back) not completing, the four seats not asked for, or a waiting window
+// left once they are given.
 TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
 {
     UserJourney user("vugraph_operate");
@@ -185,11 +189,14 @@ TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
     // channel 1) the user hosts, its options as asked, and, once the
     // user's movie has come up (18, 2, the text), that movie sent back as
     // the table's long record ("|~" and its text, then 11, 0) before his
-    // own join; a probe marks the end.
+    // own join; the operator then asks for the four seats (5, seat) and
+    // is given them; a probe marks the end.
     const std::string me = table_number(kMe);
     const std::string answers = "send 0901" + me + "01d402 10" + me + options.substr(2) + "00\n" +
-                                "expect_start 1202 60000\nsend_caught 7c7e 2\nsend 0b00 0903" + me + me + " " +
-                                probe('2') + "\n" + expect_answer('2');
+                                "expect_start 1202 60000\nsend_caught 7c7e 2\nsend 0b00 0903" + me + me + "\n" +
+                                "expect 050400 30000\nsend " + sit(kMe, 1, kMe) + " " + sit(kMe, 2, kMe) + " " +
+                                sit(kMe, 3, kMe) + " " + sit(kMe, 4, kMe) + " " + probe('2') + "\n" +
+                                expect_answer('2');
     ASSERT_TRUE(server.start("listen 0\n" + operator_load() + "expect 090101d400 300000\nexpect " + options +
                                  "00 60000\n" + answers + "wait_file vugraph_operate.go 300000\nclose\n",
                              200));
@@ -289,6 +296,10 @@ TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
     ASSERT_TRUE(pump_until([&] { return echoed(server, '2'); }, 60000))
         << "the table's answers not handled; the client sent: " << sent() << "\nthe log: " << user.debug_log();
     EXPECT_NE(std::string::npos, sent().find(match_hex)) << "the movie did not go up: " << sent();
+    // Given the seats, the operator waits for nothing more.
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] { return user.windows().find("#32770 \"\" shown") == std::string::npos; }, 10000))
+        << "a waiting window stays: " << user.windows();
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("operate_table"));
     EXPECT_TRUE(user.save("operate_asked"));
