@@ -166,6 +166,24 @@ void write_vugraph_file()
                   "sent to the server only.");
 }
 
+// The operator's movie read back from "vugraph.lin" into the table's
+// buffer behind {18, 2}, at most the 19,998 bytes one upload carries.
+void reload_vugraph_file()
+{
+    char path[APP_FOLDER_SIZE + 16];
+    if (!util_join_file_name(path, sizeof path, g_app_folder, "vugraph.lin"))
+        return;
+    FILE *file = fopen(path, "rb");
+    if (!file)
+        return;
+    const size_t limit = TBL_SEND_BUFFER_SIZE - 3 < 19998 ? TBL_SEND_BUFFER_SIZE - 3 : 19998;
+    const size_t n = fread(g_tbl_send_buffer + 2, 1, limit, file);
+    fclose(file);
+    g_tbl_send_buffer[0] = 18;
+    g_tbl_send_buffer[1] = 2;
+    g_tbl_send_buffer[2 + n] = 0;
+}
+
 // The INet handle closed when it goes out of scope.
 struct NetHandle {
     HINTERNET handle;
@@ -231,6 +249,12 @@ void store_fetched_deal(const std::string &deal, int board)
     const int index = board - g_deal_first_board;
     if (index < 0 || index >= 64)
         return;
+    // Joining the broadcast table empties the table's buffer: the
+    // operator's movie is then taken again from "vugraph.lin", so the
+    // fetched deal is not lost.
+    match_index_room_boards(0);
+    if (g_tbl_set_board_offsets[0][index] < 0)
+        reload_vugraph_file();
     match_index_room_boards(1);
     const int closed_pos = g_tbl_set_board_offsets[1][index];
     match_index_room_boards(0);

@@ -80,6 +80,49 @@ testing::AssertionResult answer(UserJourney &user, const std::string &label, con
     return testing::AssertionSuccess();
 }
 
+// The stand-in hand server (tools/hand_server) on a loopback port of the
+// system's pick, told the right password; it ends when the object goes.
+class HandServer {
+public:
+    explicit HandServer(const std::string &folder)
+        : ready_(folder + "\\hand.ready"), stop_(folder + "\\hand.stop"), log_(folder + "\\hand.log")
+    {
+        std::string line = std::string(CORVANE_PYTHON3) + " " + CORVANE_HAND_SERVER + " --port 0 --ready " +
+                           host_path(ready_) + " --stop " + host_path(stop_) + " --log " + host_path(log_) +
+                           " --password secret --timeout 600";
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi = {};
+        if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+            return;
+        CloseHandle(pi.hThread);
+        process_ = pi.hProcess;
+        UserJourney::wait_until(
+            [&] {
+                const std::string text = read_file(ready_);
+                return sscanf(text.c_str(), "ready %d", &port_) == 1 && port_ > 0;
+            },
+            30000);
+    }
+    ~HandServer()
+    {
+        write_file(stop_, "stop\n");
+        if (process_) {
+            WaitForSingleObject(process_, 5000);
+            CloseHandle(process_);
+        }
+    }
+    HandServer(const HandServer &) = delete;
+    HandServer &operator=(const HandServer &) = delete;
+    int port() const { return port_; }
+    std::string log() const { return read_file(log_); }
+
+private:
+    std::string ready_, stop_, log_;
+    HANDLE process_ = nullptr;
+    int port_ = 0;
+};
+
 // The lobby's load for the operator RAZAZERsue, then her own profile with
 // staff status (2), and probe '1'.
 std::string operator_load()
@@ -95,7 +138,7 @@ std::string operator_load()
 
 // Logs in as RAZAZERsue, presses F11 in the lobby and answers every prompt
 // of the set-up (see the first journey); the match is then in vugraph.lin.
-void log_in_and_set_up(UserJourney &user, WireServer &server)
+void log_in_and_set_up(UserJourney &user, WireServer &server, const std::string &password = "secret")
 {
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(user.log_in("RAZAZERsue", "pw"));
@@ -121,7 +164,7 @@ void log_in_and_set_up(UserJourney &user, WireServer &server)
     HWND box = prompt_of(user, "Password", 20000);
     ASSERT_NE(nullptr, box) << user.windows();
     EXPECT_TRUE(user.save("password_box"));
-    ASSERT_TRUE(answer(user, "Password", "secret", nullptr, true));
+    ASSERT_TRUE(answer(user, "Password", password, nullptr, true));
     const std::string path = user.folder() / "vugraph.lin";
     ASSERT_TRUE(UserJourney::wait_until([&] { return !read_file(path).empty(); }, 20000))
         << "no vugraph.lin; the log: " << user.debug_log();
@@ -176,7 +219,13 @@ TEST(VugraphOperatorJourney, SetUpTheBroadcastMatchWithF11AndItsPrompts)
 // its options: catches the operator's movie not going up as the set-up
 // wrote it (18, 2, the text), the table's long record (her movie sent
 // back) not completing, the four seats not asked for, or a waiting window
-// left once they are given.
+// left once they are given. The set-up's password is wrong; REDEAL on the
+// toolbar then asks the next board (o1): catches the hand server's refusal
+// not asked again in the masked "Incorrect Password" box, the retyped
+// password not used, the fetched deal of board 1 not written into both
+// rooms' pages of "vugraph.lin" (it was lost: joining the table empties
+// the buffer the movie was in), the movie not going up again, or the next
+// board (15, 1, 'O', 1) not sent.
 TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
 {
     UserJourney user("vugraph_operate");
@@ -196,12 +245,26 @@ TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
                                 "expect_start 1202 60000\nsend_caught 7c7e 2\nsend 0b00 0903" + me + me + "\n" +
                                 "expect 050400 30000\nsend " + sit(kMe, 1, kMe) + " " + sit(kMe, 2, kMe) + " " +
                                 sit(kMe, 3, kMe) + " " + sit(kMe, 4, kMe) + " " + probe('2') + "\n" +
-                                expect_answer('2');
+                                expect_answer('2') +
+                                // The movie with the fetched deal goes up
+                                // again (18, 2, the text: answered 11,
+                                // 0), then the next board asked (15, 1,
+                                // room, place) is answered as the server
+                                // does (17, accepted).
+                                "expect_start 1202 300000\nsend 0b00\nexpect 0f014f0100 60000\nsend 11fe " +
+                                probe('3') + "\n" + expect_answer('3');
     ASSERT_TRUE(server.start("listen 0\n" + operator_load() + "expect 090101d400 300000\nexpect " + options +
                                  "00 60000\n" + answers + "wait_file vugraph_operate.go 300000\nclose\n",
                              200));
     user.use_loopback_service(server.port());
-    log_in_and_set_up(user, server);
+    // The hand server the broadcast's deals are fetched from.
+    HandServer hands(user.folder().path());
+    ASSERT_GT(hands.port(), 0) << "the hand server did not start";
+    write_file(user.folder() / "vrxver.ini", read_file(user.folder() / "vrxver.ini") +
+                                                  "[VUGRAPH]\r\nHandServerIP=127.0.0.1:" +
+                                                  std::to_string(hands.port()) + "\r\nRetrieveHandURL=hand.php\r\n");
+    // A wrong password at the set-up: the hand server refuses it later.
+    log_in_and_set_up(user, server, "wrong");
     if (HasFatalFailure())
         return;
     user.wait_settled(3000);
@@ -303,6 +366,43 @@ TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("operate_table"));
     EXPECT_TRUE(user.save("operate_asked"));
+
+    // REDEAL on the toolbar: the next board is asked, board 1 of the open
+    // room; the hand server refuses the set-up's password and the masked
+    // box asks again; with the right one the deal is fetched into both
+    // rooms' places of board 1 in "vugraph.lin" and the board goes to the
+    // server.
+    const int kRedeal = 40111;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kRedeal); }, 10000))
+        << "no enabled REDEAL button";
+    ASSERT_TRUE(user.click_toolbar(kRedeal));
+    ASSERT_TRUE(answer(user, "Next board (for example o12 or c12)", "o1"));
+    ASSERT_NE(nullptr, prompt_of(user, "Incorrect Password", 20000)) << user.windows() << "\nthe hand server: "
+                                                                      << hands.log();
+    EXPECT_TRUE(user.save("incorrect_password"));
+    ASSERT_TRUE(answer(user, "Incorrect Password", "secret", nullptr, true));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000))
+        << "the next board not sent; the client sent: " << sent() << "\nthe log: " << user.debug_log();
+    const std::string deal = "md|3SAKQJHT98D765C432,ST98HAKQD432CJ765,S765H432DAKQJCT98,S432HJ765DT98CAKQ|";
+    std::string fetched;
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] {
+            fetched = read_file(user.folder() / "vugraph.lin");
+            return fetched.find(deal) != std::string::npos;
+        },
+        20000))
+        << "the log: " << user.debug_log();
+    const size_t open1 = fetched.find("qx|o1|"), closed1 = fetched.find("qx|c1|");
+    ASSERT_NE(std::string::npos, open1) << fetched;
+    ASSERT_NE(std::string::npos, closed1) << fetched;
+    // The deal on the page of board 1 in each room (before the next page).
+    const size_t in_open = fetched.find(deal, open1), in_closed = fetched.find(deal, closed1);
+    EXPECT_LT(in_open, closed1) << fetched;
+    EXPECT_LT(in_closed, fetched.find("qx|o2|")) << fetched;
+    EXPECT_LT(closed1, in_closed) << fetched;
+    EXPECT_EQ("open 1 password wrong\nopen 1 password ok\n", hands.log());
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("board_fetched"));
     write_file(go, "go");
     EXPECT_EQ("ok", server.result(60000));
 }
