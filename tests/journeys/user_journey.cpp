@@ -802,9 +802,12 @@ std::string journey_answer_box(UserJourney &user)
     // Its owner, asked while the box still exists: a destroyed box has none.
     HWND owner = GetWindow(box, GW_OWNER);
     HWND ok = dialog_control(box, IDOK, nullptr, nullptr);
-    if (ok)
+    // A click the loaded machine lost leaves the box up: the user clicks
+    // OK again.
+    for (int attempt = 0; ok && attempt < 3 && IsWindow(box) && IsWindowVisible(box); attempt++) {
         user.click_control(ok);
-    UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
+        UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000);
+    }
     // The window under it takes clicks again once the box has gone.
     UserJourney::wait_until([&] { return !owner || IsWindowEnabled(owner); }, 10000);
     return text;
