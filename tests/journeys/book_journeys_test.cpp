@@ -26,23 +26,6 @@ const int kPreviousChapter = 1077;
 const int kNextChapter = 1078;
 const int kContents = 1076;
 
-testing::AssertionResult open_from_login(UserJourney &user, const std::string &path)
-{
-    HWND login = user.wait_window("#32770", "Log in to Corvane", 20000);
-    if (!login)
-        return testing::AssertionFailure() << "no LOGIN dialog";
-    HWND open = dialog_control(login, 0, "Button", "Open");
-    if (!open)
-        return testing::AssertionFailure() << "the LOGIN dialog has no Open button";
-    if (!user.click_control(open))
-        return testing::AssertionFailure() << "Open could not be clicked";
-    if (!user.wait_window("#32770", "Open", 10000))
-        return testing::AssertionFailure() << "Open brought no file dialog";
-    if (!user.type(path) || !user.key(VK_RETURN))
-        return testing::AssertionFailure() << "the name could not be typed";
-    return testing::AssertionSuccess();
-}
-
 testing::AssertionResult caption_becomes(UserJourney &user, const std::string &caption, DWORD ms)
 {
     if (UserJourney::wait_until([&] { return user.caption() == caption; }, ms))
@@ -188,7 +171,7 @@ TEST(BookJourney, OpenTheSampleBookStepItsChaptersAndComeBackToTheChapter)
     UserJourney user("training_book");
     ASSERT_TRUE(user.installed());
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_from_login(user, user.folder() / "BOOKS\\PLAYBASE.BOK"));
+    ASSERT_TRUE(journey_open_from_login(user, user.folder() / "BOOKS\\PLAYBASE.BOK"));
     ASSERT_TRUE(caption_becomes(user, "Play Basics - Table of Contents", 20000));
     // The pointer off the titles, as a reader's hand rests.
     ASSERT_TRUE(user.rest(user.main(), {4, 4}));
@@ -296,7 +279,7 @@ TEST(BookJourney, TurnTheContentsPagesOfALongBookWithItsArrows)
     write_file(user.folder() / "BOOKS\\LONGPLAY.BOK",
                book_file("Long Lessons", "PLAYBASE", "HEADER.BMP", chapters, "WINNERS.LIN"));
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_from_login(user, user.folder() / "BOOKS\\LONGPLAY.BOK"));
+    ASSERT_TRUE(journey_open_from_login(user, user.folder() / "BOOKS\\LONGPLAY.BOK"));
     ASSERT_TRUE(caption_becomes(user, "Long Lessons - Table of Contents", 20000));
     user.wait_settled(5000);
     EXPECT_TRUE(user.save("contents"));

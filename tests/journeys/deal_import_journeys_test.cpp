@@ -94,22 +94,6 @@ std::string rec_file()
     return out;
 }
 
-// The file dialog from the LOGIN dialog's Open button, the path typed.
-testing::AssertionResult open_from_login(UserJourney &user, const std::string &path)
-{
-    HWND login = user.wait_window("#32770", "Log in to Corvane", 20000);
-    if (!login)
-        return testing::AssertionFailure() << "no LOGIN dialog";
-    HWND open = dialog_control(login, 0, "Button", "Open");
-    if (!open || !user.click_control(open))
-        return testing::AssertionFailure() << "the LOGIN dialog's Open could not be clicked";
-    if (!user.wait_window("#32770", "Open", 10000))
-        return testing::AssertionFailure() << "Open brought no file dialog";
-    if (!user.type(path) || !user.key(VK_RETURN))
-        return testing::AssertionFailure() << "the name could not be typed";
-    return testing::AssertionSuccess();
-}
-
 // The program's log line of the imported file, once it is there.
 testing::AssertionResult imported(UserJourney &user, const std::string &kind, const char *work_file)
 {
@@ -150,7 +134,7 @@ TEST(DealImportJourney, OpenADupFileAnswerTheQuestionsAndSeeItsFirstDeal)
     const std::string file = user.folder() / "imports\\spring.dup";
     write_file(file, dup_file());
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_from_login(user, file));
+    ASSERT_TRUE(journey_open_from_login(user, file));
     const char *questions[] = {"Name of event", "Name of segment", "IMP match (I) or Pairs (P) or BAM (B)",
                                "Name of home team", "Name of away team", "Home team carryover",
                                "Away team carryover", "Number of first board"};
@@ -186,7 +170,7 @@ TEST(DealImportJourney, OpenADgeFileAndSeeItsFirstDeal)
     const std::string file = user.folder() / "imports\\1.dge";
     write_file(file, dge_file());
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_from_login(user, file));
+    ASSERT_TRUE(journey_open_from_login(user, file));
     ASSERT_TRUE(imported(user, "DGE", "vugraph.lin"));
     EXPECT_NE(std::string::npos, read_file(user.folder() / "vugraph.lin").find("qx|o1|"));
     user.wait_settled(5000);
@@ -223,7 +207,7 @@ TEST(DealImportJourney, OpenAnOkbridgeLogThenADamagedOne)
     const std::string file = user.folder() / "imports\\session.rec";
     write_file(file, rec_file());
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_from_login(user, file));
+    ASSERT_TRUE(journey_open_from_login(user, file));
     ASSERT_TRUE(imported(user, "OKBridge log", "temp.lin"));
     const std::string movie = read_file(user.folder() / "temp.lin");
     EXPECT_EQ(0u, movie.find("vg|OKBridge session,IMPs,P,1,1,")) << movie;
@@ -239,7 +223,7 @@ TEST(DealImportJourney, OpenAnOkbridgeLogThenADamagedOne)
     const std::string bad = user.folder() / "imports\\damaged.rec";
     write_file(bad, damaged);
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_from_login(user, bad));
+    ASSERT_TRUE(journey_open_from_login(user, bad));
     HWND box = user.wait_window("#32770", "Corvane", 15000);
     ASSERT_NE(nullptr, box) << "no message; windows: " << user.windows();
     HWND words = dialog_control(box, 0xFFFF, nullptr, nullptr);

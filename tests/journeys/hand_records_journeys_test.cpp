@@ -68,25 +68,6 @@ std::string bytes(std::initializer_list<int> list)
     return s;
 }
 
-// The file dialog from the LOGIN dialog's Open button, the path typed.
-testing::AssertionResult open_from_login(UserJourney &user, const std::string &path)
-{
-    HWND login = user.wait_window("#32770", "Log in to Corvane", 20000);
-    if (!login)
-        return testing::AssertionFailure() << "no LOGIN dialog";
-    HWND open = dialog_control(login, 0, "Button", "Open");
-    if (!open)
-        return testing::AssertionFailure() << "the LOGIN dialog has no Open button";
-    if (!user.click_control(open))
-        return testing::AssertionFailure() << "Open could not be clicked";
-    if (!user.wait_window("#32770", "Open", 10000))
-        return testing::AssertionFailure() << "Open brought no file dialog";
-    // The file name box has the keyboard: the name, then Enter.
-    if (!user.type(path) || !user.key(VK_RETURN))
-        return testing::AssertionFailure() << "the name could not be typed";
-    return testing::AssertionSuccess();
-}
-
 // Pixels that differ between two pictures inside r.
 int changed_in(const TestPixels &a, const TestPixels &b, RECT r)
 {
@@ -137,7 +118,7 @@ TEST(HandRecordsJourney, OpenABoardWhoseResultIsInTheArchiveAndStepIt)
         .write(set + "\\RESULTS");
 
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_from_login(user, set + "\\O5"));
+    ASSERT_TRUE(journey_open_from_login(user, set + "\\O5"));
     ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 15000))
         << "the board's recorded auction is not offered: the forward button is greyed";
     user.wait_settled(5000);
@@ -181,7 +162,7 @@ TEST(HandRecordsJourney, UnpackingADamagedArchiveIsTold)
     Archive().add("..\\..\\x", "escaped").add("5.O", bytes({1, 1, 1, 1, 222})).write(results);
 
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_from_login(user, results + "\\DATA"));
+    ASSERT_TRUE(journey_open_from_login(user, results + "\\DATA"));
     HWND box = user.wait_window("#32770", "Corvane", 15000);
     ASSERT_NE(nullptr, box) << "no message; windows: " << user.windows();
     HWND words = dialog_control(box, 0xFFFF, nullptr, nullptr);

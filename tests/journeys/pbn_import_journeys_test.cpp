@@ -37,24 +37,6 @@ std::string text_of(HWND window)
     return text;
 }
 
-// The file dialog from the LOGIN dialog's Open button, the path typed.
-testing::AssertionResult open_from_login(UserJourney &user, const std::string &path)
-{
-    HWND login = user.wait_window("#32770", "Log in to Corvane", 20000);
-    if (!login)
-        return testing::AssertionFailure() << "no LOGIN dialog";
-    HWND open = dialog_control(login, 0, "Button", "Open");
-    if (!open)
-        return testing::AssertionFailure() << "the LOGIN dialog has no Open button";
-    if (!user.click_control(open))
-        return testing::AssertionFailure() << "Open could not be clicked";
-    if (!user.wait_window("#32770", "Open", 10000))
-        return testing::AssertionFailure() << "Open brought no file dialog";
-    if (!user.type(path) || !user.key(VK_RETURN))
-        return testing::AssertionFailure() << "the name could not be typed";
-    return testing::AssertionSuccess();
-}
-
 // The table shows a deal: felt, and card faces (near-white pixels) on it,
 // counted on every other pixel of every other row above the table's edge.
 bool cards_on_felt(UserJourney &user, int *felt_out = nullptr, int *white_out = nullptr)
@@ -103,7 +85,7 @@ TEST(PbnJourney, OpenAPbnFileFromTheCommandLineAndFromTheLoginDialog)
     EXPECT_EQ(0u, user.close());
 
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_from_login(user, pbn));
+    ASSERT_TRUE(journey_open_from_login(user, pbn));
     HWND box = user.wait_window("#32770", "Corvane", 15000);
     ASSERT_NE(nullptr, box) << "the second import was not told; windows: " << user.windows();
     HWND words = dialog_control(box, 0xFFFF, nullptr, nullptr);

@@ -793,6 +793,24 @@ std::string journey_box_text(HWND box)
     return all;
 }
 
+testing::AssertionResult journey_open_from_login(UserJourney &user, const std::string &path)
+{
+    HWND login = user.wait_window("#32770", "Log in to Corvane", 20000);
+    if (!login)
+        return testing::AssertionFailure() << "no LOGIN dialog";
+    HWND open = dialog_control(login, 0, "Button", "Open");
+    if (!open)
+        return testing::AssertionFailure() << "the LOGIN dialog has no Open button";
+    if (!user.click_control(open))
+        return testing::AssertionFailure() << "Open could not be clicked";
+    if (!user.wait_window("#32770", "Open", 10000))
+        return testing::AssertionFailure() << "Open brought no file dialog";
+    // The file name box has the keyboard: the name, then Enter.
+    if (!user.type(path) || !user.key(VK_RETURN))
+        return testing::AssertionFailure() << "the name could not be typed";
+    return testing::AssertionSuccess();
+}
+
 std::string journey_answer_box(UserJourney &user)
 {
     HWND box = user.wait_window("#32770", "Message", 20000);

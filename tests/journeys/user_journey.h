@@ -183,3 +183,6 @@ std::string journey_box_text(HWND box);
 // until the window it was over takes clicks again. "(no message box)" when
 // none comes within 20 s.
 std::string journey_answer_box(UserJourney &user);
+// The LOGIN dialog's Open button clicked, and in the file dialog it brings
+// the path typed and Enter pressed, as the user opens a file offline.
+testing::AssertionResult journey_open_from_login(UserJourney &user, const std::string &path);
