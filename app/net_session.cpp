@@ -14,9 +14,13 @@
 #include <vector>
 
 #include "bidding/robot_services.h"
+#include "community/plr_member_services.h"
+#include "community/plr_register.h"
+#include "community/plr_register_rules.h"
 #include "community/chat_services.h"
 #include "community/chat_sound_win.h"
 #include "community/plr_account.h"
+#include "community/plr_lobby_actions.h"
 #include "community/plr_login.h"
 #include "community/plr_permissions_win.h"
 #include "community/plr_table_services.h"
@@ -258,12 +262,21 @@ void net_connect_and_login()
     facts.invisible = g_plr_login_invisible;
     facts.cache_version = g_cache_version;
     facts.password = g_cfg_login_password;
+    // A completed registration: the login that opens the new account, its
+    // profile after the password.
+    if (g_plr_register_login) {
+        facts.type = 28;
+        facts.account_block = plr_account_block(g_plr_profile_entry);
+        g_plr_register_login = 0;
+    }
     std::string login = net_build_login_message(facts);
     if (g_tbl_main_window)
         SetTimer(g_tbl_main_window, 36, 500, nullptr);
     send_text(login);
     util_wipe(&login[0], login.size());
     util_wipe(&facts.password[0], facts.password.size());
+    if (!facts.account_block.empty())
+        util_wipe(&facts.account_block[0], facts.account_block.size());
 
     char text[256];
     send_text(net_client_info_message(7, upg_version_text()));
@@ -476,6 +489,7 @@ void net_end_session()
     if (g_plr_perm_dialog && IsWindow(g_plr_perm_dialog))
         EndDialog(g_plr_perm_dialog, IDCANCEL);
     end_dialog(g_plr_member_dialog);
+    end_dialog(g_plr_vgprofile_dialog);
     end_dialog(g_lobby_viewlist_dialog);
     g_tbl_maximized = 0;
     if (g_cache_db)

@@ -20,6 +20,7 @@
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_views.h"
 #include "lobby/records/lobby_clubs.h"
 #include "movie/deal_files.h"
 #include "movie/win/deal_seat_requests_win.h"
@@ -100,7 +101,7 @@ bool club_entry(SrvFrame &f)
         g_lobby_own_club = list * 100 + g_lobby_club_count[list];
         if (g_lobby_club_sync_pending == 1) {
             g_lobby_club_sync_pending = 0;
-            if (g_lobby_room_list_kind == 2)
+            if (g_lobby_club_list_mode == LOBBY_CLUB_LIST_ROOMS)
                 lobby_sync_club_members();
         }
     }

@@ -387,6 +387,7 @@ int finish_dispatch(SrvFrame &f)
             if (!f.reply_prefix.empty()) {
                 std::string reply = f.reply_prefix;
                 reply.push_back((char)answer);
+                reply += f.reply_tail;
                 net_send(g_net_connection, reply.c_str(), (int)reply.size() + 1, 0);
             }
         }

@@ -144,7 +144,7 @@ SrvStep srv_server_picture(SrvFrame &f)
         break;
     case 9: srv_set_table_tags(message, f.length); break;
     case 10: g_setup_entry_fee_on = 1; break;
-    case 12: g_trn_create_option_on = 1; break;
+    case 12: g_trn_desk_plus_allowed = 1; break;
     default: plr_handle_payment_message(message); break;
     }
     return SRV_NEXT;

@@ -26,6 +26,7 @@
 #include "core/util_safety.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_url_template.h"
+#include "lobby/lobby_widget_rules.h"
 #include "lobby/lobby_widgets.h"
 #include "movie/deal_chat_log.h"
 #include "settings/cfg_login.h"
@@ -138,6 +139,15 @@ SrvStep srv_widget_message(SrvFrame &f)
     std::string text_buffer = w.text;
     text_buffer.resize((size_t)LOBBY_URL_SIZE > w.text.size() + 1 ? (size_t)LOBBY_URL_SIZE : w.text.size() + 1);
     char *text = &text_buffer[0];
+    // A cut link would lead elsewhere: a web link that did not fit its
+    // bound opens nothing.
+    const bool web = type == 2 || type == 6 || type == 7;
+    if (web && w.text_cut) {
+        DBG_WRITE(-1, "GEN", "%s", "Refused to open link: longer than its bound");
+        if (type != 2)
+            drop_deferred_box();
+        return SRV_NEXT;
+    }
     if (type == 2) {
         lobby_open_url_template(text, text_buffer.size(), g_cfg_login_name, 1);
         return SRV_NEXT;
@@ -157,6 +167,10 @@ SrvStep srv_widget_message(SrvFrame &f)
     // A widget shown as the deferred box answers with its prefix and the
     // button pressed.
     f.reply_prefix = w.prefix;
+    // An input widget answers with its (here empty) field after a TAB, a
+    // pick list with its key between TABs.
+    if (!w.prefix.empty())
+        f.reply_tail = lobby_widget_box_answer_tail(type, w.key);
     return SRV_NEXT;
 }
 

@@ -34,6 +34,8 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
+#include "table/tbl_lobby_news.h"
+#include "lobby/lobby_menus.h"
 
 namespace {
 
@@ -218,27 +220,63 @@ void own_seat_left(const TableRecord *table, int seat, int user)
     }
 }
 
-// CORVANE_LEAST_FORM: lectures are not built; the saved page, timer 33 and the news text stay
+// Timer 33 runs the broadcast ticker; it stops with the lecture unless
+// broadcast tables are listed.
+void stop_lecture_ticker()
+{
+    if (g_tbl_main_window && g_lobby_broadcast_table_count == 0)
+        KillTimer(g_tbl_main_window, 33);
+}
+
+bool user_is_lecturer()
+{
+    return g_srv_lecture_host[0] &&
+           _strnicmp(srv_player_name(g_net_own_player), g_srv_lecture_host, SRV_NAME_SIZE) == 0;
+}
+
 void own_lecture_left()
 {
     net_release_wait(20);
     g_lobby_in_audience = 0;
-    g_lobby_view = g_cfg_classic_view ? 15 : 1;
+    if (g_cfg_classic_view)
+        g_lobby_view = 15;
+    else if (g_lobby_home_reopen)
+        lobby_open_home_root();
+    else if (!lobby_restore_saved_page())
+        g_lobby_view = 1;
     g_tbl_lobby_scroll_row = 0;
     g_lobby_first_user_shown = g_net_own_player;
     // The lecture's movie window goes with the lecture.
     app_destroy_window(g_movie_window);
-    g_lobby_lecturer_present = 0;
+    if (!user_is_lecturer()) {
+        if (g_srv_lecture_audience > 0)
+            g_srv_lecture_audience--;
+    } else {
+        g_lobby_lecturer_present = 0;
+        g_lobby_lecture_live = 0;
+        stop_lecture_ticker();
+    }
     tbl_request_repaint(1);
     lobby_update_caption();
     tbl_recreate_toolbar();
     tbl_grey_viewer_buttons();
     tbl_update_redeal_button();
     tbl_update_card_style_button();
+    cfg_show_lobby_news_text();
 }
 
-// CORVANE_LEAST_FORM: lectures are not built; the audience count and the lecturer are not kept
-void lecture_member_left(int) {}
+void lecture_member_left(int user)
+{
+    if (user > 0 && user < SRV_PLAYER_COUNT && g_srv_lecture_host[0] &&
+        _strnicmp(srv_player_name(user), g_srv_lecture_host, SRV_NAME_SIZE) == 0) {
+        g_lobby_lecturer_present = 0;
+        g_lobby_lecture_live = 0;
+        g_lobby_in_audience = 0;
+        stop_lecture_ticker();
+    } else if (g_srv_lecture_audience > 0) {
+        g_srv_lecture_audience--;
+    }
+}
 
 // The leaver's lines in the table's bubble end.
 void leaver_lines(int user)

@@ -81,7 +81,7 @@ HWND owner_window(int selector)
     case OWNER_MOVIE: return g_movie_window ? g_movie_window : g_tbl_main_window;
     case OWNER_TOURNEY: return g_trn_tourney_dialog_hwnd;
     case OWNER_TOURNEYMAN: return g_trn_tourneyman_hwnd;
-    case OWNER_DIRECTOR_CALL: return g_trn_director_call_dialog;
+    case OWNER_DIRECTOR_CALL: return g_trn_directorcall_hwnd;
     default: return g_tbl_main_window;
     }
 }

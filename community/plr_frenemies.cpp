@@ -43,3 +43,6 @@ void plr_frenemies_command(HWND window, int id, HWND, int code)
     else if (id == 1147 && code == BN_CLICKED)
         plr_show_friend_enemy_list(PLR_LIST_ENEMIES, window);
 }
+
+// CORVANE_LEAST_FORM: the friends-and-enemies manager dialog is not built; nothing opens
+void plr_show_frenemies_dialog(HWND) {}

@@ -32,3 +32,5 @@ void plr_show_friend_enemy_list(int kind, HWND window);
 // One command of the editor's controls (id, the control, its notification),
 // acting at once.
 void plr_frenemies_command(HWND window, int id, HWND control, int code);
+// The friends-and-enemies manager ("FRENEMIES") over owner.
+void plr_show_frenemies_dialog(HWND owner);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "community/chat_services.h"
+#include "community/plr_table_services.h"
 #include "core/app_globals.h"
 #include "core/app_place.h"
 #include "core/app_platform.h"
@@ -71,8 +72,9 @@ void init_dialog(HWND dialog)
     BringWindowToTop(dialog);
 }
 
-// Takes the fields over; false when the dialog must stay open.
-// CORVANE_LEAST_FORM: the member profile dialog is not built; Register keeps the dialog open
+// Takes the fields over; false when the dialog must stay open. Register
+// opens the new member's profile, which ends this dialog itself when the
+// user completes it.
 bool take_fields(HWND dialog, int command)
 {
     char typed[16] = "";
@@ -81,8 +83,10 @@ bool take_fields(HWND dialog, int command)
     GetDlgItemTextA(dialog, PLR_LOGIN_PASSWORD, g_cfg_login_password, 11);
     g_plr_login_invisible = IsDlgButtonChecked(dialog, PLR_LOGIN_INVISIBLE) == BST_CHECKED;
     g_cfg_remember_login = IsDlgButtonChecked(dialog, PLR_LOGIN_REMEMBER) == BST_CHECKED;
-    if (command == PLR_LOGIN_REGISTER)
-        return false; // the member profile dialog is not part of this build yet
+    if (command == PLR_LOGIN_REGISTER) {
+        plr_edit_member_profile(0);
+        return false;
+    }
     if (!g_cfg_login_name[0]) {
         warn(dialog, "AE039");
         return false;

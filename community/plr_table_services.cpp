@@ -70,7 +70,8 @@ void plr_send_report_text(const char *text)
     message[1] = 122;
     message[2] = 14;
     message[3] = 1;
-    size_t n = text ? strnlen(text, sizeof message - 5) : 0;
+    // The server takes at most 999 characters: a longer report is cut there.
+    size_t n = text ? strnlen(text, 999) : 0;
     memcpy(message + 4, text ? text : "", n);
     message[4 + n] = 0;
     net_send(g_net_connection, message, (int)n + 5, 0);
@@ -79,16 +80,6 @@ void plr_send_report_text(const char *text)
 
 HWND g_plr_member_dialog;
 int g_plr_member_dialog_own;
-
-// Outside the classic view the own profile is edited on the options
-// sheet's profile page.
-// CORVANE_LEAST_FORM: the member profile dialog is not built; in the classic view and for a registration nothing is opened
-int plr_edit_member_profile(int modify)
-{
-    if (modify == 1 && g_cfg_classic_view == 0)
-        return static_cast<int>(cfg_show_options(0, 1));
-    return 0;
-}
 
 // CORVANE_LEAST_FORM: the player menu is not built; no menu is shown
 void plr_run_player_menu(int, int, int, int) {}

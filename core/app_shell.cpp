@@ -15,6 +15,7 @@ bool app_shell_open_url(HWND owner, const char *text)
         DBG_WRITE(-1, "GEN", "Refused to open link: %s", shown);
         return false;
     }
+    DBG_WRITE(-1, "GEN", "Opening link: %s", url);
     HINSTANCE rc = app_shell_execute(owner, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
     return (INT_PTR)rc > 32;
 }

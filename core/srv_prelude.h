@@ -45,6 +45,7 @@ struct SrvFrame {
     int permission_reply = -1;
     std::string mail_name;
     std::string reply_prefix;
+    std::string reply_tail;       // sent after the deferred box's answer byte
     int login_completed = 0;
     int stamp = -1; // profile stamp byte of a user message, -1 none
     int text_pane_changed = 0;    // a handler appended to the chat or lobby text pane

@@ -9,6 +9,7 @@ struct Reader {
     const unsigned char *message;
     int end;
     int pos;
+    bool cut = false; // a field read so far was longer than its bound
 
     int byte(int i) const { return i >= 0 && i < end ? message[i] : 0; }
 
@@ -20,6 +21,8 @@ struct Reader {
         while (pos < end && message[pos] != '\t') {
             if (out.size() < max)
                 out.push_back((char)message[pos]);
+            else
+                cut = true;
             pos++;
         }
         if (pos < end)
@@ -79,8 +82,10 @@ bool srv_read_widget_fields(const unsigned char *message, int length, SrvWidgetF
     out->type = type;
     if (type == 2) {
         std::string url = r.rest();
-        if (url.size() > SRV_WIDGET_TEXT_MAX)
+        if (url.size() > SRV_WIDGET_TEXT_MAX) {
             url.resize(SRV_WIDGET_TEXT_MAX);
+            out->text_cut = true;
+        }
         out->text = url;
         return true;
     }
@@ -91,7 +96,9 @@ bool srv_read_widget_fields(const unsigned char *message, int length, SrvWidgetF
     out->mode = r.byte(r.pos);
     r.pos += 2; // the mode byte and its separator
     out->title = r.field(SRV_WIDGET_TITLE_MAX);
+    r.cut = false;
     out->text = r.field(SRV_WIDGET_TEXT_MAX);
+    out->text_cut = r.cut;
     if (type == 3) {
         out->text_a = r.field(SRV_WIDGET_PART_MAX);
         out->text_b = r.field(SRV_WIDGET_PART_MAX);

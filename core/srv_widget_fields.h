@@ -29,6 +29,7 @@ struct SrvWidgetFields {
     std::string text_b;
     std::string prefix;   // the bytes an answer starts with; "" sends none
     bool prefix_too_long = false; // the prefix did not fit and was dropped
+    bool text_cut = false;        // the text was longer than its bound and was cut
 };
 
 // The message-box style of a widget's value byte: 1 OK, 2 OK and Cancel,

@@ -44,6 +44,7 @@ extern int g_tbl_stepping_back;       // 1 while a step back or a chapter change
 extern int g_tbl_rewind_stop;         // the movie asks a rewind to stop
 extern char g_tbl_link_target[100];   // deal-link name to seek, upper case
 extern int g_tbl_closed_room;         // 0 open room, 1 closed room shown
+extern int g_tbl_hover_player;        // the hovered chat name's player, -1 none
 extern int g_tbl_suit_length[5][5];   // cards held per seat 1..4 and suit 1..4
 // The cards a seat holds in a suit (seat 1 South .. 4 East, suit 1 spades ..
 // 4 clubs): code outside table/ goes through these. A seat or suit outside

@@ -496,18 +496,27 @@ LobbyHoverResult lobby_hit_hover(const LobbyHitState &s, int x, int y)
                 player = c.player;
             }
         }
+        bool area_changed = false;
         if (g.id == LOBBY_HIT_KIBITZERS) {
             const bool in_area = lobby_rect_contains(g_lobby_kib_grid_rect, x, y) ||
                                  lobby_rect_contains(g_lobby_kib_strip_rect, x, y);
-            if (in_area && !g_lobby_kib_in_grid)
+            // Entering the count or the box opens it at its first column;
+            // leaving both closes it: either way the table is painted anew.
+            if (in_area && g_lobby_kib_in_grid != 1)
                 g_lobby_kib_first_column = 0;
+            area_changed = (g_lobby_kib_in_grid == 1) != in_area;
             g_lobby_kib_in_grid = in_area ? 1 : 0;
             g_lobby_kib_column_hover = now >= 0 ? now % 100 : -1;
+            const int old_arrow = g_lobby_kib_arrow_hover;
+            g_lobby_kib_arrow_hover = lobby_rect_contains(g_lobby_kib_arrow_rects[0], x, y)   ? 0
+                                      : lobby_rect_contains(g_lobby_kib_arrow_rects[1], x, y) ? 1
+                                                                                              : -1;
+            area_changed = area_changed || old_arrow != g_lobby_kib_arrow_hover;
         }
         *g.hover = now;
         if (now >= 0)
             any_hovered = true;
-        bool changed = now != old;
+        bool changed = now != old || area_changed;
         if (g.id == LOBBY_HIT_ROWS) {
             if (now >= 0 && (seat != g_lobby_hover_seat || player != g_lobby_hover_seat_player))
                 changed = true;
@@ -603,8 +612,10 @@ LobbyPressResult lobby_hit_press(const LobbyHitState &s, int x, int y)
             out.sound = 1;
             return out;
         }
-        if ((i = lobby_hit_kib_cell(s, x, y)) >= 0)
+        if ((i = lobby_hit_kib_cell(s, x, y)) >= 0) {
+            g_lobby_kib_cell_player = lobby_kib_player_at(i);
             return take(LOBBY_HIT_KIBITZERS, i, 0);
+        }
     }
     if ((i = find_pressable(LOBBY_HIT_ANSWERS)) >= 0)
         return take(LOBBY_HIT_ANSWERS, i, 1);

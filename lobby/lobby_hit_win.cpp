@@ -124,6 +124,7 @@ LobbyHitState snapshot()
     s.tourney_flag_digit = trn_tourney_flag_digit(g_srv_current_tourney) != '\0';
     s.tourney_registered = trn_tourney_user_state(g_srv_current_tourney) == 2;
     s.host_rights = g_trn_host_rights;
+    s.tourney_mode = g_lobby_tourney_list_mode != LOBBY_TOURNEY_LIST_TEAM_MATCHES;
     s.find_game_on = 1;
     if (s.view >= 0 && s.view < LOBBY_PAGE_VIEWS)
         s.nav_count = s.page_layout ? g_lobby_nav_count_page[s.view]

@@ -7,7 +7,9 @@
 
 int g_lobby_popup_group = -1, g_lobby_popup_item;
 
-// CORVANE_LEAST_FORM: the hover pop-up painters are not built; the item is recorded and the lobby repainted
+// The user grid's hover box is drawn by the grid painter once the delay is
+// over: recording the entry and repainting the lobby shows it. The other
+// groups' pop-ups are recorded the same way for their painters.
 void lobby_show_hover_popup(int group, int item)
 {
     g_lobby_popup_group = group;
@@ -17,12 +19,9 @@ void lobby_show_hover_popup(int group, int item)
 
 int g_lobby_seat_menu = -1;
 
-// CORVANE_LEAST_FORM: the tournament details box is not built; nothing is drawn
-void lobby_paint_tourney_details(HDC, int) {}
+// lobby_paint_tourney_details and lobby_paint_broadcast_box are in
+// lobby_tourney_details_win.cpp.
 
 // The broadcast entry under the mouse in the table list beside the table;
 // the list does not mark one yet, so it stays -1.
 int g_lobby_hovered_broadcast = -1;
-
-// CORVANE_LEAST_FORM: the broadcast entry's box is not built (nor is the hovered entry marked); nothing is drawn
-void lobby_paint_broadcast_box(HDC, int) {}

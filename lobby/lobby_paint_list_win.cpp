@@ -44,6 +44,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_language.h"
 #include "settings/cfg_settings.h"
+#include "tourney/trn_chat_rules.h"
 #include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 
@@ -376,8 +377,11 @@ int lobby_paint_table_cell(HDC dc, TableRecord *table, int row, int left, int to
 
 namespace {
 
-// CORVANE_LEAST_FORM: tournament records keep no director; the user directs none
-int user_directs_tourney() { return 0; }
+// The user is the current tournament's host or one of its directors.
+int user_directs_tourney()
+{
+    return trn_name_directs_tourney(g_srv_current_tourney, srv_player_name(g_net_own_player));
+}
 
 // The hint of the hovered row or cell, prepared while the rows are painted
 // and drawn after the last one.

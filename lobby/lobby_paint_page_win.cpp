@@ -24,6 +24,7 @@
 #include "lobby/lobby_nav_strip.h"
 #include "lobby/lobby_page_model.h"
 #include "lobby/lobby_page_paint.h"
+#include "lobby/lobby_view_options.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/records/lobby_records.h"
 #include "lobby/lobby_services.h"
@@ -497,6 +498,8 @@ void lobby_paint_page(HDC dc)
             SelectObject(dc, g_tbl_font_text);
             lobby_paint_list(dc, r.bottom - 50 * rows, 0);
         }
+        if (g_lobby_options_popup_open && (s.view == 0 || s.view == 1))
+            lobby_paint_view_options_popup(dc, g_lobby_options_anchor);
         SelectObject(dc, GetStockObject(WHITE_BRUSH)); // the brushes go before the keeper restores
         return;
     }

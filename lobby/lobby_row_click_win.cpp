@@ -19,6 +19,7 @@
 #include "lobby/lobby_line_lists.h"
 #include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_records.h"
+#include "lobby/lobby_menus_win.h"
 #include "lobby/lobby_row_click.h"
 #include "lobby/lobby_server_rows.h"
 #include "lobby/lobby_services.h"
@@ -250,10 +251,20 @@ void explore_row(int row)
     tbl_request_repaint(0);
 }
 
-// CORVANE_LEAST_FORM: the tournaments tab's pop-up menu is not built; its tournament rows do nothing
 void tourney_row(int row)
 {
     TourneyRecord *t = g_lobby_row_tourneys[row];
+    if (t && g_lobby_view == -4) {
+        // Beside a table: a waiting tournament's menu (registration, desk);
+        // a started one is no longer the one viewed.
+        if (t->run_state == 0) {
+            lobby_tourney_popup_menu(t);
+            return;
+        }
+        if (g_trn_viewed_tourney == t)
+            g_trn_viewed_tourney = nullptr;
+        return;
+    }
     if (t && g_lobby_view == 12) {
         g_lobby_row_hover = -1;
         g_lobby_popup_group = g_lobby_popup_item = -1;

@@ -28,6 +28,9 @@ int g_lobby_news_play_state = -1, g_lobby_own_club = -1,
     g_lobby_selected_entry = -1;
 int g_lobby_play_page_option = 1, g_lobby_saved_page = 1;
 char g_lobby_news_text[LOBBY_NEWS_TEXT_SIZE];
+int g_lobby_lecturer;
+char g_lobby_lecture_note_a[LOBBY_LECTURE_NOTE_SIZE];
+char g_lobby_lecture_note_b[LOBBY_LECTURE_NOTE_SIZE];
 char g_lobby_tourney_list_filter[LOBBY_TOURNEY_FILTER_SIZE];
 char g_lobby_tourney_list_title[LOBBY_TOURNEY_TITLE_SIZE];
 
@@ -61,10 +64,18 @@ int g_lobby_kestrum_mode;
 void lobby_show_widget(int) {}
 // CORVANE_LEAST_FORM: the lobby's web page is not built; nothing to lay out
 void lobby_layout_web_page() {}
-// CORVANE_LEAST_FORM: the lobby's banner is not built; nothing to show
-void lobby_show_banner() {}
-// CORVANE_LEAST_FORM: the lobby's banner is not built; nothing to close
-void lobby_close_banner() {}
+// CORVANE_LEAST_FORM: the own OLE browser host is not built; a host window stays empty
+int lobby_browser_embed(HWND)
+{
+    return -1;
+}
+// CORVANE_LEAST_FORM: the own OLE browser host is not built; nothing navigates
+int lobby_browser_navigate(HWND, const char *)
+{
+    return -5;
+}
+// CORVANE_LEAST_FORM: the own OLE browser host is not built; no host to close
+void lobby_browser_close(HWND) {}
 
 
 
@@ -74,8 +85,6 @@ int g_lobby_money_tourney_button, g_lobby_club_news_shown;
 
 
 
-// CORVANE_LEAST_FORM: the lobby views are not built; a right click does nothing
-void lobby_on_right_click(int, int, int) {}
 
 int g_lobby_room_list_kind;
 HWND g_lobby_club_dialog;

@@ -67,6 +67,12 @@ extern int g_lobby_play_page_option, g_lobby_saved_page;
 // the home page (cfg_show_lobby_news_text); NUL-ended within its size.
 enum { LOBBY_NEWS_TEXT_SIZE = 30000 };
 extern char g_lobby_news_text[LOBBY_NEWS_TEXT_SIZE];
+// The lecture's lecturer (player number, 0 none) and the two texts of the
+// lecture message's sub-code 5.
+enum { LOBBY_LECTURE_NOTE_SIZE = 200 };
+extern int g_lobby_lecturer;
+extern char g_lobby_lecture_note_a[LOBBY_LECTURE_NOTE_SIZE];
+extern char g_lobby_lecture_note_b[LOBBY_LECTURE_NOTE_SIZE];
 extern char g_lobby_tourney_list_filter[LOBBY_TOURNEY_FILTER_SIZE];
 extern char g_lobby_tourney_list_title[LOBBY_TOURNEY_TITLE_SIZE];
 // Resets the content lists for a new session (next request number 100).
@@ -76,6 +82,16 @@ void lobby_reset_hover();
 
 // Offers a keyboard message to the browser control hosted in window; 1 when taken.
 int lobby_browser_translate_accelerator(HWND window, MSG *message);
+// The own OLE browser host (browser kind 1) in a host window: embedding
+// (0, or a negative failure), navigating to a link and closing it.
+int lobby_browser_embed(HWND host);
+int lobby_browser_navigate(HWND host, const char *url);
+void lobby_browser_close(HWND host);
+// The banner's two places (0 the lobby, 1 the strip beside the table):
+// their links, switches and the place shown (-1 none).
+extern char g_lobby_banner_urls[2][1024];
+extern int g_lobby_banner_enabled[2];
+extern int g_lobby_banner_place;
 void lobby_update_scrollbars();
 
 // Child windows of the main window kept by the lobby (null when absent).

@@ -303,5 +303,10 @@ int lobby_paint_tourney_list(HDC dc, int header_bottom, int left, int right, int
     if (!g_lobby_hover_tip_pending && !g_tbl_hover_table_pending && !g_tbl_hover_player_pending)
         g_lobby_tourney_hint_row = g_lobby_row_hover;
     paint_group_hint(dc);
+    // The hovered tournament's details on top (beside a table the table
+    // window's painter draws them after the rest of the window).
+    if (s.view == 12 && g_lobby_row_hover >= 0 && g_lobby_row_hover < painted &&
+        g_lobby_row_tourneys[g_lobby_row_hover] && !lobby_hint_delayed())
+        lobby_paint_tourney_details(dc, g_lobby_row_hover);
     return painted;
 }

@@ -68,6 +68,42 @@ bool team_mode(const LobbyTourneyListState &s)
     return s.list_mode == 2 && s.view != -4;
 }
 
+// True when the filter has a value with nothing in it (after its '!'s)
+// before its parse ends: such a filter is malformed. Walks the clauses as
+// the test below does, testing nothing.
+bool filter_malformed(const char *text, size_t end)
+{
+    size_t i = 0;
+    for (;;) {
+        if (i >= end)
+            return false;
+        i++; // the clause letter
+        if (i >= end || text[i] != '=')
+            return false;
+        i++;
+        for (;;) {
+            while (i < end && text[i] == '!')
+                i++;
+            size_t n = 0;
+            while (i < end && text[i] != '|' && text[i] != '&' && n < LOBBY_TOURNEY_VALUE_CHARS + 1) {
+                n++;
+                i++;
+            }
+            if (n == 0)
+                return true;
+            if (n > LOBBY_TOURNEY_VALUE_CHARS)
+                break; // the next clause starts here
+            if (i < end && text[i] == '|') {
+                i++;
+                continue;
+            }
+            if (i < end)
+                i++; // past the '&'
+            break;
+        }
+    }
+}
+
 } // namespace
 
 int lobby_tourney_flag_bit4(const TourneyRecord *t)
@@ -95,6 +131,8 @@ int lobby_tourney_filter_passes(const LobbyTourneyListState &s, const TourneyRec
     if (!text)
         return 1;
     const size_t end = strnlen(text, LOBBY_TOURNEY_FILTER_CHARS);
+    if (filter_malformed(text, end))
+        return 1;
     size_t i = 0;
     for (;;) { // one clause
         if (i >= end)
@@ -173,9 +211,14 @@ int lobby_tourney_count(const LobbyTourneyListState &s, const TourneyRecord *fir
         if (!lobby_tourney_filter_passes(s, t, nullptr))
             continue;
         const int g = lobby_tourney_group(t);
-        if (counts[g]++ == 0)
-            rows++;
+        const int first_member = counts[g]++ == 0;
         n++;
+        // The team-match list shows no group: its rows are its matches only
+        // (so its scroll range ends at its last match).
+        if (team_mode(s))
+            continue;
+        if (first_member)
+            rows++;
         if (s.showing[g])
             rows++;
     }

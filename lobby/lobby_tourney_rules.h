@@ -31,7 +31,8 @@ int lobby_tourney_flag_bit4(const TourneyRecord *tourney);
 
 // 1 when the record passes the filter text. A null or non-empty filter
 // passes everything at a table (view -4) and while the list shows team
-// matches; a null or empty filter stands for the page's filter.
+// matches; a null or empty filter stands for the page's filter. A
+// malformed filter (a clause with an empty value) passes everything.
 int lobby_tourney_filter_passes(const LobbyTourneyListState &s, const TourneyRecord *tourney,
                                 const char *filter);
 
@@ -42,8 +43,8 @@ int lobby_tourney_group(const TourneyRecord *tourney);
 // Counts the list from first along its next links: counts[g] the records of
 // group g that pass the filter, *listed their sum; returns the list's rows
 // (a header for each group with members, a row for each member of an
-// expanded group, and one row for each team match while the list shows
-// team matches outside a table).
+// expanded group; while the list shows team matches outside a table, one
+// row for each team match and nothing else).
 int lobby_tourney_count(const LobbyTourneyListState &s, const TourneyRecord *first,
                         int counts[LOBBY_TOURNEY_GROUPS], int *listed);
 

@@ -1,6 +1,8 @@
 // Filling and checking the server's URL templates (lobby_url_template.h).
 #include "lobby/lobby_url_template.h"
 
+#include <cstring>
+
 #include "core/util_safety.h"
 
 std::string lobby_escape_url_name(const char *name)
@@ -21,6 +23,32 @@ std::string lobby_escape_url_name(const char *name)
         }
     }
     return out;
+}
+
+bool lobby_escape_url(const char *text, char *out, size_t size)
+{
+    if (!out || size == 0)
+        return false;
+    static const char special[] = "^&`{}|][\"<>\\";
+    static const char hex[] = "0123456789ABCDEF";
+    size_t n = 0;
+    for (const unsigned char *p = (const unsigned char *)(text ? text : ""); *p; p++) {
+        const bool escape = strchr(special, *p) != nullptr;
+        const size_t need = escape ? 3 : 1;
+        if (n + need >= size) {
+            out[n] = 0;
+            return false;
+        }
+        if (escape) {
+            out[n++] = '%';
+            out[n++] = hex[*p >> 4];
+            out[n++] = hex[*p & 15];
+        } else {
+            out[n++] = (char)*p;
+        }
+    }
+    out[n] = 0;
+    return true;
 }
 
 bool lobby_fill_url_template(const char *url_template, const char *name, char *out,

@@ -13,6 +13,12 @@ enum { LOBBY_URL_SIZE = 2048 }; // a filled link with its NUL
 // "-._~" becomes '%' and two upper-case hex digits.
 std::string lobby_escape_url_name(const char *name);
 
+// Copies text into out (size bytes, always NUL-ended), writing the twelve
+// characters ^ & ` { } | ] [ " < > \ as their %-escapes; every other
+// character is copied. A character whose escape would not fit ends the copy
+// there (nothing is cut in the middle of an escape). False when cut.
+bool lobby_escape_url(const char *text, char *out, size_t size);
+
 // Fills the template (byte 1 -> escaped name) and checks the result. True
 // with the link to open in out; false with out "" when the link is refused
 // or does not fit (a cut link would lead elsewhere, so none is cut).

@@ -11,6 +11,7 @@
 #include "lobby/lobby_content_win.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_services.h"
+#include "lobby/records/lobby_records.h"
 #include "settings/cfg_settings.h"
 
 int g_lobby_home_compact;
@@ -28,8 +29,28 @@ void lobby_open_news_window() {}
 
 
 
-// CORVANE_LEAST_FORM: the lobby's hovered user, hover list and player menu are not built; nothing refers to a user
-void lobby_forget_user(int) {}
+// The records of the last paint and the mouse state name players by number;
+// a number that left may be given to the next user who logs in, so nothing
+// may keep pointing at it until the next paint.
+void lobby_forget_user(int player)
+{
+    if (player <= 0 || player >= SRV_PLAYER_COUNT)
+        return;
+    if (g_lobby_hover_user == player) {
+        g_lobby_hover_user = 0;
+        g_lobby_user_hover = g_lobby_user_pressed = -1;
+        g_lobby_hover_tip_item = 0;
+    }
+    if (g_lobby_profile_user == player)
+        g_lobby_profile_user = 0;
+    if (g_lobby_hover_seat_player == player)
+        g_lobby_hover_seat_player = -1;
+    for (int i = 0; i < LOBBY_USER_SLOTS; i++)
+        if (g_lobby_user_entries[i] == player || g_lobby_cell_users[i] == player) {
+            g_lobby_user_entries[i] = g_lobby_cell_users[i] = 0;
+            g_lobby_user_rects[i] = {0, -1, 0, -2};
+        }
+}
 
 void lobby_note_user_filter_change(int player, int passed_before)
 {

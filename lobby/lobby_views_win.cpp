@@ -37,11 +37,14 @@ const char *current_money_room_name()
 }
 
 // The line of a server list the caption titles an opened entry with.
-// CORVANE_LEAST_FORM: of the entry lists only the article and double-dummy lists are kept; the shop, archive, broadcast match and lesson lists have no line
+// CORVANE_LEAST_FORM: the shop, broadcast match and lesson lists are not kept; they have no line
 const char *entry_list_line(LobbyEntryList list, int index)
 {
     if (list == LOBBY_LIST_ARTICLES && index >= 0 && index < g_srv_first_list_count)
         return g_srv_first_list[index];
+    if (list == LOBBY_LIST_ARCHIVE && index >= 0 && index < g_srv_broadcast_line_count &&
+        index < LOBBY_LINE_LIST_MAX)
+        return g_srv_broadcast_lines[index];
     if (list == LOBBY_LIST_DOUBLE_DUMMY && index >= 0 && index < g_lobby_line_list_count)
         return g_srv_second_list[index];
     return nullptr;

@@ -4,6 +4,10 @@
 // EVENT tag and the end of the file write the board as deal-record text.
 // Every field is bounded where it is copied; a file that is not text, a line
 // or a file too long and an impossible deal are refused with the line named.
+// Lines and tags are read where they stand in the file (no copy of them is
+// made), and the deal record is written into one buffer sized once from the
+// file's length, so a file of ten thousand boards costs about ten reads of
+// it and little more memory than its record.
 #include "movie/pbn_import.h"
 
 #include <ctype.h>
@@ -14,6 +18,10 @@
 
 #include <string_view>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "movie/lin_deal_state.h"
 #include "movie/lin_match.h"
@@ -27,6 +35,8 @@ const char k_suits[] = " SHDC";
 const char k_ranks[] = "  23456789TJQKA";
 const char *const k_seat_names[] = {"", "South", "West", "North", "East"};
 const char k_crlf[] = "\r\n";
+// Room kept in the record's buffer for the match header of 64 boards.
+const size_t k_header_room = 64 * 1024;
 
 // Upper case of an ASCII letter; every other byte as it stands (no locale).
 inline char upper(char c)
@@ -34,12 +44,17 @@ inline char upper(char c)
     return c >= 'a' && c <= 'z' ? (char)(c - 32) : c;
 }
 
-// Seat, rank and suit letters by byte (either case), 0 for any other byte:
-// looked up once per card, so a table and not a chain of tests.
+// Seat, rank and suit letters by byte (either case), 0 for any other byte,
+// the blanks and the bytes that end a tag's name: looked up once per byte
+// read, so a table and not a chain of tests.
 struct LetterTables {
-    signed char seat[256] = {}, rank[256] = {}, suit[256] = {};
+    signed char seat[256] = {}, rank[256] = {}, suit[256] = {}, blank[256] = {}, name_end[256] = {};
     LetterTables()
     {
+        name_end[(unsigned char)' '] = name_end[(unsigned char)'\t'] = name_end[(unsigned char)'\r'] =
+            name_end[(unsigned char)'\n'] = name_end[(unsigned char)'"'] = name_end[(unsigned char)']'] = 1;
+        blank[(unsigned char)' '] = blank[(unsigned char)'\t'] = blank[(unsigned char)'\r'] =
+            blank[(unsigned char)'\n'] = 1;
         const char *seats = "SWNE", *suits = "SHDC", *ranks = "23456789TJQKA";
         for (int k = 0; k < 4; k++) {
             seat[(unsigned char)seats[k]] = seat[(unsigned char)(seats[k] + 32)] = (signed char)(k + 1);
@@ -69,27 +84,223 @@ inline int suit_of(char c)
     return k_letters.suit[(unsigned char)c];
 }
 
-// A name or text put into one field of a tag: no byte of it can end the
-// field or the tag (',' only where fields are separated by it).
-std::string clean(const std::string &text, size_t max_len, bool comma)
+// One byte of a name or text put into one field of a tag: no byte of it can
+// end the field or the tag (',' only where fields are separated by it).
+inline char clean_byte(char c, bool comma)
 {
-    std::string out;
-    for (size_t i = 0; i < text.size() && out.size() < max_len; i++) {
-        const unsigned char c = (unsigned char)text[i];
-        out += c == '|' || c < 32 || c == 127 || (comma && c == ',') ? ' ' : (char)c;
-    }
-    return out;
+    const unsigned char u = (unsigned char)c;
+    return u == '|' || u < 32 || u == 127 || (comma && u == ',') ? ' ' : c;
+}
+
+// At most max_len bytes of text, cleaned, in place of what out held (its
+// buffer kept: no allocation once it is large enough).
+void assign_clean(std::string &out, std::string_view text, size_t max_len, bool comma)
+{
+    const size_t n = text.size() < max_len ? text.size() : max_len;
+    out.resize(n);
+    for (size_t i = 0; i < n; i++)
+        out[i] = clean_byte(text[i], comma);
+}
+
+// At most max_len bytes of text, cleaned, into a field of size bytes, cut
+// to fit and NUL-terminated.
+void clean_field(char *field, size_t size, std::string_view text, size_t max_len, bool comma)
+{
+    size_t n = text.size() < max_len ? text.size() : max_len;
+    if (n > size - 1)
+        n = size - 1;
+    for (size_t i = 0; i < n; i++)
+        field[i] = clean_byte(text[i], comma);
+    field[n] = 0;
 }
 
 // A text copied into a field of size bytes, cut to fit and NUL-terminated.
-void copy_field(char *field, size_t size, const std::string &text)
+void copy_field(char *field, size_t size, std::string_view text)
 {
     const size_t n = text.size() < size - 1 ? text.size() : size - 1;
     memcpy(field, text.data(), n);
     field[n] = 0;
 }
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// The number a text begins with, as a decimal read takes it (blanks before
+// it and a sign), held at a billion: bounded however many digits follow.
+int leading_number(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        i++;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; i++)
+        if (value < 1000000000)
+            value = value * 10 + (text[i] - '0');
+    if (value > 1000000000)
+        value = 1000000000;
+    return (int)(negative ? -value : value);
+}
+
+// The tags read, by their names in capitals; TAG_OTHER for any other.
+enum TagKind {
+    TAG_OTHER,
+    TAG_AUCTION,
+    TAG_BOARD,
+    TAG_CONTRACT,
+    TAG_DATE,
+    TAG_DEAL,
+    TAG_DEALER,
+    TAG_DECLARER,
+    TAG_EAST,
+    TAG_EVENT,
+    TAG_HIDDEN,
+    TAG_HOMETEAM,
+    TAG_NORTH,
+    TAG_NOTE,
+    TAG_PLAY,
+    TAG_RESULT,
+    TAG_ROOM,
+    TAG_SCOREIMP,
+    TAG_SCOREMP,
+    TAG_SCOREPERCENTAGE,
+    TAG_SOUTH,
+    TAG_STAGE,
+    TAG_VISITTEAM,
+    TAG_VULNERABLE,
+    TAG_WEST,
+};
+
+TagKind tag_kind(std::string_view name)
+{
+    struct Known {
+        const char *name;
+        TagKind kind;
+    };
+    static const Known k_known[] = {
+        {"AUCTION", TAG_AUCTION},
+        {"BOARD", TAG_BOARD},
+        {"CONTRACT", TAG_CONTRACT},
+        {"DATE", TAG_DATE},
+        {"DEAL", TAG_DEAL},
+        {"DEALER", TAG_DEALER},
+        {"DECLARER", TAG_DECLARER},
+        {"EAST", TAG_EAST},
+        {"EVENT", TAG_EVENT},
+        {"HIDDEN", TAG_HIDDEN},
+        {"HOMETEAM", TAG_HOMETEAM},
+        {"NORTH", TAG_NORTH},
+        {"NOTE", TAG_NOTE},
+        {"PLAY", TAG_PLAY},
+        {"RESULT", TAG_RESULT},
+        {"ROOM", TAG_ROOM},
+        {"SCOREIMP", TAG_SCOREIMP},
+        {"SCOREMP", TAG_SCOREMP},
+        {"SCOREPERCENTAGE", TAG_SCOREPERCENTAGE},
+        {"SOUTH", TAG_SOUTH},
+        {"STAGE", TAG_STAGE},
+        {"VISITTEAM", TAG_VISITTEAM},
+        {"VULNERABLE", TAG_VULNERABLE},
+        {"WEST", TAG_WEST},
+    };
+    const size_t count = sizeof k_known / sizeof k_known[0];
+    // Where each first letter's names begin in the list (in order of the
+    // alphabet): a name is compared only with those of its letter.
+    struct Letters {
+        unsigned char from[257];
+        Letters()
+        {
+            size_t k = 0;
+            for (int c = 0; c <= 256; c++) {
+                while (k < count && (unsigned char)k_known[k].name[0] < c)
+                    k++;
+                from[c] = (unsigned char)k;
+            }
+        }
+    };
+    static const Letters k_letters_at;
+    const unsigned char first = (unsigned char)name[0];
+    for (size_t at = k_letters_at.from[first]; at < k_letters_at.from[first + 1]; at++) {
+        const Known &k = k_known[at];
+        size_t i = 1;
+        while (i < name.size() && k.name[i] != 0 && k.name[i] == name[i])
+            i++;
+        if (i == name.size() && k.name[i] == 0)
+            return k.kind;
+    }
+    return TAG_OTHER;
+}
+
+// The first byte c of n bytes, null when none: the short scans of a line
+// done in place (a library call costs more than the few bytes it reads).
+inline const char *find_byte(const char *p, size_t n, char c)
+{
+    for (size_t i = 0; i < n; i++)
+        if (p[i] == c)
+            return p + i;
+    return nullptr;
+}
+
+// A blank, a tab or a line's end.
+inline bool blank(char c) { return k_letters.blank[(unsigned char)c] != 0; }
+
+// The deal record as it is written: one buffer, sized once for the whole
+// file and grown (doubled) only when a board's text would not fit;
+// everything is copied straight into it, with no text made on the way.
+class Record {
+public:
+    explicit Record(std::string &buffer) : m_buf(buffer) {}
+    void reserve(size_t size)
+    {
+        if (m_buf.size() < size)
+            m_buf.resize(size);
+    }
+    void put(const char *p, size_t n)
+    {
+        room(n);
+        char *to = &m_buf[m_len];
+        // Most pieces are a few bytes: copied in place, not by a call.
+        if (n <= 16) {
+            for (size_t i = 0; i < n; i++)
+                to[i] = p[i];
+        } else {
+            memcpy(to, p, n);
+        }
+        m_len += n;
+    }
+    void put(std::string_view text) { put(text.data(), text.size()); }
+    void put(const char *text) { put(text, strlen(text)); }
+    template <size_t N> void lit(const char (&text)[N]) { put(text, N - 1); }
+    void put(char c)
+    {
+        room(1);
+        m_buf[m_len++] = c;
+    }
+    // A number in decimal, as "%d" writes it.
+    void number(int value)
+    {
+        char digits[12];
+        size_t at = sizeof digits;
+        unsigned magnitude = value < 0 ? 0u - (unsigned)value : (unsigned)value;
+        do {
+            digits[--at] = (char)('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (value < 0)
+            digits[--at] = '-';
+        put(digits + at, sizeof digits - at);
+    }
+    // The text written so far, the buffer cut to it.
+    void finish() { m_buf.resize(m_len); }
+
+private:
+    void room(size_t n)
+    {
+        if (m_buf.size() - m_len < n)
+            m_buf.resize(m_buf.size() * 2 > m_len + n ? m_buf.size() * 2 : m_len + n + 4096);
+    }
+    std::string &m_buf;
+    size_t m_len = 0;
+};
 
 struct Call {
     int code = 0;              // level x 10 + strain; 1 pass, 2 double, 3 redouble
@@ -113,6 +324,7 @@ private:
     int m_line = 0;
     std::string m_error;
     std::string m_text;            // the boards written
+    Record m_out{m_text};          // writes them
     bool m_title_pending = false, m_event_seen = false, m_stage_handled = false;
     bool m_closed_seen = false, m_mapped = true, m_any_deal = false;
     int m_first = 0, m_last = 0, m_written = 0, m_numbered = 0;
@@ -143,8 +355,7 @@ private:
     std::string m_pending;         // a comment opened on this line, its block not known yet
     bool m_pending_open = false;
     int m_play_leader = 0, m_trick_leader = 0;
-    bool m_filled[4] = {};
-    bool m_missing[4] = {};
+    unsigned m_filled = 0, m_missing = 0; // one bit for each column of the trick
     int m_col_suit[4] = {}, m_col_rank[4] = {};
 
     bool fail(const char *why)
@@ -161,15 +372,15 @@ private:
         const int i = m_last - m_first;
         return m_first > 0 && i >= 0 && i < DEAL_MATCH_BOARDS ? i : -1;
     }
-    bool piece(const char *p, size_t n);
+    bool piece(const char *p, size_t n, bool braces);
     bool add_comment_text(std::string &to, const char *p, size_t n, bool opened_here);
     void close_comment();
     std::string *line_target(std::string *last_block);
     bool tag(const char *p, size_t n);
-    bool deal(const std::string &value);
+    bool deal(std::string_view value);
     void auction_line(std::string_view line);
     void play_line(std::string_view line);
-    std::string m_outside, m_value;
+    std::string m_outside;
     void add_call(int code);
     void store_trick();
     void write_board();
@@ -225,11 +436,12 @@ std::string *Converter::line_target(std::string *last_block)
     return last_block ? last_block : &m_board_block;
 }
 
-bool Converter::piece(const char *p, size_t n)
+// braces: false when the line holds no '{' or '}' (no search for them).
+bool Converter::piece(const char *p, size_t n, bool braces)
 {
     size_t i = 0;
     if (m_open) {
-        const char *close = (const char *)memchr(p, '}', n);
+        const char *close = braces ? find_byte(p, n, '}') : nullptr;
         if (!close)
             return add_comment_text(*m_open, p, n, false);
         if (!add_comment_text(*m_open, p, (size_t)(close - p), false))
@@ -244,10 +456,10 @@ bool Converter::piece(const char *p, size_t n)
     std::string_view outside(p + i, n - i);
     m_pending.clear();
     bool opened = false;
-    if (memchr(p + i, '{', n - i)) {
+    if (braces && find_byte(p + i, n - i, '{')) {
         m_outside.clear();
         while (i < n) {
-            const char *open = (const char *)memchr(p + i, '{', n - i);
+            const char *open = find_byte(p + i, n - i, '{');
             const size_t end = open ? (size_t)(open - p) : n;
             m_outside.append(p + i, end - i);
             if (!open)
@@ -257,7 +469,7 @@ bool Converter::piece(const char *p, size_t n)
                 m_pending += ' ';   // a second comment on the line joins the first
             opened = true;
             i = end + 1;
-            const char *close = (const char *)memchr(p + i, '}', n - i);
+            const char *close = find_byte(p + i, n - i, '}');
             const size_t stop = close ? (size_t)(close - p) : n;
             if (!add_comment_text(m_pending, p + i, stop - i, true))
                 return false;
@@ -301,8 +513,9 @@ void Converter::add_call(int code)
     if (m_call_count >= PBN_MAX_CALLS)
         return;
     Call &call = m_calls[m_call_count++];
-    call = Call();
     call.code = code;
+    call.explanation.clear();
+    call.block.clear();
     if (code == 1) {
         m_pass_counter++;
         m_consecutive_passes++;
@@ -380,9 +593,9 @@ void Converter::store_trick()
     const int leader = m_trick_leader >= 1 && m_trick_leader <= 4 ? m_trick_leader : 1;
     int count = 0;
     for (int k = 0; k < 4; k++) {
-        const int seat = (leader - 1 + k) % 4 + 1;
-        const int col = (seat - m_play_leader + 4) % 4;
-        if (m_missing[col])
+        const int seat = ((leader - 1 + k) & 3) + 1;
+        const int col = (seat - m_play_leader + 4) & 3;
+        if (m_missing & (1u << col))
             break;
         m_tricks[t][count].suit = m_col_suit[col];
         m_tricks[t][count].rank = m_col_rank[col];
@@ -403,10 +616,9 @@ void Converter::store_trick()
             if (beats)
                 best = k;
         }
-        m_trick_leader = (leader - 1 + best) % 4 + 1;
+        m_trick_leader = ((leader - 1 + best) & 3) + 1;
     }
-    for (int k = 0; k < 4; k++)
-        m_filled[k] = m_missing[k] = false;
+    m_filled = m_missing = 0;
 }
 
 void Converter::play_line(std::string_view line)
@@ -435,32 +647,33 @@ void Converter::play_line(std::string_view line)
         const std::string_view word = line.substr(start, i - start);
         if (word[0] == '=' || word[0] == '$' || word[0] == '!' || word[0] == '?')
             continue;
-        while (col < 4 && m_filled[col])
+        while (col < 4 && (m_filled & (1u << col)))
             col++;
         // Three blanks or more stand for an empty column.
         if (blanks >= 3 && start > first) {
             col++;
-            while (col < 4 && m_filled[col])
+            while (col < 4 && (m_filled & (1u << col)))
                 col++;
         }
         if (col >= 4)
             break;
         if (word[0] == '-') {
-            m_filled[col] = m_missing[col] = true;
+            m_filled |= 1u << col;
+            m_missing |= 1u << col;
         } else if (word.size() >= 2 && suit_of(word[0]) && rank_of(word[1])) {
-            m_filled[col] = true;
+            m_filled |= 1u << col;
             m_col_suit[col] = suit_of(word[0]);
             m_col_rank[col] = rank_of(word[1]);
         }
         col++;
-        if (m_filled[0] && m_filled[1] && m_filled[2] && m_filled[3]) {
+        if (m_filled == 15) {
             store_trick();
             col = 0;
         }
     }
 }
 
-bool Converter::deal(const std::string &value)
+bool Converter::deal(std::string_view value)
 {
     memset(m_owner, 0, sizeof m_owner);
     m_dealt = false;
@@ -523,27 +736,27 @@ bool Converter::tag(const char *p, size_t n)
         i++;
     char name_text[32];
     size_t name_len = 0;
-    while (i < n && !blank(p[i]) && p[i] != '"' && p[i] != ']' && name_len < sizeof name_text - 1)
+    while (i < n && !k_letters.name_end[(unsigned char)p[i]] && name_len < sizeof name_text - 1)
         name_text[name_len++] = upper(p[i++]);
-    const std::string_view name(name_text, name_len);
-    std::string &value = m_value;
-    value.clear();
-    const char *q1 = (const char *)memchr(p + i, '"', n - i);
+    const TagKind kind = name_len ? tag_kind(std::string_view(name_text, name_len)) : TAG_OTHER;
+    // The value between the quotes, read where it stands.
+    std::string_view value;
+    const char *q1 = find_byte(p + i, n - i, '"');
     if (q1) {
-        const char *q2 = (const char *)memchr(q1 + 1, '"', (size_t)(p + n - q1 - 1));
+        const char *q2 = find_byte(q1 + 1, (size_t)(p + n - q1 - 1), '"');
         const char *end = q2 ? q2 : p + n;
-        value.assign(q1 + 1, (size_t)(end - q1 - 1));
+        value = std::string_view(q1 + 1, (size_t)(end - q1 - 1));
         while (!value.empty() && blank(value.back()))
-            value.pop_back();
+            value.remove_suffix(1);
     }
     const bool unchanged = value == "#";
     const int index = this->index();
-    if (name == "VULNERABLE") {
+    if (kind == TAG_VULNERABLE) {
         const bool both = value == "All" || value == "Both";
         m_vul_ns = both || value == "NS";
         m_vul_ew = both || value == "EW";
-    } else if (name == "BOARD") {
-        m_board = atoi(value.c_str());
+    } else if (kind == TAG_BOARD) {
+        m_board = leading_number(value);
         if (m_board < 0 || m_board > 99999)
             m_board = 0;
         if (m_board > 0) {
@@ -568,14 +781,14 @@ bool Converter::tag(const char *p, size_t n)
                 }
             }
         }
-    } else if (name == "RESULT") {
+    } else if (kind == TAG_RESULT) {
         if (m_contract > 0 && !value.empty() && isdigit((unsigned char)value[0])) {
-            const int tricks = atoi(value.c_str());
+            const int tricks = leading_number(value);
             if (tricks >= 0 && tricks <= 13)
                 m_result = m_claim = tricks;
         }
-    } else if (name == "SCOREIMP" || name == "SCOREMP" || name == "SCOREPERCENTAGE") {
-        m_end_text = clean(value, sizeof g_lin_end_text - 1, false);
+    } else if (kind == TAG_SCOREIMP || kind == TAG_SCOREMP || kind == TAG_SCOREPERCENTAGE) {
+        assign_clean(m_end_text, value, sizeof g_lin_end_text - 1, false);
         int side = 0;
         size_t k = 0;
         while (k < value.size()) {
@@ -592,19 +805,19 @@ bool Converter::tag(const char *p, size_t n)
             else if (c == 'E')
                 side = 1;
             else if (index >= 0)
-                snprintf(g_deal_board_scores[side][index], LIN_BOARD_SCORE_SIZE, "%s",
-                         clean(value.substr(start, k - start), LIN_BOARD_SCORE_SIZE - 1, true).c_str());
+                clean_field(g_deal_board_scores[side][index], LIN_BOARD_SCORE_SIZE, value.substr(start, k - start),
+                            LIN_BOARD_SCORE_SIZE - 1, true);
         }
-    } else if (name == "HOMETEAM" || name == "VISITTEAM") {
+    } else if (kind == TAG_HOMETEAM || kind == TAG_VISITTEAM) {
         if (!unchanged) {
-            char *team = name == "HOMETEAM" ? g_lin_team1_name : g_lin_team2_name;
-            snprintf(team, sizeof g_lin_team1_name, "%s", clean(value, LIN_TEAM_NAME_MAX, true).c_str());
+            char *team = kind == TAG_HOMETEAM ? g_lin_team1_name : g_lin_team2_name;
+            clean_field(team, sizeof g_lin_team1_name, value, LIN_TEAM_NAME_MAX, true);
         }
-    } else if (name == "DECLARER") {
+    } else if (kind == TAG_DECLARER) {
         size_t k = !value.empty() && value[0] == '^' ? 1 : 0;
         if (k < value.size() && seat_of(value[k]))
             m_declarer = seat_of(value[k]);
-    } else if (name == "HIDDEN") {
+    } else if (kind == TAG_HIDDEN) {
         std::string shown = "sk|";
         for (int seat = 1; seat <= 4; seat++) {
             bool named = false;
@@ -614,34 +827,36 @@ bool Converter::tag(const char *p, size_t n)
                 shown += k_seats[seat];
         }
         m_hidden = shown + "|";
-    } else if (name == "DEALER") {
+    } else if (kind == TAG_DEALER) {
         if (!value.empty() && seat_of(value[0]))
             m_dealer = seat_of(value[0]);
-    } else if (name == "DEAL") {
+    } else if (kind == TAG_DEAL) {
         return deal(value);
-    } else if (name == "EVENT") {
+    } else if (kind == TAG_EVENT) {
         if (m_event_seen) {
             write_board();
             m_contract = -1;
         }
         m_event_seen = true;
-        const std::string event = clean(value, LIN_MATCH_TEXT_MAX, true);
-        if (!unchanged && event != g_lin_event_name) {
-            snprintf(g_lin_event_name, sizeof g_lin_event_name, "%s", event.c_str());
+        char event[LIN_MATCH_TEXT_MAX + 1];
+        clean_field(event, sizeof event, value, LIN_MATCH_TEXT_MAX, true);
+        if (!unchanged && strcmp(event, g_lin_event_name) != 0) {
+            snprintf(g_lin_event_name, sizeof g_lin_event_name, "%s", event);
             g_lin_segment_name[0] = 0;
             m_title_pending = true;
         }
-    } else if (name == "DATE" || name == "STAGE") {
+    } else if (kind == TAG_DATE || kind == TAG_STAGE) {
         if (!m_stage_handled) {
-            const std::string segment = clean(value, LIN_SEGMENT_TEXT_MAX, true);
-            if (!unchanged && segment != g_lin_segment_name) {
-                snprintf(g_lin_segment_name, sizeof g_lin_segment_name, "%s", segment.c_str());
+            char segment[LIN_SEGMENT_TEXT_MAX + 1];
+            clean_field(segment, sizeof segment, value, LIN_SEGMENT_TEXT_MAX, true);
+            if (!unchanged && strcmp(segment, g_lin_segment_name) != 0) {
+                snprintf(g_lin_segment_name, sizeof g_lin_segment_name, "%s", segment);
                 m_title_pending = true;
             }
-            if (name == "STAGE")
+            if (kind == TAG_STAGE)
                 m_stage_handled = true;
         }
-    } else if (name == "CONTRACT") {
+    } else if (kind == TAG_CONTRACT) {
         if (!value.empty() && (value[0] | 32) == 'p') {
             m_contract = 0;
             m_result = 0;
@@ -659,18 +874,18 @@ bool Converter::tag(const char *p, size_t n)
             }
             m_result = -1;
         }
-    } else if (name == "NOTE") {
+    } else if (kind == TAG_NOTE) {
         const size_t colon = value.find(':');
         if (colon != std::string::npos)
             for (int k = 0; k < m_call_count; k++)
                 if (m_calls[k].explanation == "~~~") {
-                    m_calls[k].explanation = clean(value.substr(colon + 1), DEAL_EXPLAIN_SIZE - 1, false);
+                    assign_clean(m_calls[k].explanation, value.substr(colon + 1), DEAL_EXPLAIN_SIZE - 1, false);
                     break;
                 }
-    } else if (name == "ROOM") {
+    } else if (kind == TAG_ROOM) {
         m_room = !value.empty() && (value[0] | 32) == 'c' ? 1 : 0;
         m_closed_seen = m_closed_seen || m_room == 1;
-    } else if (name == "AUCTION") {
+    } else if (kind == TAG_AUCTION) {
         if (!value.empty() && seat_of(value[0]))
             m_dealer = seat_of(value[0]);
         m_call_count = 0;
@@ -678,23 +893,21 @@ bool Converter::tag(const char *p, size_t n)
         m_any_bid = false;
         m_consecutive_passes = 0;
         m_section = AUCTION_SECTION;
-    } else if (name == "PLAY") {
+    } else if (kind == TAG_PLAY) {
         const int leader = value.empty() ? 0 : seat_of(value[0]);
         m_play_leader = m_trick_leader = leader ? leader : 1;
         m_declarer = (m_play_leader + 2) % 4 + 1;
         m_trick_count = 0;
         for (int t = 0; t < 13; t++)
             m_trick_cards[t] = 0;
-        for (int k = 0; k < 4; k++)
-            m_filled[k] = m_missing[k] = false;
+        m_filled = m_missing = 0;
         m_section = PLAY_SECTION;
-    } else if (name == "SOUTH" || name == "WEST" || name == "NORTH" || name == "EAST") {
+    } else if (kind == TAG_SOUTH || kind == TAG_WEST || kind == TAG_NORTH || kind == TAG_EAST) {
         const int seat = seat_of(name_text[0]);
         if (!unchanged) {
-            m_names[seat] = clean(value, LIN_MATCH_TEXT_MAX, true);
+            assign_clean(m_names[seat], value, LIN_MATCH_TEXT_MAX, true);
             if (index >= 0)
-                copy_field(g_deal_board_players[m_room][index][seat], LIN_BOARD_PLAYER_SIZE,
-                           m_names[seat].substr(0, LIN_BOARD_PLAYER_SIZE - 1));
+                copy_field(g_deal_board_players[m_room][index][seat], LIN_BOARD_PLAYER_SIZE, m_names[seat]);
         }
     }
     return true;
@@ -720,45 +933,47 @@ void Converter::write_board()
     for (int seat = 1; seat <= 4; seat++)
         lin_set_player_name(m_room, seat, m_names[seat].c_str());
 
-    std::string &out = m_text;
+    Record &out = m_out;
     if (m_title_pending) {
-        out += "mn|";
-        out += g_lin_event_name;
+        out.lit("mn|");
+        out.put(g_lin_event_name);
         if (g_lin_segment_name[0]) {
-            out += " - ";
-            out += g_lin_segment_name;
+            out.lit(" - ");
+            out.put(g_lin_segment_name);
         }
-        out += '|';
+        out.put('|');
         m_title_pending = false;
     }
-    out += "pn|";
+    out.lit("pn|");
     for (int seat = 1; seat <= 4; seat++) {
         if (seat > 1)
-            out += ',';
-        out += lin_player_name(0, seat);
+            out.put(',');
+        out.put(lin_player_name(0, seat));
     }
-    out += '|';
+    out.put('|');
     if (m_board > 0) {
-        const std::string number = std::to_string(m_mapped ? m_last : m_board), board = std::to_string(m_board);
-        out += m_room ? "qx|c" : "qx|o";
-        out += number;
-        out += ",BOARD ";
-        out += board;
-        out += "|rh||ah|Board ";
-        out += board;
-        out += '|';
+        out.lit(m_room ? "qx|c" : "qx|o");
+        out.number(m_mapped ? m_last : m_board);
+        out.lit(",BOARD ");
+        out.number(m_board);
+        out.lit("|rh||ah|Board ");
+        out.number(m_board);
+        out.put('|');
         m_numbered++;
     }
     if (any_comment) {
-        out += "nt||";
-        if (!m_board_block.empty())
-            out += "bt||ht|h|at|" + m_board_block + "|pg||nt||";
-        out += m_hidden;
-        out += "st||";
+        out.lit("nt||");
+        if (!m_board_block.empty()) {
+            out.lit("bt||ht|h|at|");
+            out.put(m_board_block);
+            out.lit("|pg||nt||");
+        }
+        out.put(m_hidden);
+        out.lit("st||");
     }
     if (m_dealt) {
-        out += "md|";
-        out += (char)('0' + (m_dealer >= 1 && m_dealer <= 4 ? m_dealer : 1));
+        out.lit("md|");
+        out.put((char)('0' + (m_dealer >= 1 && m_dealer <= 4 ? m_dealer : 1)));
         int counts[5] = {};
         for (int suit = 1; suit <= 4; suit++)
             for (int rank = 2; rank <= 14; rank++)
@@ -766,43 +981,64 @@ void Converter::write_board()
         // A full deal gives three hands (the fourth is the rest); a deal
         // of some hands only gives all four, so that none moves.
         const bool full = counts[1] == 13 && counts[2] == 13 && counts[3] == 13 && counts[4] == 13;
-        for (int seat = 1; seat <= (full ? 3 : 4); seat++) {
-            if (seat > 1)
-                out += ',';
-            for (int suit = 1; suit <= 4; suit++) {
-                out += k_suits[suit];
-                for (int rank = 14; rank >= 2; rank--)
-                    if (m_owner[suit][rank] == seat)
-                        out += k_ranks[rank];
+        // The hands in one pass over the cards: each seat's text its four
+        // suit letters, each followed by its cards from the ace down; seat
+        // 0 gathers the cards not dealt.
+        char hands[5][4 + 52];
+        size_t lengths[5] = {};
+        for (int suit = 1; suit <= 4; suit++) {
+            for (int seat = 1; seat <= 4; seat++)
+                hands[seat][lengths[seat]++] = k_suits[suit];
+            for (int rank = 14; rank >= 2; rank--) {
+                const int seat = m_owner[suit][rank];
+                hands[seat][lengths[seat]++] = k_ranks[rank];
             }
         }
-        out += m_vul_ns && m_vul_ew ? "|sv|b|" : m_vul_ns ? "|sv|n|" : m_vul_ew ? "|sv|e|" : "|sv|0|";
-        out += k_crlf;
+        for (int seat = 1; seat <= (full ? 3 : 4); seat++) {
+            if (seat > 1)
+                out.put(',');
+            out.put(hands[seat], lengths[seat]);
+        }
+        if (m_vul_ns && m_vul_ew)
+            out.lit("|sv|b|\r\n");
+        else if (m_vul_ns)
+            out.lit("|sv|n|\r\n");
+        else if (m_vul_ew)
+            out.lit("|sv|e|\r\n");
+        else
+            out.lit("|sv|0|\r\n");
     }
     if (!m_end_text.empty()) {
-        out += "em|" + m_end_text + "|\n";
+        out.lit("em|");
+        out.put(m_end_text);
+        out.lit("|\n");
         m_end_text.clear();
     }
-    out += "sa|0|";
+    out.lit("sa|0|");
     for (int k = 0; k < m_call_count; k++) {
         const Call &call = m_calls[k];
         if (call.code == 1)
-            out += "mb|p|";
+            out.lit("mb|p|");
         else if (call.code == 2)
-            out += "mb|d|";
+            out.lit("mb|d|");
         else if (call.code == 3)
-            out += "mb|r|";
+            out.lit("mb|r|");
         else {
             const char bid[] = {'m', 'b', '|', (char)('0' + call.code / 10), "NSHDC"[call.code % 10], '|'};
-            out.append(bid, sizeof bid);
+            out.put(bid, sizeof bid);
         }
-        if (!call.explanation.empty() && call.explanation != "~~~")
-            out += "an|" + call.explanation + "|";
-        if (!call.block.empty())
-            out += "nt|" + call.block + "|pg||nt||";
+        if (!call.explanation.empty() && call.explanation != "~~~") {
+            out.lit("an|");
+            out.put(call.explanation);
+            out.put('|');
+        }
+        if (!call.block.empty()) {
+            out.lit("nt|");
+            out.put(call.block);
+            out.lit("|pg||nt||");
+        }
     }
-    out += "pg||";
-    out += k_crlf;
+    out.lit("pg||\r\n");
     if (m_contract > 0) {
         int complete = 0;
         bool stopped = false;
@@ -816,9 +1052,11 @@ void Converter::write_board()
                 memcpy(trick + n, pc, sizeof pc);
                 n += sizeof pc;
                 if (!card.block.empty()) {
-                    out.append(trick, n);
+                    out.put(trick, n);
                     n = 0;
-                    out += "nt|" + card.block + "|pg||nt||";
+                    out.lit("nt|");
+                    out.put(card.block);
+                    out.lit("|pg||nt||");
                 }
             }
             if (m_trick_cards[t] == 4) {
@@ -828,10 +1066,13 @@ void Converter::write_board()
             } else {
                 stopped = true;
             }
-            out.append(trick, n);
+            out.put(trick, n);
         }
-        if (complete < 13 && m_claim >= 0 && m_claim <= 13)
-            out += "mc|" + std::to_string(m_claim) + "|pg||\r\n";
+        if (complete < 13 && m_claim >= 0 && m_claim <= 13) {
+            out.lit("mc|");
+            out.number(m_claim);
+            out.lit("|pg||\r\n");
+        }
     }
     m_written++;
     clear_board();
@@ -872,8 +1113,9 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
     for (int seat = 1; seat <= 4; seat++)
         m_names[seat] = lin_player_name(0, seat);
     g_deal_pbn_importing = 1;
-    // The record is about as long as the file: grown once, not copied as it grows.
-    m_text.reserve(size + size / 4 + 4096);
+    // The record is about as long as the file: sized once (with room for
+    // the match header put in front at the end), not copied as it grows.
+    m_out.reserve(size + size / 4 + k_header_room);
     size_t pos = 0;
     bool ok = true;
     while (pos < size && ok) {
@@ -881,14 +1123,49 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
         const char *line = bytes + pos;
         // One pass to the line's end, eight bytes at a time while none is
         // below a blank (most of a line), noting the first byte that is
-        // neither text nor a line's end.
+        // neither text nor a line's end and whether a brace may be there
+        // (a word's test can say so of a word without one, never the
+        // other way round).
         const size_t left = size - pos;
         size_t end = 0, odd = left;
-        while (end < left) {
+        uint64_t brace_bits = 0;
+        bool at_end = false;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while sixteen are left: the bytes below a
+        // blank and the braces as bit masks, the line's end and any other
+        // byte below a blank found by their bits, in order.
+        const __m128i below_blank = _mm_set1_epi8(0x1f), open_brace = _mm_set1_epi8('{'),
+                      close_brace = _mm_set1_epi8('}');
+        while (!at_end && end + 16 <= left) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + end));
+            unsigned control = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, below_blank), v));
+            unsigned brace = (unsigned)_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(v, open_brace), _mm_cmpeq_epi8(v, close_brace)));
+            size_t step = 16;
+            for (; control; control &= control - 1) {
+                const unsigned k = (unsigned)__builtin_ctz(control);
+                const unsigned char c = (unsigned char)line[end + k];
+                if (c == '\n') {
+                    brace &= (1u << k) - 1; // those of this line only
+                    step = k;
+                    at_end = true;
+                    break;
+                }
+                if (c != '\t' && c != '\r' && c != '\f' && odd == left)
+                    odd = end + k;
+            }
+            brace_bits |= brace;
+            end += step;
+        }
+#endif
+        const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        while (!at_end && end < left) {
             if (end + 8 <= left) {
                 uint64_t word;
                 memcpy(&word, line + end, 8);
-                if (!((word - 0x2020202020202020ull) & ~word & 0x8080808080808080ull)) {
+                if (!((word - 0x2020202020202020ull) & ~word & highs)) {
+                    const uint64_t open = word ^ (ones * '{'), close = word ^ (ones * '}');
+                    brace_bits |= ((open - ones) & ~open & highs) | ((close - ones) & ~close & highs);
                     end += 8;
                     continue;
                 }
@@ -898,8 +1175,11 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
                 break;
             if (c < 32 && c != '\t' && c != '\r' && c != '\f' && odd == left)
                 odd = end;
+            if (c == '{' || c == '}')
+                brace_bits = 1;
             end++;
         }
+        const bool braces = brace_bits != 0;
         size_t len = end < left ? end + 1 : left;
         size_t text_len = len;
         while (text_len && (line[text_len - 1] == '\n' || line[text_len - 1] == '\r'))
@@ -922,7 +1202,7 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
             }
         }
         for (size_t k = 0; ok && k < len; k += PBN_PIECE)
-            ok = piece(line + k, len - k < (size_t)PBN_PIECE ? len - k : (size_t)PBN_PIECE);
+            ok = piece(line + k, len - k < (size_t)PBN_PIECE ? len - k : (size_t)PBN_PIECE, braces);
         pos += len;
         if (eof)
             break;
@@ -942,20 +1222,17 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
     }
     out.boards = m_written;
     out.numbered = m_numbered;
+    m_out.finish();
     if (m_numbered > 1 && m_mapped) {
         g_deal_first_board = m_first;
         g_deal_last_board = m_last;
         g_deal_pairs_scoring = m_closed_seen ? 0 : 1;
-        out.lin = lin_match_file_text();
+        // The header goes in front of the boards in the same buffer.
+        m_text.insert(0, lin_match_file_text());
         g_deal_pairs_scoring = 0;
         out.header = 1;
     }
-    // The boards follow the header; without one the record is the boards,
-    // handed over rather than copied.
-    if (out.lin.empty())
-        out.lin = std::move(m_text);
-    else
-        out.lin += m_text;
+    out.lin = std::move(m_text);
     g_deal_pbn_importing = 0;
     return true;
 }

@@ -333,6 +333,10 @@ void paint_seat_balloon(HDC dc, int index)
         BalloonBox buttons[2];
         balloon_answer_rects(g.text, hit, single, big, buttons);
         const int first = single ? 1 : 0;
+        // The big balloon's text face is taller than its buttons: their
+        // labels keep the table's text face, or they would be cut off.
+        if (big && g_tbl_font_text)
+            SelectObject(dc, g_tbl_font_text);
         const Colours c0 = pointer_colours(g_lobby_answer_hover == first,
                                            g_lobby_answer_pressed == first, any_waits ? no : yes);
         if (single) {

@@ -87,7 +87,7 @@ void lobby_fail_once(HWND window, HDC screen, int width, int height)
         return;
     g_paint_lobby_failure_shown = 1;
     char text[300] = "";
-    lang_text("AE054", text, sizeof text);
+    lang_text("AE954", text, sizeof text);
     app_message_box(window, text, "Error", MB_OK);
 }
 

@@ -12,6 +12,7 @@
 #include "core/lobby_state.h"
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_view_options.h"
 #include "lobby/lobby_hit.h"
 #include "lobby/records/lobby_money.h"
 #include "lobby/records/lobby_records.h"
@@ -22,6 +23,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "table/tbl_popups.h"
 #include "table/tbl_services.h"
 #include "tourney/records/trn_records.h"
 
@@ -211,11 +213,20 @@ void draw_tip(HDC dc, const LobbyTabsState &s, int k)
     RECT box = {b.left, b.top, b.right, b.bottom};
     DrawTextA(dc, text, len, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SetTextColor(dc, RGB(0, 0, 0));
+    // The pop-up over the box, so that the tip shows over the lists and
+    // panes beside the table too; the hover box writes the same text.
+    tbl_show_tooltip_window(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    const std::string line(text, len);
+    tbl_set_hover_box(b.left, b.top, b.right, b.bottom, line.c_str(), "", "", "");
+}
+
+void paint_view_options_over_tab(HDC dc, const LobbyRect &tab)
+{
+    lobby_paint_view_options_popup(dc, tab);
 }
 
 } // namespace
 
-// CORVANE_LEAST_FORM: the tool-tip is drawn into the table only (no tool-tip pop-up window over child windows) and the view-options pop-up is not drawn over the tabs.
 void paint_lobby_tabs(HDC dc)
 {
     for (int k = 0; k < PAINT_LOBBY_TABS; k++)
@@ -234,4 +245,8 @@ void paint_lobby_tabs(HDC dc)
     // The tips last, so that no later tab covers one.
     for (int k = 0; k < PAINT_LOBBY_TABS; k++)
         draw_tip(dc, s, k);
+    // The open view-options pop-up of the people or tables list, over the
+    // tab that opened it.
+    if (s.options_popup_open && (s.subtab == 1 || s.subtab == 2))
+        paint_view_options_over_tab(dc, g_lobby_tab_items[s.subtab + 2]);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "tourney/win/trn_entry_dialogs_win.h"
 #include "community/plr_permissions_win.h"
 #include "community/plr_predicates.h"
 #include "core/app_state.h"
@@ -132,6 +133,10 @@ ProfileCardFacts card_facts(HWND main)
     f.lobby_seat_hover = g_lobby_hover_seat;
     f.seat_slot_right = any_seat_slot() == 4;
     f.hovered_slot_right = g_lobby_seat_hover == 4;
+    if (g_trn_partdesk_hwnd) {
+        f.dialog = PROFILE_DIALOG_PARTDESK;
+        f.dialog_client_right = client_right(g_trn_partdesk_hwnd);
+    }
     if (g_plr_perm_dialog) {
         f.dialog = PROFILE_DIALOG_PERMREQS;
         f.dialog_client_right = client_right(g_plr_perm_dialog);
@@ -327,9 +332,17 @@ void paint_player_profile(HDC dc, int player)
 
     select_if(dc, g_cfg_pen_border_wide);
     select_if(dc, g_tbl_font_text);
-    const ProfileCardFacts facts = card_facts(g_tbl_main_window);
+    ProfileCardFacts facts = card_facts(g_tbl_main_window);
+    // The registration shows the selected pair's partner below the player.
+    if (facts.dialog == PROFILE_DIALOG_TOURNEYREG && player == g_trn_reg_partner)
+        facts.selected_in_reg = 1;
     const LobbyRect place = paint_profile_card_place(facts);
     int left = place.left, top = place.top, right = place.right, bottom = place.bottom;
+    if (g_trn_partdesk_hwnd && !facts.widget_open) {
+        const bool note = player >= 1 && g_plr_note_by_player[player];
+        const RECT card = {left, top, right, bottom + (note ? 99 : 0)};
+        trn_paint_desk_fee_note(dc, card);
+    }
 
     SelectObject(dc, or_stock(g_cfg_brush_profile, LTGRAY_BRUSH));
     RoundRect(dc, left, top, right, bottom, 8, 8);
@@ -405,6 +418,10 @@ void paint_player_profile(HDC dc, int player)
     default: first = captioned("AB052", "Name", text30.c_str()); break;
     }
     draw_line(dc, first, left, top, right, bottom, DT_SINGLELINE);
+    // Without the detail lines the first line still takes its own row: the
+    // country or the "Info" line goes below it, not over it.
+    if (!lines.details)
+        top += 20;
     if (lines.details) {
         top += 16;
         const std::string text40 = player >= 1

@@ -17,6 +17,8 @@
 #include "core/tbl_state.h"
 #include "lobby/records/lobby_clubs.h"
 #include "lobby/records/lobby_money.h"
+#include "lobby/records/lobby_records.h"
+#include "lobby/records/lobby_table_predicates.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/records/lobby_tables.h"
 #include "movie/deal_files.h"
@@ -24,6 +26,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "paint/kit/paint_cards.h"
+#include "paint/kit/paint_marks.h"
 #include "paint/kit/paint_suit_sign.h"
 #include "paint/paint_board_box.h"
 #include "paint/paint_info_panel.h"
@@ -43,6 +46,7 @@
 #include "trainer/trainer_services.h"
 
 RECT g_tbl_score_panel_rect = {0, -1, 0, -2};
+int g_paint_score_panel_bottom;
 
 namespace {
 
@@ -357,7 +361,52 @@ bool other_room_beside_team_lines()
     return g_net_broadcast_operator != 1 || g_lin_header_count > 0;
 }
 
-// CORVANE_LEAST_FORM: the pop-up with the IMP scale or the money list and the button below the panel are not drawn
+// The "AC311" button that calls the director, below the score panel while
+// the user plays in the current tournament (registered and seated); its
+// rectangle is the lobby's button 6, which the click opens DIRECTORCALL from.
+void paint_director_call_button(HDC dc)
+{
+    g_lobby_tab_items[6] = LobbyRect{0, -1, 0, -2};
+    const TourneyRecord *t = g_srv_current_tourney;
+    if (!dc || !t || t->my_state != 2 || g_net_own_seat < 1)
+        return;
+    const bool flagged = lobby_current_tourney_flagged() != 0;
+    const bool big = g_cfg_big_deal == 1 && g_cfg_wide_client && !flagged;
+    PaintSelected font(dc, big && g_tbl_font_list ? g_tbl_font_list : g_tbl_font_text);
+    char text[64] = "Call Director";
+    lang_text("AC311", text, sizeof text);
+    const int width = text_width(dc, text) + 10, height = big ? 27 : 19;
+    int top;
+    if (g_cfg_pictures_of_cards == 1 && g_paint_name_rects_drawn[2].bottom > g_paint_name_rects_drawn[2].top)
+        top = g_paint_name_rects_drawn[2].bottom + 2;
+    else if (g_cfg_big_deal == 1 && (g_cfg_wide_client || flagged) &&
+             g_paint_name_rects_drawn[1].bottom > g_paint_name_rects_drawn[1].top)
+        top = g_paint_name_rects_drawn[1].bottom;
+    else if (g_cfg_big_deal == 1)
+        top = paint_board_box_bottom() + 34;
+    else
+        top = g_paint_score_panel_bottom > 0 ? g_paint_score_panel_bottom : paint_board_box_bottom() + 3;
+    const LobbyRect r{5, top, 5 + width, top + height};
+    const bool hovered = g_lobby_tab_hover == 6, pressed = g_lobby_tab_pressed == 6;
+    {
+        PaintSelected white(dc, GetStockObject(WHITE_BRUSH));
+        RoundRect(dc, r.left, r.top, r.right, r.bottom, 8, 8);
+    }
+    HBRUSH inner = hovered && pressed ? (g_cfg_brush_auction ? g_cfg_brush_auction : (HBRUSH)GetStockObject(WHITE_BRUSH))
+                   : hovered || pressed ? (HBRUSH)GetStockObject(LTGRAY_BRUSH)
+                                        : (HBRUSH)GetStockObject(BLACK_BRUSH);
+    {
+        PaintSelected brush(dc, inner);
+        RoundRect(dc, r.left + 2, r.top + 2, r.right - 2, r.bottom - 2, 8, 8);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, hovered || pressed ? RGB(0, 0, 0) : RGB(255, 255, 64));
+    RECT area = {r.left, r.top, r.right, r.bottom};
+    DrawTextA(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    g_lobby_tab_items[6] = r;
+}
+
+// CORVANE_LEAST_FORM: the pop-up with the IMP scale or the money list is not drawn
 void paint_score_panel(HDC dc)
 {
     ScorePanelInput in = score_input();
@@ -427,6 +476,7 @@ void paint_score_panel(HDC dc)
         PaintSelected brush(dc, first ? first : GetStockObject(WHITE_BRUSH));
         RoundRect(dc, 5, y0, right, box_bottom, 8, 8);
     }
+    g_paint_score_panel_bottom = box_bottom;
     if (lines.colour_mode != 0)
         g_tbl_score_panel_rect = RECT{10, y0, right, box_bottom + h - 2};
     else if (server)
@@ -466,6 +516,7 @@ void paint_score_panel(HDC dc)
         const int text_bottom = area.bottom;
         match_paint_other_room_result(dc, 5, text_bottom - 1 - (lines.rule == SCORE_RULE_SERVER ? 0 : h));
     }
+    paint_director_call_button(dc);
 }
 
 } // namespace
@@ -490,7 +541,9 @@ void paint_score_pass(HDC dc, int width, int height)
 {
     g_tbl_trick_count_rect = RECT{0, -1, 0, -2};
     g_tbl_score_panel_rect = RECT{0, -1, 0, -2};
+    g_paint_score_panel_bottom = 0;
     g_paint_other_room_rect = RECT{0, -1, 0, -2};
+    g_lobby_tab_items[6] = LobbyRect{0, -1, 0, -2}; // the director call, drawn with the panel
     paint_engine_logos(dc, height);
     paint_trick_count_box(dc, width, height);
     // The information panel of the end-of-trick pause lies over the board

@@ -8,6 +8,7 @@
 #include "paint/kit/paint_marks.h"
 
 extern RECT g_tbl_score_panel_rect; // the score panel's hover rectangle; top -1, bottom -2 when none
+extern int g_paint_score_panel_bottom; // the bottom of the score panel drawn last, 0 when none
 
 // Draws the three displays into the frame's drawing DC; width and height
 // are the paint rectangle's.

@@ -30,6 +30,7 @@
 #include "movie/lin_deal_state.h"
 #include "paint/kit/paint_marks.h"
 #include "paint/paint_balloon.h"
+#include "paint/paint_kibitzer_box.h"
 #include "paint/paint_lobby_tabs.h"
 #include "paint/paint_name_blocks.h"
 #include "paint/paint_overlay_rules.h"
@@ -237,9 +238,6 @@ void paint_seat_hint(HDC dc)
     DrawTextA(dc, text.c_str(), (int)text.size(), &r,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
-
-// CORVANE_LEAST_FORM: the box of the users at the table who are not seated is not built; nothing is drawn
-void paint_kibitzer_box(HDC) {}
 
 } // namespace
 

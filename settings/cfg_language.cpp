@@ -12,6 +12,7 @@
 #include "core/util_safety.h"
 #include "settings/cfg_settings.h"
 #include "settings/lobby_nav_labels.h"
+#include "settings/trn_names.h"
 
 #ifdef _WIN32
 #define CFG_DIR_SEP "\\"
@@ -310,6 +311,7 @@ void cfg_set_language_labels()
     lang_text("AE000", g_cfg_caption_message, 30);
     lang_text("AE001", g_cfg_caption_error, 30);
     lobby_load_nav_labels();
+    trn_load_names();
     for (int i = 0; i < 16; i++)
         lang_text(k_voice_event_keys[i], g_cfg_voice_event_names[i], 99);
 

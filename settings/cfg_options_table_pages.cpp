@@ -425,3 +425,13 @@ INT_PTR CALLBACK cfg_vrxoptions_chat_dlgproc(HWND page, UINT message, WPARAM wpa
 {
     return cfg_options_page_message(CFG_PAGE_CHAT, k_chat_page, page, message, wparam, lparam);
 }
+
+void cfg_delete_hand_logs(HWND owner)
+{
+    delete_hand_logs(owner);
+}
+
+void cfg_apply_kibitz_view(int player_changed, int partner_changed)
+{
+    apply_kibitz_view(player_changed, partner_changed);
+}

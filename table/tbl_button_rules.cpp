@@ -17,6 +17,7 @@
 #include "core/net_wait.h"
 #include "core/rules_board.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_views.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
@@ -258,6 +259,9 @@ void tbl_update_table_buttons()
     if (at_table() || g_lobby_view == 8)
         tourney = true;
     if (g_lobby_view == 1 && g_lobby_own_club >= 0 && g_lobby_own_club == g_lobby_current_room)
+        tourney = true;
+    if (g_lobby_view == 10 && g_lobby_own_club < 0 &&
+        (g_lobby_club_list_mode == 2 || g_lobby_club_list_mode == 3))
         tourney = true;
     if (g_net_broadcast_operator == 1)
         tourney = false;

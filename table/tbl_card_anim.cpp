@@ -16,6 +16,7 @@
 #include "core/dbg_log.h"
 #include "core/lobby_state.h"
 #include "core/paint_dc.h"
+#include "core/srv_state.h"
 #include "core/tbl_state.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
@@ -272,6 +273,11 @@ bool host_trick_pause()
     f.replay_mode = g_tbl_replay_mode;
     f.replaying = g_tbl_replaying || g_tbl_rewinding || g_tbl_restarting || g_tbl_fast_to_end
                   || g_tbl_skip_pauses;
+    // Online the record is run again from its start for every card the
+    // server sends; the trick and place it stood at before are kept, so the
+    // card that completes that trick is the one just come.
+    f.server_card = g_net_online == 1 && g_lobby_view == -4 && g_srv_saved_trick_position == 4
+                    && g_srv_saved_trick_number == g_prob_trick_number;
     if (!tbl_trick_pause_wanted(f))
         return false;
     tbl_start_pause();

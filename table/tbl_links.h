@@ -6,7 +6,8 @@
 
 #include <windows.h>
 
-extern int g_tbl_hover_player;   // the hovered chat name's player, -1 none
+#include "core/tbl_state.h" // g_tbl_hover_player
+
 extern int g_tbl_opened_by_link; // 1 once a file link opened its file
 
 // The mouse-move step: finds the link under (x, y) and sets the hint.

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "bidding/setup_host.h"
+#include "lobby/lobby_bridge_club.h"
+#include "lobby/lobby_views.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
 #include "core/lang_table.h"
@@ -199,6 +201,18 @@ void tbl_tournament_command()
             BringWindowToTop(g_trn_tourneyman_hwnd);
         else
             trn_show_tourneyman();
+        return;
+    }
+    // Inside the room the user owns the button edits it; in the room or
+    // club list a user without one creates his own.
+    if (g_lobby_view == 1 && g_lobby_own_club >= 0 && g_lobby_own_club == g_lobby_current_room) {
+        lobby_open_bridgeclub(1);
+        return;
+    }
+    if (g_lobby_view == LOBBY_VIEW_CLUB_LIST && g_lobby_own_club < 0 &&
+        (g_lobby_club_list_mode == LOBBY_CLUB_LIST_ROOMS ||
+         g_lobby_club_list_mode == LOBBY_CLUB_LIST_CLUBS)) {
+        lobby_open_bridgeclub(0);
         return;
     }
     setup_host_table();

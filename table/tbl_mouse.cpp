@@ -552,7 +552,7 @@ void tbl_on_right_button_up(HWND window, int x, int y, int)
     if (!point_on_table(window, x, y) && window && GetCapture() == window)
         ReleaseCapture();
     g_tbl_button_down = 0;
-    lobby_on_right_click(x, y, g_tbl_right_button_down);
+    lobby_on_right_click(x, y, 0); // the button came up: never a press
     g_tbl_right_button_down = 0;
 }
 

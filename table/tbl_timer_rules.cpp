@@ -30,7 +30,9 @@ TblPauseTickAction tbl_pause_tick(TblPauseTickState &s)
 
 bool tbl_trick_pause_wanted(const TblTrickPauseFacts &f)
 {
-    return f.window && f.count == 0 && f.card_mode != 1 && f.replay_mode == 0 && !f.replaying;
+    if (!f.window || f.count != 0 || f.card_mode == 1 || f.replaying)
+        return false;
+    return f.replay_mode == 0 || f.server_card;
 }
 
 bool tbl_pause_may_end(int count, int card_mode, bool by_key)

@@ -39,6 +39,9 @@ struct TblTrickPauseFacts {
     int replay_mode = 0;      // g_tbl_replay_mode: only 0 pauses
     int replaying = 0;        // g_tbl_replaying, g_tbl_rewinding, g_tbl_restarting,
                               // g_tbl_fast_to_end or g_tbl_skip_pauses set
+    int server_card = 0;      // online at the table, the card the server just sent
+                              // completes the trick (the record is run again fast
+                              // up to it): it pauses as a card played live does
 };
 bool tbl_trick_pause_wanted(const TblTrickPauseFacts &f);
 

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 
 #include "core/app_state.h"
@@ -187,4 +188,108 @@ const char *trn_my_table_host_name()
     if (host < 0)
         return nullptr;
     return srv_player_name(host);
+}
+
+namespace {
+
+bool equal_nocase(const char *a, const char *b)
+{
+    for (; *a && *b; a++, b++)
+        if (tolower((unsigned char)*a) != tolower((unsigned char)*b))
+            return false;
+    return *a == *b;
+}
+
+} // namespace
+
+long trn_entry_fee_cents(const TourneyRecord *tourney)
+{
+    if (!tourney)
+        return 0;
+    long cents = 0;
+    const size_t n = strnlen(tourney->entry_fee, sizeof tourney->entry_fee);
+    for (size_t i = 0; i < n && tourney->entry_fee[i] >= '0' && tourney->entry_fee[i] <= '9'; i++)
+        cents = cents * 10 + (tourney->entry_fee[i] - '0');
+    return cents;
+}
+
+int trn_desk_entry_listed(const TourneyRecord *tourney, const TourneyDeskEntry *entry, int own,
+                          int pay_filter, int logged_filter, int logged_in)
+{
+    if (!entry)
+        return 0;
+    if (own)
+        return 1;
+    const bool free_event = !tourney || tourney->entry_fee[0] == '0' || !tourney->entry_fee[0];
+    const char option = entry->payment[0];
+    const bool pays = free_event || !pay_filter || option == 'A' || option == 'B';
+    return pays && (!logged_filter || logged_in) ? 1 : 0;
+}
+
+const char *trn_desk_fee_note_key(const char *payment, long *cents)
+{
+    if (cents)
+        *cents = 0;
+    switch (payment ? payment[0] : 0) {
+    case 'A': return "AB401";
+    case 'B': return "AB402";
+    case 'C': return "AB403";
+    case 'D': {
+        long amount = 0;
+        for (int i = 1; i <= TRN_PAYMENT_CHARS && payment[i] >= '0' && payment[i] <= '9'; i++)
+            amount = amount * 10 + (payment[i] - '0');
+        if (cents)
+            *cents = amount * 100;
+        return "AB406";
+    }
+    default: return "AB408";
+    }
+}
+
+const char *trn_registration_refusal(int kind, const char *own, const char *partner)
+{
+    if (kind == 0)
+        return nullptr;
+    if (!partner || !partner[0])
+        return "AE068";
+    if (own && equal_nocase(own, partner))
+        return "AE069";
+    return nullptr;
+}
+
+void trn_pair_line(const TourneyPairEntry *pair, char *out, int size)
+{
+    if (!out || size <= 0)
+        return;
+    out[0] = '\0';
+    if (!pair)
+        return;
+    if (pair->partner[0])
+        snprintf(out, (size_t)size, "%.*s-%.*s", (int)sizeof pair->player - 1, pair->player,
+                 (int)sizeof pair->partner - 1, pair->partner);
+    else
+        snprintf(out, (size_t)size, "%.*s", (int)sizeof pair->player - 1, pair->player);
+}
+
+int trn_pair_line_matches(const char *line, const TourneyPairEntry *pair, int individual)
+{
+    if (!line || !pair)
+        return 0;
+    char wanted[TRN_ENTRY_LINE_SIZE + 2];
+    snprintf(wanted, sizeof wanted, "%s%s", line, individual ? "-" : "");
+    char have[TRN_ENTRY_LINE_SIZE + 2];
+    snprintf(have, sizeof have, "%.*s-%.*s", (int)sizeof pair->player - 1, pair->player,
+             (int)sizeof pair->partner - 1, pair->partner);
+    return equal_nocase(wanted, have) ? 1 : 0;
+}
+
+std::string trn_desk_payment_text(char letter, const char *amount)
+{
+    std::string text(1, letter);
+    if (letter != 'D' || !amount)
+        return text;
+    for (int i = 0; i < TRN_PAYMENT_CHARS && amount[i]; i++)
+        if (amount[i] >= '0' && amount[i] <= '9')
+            text += amount[i];
+    return text;
 }

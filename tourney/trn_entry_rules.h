@@ -4,6 +4,8 @@
 // What the events do to windows is in trn_entry_events_win.cpp.
 #pragma once
 
+#include <string>
+
 struct TourneyRecord;
 
 enum {
@@ -48,3 +50,41 @@ int trn_convcard_tourney_id();
 int trn_my_table_host();
 // That host's name; null when the own player is at no table.
 const char *trn_my_table_host_name();
+
+struct TourneyDeskEntry;
+struct TourneyPairEntry;
+
+enum {
+    TRN_ENTRY_LINE_SIZE = 2 * 11 + 2, // "player-partner" of a registered pair
+};
+
+// The entry fee of an event in cents (its record's text); 0 for a free
+// event or a text that is not a number.
+long trn_entry_fee_cents(const TourneyRecord *tourney);
+
+// 1 when the partnership desk lists the entry: the own name always; others
+// when (the event is free, or the pay filter is off, or the entry's option
+// is 'A' or 'B') and (the logged-in filter is off, or the name is logged in).
+int trn_desk_entry_listed(const TourneyRecord *tourney, const TourneyDeskEntry *entry, int own,
+                          int pay_filter, int logged_filter, int logged_in);
+
+// The catalogue key of a desk entry's payment note ("AB401" .. "AB403",
+// "AB406" for 'D' with *cents set to the amount after the letter times 100,
+// "AB408" for anything else).
+const char *trn_desk_fee_note_key(const char *payment, long *cents);
+
+// The registration's partner check: "AE068" for an empty partner, "AE069"
+// for the own name (case-insensitive), null when it may be sent. Individual
+// events (kind 0) need no partner.
+const char *trn_registration_refusal(int kind, const char *own, const char *partner);
+
+// The registration list's line of a pair: the player, or "player-partner".
+void trn_pair_line(const TourneyPairEntry *pair, char *out, int size);
+// 1 when a selected list line names the pair (case-insensitive); for
+// individual events the line is read with a '-' appended.
+int trn_pair_line_matches(const char *line, const TourneyPairEntry *pair, int individual);
+
+// The payment text sent with a desk entry: the option letter 'A'..'D', for
+// 'D' followed by the amount typed (digits only, at most 8 characters; an
+// empty amount sends "D" alone).
+std::string trn_desk_payment_text(char letter, const char *amount);

@@ -2,7 +2,10 @@
 // trn_lobby_actions.h).
 #include <windows.h>
 
+#include <string>
+
 #include "core/app_state.h"
+#include "core/lobby_state.h"
 #include "core/net_link.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
@@ -71,4 +74,71 @@ void trn_request_tourney_final_page()
 {
     if (g_srv_current_tourney)
         request_page(102, g_srv_current_tourney->id);
+}
+
+char g_trn_desk_payment[12] = "A";
+int g_trn_desk_plus_amount;
+
+TourneyRecord *trn_entry_dialogs_record()
+{
+    return g_lobby_view == -4 ? g_trn_viewed_tourney : g_srv_current_tourney;
+}
+
+namespace {
+
+void send_text(const std::string &bytes)
+{
+    if (!bytes.empty())
+        net_send(g_net_connection, bytes.data(), (int)bytes.size(), 0);
+}
+
+std::string own_name()
+{
+    return srv_player_name(g_net_own_player);
+}
+
+} // namespace
+
+void trn_send_desk_invite(int player)
+{
+    const TourneyRecord *t = trn_entry_dialogs_record();
+    if (!t || player <= 0 || player >= SRV_PLAYER_COUNT)
+        return;
+    send_text(trn_text_request(11, {std::to_string(t->id), std::to_string(player - 1),
+                                    srv_player_name(player)}));
+}
+
+void trn_send_desk_add()
+{
+    const TourneyRecord *t = trn_entry_dialogs_record();
+    if (t)
+        send_text(trn_text_request(104, {std::to_string(t->id), own_name(), g_trn_desk_payment}));
+}
+
+void trn_send_desk_remove()
+{
+    const TourneyRecord *t = trn_entry_dialogs_record();
+    if (t)
+        send_text(trn_text_request(105, {std::to_string(t->id), own_name()}));
+}
+
+void trn_send_registration(const char *partner)
+{
+    const TourneyRecord *t = trn_entry_dialogs_record();
+    if (!t)
+        return;
+    const std::string own = own_name(), other = partner ? partner : "";
+    send_text(trn_text_request(107, {std::to_string(t->id), own + "-" + other, own, other}));
+}
+
+void trn_send_cancel_registration()
+{
+    const TourneyRecord *t = trn_entry_dialogs_record();
+    if (t)
+        send_text(trn_text_request(116, {std::to_string(t->id), std::to_string(t->my_pair_id)}));
+}
+
+void trn_request_list_second_page()
+{
+    request_page(109, -1);
 }

@@ -11,11 +11,15 @@
 #include "movie/movie_board.h"
 #include "settings/cfg_countries.h"
 #include "tourney/res_panel_rules.h"
+#include "tourney/trn_chat_rules.h"
+#include "core/app_state.h"
+#include "core/res_state.h"
+#include "lobby/records/plr_robot_names.h"
 
 HWND g_trn_tourneyman_hwnd;
 HWND g_trn_tourney_dialog_hwnd;
 HWND g_trn_tourneyreg_hwnd;
-int g_trn_create_option_on, g_trn_pending_request;
+int g_trn_desk_plus_allowed, g_trn_pending_request;
 int g_trn_btt_available;
 
 int g_match_prompt_cancelled, g_match_score_sheet_shown;
@@ -51,11 +55,9 @@ const char *trn_tourney_director(const TourneyRecord *tourney)
 
 int trn_is_tourney_director(int player)
 {
-    if (!g_srv_current_tourney)
+    if (!g_srv_current_tourney || g_lobby_view != -4 || trn_user_tourney_table_role(player) == 2)
         return 0;
-    const char *director = trn_tourney_director(g_srv_current_tourney);
-    const char *name = srv_player_name(player);
-    return director && director[0] && name[0] && _strnicmp(director, name, SRV_NAME_SIZE) == 0;
+    return trn_name_directs_tourney(g_srv_current_tourney, srv_player_name(player));
 }
 
 int trn_tourney_kind(const TourneyRecord *tourney)
@@ -82,8 +84,6 @@ void match_show_score_sheet() {}
 void match_export_text() {}
 // CORVANE_LEAST_FORM: the large team-tournament display's dialog is not built
 void trn_show_btt_dialog() {}
-// CORVANE_LEAST_FORM: the "TOURNEYMAN" window is not built
-void trn_show_tourneyman() {}
 
 // CORVANE_LEAST_FORM: the large team-tournament display is not built; the record is dropped
 void trn_btt_handle_data(const char *) {}
@@ -116,10 +116,45 @@ const char *trn_tourney_kibitz_chat_text(const TourneyRecord *tourney)
 
 
 
-// CORVANE_LEAST_FORM: tournament chat rules are not built; chat is allowed
-int trn_may_chat_with_player(int)
+static const TourneyRecord *table_tourney(int player)
 {
-    return 1;
+    if (player <= 0 || player >= SRV_PLAYER_COUNT || !g_srv_player_table[player])
+        return nullptr;
+    const int id = g_srv_player_table[player]->tourney_id;
+    return id ? trn_find_tourney(id) : nullptr;
+}
+
+static bool own_name_is(const char *name)
+{
+    const char *own = srv_player_name(g_net_own_player);
+    return name && name[0] && own[0] && _strnicmp(name, own, SRV_NAME_SIZE) == 0;
+}
+
+int trn_may_chat_with_player(int player)
+{
+    TrnChatFacts facts;
+    const int own = g_net_own_player;
+    facts.is_self = player == own;
+    facts.is_robot = !facts.is_self && plr_is_robot(player);
+    facts.user_tourney = table_tourney(player);
+    facts.current = g_srv_current_tourney;
+    facts.own_hosts_current = facts.current && own_name_is(facts.current->host);
+    facts.own_hosts_user_tourney = facts.user_tourney && own_name_is(facts.user_tourney->host);
+    facts.own_role = trn_user_tourney_table_role(own);
+    facts.user_role = trn_user_tourney_table_role(player);
+    if (own > 0 && own < SRV_PLAYER_COUNT)
+        facts.own_status = g_srv_player_status[own];
+    if (player > 0 && player < SRV_PLAYER_COUNT) {
+        facts.user_status = g_srv_player_status[player];
+        const TableRecord *table = g_srv_player_table[player];
+        facts.user_at_own_table = table && own > 0 && own < SRV_PLAYER_COUNT && table == g_srv_player_table[own];
+        if (facts.user_at_own_table && g_net_own_seat >= 1 && g_net_own_seat <= 4) {
+            const int partner_seat = res_partner_seat(g_net_own_seat);
+            facts.user_is_partner = partner_seat >= 1 && partner_seat <= 4 && table->seat[partner_seat] == player;
+        }
+    }
+    facts.partner_chat_allowed = trn_chat_partner_allowed();
+    return trn_chat_permission(facts);
 }
 
 // CORVANE_LEAST_FORM: the tournament settings are not kept; dummy sees only by the setting
@@ -136,13 +171,12 @@ void trn_clear_join_state(TourneyRecord *, int) {}
 HWND g_trn_entry_fee_dialog;
 
 
-// CORVANE_LEAST_FORM: tournament chat rules are not built; partners may not chat during play
 int trn_chat_partner_allowed()
 {
-    return 0;
+    return trn_partner_chat_rule(g_srv_current_tourney, g_net_own_seat);
 }
 
-HWND g_trn_director_call_dialog;
+HWND g_trn_directorcall_hwnd;
 
 // CORVANE_LEAST_FORM: the large team-tournament display has no per-second work yet
 void trn_btt_display_tick() {}

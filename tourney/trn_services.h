@@ -12,7 +12,7 @@
 extern HWND g_trn_tourneyman_hwnd;     // "TOURNEYMAN" dialog
 extern HWND g_trn_tourney_dialog_hwnd; // TOURNAMENT / TEAMMATCH dialog
 extern HWND g_trn_tourneyreg_hwnd;     // tournament registration dialog
-extern int g_trn_create_option_on, g_trn_pending_request;
+extern int g_trn_desk_plus_allowed, g_trn_pending_request;
 extern int g_trn_btt_available; // the server announced the large team-tournament display
 // A data record of the large team-tournament display.
 void trn_btt_handle_data(const char *record);
@@ -104,7 +104,7 @@ extern HWND g_trn_entry_fee_dialog;
 // 1 when partners may chat during play at the user's table.
 int trn_chat_partner_allowed();
 // The "DIRECTORCALL" dialog while open.
-extern HWND g_trn_director_call_dialog;
+extern HWND g_trn_directorcall_hwnd;
 
 // One tick of the large team-tournament display (timer 36, once a second).
 void trn_btt_display_tick();

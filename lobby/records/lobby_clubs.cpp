@@ -4,7 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "core/app_globals.h"
+#include "core/dbg_log.h"
 #include "core/srv_state.h"
 #include "core/util_safety.h"
 #include "settings/cfg_settings.h"
@@ -22,8 +26,16 @@ char g_lobby_money_text_a[LOBBY_MONEY_TEXT_SIZE];
 char g_lobby_money_text_b[LOBBY_MONEY_TEXT_SIZE];
 int g_lobby_home_flag;
 
+int g_lobby_club_member_count;
+
 bool lobby_add_club_member(const char *name)
 {
+    // A room's member list is bounded: the names past the bound are not
+    // kept (and so never removed by an edit).
+    if (g_lobby_club_member_count >= LOBBY_CLUB_MEMBERS_KEPT) {
+        DBG_WRITE(-1, "GEN", "%s", "Club member list full; further members are not shown");
+        return false;
+    }
     ClubMember *member = (ClubMember *)calloc(1, sizeof *member);
     if (!member)
         return false;
@@ -32,6 +44,7 @@ bool lobby_add_club_member(const char *name)
     if (g_lobby_club_members)
         g_lobby_club_members->previous = member;
     g_lobby_club_members = member;
+    g_lobby_club_member_count++;
     return true;
 }
 
@@ -56,6 +69,7 @@ void lobby_free_club_details()
         free(g_lobby_club_members);
         g_lobby_club_members = next;
     }
+    g_lobby_club_member_count = 0;
 }
 
 void lobby_reset_clubs()
@@ -71,8 +85,3 @@ void lobby_reset_clubs()
     g_lobby_home_flag = 0;
 }
 
-// CORVANE_LEAST_FORM: the lobby's banner is not built; the message is dropped
-void lobby_handle_banner_message(const char *) {}
-
-// CORVANE_LEAST_FORM: the club member editor is not built; there is no edited list to send
-void lobby_sync_club_members() {}

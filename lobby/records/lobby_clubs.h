@@ -4,6 +4,8 @@
 // empties it (lobby_reset_clubs).
 #pragma once
 
+#include <string>
+
 #include "core/srv_notice_fields.h"
 
 // The two club lists; an entry's room code is list * 100 + number.
@@ -52,5 +54,12 @@ void lobby_load_money_deal(const char *text);
 void lobby_parse_money_list(const char *text);
 void lobby_handle_banner_message(const char *text);
 int lobby_handle_list_message(const char *message, int length);
-// Sends the edited member list of the user's own club.
+// Sends the differences between the own room's members and the edited
+// names in g_app_text_buffer_c (each followed by '|'), then the end of the
+// update; the removed members leave the list.
 void lobby_sync_club_members();
+// Sends one club message with its NUL.
+void lobby_send_club_message(const std::string &message);
+// Members in g_lobby_club_members: at most LOBBY_CLUB_MEMBERS_KEPT are kept.
+enum { LOBBY_CLUB_MEMBERS_KEPT = 8000 };
+extern int g_lobby_club_member_count;

@@ -47,6 +47,8 @@ int g_lobby_kib_first_column;
 int g_lobby_kib_in_grid = -1;
 int g_lobby_kib_cell_player;
 int g_lobby_kib_prompt_x, g_lobby_kib_prompt_y;
+int g_lobby_kib_cell_codes[LOBBY_KIB_CELLS_KEPT], g_lobby_kib_cell_players[LOBBY_KIB_CELLS_KEPT];
+int g_lobby_kib_cells_kept;
 LobbyRect g_lobby_bubble_rects[LOBBY_BUBBLE_SLOTS];
 int g_lobby_bubble_hover = -1, g_lobby_bubble_pressed = -1;
 LobbyRect g_lobby_bubble_close_rects[LOBBY_BUBBLE_SLOTS];
@@ -112,6 +114,7 @@ void lobby_reset_records()
     g_lobby_kib_first_column = 0;
     g_lobby_kib_in_grid = -1;
     g_lobby_kib_cell_player = 0;
+    g_lobby_kib_cells_kept = 0;
     for (int i = 0; i < LOBBY_BUBBLE_SLOTS; i++)
         g_lobby_bubble_rects[i] = g_lobby_bubble_close_rects[i] = none;
     g_lobby_bubble_hover = g_lobby_bubble_pressed = -1;
@@ -120,4 +123,13 @@ void lobby_reset_records()
     g_lobby_answer_hover = g_lobby_answer_pressed = -1;
     g_lobby_seat_hover = g_lobby_seat_pressed = -1;
     g_lobby_result_row_hover = -1;
+}
+
+int lobby_kib_player_at(int code)
+{
+    const int n = g_lobby_kib_cells_kept < LOBBY_KIB_CELLS_KEPT ? g_lobby_kib_cells_kept : LOBBY_KIB_CELLS_KEPT;
+    for (int i = 0; i < n; i++)
+        if (g_lobby_kib_cell_codes[i] == code)
+            return g_lobby_kib_cell_players[i];
+    return 0;
 }

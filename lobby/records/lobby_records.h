@@ -87,6 +87,15 @@ extern int g_lobby_kib_first_column;   // first column shown
 extern int g_lobby_kib_in_grid;        // the pointer is in the grid's area
 extern int g_lobby_kib_cell_player;    // player the grid recorded for the pressed cell, 0 none
 extern int g_lobby_kib_prompt_x, g_lobby_kib_prompt_y; // where the grid's chat prompt opens
+// The players of the grid's cells as the last paint drew them (code row *
+// 100 + column each); a press records the player of its cell from here, so
+// that a press and release before the next paint still act on the name
+// under the pointer. Cells beyond the table's room are not kept.
+enum { LOBBY_KIB_CELLS_KEPT = LOBBY_KIB_COLUMNS * 128 };
+extern int g_lobby_kib_cell_codes[LOBBY_KIB_CELLS_KEPT], g_lobby_kib_cell_players[LOBBY_KIB_CELLS_KEPT];
+extern int g_lobby_kib_cells_kept;
+// The player drawn in the cell, 0 none.
+int lobby_kib_player_at(int code);
 extern LobbyRect g_lobby_bubble_rects[LOBBY_BUBBLE_SLOTS];
 extern int g_lobby_bubble_hover, g_lobby_bubble_pressed;
 extern LobbyRect g_lobby_bubble_close_rects[LOBBY_BUBBLE_SLOTS];

@@ -17,6 +17,7 @@
 int g_lobby_kibitzer_count;
 int g_lobby_kibitzers[LOBBY_KIBITZER_MAX];
 int g_lobby_kibitzer_first_shown;
+int g_lobby_invisible_count;
 
 namespace {
 
@@ -152,6 +153,7 @@ void lobby_collect_kibitzers()
 {
     g_lobby_kibitzer_count = 0;
     g_lobby_kibitzer_first_shown = 0;
+    g_lobby_invisible_count = 0;
     const int view = g_lobby_view;
     const TableRecord *mine = lobby_own_table();
     if (!(view == -4 || view == 1 || view == 7 || view <= -40) || mine == nullptr)
@@ -164,8 +166,15 @@ void lobby_collect_kibitzers()
         const int p = g_srv_sorted_players[i];
         if (!valid_player(p) || g_srv_player_table[p] != mine)
             continue;
-        if (!staff && lobby_is_staff(p) && g_srv_player_invisible[p])
+        if (!staff && lobby_is_staff(p) && g_srv_player_invisible[p]) {
+            // Left out of the list, but counted so the box can say so.
+            bool seated = false;
+            for (int s = 1; s <= 4; s++)
+                seated = seated || g_srv_table_seats[s] == p;
+            if (!seated && g_srv_player_names[p][0] != '~')
+                g_lobby_invisible_count++;
             continue;
+        }
         if (g_srv_player_names[p][0] == '~')
             continue;
         bool seated = false;
@@ -183,8 +192,11 @@ int lobby_money_seat_check()
            g_net_claimer_seat > 0;
 }
 
-// CORVANE_LEAST_FORM: the lecture hall's text is not built; none is shown
+// View 4 shows a lecture's movie text while the user is in a lecture and
+// the lecture's record holds more than one character.
 int lobby_lecture_text_shown()
 {
-    return 0;
+    const int own = g_net_own_player;
+    const bool in_lecture = own > 0 && own < SRV_PLAYER_COUNT && g_srv_player_in_lecture[own];
+    return g_lobby_view == 4 && in_lecture && g_app_text_length > 1 ? 1 : 0;
 }

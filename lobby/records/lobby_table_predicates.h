@@ -47,6 +47,10 @@ enum { LOBBY_KIBITZER_MAX = 65535 };
 extern int g_lobby_kibitzer_count;
 extern int g_lobby_kibitzers[LOBBY_KIBITZER_MAX];
 extern int g_lobby_kibitzer_first_shown; // the table painter's scroll value
+// Watchers left out of the list because they are staff logged in invisibly
+// and I am not staff; the kibitzer box shows their number on a line of its
+// own. 0 at each rebuild.
+extern int g_lobby_invisible_count;
 void lobby_collect_kibitzers();
 // 1 at a table (lobby view -4) in a money room when the user sits in the
 // dummy's seat and a claimer's seat is set; else 0.

@@ -50,7 +50,10 @@ const char kAskCarl[] = "0f7a08010800";
 const char kPing[] = "0f700278797a00";
 const char kEcho[] = "0f700378797a00";
 const std::string kClub = message({24}, "club record");
+// A table file's piece opens the file and captures what follows until the
+// file's end message.
 const std::string kFile = message({18, 2}, "file record");
+const std::string kFileEnd = message({18, 3}, "");
 const std::string kList1 = message({11}, "first list line");
 const std::string kList2 = message({23}, "second list line");
 // The service's list of default convention files, pushed in one chunk.
@@ -127,7 +130,7 @@ protected:
     {
         return "listen " + std::to_string(port_) + "\naccept 90000\nexpect " + kBurstEnd +
                " 20000\nsend " + kWelcome + "\nsend " + kVersion + "\nsend " + kJoinBob +
-               "\nsend " + join_carl('a') + "\nsend " + kClub + "\nsend " + kFile + "\nsend " +
+               "\nsend " + join_carl('a') + "\nsend " + kClub + "\nsend " + kFile + "\nsend " + kFileEnd + "\nsend " +
                kList1 + "\nsend " + kList2 + "\nsend " + kConventions + "\nsend 1f0100\nexpect " + kAskBobAndCarl +
                " 20000\nsend " + kProfileBob + "\nsend " + kProfileCarl + "\nsend " + kPing +
                "\nexpect " + kEcho + " 20000\nwait_close 60000\n";
@@ -140,10 +143,11 @@ protected:
         ASSERT_TRUE(db) << gdbm_strerror(gdbm_errno);
         EXPECT_EQ(std::string("v01", 4), stored(db, "version"));
         EXPECT_EQ(std::string("1", 2), stored(db, "C0"));
-        EXPECT_EQ(std::string("1", 2), stored(db, "F0"));
+        EXPECT_EQ(std::string("2", 2), stored(db, "F0"));
         EXPECT_EQ(std::string("2", 2), stored(db, "D0"));
         EXPECT_EQ(text_of_hex(kClub), stored(db, "C1"));
         EXPECT_EQ(text_of_hex(kFile), stored(db, "F1"));
+        EXPECT_EQ(text_of_hex(kFileEnd), stored(db, "F2"));
         EXPECT_EQ(text_of_hex(kList1), stored(db, "D1"));
         EXPECT_EQ(text_of_hex(kList2), stored(db, "D2"));
         // The content chunk whole, its NUL and TAB bytes included.

@@ -369,6 +369,13 @@ TEST(CheckServer, EachRefusalShowsItsBoxAndReturnsToTheLoginDialog)
         EXPECT_TRUE(server.wait_mark("closed_" + std::to_string(c.code), 10000))
             << "the session did not end while the box was up";
         press(box, {IDOK, IDCANCEL});
+        if (c.code == 4) {
+            // An unregistered name: the LOGIN dialog comes back with the
+            // new member's profile over it, which the user cancels.
+            HWND profile = exe.wait_dialog("New member", 20000);
+            ASSERT_TRUE(profile) << "refusal 4 did not open the registration";
+            press(profile, {IDCANCEL});
+        }
     }
     HWND login = exe.wait_dialog(kLoginTitle, 20000);
     ASSERT_TRUE(login) << "the LOGIN dialog did not come back";

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/journeys/lobby_journey_steps.h"
+#include "tests/journeys/online_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/net/table_e2e_session.h"
 #include "tests/net/table_e2e_util.h"
@@ -124,16 +125,16 @@ private:
 };
 
 // The lobby's load for the operator RAZAZERsue, then her own profile with
-// staff status (2), and probe '1'.
-std::string operator_load()
+// staff status (2), and the probe id (each start of the program its own).
+std::string operator_load(char id = '1')
 {
     std::string load = "send 01" + number(kMe);
     const char *names[] = {"bob", "erin", "dave", "carol"};
     for (int i = 0; i < 4; i++)
         load += " " + ::user(3, kBob + i, names[i]);
     load += " 0901" + table_number(kBob) + "0101 1f01 " +
-            profile(kMe, "Sue Operator\x01" "sue@example.org\x01" "Norway\x01\x01" "200") + " " + probe('1') + "\n";
-    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load + expect_answer('1');
+            profile(kMe, "Sue Operator\x01" "sue@example.org\x01" "Norway\x01\x01" "200") + " " + probe(id) + "\n";
+    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load + expect_answer(id);
 }
 
 // Logs in as RAZAZERsue, presses F11 in the lobby and answers every prompt
@@ -168,6 +169,132 @@ void log_in_and_set_up(UserJourney &user, WireServer &server, const std::string 
     const std::string path = user.folder() / "vugraph.lin";
     ASSERT_TRUE(UserJourney::wait_until([&] { return !read_file(path).empty(); }, 20000))
         << "no vugraph.lin; the log: " << user.debug_log();
+}
+
+// From the lobby the operator goes to the broadcasts list as a user does
+// (classic lobby with Ctrl+C, up to the home, its second button, the
+// explore page's broadcasts row) and presses the strip's operate button.
+// The lobby must have settled.
+void press_operate(UserJourney &user)
+{
+    const auto press_button = [&](size_t i, const char *shot) {
+        std::vector<TestBox> buttons;
+        if (!UserJourney::wait_until([&] { return (buttons = lobby_steps::nav_buttons(user.shot())).size() > i; },
+                                     10000))
+            return testing::AssertionFailure() << "no navigation button " << i << " before " << shot;
+        testing::AssertionResult ok = user.click(user.main(), {buttons[i].cx(), buttons[i].cy()});
+        if (!ok)
+            return ok;
+        user.hover(user.main(), {buttons[i].cx(), 30});
+        user.wait_settled(3000);
+        user.save(shot);
+        return testing::AssertionSuccess();
+    };
+    // A program started again comes back in the classic lobby's home of
+    // the last session (its four buttons in the strip), which Ctrl+C would
+    // leave.
+    if (lobby_steps::nav_buttons(user.shot()).size() < 4) {
+        ASSERT_TRUE(user.key('C', false, true));
+        user.wait_settled(3000);
+        ASSERT_TRUE(press_button(0, "up"));
+        ASSERT_TRUE(press_button(0, "home"));
+    }
+    ASSERT_TRUE(press_button(1, "explore"));
+    // The explore page's rows under its column header, read in the column
+    // near its right end, clear of the titles: runs of one colour 15 to 30 pixels tall between the frame's
+    // black lines (the header "Title", then Kestrum, the articles and the
+    // broadcasts).
+    const auto rows_of = [](const TestPixels &shot) {
+        std::vector<std::pair<int, int>> rows;
+        const int x = shot.width() - 12, bottom = shot.height() / 2;
+        for (int y = 70; y < bottom;) {
+            const COLORREF c = shot.at(x, y);
+            int end = y;
+            while (end < bottom && shot.at(x, end) == c)
+                end++;
+            if (c != RGB(0, 0, 0) && end - y >= 15 && end - y <= 30)
+                rows.push_back({y, end});
+            y = end;
+        }
+        return rows;
+    };
+    std::vector<std::pair<int, int>> rows;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (rows = rows_of(user.shot())).size() > 3; }, 10000))
+        << "the explore page shows " << rows.size() << " rows";
+    const POINT broadcasts = {60, (rows[3].first + rows[3].second) / 2};
+    ASSERT_TRUE(user.click(user.main(), broadcasts));
+    user.hover(user.main(), {broadcasts.x, 30});
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Vugraph") != std::string::npos; }, 10000))
+        << user.caption();
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("broadcasts"));
+    // The strip's "Operate Broadcast" button: its black face beside the
+    // way back.
+    std::vector<TestBox> strip, faces;
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] {
+            const TestPixels shot = user.shot();
+            strip = lobby_steps::nav_buttons(shot);
+            faces = strip.empty() ? std::vector<TestBox>()
+                                  : test_colour_boxes(shot, RGB(0, 0, 0), strip.front().top - 20, 100, 12);
+            return !faces.empty();
+        },
+        10000))
+        << "no black-faced button in the strip";
+    ASSERT_TRUE(user.click(user.main(), {faces.front().cx(), faces.front().cy()}));
+    user.hover(user.main(), {faces.front().cx(), 30});
+}
+
+// The options the operator asks for her broadcast table (16, 5, 1, 2, 1,
+// her name four times), as the client sends them.
+const char kOperatorOptions[] = "100501020152415a415a4552737565"
+                                "2c52415a415a4552737565" "2c52415a415a4552737565" "2c52415a415a4552737565";
+
+// The server's answers once the operator asked for the broadcast table and
+// its options: the broadcast-room table (type 1, room 210, channel 1) she
+// hosts, its options as asked, her movie (18, 2, the text) sent back as the
+// table's long record ("|~" and its text, then 11, 0), the four seats she
+// then asks for (5, seat) given, and the probe id.
+std::string table_answers(char id)
+{
+    const std::string me = table_number(kMe);
+    return "send 0901" + me + "01d402 10" + me + std::string(kOperatorOptions).substr(2) + "00\n" +
+           "expect_start 1202 60000\nsend_caught 7c7e 2\nsend 0b00 0903" + me + me + "\n" +
+           "expect 050400 30000\nsend " + sit(kMe, 1, kMe) + " " + sit(kMe, 2, kMe) + " " + sit(kMe, 3, kMe) +
+           " " + sit(kMe, 4, kMe) + " " + probe(id) + "\n" + expect_answer(id);
+}
+
+// Whether the client sent these bytes after the first `from` bytes it sent.
+bool sent_after(const WireServer &server, size_t from, const std::string &bytes)
+{
+    const Bytes r = server.recorded();
+    return r.size() > from && std::string(r.begin() + (long)from, r.end()).find(bytes) != std::string::npos;
+}
+
+// The program started again in its folder and RAZAZERsue logged in; the
+// lobby's load (probe id) handled.
+void log_in_again(UserJourney &user, WireServer &server, char id)
+{
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("RAZAZERsue", "pw"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, id); }, 120000)) << "the lobby's load not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000));
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save(std::string("lobby_again_") + id));
+}
+
+// The program's "Message" question over the main window; null when none
+// shows within ms.
+HWND message_question(const UserJourney &user, DWORD ms)
+{
+    HWND box = nullptr;
+    UserJourney::wait_until(
+        [&] {
+            box = user.wait_window("#32770", "Message", 0);
+            return box && dialog_control(box, IDYES, nullptr, nullptr) && dialog_control(box, IDNO, nullptr, nullptr);
+        },
+        ms);
+    return box && dialog_control(box, IDYES, nullptr, nullptr) ? box : nullptr;
 }
 
 } // namespace
@@ -268,67 +395,9 @@ TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
     if (HasFatalFailure())
         return;
     user.wait_settled(3000);
-    ASSERT_TRUE(user.key('C', false, true));
-    user.wait_settled(3000);
-    const auto press_button = [&](size_t i, const char *shot) {
-        std::vector<TestBox> buttons;
-        if (!UserJourney::wait_until([&] { return (buttons = lobby_steps::nav_buttons(user.shot())).size() > i; },
-                                     10000))
-            return testing::AssertionFailure() << "no navigation button " << i << " before " << shot;
-        testing::AssertionResult ok = user.click(user.main(), {buttons[i].cx(), buttons[i].cy()});
-        if (!ok)
-            return ok;
-        user.hover(user.main(), {buttons[i].cx(), 30});
-        user.wait_settled(3000);
-        user.save(shot);
-        return testing::AssertionSuccess();
-    };
-    ASSERT_TRUE(press_button(0, "up"));
-    ASSERT_TRUE(press_button(0, "home"));
-    ASSERT_TRUE(press_button(1, "explore"));
-    // The explore page's rows under its column header, read in the column
-    // near its right end, clear of the titles: runs of one colour 15 to 30 pixels tall between the frame's
-    // black lines (the header "Title", then Kestrum, the articles and the
-    // broadcasts).
-    const auto rows_of = [](const TestPixels &shot) {
-        std::vector<std::pair<int, int>> rows;
-        const int x = shot.width() - 12, bottom = shot.height() / 2;
-        for (int y = 70; y < bottom;) {
-            const COLORREF c = shot.at(x, y);
-            int end = y;
-            while (end < bottom && shot.at(x, end) == c)
-                end++;
-            if (c != RGB(0, 0, 0) && end - y >= 15 && end - y <= 30)
-                rows.push_back({y, end});
-            y = end;
-        }
-        return rows;
-    };
-    std::vector<std::pair<int, int>> rows;
-    ASSERT_TRUE(UserJourney::wait_until([&] { return (rows = rows_of(user.shot())).size() > 3; }, 10000))
-        << "the explore page shows " << rows.size() << " rows";
-    const POINT broadcasts = {60, (rows[3].first + rows[3].second) / 2};
-    ASSERT_TRUE(user.click(user.main(), broadcasts));
-    user.hover(user.main(), {broadcasts.x, 30});
-    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("Vugraph") != std::string::npos; }, 10000))
-        << user.caption();
-    user.wait_settled(3000);
-    EXPECT_TRUE(user.save("broadcasts"));
-    // The strip's "Operate Broadcast" button: its black face beside the
-    // way back.
-    std::vector<TestBox> strip, faces;
-    ASSERT_TRUE(UserJourney::wait_until(
-        [&] {
-            const TestPixels shot = user.shot();
-            strip = lobby_steps::nav_buttons(shot);
-            faces = strip.empty() ? std::vector<TestBox>()
-                                  : test_colour_boxes(shot, RGB(0, 0, 0), strip.front().top - 20, 100, 12);
-            return !faces.empty();
-        },
-        10000))
-        << "no black-faced button in the strip";
-    ASSERT_TRUE(user.click(user.main(), {faces.front().cx(), faces.front().cy()}));
-    user.hover(user.main(), {faces.front().cx(), 30});
+    press_operate(user);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(answer(user, "Room: Open, Closed, Both (O/C/B)?", "O"));
     const auto sent = [&] {
         std::string hex;
@@ -403,6 +472,125 @@ TEST(VugraphOperatorJourney, OperateTheBroadcastTableFromTheBroadcastsList)
     EXPECT_EQ("open 1 password wrong\nopen 1 password ok\n", hands.log());
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("board_fetched"));
+    write_file(go, "go");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// An operator whose broadcast was interrupted continues it. She sets the
+// match up, operates the broadcast (room Open) and closes the program at
+// the table (Alt+F4, Yes): catches the status file "vugraph_status.txt"
+// not written into the program folder at that close, or written otherwise
+// than its format: the segment + 1, the room broadcast, 'O' for the open
+// room shown, the board number, eight '|' and seat names, '|' and the
+// table's movie, the byte 1 (no password anywhere in it). She starts the
+// program again in the same folder, logs in and presses operate: catches
+// no question "AE100" where the status file exists; a Yes (clicked) not
+// restoring the segment (the broadcast table asked as 9, 1, 1, 212, then
+// the saved segment byte and 255) or the room (the room question asked
+// again, or the closed room's board c1 then accepted where she broadcasts
+// the open room only: "You are not broadcasting that room."). She closes
+// again (the file written again), starts a third time and answers No:
+// catches the file not deleted, or the saved segment still sent in place
+// of the room question and the plain request 9, 1, 1, 212.
+TEST(VugraphOperatorJourney, AnInterruptedBroadcastContinuesInItsSegmentAndRoomAfterARestart)
+{
+    UserJourney user("vugraph_restart");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("vugraph_restart.go");
+    const std::string options = kOperatorOptions;
+    WireServer server("vugraph_restart");
+    ASSERT_TRUE(server.start("listen 0\n" + operator_load('1') + "expect 090101d400 300000\nexpect " + options +
+                                 "00 60000\n" + table_answers('2') + "wait_close 300000\n" + operator_load('3') +
+                                 "expect 090101d402ff00 300000\nexpect " + options + "00 60000\n" +
+                                 table_answers('4') + "wait_close 300000\n" + operator_load('5') +
+                                 "expect 090101d400 300000\nwait_file vugraph_restart.go 300000\nclose\n",
+                             200));
+    user.use_loopback_service(server.port());
+    const std::string status_path = user.folder() / "vugraph_status.txt";
+
+    // The first start: set up, operate the open room, close at the table.
+    log_in_and_set_up(user, server);
+    if (HasFatalFailure())
+        return;
+    user.wait_settled(3000);
+    press_operate(user);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(answer(user, "Room: Open, Closed, Both (O/C/B)?", "O"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '2'); }, 60000))
+        << "the table's answers not handled; the log: " << user.debug_log();
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("operating"));
+    EXPECT_TRUE(read_file(status_path).empty()) << "a status file before the broadcast was interrupted";
+    ASSERT_TRUE(online_steps::leave_online(user));
+    // The status file as its format has it: channel 1 is segment 1 (its
+    // byte 2), the open room broadcast and shown, board 1 (the match's
+    // first, none asked yet), the seats' own names in both rooms (no player
+    // named yet), the table's movie (the text a table's arrival runs), the
+    // byte 1.
+    std::string expected = "\x02OO1";
+    for (int room = 0; room < 2; room++)
+        expected += "|South|West|North|East";
+    expected += "|md||st||wt||\x01";
+    const std::string status = read_file(status_path);
+    EXPECT_EQ(expected, status);
+    EXPECT_EQ(std::string::npos, status.find("secret")) << "the password went into the status file";
+
+    // The second start: Yes restores segment and room.
+    const size_t second = server.recorded().size();
+    log_in_again(user, server, '3');
+    if (HasFatalFailure())
+        return;
+    press_operate(user);
+    if (HasFatalFailure())
+        return;
+    HWND ask = message_question(user, 20000);
+    ASSERT_NE(nullptr, ask) << "no question; windows: " << user.windows();
+    EXPECT_EQ("A broadcast you operated was interrupted. Continue it in the same segment and room?",
+              journey_box_text(ask));
+    EXPECT_TRUE(user.save("continue_question"));
+    ASSERT_TRUE(user.click_control(dialog_control(ask, IDYES, nullptr, nullptr)));
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] { return sent_after(server, second, std::string("\x09\x01\x01\xd4\x02\xff", 6)); }, 20000))
+        << "the saved segment not asked for; the log: " << user.debug_log();
+    EXPECT_EQ(nullptr, prompt_of(user, "Room: Open, Closed, Both (O/C/B)?", 0)) << "the room asked again";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '4'); }, 60000))
+        << "the table's answers not handled; the log: " << user.debug_log();
+    EXPECT_FALSE(read_file(status_path).empty()) << "the continued broadcast's status file went";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("continued"));
+    // The restored room is the open room: the closed room's board is refused.
+    const int kRedeal = 40111;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kRedeal); }, 10000))
+        << "no enabled REDEAL button";
+    ASSERT_TRUE(user.click_toolbar(kRedeal));
+    ASSERT_TRUE(answer(user, "Next board (for example o12 or c12)", "c1"));
+    EXPECT_EQ("You are not broadcasting that room.", journey_answer_box(user));
+    EXPECT_FALSE(sent_after(server, second, std::string("\x0f\x01" "C", 3))) << "the closed room's board was asked";
+    ASSERT_TRUE(online_steps::leave_online(user));
+    ASSERT_FALSE(read_file(status_path).empty()) << "no status file at the second close";
+
+    // The third start: No deletes the file and asks the room.
+    const size_t third = server.recorded().size();
+    log_in_again(user, server, '5');
+    if (HasFatalFailure())
+        return;
+    press_operate(user);
+    if (HasFatalFailure())
+        return;
+    ask = message_question(user, 20000);
+    ASSERT_NE(nullptr, ask) << "no question; windows: " << user.windows();
+    ASSERT_TRUE(user.click_control(dialog_control(ask, IDNO, nullptr, nullptr)));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return GetFileAttributesA(status_path.c_str()) == INVALID_FILE_ATTRIBUTES; },
+                                        10000))
+        << "the status file was kept after No";
+    ASSERT_TRUE(answer(user, "Room: Open, Closed, Both (O/C/B)?", "C"));
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] { return sent_after(server, third, std::string("\x09\x01\x01\xd4\x00", 5)); }, 20000))
+        << "the plain broadcast table request not sent; the log: " << user.debug_log();
+    EXPECT_FALSE(sent_after(server, third, std::string("\x09\x01\x01\xd4\x02", 5))) << "the saved segment sent";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("declined"));
     write_file(go, "go");
     EXPECT_EQ("ok", server.result(60000));
 }

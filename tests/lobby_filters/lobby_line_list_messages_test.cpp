@@ -63,7 +63,8 @@ protected:
 };
 
 // Faults: a list message not wired to its handler (the line lost), the type
-// byte kept in the line, the lists swapped, a '|' text kept as a line.
+// byte kept in the line, the lists swapped, a '|' text kept as a line or
+// emptying the list (it empties the commentary; the lists only grow).
 TEST_F(LineListMessages, LinesArriveInOrderAndABarEmptiesTheList)
 {
     feed(10, "Squeeze|a3S|ann");
@@ -76,8 +77,10 @@ TEST_F(LineListMessages, LinesArriveInOrderAndABarEmptiesTheList)
     ASSERT_EQ(1, g_lobby_line_list_count);
     EXPECT_STREQ("Rome|12|Open|b", g_srv_second_list[0]);
 
+    strcpy(g_app_text_buffer_b, "old commentary");
     feed(23, "|");
-    EXPECT_EQ(0, g_lobby_line_list_count);
+    EXPECT_EQ(1, g_lobby_line_list_count);
+    EXPECT_STREQ("", g_app_text_buffer_b);
     EXPECT_EQ(2, g_srv_first_list_count);
 }
 

@@ -76,7 +76,8 @@ TEST(LobbyTourneyRules, FlagBit4ReadsTheLeadingNumber)
 // letter and value compared with case, negation not inverting, a negated
 // value not rejecting, a clause of alternatives needing all of them, a
 // clause of negated values only rejecting, the parse not stopping at a
-// letter without '=', an unknown letter rejecting.
+// letter without '=', an unknown letter rejecting, a malformed filter (an
+// empty value) hiding every tournament.
 TEST(LobbyTourneyRules, FilterLanguage)
 {
     TourneyList list;
@@ -123,7 +124,11 @@ TEST(LobbyTourneyRules, FilterLanguage)
         {"F=I&Q", 1, 0, 0, 0},      // the letter without '=' ends the filter
         {"FI&F=P", 1, 1, 1, 1},     // at once
         {"F=I&", 1, 0, 0, 0},
-        {"F=", 0, 0, 0, 0},
+        // A malformed filter (an empty value) shows every tournament, not none.
+        {"F=", 1, 1, 1, 1},
+        {"H=!", 1, 1, 1, 1},
+        {"F=P||T", 1, 1, 1, 1},
+        {"F=I&M=", 1, 1, 1, 1},
         // A value of 20 characters ends its clause untested; the text goes on
         // at its 21st character as a new clause.
         {"H=ABCDEFGHIJKLMNOPQRSTF=I", 1, 0, 0, 0},
@@ -168,7 +173,8 @@ TEST(LobbyTourneyRules, FilterShortCutsAndThePagesFilter)
 // Catches: a record put in the wrong group (run state above 1 finished,
 // the 60-minute edge, a team match grouped), counts not by group, the
 // header row missing or counted per member, collapsed groups counting
-// their members, team matches counted outside the team-match list.
+// their members, team matches counted outside the team-match list, the
+// team-match list counting group rows it does not paint.
 TEST(LobbyTourneyRules, GroupsAndRowCount)
 {
     TourneyList list;
@@ -203,9 +209,10 @@ TEST(LobbyTourneyRules, GroupsAndRowCount)
     EXPECT_EQ(4 + 9, lobby_tourney_count(s, list.first(), counts, &listed));
     s.showing[0] = s.showing[1] = s.showing[2] = s.showing[3] = 0;
     EXPECT_EQ(4, lobby_tourney_count(s, list.first(), counts, &listed));
-    // The team-match list counts each team match as a row besides.
+    // The team-match list's rows are its team matches alone: it paints no
+    // group, so group rows would scroll it past its last match.
     s.list_mode = 2;
-    EXPECT_EQ(5, lobby_tourney_count(s, list.first(), counts, &listed));
+    EXPECT_EQ(1, lobby_tourney_count(s, list.first(), counts, &listed));
     s.view = -4;
     EXPECT_EQ(4, lobby_tourney_count(s, list.first(), counts, &listed));
     // 3 running and 2 soon-starting with the default groups: 1 + 1 + 2.

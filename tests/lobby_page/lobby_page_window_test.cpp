@@ -246,8 +246,10 @@ TEST_F(LobbyPageWindow, HomeButtonsRecordedInTheirColours)
     lang_free_table(&g_lang_current_table);
     ASSERT_EQ(0, lang_load_table_text("09", &g_lang_current_table, "AA007\tView\n"));
     paint();
+    // The home buttons, and in the classic home view the user grid's news
+    // button in slot 10.
     for (int s = 0; s < LOBBY_NAV_SLOTS; s++) {
-        const bool drawn = s < 4;
+        const bool drawn = s < 4 || (s == 10 && g_cfg_classic_view);
         EXPECT_EQ(drawn, g_lobby_nav_rects[s].top != -1) << "slot " << s;
     }
     const LobbyRect p = g_lobby_nav_rects[0], e = g_lobby_nav_rects[1];

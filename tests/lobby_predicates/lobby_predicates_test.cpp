@@ -244,7 +244,8 @@ TEST_F(Preds, OwnProfileShownWhenILecture)
 }
 
 // Faults caught: seated players listed as kibitzers, a listed staff user
-// shown to ordinary users (or hidden from staff), '~' names listed, users
+// shown to ordinary users (or hidden from staff) or not counted as an
+// invisible watcher for them, '~' names listed, users
 // of other tables taken, the list kept in another order than the lobby's,
 // the list built in a view where it is not shown.
 TEST_F(Preds, KibitzersOfMyTable)
@@ -260,6 +261,8 @@ TEST_F(Preds, KibitzersOfMyTable)
     lobby_collect_kibitzers();
     ASSERT_EQ(1, g_lobby_kibitzer_count);
     EXPECT_EQ(KIB, g_lobby_kibitzers[0]);
+    // The staff user left out is counted among the invisible watchers.
+    EXPECT_EQ(1, g_lobby_invisible_count);
 
     g_srv_player_status[ME] = 2;
     seat(&mine_, 2, 0); // the host stands up and watches
@@ -268,6 +271,7 @@ TEST_F(Preds, KibitzersOfMyTable)
     EXPECT_EQ(KIB, g_lobby_kibitzers[0]);
     EXPECT_EQ(STAFF, g_lobby_kibitzers[1]);
     EXPECT_EQ(HOST, g_lobby_kibitzers[2]);
+    EXPECT_EQ(0, g_lobby_invisible_count) << "staff see him by name";
 
     g_lobby_view = 0;
     lobby_collect_kibitzers();

@@ -148,6 +148,24 @@ TEST(PbnImport, CommentOpenAtTheEndStillWritesTheLastBoard)
               out.lin);
 }
 
+// The record is sized once from the file's length; commentary of bare line
+// ends (each written as CR LF) makes it twice as long as the file. Catches:
+// a record that outgrows that room cut, corrupted or lost.
+TEST(PbnImport, ARecordLongerThanTheFileIsWrittenWhole)
+{
+    const int lines = 300000;
+    const std::string t = std::string("[Event \"E\"]\n[Deal \"") + k_deal + "\"]\n{" + std::string(lines, '\n') + "}\n";
+    std::string block;
+    for (int i = 0; i < lines; i++)
+        block += "\r\n";
+    const PbnImport out = convert(t);
+    ASSERT_EQ("", out.error);
+    EXPECT_EQ(1, out.boards);
+    EXPECT_EQ("mn|E|pn|South,West,North,East|nt||bt||ht|h|at|" + block + "|pg||nt||st||" +
+                  "md|1S8765H432DAKTCQJ9,S432H8765DQJ9CAKT,SAKTHQJ9D8765C432|sv|0|\r\nsa|0|pg||\r\n",
+              out.lin);
+}
+
 // Catches: a bar in a name or a comment ending its field and being read as
 // tags of its own; a name longer than its field copied whole.
 TEST(PbnImport, BarsAndLongNamesStayInsideTheirFields)

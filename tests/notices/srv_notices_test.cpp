@@ -772,14 +772,14 @@ TEST_F(Notices, TableTagsSwitchesAndPayment)
     g_srv_player_table[600] = nullptr;
 
     g_setup_entry_fee_on = 0;
-    g_trn_create_option_on = 0;
+    g_trn_desk_plus_allowed = 0;
     feed(with({15, 'y', 10}, ""));
     EXPECT_EQ(1, g_setup_entry_fee_on);
-    EXPECT_EQ(0, g_trn_create_option_on);
+    EXPECT_EQ(0, g_trn_desk_plus_allowed);
     feed(with({15, 'y', 12}, ""));
-    EXPECT_EQ(1, g_trn_create_option_on);
+    EXPECT_EQ(1, g_trn_desk_plus_allowed);
     g_setup_entry_fee_on = 0;
-    g_trn_create_option_on = 0;
+    g_trn_desk_plus_allowed = 0;
 }
 
 } // namespace

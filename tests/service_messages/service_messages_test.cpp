@@ -21,6 +21,7 @@
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
+#include "lobby/lobby_services.h"
 #include "settings/cfg_login.h"
 #include "table/tbl_main.h"
 #include "tests/app/app_platform_fake.h"
@@ -111,6 +112,12 @@ TEST_F(ServiceMessages, WidgetLinksOpenOnlyWhenChecked)
          {"https://a.example/a%20b"}},
         {"6 file with a browser control", 1,
          with({15, 's', 6, 2, 'x'}, "Web\tfile:///C:/\x01\t\x01x"), {}},
+        {"6 file exe", 0, with({15, 's', 6, 2, 'x'}, "Web\tfile:///C:/x.exe\t\x01x"), {}},
+        {"2 template of 3,000", 0,
+         with({15, 's', 2}, "http://a.example/" + std::string(2983, 'x')), {}},
+        {"6 template of 3,000", 0,
+         with({15, 's', 6, 2, 'x'}, "Web\thttp://a.example/" + std::string(2983, 'x') + "\t\x01x"),
+         {}},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,6 +224,28 @@ TEST_F(ServiceMessages, MailAnswersEndTheWaitAndTellTheUser)
         EXPECT_EQ(c.dialog_closed, !IsWindow(dialog));
         EXPECT_EQ(c.dialog_closed, g_chat_dialog == nullptr);
     }
+}
+
+TEST_F(ServiceMessages, BannerMessagesKeepSwitchesAndCheckedLinks)
+{
+    // Catches: banner messages dropped, a refused link kept for the
+    // browser, banner 3 changing a place, and switching banner 1 off
+    // touching banner 2. (Without a browser control no banner window is
+    // made.)
+    memset(g_lobby_banner_urls, 0, sizeof g_lobby_banner_urls);
+    memset(g_lobby_banner_enabled, 0, sizeof g_lobby_banner_enabled);
+    feed(with({15, 'v', 20, 3}, "2\thttp://ads.example/b"));
+    feed(with({15, 'v', 20, 1}, "2\tY"));
+    feed(with({15, 'v', 20, 1}, "1\tY"));
+    feed(with({15, 'v', 20, 3}, "1\tjavascript:go()"));
+    feed(with({15, 'v', 20, 1}, "3\tN"));
+    feed(with({15, 'v', 20, 1}, "1\tn"));
+    EXPECT_STREQ("http://ads.example/b", g_lobby_banner_urls[1]);
+    EXPECT_STREQ("", g_lobby_banner_urls[0]);
+    EXPECT_EQ(1, g_lobby_banner_enabled[1]);
+    EXPECT_EQ(0, g_lobby_banner_enabled[0]);
+    EXPECT_EQ(nullptr, g_lobby_banner_window);
+    EXPECT_TRUE(g_fake.shell_files.empty());
 }
 
 } // namespace

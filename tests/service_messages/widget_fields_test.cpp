@@ -241,4 +241,42 @@ TEST(UrlTemplate, UnsafeLinksAreRefused)
     }
 }
 
+TEST(UrlTemplate, EscapeUrlWritesTheTwelveEscapes)
+{
+    // Catches: one of the twelve characters copied plain, a character
+    // after an escape moved or lost, other characters escaped, an escape
+    // cut in the middle at the end of the buffer, and no NUL at the end.
+    const struct {
+        const char *text, *expected;
+    } cases[] = {
+        {"a&b", "a%26b"},
+        {"^`{}|][\"<>\\", "%5E%60%7B%7D%7C%5D%5B%22%3C%3E%5C"},
+        {"plain /?=#% text", "plain /?=#% text"},
+        {"", ""},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        char out[100];
+        EXPECT_TRUE(lobby_escape_url(c.text, out, sizeof out));
+        EXPECT_STREQ(c.expected, out);
+    }
+    char small[5] = "junk";
+    EXPECT_FALSE(lobby_escape_url("ab&c", small, sizeof small));
+    EXPECT_STREQ("ab", small);
+}
+
+TEST(WidgetFields, CutTextIsMarked)
+{
+    // Catches: a web widget's link template longer than its bound read as
+    // if whole (a cut link opens another page than the server named).
+    const std::string long_url = "http://a.example/" + std::string(3000, 'x');
+    SrvWidgetFields w = read_widget(msg('s', "\x02" + long_url));
+    EXPECT_TRUE(w.text_cut);
+    w = read_widget(msg('s', "\x06\x01xT\t" + long_url + "\t\x01xP"));
+    EXPECT_TRUE(w.text_cut);
+    EXPECT_EQ("P", w.prefix);
+    w = read_widget(msg('s', "\x06\x01xT\thttp://a.example/\t\x01xP"));
+    EXPECT_FALSE(w.text_cut);
+}
+
 } // namespace

@@ -396,7 +396,7 @@ const SessionValue kSessionValues[] = {
     SESSION(g_tbl_saved_list_top, 0), SESSION(g_tbl_text_pane_on, 0),
     SESSION(g_tbl_tourney_view_letter, 0), SESSION(g_tbl_view_mode, 0),
     SESSION(g_trn_btt_available, 0), SESSION(g_trn_btt_display_on, 0),
-    SESSION(g_trn_create_option_on, 0), SESSION(g_trn_host_rights, 0),
+    SESSION(g_trn_desk_plus_allowed, 0), SESSION(g_trn_host_rights, 0),
     SESSION(g_trn_pending_request, 0), SESSION(g_trn_team_matches_running, 0),
     SESSION(g_trn_team_matches_waiting, 0), SESSION(g_trn_tourneys_running, 0),
     SESSION(g_trn_tourneys_waiting, 0),

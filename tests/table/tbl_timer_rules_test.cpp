@@ -247,7 +247,9 @@ namespace {
 // itself (a step back, a wind to the start or the end, a fast replay would
 // stop at every trick and wait for the user), while a pause already runs
 // (the count would restart), with the movie's card mode 1 (no pause), or
-// without the table window (no timer could end it).
+// without the table window (no timer could end it); online, the fourth card
+// of a trick that the server sends not pausing (the record is run again
+// fast for each card, so the trick would be gathered before it was seen).
 TEST(TimerRules, ACompletedTrickPausesOnlyInLivePlayAtTheTable)
 {
     struct Case {
@@ -263,6 +265,10 @@ TEST(TimerRules, ACompletedTrickPausesOnlyInLivePlayAtTheTable)
         {"stepping back", {1, 0, 0, 1, 0}, false},
         {"fast replay", {1, 0, 0, 2, 0}, false},
         {"the program replays", {1, 0, 0, 0, 1}, false},
+        {"online, the server's card completes the trick", {1, 0, 0, 2, 0, 1}, true},
+        {"the server's card while a pause runs", {1, 2, 0, 2, 0, 1}, false},
+        {"the server's card with card mode 1", {1, 0, 1, 2, 0, 1}, false},
+        {"the server's card while the program replays", {1, 0, 0, 2, 1, 1}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -192,7 +192,7 @@ TEST_F(Panel, AveragesFromTheViewersSide)
     g_net_own_seat = 4;
     build();
     EXPECT_EQ(cell(0, 1), "Ave-");
-    EXPECT_EQ(cell(1, 1), "Substitute");
+    EXPECT_EQ(cell(1, 1), "Sitout");
 
     // A bare "A" with old bytes behind its end: a plain average, nothing
     // read past the text.

@@ -226,4 +226,95 @@ TEST_F(EntryRules, ConventionCardEventAndOwnTableHost)
     g_net_own_player = own_player;
 }
 
+// Catches: a paid event's desk filter hiding the own name, the pay filter
+// applied to a free event, options 'C' and 'D' passing the pay filter, the
+// logged-in filter ignored or applied to the own name.
+TEST(TrnDesk, WhoIsListed)
+{
+    TourneyRecord free_event{}, paid{};
+    strcpy(free_event.entry_fee, "0");
+    strcpy(paid.entry_fee, "250");
+    TourneyDeskEntry a{}, c{}, d{};
+    strcpy(a.payment, "A");
+    strcpy(c.payment, "C");
+    strcpy(d.payment, "D5");
+    struct Case {
+        const TourneyRecord *t;
+        const TourneyDeskEntry *e;
+        int own, pay_filter, logged_filter, logged_in, listed;
+    } cases[] = {
+        {&paid, &c, 1, 1, 1, 0, 1},        {&paid, &c, 0, 1, 0, 1, 0},
+        {&paid, &d, 0, 1, 0, 1, 0},        {&paid, &a, 0, 1, 0, 1, 1},
+        {&paid, &c, 0, 0, 0, 0, 1},        {&free_event, &c, 0, 1, 0, 0, 1},
+        {&free_event, &c, 0, 0, 1, 0, 0},  {&free_event, &c, 0, 0, 1, 1, 1},
+        {&paid, &a, 0, 1, 1, 0, 0},        {&paid, nullptr, 1, 0, 0, 1, 0},
+    };
+    for (const Case &k : cases)
+        EXPECT_EQ(k.listed, trn_desk_entry_listed(k.t, k.e, k.own, k.pay_filter, k.logged_filter,
+                                                  k.logged_in))
+            << (k.e ? k.e->payment : "null") << " own " << k.own << " pay " << k.pay_filter
+            << " logged " << k.logged_filter << "/" << k.logged_in;
+    EXPECT_EQ(250, trn_entry_fee_cents(&paid));
+    EXPECT_EQ(0, trn_entry_fee_cents(&free_event));
+    EXPECT_EQ(0, trn_entry_fee_cents(nullptr));
+}
+
+// Catches: the wrong note for an option, the 'D' amount not scaled to cents
+// or read past its digits, an unknown option given a note it never chose;
+// option D with no amount sending more than "D", a non-digit amount sent.
+TEST(TrnDesk, PaymentNotesAndTexts)
+{
+    long cents = -1;
+    EXPECT_STREQ("AB401", trn_desk_fee_note_key("A", &cents));
+    EXPECT_STREQ("AB402", trn_desk_fee_note_key("B", &cents));
+    EXPECT_STREQ("AB403", trn_desk_fee_note_key("C", &cents));
+    EXPECT_EQ(0, cents);
+    EXPECT_STREQ("AB406", trn_desk_fee_note_key("D25", &cents));
+    EXPECT_EQ(2500, cents);
+    EXPECT_STREQ("AB406", trn_desk_fee_note_key("D", &cents));
+    EXPECT_EQ(0, cents);
+    EXPECT_STREQ("AB408", trn_desk_fee_note_key("", &cents));
+    EXPECT_STREQ("AB408", trn_desk_fee_note_key("E1", &cents));
+    EXPECT_STREQ("AB408", trn_desk_fee_note_key(nullptr, &cents));
+
+    EXPECT_EQ("A", trn_desk_payment_text('A', "12"));
+    EXPECT_EQ("D", trn_desk_payment_text('D', ""));
+    EXPECT_EQ("D12", trn_desk_payment_text('D', "12"));
+    EXPECT_EQ("D12", trn_desk_payment_text('D', "1x2"));
+    EXPECT_EQ("D12345678", trn_desk_payment_text('D', "123456789"));
+}
+
+// Catches: a pairs registration sent without a partner or with the own
+// name (in any case) as partner, an individual event asked for a partner.
+TEST(TrnRegistration, PartnerChecks)
+{
+    EXPECT_STREQ("AE068", trn_registration_refusal(1, "alice", ""));
+    EXPECT_STREQ("AE069", trn_registration_refusal(1, "alice", "ALICE"));
+    EXPECT_STREQ("AE069", trn_registration_refusal(2, "alice", "alice"));
+    EXPECT_EQ(nullptr, trn_registration_refusal(1, "alice", "bob"));
+    EXPECT_EQ(nullptr, trn_registration_refusal(0, "alice", ""));
+    EXPECT_EQ(nullptr, trn_registration_refusal(1, "alice", "alicea"));
+}
+
+// Catches: the list line and the selection match disagreeing (a selected
+// pair whose cards never show), an individual entry not matched, a longer
+// name matched by its prefix.
+TEST(TrnRegistration, PairLines)
+{
+    TourneyPairEntry pair{}, single{};
+    strcpy(pair.player, "Alice");
+    strcpy(pair.partner, "Bob");
+    strcpy(single.player, "Carol");
+    char line[TRN_ENTRY_LINE_SIZE];
+    trn_pair_line(&pair, line, sizeof line);
+    EXPECT_STREQ("Alice-Bob", line);
+    trn_pair_line(&single, line, sizeof line);
+    EXPECT_STREQ("Carol", line);
+    EXPECT_EQ(1, trn_pair_line_matches("alice-BOB", &pair, 0));
+    EXPECT_EQ(0, trn_pair_line_matches("Alice-Bo", &pair, 0));
+    EXPECT_EQ(0, trn_pair_line_matches("Alice", &pair, 0));
+    EXPECT_EQ(1, trn_pair_line_matches("Carol", &single, 1));
+    EXPECT_EQ(0, trn_pair_line_matches("Carol", &single, 0));
+}
+
 } // namespace

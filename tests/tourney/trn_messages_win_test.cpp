@@ -13,7 +13,9 @@
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
 #include "lobby/records/lobby_tables.h"
+#include "core/main_window.h"
 #include "tests/app/app_platform_fake.h"
+#include "tests/table/table_fixture.h"
 #include "tourney/win/trn_messages_win.h"
 #include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
@@ -68,6 +70,49 @@ TEST_F(TrnMessages, TheDispatcherHandsTourneyMessagesToTheRecords)
     feed(2, "31");
     EXPECT_EQ(nullptr, trn_find_tourney(31));
     EXPECT_EQ(0, g_trn_tourneys_running + g_trn_tourneys_waiting);
+}
+
+// Catches: a page shown without the tournament it belongs to, the view or
+// its letter not set (Back goes to the wrong place), the old movie text's
+// tail left behind a shorter page, the refusal box missing, an unasked page
+// known by the wrong letter.
+TEST_F(TrnMessages, TextPagesBecomeTheMovieOrAreRefused)
+{
+    ASSERT_EQ(1, load_english_catalogue());
+    g_fake = FakePlatform();
+    g_srv_current_tourney = nullptr;
+    g_trn_pending_request = 101;
+    feed(101, "nt|Evening Pairs|pg||");
+    EXPECT_EQ(0, g_lobby_view);
+    EXPECT_EQ(0, g_trn_pending_request);
+    ASSERT_EQ(1u, g_fake.boxes.size());
+    EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find("not entered"));
+    EXPECT_EQ("Message", g_fake.boxes[0].caption);
+
+    // The list needs no tournament; its old text is replaced whole.
+    memset(g_app_movie_text, 'z', 4000);
+    g_app_movie_text[4000] = 0;
+    g_trn_pending_request = 100;
+    feed(100, "nt|Tournaments|pg||");
+    EXPECT_EQ(-12, g_lobby_view);
+    EXPECT_EQ('d', g_tbl_tourney_view_letter);
+    EXPECT_STREQ("nt|Tournaments|pg||", g_app_movie_text);
+    EXPECT_EQ((int)strlen("nt|Tournaments|pg||"), g_app_text_length);
+    EXPECT_EQ(0, g_trn_pending_request);
+
+    feed(1, "31\tDirector\tt1\tt2\tEvening Pairs\tDesc\t20\t1\t0\t0\tY\tY");
+    g_srv_current_tourney = trn_find_tourney(31);
+    ASSERT_NE(nullptr, g_srv_current_tourney);
+    g_trn_pending_request = 102;
+    feed(102, "nt|Final|pg||");
+    EXPECT_EQ('f', g_tbl_tourney_view_letter);
+    g_trn_pending_request = 0;
+    feed(109, "nt|More|pg||");
+    EXPECT_EQ('m', g_tbl_tourney_view_letter);
+    EXPECT_STREQ("nt|More|pg||", g_app_movie_text);
+    EXPECT_EQ(1u, g_fake.boxes.size());
+    g_srv_current_tourney = nullptr;
+    g_lobby_view = 0;
 }
 
 } // namespace

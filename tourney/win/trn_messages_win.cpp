@@ -18,6 +18,8 @@
 #include "tourney/records/trn_records.h"
 #include "tourney/trn_services.h"
 #include "tourney/trn_world.h"
+#include "tourney/win/trn_entry_dialogs_win.h"
+#include "tourney/win/trn_setup_dialog_win.h"
 
 namespace {
 
@@ -127,6 +129,13 @@ void chat_opened(TourneyRecord *)
     g_tbl_window_hooks.update_table_buttons();
 }
 
+// The set-up dialog that edits the current event shows its change.
+void record_modified(TourneyRecord *tourney)
+{
+    if (tourney == g_srv_current_tourney && g_trn_tourney_dialog_hwnd && g_trn_tourneyman_hwnd)
+        trn_fill_setup_dialog();
+}
+
 void standings(TourneyRecord *tourney)
 {
     deal_write_tourney_log(tourney);
@@ -148,6 +157,12 @@ void trn_install_record_effects()
     e.chat_opened = chat_opened;
     e.standings = standings;
     e.entry_event = trn_handle_entry_event;
+    e.page = trn_show_tourney_page;
+    e.record_modified = record_modified;
+    e.desk_added = trn_entry_desk_added;
+    e.desk_removed = trn_entry_desk_removed;
+    e.pair_added = trn_entry_pair_added;
+    e.pair_removed = trn_entry_pair_removed;
 }
 
 SrvStep trn_tourney_message_step(SrvFrame &frame)
