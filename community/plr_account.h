@@ -12,10 +12,9 @@
 // profile dialog), else the main window.
 extern HWND g_plr_currency_owner;
 
-// Empties the server's entries of the player menu.
-void plr_free_menu_items();
-// Takes the server's player-menu entries from text.
-void plr_parse_menu_items(const char *text);
+// The server's entries of the player menu: plr_parse_menu_items,
+// plr_free_menu_items.
+#include "community/plr_player_menu_rules.h"
 // Shows the service-currency account dialog for the whole message; when it
 // is open already, refills it from the message and returns.
 void plr_show_vrxdollars_dialog(HWND owner, const char *message);

@@ -80,6 +80,3 @@ void plr_send_report_text(const char *text)
 
 HWND g_plr_member_dialog;
 int g_plr_member_dialog_own;
-
-// CORVANE_LEAST_FORM: the player menu is not built; no menu is shown
-void plr_run_player_menu(int, int, int, int) {}

@@ -41,8 +41,9 @@ extern HWND g_plr_member_dialog;
 extern int g_plr_member_dialog_own;
 // Opens the own profile for editing (1) or registers a new member (0).
 int plr_edit_member_profile(int modify);
-// The pop-up menu of a player name at client point (x, y).
-void plr_run_player_menu(int player, int x, int y, int flag);
+// The pop-up menu of a player name at client point (x, y) (see
+// plr_player_menu.h).
+int plr_run_player_menu(int player, int x, int y, int chat_position);
 
 // The prompt's buffers: label, default text, answer and its maximum length,
 // the cancel flag, the place and the chat flag.

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "community/chat_services.h"
+#include "community/plr_player_menu.h"
 #include "community/plr_predicates.h"
 #include "community/plr_table_services.h"
 #include "core/app_platform.h"
@@ -223,7 +224,8 @@ int press(int x, int y)
             return 1;
         }
     }
-    if (g_lobby_link_right_pressed >= 0 || (name_link(g_paint_link_hover) && g_tbl_hover_player > 0)) {
+    if (g_lobby_link_right_pressed >= 0 ||
+        (name_link(g_paint_link_hover) && (g_tbl_hover_player > 0 || g_plr_menu_hooks.hover_name[0]))) {
         const int link = g_paint_link_hover;
         if (name_link(link) && on_link(link, x, y)) {
             g_lobby_link_right_pressed = link;
@@ -303,12 +305,17 @@ int release_link(int x, int y)
     if (g_tbl_main_window)
         KillTimer(g_tbl_main_window, 5);
     hide_popups();
-    if (link != g_paint_link_hover || !on_link(link, x, y) || !valid_player(player) || plr_is_robot(player))
+    // A name nobody listed has (-1) gets the menu of a name without player.
+    if (link != g_paint_link_hover || !on_link(link, x, y) || (player != -1 && !valid_player(player)) ||
+        (player > 0 && plr_is_robot(player)) || (player == -1 && !g_plr_menu_hooks.hover_name[0]))
         return 0;
-    g_lobby_menu_player_last = player;
+    if (player > 0)
+        g_lobby_menu_player_last = player;
     dbg_write(&g_dbg_settings, __FILE__, __LINE__, 0, "LOBBY", "Player menu for %s",
-              srv_player_name(player));
-    plr_run_player_menu(player, x, y, 0);
+              player > 0 ? srv_player_name(player) : g_plr_menu_hooks.hover_name);
+    g_plr_menu_by_name = 1;
+    const int relation = plr_run_player_menu(player, x, y, g_paint_link_text_end[link]);
+    plr_apply_menu_relationship(player, relation);
     return 1;
 }
 
@@ -365,12 +372,24 @@ int release(int x, int y, int arrow)
             lobby_on_mouse_move(x, y);
         return 0;
     }
+    if (player == 0 && slot >= 1 && slot <= 4) {
+        // An empty seat reserved for somebody: the menu of that name.
+        const char *reserved = lobby_table_reserved(lobby_own_table(), g_lobby_world.slot_to_seat(slot));
+        if (!reserved[0])
+            return 0;
+        util_copy_text(g_plr_menu_seat_name, sizeof g_plr_menu_seat_name, reserved);
+        g_plr_menu_by_name = 0;
+        plr_apply_menu_relationship(-1, plr_run_player_menu(-1, x, y, -1));
+        return 1;
+    }
     if (!valid_player(player) || plr_is_robot(player))
         return 0;
     g_lobby_menu_player_last = player;
     dbg_write(&g_dbg_settings, __FILE__, __LINE__, 0, "LOBBY", "Player menu for %s",
               srv_player_name(player));
-    plr_run_player_menu(player, x, y, -1);
+    g_plr_menu_by_name = 0;
+    const int relation = plr_run_player_menu(player, x, y, -1);
+    plr_apply_menu_relationship(player, relation);
     return 1;
 }
 

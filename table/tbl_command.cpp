@@ -366,7 +366,7 @@ void player_menu(HWND window)
     app_cancel_main_mode();
     RECT client = {};
     GetClientRect(window, &client);
-    plr_run_player_menu(g_net_own_player, client.right / 2, (tbl_board_height() + 1) / 2, 0);
+    plr_run_player_menu(g_net_own_player, client.right / 2, (tbl_board_height() + 1) / 2, -1);
 }
 
 void options(HWND window)

@@ -366,8 +366,14 @@ TEST_F(LobbyMenusWindow, RightClickOnTheUserGrid)
         grid();
         SendMessageA(w, WM_RBUTTONUP, 0, MAKELPARAM(x2, y2));
     };
+    // Bob's player menu, read while open and closed without a choice: a
+    // private chat (the user is at no table) and the relationship entries
+    // of a neutral user.
+    when_open([](const std::vector<ReadItem> &) { return 0u; });
     right(50, 105, 50, 105);
     EXPECT_EQ(9, g_lobby_menu_player_last) << "bob's menu";
+    ASSERT_TRUE(g_opened) << "no player menu";
+    EXPECT_EQ("1 - 4 5 2", ids(g_seen));
     EXPECT_EQ(-1, g_lobby_menu_entry);
     g_lobby_menu_player_last = 0;
     right(50, 105, 50, 125);
@@ -595,8 +601,10 @@ TEST_F(LobbyMenusWindow, BroadcastSeatRenameAndKibitzerCell)
     g_lobby_kib_cell_codes[0] = 101;
     g_lobby_kib_cell_players[0] = 9;
     g_lobby_kib_cells_kept = 1;
+    when_open([](const std::vector<ReadItem> &) { return 0u; });
     SendMessageA(w, WM_RBUTTONUP, 0, cell);
     EXPECT_EQ(9, g_lobby_menu_player_last);
+    EXPECT_TRUE(g_opened) << "no player menu for the watcher";
     g_lobby_kib_cells_kept = 0;
     g_srv_player_table[7] = nullptr;
     g_srv_broadcast_seat_names[3][0][seat][0] = 0;
@@ -624,8 +632,12 @@ TEST_F(LobbyMenusWindow, RightClickOnAChatName)
     hovered(2);
     SendMessageA(w, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(120, 605));
     hovered(2);
+    when_open([](const std::vector<ReadItem> &) { return 0u; });
     SendMessageA(w, WM_RBUTTONUP, 0, MAKELPARAM(120, 605));
     EXPECT_EQ(9, g_lobby_menu_player_last);
+    ASSERT_TRUE(g_opened) << "no player menu for the chat name";
+    // Opened from a chat line: copying the line and clearing the input too.
+    EXPECT_EQ("1 - 4 5 2 - 7 9", ids(g_seen));
     EXPECT_EQ(-1, g_lobby_link_right_pressed);
 
     g_lobby_menu_player_last = 0;
