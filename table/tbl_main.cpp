@@ -817,6 +817,7 @@ LRESULT CALLBACK tbl_main_wndproc(HWND window, UINT message, WPARAM wp, LPARAM l
     case WM_LBUTTONDOWN: tbl_on_button_down(window, 0, x, y, keys); return 0;
     case WM_LBUTTONDBLCLK: tbl_on_double_click(window, 1, x, y, keys); return 0;
     case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: // a quick second right click is a press too
         if (g_tbl_button_down)
             return 1; // a press on the table is still down
         g_tbl_right_button_down = 1;

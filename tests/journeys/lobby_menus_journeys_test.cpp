@@ -352,6 +352,10 @@ TEST(LobbyMenusJourney, FilterTheTablesFindPlayersAndRightClickAName)
     EXPECT_TRUE(UserJourney::wait_until([&] {
         return user.debug_log().find("Player menu for " + south) != std::string::npos;
     }, 10000)) << "the right click did not reach the player menu for " << south;
+    // The player menu is open: Escape closes it without a choice.
+    ASSERT_NE(nullptr, open_menu(user)) << "no player menu for " << south;
+    user.key(VK_ESCAPE);
+    ASSERT_TRUE(UserJourney::wait_until(menu_gone, 10000)) << "the player menu stays open";
     const std::string log_before = user.debug_log();
     const POINT east = {seats[2].cx(), seats[2].cy()};
     ASSERT_TRUE(right_click(user, {seats[1].cx(), seats[1].cy()}, &east));

@@ -1,0 +1,239 @@
+// Player menu journeys: a new user logs in to a small lobby of our scripted
+// server, which also sends its own menu entries; he right-clicks a staff
+// member's name in the user grid and reads the menu the program shows,
+// chooses one of the server's entries and one whose address is not a web
+// address; then he opens the menu of his own name, in the grid and with
+// F10, and switches "Be right back" and "Looking for a game" on.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/journeys/user_journey.h"
+#include "tests/net/table_e2e_session.h"
+#include "tests/net/table_e2e_util.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+
+namespace {
+
+using namespace table_e2e;
+
+// The default scheme's colour of a staff member's name box.
+const COLORREF kHost = RGB(192, 192, 32);
+
+std::string staff_profile(int n)
+{
+    return profile(n, std::string("\x01\x01\x01\x01", 4) + "213");
+}
+
+// One menu record of the server: eight fields, each ended by TAB.
+std::string record(int id, int target, int condition, int action, const std::string &label,
+                   const std::string &command, int level, int parent)
+{
+    std::string r;
+    for (const std::string &f : {std::to_string(id), std::to_string(target), std::to_string(condition),
+                                 std::to_string(action), label, command, std::to_string(level),
+                                 std::to_string(parent)})
+        r += f + "\t";
+    return r;
+}
+
+// The server's entries: gag for staff only, a request for any other
+// player, an entry whose "address" names a program, one for the own name.
+std::string server_entries()
+{
+    const std::string records = record(30, 0, 1, 1, "Gag {1}", "gag ", 1, 0) +
+                                record(31, 0, 0, 1, "Watch list {1}", "watch ", 1, 0) +
+                                record(32, 0, 0, 2, "Profile page", "C:\\Windows\\notepad.exe ", 1, 0) +
+                                record(33, 1, 0, 1, "My stats", "stats ", 1, 0);
+    return "0f760930" + t(records) + "00";
+}
+
+std::string login()
+{
+    std::string load = "send 01" + number(kMe) + " " + user(3, kBob, "bob") + " " + user(3, kCarol, "carol") +
+                       " " + staff_profile(kCarol) + " " + server_entries() + " 1f01\n";
+    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
+           "expect 0f7a0800 20000\nexpect 190100 20000\nsend " + probe('1') + "\n" + expect_answer('1');
+}
+
+// The open pop-up menu of the program ("#32768"), waited for.
+HWND open_menu(const UserJourney &user)
+{
+    HWND menu = nullptr;
+    UserJourney::wait_until([&] {
+        menu = FindWindowA("#32768", nullptr);
+        DWORD pid = 0;
+        if (menu)
+            GetWindowThreadProcessId(menu, &pid);
+        return menu && IsWindowVisible(menu) && pid == user.pid();
+    }, 10000);
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+bool menu_gone()
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    return !menu || !IsWindowVisible(menu);
+}
+
+// The entries of the last menu the program made for name, as its log
+// records them: the commands in a line ("-" a separator, "*" a marked
+// entry, "[" and "]" around a sub-menu). (Wine keeps a menu's items inside the program that
+// made it: the menu window cannot be read from here.)
+std::string logged_menu(const UserJourney &user, const std::string &name)
+{
+    const std::string log = user.debug_log(), mark = "Player menu of " + name + ":";
+    const size_t at = log.rfind(mark);
+    if (at == std::string::npos)
+        return "(no menu logged)";
+    const size_t from = at + mark.size() + 1, to = log.find_first_of("\r\n", from);
+    return log.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// A right click as the hand makes it: the pointer moved there, then the
+// right button pressed and released.
+testing::AssertionResult right_click(UserJourney &user, POINT at)
+{
+    // From elsewhere onto the name, as a hand comes to it.
+    testing::AssertionResult ok = user.hover(user.main(), POINT{at.x, at.y + 120});
+    if (!ok)
+        return ok;
+    user.wait_settled(2000);
+    ok = user.hover(user.main(), at);
+    if (!ok)
+        return ok;
+    user.wait_settled(3000);
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    SendInput(1, &in, sizeof in);
+    in.mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(1, &in, sizeof in);
+    return testing::AssertionSuccess();
+}
+
+// The menu's entry `downs` steps from the top chosen with the keys.
+testing::AssertionResult choose(UserJourney &user, int downs)
+{
+    for (int i = 0; i < downs; i++)
+        user.key(VK_DOWN);
+    user.key(VK_RETURN);
+    if (!UserJourney::wait_until(menu_gone, 10000))
+        return testing::AssertionFailure() << "the menu stays open";
+    return testing::AssertionSuccess();
+}
+
+// The first name box of the grid in a colour (staff: the host colour; the
+// user himself: ME): a run at least 40 pixels wide; its middle.
+bool name_box(const TestPixels &p, int bottom, COLORREF colour, POINT *at)
+{
+    for (int y = 60; y < bottom; y++)
+        for (int x = 0; x + 40 < p.width(); x++) {
+            if (p.at(x, y) != colour)
+                continue;
+            int right = x;
+            while (right < p.width() && p.at(right, y) == colour)
+                right++;
+            if (right - x >= 40) {
+                *at = POINT{(x + right) / 2, y + 6};
+                return true;
+            }
+            x = right;
+        }
+    return false;
+}
+
+} // namespace
+
+// - Carol (staff, at no table) right-clicked in the grid: the menu holds
+//   "Chat privately with carol", the three relationship entries a neutral
+//   user gets, and after a separator the server's two entries for another
+//   player; not the staff-only gag (the user is no staff member) nor the
+//   own-name entry. "Watch list carol" sends 15, 'z', 9, "watch carol".
+// - The server's entry whose address names a program opens nothing: the
+//   program's log says it was refused.
+// - The own name right-clicked in the grid, and F10: its menu (profile,
+//   be right back, looking for a game, ignore lobby chat and log chat,
+//   both on in a new profile, find a game, the own-name server entry);
+//   "Be right back" sends 51 and the own number, "Looking for a game" 15,
+//   'z', 17, '1'.
+// Catches: a right click that opens no menu or the menu of someone else,
+// entries shown to the wrong user (gag to a non-staff user, own-name
+// entries on another's menu), texts without the name, a server entry
+// whose bytes never go out or whose "address" is handed to the shell,
+// the own switches not sent.
+TEST(PlayerMenuJourney, RightClickAPlayerAndTheOwnName)
+{
+    UserJourney user("player_menu");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("player_menu.go");
+    std::string script = "listen 0\n" + login();
+    script += "expect 0f7a09" + t("watch carol") + "00 240000\n";
+    script += "expect 33" + number(kMe) + "00 240000\n";
+    script += "expect 0f7a113100 120000\n";
+    script += "wait_file player_menu.go 200000\nclose\n";
+    WireServer server("player_menu");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 90000))
+        << "the login not handled; the server: " << server.result(1000);
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("lobby"));
+
+    // Carol's menu, read back from the program's menu window.
+    POINT carol{};
+    const TestPixels grid = user.shot();
+    ASSERT_TRUE(name_box(grid, user.toolbar_top(), kHost, &carol)) << "no staff name in the grid";
+    POINT alice{};
+    ASSERT_TRUE(name_box(grid, user.toolbar_top(), kFreeSeatColour, &alice)) << "the own name is not in the grid";
+    ASSERT_TRUE(right_click(user, carol));
+    HWND menu = open_menu(user);
+    ASSERT_NE(nullptr, menu) << "no player menu; windows: " << user.windows();
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("other_menu"));
+    EXPECT_EQ("1 - 4 5 2 - 1031 1032", logged_menu(user, "carol"));
+    ASSERT_TRUE(choose(user, 5));
+    EXPECT_TRUE(pump_until([&] { return sent(server, std::string("\x0fz\x09watch carol\0", 15)); }, 20000))
+        << "the server entry's request never went out";
+
+    // The entry naming a program is refused, not opened.
+    ASSERT_TRUE(right_click(user, carol));
+    ASSERT_NE(nullptr, open_menu(user)) << "no player menu the second time";
+    ASSERT_TRUE(choose(user, 6));
+    EXPECT_TRUE(UserJourney::wait_until([&] {
+        return user.debug_log().find("Menu entry 32 refused: not a web address") != std::string::npos;
+    }, 10000)) << "the refusal is not logged";
+    EXPECT_EQ(std::string::npos, user.debug_log().find("notepad")) << "the program's path reached the shell";
+
+    // The own name's menu, right-clicked in the grid: be right back; then
+    // with F10: looking for a game.
+    ASSERT_TRUE(right_click(user, alice));
+    menu = open_menu(user);
+    ASSERT_NE(nullptr, menu) << "no menu for the own name";
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("own_menu"));
+    EXPECT_EQ("100 101 106 102* 103* - 105 - 1033", logged_menu(user, "alice"));
+    ASSERT_TRUE(choose(user, 2));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "33" + number(kMe) + "00"); }, 20000))
+        << "be right back never went out";
+    ASSERT_TRUE(user.key(VK_F10));
+    menu = open_menu(user);
+    ASSERT_NE(nullptr, menu) << "F10 opens no menu the second time";
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("own_menu_away"));
+    EXPECT_EQ("100 101* 106 102* 103* - 105 - 1033", logged_menu(user, "alice")) << "be right back not marked";
+    ASSERT_TRUE(choose(user, 3));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "0f7a113100"); }, 20000))
+        << "looking for a game never went out";
+    user.save("end");
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
