@@ -590,6 +590,8 @@ LRESULT CALLBACK app_frame_wndproc(HWND window, UINT message, WPARAM wp, LPARAM 
     return DefWindowProcA(window, message, wp, lp);
 }
 
+void app_wire_player_lists(); // app/plr_lists_hooks.cpp
+
 // --- the whole run ----------------------------------------------------------
 
 int app_run(HINSTANCE instance, const char *command_line, int show)
@@ -609,6 +611,7 @@ int app_run(HINSTANCE instance, const char *command_line, int show)
         g_chat_voice_ready = -1;
     }
     g_app_help_language = app_help_language_of(app_system_language());
+    app_wire_player_lists();
     dbg_init("DebugConfig.txt", &g_dbg_settings);
     app_read_windows_version();
 

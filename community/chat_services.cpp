@@ -17,7 +17,6 @@ int g_chat_voice_ready;
 char g_chat_last_private_name[11];
 int g_chat_clear_pending, g_chat_last_private_player, g_chat_lobby_bubble, g_chat_recipient;
 int g_chat_table_bubble_sender = -1;
-int g_plr_friend_count, g_plr_enemy_count;
 int g_chat_mail_pending, g_chat_mail_log_started;
 int g_plr_login_invisible;
 HWND g_plr_vrxdollars_dialog;
@@ -74,9 +73,6 @@ void chat_release_speech()
     if (g_chat_voice_ready > 0)
         g_chat_voice_ready = 0;
 }
-
-// CORVANE_LEAST_FORM: the private notes are not kept yet; nothing is held
-void plr_free_player_notes() {}
 
 char g_chat_spoken_tag[16];
 

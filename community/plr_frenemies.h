@@ -22,6 +22,12 @@ extern int g_plr_list_kind;
 extern char g_plr_list_file[PLR_LIST_PATH_SIZE];
 extern int g_plr_list_changed;
 
+extern HWND g_plr_frenemies_dialog; // the open FRENEMIES dialog, 0 when closed
+
+// Writes the entries of list box 1336 to g_plr_list_file, one a line ended
+// by CR LF, and clears the changed flag; 0 (nothing written) without a
+// path or when the file cannot be written.
+int plr_save_name_list(HWND window);
 // Offers to save the shown name list when it holds changes ("AE028", Yes
 // and No); 1 when it was saved.
 int plr_confirm_save_name_list(HWND window);

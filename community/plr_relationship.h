@@ -4,6 +4,8 @@
 // Window-free: what needs the windows above goes through g_plr_lists_hooks.
 #pragma once
 
+#include <cstddef>
+
 #include "core/srv_state.h"
 
 enum {
@@ -73,6 +75,12 @@ int plr_add_enemy_name(const char *name);
 int plr_logged_in_player(const char *name);
 // The note of the first entry of that name (without case), null when none.
 const char *plr_note_of_name(const char *name);
+
+// A heap copy of at most most characters of text, TABs made blanks (a TAB
+// would split the store's entry); null when out of memory.
+char *plr_copy_note_text(const char *text, size_t most);
+// Frees every note and empties the table; no player keeps a note pointer.
+void plr_free_player_notes();
 
 // Also here (declared where their callers look): plr_name_is_friend,
 // plr_name_is_enemy, plr_find_player_note (plr_lists.h),

@@ -1,8 +1,53 @@
-// The store's answers for the user's lists (plr_store_answers.h).
+// The store's answers for the user's lists (plr_store_answers.h): entries
+// TAB, key, '=', value, taken from the last to the first.
 #include "community/plr_store_answers.h"
 
-// CORVANE_LEAST_FORM: the store's friends and enemies list is not read yet; the lists stay as the local files gave them
-void plr_parse_friend_enemy_list(const char *) {}
+#include <cstring>
+#include <string>
 
-// CORVANE_LEAST_FORM: the store's private notes are not read yet; the notes stay as they are
-void plr_parse_player_notes(const char *) {}
+#include "community/plr_lists.h"
+#include "community/plr_relationship.h"
+#include "core/util_safety.h"
+
+void plr_parse_friend_enemy_list(const char *text)
+{
+    g_plr_friend_count = g_plr_enemy_count = 0;
+    std::string rest = text ? std::string(text, strnlen(text, SRV_STORE_ANSWER_SIZE)) : "";
+    size_t tab;
+    while ((tab = rest.rfind('\t')) != std::string::npos) {
+        const std::string entry = rest.substr(tab + 1);
+        rest.resize(tab);
+        const size_t eq = entry.rfind('=');
+        if (eq == std::string::npos || eq == 0 || eq >= PLR_LIST_NAME_SIZE)
+            continue; // no name, or one longer than a user's name can be
+        const std::string name = entry.substr(0, eq);
+        const std::string value = entry.substr(eq + 1);
+        if (value == "F")
+            plr_add_friend_name(name.c_str());
+        else if (value == "E")
+            plr_add_enemy_name(name.c_str());
+    }
+}
+
+void plr_parse_player_notes(const char *text)
+{
+    plr_free_player_notes();
+    std::string rest = text ? std::string(text, strnlen(text, SRV_STORE_ANSWER_SIZE)) : "";
+    size_t tab;
+    while (g_plr_note_last + 1 < PLR_NOTES && (tab = rest.rfind('\t')) != std::string::npos) {
+        const std::string entry = rest.substr(tab + 1);
+        rest.resize(tab);
+        const size_t eq = entry.rfind('=');
+        if (eq == std::string::npos || eq == 0 || eq >= PLR_NOTE_NAME_SIZE || eq + 1 >= entry.size())
+            continue; // no name, a name too long for a note's, or an empty note
+        const std::string note = entry.substr(eq + 1);
+        char *copy = plr_copy_note_text(note.c_str(), note.size() >= PLR_NOTE_LONG ? PLR_NOTE_CUT : note.size());
+        if (!copy)
+            break;
+        const int at = ++g_plr_note_last;
+        util_copy_text(g_plr_notes[at].name, PLR_NOTE_NAME_SIZE, entry.substr(0, eq).c_str());
+        g_plr_notes[at].note = copy;
+    }
+    for (int p = 0; p < SRV_PLAYER_COUNT; p++)
+        g_plr_note_by_player[p] = plr_find_player_note(p);
+}
