@@ -22,6 +22,12 @@
 
 HWND g_plr_relationship_dialog;
 
+// The player menu's state, when the menu is part of the program: the
+// player whose menu opened the dialog and the click point. Weak, so that
+// the dialog also runs where no menu is built in (null addresses then).
+extern int g_plr_menu_player __attribute__((weak));
+extern POINT g_plr_menu_click __attribute__((weak));
+
 namespace {
 
 enum {
@@ -281,7 +287,13 @@ INT_PTR CALLBACK plr_relationship_dlgproc(HWND dialog, UINT message, WPARAM wpar
 {
     switch (message) {
     case WM_INITDIALOG:
+        // 0 (never a player): the dialog is the menu's, for its player.
         g_player = (int)lparam;
+        if (g_player == 0 && &g_plr_menu_player) {
+            g_player = g_plr_menu_player;
+            if (&g_plr_menu_click)
+                g_click = g_plr_menu_click;
+        }
         if (g_player != -1 && !valid_player(g_player))
             g_player = -1;
         init_dialog(dialog);
@@ -306,6 +318,8 @@ INT_PTR CALLBACK plr_relationship_dlgproc(HWND dialog, UINT message, WPARAM wpar
         }
     case WM_DESTROY:
         g_player = -1;
+        if (&g_plr_menu_player)
+            g_plr_menu_player = -1;
         g_plr_relationship_dialog = nullptr;
         return FALSE;
     default:

@@ -13,5 +13,6 @@ extern HWND g_plr_relationship_dialog; // the open dialog, 0 when closed
 // IDOK for OK with none marked, IDCANCEL for Cancel; the note and the
 // followed player are stored at OK.
 int plr_run_relationship_dialog(HWND owner, int player, int x, int y);
-// The dialog's procedure; WM_INITDIALOG's lparam is the player number.
+// The dialog's procedure; WM_INITDIALOG's lparam is the player number, or
+// 0 for the player menu's player (g_plr_menu_player at g_plr_menu_click).
 INT_PTR CALLBACK plr_relationship_dlgproc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

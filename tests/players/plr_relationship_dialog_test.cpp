@@ -167,9 +167,13 @@ TEST_F(RelationshipDialog, GagAndFollow)
     EXPECT_EQ((std::vector<std::string>{std::string("\x0f/Nbob", 6) + '\0', std::string("\x0f/Ybob", 6) + '\0'}),
               g_sent);
     DestroyWindow(dialog);
-    dialog = open(-1); // the hover name has neither
-    EXPECT_EQ(nullptr, GetDlgItem(dialog, 1024));
-    DestroyWindow(dialog);
+    for (int player : {-1, 0}) { // the hover name (0: no menu's player here) has neither
+        dialog = open(player);
+        ASSERT_NE(nullptr, dialog);
+        EXPECT_EQ(nullptr, GetDlgItem(dialog, 1024));
+        EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, PLR_RELATION_NEUTRAL));
+        DestroyWindow(dialog);
+    }
 
     g_sent.clear();
     g_srv_player_table[OWN] = nullptr;
