@@ -36,10 +36,9 @@
 
 
 
-// CORVANE_LEAST_FORM: the embedded web page is not built; it never lies in the left area
 int lobby_web_page_left()
 {
-    return 0;
+    return g_lobby_web_page_window && g_lobby_web_page_left ? 1 : 0;
 }
 
 namespace {

@@ -218,12 +218,15 @@ void play_row(int row, int position)
     tbl_request_repaint(0);
 }
 
-// CORVANE_LEAST_FORM: the news window is not built; its row switches the view
 void explore_row(int row)
 {
     const int view = lobby_explore_row_view(row);
     if (view == -1)
         return;
+    // The courses, the bidding page, the articles and the lecture hall's
+    // list take the place the news window stands over.
+    if ((row == 6 || row == 7 || row == 8 || view == 3 || view == 16) && g_lobby_news_window)
+        SendMessageA(g_lobby_news_window, WM_COMMAND, IDCANCEL, 0);
     // The training rooms and the two courses open as their buttons do.
     if (row == 0 || row == 6 || row == 8) {
         g_lobby_row_pressed = g_lobby_row_seat_pressed = -1;

@@ -6,6 +6,7 @@
 #include "core/lobby_state.h"
 #include "lobby/lobby_filters.h"
 #include "lobby/lobby_predicates.h"
+#include "lobby/lobby_widget_dialog_rules.h"
 #include "lobby/records/lobby_records.h"
 #include "lobby/records/lobby_tables.h"
 
@@ -29,16 +30,34 @@ extern long g_lobby_list_bar_rebuilds;
 // A server-defined dialog ("widget"); the loop offers it keyboard messages.
 struct WidgetRecord {
     HWND dialog;        // its dialog window, null when none
-    HWND browser_child; // its embedded browser, null when none
+    HWND browser_child; // its own browser host (browser kind 1), null when none
     WidgetRecord *next;
     int type;           // 1 player message, 3 pick list, 4/5 input, 6 web page,
-                        // 7 money-bridge web page, 8 input about a player
+                        // 7 money-bridge web page, 8 input about a player;
+                        // negative for an input widget without a field
+    WidgetRecord *previous = nullptr;
+    int id = 0;         // the last widget's id plus 1
+    int player = -1;    // the player a type 1 or 8 widget is about, -1 none
+    HWND web_control = nullptr; // "AtlAxWin" child (browser kind 2)
+    int modal = 0;      // shown by a modal loop of its own
+    LobbyWidgetSpec spec = {};
 };
 
 extern WidgetRecord *g_lobby_widgets_first;
+WidgetRecord *lobby_find_widget(int id);
+WidgetRecord *lobby_find_widget_by_window(HWND dialog);
+// Unlinks and frees the record (its dialog's WM_DESTROY does this).
+void lobby_free_widget(WidgetRecord *widget);
+INT_PTR CALLBACK lobby_widget_dlgproc(HWND dialog, UINT message, WPARAM wp, LPARAM lp);
+// The answer of a widget to a command of its dialog (and the pick list's
+// OK button following its selection).
+void lobby_send_widget_answer(HWND dialog, int command, HWND control, int code);
+void lobby_paint_widget(HWND dialog);
 // Closes the money-bridge web widgets (type 7).
 void lobby_close_web_widgets();
 extern HWND g_lobby_web_page_window;   // embedded web page, null when none
+extern HWND g_lobby_web_page_control;  // its "AtlAxWin" child (browser kind 2)
+extern int g_lobby_web_page_left;      // 1 when the page fills the left area under the user grid
 extern HWND g_lobby_news_host;         // own OLE browser host of the news dialog
 extern HWND g_lobby_news_window;       // lobby news dialog
 extern HWND g_lobby_news_browser;      // its "AtlAxWin" child

@@ -24,8 +24,7 @@ int lobby_pending_download_count()
 }
 
 
-// CORVANE_LEAST_FORM: the lobby news window is not built; the news text shows on the home page
-void lobby_open_news_window() {}
+// lobby_open_news_window: lobby_news_win.cpp.
 
 
 

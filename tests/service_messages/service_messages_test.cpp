@@ -18,6 +18,7 @@
 #include "core/lobby_state.h"
 #include "core/net_queue.h"
 #include "core/net_session.h"
+#include "core/main_window.h"
 #include "core/net_wait.h"
 #include "core/srv_dispatch.h"
 #include "core/srv_state.h"
@@ -107,9 +108,8 @@ TEST_F(ServiceMessages, WidgetLinksOpenOnlyWhenChecked)
          {"https://a.example/a%20b"}},
         {"6 script without browser control", 0,
          with({15, 's', 6, 2, 'x'}, "Web\tjavascript:go(\x01)\t\x01x"), {}},
-        {"6 with a browser control", 1,
-         with({15, 's', 6, 2, 'x'}, "Web\thttps://a.example/\x01\t\x01x"),
-         {"https://a.example/a%20b"}},
+        {"6 with a browser control (shown in its own dialog)", 1,
+         with({15, 's', 6, 2, 'x'}, "Web\thttps://a.example/\x01\t\x01x"), {}},
         {"6 file with a browser control", 1,
          with({15, 's', 6, 2, 'x'}, "Web\tfile:///C:/\x01\t\x01x"), {}},
         {"6 file exe", 0, with({15, 's', 6, 2, 'x'}, "Web\tfile:///C:/x.exe\t\x01x"), {}},
@@ -127,18 +127,24 @@ TEST_F(ServiceMessages, WidgetLinksOpenOnlyWhenChecked)
         feed(c.message);
         EXPECT_EQ(c.opened, g_fake.shell_files);
         EXPECT_TRUE(g_fake.boxes.empty());
+        // With a browser control a checked link becomes a web widget.
+        const WidgetRecord *w = g_lobby_widgets_first;
+        if (w)
+            EXPECT_EQ("https://a.example/a%20b", w->spec.text);
+        lobby_close_all_widgets();
     }
 }
 
-TEST_F(ServiceMessages, TextWidgetShowsAsBoxWithMappedButtons)
+TEST_F(ServiceMessages, TextWidgetQueuesItsDialogWithMappedButtons)
 {
-    // Catches: the value byte used as the box style unmapped (3 would give
-    // Yes/No/Cancel), title and text swapped, and a widget message that
-    // leaves an earlier deferred box of the same dispatch standing.
+    // Catches: the value byte kept unmapped as the button set (3 would give
+    // Yes/No/Cancel), title and text swapped, the widget shown as a message
+    // box in place of its dialog, and its showing not posted to the main
+    // window with its id.
     const struct {
         unsigned char type, value;
-        UINT buttons;
-    } cases[] = {{1, 3, MB_YESNO}, {5, 4, MB_YESNOCANCEL}, {3, 2, MB_OKCANCEL}, {4, 1, MB_OK}};
+        int buttons;
+    } cases[] = {{1, 3, 4}, {5, 4, 3}, {3, 2, 1}, {4, 1, 0}};
     for (auto c : cases) {
         SCOPED_TRACE(c.type);
         g_fake.boxes.clear();
@@ -148,10 +154,18 @@ TEST_F(ServiceMessages, TextWidgetShowsAsBoxWithMappedButtons)
             body += "YY\tone\x01" "1\t";
         body += std::string(1, (char)c.value) + "x";
         feed(with({15, 's', c.type}, body));
-        ASSERT_EQ(1u, g_fake.boxes.size());
-        EXPECT_EQ("Title", g_fake.boxes[0].caption);
-        EXPECT_EQ("The text", g_fake.boxes[0].text);
-        EXPECT_EQ(c.buttons, g_fake.boxes[0].type & MB_TYPEMASK);
+        EXPECT_TRUE(g_fake.boxes.empty());
+        const WidgetRecord *w = g_lobby_widgets_first;
+        ASSERT_NE(nullptr, w);
+        EXPECT_EQ(c.type, w->type);
+        EXPECT_EQ(c.buttons, w->spec.buttons);
+        EXPECT_EQ("Title", w->spec.title);
+        EXPECT_EQ("The text", w->spec.text);
+        EXPECT_EQ(2, w->spec.mode);
+        MSG posted;
+        ASSERT_TRUE(PeekMessageA(&posted, g_tbl_main_window, TBL_MSG_OPEN_WIDGET, TBL_MSG_OPEN_WIDGET, PM_REMOVE));
+        EXPECT_EQ((WPARAM)w->id, posted.wParam);
+        lobby_close_all_widgets();
     }
     EXPECT_TRUE(g_fake.shell_files.empty());
 }
