@@ -4,7 +4,9 @@
 // dialog, its waiting window, a declined and an accepted payment, and a
 // cancelled one. Afterwards the password and card number typed are looked
 // for in every file of the program folder and the Wine prefix, and in the
-// debug log: they must be in none.
+// debug log: they must be in none. A member edits the own profile from
+// the classic lobby: nothing goes to the server until something changed,
+// and "Delete all log files" asks first and takes only the hand logs.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/app_test_util.h"
 #include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/online_journey_steps.h"
 #include "tests/journeys/user_journey.h"
@@ -24,6 +27,7 @@
 #include "tests/net/table_e2e_util.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
 
 namespace {
 
@@ -231,6 +235,221 @@ testing::AssertionResult fill_card(UserJourney &user, HWND card)
     }
     if (control_text(card, 1383).empty())
         return testing::AssertionFailure() << "no country chosen";
+    return testing::AssertionSuccess();
+}
+
+
+// The "Message" question in front: its No or Yes pressed (which closes it).
+testing::AssertionResult answer_question(UserJourney &user, int button, std::string *text)
+{
+    HWND box = nullptr;
+    UserJourney::wait_until(
+        [&] {
+            box = user.wait_window("#32770", "Message", 0);
+            return box && dialog_control(box, button, nullptr, nullptr) && IsWindowVisible(box);
+        },
+        20000);
+    if (!box || !dialog_control(box, button, nullptr, nullptr))
+        return testing::AssertionFailure() << "no Yes/No question: " << user.windows();
+    if (text)
+        *text = journey_box_text(box);
+    steady(box);
+    return lobby_steps::press(user, box, button, true);
+}
+
+// The own name in the lobby's user grid, in the colour of the own entry
+// (settings/cfg_color_items.inc: ME), as the screen shows it; null box
+// when none shows within ms.
+testing::AssertionResult own_name_box(const UserJourney &user, TestBox *out)
+{
+    std::vector<TestBox> boxes;
+    if (!UserJourney::wait_until(
+            [&] { return !(boxes = test_colour_boxes(user.shot(), RGB(102, 204, 204), 60, 40, 12)).empty(); },
+            10000))
+        return testing::AssertionFailure() << "the own name is not in the grid";
+    *out = boxes.front();
+    return testing::AssertionSuccess();
+}
+
+// The member opens the own profile with a click on the own name.
+HWND open_own_profile(UserJourney &user)
+{
+    TestBox own{};
+    if (!own_name_box(user, &own))
+        return nullptr;
+    user.click(user.main(), {own.cx(), own.cy()});
+    user.hover(user.main(), {5, user.toolbar_top() - 5});
+    return wait_dialog(user, "Modify user profile");
+}
+
+// The broadcast operator's steps (as the operator journeys take them).
+
+// The program's visible one-line prompt (its edit 1066) captioned label;
+// null when none shows within ms.
+HWND prompt_of(const UserJourney &user, const std::string &label, DWORD ms)
+{
+    struct Find {
+        DWORD pid;
+        const std::string *label;
+        HWND found;
+    } find = {user.pid(), &label, nullptr};
+    UserJourney::wait_until(
+        [&] {
+            find.found = nullptr;
+            EnumWindows(
+                [](HWND w, LPARAM p) CALLBACK -> BOOL {
+                    Find *f = (Find *)p;
+                    DWORD pid = 0;
+                    GetWindowThreadProcessId(w, &pid);
+                    if (pid != f->pid || !IsWindowVisible(w) || !GetDlgItem(w, 1066) ||
+                        journey_window_text(w) != *f->label)
+                        return TRUE;
+                    f->found = w;
+                    return FALSE;
+                },
+                (LPARAM)&find);
+            return find.found != nullptr;
+        },
+        ms);
+    return find.found;
+}
+
+// The prompt captioned label answered: text typed over its proposal (a
+// masked box typed once, not read back) and Enter; the box must go.
+testing::AssertionResult answer(UserJourney &user, const std::string &label, const std::string &text,
+                                bool masked = false)
+{
+    HWND box = prompt_of(user, label, 20000);
+    if (!box)
+        return testing::AssertionFailure() << "no prompt \"" << label << "\"; windows: " << user.windows();
+    testing::AssertionResult ok = user.fill_field(GetDlgItem(box, 1066), text, !masked);
+    if (!ok || !(ok = user.key(VK_RETURN)))
+        return ok << " (prompt \"" << label << "\")";
+    if (!UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000))
+        return testing::AssertionFailure() << "the prompt \"" << label << "\" stays after Enter";
+    return testing::AssertionSuccess();
+}
+
+// The operator RAZAZERsue's login: the lobby, her own profile with staff
+// status, the probe.
+std::string operator_load()
+{
+    std::string load = "send 01" + number(kMe);
+    const char *names[] = {"bob", "erin", "dave", "carol"};
+    for (int i = 0; i < 4; i++)
+        load += " " + ::user(3, kBob + i, names[i]);
+    load += " 0901" + table_number(kBob) + "0101 1f01 " +
+            profile(kMe, "Sue Operator\x01" "sue@example.org\x01" "Norway\x01\x01" "200") + " " + probe('1') + "\n";
+    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load + expect_answer('1');
+}
+
+// The options the operator asks for her broadcast table (16, 5, 1, 2, 1,
+// her name four times).
+const char kOperatorOptions[] = "100501020152415a415a4552737565"
+                                "2c52415a415a4552737565" "2c52415a415a4552737565" "2c52415a415a4552737565";
+
+// The server's answers to the broadcast table's request: the table (room
+// 210, channel 1) she hosts, its options, her movie sent back as its long
+// record, the four seats she asks for given, the probe.
+std::string table_answers(char id)
+{
+    const std::string me = table_number(kMe);
+    return "expect 090101d400 300000\nexpect " + std::string(kOperatorOptions) + "00 60000\nsend 0901" + me +
+           "01d402 10" + me + std::string(kOperatorOptions).substr(2) + "00\n" +
+           "expect_start 1202 60000\nsend_caught 7c7e 2\nsend 0b00 0903" + me + me + "\n" +
+           "expect 050400 30000\nsend " + sit(kMe, 1, kMe) + " " + sit(kMe, 2, kMe) + " " + sit(kMe, 3, kMe) +
+           " " + sit(kMe, 4, kMe) + " " + probe(id) + "\n" + expect_answer(id);
+}
+
+// RAZAZERsue logs in, sets the match up with F11 and its prompts, goes to
+// the broadcasts list (classic lobby, up, home, explore, its broadcasts
+// row), presses the operate button and takes the open room.
+testing::AssertionResult operate_open_room(UserJourney &user, WireServer &server)
+{
+    if (!user.start(""))
+        return testing::AssertionFailure() << "the program did not start";
+    testing::AssertionResult ok = user.log_in("RAZAZERsue", "pw");
+    if (!ok)
+        return ok;
+    if (!pump_until([&] { return echoed(server, '1'); }, 120000) || !user.refresh_main(10000))
+        return testing::AssertionFailure() << "the lobby's load not handled";
+    user.wait_settled(3000);
+    if (!(ok = user.key(VK_F11)))
+        return ok;
+    const std::pair<const char *, const char *> set_up[] = {
+        {"Event name:", "Spring Teams"}, {"Segment name:", "Final 1"}, {"First board:", "1"}, {"Last board:", "4"},
+        {"IMP match (I), Pairs (P), or BAM (B)", "i"}, {"Name of team 1:", "Lions"}, {"Name of team 2:", "Bears"},
+        {"Carry-over of team 1:", "0"}, {"Carry-over of team 2:", "0"},
+    };
+    for (const auto &step : set_up)
+        if (!(ok = answer(user, step.first, step.second)))
+            return ok;
+    if (!(ok = answer(user, "Password", "secret", true)))
+        return ok;
+    if (!UserJourney::wait_until([&] { return !read_file(user.folder() / "vugraph.lin").empty(); }, 20000))
+        return testing::AssertionFailure() << "no vugraph.lin";
+    user.wait_settled(3000);
+    const auto press_button = [&](size_t i) {
+        std::vector<TestBox> buttons;
+        if (!UserJourney::wait_until([&] { return (buttons = lobby_steps::nav_buttons(user.shot())).size() > i; },
+                                     10000))
+            return testing::AssertionFailure() << "no navigation button " << i;
+        testing::AssertionResult pressed = user.click(user.main(), {buttons[i].cx(), buttons[i].cy()});
+        user.hover(user.main(), {buttons[i].cx(), 30});
+        user.wait_settled(3000);
+        return pressed;
+    };
+    if (!(ok = user.key('C', false, true)))
+        return ok;
+    user.wait_settled(3000);
+    for (size_t button : {0u, 0u, 1u})
+        if (!(ok = press_button(button)))
+            return ok;
+    // The explore page's rows in the column near its right end: the header,
+    // Kestrum, the articles, the broadcasts.
+    const auto rows_of = [](const TestPixels &shot) {
+        std::vector<std::pair<int, int>> rows;
+        const int x = shot.width() - 12, bottom = shot.height() / 2;
+        for (int y = 70; y < bottom;) {
+            const COLORREF c = shot.at(x, y);
+            int end = y;
+            while (end < bottom && shot.at(x, end) == c)
+                end++;
+            if (c != RGB(0, 0, 0) && end - y >= 15 && end - y <= 30)
+                rows.push_back({y, end});
+            y = end;
+        }
+        return rows;
+    };
+    std::vector<std::pair<int, int>> rows;
+    if (!UserJourney::wait_until([&] { return (rows = rows_of(user.shot())).size() > 3; }, 10000))
+        return testing::AssertionFailure() << "the explore page shows " << rows.size() << " rows";
+    const POINT broadcasts = {60, (rows[3].first + rows[3].second) / 2};
+    if (!(ok = user.click(user.main(), broadcasts)))
+        return ok;
+    user.hover(user.main(), {broadcasts.x, 30});
+    if (!UserJourney::wait_until([&] { return user.caption().find("Vugraph") != std::string::npos; }, 10000))
+        return testing::AssertionFailure() << "no broadcasts list: " << user.caption();
+    user.wait_settled(3000);
+    std::vector<TestBox> faces;
+    if (!UserJourney::wait_until(
+            [&] {
+                const TestPixels shot = user.shot();
+                const std::vector<TestBox> strip = lobby_steps::nav_buttons(shot);
+                faces = strip.empty() ? std::vector<TestBox>()
+                                      : test_colour_boxes(shot, RGB(0, 0, 0), strip.front().top - 20, 100, 12);
+                return !faces.empty();
+            },
+            10000))
+        return testing::AssertionFailure() << "no operate button in the strip";
+    if (!(ok = user.click(user.main(), {faces.front().cx(), faces.front().cy()})))
+        return ok;
+    user.hover(user.main(), {faces.front().cx(), 30});
+    if (!(ok = answer(user, "Room: Open, Closed, Both (O/C/B)?", "O")))
+        return ok;
+    if (!pump_until([&] { return echoed(server, '2'); }, 60000))
+        return testing::AssertionFailure() << "the table's answers not handled";
+    user.wait_settled(3000);
     return testing::AssertionSuccess();
 }
 
@@ -475,6 +694,214 @@ TEST(AccountJourney, SetAnEntryFeeForANewTable)
         << lobby_steps::describe(lobby_steps::messages(server));
     const std::string all = recorded(server);
     EXPECT_LT(all.find(create), all.find(fee)) << "the fee before the table";
+    std::ofstream(go).put('1');
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// A member opens the own profile with a click on the own name in the
+// classic lobby (Ctrl+C) and finds it as the server gave it. Ticking
+// "Ignore all chat" greys "From lobby" and "From enemies", unticking it
+// gives them back; OK with nothing changed sends nothing. Opened again,
+// "Delete all log files" asks first: No keeps every file, Yes deletes the
+// hand logs (".lin") of the own folder under "hands" and nothing else
+// there (a note, a sub-folder's log). The member then changes the real
+// name and the password and presses OK: the account update {19, name, 1,
+// password, 1, real name, 1, e-mail, 1, country, 1, information, 1,
+// visibility, 1, level} goes out once. Catches: the profile not reached
+// from the own name, its fields not the server's, the chat boxes not
+// greyed, an update sent although nothing changed, logs deleted without
+// asking or after No, files other than hand logs deleted, the update's
+// fields wrong or out of order, and the new password left in a file or
+// the debug log.
+TEST(AccountJourney, ModifyTheOwnProfileFromTheClassicLobby)
+{
+    UserJourney user("profile");
+    ASSERT_TRUE(user.installed());
+    const char kNewPassword[] = "Mv3tq8Rw2j";
+    const std::string go = fresh_go_file("profile.go");
+    fresh_go_file("profile.go1");
+    // The member's hand logs from earlier sessions, a note beside them and
+    // a sub-folder of older logs.
+    const std::string own = user.folder() / "hands" + "\\alice";
+    CreateDirectoryA((user.folder() / "hands").c_str(), nullptr);
+    CreateDirectoryA(own.c_str(), nullptr);
+    CreateDirectoryA((own + "\\old").c_str(), nullptr);
+    for (const char *leaf : {"\\board1.lin", "\\Board2.LIN", "\\notes.txt", "\\old\\board0.lin"})
+        write_file(own + leaf, "pn|alice|");
+    const auto exists = [&](const char *leaf) { return GetFileAttributesA((own + leaf).c_str()) != INVALID_FILE_ATTRIBUTES; };
+
+    const std::string update = std::string("\x13" "alice\x01") + kNewPassword +
+                               "\x01" "Alice Jones\x01" "alice@example.com\x01" "Australia\x01\x01" "1\x01" "3";
+    std::string script = "listen 0\naccept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\nsend 01" +
+                         number(kMe) + " " + ::user(3, kBob, "bob") + " " +
+                         profile(kMe, "Alice Smith\x01" "alice@example.com\x01" "Australia\x01\x01" "113") +
+                         " 1f01\nexpect 0f7a0800 20000\nexpect 190100 20000\nsend " + probe('1') + "\n" +
+                         expect_answer('1');
+    script += "wait_file profile.go1 300000\nsend " + probe('2') + "\n" + expect_answer('2');
+    script += "expect " + bytes_hex(update) + "00 300000\nwait_file profile.go 120000\nclose\n";
+    WireServer server("profile");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 120000)) << "not logged in";
+    ASSERT_NE(nullptr, user.refresh_main(10000));
+    user.wait_settled(5000);
+    ASSERT_TRUE(user.hover(user.main(), {5, user.toolbar_top() - 5}));
+    ASSERT_TRUE(user.key('C', false, true));
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("classic_lobby"));
+
+    HWND profile_box = open_own_profile(user);
+    ASSERT_NE(nullptr, profile_box) << user.windows();
+    EXPECT_EQ("alice", control_text(profile_box, 1199));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(profile_box, 1199))) << "the user name can be edited";
+    EXPECT_EQ("Alice Smith", control_text(profile_box, 1201));
+    EXPECT_EQ("alice@example.com", control_text(profile_box, 1202));
+    EXPECT_EQ("Australia", control_text(profile_box, 1230));
+    EXPECT_EQ("Intermediate", control_text(profile_box, 1235));
+    EXPECT_TRUE(lobby_steps::checked(profile_box, 1231)) << "a member's profile shown as hidden";
+    EXPECT_TRUE(user.save("profile"));
+    ASSERT_TRUE(lobby_steps::set_box(user, profile_box, 1264, true));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(profile_box, 1255)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(profile_box, 1256)));
+    EXPECT_TRUE(user.save("ignore_all_chat"));
+    ASSERT_TRUE(lobby_steps::set_box(user, profile_box, 1264, false));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(profile_box, 1255)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(profile_box, 1256)));
+    ASSERT_TRUE(lobby_steps::press(user, profile_box, IDOK, true));
+    std::ofstream(go + "1").put('1');
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '2'); }, 60000));
+    EXPECT_EQ(std::string::npos, recorded(server).find("\x13" "alice\x01"))
+        << "an account update for an unchanged profile";
+
+    profile_box = open_own_profile(user);
+    ASSERT_NE(nullptr, profile_box) << user.windows();
+    std::string question;
+    ASSERT_TRUE(lobby_steps::press(user, profile_box, 1142));
+    ASSERT_TRUE(answer_question(user, IDNO, &question));
+    EXPECT_NE(std::string::npos, question.find("hand log")) << question;
+    EXPECT_TRUE(exists("\\board1.lin") && exists("\\Board2.LIN")) << "logs deleted after No";
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(profile_box) != 0; }, 10000));
+    ASSERT_TRUE(lobby_steps::press(user, profile_box, 1142));
+    ASSERT_TRUE(answer_question(user, IDYES, nullptr));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !exists("\\board1.lin") && !exists("\\Board2.LIN"); }, 10000))
+        << "the hand logs stay";
+    EXPECT_TRUE(exists("\\notes.txt")) << "a file that is no hand log deleted";
+    EXPECT_TRUE(exists("\\old\\board0.lin")) << "a sub-folder's file deleted";
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(profile_box) != 0; }, 10000));
+
+    ASSERT_TRUE(lobby_steps::type_into(user, profile_box, 1201, "Alice Jones"));
+    ASSERT_TRUE(user.fill_field(GetDlgItem(profile_box, 1198), kNewPassword, false));
+    ASSERT_TRUE(user.fill_field(GetDlgItem(profile_box, 1200), kNewPassword, false));
+    EXPECT_TRUE(user.save("profile_changed"));
+    ASSERT_TRUE(lobby_steps::press(user, profile_box, IDOK, true));
+    EXPECT_TRUE(pump_until([&] { return sent(server, update + '\0'); }, 60000))
+        << lobby_steps::describe(lobby_steps::messages(server));
+    const std::string all = recorded(server);
+    EXPECT_EQ(all.find(update), all.rfind(update)) << "the update went out twice";
+
+    const std::string log = user.debug_log();
+    EXPECT_TRUE(online_steps::leave_online(user));
+    std::ofstream(go).put('1');
+    EXPECT_TRUE(kept_nowhere(user, log + user.debug_log(), kNewPassword));
+    EXPECT_EQ("ok", server.result());
+}
+
+// The operator of a broadcast clicks the name of a seat she occupies at
+// the table and gets the seat's profile dialog, captioned by the seat. A
+// name on screen with a blank (no plain file name) is refused in an
+// "Error" box and writes nothing; the operator types a plain name, the
+// real name, e-mail, country and information and presses OK, and answers
+// Yes to sending the seats: "players\<name>.txt" holds "real|e-mail|
+// country|information" and the server gets the seat's name {15, 'f',
+// room 1, seat, segment 2, name} and its profile {15, '.', room 1, seat,
+// the file's line}. Catches: a click on the own seat that opens nothing
+// or asks to stand up, a name that is no file name written or kept as
+// the seat's, the profile line wrong, and the seats not sent on Yes.
+TEST(AccountJourney, ABroadcastOperatorWritesAndSendsASeatProfile)
+{
+    UserJourney user("seat_profile");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("seat_profile.go");
+    fresh_go_file("seat_profile.go1");
+    WireServer server("seat_profile");
+    ASSERT_TRUE(server.start("listen 0\n" + operator_load() + table_answers('2') +
+                                 "wait_file seat_profile.go1 300000\nsend " + probe('3') + "\n" + expect_answer('3') +
+                                 "wait_file seat_profile.go 300000\nclose\n",
+                             280));
+    user.use_loopback_service(server.port());
+    ASSERT_TRUE(operate_open_room(user, server));
+    EXPECT_TRUE(user.save("operating"));
+    const size_t before = server.recorded().size();
+
+    // The name tags of the first team's seats (in the open room North and
+    // South) in the names colour; the lowest is the seat at the bottom.
+    const std::vector<TestBox> tags = test_colour_boxes(user.shot(), RGB(128, 128, 255), 30, 50, 12);
+    ASSERT_FALSE(tags.empty()) << "no name tags at the table";
+    TestBox lowest = tags.front();
+    for (const TestBox &b : tags)
+        lowest = b.top > lowest.top ? b : lowest;
+    ASSERT_TRUE(user.click(user.main(), {lowest.cx(), lowest.cy()}));
+    const char *const seats[] = {"South", "West", "North", "East"};
+    HWND dialog = nullptr;
+    int seat = 0;
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] {
+            for (int s = 0; s < 4 && !dialog; s++)
+                if ((dialog = user.wait_window("#32770", seats[s], 0)) != nullptr)
+                    seat = s + 1;
+            return dialog != nullptr && GetDlgItem(dialog, 1199) != nullptr;
+        },
+        20000))
+        << "no seat profile: " << user.windows();
+    steady(dialog);
+    EXPECT_EQ(seats[seat - 1], control_text(dialog, 1199)) << "the seat's name on screen";
+    EXPECT_TRUE(user.save("seat_profile"));
+
+    ASSERT_TRUE(lobby_steps::type_into(user, dialog, 1199, "Lions One"));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, IDOK));
+    HWND error = user.wait_window("#32770", "Error", 20000);
+    ASSERT_NE(nullptr, error) << "a name with a blank taken: " << user.windows();
+    EXPECT_NE(std::string::npos, journey_box_text(error).find("cannot be used")) << journey_box_text(error);
+    steady(error);
+    ASSERT_TRUE(lobby_steps::press(user, error, IDOK, true));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(dialog) != 0; }, 10000));
+    ASSERT_TRUE(IsWindowVisible(dialog)) << "the refused profile closed";
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((user.folder() / "players\\Lions One.txt").c_str()));
+
+    ASSERT_TRUE(lobby_steps::type_into(user, dialog, 1199, "LionsOne"));
+    ASSERT_TRUE(lobby_steps::type_into(user, dialog, 1201, "Ann Lee"));
+    ASSERT_TRUE(lobby_steps::type_into(user, dialog, 1202, "ann@example.org"));
+    for (int attempt = 0; attempt < 3 && control_text(dialog, 1230).empty(); attempt++) {
+        user.key(VK_TAB);
+        user.key(VK_DOWN);
+        UserJourney::wait_until([&] { return !control_text(dialog, 1230).empty(); }, 2000);
+    }
+    const std::string country = control_text(dialog, 1230);
+    ASSERT_FALSE(country.empty()) << "no country chosen";
+    ASSERT_TRUE(lobby_steps::type_into(user, dialog, 1232, "Strong club"));
+    EXPECT_TRUE(user.save("seat_profile_filled"));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, IDOK, true));
+    std::string question;
+    ASSERT_TRUE(answer_question(user, IDYES, &question));
+    EXPECT_NE(std::string::npos, question.find("Send the players' names")) << question;
+
+    const std::string line = "Ann Lee|ann@example.org|" + country + "|Strong club";
+    EXPECT_EQ(line, read_file(user.folder() / "players\\LionsOne.txt"));
+    const std::string name = lobby_steps::bytes({15, 'f', 1, seat, 2}) + "LionsOne";
+    const std::string profile_bytes = lobby_steps::bytes({15, '.', 1, seat}) + line;
+    const auto after = [&] {
+        const std::string all = recorded(server);
+        return all.size() > before ? all.substr(before) : std::string();
+    };
+    std::ofstream(go + "1").put('1');
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000));
+    EXPECT_NE(std::string::npos, after().find(profile_bytes)) << lobby_steps::describe(after());
+    EXPECT_NE(std::string::npos, after().find(name)) << lobby_steps::describe(after());
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("seat_named"));
+    EXPECT_TRUE(online_steps::leave_online(user));
     std::ofstream(go).put('1');
     EXPECT_EQ("ok", server.result(60000));
 }
