@@ -92,6 +92,11 @@ void srv_set_table_tags(const char *message, int length)
             EnableWindow(fee, g_setup_entry_fee_on ? TRUE : FALSE);
     }
     srv_read_table_tags(message, length, &table->tag_number, table->tags[0], table->tags[1]);
+    // The tags are the table's entry fee in cents, its event and its
+    // organization: the fee the list shows and the entry-fee dialog offers.
+    table->stake = table->tag_number > 0 ? table->tag_number : 0;
+    util_copy_text(table->code_a, sizeof table->code_a, table->tags[0]);
+    util_copy_text(table->code_b, sizeof table->code_b, table->tags[1]);
 }
 
 void srv_clear_pictures()

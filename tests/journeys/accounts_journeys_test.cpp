@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tbl_commands.h"
 #include "tests/app/app_test_util.h"
 #include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/online_journey_steps.h"
@@ -654,9 +655,16 @@ TEST(AccountJourney, BuyCurrencyAndPayByCard)
 // cents, organization "ACBL" and event "EV1" into "Entry Fee" and OK: away
 // from a table nothing is sent yet; OK on the table options asks for the
 // table and then sends the fee {15, 'y', 7, "250", TAB, "EV1", TAB,
-// "ACBL"}. Catches: an entry-fee button that opens nothing, a fee sent
-// before there is a table, the fee or its codes lost or in the wrong
-// order when the table is made.
+// "ACBL"}. Seated at the new table, whose fee and codes the server then
+// gives (sub-code 9), the host opens the table's options from the toolbar
+// and the entry-fee dialog again: it shows the table's fee and codes; he
+// types 400 and event "EV2", OK: the fee goes out at once {15, 'y', 7,
+// "400", TAB, "EV2", TAB, "ACBL"} and the options' entry-fee button greys.
+// Catches: an entry-fee button that opens nothing, a fee sent before there
+// is a table, the fee or its codes lost or in the wrong order when the
+// table is made, the table's own fee not shown at the table (the server's
+// fee and codes not kept in the table's record), a fee changed at the
+// table not sent, and its button left usable.
 TEST(AccountJourney, SetAnEntryFeeForANewTable)
 {
     UserJourney user("entry_fee");
@@ -664,9 +672,15 @@ TEST(AccountJourney, SetAnEntryFeeForANewTable)
     const std::string go = fresh_go_file("entry_fee.go");
     const std::string create = lobby_steps::bytes({9, 1, 1, 1, 0});
     const std::string fee = std::string("\x0fy\x07" "250\tEV1\tACBL", 15);
+    const std::string changed = std::string("\x0fy\x07" "400\tEV2\tACBL", 15);
     std::string script = "listen 0\n" + lobby_steps::login_to_play_page();
     script += "send 0f790a00 " + probe('F') + "\n" + expect_answer('F');
     script += "expect " + bytes_hex(create) + " 300000\nexpect " + bytes_hex(fee) + "00 20000\n";
+    // The table, the host in South, its options, its fee and codes.
+    script += "send 0901" + table_number(kMe) + "0101 0903" + table_number(kMe) + table_number(kMe) + " " +
+              sit(kMe, 1, kMe) + " 10" + table_number(kMe) + "02010201" + t(",,,") + "00 0f7909" +
+              table_number(kMe) + t("250\tEV1\tACBL") + "00 " + probe('T') + "\n" + expect_answer('T');
+    script += "expect " + bytes_hex(changed) + "00 300000\n";
     script += "wait_file entry_fee.go 120000\nclose\n";
     WireServer server("entry_fee");
     ASSERT_TRUE(server.start(script, 280));
@@ -694,6 +708,29 @@ TEST(AccountJourney, SetAnEntryFeeForANewTable)
         << lobby_steps::describe(lobby_steps::messages(server));
     const std::string all = recorded(server);
     EXPECT_LT(all.find(create), all.find(fee)) << "the fee before the table";
+
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'T'); }, 60000)) << "the table not made";
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(CMD_TOURNAMENT); }, 20000));
+    user.wait_settled(3000);
+    ASSERT_TRUE(user.click_toolbar(CMD_TOURNAMENT));
+    options = wait_dialog(user, "Table options - You are the host");
+    ASSERT_NE(nullptr, options) << user.windows();
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(options, 1382))) << "the entry-fee button greyed at the table";
+    ASSERT_TRUE(lobby_steps::press(user, options, 1382));
+    dialog = wait_dialog(user, "Entry Fee");
+    ASSERT_NE(nullptr, dialog) << user.windows();
+    EXPECT_EQ("250", control_text(dialog, 1472)) << "the table's fee";
+    EXPECT_EQ("ACBL", control_text(dialog, 1067));
+    EXPECT_EQ("EV1", control_text(dialog, 1068));
+    EXPECT_TRUE(user.save("entry_fee_at_table"));
+    ASSERT_TRUE(lobby_steps::type_into(user, dialog, 1472, "400"));
+    ASSERT_TRUE(lobby_steps::type_into(user, dialog, 1068, "EV2"));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, IDOK, true));
+    EXPECT_TRUE(pump_until([&] { return sent(server, changed + '\0'); }, 60000))
+        << lobby_steps::describe(lobby_steps::messages(server));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(options) != 0; }, 10000));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(options, 1382))) << "the entry-fee button usable after the fee was sent";
+    ASSERT_TRUE(lobby_steps::press(user, options, IDCANCEL, true));
     std::ofstream(go).put('1');
     EXPECT_EQ("ok", server.result(60000));
 }

@@ -766,6 +766,11 @@ TEST_F(Notices, TableTagsSwitchesAndPayment)
     EXPECT_EQ(123456789, record.tag_number);
     EXPECT_STREQ("TEAM", record.tags[0]);
     EXPECT_STREQ("A1", record.tags[1]);
+    // Catches: the fee and its codes not reaching the record the list and
+    // the entry-fee dialog read.
+    EXPECT_EQ(123456789, record.stake);
+    EXPECT_STREQ("TEAM", record.code_a);
+    EXPECT_STREQ("A1", record.code_b);
     net_player_bytes_encode(600, b); // the zero-based bytes name player 601
     feed(with({15, 'y', 9, b[0], b[1]}, "5\tX\tY"));
     EXPECT_EQ(123456789, record.tag_number);
