@@ -143,8 +143,9 @@ void plr_paint_dollar(HWND dialog, int x, int y)
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(dialog, &ps);
     if (g_app_bmp_dollar) {
+        // The picture's magenta is its background: the dialog's shows there.
         PaintMemoryDc picture(dc, g_app_bmp_dollar);
-        BitBlt(dc, x, y, 25, 26, picture.get(), 0, 0, SRCCOPY);
+        GdiTransparentBlt(dc, x, y, 25, 26, picture.get(), 0, 0, 25, 26, RGB(255, 0, 255));
     }
     EndPaint(dialog, &ps);
 }
