@@ -16,6 +16,8 @@
 #include "community/plr_tovo_win.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
+#include "core/lobby_state.h"
+#include "core/main_window.h"
 #include "core/net_link.h"
 #include "core/net_table_messages.h"
 #include "core/net_wait.h"
@@ -40,6 +42,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
+#include "tourney/records/trn_records.h"
 #include "tourney/res_field_rules.h"
 #include "tourney/trn_services.h"
 
@@ -110,7 +113,20 @@ void apply_dummy_view()
     }
 }
 
-// CORVANE_LEAST_FORM: the tournament record's seated flag and the tournament page flag are not kept yet
+// The server seated the user in the event he plays: the first seat of the
+// event ends the lobby's relayout asked for when the previous round ended,
+// and the event's text page he may have been reading is left.
+void note_event_seat()
+{
+    TourneyRecord *t = g_srv_current_tourney;
+    if (t && !t->seated_once) {
+        t->seated_once = 1;
+        g_lobby_relayout = 0;
+    }
+    if (t)
+        g_tbl_tourney_view_letter = 0;
+}
+
 void own_sit_down(int code, int seat)
 {
     res_close_result_popup();
@@ -119,6 +135,7 @@ void own_sit_down(int code, int seat)
     if (waited == 5 || waited == -5 || (waited == 500 && code == 4))
         net_release_wait(waited);
     if (waited == 5) {
+        note_event_seat();
         g_lobby_view = -4;
         g_cfg_show_played_cards = -1;
         tbl_recreate_toolbar();

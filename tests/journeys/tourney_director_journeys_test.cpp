@@ -316,14 +316,15 @@ TEST(TourneyDirectorJourney, CreateATeamMatchFromTheTeamMatchList)
 }
 
 // Catches: the table toolbar's tournament button not opening Tournament
-// Management for the event's host; the server's director function not
+// Management for the event's host; the server's director functions not
 // listed, Execute not greyed before a choice, its 128 request's fields
-// wrong away from a table; an impossible result (14 tricks) sent;
-// the adjusted result not normalised or its fields wrong; the sit-out word
-// not sent as "sitout"; Edit Tournament not filled from the record, not
-// reading "Modify", or its modification without the id or with fields that
-// differ from the record; the event cancelled after fewer than two Yes
-// answers or without its id.
+// wrong away from a table; a list file of 1 MB sent, or not refused with a
+// clear error; an impossible result (14 tricks) sent; the adjusted result
+// not normalised or its fields wrong; the sit-out word not sent as
+// "sitout"; Show Substitutes not asking with the event's id; Edit
+// Tournament not filled from the record, not reading "Modify", or its
+// modification without the id or with fields that differ from the record;
+// the event cancelled after fewer than two Yes answers or without its id.
 TEST(TourneyDirectorJourney, DirectTheOwnRunningEvent)
 {
     UserJourney user("tourney_director");
@@ -331,6 +332,14 @@ TEST(TourneyDirectorJourney, DirectTheOwnRunningEvent)
     const std::string go = fresh_go_file("tourney_director.go");
     WireServer server("tourney_director");
     const std::string id = std::to_string(kEvent);
+    // 1 MB of acceptable names in the program's "lists" folder.
+    const std::string lists = user.folder() / "lists";
+    CreateDirectoryA(lists.c_str(), nullptr);
+    const std::string big_list = lists + "\\field.txt";
+    std::string names;
+    for (int i = 0; names.size() < 1024 * 1024; i++)
+        names += "player" + std::to_string(i % 10000) + "\r\n";
+    write_file(big_list, names);
     // The record as the set-up dialog shows it again: its directors empty,
     // clocked (field 18 is 0) without Swiss or Survivor, started (its start
     // kept at 5 minutes), silent kibitzers, chat for both, dummy off, no
@@ -338,14 +347,16 @@ TEST(TourneyDirectorJourney, DirectTheOwnRunningEvent)
     const std::string modified = fields({"Quick Pairs", "Twelve boards, matchpoints", "", "12", "Y", "B", "S", "Y",
                                          "3", "8", "5", "40", "N", "A", "", "N", "", "", "150", "N", "Y", "Y", "N"});
     // The server's director functions for pairs events (category '2'): one
-    // without an input.
-    const std::string director_functions = "0f7514" + t("2\t7\t1\tRestart the round\t\t") + "00";
+    // without an input, one that takes a list file of names.
+    const std::string director_functions =
+        "0f7514" + t("2\t7\t1\tRestart the round\t\t\t8\t3\tSeat from a list\t\tChoose the list") + "00";
     const std::string script =
         "listen 0\n" + login_script(tourney(kEvent, "alice", "Quick Pairs", "0") + " " + director_functions) + "expect 0f7506" + t(id) +
         "00 120000\nsend 0f7508" + t(id) + "00 " + tourney(kEvent, "alice", "Quick Pairs", "1") + " " + probe('3') + "\n" + expect_answer('3') + "expect 0f751102" +
         t(id + "\t3\tbob\t4HN=") + "00 240000\nsend " + probe('4') + "\n" + expect_answer('4') +
         "expect 0f751101" + t(id + "\terin\tsitout") + "00 240000\nsend " + probe('5') + "\n" +
-        expect_answer('5') + "expect 0f7580" + t("2\t" + id + "\talice\t0\t\t7\t") + "00 240000\nsend " +
+        expect_answer('5') + "expect 0f751202" + t("\t" + id) + "00 240000\nsend " + probe('9') + "\n" +
+        expect_answer('9') + "expect 0f7580" + t("2\t" + id + "\talice\t0\t\t7\t") + "00 240000\nsend " +
         probe('8') + "\n" + expect_answer('8') + "expect 0f7577" + t(id + "\t" + modified) + "00 240000\nsend " + probe('6') + "\n" +
         expect_answer('6') + "expect 0f751103" + t(id) + "00 240000\nsend " + probe('7') + "\n" +
         expect_answer('7') + "wait_file tourney_director.go 240000\nclose\n";
@@ -397,12 +408,15 @@ TEST(TourneyDirectorJourney, DirectTheOwnRunningEvent)
     ASSERT_TRUE(user.click_control(control(man, 1303)));
     ASSERT_TRUE(pump_until([&] { return echoed(server, '5'); }, 60000))
         << "no substitution; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+    ASSERT_TRUE(user.click_control(control(man, 1072)));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '9'); }, 60000))
+        << "the substitutes not asked for; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
 
     // The director function: Execute greyed until one is chosen; away from
     // a table the board is 0 and the table's host empty.
     HWND functions = control(man, 1363);
     ASSERT_NE(nullptr, functions);
-    ASSERT_EQ(1, (int)SendMessageA(functions, LB_GETCOUNT, 0, 0)) << "the server's function not listed";
+    ASSERT_EQ(2, (int)SendMessageA(functions, LB_GETCOUNT, 0, 0)) << "the server's functions not listed";
     HWND execute = control(man, 1314);
     EXPECT_FALSE(IsWindowEnabled(execute)) << "Execute before a function is chosen";
     ASSERT_TRUE(click_line(user, functions, 0));
@@ -411,6 +425,22 @@ TEST(TourneyDirectorJourney, DirectTheOwnRunningEvent)
     ASSERT_TRUE(user.click_control(execute));
     ASSERT_TRUE(pump_until([&] { return echoed(server, '8'); }, 60000))
         << "no director function run; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+
+    // A list file of 1 MB holds more names than a request takes: refused,
+    // the file asked again; given up, nothing is sent.
+    ASSERT_TRUE(click_line(user, functions, 1));
+    ASSERT_TRUE(user.click_control(execute));
+    ASSERT_NE(nullptr, user.wait_window("#32770", "Choose the list", 20000))
+        << "no file dialog for the list; windows: " << user.windows();
+    ASSERT_TRUE(user.type(big_list) && user.key(VK_RETURN));
+    const std::string too_big = answer(user, "Error", IDOK);
+    EXPECT_NE(std::string::npos, too_big.find("too big")) << too_big;
+    HWND again = user.wait_window("#32770", "Choose the list", 20000);
+    ASSERT_NE(nullptr, again) << "the list not asked again; windows: " << user.windows();
+    ASSERT_TRUE(lobby_steps::press(user, again, IDCANCEL, true));
+    const std::string not_run = answer(user, "Message", IDOK);
+    EXPECT_NE(std::string::npos, not_run.find("not run")) << not_run;
+    EXPECT_EQ(1, sent_starting(server, "0f7580")) << "a list too big was sent";
 
     // Edit Tournament: the set-up dialog filled from the record.
     ASSERT_TRUE(user.click_control(control(man, 1311)));
@@ -439,6 +469,175 @@ TEST(TourneyDirectorJourney, DirectTheOwnRunningEvent)
     ASSERT_TRUE(pump_until([&] { return echoed(server, '7'); }, 60000))
         << "not cancelled; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
     EXPECT_TRUE(UserJourney::wait_until([&] { return !IsWindow(man); }, 10000)) << "the dialog stays";
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+namespace {
+
+// The call reasons of pairs events (category '4'): one asks what happened,
+// one asks nothing.
+std::string call_reasons()
+{
+    return "0f7514" + t("4\t3\t2\tClaim dispute\t\tWhat happened?\t4\t1\tSlow play\t\t") + "00";
+}
+
+// The event's table for round 1 (a matchpoint table of Bob's in the
+// tournament room) with its three other players, South free for the user.
+std::string the_event_table(int event)
+{
+    const std::string table =
+        "0901" + table_number(kBob) + "07" + hex_byte(211 + 2) + "01" + t(std::to_string(event));
+    return table + " 0903" + table_number(kBob) + table_number(kBob) + " " + sit(kBob, 3, kBob) + " 0903" +
+           table_number(kBob) + table_number(kErin) + " " + sit(kErin, 2, kBob) + " 0903" + table_number(kBob) +
+           table_number(kDave) + " " + sit(kDave, 4, kBob);
+}
+
+// The server seats the user there: the move to the seat (MSG_SERVER_STATE
+// 12 '1'), the join and the seat, the round's values.
+std::string seat_at_the_event_table()
+{
+    return "0f760c31 0903" + table_number(kBob) + table_number(kMe) + " " + sit(kMe, 1, kBob) + " 0f7579" +
+           t("1\t1\t1\t1\t\t\tY");
+}
+
+// The "Call Director" button under the score panel: its yellow letters on
+// black, the lowest such group in the window's left quarter.
+bool director_button(const TestPixels &shot, POINT *at)
+{
+    const COLORREF yellow = RGB(255, 255, 64);
+    int top = -1, bottom = -1, left = shot.width(), right = -1;
+    for (int y = 40; y < shot.height(); y++) {
+        bool row = false;
+        for (int x = 0; x < shot.width() / 4; x++)
+            if (shot.at(x, y) == yellow) {
+                row = true;
+                left = x < left ? x : left;
+                right = x > right ? x : right;
+            }
+        if (!row)
+            continue;
+        if (bottom < 0 || y > bottom + 6) {
+            top = y;
+            left = shot.width();
+            right = -1;
+            for (int x = 0; x < shot.width() / 4; x++)
+                if (shot.at(x, y) == yellow) {
+                    left = x < left ? x : left;
+                    right = x > right ? x : right;
+                }
+        }
+        bottom = y;
+    }
+    if (top < 0 || right < left)
+        return false;
+    *at = {(left + right) / 2, (top + bottom) / 2};
+    return true;
+}
+
+} // namespace
+
+// Catches: a user the server seats at the event's table left on the
+// event's page (no table view, no Call Director button); the button not
+// opening "Call Director", Call Director pressable before a reason is
+// chosen; a cancelled reason text calling the director anyway; the call's
+// 128 request wrong: its category, the event's id and host, the board (0
+// before the event's first result), the table host's number, the
+// reason's id, the typed text with its '|' and '~' left in; a reason without
+// an input asking for a text.
+TEST(TourneyDirectorJourney, CallTheDirectorFromTheTable)
+{
+    UserJourney user("tourney_call");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("tourney_call.go");
+    const std::string seat = fresh_go_file("tourney_call.seat");
+    WireServer server("tourney_call");
+    const std::string id = std::to_string(kEvent);
+    const std::string head = "expect 0f7580" + t("4\t" + id + "\tcarol\t0\t" + std::to_string(kBob) + "\t");
+    const std::string script =
+        "listen 0\n" + login_script(tourney(kEvent, "carol", "Quick Pairs", "0") + " " + call_reasons()) +
+        "expect 0f7506" + t(id) + "00 120000\nsend 0f7508" + t(id) + "00 0f756f" + t(id + "\t21\talice\tbob\t") +
+        "00 0f7503" + t(id + "\t1\t0") + "00 " + probe('3') + "\n" + expect_answer('3') + "send " + the_event_table(kEvent) + " " + probe('S') + "\n" +
+        expect_answer('S') + "wait_file tourney_call.seat 240000\nsend " + seat_at_the_event_table() + " " +
+        probe('4') + "\nexpect 0600 30000\n" + expect_answer('4') + head + t("3\tEast claimed early") +
+        "00 240000\nsend " + probe('5') + "\n" + expect_answer('5') + head + t("4\t") + "00 240000\nsend " +
+        probe('6') + "\n" + expect_answer('6') + "wait_file tourney_call.go 240000\nclose\n";
+    ASSERT_TRUE(server.start(script, 300));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    std::vector<TestBox> rows;
+    ASSERT_TRUE(to_play_page(user, server, &rows)) << server.result(1000);
+    ASSERT_TRUE(user.click(user.main(), {rows[1].cx(), rows[1].cy()}));
+    user.rest(user.main(), {5, 40});
+    std::vector<Band> list;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !(list = bands(user.shot(), {kSoon})).empty(); }, 20000))
+        << "the event not listed";
+    user.wait_settled(3000);
+    list = bands(user.shot(), {kSoon});
+    ASSERT_FALSE(list.empty()) << "the listed event went";
+    ASSERT_TRUE(user.click(user.main(), {list[0].left + 40, list[0].cy()}));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000))
+        << "the event not entered; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+    user.rest(user.main(), {5, 40});
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'S'); }, 60000)) << "no table: " << server.result(1000);
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("event_tables"));
+    write_file(seat, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '4'); }, 60000)) << "not seated: " << server.result(1000);
+
+    // At the table: the Call Director button under the score panel.
+    POINT button = {};
+    const bool shown = UserJourney::wait_until([&] { return director_button(user.shot(), &button); }, 20000);
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("event_table"));
+    ASSERT_TRUE(shown) << "no Call Director button at the event's table";
+    ASSERT_TRUE(director_button(user.shot(), &button));
+    ASSERT_TRUE(user.click(user.main(), button));
+    HWND call = user.wait_window("#32770", "Call Director", 20000);
+    ASSERT_NE(nullptr, call) << "no Call Director dialog; windows: " << user.windows();
+    EXPECT_TRUE(painted(call));
+    EXPECT_TRUE(user.save("call_director"));
+    HWND reasons = control(call, 1364);
+    ASSERT_NE(nullptr, reasons);
+    ASSERT_EQ(2, (int)SendMessageA(reasons, LB_GETCOUNT, 0, 0)) << "the server's reasons not listed";
+    HWND go_call = control(call, IDOK);
+    EXPECT_FALSE(IsWindowEnabled(go_call)) << "Call Director before a reason is chosen";
+
+    // The claim: its text asked; a cancel calls nobody.
+    ASSERT_TRUE(click_line(user, reasons, 0));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(go_call) != FALSE; }, 10000))
+        << "Call Director stays greyed";
+    ASSERT_TRUE(user.click_control(go_call));
+    HWND asked = user.wait_window("#32770", "What happened?", 20000);
+    ASSERT_NE(nullptr, asked) << "the reason's text not asked; windows: " << user.windows();
+    ASSERT_TRUE(lobby_steps::press(user, asked, IDCANCEL, true));
+    const std::string refusal = answer(user, "Message", IDOK);
+    EXPECT_NE(std::string::npos, refusal.find("not called")) << refusal;
+    EXPECT_EQ(0, sent_starting(server, "0f7580")) << "the director called after a cancel";
+    ASSERT_TRUE(IsWindow(call)) << "the dialog went after the cancel";
+
+    ASSERT_TRUE(user.click_control(go_call));
+    asked = user.wait_window("#32770", "What happened?", 20000);
+    ASSERT_NE(nullptr, asked) << "the reason's text not asked again";
+    ASSERT_TRUE(user.fill_field(control(asked, 1066), "East|claimed~early"));
+    test_client_pixels(asked);
+    EXPECT_TRUE(user.save("call_reason_text"));
+    ASSERT_TRUE(lobby_steps::press(user, asked, IDOK, true));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '5'); }, 60000))
+        << "no call; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !IsWindow(call); }, 10000)) << "the dialog stays after the call";
+
+    // Slow play: called at once.
+    ASSERT_TRUE(director_button(user.shot(), &button));
+    ASSERT_TRUE(user.click(user.main(), button));
+    call = user.wait_window("#32770", "Call Director", 20000);
+    ASSERT_NE(nullptr, call) << "no Call Director dialog the second time";
+    ASSERT_TRUE(click_line(user, control(call, 1364), 1));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(control(call, IDOK)) != FALSE; }, 10000));
+    ASSERT_TRUE(user.click_control(control(call, IDOK)));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '6'); }, 60000))
+        << "no call for slow play; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+    EXPECT_EQ(nullptr, FindWindowA("#32770", "What happened?")) << "a text asked for a reason without one";
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }

@@ -12,6 +12,7 @@
 #include "community/plr_name_list.h"
 #include "community/plr_table_services.h"
 #include "core/app_globals.h"
+#include "core/app_place.h"
 #include "core/app_platform.h"
 #include "core/app_state.h"
 #include "core/app_utils.h"
@@ -135,6 +136,9 @@ bool prompt(HWND dialog, int owner_kind, const TourneyOptionItem *item, int limi
     RECT client;
     GetClientRect(dialog, &client);
     g_match_prompt_top = client.bottom / 2;
+    // From the dialog's left edge (the box moves left when it would pass
+    // the dialog's right one), not from where the lobby's last box stood.
+    g_lobby_input_box_x = 10;
     g_match_prompt_cancelled = 0;
     chat_prompt_text();
     g_chat_input_owner = 0;
@@ -247,6 +251,7 @@ void man_init(HWND dialog)
     for (const auto &t : texts)
         set_key(dialog, t.control, t.key);
     font_and_icon(dialog);
+    app_centre_on_owner(dialog);
     ShowWindow(dialog, SW_SHOW);
 }
 
@@ -378,6 +383,7 @@ void call_init(HWND dialog)
     set_key(dialog, IDCANCEL, "A0002");
     set_key(dialog, MAN_HELP, "A0005");
     font_and_icon(dialog);
+    app_centre_on_owner(dialog);
 }
 
 void call_director(HWND dialog)
