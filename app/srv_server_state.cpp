@@ -157,10 +157,16 @@ void move_to_table(SrvFrame &f)
 // 14: the server switches the robots on (2) or off (3).
 void robots_switch(SrvFrame &f)
 {
+    // The same switch turns on the robot menu's service and lets the host's
+    // client play the robot seats of its table.
     if (f.byte(3) == 2) {
         g_srv_robots_enabled = 1;
+        g_srv_robot_assist = 1;
+        g_robot_local_play = 1;
     } else if (f.byte(3) == 3) {
         g_srv_robots_enabled = 0;
+        g_srv_robot_assist = 0;
+        g_robot_local_play = 0;
         if (!g_robot_advice_mode)
             g_app_robot_stop = 1;
         tbl_update_robot_button();

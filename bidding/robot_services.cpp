@@ -30,12 +30,6 @@ void conv_free_extra_explanations()
         }
 }
 
-// CORVANE_LEAST_FORM: the robot engine link is not built; the call is not passed on
-void robot_append_call(int, int, int) {}
-// CORVANE_LEAST_FORM: the robot engine's input is not built; the card is not appended
-void robot_append_card(int, int) {}
-// CORVANE_LEAST_FORM: the robot engine's input is not built; no claim is judged
-void robot_append_claim() {}
 int g_robot_card_values[5][15] = {
     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
@@ -169,17 +163,6 @@ void robot_send_robot_request()
     net_send(g_net_connection, message, 5, 0);
 }
 
-// CORVANE_LEAST_FORM: the engine's chosen card is not kept; nothing is played
-void robot_play_engine_card() {}
-// CORVANE_LEAST_FORM: the engine's chosen call is not kept; nothing is bid
-void robot_make_engine_bid() {}
-
-// CORVANE_LEAST_FORM: the robot engine program is not run; the run ends at once
-DWORD WINAPI robot_engine_thread(LPVOID)
-{
-    g_robot_engine_running = 0;
-    return 0;
-}
 
 // CORVANE_LEAST_FORM: the analysis plug-in's card classes are not fetched yet
 void robot_fetch_plugin_card_classes() {}

@@ -26,8 +26,9 @@ extern int g_robot_lookup_level, g_robot_lookup_strain;
 enum { CONV_EXTRA_LEVELS = 8, CONV_EXTRA_STRAINS = 6 };
 extern char *g_conv_extra_explanations[CONV_EXTRA_LEVELS][CONV_EXTRA_STRAINS];
 void conv_free_extra_explanations();
-// Appends the user's call to the local robot engine's input and sets the
-// seat it answers for; the engine link is not built yet.
+// Appends a call made at the table (level 1-7 with strain 1-5, 0 also
+// notrump; or level 0 with kind 1-3) to the local robot engine's input and
+// sets the seat it answers for (bidding/robot_engine.cpp).
 void robot_append_call(int level, int strain, int seat);
 // Appends a card of the table (suit 1-4 S H D C, rank 2-14) to the robot
 // engine's input.

@@ -1,0 +1,525 @@
+// The local robot program's run (robot_engine.h). The run's thread and the
+// main thread share the session below; the input lines, which both change,
+// go through a lock, the rest are plain integers each written by one side
+// at a time.
+#include "bidding/robot_engine.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bidding/robot_services.h"
+#include "core/app_globals.h"
+#include "core/app_state.h"
+#include "core/main_window.h"
+#include "core/tbl_commands.h"
+#include "core/tbl_state.h"
+#include "core/util_safety.h"
+
+namespace {
+
+enum { READ_BLOCK = 19999, SLEEP_MS = 200 };
+
+struct RobotEngineSession {
+    CRITICAL_SECTION lock;
+    std::string input_text;
+    int single_seat = 0;
+    int engine_seats[5] = {};
+    int seat_blink = 0;
+    int chosen_suit = 0, chosen_rank = 0;
+    int chosen_level = 0, chosen_kind = 0;
+    char chosen_explanation[81] = "";
+    int explain_round = 0, explain_seat = 0;
+    int dealer_check_done = 0;
+    HANDLE child_in = nullptr, child_out = nullptr; // our ends
+    HANDLE their_in = nullptr, their_out = nullptr;
+    HANDLE process_thread = nullptr;
+    RobotEngineSession() { InitializeCriticalSection(&lock); }
+};
+
+RobotEngineSession &session()
+{
+    static RobotEngineSession s;
+    return s;
+}
+
+struct Locked {
+    Locked() { EnterCriticalSection(&session().lock); }
+    ~Locked() { LeaveCriticalSection(&session().lock); }
+};
+
+void post(int command)
+{
+    if (g_tbl_main_window)
+        PostMessageA(g_tbl_main_window, WM_COMMAND, (WPARAM)command, 0);
+}
+
+void close_handle(HANDLE &h)
+{
+    if (h)
+        CloseHandle(h);
+    h = nullptr;
+}
+
+RobotTableView table_now()
+{
+    RobotTableView v;
+    if (g_robot_world.read_table)
+        g_robot_world.read_table(&v);
+    return v;
+}
+
+// The next-seat rule: the seat on turn when the robot plays it (for the
+// dummy: when it plays the declarer), else 0.
+void next_seat_rule()
+{
+    const RobotTableView v = table_now();
+    const int turn = v.seat_on_turn;
+    const int *seats = session().engine_seats;
+    if (turn >= 1 && turn <= 4 &&
+        ((turn != v.dummy && seats[turn]) ||
+         (turn == v.dummy && v.declarer >= 1 && v.declarer <= 4 && seats[v.declarer])))
+        g_robot_engine_seat = turn;
+    else
+        g_robot_engine_seat = 0;
+}
+
+// Sleeps one turn of the loop; every fourth sleep the seat marker blinks.
+void nap(int &sleeps, int ms)
+{
+    Sleep((DWORD)ms);
+    if (++sleeps % 4 == 0)
+        session().seat_blink = -session().seat_blink;
+    if (g_robot_engine_seat && g_robot_world.invalidate_seat)
+        g_robot_world.invalidate_seat(g_robot_engine_seat);
+}
+
+void wait_for_table(int &sleeps)
+{
+    // The main thread clears the busy flag once the call or card is in;
+    // a stop request ends the wait too.
+    for (int i = 0; i < 3000 && !g_app_robot_stop &&
+                    (g_robot_engine_busy || (g_robot_world.trick_end_pause && g_robot_world.trick_end_pause()));
+         i++)
+        nap(sleeps, SLEEP_MS);
+}
+
+void explanation_capture(const char *block)
+{
+    RobotEngineSession &s = session();
+    const RobotTableView v = table_now();
+    const int own = v.own_seat;
+    const int partner = own >= 1 && own <= 4 ? (own + 1) % 4 + 1 : 0;
+    const bool partner_robot = partner && g_robot_world.seat_is_robot && g_robot_world.seat_is_robot(partner);
+    if (!s.explain_round && !s.dealer_check_done && strstr(block, "That bid shows") && v.dealer == own &&
+        partner_robot) {
+        s.dealer_check_done = 1;
+        s.explain_round = 1;
+        s.explain_seat = own;
+    }
+    if (!s.explain_round)
+        return;
+    char text[200];
+    if (robot_block_explanation(block, text, sizeof text) && g_robot_world.set_call_explanation)
+        g_robot_world.set_call_explanation(s.explain_round, s.explain_seat, text);
+    s.explain_round = s.explain_seat = 0;
+}
+
+void handle_answer(const char *answer)
+{
+    RobotEngineSession &s = session();
+    if (!g_robot_world.at_table || !g_robot_world.at_table() || g_app_robot_stop || g_robot_bid_lookup)
+        return;
+    const RobotTableView v = table_now();
+    const int turn = v.seat_on_turn;
+    auto robot = [](int seat) { return g_robot_world.seat_is_robot && g_robot_world.seat_is_robot(seat); };
+    const bool act = !s.single_seat && g_robot_world.hosts_table && g_robot_world.hosts_table() &&
+                     !(g_robot_world.broadcast_operator && g_robot_world.broadcast_operator()) &&
+                     turn >= 1 && turn <= 4 &&
+                     ((turn != v.dummy && robot(turn)) || (turn == v.dummy && robot(v.declarer)) ||
+                      (v.table_kind == 100 && g_setup_opps_bidding == 3 && turn % 2 == 0));
+    RobotAnswer a;
+    robot_parse_answer(answer, a);
+    if (act && a.kind == 1) {
+        s.chosen_suit = a.suit;
+        s.chosen_rank = a.rank;
+        post(CMD_ROBOT_PLAY_CARD);
+        return;
+    }
+    if (act && a.kind == 2) {
+        s.chosen_level = a.level;
+        s.chosen_kind = a.level ? a.strain : a.call_kind;
+        util_copy_text(s.chosen_explanation, sizeof s.chosen_explanation, a.explanation);
+        g_tbl_call_alert = 0;
+        post(CMD_ROBOT_MAKE_BID);
+        Locked l;
+        s.input_text.clear();
+        return;
+    }
+    if (!act && a.kind) {
+        // A hint: shown (or spoken) once, and the run ends.
+        g_robot_values_shown = 2;
+        if (g_robot_world.repaint)
+            g_robot_world.repaint();
+        g_app_robot_stop = 1;
+        g_robot_engine_seat = 0;
+        const std::string &hint =
+            g_robot_world.voice_hints && g_robot_world.voice_hints() ? a.hint : a.cut;
+        util_copy_text(g_robot_engine_message, sizeof g_robot_engine_message, hint.c_str());
+        post(CMD_ROBOT_MESSAGE);
+    } else {
+        g_robot_engine_busy = 0;
+        next_seat_rule();
+    }
+    Locked l;
+    s.input_text.clear();
+}
+
+void end_run()
+{
+    RobotEngineSession &s = session();
+    for (auto &suit : g_robot_card_values)
+        for (int &value : suit)
+            value = -1;
+    g_robot_advice_mode = 0;
+    g_robot_values_shown = 0;
+    g_app_robot_stop = 0;
+    g_robot_claim_pending = 0;
+    g_robot_engine_seat = 0;
+    s.seat_blink = 0;
+    g_robot_claim_verdict = 0;
+    if (g_robot_world.claim_wait_up && g_robot_world.claim_wait_up())
+        post(CMD_ROBOT_CLAIM);
+    g_robot_feed_skip = 0;
+    g_robot_engine_busy = 0;
+    if (g_robot_world.clear_trick_end_pause)
+        g_robot_world.clear_trick_end_pause();
+    if (g_robot_engine_process) {
+        TerminateProcess(g_robot_engine_process, 0);
+        CloseHandle(g_robot_engine_process);
+        g_robot_engine_process = nullptr;
+    }
+    close_handle(s.process_thread);
+    close_handle(s.child_in);
+    close_handle(s.child_out);
+    close_handle(s.their_in);
+    close_handle(s.their_out);
+    g_robot_engine_running = 0;
+    if (g_robot_world.update_robot_button)
+        g_robot_world.update_robot_button();
+    if (g_robot_world.repaint)
+        g_robot_world.repaint();
+    if (g_robot_reset_request) {
+        g_robot_reset_request = 0;
+        if (g_robot_world.trigger_robot_turn)
+            g_robot_world.trigger_robot_turn();
+    }
+    g_robot_bid_lookup = 0;
+}
+
+// The answers of one block: each "I bid" or "I play" in turn, waiting for
+// the table to take the one before.
+bool handle_block(char *block, int &prompted, int &sleeps)
+{
+    char *play = strstr(block, "I play");
+    char *bid = strstr(block, "I bid");
+    while (play || bid) {
+        char *at = bid ? bid : play;
+        if (bid && play && play < bid)
+            at = bid; // "I bid" is taken when both occur
+        if (!session().single_seat)
+            g_robot_engine_busy = 1;
+        handle_answer(at);
+        wait_for_table(sleeps);
+        if (g_app_robot_stop)
+            return false;
+        *at = ' ';
+        play = strstr(at, "I play");
+        bid = strstr(at, "I bid");
+        if (strstr(at, "Enter"))
+            prompted = 1;
+    }
+    return true;
+}
+
+void polling_loop()
+{
+    RobotEngineSession &s = session();
+    static char buffer[READ_BLOCK + 1];
+    int prompted = 0, first_block = 1, sleeps = 0;
+    for (;;) {
+        if (WaitForSingleObject(g_robot_engine_process, 0) == WAIT_OBJECT_0) {
+            post(CMD_ROBOT_DONE);
+            return;
+        }
+        if (g_app_robot_stop)
+            return;
+        DWORD waiting = 0;
+        if (!PeekNamedPipe(s.child_out, nullptr, 0, nullptr, &waiting, nullptr)) {
+            post(CMD_ROBOT_DONE);
+            return;
+        }
+        if (waiting > 0) {
+            memset(buffer, 0, sizeof buffer);
+            DWORD got = 0;
+            if (!ReadFile(s.child_out, buffer, READ_BLOCK, &got, nullptr)) {
+                post(CMD_ROBOT_DONE);
+                return;
+            }
+            buffer[got < (DWORD)READ_BLOCK ? got : (DWORD)READ_BLOCK] = 0;
+            if (first_block && (got < 5 || buffer[4] != 'v')) {
+                post(CMD_ROBOT_DONE);
+                return;
+            }
+            first_block = 0;
+            explanation_capture(buffer);
+            if (strstr(buffer, "Enter"))
+                prompted = 1;
+            if (g_robot_claim_pending) {
+                const int verdict = robot_claim_verdict(buffer);
+                if (verdict >= 0) {
+                    g_robot_claim_pending = 0;
+                    g_robot_claim_verdict = verdict;
+                    post(CMD_ROBOT_CLAIM);
+                }
+            }
+            wait_for_table(sleeps);
+            if (!handle_block(buffer, prompted, sleeps) || g_app_robot_stop)
+                return;
+            continue;
+        }
+        std::string line;
+        {
+            Locked l;
+            if (prompted && !s.input_text.empty()) {
+                const size_t end = s.input_text.find('\n');
+                const size_t n = end == std::string::npos ? s.input_text.size() : end + 1;
+                line = s.input_text.substr(0, n);
+                s.input_text.erase(0, n);
+            }
+        }
+        if (!line.empty()) {
+            DWORD put = 0;
+            WriteFile(s.child_in, line.data(), (DWORD)line.size(), &put, nullptr);
+            prompted = 0;
+        }
+        nap(sleeps, SLEEP_MS);
+    }
+}
+
+bool short_path(const char *path, char *out, DWORD size)
+{
+    const DWORD n = GetShortPathNameA(path, out, size);
+    return n > 0 && n < size;
+}
+
+void run_engine_process(const RobotTableView &view, const RobotRunPlan &plan)
+{
+    RobotEngineSession &s = session();
+    s.explain_round = s.explain_seat = 0;
+    s.dealer_check_done = 0;
+    g_robot_feed_skip = 0;
+    g_robot_engine_busy = 0;
+    g_app_robot_stop = 0;
+    g_robot_reset_request = 0;
+    if (g_robot_world.clear_trick_end_pause)
+        g_robot_world.clear_trick_end_pause();
+    SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
+    if (!CreatePipe(&s.their_in, &s.child_in, &sa, 0) || !CreatePipe(&s.child_out, &s.their_out, &sa, 0)) {
+        robot_report_system_error("CreatePipe");
+        close_handle(s.their_in);
+        close_handle(s.child_in);
+        close_handle(s.child_out);
+        close_handle(s.their_out);
+        g_robot_engine_running = 0;
+        g_robot_bid_lookup = 0;
+        post(CMD_ROBOT_DONE);
+        return;
+    }
+    // Our ends stay ours: a child holding them would keep its own input
+    // open for ever.
+    SetHandleInformation(s.child_in, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(s.child_out, HANDLE_FLAG_INHERIT, 0);
+    char exe[MAX_PATH + 40], folder[MAX_PATH + 40], exe_short[MAX_PATH], folder_short[MAX_PATH];
+    snprintf(exe, sizeof exe, "%s\\robots\\tovo\\bridge.exe", g_app_folder);
+    snprintf(folder, sizeof folder, "%s\\robots\\tovo\\", g_app_folder);
+    if (!short_path(exe, exe_short, sizeof exe_short) || !short_path(folder, folder_short, sizeof folder_short)) {
+        end_run();
+        post(CMD_ROBOT_DONE);
+        return;
+    }
+    std::string command = std::string(exe_short) + robot_command_tail(view, s.single_seat, plan);
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back(0);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    si.wShowWindow = SW_HIDE;
+    si.hStdInput = s.their_in;
+    si.hStdOutput = s.their_out;
+    si.hStdError = s.their_out;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, folder_short,
+                        &si, &pi)) {
+        robot_report_system_error("CreateProcess");
+        end_run();
+        post(CMD_ROBOT_DONE);
+        return;
+    }
+    g_robot_engine_process = pi.hProcess;
+    s.process_thread = pi.hThread;
+    g_robot_values_shown = 0;
+    g_robot_engine_seat = view.seat_on_turn;
+    s.seat_blink = 1;
+    polling_loop();
+    end_run();
+}
+
+} // namespace
+
+void robot_report_system_error(const char *step)
+{
+    char text[256] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(), 0, text,
+                   sizeof text, nullptr);
+    printf("%s: %s\n", step ? step : "", text);
+}
+
+DWORD WINAPI robot_engine_thread(LPVOID)
+{
+    RobotEngineSession &s = session();
+    s.single_seat = g_robot_started_by_request;
+    for (auto &suit : g_robot_card_values)
+        for (int &value : suit)
+            value = -1;
+    // Advice ratings and call look-ups are not run by this program's robot.
+    if (g_robot_advice_mode || g_robot_bid_lookup) {
+        g_robot_engine_running = 0;
+        g_robot_bid_lookup = 0;
+        g_robot_advice_mode = 0;
+        g_app_robot_stop = 0;
+        return 0;
+    }
+    const RobotTableView view = table_now();
+    RobotRunPlan plan;
+    const bool any = robot_compose_input(view, s.single_seat, plan);
+    for (int seat = 0; seat <= 4; seat++)
+        s.engine_seats[seat] = plan.engine_seats[seat];
+    if (!any) {
+        g_robot_engine_running = 0;
+        if (g_robot_world.update_robot_button)
+            g_robot_world.update_robot_button();
+        return 0;
+    }
+    {
+        Locked l;
+        s.input_text = plan.input;
+    }
+    run_engine_process(view, plan);
+    return 0;
+}
+
+void robot_append_call(int level, int strain, int seat)
+{
+    RobotEngineSession &s = session();
+    if (!g_robot_engine_running || s.single_seat)
+        return;
+    const std::string line = robot_call_line(level, strain);
+    if (line.empty())
+        return;
+    {
+        Locked l;
+        s.input_text += line;
+    }
+    const RobotTableView v = table_now();
+    const int own = v.own_seat;
+    const int partner = own >= 1 && own <= 4 ? (own + 1) % 4 + 1 : 0;
+    if (seat == own && partner && g_robot_world.seat_is_robot && g_robot_world.seat_is_robot(partner)) {
+        // The call's cell: the cursor moved back one seat.
+        int round = 1, count = v.call_count;
+        const int index = count > 0 ? count - 1 : 0;
+        round = (index + v.dealer - 1) / 4 + 1;
+        s.explain_round = round;
+        s.explain_seat = own;
+    }
+    next_seat_rule();
+}
+
+void robot_append_card(int suit, int rank)
+{
+    RobotEngineSession &s = session();
+    if (!g_robot_engine_running || (s.single_seat && !g_robot_advice_mode))
+        return;
+    const std::string line = robot_card_line(suit, rank, g_robot_advice_mode);
+    if (line.empty())
+        return;
+    const RobotTableView v = table_now();
+    Locked l;
+    s.input_text += line;
+    if (v.trick_number == 1 && v.trick_position == 2 && v.dummy >= 1 && v.dummy <= 4 &&
+        !s.engine_seats[v.dummy] && !g_robot_advice_mode)
+        s.input_text += robot_hand_line(v.owners, v.dummy) + "\r\n";
+}
+
+void robot_append_claim()
+{
+    const std::string line = robot_claim_line(g_robot_world.claim_tricks ? g_robot_world.claim_tricks() : -1);
+    if (line.empty())
+        return;
+    Locked l;
+    session().input_text += line;
+    g_robot_claim_pending = 1;
+}
+
+void robot_play_engine_card()
+{
+    RobotEngineSession &s = session();
+    const RobotTableView v = table_now();
+    const int turn = v.seat_on_turn;
+    const int player = turn == v.dummy && v.declarer >= 1 ? v.declarer : turn;
+    if (turn >= 1 && turn <= 4 && g_robot_world.seat_checked && !g_robot_world.seat_checked(player)) {
+        g_app_robot_stop = 1;
+        return;
+    }
+    if (g_robot_world.end_trick_pause)
+        g_robot_world.end_trick_pause();
+    if (g_robot_world.play_card)
+        g_robot_world.play_card(s.chosen_suit, s.chosen_rank);
+    const RobotTableView after = table_now();
+    if (after.trick_number == 1 && after.trick_position == 2 && after.dummy >= 1 && after.dummy <= 4 &&
+        !s.engine_seats[after.dummy]) {
+        Locked l;
+        s.input_text = robot_hand_line(after.owners, after.dummy) + "\r\n";
+    }
+    g_robot_engine_busy = 0;
+    if (g_robot_engine_running && after.seat_on_turn >= 1)
+        next_seat_rule();
+    else
+        g_robot_engine_seat = 0;
+}
+
+void robot_make_engine_bid()
+{
+    RobotEngineSession &s = session();
+    g_robot_feed_skip++;
+    util_copy_text(g_net_call_explanation, sizeof g_net_call_explanation, s.chosen_explanation);
+    s.chosen_explanation[0] = 0;
+    const RobotTableView v = table_now();
+    const int robot_flag = v.table_kind == 100 && v.seat_on_turn % 2 == 0 ? 0 : 1;
+    if (g_robot_world.make_call)
+        g_robot_world.make_call(s.chosen_level, s.chosen_kind, robot_flag);
+    g_robot_engine_busy = 0;
+    const RobotTableView after = table_now();
+    if (after.table_kind == 100 && after.seat_on_turn == 0) {
+        g_robot_engine_seat = 0;
+        g_app_robot_stop = 1;
+    } else if (g_robot_engine_running && after.table_kind == 100 && after.seat_on_turn % 2 == 0 &&
+               after.seat_on_turn > 0) {
+        g_robot_engine_seat = after.seat_on_turn;
+    } else if (g_robot_engine_running && after.seat_on_turn >= 1) {
+        next_seat_rule();
+    } else {
+        g_robot_engine_seat = 0;
+    }
+}

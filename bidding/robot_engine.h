@@ -1,0 +1,41 @@
+// The local robot program's run: its process on two anonymous pipes, the
+// polling loop on a thread of its own, and the answers handed to the main
+// thread as posted commands (1157 a card, 1158 a call, 1159 a hint, 1160
+// the run failed, 1162 a claim verdict).
+#pragma once
+
+#include <windows.h>
+
+#include "bidding/robot_engine_rules.h"
+
+// What the run reads and changes in the table above the set-up; the wiring
+// fills it in (app/robot_hooks.cpp).
+struct RobotWorld {
+    void (*read_table)(RobotTableView *view);
+    int (*at_table)();             // the lobby view is the table
+    int (*hosts_table)();          // the user hosts his table
+    int (*broadcast_operator)();
+    int (*seat_is_robot)(int seat);
+    int (*seat_checked)(int seat); // checked in the robot dialog
+    int (*trick_end_pause)();      // the end-of-trick pause counter
+    void (*clear_trick_end_pause)();
+    void (*end_trick_pause)();
+    // The card is played at the table and sent as the robot's.
+    void (*play_card)(int suit, int rank);
+    // The call (level 1..7 with strain 1..5, or level 0 with kind 1..3) is
+    // sent with the robot flag given and entered at the table.
+    void (*make_call)(int level, int strain_or_kind, int robot_flag);
+    void (*update_robot_button)();
+    void (*repaint)();
+    void (*invalidate_seat)(int seat);
+    // The explanation of the call in the auction cell, kept and sent.
+    void (*set_call_explanation)(int round, int seat, const char *text);
+    void (*trigger_robot_turn)();
+    int (*voice_hints)(); // hints are spoken, not shown
+    int (*claim_wait_up)(); // the claim wait box is up
+    int (*claim_tricks)();  // the tricks claimed for the declarer's side in all
+};
+extern const RobotWorld g_robot_world;
+
+// Writes "step: the system's message" to the standard output.
+void robot_report_system_error(const char *step);
