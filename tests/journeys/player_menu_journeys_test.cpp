@@ -237,3 +237,50 @@ TEST(PlayerMenuJourney, RightClickAPlayerAndTheOwnName)
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
+
+// Carol (staff) hosts a table whose watchers need her permission. Her menu
+// offers her table with the note that the host must let the user in;
+// choosing it asks her: 21, 1, 1 (to watch) and her number.
+// Catches: the table entry missing for a player at a table, the note
+// missing where permission is needed, the join sent without asking, the
+// request for a seat in place of watching.
+TEST(PlayerMenuJourney, GoToAPlayersTableThatNeedsPermission)
+{
+    // Carol's table: type 1, visible, watchers allowed, watchers need
+    // permission, no reserved names.
+    const std::string load = "send 01" + number(kMe) + " " + user(3, kCarol, "carol") + " " +
+                             staff_profile(kCarol) + " 0901" + table_number(kCarol) + "0101 " +
+                             sit(kCarol, 3, kCarol) + " 10" + table_number(kCarol) + "02010202" + t(",,,") +
+                             "00 1f01\n";
+    UserJourney user("player_menu_join");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("player_menu_join.go");
+    std::string script = "listen 0\naccept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
+                         "expect 0f7a0800 20000\nexpect 190100 20000\nsend " + probe('1') + "\n" + expect_answer('1');
+    script += "expect 150101" + number(kCarol) + "00 240000\n";
+    script += "wait_file player_menu_join.go 200000\nclose\n";
+    WireServer server("player_menu_join");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 90000))
+        << "the login not handled; the server: " << server.result(1000);
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    user.wait_settled(5000);
+
+    POINT carol{};
+    ASSERT_TRUE(name_box(user.shot(), user.toolbar_top(), kHost, &carol)) << "no staff name in the grid";
+    ASSERT_TRUE(right_click(user, carol));
+    ASSERT_NE(nullptr, open_menu(user)) << "no player menu; windows: " << user.windows();
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("menu"));
+    EXPECT_EQ("1 3 - 4 5 2", logged_menu(user, "carol"));
+    ASSERT_TRUE(choose(user, 2));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "150101" + number(kCarol) + "00"); }, 20000))
+        << "the host was never asked";
+    user.wait_settled(3000);
+    user.save("asked");
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
