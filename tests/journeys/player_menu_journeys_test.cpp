@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,124 @@ TEST(PlayerMenuJourney, GoToAPlayersTableThatNeedsPermission)
         << "the host was never asked";
     user.wait_settled(3000);
     user.save("asked");
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+namespace {
+
+// The rows of the lower pane (below the middle of the window, above the
+// toolbar) that changed between two shots: each a box around the changed
+// pixels of a run of changed lines, top down.
+std::vector<RECT> changed_rows(const TestPixels &before, const TestPixels &now, int top, int bottom)
+{
+    std::vector<RECT> rows;
+    RECT r{0, 0, 0, 0};
+    bool open = false;
+    for (int y = top; y < bottom && y < now.height(); y++) {
+        int left = -1, right = -1;
+        for (int x = 0; x < now.width(); x++)
+            if (now.at(x, y) != before.at(x, y)) {
+                if (left < 0)
+                    left = x;
+                right = x + 1;
+            }
+        if (left >= 0 && !open) {
+            r = RECT{left, y, right, y + 1};
+            open = true;
+        } else if (left >= 0) {
+            r.left = std::min<LONG>(r.left, left);
+            r.right = std::max<LONG>(r.right, right);
+            r.bottom = y + 1;
+        } else if (open) {
+            rows.push_back(r);
+            open = false;
+        }
+    }
+    if (open)
+        rows.push_back(r);
+    return rows;
+}
+
+std::string clipboard_text()
+{
+    std::string out = "(no clipboard)";
+    if (!OpenClipboard(nullptr))
+        return out;
+    HANDLE h = GetClipboardData(CF_TEXT);
+    const char *p = h ? static_cast<const char *>(GlobalLock(h)) : nullptr;
+    out = p ? p : "(no text)";
+    if (p)
+        GlobalUnlock(h);
+    CloseClipboard();
+    return out;
+}
+
+} // namespace
+
+// Private lines from carol and dave arrive in the chat; then dave logs off.
+// - Carol's name in the chat right-clicked: her menu with the chat line's
+//   entries; "Copy chat line" puts "hello there" on the clipboard (the
+//   line's text, without her name or its end).
+// - Dave's name (no longer logged in) right-clicked: the menu of a name
+//   without player, mail in place of the chat.
+// Catches: a chat name that opens no menu, the chat line's entries
+// missing, the copy holding the name, the markup or the line's end, an
+// offline name that opens nothing.
+TEST(PlayerMenuJourney, ChatNamesCopyTheLineAndOfferMailToAnOfflineName)
+{
+    const std::string load = "send 01" + number(kMe) + " " + user(3, kCarol, "carol") + " " +
+                             staff_profile(kCarol) + " " + user(3, kDave, "dave") + " 1f01\n";
+    const std::string lines = "send " + hex_byte(12) + number(kCarol) + number(kMe) + t("hello there") + "00 " +
+                              hex_byte(12) + number(kDave) + number(kMe) + t("bye now") + "00 " +
+                              user(4, kDave, "") + " " + probe('2') + "\n" + expect_answer('2');
+    UserJourney user("player_menu_chat");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("player_menu_chat.go"), more = fresh_go_file("player_menu_chat.lines");
+    std::string script = "listen 0\naccept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
+                         "expect 0f7a0800 20000\nexpect 190100 20000\nsend " + probe('1') + "\n" + expect_answer('1');
+    script += "wait_file player_menu_chat.lines 120000\n" + lines;
+    script += "wait_file player_menu_chat.go 200000\nclose\n";
+    WireServer server("player_menu_chat");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 90000))
+        << "the login not handled; the server: " << server.result(1000);
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    user.wait_settled(5000);
+    const TestPixels before = user.shot();
+    write_file(more, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '2'); }, 60000)) << "the lines not handled";
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("lines"));
+    const int bottom = user.toolbar_top();
+    std::vector<RECT> rows = changed_rows(before, user.shot(), bottom / 2, bottom - 4);
+    ASSERT_GE(rows.size(), 2u) << "the two lines are not in the chat";
+
+    // Carol's name starts her line.
+    const POINT carol{rows[0].left + 8, (rows[0].top + rows[0].bottom) / 2};
+    ASSERT_TRUE(right_click(user, carol));
+    ASSERT_NE(nullptr, open_menu(user)) << "no menu for the chat name; windows: " << user.windows();
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("chat_menu"));
+    EXPECT_EQ("1 - 4 5 2 - 7 9", logged_menu(user, "carol"));
+    ASSERT_TRUE(choose(user, 5));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return clipboard_text() == "hello there"; }, 10000))
+        << "the clipboard holds: " << clipboard_text();
+
+    // Dave has gone: his name gets mail. (His line now begins with a
+    // caret and a box where its colour code was rewritten; his name follows
+    // them.)
+    const POINT dave{rows[1].left + 40, (rows[1].top + rows[1].bottom) / 2};
+    ASSERT_TRUE(right_click(user, dave));
+    ASSERT_NE(nullptr, open_menu(user)) << "no menu for the offline name";
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("offline_menu"));
+    EXPECT_EQ("1 - 4 5 2 - 7 9", logged_menu(user, "dave"));
+    user.key(VK_ESCAPE);
+    EXPECT_TRUE(UserJourney::wait_until(menu_gone, 10000));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
