@@ -403,3 +403,51 @@ TEST(PlayerMenuJourney, ChatNamesCopyTheLineAndOfferMailToAnOfflineName)
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
+
+// A staff member's menu of another player holds the server's staff-only
+// entry: gag, which sends 15, 'z', 9, "gag carol".
+// Catches: a staff-only entry hidden from staff, its request not sent.
+TEST(PlayerMenuJourney, StaffGagAPlayer)
+{
+    const std::string load = "send 01" + number(kMe) + " " + user(3, kCarol, "carol") + " " +
+                             staff_profile(kCarol) + " " + staff_profile(kMe) + " " + server_entries() +
+                             " 1f01\n";
+    UserJourney user("player_menu_gag");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("player_menu_gag.go");
+    std::string script = "listen 0\naccept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
+                         "expect 0f7a0800 20000\nexpect 190100 20000\nsend " + probe('1') + "\n" + expect_answer('1');
+    script += "expect 0f7a09" + t("gag carol") + "00 240000\n";
+    script += "wait_file player_menu_gag.go 200000\nclose\n";
+    WireServer server("player_menu_gag");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '1'); }, 90000))
+        << "the login not handled; the server: " << server.result(1000);
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    user.wait_settled(5000);
+
+    POINT carol{};
+    const TestPixels grid = user.shot();
+    const int bottom = user.toolbar_top();
+    // Both names are staff now: carol's is the second box.
+    POINT first{};
+    ASSERT_TRUE(name_box(grid, bottom, kHost, &first)) << "no staff name in the grid";
+    carol = first;
+    for (int y = first.y + 12; y < bottom && carol.y == first.y; y++)
+        if (grid.at(first.x, y) == kHost && grid.at(first.x, y - 1) != kHost)
+            carol = POINT{first.x, y + 6};
+    ASSERT_NE(first.y, carol.y) << "one staff name only";
+    ASSERT_TRUE(right_click(user, carol));
+    ASSERT_NE(nullptr, open_menu(user)) << "no player menu; windows: " << user.windows();
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("menu"));
+    EXPECT_EQ("1 - 4 5 2 - 1030 1031 1032", logged_menu(user, "carol"));
+    ASSERT_TRUE(choose(user, 5));
+    EXPECT_TRUE(pump_until([&] { return sent(server, std::string("\x0fz\x09gag carol\0", 13)); }, 20000))
+        << "gag never went out";
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
