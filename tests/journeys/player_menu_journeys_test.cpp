@@ -3,7 +3,10 @@
 // member's name in the user grid and reads the menu the program shows,
 // chooses one of the server's entries and one whose address is not a web
 // address; then he opens the menu of his own name, in the grid and with
-// F10, and switches "Be right back" and "Looking for a game" on.
+// F10, and switches "Be right back" and "Looking for a game" on. Further
+// journeys: going to a table that needs the host's permission, names in
+// the chat (the line copied, an offline name's mail), a staff member's gag
+// and a name block at the table.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -448,6 +451,49 @@ TEST(PlayerMenuJourney, StaffGagAPlayer)
     ASSERT_TRUE(choose(user, 5));
     EXPECT_TRUE(pump_until([&] { return sent(server, std::string("\x0fz\x09gag carol\0", 13)); }, 20000))
         << "gag never went out";
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// At Bob's table, seated South, the user right-clicks West's name block
+// (Erin): her menu offers a private chat (no deal runs) and the
+// relationship entries, no way to her table (the user sits at it).
+// Catches: a name block that opens no menu or the menu of another seat,
+// the table offered to a seated user.
+TEST(PlayerMenuJourney, RightClickANameBlockAtTheTable)
+{
+    const COLORREF names_colour = RGB(128, 128, 255); // the seats' name blocks
+    UserJourney user("player_menu_seat");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("player_menu_seat.go");
+    std::string script = "listen 0\n" + login_and_seat('1', 'B') + "wait_file player_menu_seat.go 120000\nclose\n";
+    WireServer server("player_menu_seat");
+    ASSERT_TRUE(server.start(script, 170));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000)) << "no main window after the login";
+    POINT seat = {};
+    ASSERT_TRUE(settled_box(user, kFreeSeatColour, &seat, 20000)) << "no free seat shown";
+    ASSERT_TRUE(user.click(user.main(), seat));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'B'); }, 120000)) << "not seated";
+    user.wait_settled(5000);
+
+    // West's name block: the leftmost block in the names colour.
+    std::vector<TestBox> blocks = test_colour_boxes(user.shot(), names_colour, 0, 20, 8);
+    const TestBox *west = nullptr;
+    for (const TestBox &b : blocks)
+        if (b.bottom < user.toolbar_top() && (!west || b.left < west->left))
+            west = &b;
+    ASSERT_NE(nullptr, west) << "no name block shown";
+    ASSERT_TRUE(right_click(user, {west->cx(), west->cy()}));
+    ASSERT_NE(nullptr, open_menu(user)) << "no menu for the name block; windows: " << user.windows();
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("menu"));
+    EXPECT_EQ("1 - 4 5 2", logged_menu(user, "erin"));
+    user.key(VK_ESCAPE);
+    EXPECT_TRUE(UserJourney::wait_until(menu_gone, 10000));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
