@@ -15,6 +15,8 @@
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/records/lobby_tables.h"
+#include "settings/cfg_colors.h"
+#include "tests/support/screenshot.h"
 #include "tests/app/app_test_util.h"
 #include "tests/table/table_fixture.h"
 #include "tourney/records/trn_records.h"
@@ -28,6 +30,15 @@ std::vector<std::string> g_sent;
 std::string set_note(const std::string &name, const std::string &note)
 {
     return std::string("\x0f" "t\x01" "0\t\tPN\t") + name + "\t" + note + '\0';
+}
+
+int count_colour(const TestPixels &p, RECT r, COLORREF c)
+{
+    int n = 0;
+    for (LONG y = r.top; y < r.bottom; y++)
+        for (LONG x = r.left; x < r.right; x++)
+            n += x >= 0 && y >= 0 && x < p.width() && y < p.height() && p.at(x, y) == c;
+    return n;
 }
 
 class RelationshipDialog : public testing::Test {
@@ -120,6 +131,38 @@ TEST_F(RelationshipDialog, NoteStoredOnlyWhenChanged)
     type_note(dialog, "never kept");
     click(dialog, IDCANCEL);
     EXPECT_TRUE(g_sent.empty());
+}
+
+// Catches: a legend box not filled with its colour item (friend, neutral,
+// enemy, host, listed) or the star's box filled instead of framed.
+TEST_F(RelationshipDialog, LegendBoxesArePaintedInTheirColours)
+{
+    cfg_rebuild_brushes();
+    HWND dialog = open(BOB);
+    ASSERT_NE(nullptr, dialog);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    pump_messages(50);
+    HDC dc = GetDC(dialog);
+    RECT client;
+    GetClientRect(dialog, &client);
+    const TestPixels shot = TestPixels::of_dc(dc, client);
+    ReleaseDC(dialog, dc);
+    const COLORREF fills[] = {g_cfg_bg_friend, g_cfg_bg_neutral, g_cfg_bg_enemy, g_cfg_bg_host,
+                              g_cfg_bg_invisible};
+    for (int i = 0; i < 6; i++) {
+        RECT button;
+        GetWindowRect(GetDlgItem(dialog, PLR_RELATION_FRIEND + i), &button);
+        MapWindowPoints(nullptr, dialog, (POINT *)&button, 2);
+        // A strip along the box's top, inside its frame, above its text.
+        const RECT inside = {button.right + 40, button.top - 4, button.right + 100, button.top - 2};
+        const int area = (inside.right - inside.left) * (inside.bottom - inside.top);
+        if (i < 5)
+            EXPECT_EQ(area, count_colour(shot, inside, fills[i])) << "box " << i + 1;
+        else
+            EXPECT_GT(count_colour(shot, {button.right + 122, button.top, button.right + 123, button.bottom},
+                                   RGB(0, 0, 0)), 0) << "the star's box has no black frame";
+    }
+    DestroyWindow(dialog);
 }
 
 // Catches: the radio buttons not showing the player's list, a click on the
