@@ -2,12 +2,30 @@
 // TAB, key, '=', value, taken from the last to the first.
 #include "community/plr_store_answers.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "community/plr_lists.h"
 #include "community/plr_relationship.h"
 #include "core/util_safety.h"
+
+namespace {
+
+bool same_note_name(const char *a, const char *b)
+{
+    for (size_t i = 0; i < PLR_NOTE_NAME_SIZE; i++) {
+        const char x = a[i] >= 'A' && a[i] <= 'Z' ? (char)(a[i] - 'A' + 'a') : a[i];
+        const char y = b[i] >= 'A' && b[i] <= 'Z' ? (char)(b[i] - 'A' + 'a') : b[i];
+        if (x != y)
+            return false;
+        if (!x)
+            return true;
+    }
+    return true;
+}
+
+} // namespace
 
 void plr_parse_friend_enemy_list(const char *text)
 {
@@ -44,8 +62,20 @@ void plr_parse_player_notes(const char *text)
         char *copy = plr_copy_note_text(note.c_str(), note.size() >= PLR_NOTE_LONG ? PLR_NOTE_CUT : note.size());
         if (!copy)
             break;
-        const int at = ++g_plr_note_last;
-        util_copy_text(g_plr_notes[at].name, PLR_NOTE_NAME_SIZE, entry.substr(0, eq).c_str());
+        // A name listed twice keeps one entry: its first note in the text,
+        // the one a player's note would be found as.
+        const std::string name = entry.substr(0, eq);
+        int at = -1;
+        for (int i = 0; i <= g_plr_note_last && at < 0; i++)
+            if (same_note_name(g_plr_notes[i].name, name.c_str()))
+                at = i;
+        if (at >= 0) {
+            free(g_plr_notes[at].note);
+            g_plr_notes[at].note = copy;
+            continue;
+        }
+        at = ++g_plr_note_last;
+        util_copy_text(g_plr_notes[at].name, PLR_NOTE_NAME_SIZE, name.c_str());
         g_plr_notes[at].note = copy;
     }
     for (int p = 0; p < SRV_PLAYER_COUNT; p++)

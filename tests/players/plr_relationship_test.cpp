@@ -30,6 +30,23 @@ std::string delete_msg(const std::string &cat, const std::string &key)
     return std::string("\x0f" "t\x02" "0") + T + T + cat + T + key + '\0';
 }
 
+// n distinct names of one to three letters or digits: short enough for
+// about 3,000 of them to fit one store answer.
+std::vector<std::string> distinct_names(size_t n)
+{
+    const std::string digits = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::vector<std::string> names;
+    for (char a : digits)
+        names.emplace_back(1, a);
+    for (char a : digits)
+        for (char b : digits)
+            names.push_back(std::string{a, b});
+    for (int i = 0; names.size() < n; i++)
+        names.push_back(std::string{digits[i / 1296], digits[i / 36 % 36], digits[i % 36]});
+    names.resize(n);
+    return names;
+}
+
 struct Lists : ::testing::Test {
     enum { OWN = 1, ANN = 2, BOB = 3, CY = 4, DEE = 5, STAFF = 6 };
 
@@ -246,8 +263,9 @@ TEST_F(Lists, DeletingTheFirstOfFiveMovesTheLast)
 TEST_F(Lists, FullNotesTableStillChanges)
 {
     std::string full = "\tn5=x";
-    for (int i = 1; i < PLR_NOTES; i++)
-        full += "\tzz=x";
+    for (const std::string &n : distinct_names(PLR_NOTES - 1))
+        full += "\t_" + n + "=x"; // none of them ann or n5
+    ASSERT_LT(full.size(), (size_t)SRV_STORE_ANSWER_SIZE);
     plr_parse_player_notes(full.c_str());
     ASSERT_EQ(PLR_NOTES - 1, g_plr_note_last);
     plr_set_player_note(ANN, "new");
@@ -261,22 +279,26 @@ TEST_F(Lists, FullNotesTableStillChanges)
 // Catches: the server's notes not read last to first, a note of 200 or more
 // characters not cut to 197 (or one of 199 cut), entries without '=', with
 // an empty note or a name longer than a note's taken, the per-player
-// pointers not rebuilt, the last entry of a name not winning; a list of
-// 65,536 notes passing the table.
+// pointers not rebuilt; a name listed twice kept twice (deleting its note
+// would leave the other) or not with its first note; a list of 65,536
+// notes passing the table.
 TEST_F(Lists, ServerNotesList)
 {
     const std::string n199(199, 'a'), n250(250, 'b');
     const std::string text = "\tann=first\tbob=" + n199 + "\tcy=" + n250 +
                              "\tjunk\tdee=\t=x\taveryverylongname=y\ta=b=c\tANN=second";
     plr_parse_player_notes(text.c_str());
-    ASSERT_EQ(4, g_plr_note_last);
+    ASSERT_EQ(3, g_plr_note_last);
     EXPECT_STREQ("ANN", g_plr_notes[0].name);
+    EXPECT_STREQ("first", g_plr_notes[0].note);
     EXPECT_STREQ("a=b", g_plr_notes[1].name);
     EXPECT_STREQ("c", g_plr_notes[1].note);
     EXPECT_EQ(std::string(197, 'b'), g_plr_note_by_player[CY]);
     EXPECT_EQ(n199, g_plr_note_by_player[BOB]);
-    EXPECT_STREQ("first", g_plr_note_by_player[ANN]); // the last entry of the name
+    EXPECT_STREQ("first", g_plr_note_by_player[ANN]);
     EXPECT_EQ(nullptr, g_plr_note_by_player[DEE]);
+    plr_set_player_note(ANN, "");
+    EXPECT_EQ(nullptr, plr_find_player_note(ANN));
 
     std::string many;
     for (int i = 0; i < 65536; i++)
@@ -303,16 +325,8 @@ TEST_F(Lists, ServerFriendEnemyList)
     EXPECT_EQ(-1, plr_list_relation(""));
     EXPECT_EQ(0, g_srv_player_friend[ANN]); // flags are the dispatcher's
 
-    // 3,032 distinct short names, the longest answer the store sends.
-    const std::string digits = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::vector<std::string> names;
-    for (char a : digits)
-        names.emplace_back(1, a);
-    for (char a : digits)
-        for (char b : digits)
-            names.push_back(std::string{a, b});
-    for (int i = 0; names.size() < 3032; i++)
-        names.push_back(std::string{digits[i / 1296], digits[i / 36 % 36], digits[i % 36]});
+    // 3,032 distinct short names, about the longest answer the store sends.
+    const std::vector<std::string> names = distinct_names(3032);
     std::string many;
     for (const std::string &n : names)
         many += "\t" + n + "=F";
