@@ -59,7 +59,7 @@ void plr_parse_player_notes(const char *text)
         if (eq == std::string::npos || eq == 0 || eq >= PLR_NOTE_NAME_SIZE || eq + 1 >= entry.size())
             continue; // no name, a name too long for a note's, or an empty note
         const std::string note = entry.substr(eq + 1);
-        char *copy = plr_copy_note_text(note.c_str(), note.size() >= PLR_NOTE_LONG ? PLR_NOTE_CUT : note.size());
+        char *copy = plr_copy_note_text(note.c_str(), note.size() >= PLR_NOTE_LONG ? (size_t)PLR_NOTE_CUT : note.size());
         if (!copy)
             break;
         // A name listed twice keeps one entry: its first note in the text,
