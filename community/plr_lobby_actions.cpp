@@ -95,8 +95,8 @@ void init_dialog(HWND dialog)
         SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(g_app_main_icon[0]));
 }
 
-// OK: the values stored, the profile file written; false (an "AE037"
-// box) when the file cannot be written under that name.
+// OK: the values stored, the profile file written; false (an "Error"
+// box) when the name cannot be a file name or the file cannot be written.
 bool take_values(HWND dialog)
 {
     const int r = room(), s = g_vg_seat;
@@ -110,10 +110,16 @@ bool take_values(HWND dialog)
     const int offered = g_cfg_country_count > 1 ? g_cfg_country_count - 1 : 0;
     // No country chosen: the file says so with an empty field.
     const char *country_name = country >= 0 && country < offered ? g_cfg_country_names[country] : "";
-    char players[MAX_PATH], path[MAX_PATH];
+    char players[MAX_PATH], path[MAX_PATH] = "";
     const std::string leaf = std::string(name) + ".txt";
-    bool written = net_broadcast_profile_name_ok(name, SRV_BROADCAST_NAME_SIZE - 1) &&
-                   util_join_file_name(players, sizeof players, g_app_folder, "players") &&
+    char text[1000] = "";
+    if (!net_broadcast_profile_name_ok(name, SRV_BROADCAST_NAME_SIZE - 1)) {
+        // The box names the rule of this name (letters, digits, '_', '-').
+        lang_text("PY005", text, sizeof text);
+        app_message_box(dialog, text, "Error", MB_OK);
+        return false;
+    }
+    bool written = util_join_file_name(players, sizeof players, g_app_folder, "players") &&
                    GetFileAttributesA(players) != INVALID_FILE_ATTRIBUTES &&
                    util_join_file_name(path, sizeof path, players, leaf.c_str());
     if (written) {
@@ -122,8 +128,10 @@ bool take_values(HWND dialog)
         written = app_replace_file(path, line.data(), line.size());
     }
     if (!written) {
-        char text[1000] = "";
-        lang_text("AE037", text, sizeof text);
+        char format[300] = "";
+        const std::string shown = "players\\" + leaf;
+        lang_text("PY006", format, sizeof format);
+        lang_format1(format, text, sizeof text, shown.c_str());
         app_message_box(dialog, text, "Error", MB_OK);
     }
     return written;

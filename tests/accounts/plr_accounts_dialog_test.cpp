@@ -213,15 +213,16 @@ std::string file_text(const std::string &path)
 
 // Catches: the seat profile stored in the other room's seat or under
 // another segment's name, the profile line not "real|e-mail|country|info",
-// and a name on screen that could leave the "players" folder ("..\\x")
-// written anywhere instead of being refused with the dialog left open.
+// a name on screen that could leave the "players" folder ("..\\x")
+// written anywhere instead of being refused with the dialog left open and
+// the box naming the name's rule; a missing "players" folder not told as
+// the file that could not be written.
 TEST_F(AccountDialogs, SeatProfileIsWrittenUnderItsPlainName)
 {
     TempFolder folder;
     char old_folder[APP_FOLDER_SIZE];
     strcpy(old_folder, g_app_folder);
     strcpy(g_app_folder, folder.path().c_str());
-    CreateDirectoryA((folder / "players").c_str(), nullptr);
     g_srv_broadcast_segment = 2;
     g_tbl_closed_room = 1;
     strcpy(g_srv_broadcast_seat_names[2][0][3], "OpenNorth");
@@ -252,8 +253,15 @@ TEST_F(AccountDialogs, SeatProfileIsWrittenUnderItsPlainName)
     EXPECT_EQ(IDCANCEL, plr_show_vgprofile_dialog(3));
     ASSERT_EQ(1u, g_fake.boxes.size());
     EXPECT_EQ("Error", g_fake.boxes[0].caption);
-    EXPECT_EQ(key_text("AE037"), g_fake.boxes[0].text);
+    EXPECT_EQ(key_text("PY005"), g_fake.boxes[0].text);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((folder / "x.txt").c_str()));
+
+    g_fake.boxes.clear();
+    typed_name = "CloseNorth";
+    EXPECT_EQ(IDCANCEL, plr_show_vgprofile_dialog(3)) << "written with no players folder";
+    ASSERT_EQ(1u, g_fake.boxes.size());
+    EXPECT_EQ("The profile could not be written to players\\CloseNorth.txt.", g_fake.boxes[0].text);
+    CreateDirectoryA((folder / "players").c_str(), nullptr);
 
     g_fake.boxes.clear();
     typed_name = "CloseNorth";
@@ -265,7 +273,7 @@ TEST_F(AccountDialogs, SeatProfileIsWrittenUnderItsPlainName)
     EXPECT_STREQ("Ann Lee", g_srv_broadcast_text30[1][3]);
     ASSERT_EQ(1u, g_fake.boxes.size()) << "the question to send the seats";
     EXPECT_EQ(key_text("AE038"), g_fake.boxes[0].text);
-    EXPECT_EQ(2, seat_dialogs);
+    EXPECT_EQ(3, seat_dialogs);
 
     g_fake.dialog_answer = nullptr;
     g_fake.box_answer = IDOK;

@@ -422,8 +422,16 @@ testing::AssertionResult operate_open_room(UserJourney &user, WireServer &server
         }
         return rows;
     };
-    std::vector<std::pair<int, int>> rows;
-    if (!UserJourney::wait_until([&] { return (rows = rows_of(user.shot())).size() > 3; }, 10000))
+    // (read again until two readings agree: a page still being laid out
+    // under load puts its rows elsewhere)
+    std::vector<std::pair<int, int>> rows, before;
+    if (!UserJourney::wait_until(
+            [&] {
+                before = rows;
+                rows = rows_of(user.shot());
+                return rows.size() > 3 && rows == before;
+            },
+            10000))
         return testing::AssertionFailure() << "the explore page shows " << rows.size() << " rows";
     const POINT broadcasts = {60, (rows[3].first + rows[3].second) / 2};
     if (!(ok = user.click(user.main(), broadcasts)))
@@ -854,8 +862,8 @@ TEST(AccountJourney, ModifyTheOwnProfileFromTheClassicLobby)
 // country|information" and the server gets the seat's name {15, 'f',
 // room 1, seat, segment 2, name} and its profile {15, '.', room 1, seat,
 // the file's line}. Catches: a click on the own seat that opens nothing
-// or asks to stand up, a name that is no file name written or kept as
-// the seat's, the profile line wrong, and the seats not sent on Yes.
+// or asks to stand up, a name that is no file name written or the
+// dialog closed on it, the profile line wrong, and the seats not sent on Yes.
 TEST(AccountJourney, ABroadcastOperatorWritesAndSendsASeatProfile)
 {
     UserJourney user("seat_profile");
@@ -900,7 +908,7 @@ TEST(AccountJourney, ABroadcastOperatorWritesAndSendsASeatProfile)
     ASSERT_TRUE(lobby_steps::press(user, dialog, IDOK));
     HWND error = user.wait_window("#32770", "Error", 20000);
     ASSERT_NE(nullptr, error) << "a name with a blank taken: " << user.windows();
-    EXPECT_NE(std::string::npos, journey_box_text(error).find("cannot be used")) << journey_box_text(error);
+    EXPECT_NE(std::string::npos, journey_box_text(error).find("no blanks")) << journey_box_text(error);
     steady(error);
     ASSERT_TRUE(lobby_steps::press(user, error, IDOK, true));
     ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(dialog) != 0; }, 10000));
