@@ -38,9 +38,9 @@ extern JoinState g_plr_saved_join;
 extern int g_plr_payment_dialog_kind;  // the wait that was up when the payment dialog opened
 extern char g_plr_payment_result;       // result letter of sub-code 7
 extern char g_plr_payment_result_text[PLR_PAYMENT_RESULT_SIZE];
-// Join requests in a row to tables with an entry fee (the join code counts
-// them; 0 while none is pending).
-extern int g_net_paid_join_count;
+// Join requests in a row to tables with an entry fee are counted by the
+// join code in g_net_tagged_join_count (core/srv_state.h): a table's tag
+// number is its fee.
 
 // A payment message of the server (the whole message, NUL-ended).
 void plr_handle_payment_message(const char *message);

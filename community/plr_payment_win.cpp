@@ -42,7 +42,6 @@ int g_plr_payment_dialog_kind;
 char g_plr_payment_result;
 char g_plr_payment_result_text[PLR_PAYMENT_RESULT_SIZE];
 JoinState g_plr_saved_join;
-int g_net_paid_join_count;
 
 namespace {
 
@@ -185,7 +184,7 @@ void destroy_dialog()
     g_plr_payment_dialog = nullptr;
     if (!wait_open() && !g_plr_vrxdollars_dialog && g_tbl_main_window)
         EnableWindow(g_tbl_main_window, TRUE);
-    if (g_net_paid_join_count != 0)
+    if (g_net_tagged_join_count != 0)
         clear_pending_join();
 }
 
@@ -350,7 +349,7 @@ void plr_handle_payment_message(const char *text)
     }
     if ((sub == 6 || sub == 7) && wait_open()) {
         EnableWindow(g_plr_payment_dialog ? g_plr_payment_dialog : g_tbl_main_window, TRUE);
-        if (g_net_paid_join_count != 0) {
+        if (g_net_tagged_join_count != 0) {
             g_plr_saved_join = {g_net_permission_host, g_net_permission_seat, g_net_join_host,
                                 g_net_pending_view,    g_net_wait_kind,       g_net_pending_seat};
             g_join_set_aside = true;
@@ -370,8 +369,8 @@ void plr_handle_payment_message(const char *text)
             g_net_pending_view = s.pending_view;
             g_net_wait_kind = s.wait_kind;
             g_net_pending_seat = s.pending_seat;
-        } else if (g_net_paid_join_count > 0) {
-            --g_net_paid_join_count;
+        } else if (g_net_tagged_join_count > 0) {
+            --g_net_tagged_join_count;
         }
         return;
     }

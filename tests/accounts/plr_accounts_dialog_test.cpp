@@ -198,6 +198,42 @@ TEST_F(AccountDialogs, OversizedOfferOpensNothing)
     EXPECT_EQ(1007u, strlen(g_plr_payment_offer.text));
 }
 
+// A join to a table with an entry fee: the join code counts it (the first
+// join of such a table leaves the count at 1) and waits. Catches: the join
+// not set aside when the payment's wait ends (the payment read a counter
+// that nothing counted, so the join waited on and was lost), the join not
+// back in place after the server's "go ahead" (11, 1), and a refused one
+// (11, 0) not lowering the count.
+TEST_F(AccountDialogs, PaidJoinIsSetAsideDuringThePaymentAndComesBack)
+{
+    const int tagged = g_net_tagged_join_count;
+    g_net_tagged_join_count = 1;
+    g_net_permission_host = 300, g_net_permission_seat = 3, g_net_join_host = 300;
+    g_net_pending_view = -4, g_net_pending_seat = 3, g_net_wait_kind = 5;
+    g_net_wait_window = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, g_net_wait_window);
+
+    plr_handle_payment_message("\x0fy\x06");
+    EXPECT_EQ(nullptr, g_net_wait_window) << "the wait did not end";
+    EXPECT_EQ(0, g_net_pending_seat) << "the join was not set aside";
+    EXPECT_EQ(-1, g_net_join_host);
+    EXPECT_EQ(-1, g_net_pending_view);
+
+    plr_handle_payment_message("\x0fy\x0b\x01");
+    EXPECT_EQ(300, g_net_permission_host);
+    EXPECT_EQ(3, g_net_permission_seat);
+    EXPECT_EQ(300, g_net_join_host);
+    EXPECT_EQ(-4, g_net_pending_view);
+    EXPECT_EQ(3, g_net_pending_seat) << "the paid join did not come back";
+
+    plr_handle_payment_message("\x0fy\x0b\x02");
+    EXPECT_EQ(0, g_net_tagged_join_count) << "a refused paid join still counted";
+    g_net_tagged_join_count = tagged;
+    g_net_wait_kind = 0;
+    g_net_pending_seat = 0;
+    g_net_permission_host = g_net_permission_seat = g_net_join_host = g_net_pending_view = -1;
+}
+
 std::string file_text(const std::string &path)
 {
     std::string text;
