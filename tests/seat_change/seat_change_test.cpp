@@ -37,6 +37,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_host.h"
 #include "movie/lin_interp.h"
+#include "tourney/records/trn_records.h"
 #include "paint/kit/paint_suit_order.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_services.h"
@@ -275,6 +276,36 @@ TEST_F(SeatChange, UserSitsDownAcknowledgesAndTakesTheSeat)
     EXPECT_EQ(1, g_chat_sounds_played[SOUND_SITDOWN]);
     EXPECT_EQ(runs + 1, g_lin_run_count) << "the table's record replayed once";
     EXPECT_EQ(std::vector<std::string>{kAck}, sent());
+}
+
+// The server seats the user in his event, round after round. Catches: the
+// event's first seat not noted on its record, or the lobby's relayout asked
+// for by the end of the round left on then; a later round's seat clearing
+// the relayout again; the event's text page left as the view to return to.
+TEST_F(SeatChange, TheFirstSeatOfAnEventIsNotedOnce)
+{
+    TourneyRecord event{};
+    g_srv_current_tourney = &event;
+    table(kBob, 7, {kBob, kMe});
+    g_lobby_relayout = 1;
+    g_tbl_tourney_view_letter = 'd';
+    g_net_pending_seat = 1;
+    net_wait_for_reply(5);
+    dispatch(sit(kMe, 1, kBob));
+    EXPECT_EQ(1, event.seated_once);
+    EXPECT_EQ(0, g_lobby_relayout);
+    EXPECT_EQ(0, g_tbl_tourney_view_letter);
+    EXPECT_EQ(-4, g_lobby_view);
+
+    dispatch(stand(kMe, 1));
+    g_lobby_relayout = 1;
+    g_net_pending_seat = 1;
+    net_wait_for_reply(5);
+    dispatch(sit(kMe, 1, kBob));
+    EXPECT_EQ(1, event.seated_once);
+    EXPECT_EQ(1, g_lobby_relayout) << "a later round's seat cleared the relayout";
+    g_srv_current_tourney = nullptr;
+    g_lobby_relayout = 0;
 }
 
 // Catches: the end-of-deal view not restored when the user sits down after
