@@ -641,3 +641,90 @@ TEST(TourneyDirectorJourney, CallTheDirectorFromTheTable)
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
+
+// Catches: the event's director unable to watch one of its tables from the
+// event's page (the click not asking to join, the table view not
+// following); Tournament Management out of reach at the table; its Show
+// Substitutes request wrong; a director function run at the table without
+// the table's host number; a substitution there wrong.
+TEST(TourneyDirectorJourney, AnswerACallAtTheTable)
+{
+    UserJourney user("tourney_answer");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("tourney_answer.go");
+    WireServer server("tourney_answer");
+    const std::string id = std::to_string(kEvent);
+    const std::string functions = "0f7514" + t("2\t7\t1\tRestart the round\t\t") + "00";
+    const std::string table = the_event_table(kEvent) + " 0903" + table_number(kBob) + table_number(kFred) + " " +
+                              sit(kFred, 1, kBob);
+    const std::string script =
+        "listen 0\n" + login_script(tourney(kEvent, "alice", "Quick Pairs", "0") + " " + functions) +
+        "expect 0f7506" + t(id) + "00 120000\nsend 0f7508" + t(id) + "00 0f7503" + t(id + "\t1\t0") + "00 " + table +
+        " 0f7579" + t("1\t1\t1\t1\t\t\tY") + " " + probe('3') + "\n" + expect_answer('3') + "expect 0903" +
+        number(kBob) + "00 120000\nsend 0903" + table_number(kBob) + table_number(kMe) + " " + probe('4') +
+        "\n" + expect_answer('4') + "expect 0f751202" + t("\t" + id) + "00 240000\nsend " + probe('5') + "\n" +
+        expect_answer('5') + "expect 0f7580" + t("2\t" + id + "\talice\t0\t" + std::to_string(kBob) + "\t7\t") +
+        "00 240000\nsend " + probe('6') + "\n" + expect_answer('6') + "expect 0f751101" +
+        t(id + "\tfred\tgina") + "00 240000\nsend " + probe('7') + "\n" + expect_answer('7') +
+        "wait_file tourney_answer.go 240000\nclose\n";
+    ASSERT_TRUE(server.start(script, 300));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    std::vector<TestBox> rows;
+    ASSERT_TRUE(to_play_page(user, server, &rows)) << server.result(1000);
+    ASSERT_TRUE(user.click(user.main(), {rows[1].cx(), rows[1].cy()}));
+    user.rest(user.main(), {5, 40});
+    std::vector<Band> list;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !(list = bands(user.shot(), {kSoon})).empty(); }, 20000))
+        << "the event not listed";
+    user.wait_settled(3000);
+    list = bands(user.shot(), {kSoon});
+    ASSERT_FALSE(list.empty()) << "the listed event went";
+    ASSERT_TRUE(user.click(user.main(), {list[0].left + 40, list[0].cy()}));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 60000))
+        << "the event not entered; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+    user.rest(user.main(), {5, 40});
+
+    // The event's page lists its table: its first cell clicked to watch.
+    const COLORREF cell = RGB(196, 224, 224);
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !(list = bands(user.shot(), {cell})).empty(); }, 20000))
+        << "the event's table not listed";
+    user.wait_settled(3000);
+    list = bands(user.shot(), {cell});
+    ASSERT_FALSE(list.empty()) << "the listed table went";
+    EXPECT_TRUE(user.save("event_page"));
+    ASSERT_TRUE(user.click(user.main(), {list[0].left + 20, list[0].cy()}));
+    user.rest(user.main(), {5, 40});
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '4'); }, 60000))
+        << "the table not watched; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kTournamentCommand); }, 20000))
+        << "the tournament button greyed for the director at the table";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("watching"));
+    ASSERT_TRUE(user.click_toolbar(kTournamentCommand));
+    HWND man = user.wait_window("#32770", "Tournament Management", 20000);
+    ASSERT_NE(nullptr, man) << "no Tournament Management at the table; windows: " << user.windows();
+    EXPECT_TRUE(painted(man));
+    EXPECT_TRUE(user.save("tourneyman_at_table"));
+
+    ASSERT_TRUE(user.click_control(control(man, 1072)));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '5'); }, 60000))
+        << "the substitutes not asked for; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+    HWND list_box = control(man, 1363);
+    ASSERT_NE(nullptr, list_box);
+    ASSERT_TRUE(click_line(user, list_box, 0));
+    HWND execute = control(man, 1314);
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(execute) != FALSE; }, 10000));
+    ASSERT_TRUE(user.click_control(execute));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '6'); }, 60000))
+        << "no director function at the table; the client sent: "
+        << lobby_steps::describe(lobby_steps::messages(server));
+    ASSERT_TRUE(fill(user, man, 1302, "fred"));
+    ASSERT_TRUE(fill(user, man, 1299, "gina"));
+    ASSERT_TRUE(user.click_control(control(man, 1303)));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '7'); }, 60000))
+        << "no substitution; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+    ASSERT_TRUE(lobby_steps::press(user, man, 6, true));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
