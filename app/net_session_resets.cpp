@@ -49,9 +49,9 @@ int *const k_zero[] = {
     &g_chat_last_private_player,
     &g_chat_lobby_bubble,
     &g_chat_recipient,
-    &g_conv_card_received[0],
-    &g_conv_card_received[1],
-    &g_conv_web_cards_on,
+    &g_conv_side_has_card[0],
+    &g_conv_side_has_card[1],
+    &g_conv_web_cards_offered,
     &g_deal_bam_scoring,
     &g_lin_skip_new_deal,
     &g_lobby_back_to_club_list,
@@ -146,10 +146,10 @@ void reset_values()
     g_trn_first = g_trn_last = nullptr;
     lobby_free_table_list();
     char *const texts[] = {
-        g_conv_web_card_texts[0],
-        g_conv_web_card_texts[1],
-        g_conv_web_card_names[0],
-        g_conv_web_card_names[1],
+        g_conv_side_web_card_name[0],
+        g_conv_side_web_card_name[1],
+        g_conv_side_web_card_id[0],
+        g_conv_side_web_card_id[1],
         g_lobby_tourney_list_filter,
         g_lobby_tourney_list_title,
         g_net_machine_id,

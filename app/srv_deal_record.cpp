@@ -696,7 +696,7 @@ void srv_hand_over_block(int slot, const char *text)
     else if (slot == 1)
         conv_read_card_text(text, g_conv_card_ew);
     if (slot <= 1)
-        g_conv_card_received[slot] = received ? 1 : 0;
+        g_conv_side_has_card[slot] = received ? 1 : 0;
     if (g_conv_card_window && IsWindow(g_conv_card_window) && g_conv_shown_card == slot)
         conv_show_card(slot);
 }

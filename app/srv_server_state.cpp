@@ -194,8 +194,8 @@ void web_card_entry(SrvFrame &f)
     char name[SRV_WEB_CARD_NAME_SIZE], text[SRV_WEB_CARD_TEXT_SIZE];
     if (!srv_read_web_card(text_from(f, 0), f.length, &slot, name, text))
         return;
-    util_copy_text(g_conv_web_card_names[slot], sizeof g_conv_web_card_names[slot], name);
-    util_copy_text(g_conv_web_card_texts[slot], sizeof g_conv_web_card_texts[slot], text);
+    util_copy_text(g_conv_side_web_card_id[slot], sizeof g_conv_side_web_card_id[slot], name);
+    util_copy_text(g_conv_side_web_card_name[slot], sizeof g_conv_side_web_card_name[slot], text);
 }
 
 } // namespace
@@ -242,7 +242,7 @@ SrvStep srv_server_state(SrvFrame &f)
     case 20: lobby_handle_banner_message(text_from(f, 3)); break;
     case 22:
         if (sub2 == 3)
-            g_conv_web_cards_on = 1;
+            g_conv_web_cards_offered = 1;
         else if (sub2 == 1)
             web_card_entry(f);
         break;

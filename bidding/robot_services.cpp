@@ -11,7 +11,6 @@
 int g_robot_plugin_state;
 int g_robot_values_shown; // 2 while the engine's card values are on view
 HANDLE g_robot_engine_process;
-HWND g_conv_card_window;
 int g_conv_check_files;
 int g_robot_claim_pending;
 int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_robot_feed_skip,
@@ -41,10 +40,6 @@ int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on, g_setup_
     g_setup_table_type;
 int g_setup_programmed_bidding[5][30];
 HWND g_setup_options_dialog;
-int g_conv_web_cards_on;
-int g_conv_card_received[2];
-char g_conv_web_card_texts[2][CONV_WEB_CARD_TEXT_SIZE];
-char g_conv_web_card_names[2][CONV_WEB_CARD_NAME_SIZE];
 
 CardEditorLink g_conv_editor_links[CONV_EDITOR_SLOTS];
 
@@ -98,9 +93,6 @@ void conv_post_editor_command(int slot, int command, const char *text)
     link.commands_queued++;
 }
 
-// CORVANE_LEAST_FORM: the convention-card menu is not built
-void conv_run_card_menu() {}
-
 // CORVANE_LEAST_FORM: the server's convention cards are not built; the message is dropped
 void conv_handle_card_message(const char *) {}
 // CORVANE_LEAST_FORM: the web convention cards are not built; the event is dropped
@@ -112,36 +104,6 @@ void conv_free_call_explanations(int, int, int, int) {}
 void setup_deal_constrained() {}
 // CORVANE_LEAST_FORM: the bidding editor is not asked for the last call's meaning
 void conv_request_last_call_explanation(int) {}
-
-char g_conv_card_ns[CONV_CARD_TEXT_SIZE], g_conv_card_ew[CONV_CARD_TEXT_SIZE];
-int g_conv_shown_card = -1;
-
-void conv_clear_card(int slot)
-{
-    if (slot == 0)
-        g_conv_card_ns[0] = 0;
-    else if (slot == 1)
-        g_conv_card_ew[0] = 0;
-    if (slot == 0 || slot == 1)
-        g_conv_card_received[slot] = 0;
-}
-
-// CORVANE_LEAST_FORM: the card is kept as its text; its ^KEY=value lines are not parsed
-void conv_read_card_text(const char *text, char *card)
-{
-    if (!card)
-        return;
-    size_t n = text ? strnlen(text, CONV_CARD_TEXT_SIZE - 1) : 0;
-    memcpy(card, text ? text : "", n);
-    card[n] = 0;
-}
-
-// CORVANE_LEAST_FORM: the convention-card window is only repainted, and it does not ask yet for the default convention files to be checked (g_conv_check_files stays 0)
-void conv_show_card(int)
-{
-    if (g_conv_card_window)
-        InvalidateRect(g_conv_card_window, nullptr, TRUE);
-}
 
 // CORVANE_LEAST_FORM: the bidding editors' windows are not driven
 void conv_hide_editor_windows() {}

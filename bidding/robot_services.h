@@ -4,12 +4,12 @@
 
 #include <windows.h>
 
+#include "bidding/conv_card.h"
 #include "bidding/setup_host.h"
 
 extern int g_robot_plugin_state;      // -1 when "df_main.dll" or its entry is missing
 extern int g_robot_values_shown;       // 2 while the robot engine's card values are on view
 extern HANDLE g_robot_engine_process; // the local robot engine's child process, null when none
-extern HWND g_conv_card_window;       // the modeless "CONVCARD" window
 // Set when the card code wants the service's default convention files
 // compared with the local ones once their list arrives.
 extern int g_conv_check_files;
@@ -43,14 +43,6 @@ extern int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on,
     g_setup_opps_bidding, g_setup_table_type;
 extern int g_setup_programmed_bidding[5][30];
 extern HWND g_setup_options_dialog;
-extern int g_conv_web_cards_on;
-// The sides' convention cards received this session (0 N-S, 1 E-W) and the
-// two web cards the server offers.
-enum { CONV_WEB_CARD_TEXT_SIZE = 255 };
-extern int g_conv_card_received[2];
-extern char g_conv_web_card_texts[2][CONV_WEB_CARD_TEXT_SIZE];
-enum { CONV_WEB_CARD_NAME_SIZE = 20 };
-extern char g_conv_web_card_names[2][CONV_WEB_CARD_NAME_SIZE];
 // A convention-card message of the server, and a web card's event text.
 void conv_handle_card_message(const char *text);
 void conv_handle_web_card_event(const char *text);
@@ -84,8 +76,6 @@ void conv_post_editor_command(int slot, int command, const char *text);
 void conv_send_card_folders(int slot);
 void conv_send_work_card_command();
 void conv_request_auction_explanations();
-// The convention-card pop-up menu and its actions.
-void conv_run_card_menu();
 // Frees the call explanations of the given auction positions (-1: all).
 void conv_free_call_explanations(int a, int b, int c, int d);
 // A new random deal matching the constraints of the user's partnership-
@@ -94,16 +84,6 @@ void setup_deal_constrained();
 // Asks the bidding editor for the meaning of the last call of the auction
 // (flag 0: only when the editor is linked).
 void conv_request_last_call_explanation(int flag);
-// The convention cards of the table: 0 North-South, 1 East-West, 2 the
-// work card; the card text received for each side and the card the
-// "CONVCARD" window shows (-1 none).
-enum { CONV_CARD_TEXT_SIZE = 5500 };
-extern char g_conv_card_ns[CONV_CARD_TEXT_SIZE], g_conv_card_ew[CONV_CARD_TEXT_SIZE];
-extern int g_conv_shown_card;
-// Empties card 0, 1 or 2; for 0 and 1 also the side's received flag.
-void conv_clear_card(int slot);
-void conv_read_card_text(const char *text, char *card);
-void conv_show_card(int slot);
 // Tells the open North-South and East-West bidding editors to hide.
 void conv_hide_editor_windows();
 // Resets one deal-constraint line of a seat (lengths 0 to 13 in every suit,

@@ -13,13 +13,10 @@
 void setup_update_claim_buttons(int clamp)
 {
     g_tbl_claim_minimum = 0;
-    g_prob_tricks_remaining = net_claim_tricks_left(g_prob_trick_number, g_prob_trick_position);
-    if (clamp == 0)
-        g_tbl_claim_tricks = g_prob_tricks_remaining;
-    else if (g_tbl_claim_tricks < g_tbl_claim_minimum)
-        g_tbl_claim_tricks = g_tbl_claim_minimum;
-    else if (g_tbl_claim_tricks > g_prob_tricks_remaining)
-        g_tbl_claim_tricks = g_prob_tricks_remaining;
+    const ClaimBounds b =
+        tbl_claim_bounds(clamp, g_tbl_claim_tricks, g_prob_trick_number, g_prob_trick_position);
+    g_prob_tricks_remaining = b.remaining;
+    g_tbl_claim_tricks = b.claimed;
     HWND dialog = g_tbl_claim_dialog;
     if (!dialog)
         return;
@@ -27,7 +24,6 @@ void setup_update_claim_buttons(int clamp)
         InvalidateRect(dialog, nullptr, TRUE);
         UpdateWindow(dialog);
     }
-    EnableWindow(GetDlgItem(dialog, TBL_CLAIM_LESS), g_tbl_claim_tricks > g_tbl_claim_minimum);
-    EnableWindow(GetDlgItem(dialog, TBL_CLAIM_MORE),
-                 g_tbl_claim_tricks < g_prob_tricks_remaining);
+    EnableWindow(GetDlgItem(dialog, TBL_CLAIM_LESS), b.less_on);
+    EnableWindow(GetDlgItem(dialog, TBL_CLAIM_MORE), b.more_on);
 }

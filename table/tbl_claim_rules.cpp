@@ -3,11 +3,14 @@
 // from outside is kept within the deal's 13 tricks before it is used.
 #include "table/tbl_claim_rules.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "core/lang_table.h"
+#include "core/srv_request_rules.h"
 #include "core/util_safety.h"
 #include "table/rules/tbl_layout.h"
 
@@ -263,4 +266,14 @@ int tbl_robot_may_start(const RobotStartState &s)
         return 1;
     return s.table_kind == 100 && s.auction_running &&
            (s.seat_on_turn == 2 || s.seat_on_turn == 4) && s.opps_bidding == 3 && s.is_host;
+}
+
+ClaimBounds tbl_claim_bounds(int keep, int claimed, int trick_number, int trick_position)
+{
+    ClaimBounds b;
+    b.remaining = net_claim_tricks_left(trick_number, trick_position);
+    b.claimed = keep == 0 ? b.remaining : std::max(0, std::min(claimed, b.remaining));
+    b.less_on = b.claimed > 0;
+    b.more_on = b.claimed < b.remaining;
+    return b;
 }

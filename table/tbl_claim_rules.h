@@ -101,3 +101,13 @@ struct RobotStartState {
 };
 // 1 when the robot command may start an engine run.
 int tbl_robot_may_start(const RobotStartState &s);
+
+// The claim count's bounds after a card or a press of "More" or "Less":
+// remaining is the tricks still to play (net_claim_tricks_left), claimed
+// all of them with keep 0, else the count kept within 0..remaining; "Less"
+// is offered above 0, "More" below remaining.
+struct ClaimBounds {
+    int remaining = 0, claimed = 0;
+    int less_on = 0, more_on = 0;
+};
+ClaimBounds tbl_claim_bounds(int keep, int claimed, int trick_number, int trick_position);

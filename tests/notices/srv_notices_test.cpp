@@ -211,17 +211,17 @@ TEST_F(Notices, ServerStateSubCodes)
              EXPECT_STREQ("Stakes 5", g_lobby_money_text_b);
              EXPECT_EQ(std::string(99, 'm'), g_lobby_money_text_a);
          }},
-        {"22 3 web cards on", [] { g_conv_web_cards_on = 0; }, with({15, 'v', 22, 3}, ""),
-         [] { EXPECT_EQ(1, g_conv_web_cards_on); }},
+        {"22 3 web cards on", [] { g_conv_web_cards_offered = 0; }, with({15, 'v', 22, 3}, ""),
+         [] { EXPECT_EQ(1, g_conv_web_cards_offered); }},
         {"22 1 slot 2", nullptr, with({15, 'v', 22, 1, '2', '.'}, "Acol\tWeak twos"),
          [] {
-             EXPECT_STREQ("Acol", g_conv_web_card_names[1]);
-             EXPECT_STREQ("Weak twos", g_conv_web_card_texts[1]);
+             EXPECT_STREQ("Acol", g_conv_side_web_card_id[1]);
+             EXPECT_STREQ("Weak twos", g_conv_side_web_card_name[1]);
          }},
         {"22 1 slot 3 is ignored", nullptr, with({15, 'v', 22, 1, '3', '.'}, "X\tY"),
          [] {
-             EXPECT_STREQ("Acol", g_conv_web_card_names[1]);
-             EXPECT_STREQ("", g_conv_web_card_names[0]);
+             EXPECT_STREQ("Acol", g_conv_side_web_card_id[1]);
+             EXPECT_STREQ("", g_conv_side_web_card_id[0]);
          }},
         {"3 news address with a browser",
          [] {

@@ -360,8 +360,8 @@ const SessionValue kSessionValues[] = {
     SESSION(g_cache_count_d, 0), SESSION(g_cache_count_f, 0), SESSION(g_cache_current, 0),
     SESSION(g_chat_clear_pending, 0), SESSION(g_chat_last_private_player, 0),
     SESSION(g_chat_lobby_bubble, 0), SESSION(g_chat_recipient, 0),
-    SESSION(g_conv_card_received[0], 0), SESSION(g_conv_card_received[1], 0),
-    SESSION(g_conv_web_cards_on, 0), SESSION(g_deal_bam_scoring, 0),
+    SESSION(g_conv_side_has_card[0], 0), SESSION(g_conv_side_has_card[1], 0),
+    SESSION(g_conv_web_cards_offered, 0), SESSION(g_deal_bam_scoring, 0),
     SESSION(g_lin_skip_new_deal, 0), SESSION(g_lobby_back_to_club_list, 0),
     SESSION(g_lobby_broadcast_table_count, 0), SESSION(g_lobby_club_count[0], 0),
     SESSION(g_lobby_club_count[1], 0), SESSION(g_lobby_club_sync_pending, 0),
@@ -424,7 +424,7 @@ void dirty_session()
     g_srv_table_seats[1] = g_srv_table_seats[4] = 9;
     g_srv_seat_link_state[2] = 3;
     g_srv_recent_partners[9] = 12;
-    for (char *text : {g_conv_web_card_texts[1], g_lobby_tourney_list_filter,
+    for (char *text : {g_conv_side_web_card_name[1], g_lobby_tourney_list_filter,
                        g_lobby_tourney_list_title, g_srv_news_url, g_srv_operator_extra_text,
                        g_net_rejoin_host_name, g_tbl_lobby_page_title})
         strcpy(text, "old");
@@ -445,7 +445,7 @@ void expect_clean_session()
         EXPECT_EQ(0, table[1] + table[65534]);
     EXPECT_EQ(0, g_srv_table_seats[1] + g_srv_table_seats[4] + g_srv_seat_link_state[2]);
     EXPECT_EQ(0, g_srv_recent_partners[9]);
-    for (const char *text : {g_conv_web_card_texts[1], g_lobby_tourney_list_filter,
+    for (const char *text : {g_conv_side_web_card_name[1], g_lobby_tourney_list_filter,
                              g_lobby_tourney_list_title, g_srv_news_url,
                              g_srv_operator_extra_text, g_net_rejoin_host_name,
                              g_tbl_lobby_page_title})
