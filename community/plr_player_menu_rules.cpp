@@ -277,8 +277,8 @@ std::vector<PlayerMenuEntry> plr_build_player_menu(const PlayerMenuView &v)
         }
         if (lead)
             separator(out);
-        const bool is_friend = p > 0 ? v.friend_flag != 0 : v.relation == PLR_REL_FRIEND;
-        const bool is_enemy = p > 0 ? v.enemy_flag != 0 : v.relation == PLR_REL_ENEMY;
+        const bool is_friend = p > 0 ? v.friend_flag != 0 : v.relation == PLR_RELATION_FRIEND;
+        const bool is_enemy = p > 0 ? v.enemy_flag != 0 : v.relation == PLR_RELATION_ENEMY;
         if (!is_friend)
             item(out, PLR_CMD_FRIEND, "AK102");
         if (!is_enemy)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "community/plr_relationship.h"
+
 enum {
     PLR_MENU_FIELD_SIZE = 500,   // a record's text field: 499 characters and NUL
     PLR_MENU_COPY_MAX = 997,     // characters of a copied chat line
@@ -35,8 +37,6 @@ enum {
     PLR_CMD_LOOKING = 106,
 };
 
-// Relationship results, shared with the relationship dialog's buttons.
-enum { PLR_REL_FRIEND = 1247, PLR_REL_NEUTRAL = 1248, PLR_REL_ENEMY = 1249 };
 
 // One entry the server defines. target: 0 another logged-in player, 1 the
 // own name, 2 a reserved seat name, 3 a name from a text, 4 another player

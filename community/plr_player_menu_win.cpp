@@ -13,7 +13,8 @@
 #include "community/chat_services.h"
 #include "community/plr_lists.h"
 #include "community/plr_member_services.h"
-#include "community/plr_relations_calls.h"
+#include "community/plr_relationship.h"
+#include "community/plr_relationship_win.h"
 #include "community/plr_table_services.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
@@ -305,10 +306,6 @@ void write_lineup(int command, int p)
 
 int relationship_dialog()
 {
-    if (!plr_relationship_dlgproc) {
-        dbg_write(&g_dbg_settings, __FILE__, __LINE__, 0, "PLAYER", "No relationship dialog in this build");
-        return 0;
-    }
     return (int)app_dialog_box(GetModuleHandleA(nullptr), "RELATIONSHIP", g_tbl_main_window,
                                plr_relationship_dlgproc, 0);
 }
@@ -326,10 +323,10 @@ int plr_name_relationship(const char *name)
     if (!name || !name[0])
         return -1;
     if (plr_name_is_friend(name))
-        return PLR_REL_FRIEND;
+        return PLR_RELATION_FRIEND;
     if (plr_name_is_enemy(name))
-        return PLR_REL_ENEMY;
-    return PLR_REL_NEUTRAL;
+        return PLR_RELATION_ENEMY;
+    return PLR_RELATION_NEUTRAL;
 }
 
 void plr_copy_to_clipboard(const char *text)
@@ -450,7 +447,7 @@ int plr_run_player_menu(int p, int x, int y, int chat_position)
     case PLR_CMD_ENEMY:
     case PLR_CMD_NEUTRAL:
         g_plr_menu_seat_name[0] = 0;
-        return command == PLR_CMD_FRIEND ? PLR_REL_FRIEND : command == PLR_CMD_ENEMY ? PLR_REL_ENEMY : PLR_REL_NEUTRAL;
+        return command == PLR_CMD_FRIEND ? PLR_RELATION_FRIEND : command == PLR_CMD_ENEMY ? PLR_RELATION_ENEMY : PLR_RELATION_NEUTRAL;
     case PLR_CMD_RELATIONSHIP:
         g_plr_menu_seat_name[0] = 0;
         return relationship_dialog();
@@ -477,8 +474,7 @@ int plr_run_player_menu(int p, int x, int y, int chat_position)
 
 void plr_apply_menu_relationship(int player, int relation)
 {
-    if ((relation == PLR_REL_FRIEND || relation == PLR_REL_ENEMY || relation == PLR_REL_NEUTRAL) &&
-        plr_set_relationship)
+    if ((relation == PLR_RELATION_FRIEND || relation == PLR_RELATION_ENEMY || relation == PLR_RELATION_NEUTRAL))
         plr_set_relationship(player, relation);
     end_menu_state();
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "community/plr_player_menu.h"
 #include "community/plr_relationship.h"
 #include "core/app_globals.h"
 #include "core/app_platform.h"
@@ -22,11 +23,6 @@
 
 HWND g_plr_relationship_dialog;
 
-// The player menu's state, when the menu is part of the program: the
-// player whose menu opened the dialog and the click point. Weak, so that
-// the dialog also runs where no menu is built in (null addresses then).
-extern int g_plr_menu_player __attribute__((weak));
-extern POINT g_plr_menu_click __attribute__((weak));
 
 namespace {
 
@@ -289,10 +285,9 @@ INT_PTR CALLBACK plr_relationship_dlgproc(HWND dialog, UINT message, WPARAM wpar
     case WM_INITDIALOG:
         // 0 (never a player): the dialog is the menu's, for its player.
         g_player = (int)lparam;
-        if (g_player == 0 && &g_plr_menu_player) {
+        if (g_player == 0) {
             g_player = g_plr_menu_player;
-            if (&g_plr_menu_click)
-                g_click = g_plr_menu_click;
+            g_click = g_plr_menu_click;
         }
         if (g_player != -1 && !valid_player(g_player))
             g_player = -1;
@@ -318,8 +313,7 @@ INT_PTR CALLBACK plr_relationship_dlgproc(HWND dialog, UINT message, WPARAM wpar
         }
     case WM_DESTROY:
         g_player = -1;
-        if (&g_plr_menu_player)
-            g_plr_menu_player = -1;
+        g_plr_menu_player = -1;
         g_plr_relationship_dialog = nullptr;
         return FALSE;
     default:

@@ -181,14 +181,14 @@ TEST_F(MenuItems, FixedEntriesFollowWhoTheMenuIsFor)
         v.player = -1;
         v.by_name = 1;
         v.hover_name_set = 1;
-        v.relation = PLR_REL_NEUTRAL;
+        v.relation = PLR_RELATION_NEUTRAL;
         v.can_chat = 1;             // not asked for a name without player
         v.follow_offered = 1;       // nor following
         cases.push_back({"an offline name", v, "1 - 4 5 2"});
-        v.relation = PLR_REL_FRIEND;
+        v.relation = PLR_RELATION_FRIEND;
         v.chat_position = 3;
         cases.push_back({"an offline friend from a chat line", v, "1 - 5 6 2 - 7 9"});
-        v.relation = PLR_REL_ENEMY;
+        v.relation = PLR_RELATION_ENEMY;
         v.chat_position = -1;
         cases.push_back({"an offline enemy", v, "1 - 4 6 2"});
         v.relation = -1;
@@ -218,7 +218,7 @@ TEST_F(MenuItems, LineUpEntriesAndTheirFields)
     EXPECT_EQ((std::vector<int>{31, 11, 41, 21, 32, 12, 42, 22}), seats);
     v = other_view();
     v.player = -1;
-    v.relation = PLR_REL_NEUTRAL;
+    v.relation = PLR_RELATION_NEUTRAL;
     v.lineup_open = 1;
     EXPECT_EQ("1 - 4 5 2", layout(v));
     const int fields[][2] = {{2000, 1285}, {2001, 1287}, {2002, 1288}, {2003, 1286},
@@ -327,7 +327,7 @@ TEST_F(MenuItems, ServerHeadingsCollectTheirVisibleEntries)
     PlayerMenuView name = other_view();
     name.player = -1;
     name.by_name = name.hover_name_set = 1;
-    name.relation = PLR_REL_NEUTRAL;
+    name.relation = PLR_RELATION_NEUTRAL;
     EXPECT_EQ("1 - 4 5 2 1040", layout(name));
 }
 
