@@ -145,6 +145,15 @@ TEST(WebClubJourney, LinksWidgetsALectureAndOwnRoom)
     WireServer server("web_club");
     ASSERT_TRUE(server.start(script, 280));
     user.use_loopback_service(server.port());
+    // The machine runs the program under Wine: no browser control.
+    {
+        const std::string ini = user.folder() / "vrxver.ini";
+        FILE *f = fopen(ini.c_str(), "ab");
+        if (f) {
+            fputs("[SYSTEM]\r\nLINUX_WINE=Y\r\n", f);
+            fclose(f);
+        }
+    }
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(go_to_list(user, server, 4, "Rooms"));
     EXPECT_TRUE(user.save("rooms"));
@@ -212,8 +221,10 @@ TEST(WebClubJourney, LinksWidgetsALectureAndOwnRoom)
         << "the close: " << describe(messages(server)) << "; the server: " << server.result(1000);
 
     write_file(widgets, "1");
-    // The text widget shows as a box; OK answers the server.
-    EXPECT_NE(std::string::npos, journey_answer_box(user).find("Hello from the service"));
+    // The text widget shows as its dialog, captioned with its title; OK
+    // answers the server.
+    ASSERT_NE(nullptr, user.wait_window("#32770", "Message", 20000)) << user.windows();
+    journey_answer_box(user);
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'W'); }, 60000))
         << "the client sent: " << describe(messages(server));
     // The links went to the shell through the check.
