@@ -121,6 +121,9 @@ void lobby_close_all_widgets()
         WidgetRecord *w = lobby_find_widget_by_window(dialog);
         if (w && w->modal) {
             w->dialog = nullptr; // its loop ends after the list is empty
+            if (w->browser_child)
+                lobby_browser_close(w->browser_child);
+            w->browser_child = nullptr;
             EndDialog(dialog, IDCANCEL);
         } else if (IsWindow(dialog)) {
             DestroyWindow(dialog);
