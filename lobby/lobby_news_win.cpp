@@ -339,6 +339,7 @@ void init(HWND dialog)
     s_hover = s_pressed = s_link_hover = s_link_pressed = -1;
     s_captured = false;
     g_paint_news_link_count = -1;
+    g_lobby_news_host = g_lobby_news_browser = nullptr;
     if (g_srv_news_url[0]) {
         const RECT r = browser_rect(dialog);
         if (g_app_browser_kind == 2) {
@@ -351,6 +352,14 @@ void init(HWND dialog)
             if (g_lobby_news_host && lobby_browser_embed(g_lobby_news_host) == 0)
                 lobby_browser_navigate(g_lobby_news_host, g_srv_news_url);
         }
+    }
+    // The buttons answer the mouse before the first paint.
+    if (HDC dc = GetDC(dialog)) {
+        HGDIOBJ old_font = g_tbl_font_text ? SelectObject(dc, g_tbl_font_text) : nullptr;
+        lay_out_buttons(dialog, dc);
+        if (old_font)
+            SelectObject(dc, old_font);
+        ReleaseDC(dialog, dc);
     }
     ShowWindow(dialog, SW_SHOWNOACTIVATE);
     if (g_app_main_icon[0])
