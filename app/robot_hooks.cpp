@@ -109,6 +109,9 @@ void make_call(int level, int strain_or_kind, int robot_flag)
         if (g_net_table_kind != 4)
             net_send_table_command(2);
     }
+    // The robots' calls have come round to the user: his bidding box.
+    if (g_deal_phase < 3 && g_net_own_seat >= 1 && g_prob_seat_on_turn == g_net_own_seat)
+        tbl_open_bidding_box();
     tbl_request_repaint(0);
 }
 

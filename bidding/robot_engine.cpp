@@ -12,6 +12,7 @@
 #include "bidding/robot_services.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/dbg_log.h"
 #include "core/main_window.h"
 #include "core/tbl_commands.h"
 #include "core/tbl_state.h"
@@ -141,6 +142,8 @@ void handle_answer(const char *answer)
                       (v.table_kind == 100 && g_setup_opps_bidding == 3 && turn % 2 == 0));
     RobotAnswer a;
     robot_parse_answer(answer, a);
+    DBG_WRITE(0, "ROBOT", "answer %s for seat %s%s", a.cut.c_str(), std::to_string(turn).c_str(),
+              act ? "" : " (not acted on)");
     if (act && a.kind == 1) {
         s.chosen_suit = a.suit;
         s.chosen_rank = a.rank;
@@ -250,6 +253,7 @@ void polling_loop()
     int prompted = 0, first_block = 1, sleeps = 0;
     for (;;) {
         if (WaitForSingleObject(g_robot_engine_process, 0) == WAIT_OBJECT_0) {
+            DBG_WRITE(-1, "ROBOT", "the robot program ended");
             post(CMD_ROBOT_DONE);
             return;
         }
@@ -269,6 +273,7 @@ void polling_loop()
             }
             buffer[got < (DWORD)READ_BLOCK ? got : (DWORD)READ_BLOCK] = 0;
             if (first_block && (got < 5 || buffer[4] != 'v')) {
+                DBG_WRITE(-1, "ROBOT", "not the robot's banner: %s", buffer);
                 post(CMD_ROBOT_DONE);
                 return;
             }
@@ -302,6 +307,7 @@ void polling_loop()
         if (!line.empty()) {
             DWORD put = 0;
             WriteFile(s.child_in, line.data(), (DWORD)line.size(), &put, nullptr);
+            DBG_WRITE(0, "ROBOT", "to the robot: %s", line.c_str());
             prompted = 0;
         }
         nap(sleeps, SLEEP_MS);
@@ -345,6 +351,7 @@ void run_engine_process(const RobotTableView &view, const RobotRunPlan &plan)
     snprintf(exe, sizeof exe, "%s\\robots\\tovo\\bridge.exe", g_app_folder);
     snprintf(folder, sizeof folder, "%s\\robots\\tovo\\", g_app_folder);
     if (!short_path(exe, exe_short, sizeof exe_short) || !short_path(folder, folder_short, sizeof folder_short)) {
+        DBG_WRITE(-1, "ROBOT", "the robot program %s is not installed", exe);
         end_run();
         post(CMD_ROBOT_DONE);
         return;
@@ -360,6 +367,7 @@ void run_engine_process(const RobotTableView &view, const RobotRunPlan &plan)
     si.hStdOutput = s.their_out;
     si.hStdError = s.their_out;
     PROCESS_INFORMATION pi = {};
+    DBG_WRITE(0, "ROBOT", "run: %s", command.c_str());
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, folder_short,
                         &si, &pi)) {
         robot_report_system_error("CreateProcess");
@@ -402,11 +410,13 @@ DWORD WINAPI robot_engine_thread(LPVOID)
         return 0;
     }
     const RobotTableView view = table_now();
+    DBG_WRITE(0, "ROBOT", "a run starts, seat %s on turn", std::to_string(view.seat_on_turn).c_str());
     RobotRunPlan plan;
     const bool any = robot_compose_input(view, s.single_seat, plan);
     for (int seat = 0; seat <= 4; seat++)
         s.engine_seats[seat] = plan.engine_seats[seat];
     if (!any) {
+        DBG_WRITE(0, "ROBOT", "no robot seat: the run ends");
         g_robot_engine_running = 0;
         if (g_robot_world.update_robot_button)
             g_robot_world.update_robot_button();
