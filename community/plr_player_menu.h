@@ -48,6 +48,3 @@ void plr_do_menu_item(int id);
 // Puts the text on the clipboard as CF_TEXT; gives up silently when the
 // clipboard is not to be had.
 void plr_copy_to_clipboard(const char *text);
-// 1247 a friend, 1249 an enemy (friends first), 1248 neither, -1 for a
-// null or empty name.
-int plr_name_relationship(const char *name);

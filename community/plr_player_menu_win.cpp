@@ -318,17 +318,6 @@ void end_menu_state()
 
 } // namespace
 
-int plr_name_relationship(const char *name)
-{
-    if (!name || !name[0])
-        return -1;
-    if (plr_name_is_friend(name))
-        return PLR_RELATION_FRIEND;
-    if (plr_name_is_enemy(name))
-        return PLR_RELATION_ENEMY;
-    return PLR_RELATION_NEUTRAL;
-}
-
 void plr_copy_to_clipboard(const char *text)
 {
     if (!text || !OpenClipboard(g_tbl_main_window))

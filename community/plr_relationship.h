@@ -62,7 +62,7 @@ void plr_set_relationship(int player, int relation);
 void plr_set_player_note(int player, const char *text);
 // The list kind of a name: 1247 friend, 1249 enemy (friends searched
 // first), 1248 neither, -1 for a null or empty name.
-int plr_list_relation(const char *name);
+int plr_name_relationship(const char *name);
 // Removes a name from the friends (enemies) list, compared without case on
 // 11 characters; 1 when it was there.
 int plr_remove_friend_name(const char *name);

@@ -228,7 +228,7 @@ int plr_name_is_enemy(const char *name)
     return name && name[0] && find_name(g_plr_enemies, g_plr_enemy_count, name) >= 0;
 }
 
-int plr_list_relation(const char *name)
+int plr_name_relationship(const char *name)
 {
     if (!name || !name[0])
         return -1;
@@ -282,7 +282,7 @@ void plr_set_relationship(int p, int relation)
         return;
     char name[PLR_LIST_NAME_SIZE];
     util_copy_text(name, sizeof name, p == -1 ? hover_name() : g_srv_player_names[p]);
-    const int r = p == -1 ? plr_list_relation(name) : 0;
+    const int r = p == -1 ? plr_name_relationship(name) : 0;
     if (!name[0] || r == -1)
         return;
     const bool is_friend = p == -1 ? r == PLR_RELATION_FRIEND : g_srv_player_friend[p] != 0;

@@ -137,7 +137,7 @@ void init_dialog(HWND dialog)
     const int p = g_player;
     int mark = ID_NEUTRAL;
     if (p == -1) {
-        const int r = plr_list_relation(name.c_str());
+        const int r = plr_name_relationship(name.c_str());
         mark = r == ID_FRIEND || r == ID_ENEMY ? r : ID_NEUTRAL;
         if (const char *note = plr_note_of_name(name.c_str()))
             SetDlgItemTextA(dialog, ID_NOTE, note);

@@ -62,6 +62,25 @@ private:
     COLORREF color_;
 };
 
+// The whole state of a DC saved at construction (SaveDC) and put back at the
+// end of the scope (RestoreDC): for a painter that changes more of the DC
+// than its selected objects (modes, clipping, alignment).
+class PaintSavedDc {
+public:
+    explicit PaintSavedDc(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~PaintSavedDc()
+    {
+        if (saved_)
+            RestoreDC(dc_, saved_);
+    }
+    PaintSavedDc(const PaintSavedDc &) = delete;
+    PaintSavedDc &operator=(const PaintSavedDc &) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
 // One object selected into a DC for a scope; the previous one goes back.
 class PaintSelected {
 public:

@@ -11,6 +11,7 @@
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
 #include "core/main_window.h"
+#include "core/paint_dc.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_hit.h"
 #include "lobby/lobby_services.h"
@@ -30,23 +31,6 @@ int g_tbl_kibitz_pressed_player;
 namespace {
 
 enum { kTextSize = 100 }; // the box's texts are 99 characters at most
-
-// Puts back what the box selects into the table's DC.
-class SavedDc {
-public:
-    explicit SavedDc(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
-    ~SavedDc()
-    {
-        if (saved_)
-            RestoreDC(dc_, saved_);
-    }
-    SavedDc(const SavedDc &) = delete;
-    SavedDc &operator=(const SavedDc &) = delete;
-
-private:
-    HDC dc_;
-    int saved_;
-};
 
 // One solid brush for one drawing, deleted after it.
 class SolidBrush {
@@ -232,7 +216,7 @@ void paint_kibitzer_box(HDC dc)
     if (count > LOBBY_KIBITZER_MAX)
         count = LOBBY_KIBITZER_MAX;
     const int invisible = g_lobby_invisible_count > 0 ? g_lobby_invisible_count : 0;
-    SavedDc keep(dc);
+    PaintSavedDc keep(dc);
     SetBkMode(dc, TRANSPARENT);
     SelectObject(dc, g_tbl_font_text ? (HGDIOBJ)g_tbl_font_text : GetStockObject(DEFAULT_GUI_FONT));
     paint_count(dc, paint_kibitz_heading_total(count, invisible));

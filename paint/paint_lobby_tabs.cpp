@@ -10,6 +10,7 @@
 #include "core/app_platform.h"
 #include "core/lang_table.h"
 #include "core/lobby_state.h"
+#include "core/paint_dc.h"
 #include "core/srv_pictures.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_view_options.h"
@@ -30,23 +31,6 @@
 namespace {
 
 enum { kCaptionSize = 30 }; // captions of up to 29 characters
-
-// Puts back what the tabs select into the table's DC.
-class SavedDc {
-public:
-    explicit SavedDc(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
-    ~SavedDc()
-    {
-        if (saved_)
-            RestoreDC(dc_, saved_);
-    }
-    SavedDc(const SavedDc &) = delete;
-    SavedDc &operator=(const SavedDc &) = delete;
-
-private:
-    HDC dc_;
-    int saved_;
-};
 
 HBRUSH or_stock(HBRUSH b, int stock)
 {
@@ -236,7 +220,7 @@ void paint_lobby_tabs(HDC dc)
     const LobbyTabsState s = snapshot();
     if (!paint_lobby_tabs_shown(s))
         return;
-    SavedDc keep(dc);
+    PaintSavedDc keep(dc);
     SetBkMode(dc, TRANSPARENT);
     SelectObject(dc, g_tbl_font_text ? (HGDIOBJ)g_tbl_font_text : GetStockObject(DEFAULT_GUI_FONT));
     draw_background(dc, s);

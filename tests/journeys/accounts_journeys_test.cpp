@@ -23,6 +23,7 @@
 #include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/online_journey_steps.h"
 #include "tests/journeys/user_journey.h"
+#include "tests/journeys/vugraph_journey_steps.h"
 #include "tests/net/online_program.h"
 #include "tests/net/table_e2e_session.h"
 #include "tests/net/table_e2e_util.h"
@@ -33,6 +34,10 @@
 namespace {
 
 using namespace table_e2e;
+using vugraph_steps::answer;
+using vugraph_steps::kOperatorOptions;
+using vugraph_steps::operator_load;
+using vugraph_steps::prompt_of;
 
 // Ten characters, the longest a password may be; found nowhere else.
 const char kPassword[] = "Zq7pw5Xy9k";
@@ -285,70 +290,6 @@ HWND open_own_profile(UserJourney &user)
 
 // The broadcast operator's steps (as the operator journeys take them).
 
-// The program's visible one-line prompt (its edit 1066) captioned label;
-// null when none shows within ms.
-HWND prompt_of(const UserJourney &user, const std::string &label, DWORD ms)
-{
-    struct Find {
-        DWORD pid;
-        const std::string *label;
-        HWND found;
-    } find = {user.pid(), &label, nullptr};
-    UserJourney::wait_until(
-        [&] {
-            find.found = nullptr;
-            EnumWindows(
-                [](HWND w, LPARAM p) CALLBACK -> BOOL {
-                    Find *f = (Find *)p;
-                    DWORD pid = 0;
-                    GetWindowThreadProcessId(w, &pid);
-                    if (pid != f->pid || !IsWindowVisible(w) || !GetDlgItem(w, 1066) ||
-                        journey_window_text(w) != *f->label)
-                        return TRUE;
-                    f->found = w;
-                    return FALSE;
-                },
-                (LPARAM)&find);
-            return find.found != nullptr;
-        },
-        ms);
-    return find.found;
-}
-
-// The prompt captioned label answered: text typed over its proposal (a
-// masked box typed once, not read back) and Enter; the box must go.
-testing::AssertionResult answer(UserJourney &user, const std::string &label, const std::string &text,
-                                bool masked = false)
-{
-    HWND box = prompt_of(user, label, 20000);
-    if (!box)
-        return testing::AssertionFailure() << "no prompt \"" << label << "\"; windows: " << user.windows();
-    testing::AssertionResult ok = user.fill_field(GetDlgItem(box, 1066), text, !masked);
-    if (!ok || !(ok = user.key(VK_RETURN)))
-        return ok << " (prompt \"" << label << "\")";
-    if (!UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000))
-        return testing::AssertionFailure() << "the prompt \"" << label << "\" stays after Enter";
-    return testing::AssertionSuccess();
-}
-
-// The operator RAZAZERsue's login: the lobby, her own profile with staff
-// status, the probe.
-std::string operator_load()
-{
-    std::string load = "send 01" + number(kMe);
-    const char *names[] = {"bob", "erin", "dave", "carol"};
-    for (int i = 0; i < 4; i++)
-        load += " " + ::user(3, kBob + i, names[i]);
-    load += " 0901" + table_number(kBob) + "0101 1f01 " +
-            profile(kMe, "Sue Operator\x01" "sue@example.org\x01" "Norway\x01\x01" "200") + " " + probe('1') + "\n";
-    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load + expect_answer('1');
-}
-
-// The options the operator asks for her broadcast table (16, 5, 1, 2, 1,
-// her name four times).
-const char kOperatorOptions[] = "100501020152415a415a4552737565"
-                                "2c52415a415a4552737565" "2c52415a415a4552737565" "2c52415a415a4552737565";
-
 // The server's answers to the broadcast table's request: the table (room
 // 210, channel 1) she hosts, its options, her movie sent back as its long
 // record, the four seats she asks for given, the probe.
@@ -385,7 +326,7 @@ testing::AssertionResult operate_open_room(UserJourney &user, WireServer &server
     for (const auto &step : set_up)
         if (!(ok = answer(user, step.first, step.second)))
             return ok;
-    if (!(ok = answer(user, "Password", "secret", true)))
+    if (!(ok = vugraph_steps::answer(user, "Password", "secret", nullptr, true)))
         return ok;
     if (!UserJourney::wait_until([&] { return !read_file(user.folder() / "vugraph.lin").empty(); }, 20000))
         return testing::AssertionFailure() << "no vugraph.lin";

@@ -14,6 +14,7 @@
 #include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/online_journey_steps.h"
 #include "tests/journeys/user_journey.h"
+#include "tests/journeys/vugraph_journey_steps.h"
 #include "tests/net/table_e2e_session.h"
 #include "tests/net/table_e2e_util.h"
 #include "tests/net/wire_server.h"
@@ -23,63 +24,10 @@
 namespace {
 
 using namespace table_e2e;
-
-// The program's visible prompt (the one-line input box, its edit 1066)
-// whose caption is label; null when none shows within ms.
-HWND prompt_of(const UserJourney &user, const std::string &label, DWORD ms)
-{
-    struct Find {
-        DWORD pid;
-        const std::string *label;
-        HWND found;
-    } find = {user.pid(), &label, nullptr};
-    UserJourney::wait_until(
-        [&] {
-            find.found = nullptr;
-            EnumWindows(
-                [](HWND w, LPARAM p) CALLBACK -> BOOL {
-                    Find *f = (Find *)p;
-                    DWORD pid = 0;
-                    GetWindowThreadProcessId(w, &pid);
-                    if (pid != f->pid || !IsWindowVisible(w) || !GetDlgItem(w, 1066))
-                        return TRUE;
-                    if (journey_window_text(w) != *f->label)
-                        return TRUE;
-                    f->found = w;
-                    return FALSE;
-                },
-                (LPARAM)&find);
-            return find.found != nullptr;
-        },
-        ms);
-    return find.found;
-}
-
-// Answers the prompt captioned label: the proposal read, the answer typed
-// over it (a masked box is typed once and not read back) and Enter
-// pressed; the box must go.
-testing::AssertionResult answer(UserJourney &user, const std::string &label, const std::string &text,
-                                std::string *proposal = nullptr, bool masked = false)
-{
-    HWND box = prompt_of(user, label, 20000);
-    if (!box)
-        return testing::AssertionFailure() << "no prompt \"" << label << "\"; windows: " << user.windows();
-    HWND edit = GetDlgItem(box, 1066);
-    const bool hidden = (GetWindowLongA(edit, GWL_STYLE) & ES_PASSWORD) != 0;
-    if (hidden != masked)
-        return testing::AssertionFailure() << "the prompt \"" << label << "\" is " << (hidden ? "" : "not ")
-                                           << "masked";
-    if (proposal)
-        *proposal = journey_window_text(edit);
-    testing::AssertionResult ok = user.fill_field(edit, text, !masked);
-    if (!ok)
-        return ok << " (prompt \"" << label << "\")";
-    if (!(ok = user.key(VK_RETURN)))
-        return ok;
-    if (!UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000))
-        return testing::AssertionFailure() << "the prompt \"" << label << "\" stays after Enter";
-    return testing::AssertionSuccess();
-}
+using vugraph_steps::answer;
+using vugraph_steps::kOperatorOptions;
+using vugraph_steps::operator_load;
+using vugraph_steps::prompt_of;
 
 // The stand-in hand server (tools/hand_server) on a loopback port of the
 // system's pick, told the right password; it ends when the object goes.
@@ -123,19 +71,6 @@ private:
     HANDLE process_ = nullptr;
     int port_ = 0;
 };
-
-// The lobby's load for the operator RAZAZERsue, then her own profile with
-// staff status (2), and the probe id (each start of the program its own).
-std::string operator_load(char id = '1')
-{
-    std::string load = "send 01" + number(kMe);
-    const char *names[] = {"bob", "erin", "dave", "carol"};
-    for (int i = 0; i < 4; i++)
-        load += " " + ::user(3, kBob + i, names[i]);
-    load += " 0901" + table_number(kBob) + "0101 1f01 " +
-            profile(kMe, "Sue Operator\x01" "sue@example.org\x01" "Norway\x01\x01" "200") + " " + probe(id) + "\n";
-    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load + expect_answer(id);
-}
 
 // Logs in as RAZAZERsue, presses F11 in the lobby and answers every prompt
 // of the set-up (see the first journey); the match is then in vugraph.lin.
@@ -244,11 +179,6 @@ void press_operate(UserJourney &user)
     ASSERT_TRUE(user.click(user.main(), {faces.front().cx(), faces.front().cy()}));
     user.hover(user.main(), {faces.front().cx(), 30});
 }
-
-// The options the operator asks for her broadcast table (16, 5, 1, 2, 1,
-// her name four times), as the client sends them.
-const char kOperatorOptions[] = "100501020152415a415a4552737565"
-                                "2c52415a415a4552737565" "2c52415a415a4552737565" "2c52415a415a4552737565";
 
 // The server's answers once the operator asked for the broadcast table and
 // its options: the broadcast-room table (type 1, room 210, channel 1) she

@@ -321,8 +321,8 @@ TEST_F(Lists, ServerFriendEnemyList)
     EXPECT_EQ((std::vector<std::string>{"Ed", "bob"}), enemies());
     EXPECT_EQ(1, plr_name_is_friend("ANN"));
     EXPECT_EQ(1, plr_name_is_enemy("ed"));
-    EXPECT_EQ(PLR_RELATION_NEUTRAL, plr_list_relation("cy"));
-    EXPECT_EQ(-1, plr_list_relation(""));
+    EXPECT_EQ(PLR_RELATION_NEUTRAL, plr_name_relationship("cy"));
+    EXPECT_EQ(-1, plr_name_relationship(""));
     EXPECT_EQ(0, g_srv_player_friend[ANN]); // flags are the dispatcher's
 
     // 3,032 distinct short names, about the longest answer the store sends.
