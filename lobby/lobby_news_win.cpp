@@ -33,7 +33,7 @@ namespace {
 enum { SOUND_MOUSEOVER_EVENT = 2, SOUND_BUTTON_EVENT = 3, MOVIE_TIMER = 2 };
 
 LobbyRect s_buttons[LOBBY_NEWS_BUTTONS];
-int s_hover = -1, s_pressed = -1, s_link_hover = -1, s_link_pressed = -1;
+int s_hover = -1, s_pressed = -1;
 bool s_captured;
 HBITMAP s_bitmap;
 int s_bitmap_width, s_bitmap_height;
@@ -126,7 +126,7 @@ void draw_button(HDC dc, int i)
 
 void draw_link_tip(HDC dc, const RECT &client)
 {
-    const int link = s_link_pressed >= 0 ? s_link_pressed : s_link_hover;
+    const int link = g_paint_news_link_pressed >= 0 ? g_paint_news_link_pressed : g_paint_news_link_hover;
     if (link < 0 || link >= news_link_count())
         return;
     const std::string tip = text_of(g_paint_news_link_kind[link] == 'G' ? "AG024" : "AG025");
@@ -228,7 +228,7 @@ void on_button_down(HWND dialog, int x, int y)
     }
     const int link = link_at(x, y);
     if (link >= 0) {
-        s_link_pressed = link;
+        g_paint_news_link_pressed = link;
         InvalidateRect(dialog, nullptr, FALSE);
     }
 }
@@ -236,7 +236,7 @@ void on_button_down(HWND dialog, int x, int y)
 void on_move(HWND dialog, int x, int y)
 {
     bool changed = false;
-    if (s_link_pressed < 0) {
+    if (g_paint_news_link_pressed < 0) {
         int hit = lobby_news_button_at(s_buttons, has_browser(), at_start(), x, y);
         if (s_pressed >= 0 && hit != s_pressed)
             hit = -1; // while a button is held only that one lights
@@ -249,13 +249,13 @@ void on_move(HWND dialog, int x, int y)
     }
     if (!has_browser() && s_pressed < 0) {
         const int link = link_at(x, y);
-        if (link != s_link_hover) {
-            s_link_hover = link;
+        if (link != g_paint_news_link_hover) {
+            g_paint_news_link_hover = link;
             changed = true;
         }
     }
     if (s_pressed < 0)
-        set_capture(dialog, s_hover >= 0 || s_link_hover >= 0);
+        set_capture(dialog, s_hover >= 0 || g_paint_news_link_hover >= 0);
     if (changed)
         InvalidateRect(dialog, nullptr, FALSE);
 }
@@ -284,8 +284,8 @@ void follow_link(HWND dialog, int link)
 
 void on_button_up(HWND dialog, int x, int y)
 {
-    const int pressed = s_pressed, link = s_link_pressed;
-    s_pressed = s_link_pressed = -1;
+    const int pressed = s_pressed, link = g_paint_news_link_pressed;
+    s_pressed = g_paint_news_link_pressed = -1;
     set_capture(dialog, false);
     if (pressed >= 0 && lobby_news_button_at(s_buttons, has_browser(), at_start(), x, y) == pressed) {
         const LobbyNewsAction a = lobby_news_release(pressed, &g_lobby_news_play_state);
@@ -336,7 +336,7 @@ void init(HWND dialog)
     lang_text("A0000", service, sizeof service);
     lang_format1(format, caption, sizeof caption, service);
     SetWindowTextA(dialog, caption);
-    s_hover = s_pressed = s_link_hover = s_link_pressed = -1;
+    s_hover = s_pressed = g_paint_news_link_hover = g_paint_news_link_pressed = -1;
     s_captured = false;
     g_paint_news_link_count = -1;
     g_lobby_news_host = g_lobby_news_browser = nullptr;
@@ -417,6 +417,7 @@ INT_PTR CALLBACK lobby_news_dlgproc(HWND dialog, UINT message, WPARAM wp, LPARAM
             DeleteObject(s_bitmap);
         s_bitmap = nullptr;
         s_captured = false;
+        s_hover = s_pressed = g_paint_news_link_hover = g_paint_news_link_pressed = -1;
         g_tbl_full_repaint = 1;
         if (g_tbl_main_window)
             InvalidateRect(g_tbl_main_window, nullptr, FALSE);

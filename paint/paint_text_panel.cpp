@@ -513,6 +513,8 @@ void paint_fill_flow_env(FlowEnv &env, int chat, int news)
     env.own_name = g_cfg_login_name;
     env.link_hover = news ? g_paint_news_link_hover : g_paint_link_hover;
     env.link_pressed = news ? g_paint_news_link_pressed : g_paint_link_pressed;
+    env.news_hover = news ? g_paint_news_link_hover : -1;
+    env.news_pressed = news ? g_paint_news_link_pressed : -1;
     env.hover_state = g_tbl_hover_state;
     env.link_pressed_start = g_paint_link_pressed_start;
     env.table_link_count = g_paint_table_link_count;

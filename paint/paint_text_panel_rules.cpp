@@ -16,6 +16,22 @@ int paint_panel_start_y(const PanelInput &in)
 PanelRect paint_panel_rect(const PanelInput &in, int pass)
 {
     PanelRect r;
+    if (in.news_window) {
+        // The news window's own client area, its buttons' strip below: none
+        // of the main window's board, toolbar, lower pane or home-page box
+        // lies in it (with them the text started under the window's bottom).
+        r.left = 5;
+        r.top = r.start_y = 5;
+        r.right = in.client_right - 5;
+        r.bottom = in.client_bottom - 65;
+        if (r.right < r.left)
+            r.right = r.left;
+        if (r.bottom < r.top)
+            r.bottom = r.top;
+        r.left_margin = r.left + 5;
+        r.right_margin = r.right - 2;
+        return r;
+    }
     r.start_y = paint_panel_start_y(in);
     r.left = 0;
     r.top = r.start_y;
@@ -62,12 +78,6 @@ PanelRect paint_panel_rect(const PanelInput &in, int pass)
         r.right -= 15 + 4 * in.wide;
         r.bottom = r.top + 260;
         r.left = r.right - 365;
-    }
-    if (in.news_window) {
-        r.left += 5;
-        r.top += 5;
-        r.right -= 5;
-        r.bottom -= 65;
     }
     r.left_margin = r.left + 5;
     r.right_margin = r.right - 2;

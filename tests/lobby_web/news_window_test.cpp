@@ -1,7 +1,8 @@
 // The lobby news window in the process, driven by its mouse messages
 // without a paint in between: it opens once at its size with its caption,
 // its play/pause button turns the play state, a web link of the news text
-// reaches the shell bounded and checked, and its close button closes it.
+// reaches the shell bounded and checked, and its close button closes it;
+// and what it paints: the news text, its suit signs and its links.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,14 +10,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/main_window.h"
+#include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_users.h"
+#include "paint/kit/paint_fonts.h"
 #include "paint/kit/paint_link_table.h"
 #include "tests/app/app_platform_fake.h"
 
@@ -33,6 +37,58 @@ void pump()
     MSG m;
     for (int i = 0; i < 200 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); i++)
         DispatchMessageA(&m);
+}
+
+// The window's client area as painted, read back through a DIB section.
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height ? pixels[(size_t)y * width + x] : CLR_INVALID;
+    }
+    // Pixels of that colour in the rectangle.
+    int count(COLORREF colour, int left, int top, int right, int bottom) const
+    {
+        int n = 0;
+        for (int y = top; y < bottom; y++)
+            for (int x = left; x < right; x++)
+                n += at(x, y) == colour;
+        return n;
+    }
+};
+
+Shot shot_of(HWND w)
+{
+    RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Shot s;
+    RECT c;
+    GetClientRect(w, &c);
+    s.width = c.right;
+    s.height = c.bottom;
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = s.width;
+    bi.bmiHeader.biHeight = -s.height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void *bits = nullptr;
+    HDC window = GetDC(w);
+    HDC memory = CreateCompatibleDC(window);
+    HBITMAP dib = CreateDIBSection(window, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (dib && bits) {
+        HGDIOBJ old = SelectObject(memory, dib);
+        BitBlt(memory, 0, 0, s.width, s.height, window, 0, 0, SRCCOPY);
+        GdiFlush();
+        const DWORD *p = (const DWORD *)bits;
+        for (int i = 0; i < s.width * s.height; i++)
+            s.pixels.push_back(RGB((p[i] >> 16) & 255, (p[i] >> 8) & 255, p[i] & 255));
+        SelectObject(memory, old);
+        DeleteObject(dib);
+    }
+    DeleteDC(memory);
+    ReleaseDC(w, window);
+    return s;
 }
 
 class NewsWindow : public ::testing::Test {
@@ -142,6 +198,45 @@ TEST_F(NewsWindow, WebLinkOpensBoundedAndChecked)
     click(news, 20, 50);
     ASSERT_EQ(2u, g_fake.shell_files.size());
     EXPECT_EQ("http://javascript:alert(1)", g_fake.shell_files[1]);
+}
+
+// Catches: the news window's page area left empty (the news text laid out
+// from the main window's board bottom or home-page box, below the window),
+// the text not in the movie's colour, text drawn over the buttons' strip,
+// and the text's web link not recorded as the news window's (hovering it
+// does not turn it blue).
+TEST_F(NewsWindow, PaintsTheNewsTextAndItsLinks)
+{
+    g_net_online = 1;
+    g_lobby_view = 0;
+    g_tbl_board_bottom = 519; // the main window's board: far below this window
+    g_paint_line_height = 22;
+    const char text[] = "^*BCorvane news.^*N The winter pairs start today. More at ^*Hwww.example.org/news^*N";
+    memcpy(g_app_text_buffer_b, text, sizeof text);
+    lobby_open_news_window();
+    HWND news = g_lobby_news_window;
+    ASSERT_NE(nullptr, news);
+    const Shot before = shot_of(news);
+    ASSERT_EQ(375, before.width);
+    EXPECT_GT(before.count(RGB(0, 0, 0), 12, 8, 360, 80), 40) << "no news text in the page area";
+    EXPECT_EQ(0, before.count(RGB(0, 0, 0), 12, 240, 360, 262)) << "text in the panel's last lines";
+    EXPECT_EQ(0, before.count(RGB(0, 0, 255), 0, 0, 375, 330)) << "a link blue before the mouse came";
+
+    int web = -1;
+    for (int i = 0; i <= g_paint_news_link_count && i < PAINT_LINKS; i++)
+        if (g_paint_news_link_kind[i] == 'H')
+            web = i;
+    ASSERT_GE(web, 0) << "the news text's web link was not recorded";
+    const RECT link = g_paint_news_link_rect[web];
+    EXPECT_GT(link.bottom, 5);
+    EXPECT_LT(link.bottom, 265);
+    SendMessageA(news, WM_MOUSEMOVE, 0, MAKELPARAM((link.left + link.right) / 2, (link.top + link.bottom) / 2));
+    const Shot hovered = shot_of(news);
+    EXPECT_GT(hovered.count(RGB(0, 0, 255), link.left, link.top, link.right, link.bottom), 10)
+        << "the hovered link is not blue";
+    g_net_online = 0;
+    g_lobby_view = -1;
+    g_tbl_board_bottom = 0;
 }
 
 } // namespace

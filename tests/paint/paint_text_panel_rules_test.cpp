@@ -82,6 +82,38 @@ TEST(TextPanelRect, HomePageAndTableMargins)
     EXPECT_EQ(800 - 22 - 180, paint_panel_rect(in, 1).right_margin);
 }
 
+// The news window's panel lies in its own 375 x 330 client area, 5 in on
+// three sides and 65 above the bottom (the buttons), its text starting at
+// its top, whatever the main window shows: with the main window's board
+// bottom or home-page box applied, the text started below the window and
+// the panel stayed empty.
+TEST(TextPanelRect, NewsWindowIsItsOwnClientArea)
+{
+    struct Case {
+        int online, view, problem_layout, wide, maximized;
+    } cases[] = {{1, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 0, 1, 0, 1}, {1, -4, 0, 1, 0}, {0, -1, 0, 0, 0}};
+    for (const Case &c : cases) {
+        PanelInput in = offline_table();
+        in.client_right = 375, in.client_bottom = 330;
+        in.toolbar_height = 0;
+        in.news_window = 1;
+        in.online = c.online, in.lobby_view = c.view, in.problem_layout = c.problem_layout;
+        in.wide = c.wide, in.maximized = c.maximized;
+        in.board_bottom = 519, in.board_height = 518;
+        SCOPED_TRACE(testing::Message() << "online " << c.online << " view " << c.view);
+        for (int pass = 1; pass <= 2; pass++) {
+            const PanelRect r = paint_panel_rect(in, pass);
+            EXPECT_EQ(5, r.left);
+            EXPECT_EQ(5, r.top);
+            EXPECT_EQ(5, r.start_y);
+            EXPECT_EQ(370, r.right);
+            EXPECT_EQ(265, r.bottom);
+            EXPECT_EQ(10, r.left_margin);
+            EXPECT_EQ(368, r.right_margin);
+        }
+    }
+}
+
 // Online, wide or maximised, the pane under the board is the chat's and the
 // panel ends with the board (519), at a table and on the lobby's pages; a
 // page's problem or movie at the table (view -2) keeps the pane down to the
