@@ -64,6 +64,39 @@ bool same_button(const TestPixels &a, const TestPixels &b, POINT centre)
     return true;
 }
 
+// The news window's page area (above its buttons) looks the same in both.
+const RECT kNewsPage = {6, 6, 369, 264};
+bool same_page(const TestPixels &a, const TestPixels &b)
+{
+    for (int y = kNewsPage.top; y < kNewsPage.bottom; y++)
+        for (int x = kNewsPage.left; x < kNewsPage.right; x++)
+            if (a.at(x, y) != b.at(x, y))
+                return false;
+    return true;
+}
+
+// A point on the last word of the page's text (the news ends with its web
+// link): the right end of the lowest line holding black text.
+bool last_word(const TestPixels &page, POINT *at)
+{
+    int bottom = -1;
+    for (int y = kNewsPage.bottom - 1; y >= kNewsPage.top && bottom < 0; y--)
+        for (int x = kNewsPage.left + 4; x < kNewsPage.right - 4; x++)
+            if (page.at(x, y) == RGB(0, 0, 0)) {
+                bottom = y;
+                break;
+            }
+    if (bottom < 0)
+        return false;
+    int right = -1;
+    for (int y = bottom - 10; y <= bottom; y++)
+        for (int x = kNewsPage.right - 5; x > right; x--)
+            if (page.at(x, y) == RGB(0, 0, 0))
+                right = x;
+    *at = {right - 4, bottom - 5};
+    return right > 0;
+}
+
 // The news window's buttons as the user sees them: four in a row at y 272
 // of its 375-pixel client area, the close button under the middle two.
 POINT news_button(int i)
@@ -101,8 +134,11 @@ testing::AssertionResult answer(UserJourney &user, HWND dialog, int id)
 } // namespace
 
 // Catches: the news window not opening after the login of a fresh profile
-// (the news is new to it), its caption not the service's news, the pause
-// not turning its button's label, the close button not closing it; a widget of
+// (the news is new to it), its caption not the service's news, its page
+// area left empty, the pause not turning its button's label, forward not
+// showing the next page or back not the first again, the news text's web
+// link not lighting under the pointer or not reaching the shell as its
+// address, the close button not closing it; a widget of
 // a kind not shown as its dialog or shown without its field, list or
 // buttons; an answer not in the server's form (prefix, command byte, TAB,
 // field text; the pick list's key and chosen value between TABs); a web
@@ -168,11 +204,50 @@ TEST(WebNewsJourney, NewsWindowAndEveryWidget)
     EXPECT_TRUE(UserJourney::wait_until(
         [&] { return !same_button(playing, test_client_pixels(window), news_button(2)); }, 10000))
         << "the play/pause button's label did not change";
+    // The news page is drawn in the window: its text above the buttons.
+    EXPECT_GT(count_colour(test_client_pixels(window), kNewsPage, RGB(0, 0, 0)), 100)
+        << "the news window's page area is empty";
+    // To the start (the button does nothing while the movie is there), then
+    // a step forward shows the next page and a step back the first again.
+    ASSERT_TRUE(user.click(window, news_button(0)));
+    ASSERT_TRUE(user.hover(window, away));
+    TestPixels page_one = test_client_pixels(window);
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] {
+            const TestPixels now = test_client_pixels(window);
+            const bool still = same_page(page_one, now);
+            page_one = now;
+            return still;
+        },
+        5000));
+    EXPECT_TRUE(user.save("news_page_one"));
     ASSERT_TRUE(user.click(window, news_button(3)));
+    ASSERT_TRUE(user.hover(window, away));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !same_page(page_one, test_client_pixels(window)); }, 10000))
+        << "forward left the news page as it was";
+    user.wait_settled(500);
+    EXPECT_TRUE(user.save("news_page_two"));
     ASSERT_TRUE(user.click(window, news_button(1)));
-    user.wait_settled(1000);
+    ASSERT_TRUE(user.hover(window, away));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return same_page(page_one, test_client_pixels(window)); }, 10000))
+        << "back did not show the first page again";
     EXPECT_TRUE(user.save("news_paused"));
     EXPECT_TRUE(IsWindow(window));
+
+    // The first page's web link: the pointer over it turns it blue, and a
+    // click hands its address to the shell.
+    POINT link = {0, 0};
+    ASSERT_TRUE(last_word(page_one, &link)) << "no text on the first page";
+    ASSERT_TRUE(user.hover(window, link));
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] { return count_colour(test_client_pixels(window), kNewsPage, RGB(0, 0, 255)) > 10; }, 10000))
+        << "the link under the pointer did not light";
+    EXPECT_TRUE(user.save("news_link"));
+    ASSERT_TRUE(user.click(window, link));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return log_has(user, "Opening link: http://www.example.org/news"); },
+                                        10000))
+        << user.debug_log();
+    ASSERT_TRUE(user.hover(window, away));
     ASSERT_TRUE(user.click(window, news_button(4)));
     EXPECT_TRUE(UserJourney::wait_until([&] { return !IsWindow(window); }, 10000)) << "close left the news open";
 

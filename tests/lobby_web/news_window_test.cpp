@@ -203,7 +203,8 @@ TEST_F(NewsWindow, WebLinkOpensBoundedAndChecked)
 // Catches: the news window's page area left empty (the news text laid out
 // from the main window's board bottom or home-page box, below the window),
 // the text not in the movie's colour, text drawn over the buttons' strip,
-// and the text's web link not recorded as the news window's (hovering it
+// and the text's web link not recorded as the news window's afresh on each
+// paint, also while a bubble prompt keeps the table's links (hovering it
 // does not turn it blue).
 TEST_F(NewsWindow, PaintsTheNewsTextAndItsLinks)
 {
@@ -211,6 +212,7 @@ TEST_F(NewsWindow, PaintsTheNewsTextAndItsLinks)
     g_lobby_view = 0;
     g_tbl_board_bottom = 519; // the main window's board: far below this window
     g_paint_line_height = 22;
+    g_app_bubble_prompt = 1;
     const char text[] = "^*BCorvane news.^*N The winter pairs start today. More at ^*Hwww.example.org/news^*N";
     memcpy(g_app_text_buffer_b, text, sizeof text);
     lobby_open_news_window();
@@ -237,6 +239,7 @@ TEST_F(NewsWindow, PaintsTheNewsTextAndItsLinks)
     g_net_online = 0;
     g_lobby_view = -1;
     g_tbl_board_bottom = 0;
+    g_app_bubble_prompt = 0;
 }
 
 } // namespace
