@@ -30,7 +30,7 @@ using namespace lobby_steps;
 // The BRIDGECLUB dialog's controls.
 enum {
     CLUB_NAME = 1197, CLUB_DESCRIPTION = 1342, MEMBER_NAME = 1192, MEMBER_ADD = 1142,
-    MEMBER_REMOVE = 1191, MEMBER_LIST = 1190, CLOSE_CLUB = 1193,
+    MEMBER_REMOVE = 1191, MEMBER_LIST = 1190, CLOSE_CLUB = 1193, CLUB_MESSAGE = 1196, BY_CHAT = 1199,
 };
 // The table button, which in the room list creates the user's own room.
 const int kTableButton = 40128;
@@ -91,7 +91,9 @@ std::string login_to_rooms_page()
 // dialog not sent byte for byte (the member update ends with its marker);
 // inside his room the table button not editing it, the edit sending other
 // messages than the removal of bob, the addition of carol and the end
-// marker, and "Close club now" not asking or not sending the close.
+// marker, a member added and a message sent by chat not sending the
+// member's addition and the end marker before the message (15, 'q', 5, the
+// text), and "Close club now" not asking or not sending the close.
 TEST(WebClubJourney, LinksWidgetsALectureAndOwnRoom)
 {
     UserJourney user("web_club");
@@ -123,6 +125,12 @@ TEST(WebClubJourney, LinksWidgetsALectureAndOwnRoom)
     script += "expect " + hex_of_text(removed) + " 120000\nexpect " + hex_of_text(added) +
               " 20000\nexpect " + hex_of_text(end) + " 20000\nsend 192000 " + probe('F') + "\n" +
               expect_answer('F');
+    // A member added and then a message by chat: the update and its end
+    // marker go first, then the message.
+    const std::string dave = bytes({24, '5', 1, 1}) + "dave" + bytes({0});
+    const std::string by_chat = bytes({15, 'q', 5}) + "Hello members" + bytes({0});
+    script += "expect " + hex_of_text(dave) + " 120000\nexpect " + hex_of_text(end) + " 20000\nexpect " +
+              hex_of_text(by_chat) + " 20000\nsend " + probe('H') + "\n" + expect_answer('H');
     script += "expect " + hex_of_text(close) + " 120000\nsend 183801" + " " + probe('G') + "\n" +
               expect_answer('G');
     // The server's links and widgets: a link with the user's name, a file
@@ -209,6 +217,14 @@ TEST(WebClubJourney, LinksWidgetsALectureAndOwnRoom)
     ASSERT_TRUE(user.click_toolbar(kTableButton));
     dialog = user.wait_window("#32770", "Bridge Club", 20000);
     ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(type_into(user, dialog, MEMBER_NAME, "dave"));
+    ASSERT_TRUE(press(user, dialog, MEMBER_ADD));
+    ASSERT_TRUE(type_into(user, dialog, CLUB_MESSAGE, "Hello members"));
+    user.wait_settled(500);
+    EXPECT_TRUE(user.save("message_members"));
+    ASSERT_TRUE(press(user, dialog, BY_CHAT));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 120000))
+        << "the message to members: " << describe(messages(server)) << "; the server: " << server.result(1000);
     ASSERT_TRUE(press(user, dialog, CLOSE_CLUB));
     HWND question = nullptr;
     ASSERT_TRUE(UserJourney::wait_until([&] {
