@@ -78,7 +78,7 @@ extern int g_lobby_back_to_club_list, g_lobby_club_count[2],
 extern int g_lobby_hover_tip_item;         // entry the hover-tip delay runs for, 0 none
 extern int g_lobby_join_flag;              // a join from a tournament or lobby page is pending
 extern int g_lobby_join_stage;             // 4 while joining from the lobby, 0 none
-extern int g_lobby_news_play_state;        // 1 while the news movie plays, -1 none
+extern int g_lobby_news_play_state;        // -1 while the news movie plays, 1 paused
 extern int g_lobby_own_club;               // club named after the user, -1 none
 extern int g_lobby_selected_entry;         // open entry of the server list, -1 none
 extern int g_lobby_play_page_option, g_lobby_saved_page;
