@@ -35,12 +35,7 @@ enum {
     ID_NOTIFY_BUBBLE = 1341, ID_NOTIFY_CHAT = 1342, ID_PROFILE_FRIENDS = 1072,
 };
 
-// A store request as the wire carries it: sub-code 1 set, 2 delete; flag
-// "0", an empty owner, then the fields; its NUL.
-std::string store_hex(int sub, const std::string &fields)
-{
-    return "0f74" + hex_byte(sub) + t("0\t\t" + fields) + "00";
-}
+using lobby_steps::store_hex;
 
 std::string store_answer(const std::string &text)
 {

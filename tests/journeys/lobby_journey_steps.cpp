@@ -270,4 +270,88 @@ HWND start_a_table(UserJourney &user, const char *title)
 }
 
 
+
+HWND open_menu(const UserJourney &user)
+{
+    HWND menu = nullptr;
+    UserJourney::wait_until([&] {
+        menu = FindWindowA("#32768", nullptr);
+        DWORD pid = 0;
+        if (menu)
+            GetWindowThreadProcessId(menu, &pid);
+        return menu && IsWindowVisible(menu) && pid == user.pid();
+    }, 10000);
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+bool menu_gone()
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    return !menu || !IsWindowVisible(menu);
+}
+
+std::string logged_menu(const UserJourney &user, const std::string &name)
+{
+    const std::string log = user.debug_log(), mark = "Player menu of " + name + ":";
+    const size_t at = log.rfind(mark);
+    if (at == std::string::npos)
+        return "(no menu logged)";
+    const size_t from = at + mark.size() + 1, to = log.find_first_of("\r\n", from);
+    return log.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+testing::AssertionResult right_click_name(UserJourney &user, POINT at)
+{
+    // From elsewhere onto the name, as a hand comes to it.
+    testing::AssertionResult ok = user.hover(user.main(), POINT{at.x, at.y + 120});
+    if (!ok)
+        return ok;
+    user.wait_settled(2000);
+    ok = user.hover(user.main(), at);
+    if (!ok)
+        return ok;
+    user.wait_settled(3000);
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    SendInput(1, &in, sizeof in);
+    in.mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(1, &in, sizeof in);
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult choose(UserJourney &user, int downs)
+{
+    for (int i = 0; i < downs; i++)
+        user.key(VK_DOWN);
+    user.key(VK_RETURN);
+    if (!UserJourney::wait_until(menu_gone, 10000))
+        return testing::AssertionFailure() << "the menu stays open";
+    return testing::AssertionSuccess();
+}
+
+bool name_box(const TestPixels &p, int bottom, COLORREF colour, POINT *at)
+{
+    for (int y = 60; y < bottom; y++)
+        for (int x = 0; x + 40 < p.width(); x++) {
+            if (p.at(x, y) != colour)
+                continue;
+            int right = x;
+            while (right < p.width() && p.at(right, y) == colour)
+                right++;
+            if (right - x >= 40) {
+                *at = POINT{(x + right) / 2, y + 6};
+                return true;
+            }
+            x = right;
+        }
+    return false;
+}
+
+
+std::string store_hex(int sub, const std::string &fields)
+{
+    return "0f74" + hex_byte(sub) + t("0\t\t" + fields) + "00";
+}
+
 } // namespace lobby_steps

@@ -77,4 +77,37 @@ testing::AssertionResult go_to_list(UserJourney &user, WireServer &server, size_
 // caption holds `title`.
 HWND start_a_table(UserJourney &user, const char *title);
 
+// The player menus (right-clicked names).
+
+// The open pop-up menu of the program ("#32768"), waited for; null when
+// none shows within 10 seconds.
+HWND open_menu(const UserJourney &user);
+
+bool menu_gone();
+
+// The entries of the last menu the program made for name, as its log
+// records them: the commands in a line ("-" a separator, "*" a marked
+// entry, "[" and "]" around a sub-menu). (Wine keeps a menu's items inside
+// the program that made it: the menu window cannot be read from here.)
+std::string logged_menu(const UserJourney &user, const std::string &name);
+
+// A right click as the hand makes it: the pointer moved there from below,
+// then the right button pressed and released.
+testing::AssertionResult right_click_name(UserJourney &user, POINT at);
+
+// The open menu's entry `downs` steps from the top chosen with the keys;
+// the menu seen to close.
+testing::AssertionResult choose(UserJourney &user, int downs);
+
+// The first name box of the lobby's user grid in a colour (staff: the host
+// colour; the user himself: ME; a friend: FRIEND), between y 60 and
+// bottom: a run at least 40 pixels wide; its middle.
+bool name_box(const TestPixels &p, int bottom, COLORREF colour, POINT *at);
+
+// A user data store request as the wire carries it, in hex: sub-code 1
+// set, 2 delete; flag "0", an empty owner, then the TAB-separated fields;
+// its NUL.
+std::string store_hex(int sub, const std::string &fields);
+
+
 } // namespace lobby_steps

@@ -75,26 +75,6 @@ std::string busy_login()
            file_in_three_chunks(100, "index.list", play) + " " + probe('2') + "\n" + expect_answer('2');
 }
 
-// The open pop-up menu of the program ("#32768"), waited for.
-HWND open_menu(const UserJourney &user)
-{
-    HWND menu = nullptr;
-    UserJourney::wait_until([&] {
-        menu = FindWindowA("#32768", nullptr);
-        DWORD pid = 0;
-        if (menu)
-            GetWindowThreadProcessId(menu, &pid);
-        return menu && IsWindowVisible(menu) && pid == user.pid();
-    }, 10000);
-    return menu && IsWindowVisible(menu) ? menu : nullptr;
-}
-
-bool menu_gone()
-{
-    HWND menu = FindWindowA("#32768", nullptr);
-    return !menu || !IsWindowVisible(menu);
-}
-
 // The colour of a menu row: the first run of 20 pixels or more in another
 // colour than the menu's own (its left edge), CLR_INVALID none.
 COLORREF row_colour(const TestPixels &menu, int y)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/net/table_e2e_session.h"
 #include "tests/net/table_e2e_util.h"
@@ -65,92 +66,12 @@ std::string login()
            "expect 0f7a0800 20000\nexpect 190100 20000\nsend " + probe('1') + "\n" + expect_answer('1');
 }
 
-// The open pop-up menu of the program ("#32768"), waited for.
-HWND open_menu(const UserJourney &user)
-{
-    HWND menu = nullptr;
-    UserJourney::wait_until([&] {
-        menu = FindWindowA("#32768", nullptr);
-        DWORD pid = 0;
-        if (menu)
-            GetWindowThreadProcessId(menu, &pid);
-        return menu && IsWindowVisible(menu) && pid == user.pid();
-    }, 10000);
-    return menu && IsWindowVisible(menu) ? menu : nullptr;
-}
-
-bool menu_gone()
-{
-    HWND menu = FindWindowA("#32768", nullptr);
-    return !menu || !IsWindowVisible(menu);
-}
-
-// The entries of the last menu the program made for name, as its log
-// records them: the commands in a line ("-" a separator, "*" a marked
-// entry, "[" and "]" around a sub-menu). (Wine keeps a menu's items inside the program that
-// made it: the menu window cannot be read from here.)
-std::string logged_menu(const UserJourney &user, const std::string &name)
-{
-    const std::string log = user.debug_log(), mark = "Player menu of " + name + ":";
-    const size_t at = log.rfind(mark);
-    if (at == std::string::npos)
-        return "(no menu logged)";
-    const size_t from = at + mark.size() + 1, to = log.find_first_of("\r\n", from);
-    return log.substr(from, to == std::string::npos ? std::string::npos : to - from);
-}
-
-// A right click as the hand makes it: the pointer moved there, then the
-// right button pressed and released.
-testing::AssertionResult right_click(UserJourney &user, POINT at)
-{
-    // From elsewhere onto the name, as a hand comes to it.
-    testing::AssertionResult ok = user.hover(user.main(), POINT{at.x, at.y + 120});
-    if (!ok)
-        return ok;
-    user.wait_settled(2000);
-    ok = user.hover(user.main(), at);
-    if (!ok)
-        return ok;
-    user.wait_settled(3000);
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    SendInput(1, &in, sizeof in);
-    in.mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-    SendInput(1, &in, sizeof in);
-    return testing::AssertionSuccess();
-}
-
-// The menu's entry `downs` steps from the top chosen with the keys.
-testing::AssertionResult choose(UserJourney &user, int downs)
-{
-    for (int i = 0; i < downs; i++)
-        user.key(VK_DOWN);
-    user.key(VK_RETURN);
-    if (!UserJourney::wait_until(menu_gone, 10000))
-        return testing::AssertionFailure() << "the menu stays open";
-    return testing::AssertionSuccess();
-}
-
-// The first name box of the grid in a colour (staff: the host colour; the
-// user himself: ME): a run at least 40 pixels wide; its middle.
-bool name_box(const TestPixels &p, int bottom, COLORREF colour, POINT *at)
-{
-    for (int y = 60; y < bottom; y++)
-        for (int x = 0; x + 40 < p.width(); x++) {
-            if (p.at(x, y) != colour)
-                continue;
-            int right = x;
-            while (right < p.width() && p.at(right, y) == colour)
-                right++;
-            if (right - x >= 40) {
-                *at = POINT{(x + right) / 2, y + 6};
-                return true;
-            }
-            x = right;
-        }
-    return false;
-}
+using lobby_steps::choose;
+using lobby_steps::logged_menu;
+using lobby_steps::menu_gone;
+using lobby_steps::name_box;
+using lobby_steps::open_menu;
+using lobby_steps::right_click_name;
 
 } // namespace
 
@@ -198,7 +119,7 @@ TEST(PlayerMenuJourney, RightClickAPlayerAndTheOwnName)
     ASSERT_TRUE(name_box(grid, user.toolbar_top(), kHost, &carol)) << "no staff name in the grid";
     POINT alice{};
     ASSERT_TRUE(name_box(grid, user.toolbar_top(), kFreeSeatColour, &alice)) << "the own name is not in the grid";
-    ASSERT_TRUE(right_click(user, carol));
+    ASSERT_TRUE(right_click_name(user, carol));
     HWND menu = open_menu(user);
     ASSERT_NE(nullptr, menu) << "no player menu; windows: " << user.windows();
     user.wait_settled(2000);
@@ -209,7 +130,7 @@ TEST(PlayerMenuJourney, RightClickAPlayerAndTheOwnName)
         << "the server entry's request never went out";
 
     // The entry naming a program is refused, not opened.
-    ASSERT_TRUE(right_click(user, carol));
+    ASSERT_TRUE(right_click_name(user, carol));
     ASSERT_NE(nullptr, open_menu(user)) << "no player menu the second time";
     ASSERT_TRUE(choose(user, 6));
     EXPECT_TRUE(UserJourney::wait_until([&] {
@@ -219,7 +140,7 @@ TEST(PlayerMenuJourney, RightClickAPlayerAndTheOwnName)
 
     // The own name's menu, right-clicked in the grid: be right back; then
     // with F10: looking for a game.
-    ASSERT_TRUE(right_click(user, alice));
+    ASSERT_TRUE(right_click_name(user, alice));
     menu = open_menu(user);
     ASSERT_NE(nullptr, menu) << "no menu for the own name";
     user.wait_settled(2000);
@@ -275,7 +196,7 @@ TEST(PlayerMenuJourney, GoToAPlayersTableThatNeedsPermission)
 
     POINT carol{};
     ASSERT_TRUE(name_box(user.shot(), user.toolbar_top(), kHost, &carol)) << "no staff name in the grid";
-    ASSERT_TRUE(right_click(user, carol));
+    ASSERT_TRUE(right_click_name(user, carol));
     ASSERT_NE(nullptr, open_menu(user)) << "no player menu; windows: " << user.windows();
     user.wait_settled(2000);
     EXPECT_TRUE(user.save("menu"));
@@ -383,7 +304,7 @@ TEST(PlayerMenuJourney, ChatNamesCopyTheLineAndOfferMailToAnOfflineName)
 
     // Carol's name starts her line.
     const POINT carol{rows[0].left + 8, (rows[0].top + rows[0].bottom) / 2};
-    ASSERT_TRUE(right_click(user, carol));
+    ASSERT_TRUE(right_click_name(user, carol));
     ASSERT_NE(nullptr, open_menu(user)) << "no menu for the chat name; windows: " << user.windows();
     user.wait_settled(2000);
     EXPECT_TRUE(user.save("chat_menu"));
@@ -396,7 +317,7 @@ TEST(PlayerMenuJourney, ChatNamesCopyTheLineAndOfferMailToAnOfflineName)
     // caret and a box where its colour code was rewritten; his name follows
     // them.)
     const POINT dave{rows[1].left + 40, (rows[1].top + rows[1].bottom) / 2};
-    ASSERT_TRUE(right_click(user, dave));
+    ASSERT_TRUE(right_click_name(user, dave));
     ASSERT_NE(nullptr, open_menu(user)) << "no menu for the offline name";
     user.wait_settled(2000);
     EXPECT_TRUE(user.save("offline_menu"));
@@ -443,7 +364,7 @@ TEST(PlayerMenuJourney, StaffGagAPlayer)
         if (grid.at(first.x, y) == kHost && grid.at(first.x, y - 1) != kHost)
             carol = POINT{first.x, y + 6};
     ASSERT_NE(first.y, carol.y) << "one staff name only";
-    ASSERT_TRUE(right_click(user, carol));
+    ASSERT_TRUE(right_click_name(user, carol));
     ASSERT_NE(nullptr, open_menu(user)) << "no player menu; windows: " << user.windows();
     user.wait_settled(2000);
     EXPECT_TRUE(user.save("menu"));
@@ -487,7 +408,7 @@ TEST(PlayerMenuJourney, RightClickANameBlockAtTheTable)
         if (b.bottom < user.toolbar_top() && (!west || b.left < west->left))
             west = &b;
     ASSERT_NE(nullptr, west) << "no name block shown";
-    ASSERT_TRUE(right_click(user, {west->cx(), west->cy()}));
+    ASSERT_TRUE(right_click_name(user, {west->cx(), west->cy()}));
     ASSERT_NE(nullptr, open_menu(user)) << "no menu for the name block; windows: " << user.windows();
     user.wait_settled(2000);
     EXPECT_TRUE(user.save("menu"));
