@@ -230,7 +230,18 @@ void paint_legend(HWND dialog)
         text_box.left += g_cfg_classic_view ? 25 : 22;
         SetTextColor(dc, texts[i]);
         const std::string text = text_of(keys[i]);
-        DrawTextA(dc, text.c_str(), -1, &text_box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        // A text wider than its box in the list font (a large one, a long
+        // translation) is drawn in the dialog's font rather than cut at
+        // both ends.
+        SIZE size = {};
+        HFONT dialog_font = (HFONT)SendMessageA(dialog, WM_GETFONT, 0, 0);
+        HGDIOBJ before = nullptr;
+        if (dialog_font && GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size) &&
+            size.cx > text_box.right - text_box.left - 4)
+            before = SelectObject(dc, dialog_font);
+        DrawTextA(dc, text.c_str(), -1, &text_box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        if (before)
+            SelectObject(dc, before);
     }
     if (old_font)
         SelectObject(dc, old_font);

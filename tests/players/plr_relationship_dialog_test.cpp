@@ -165,6 +165,41 @@ TEST_F(RelationshipDialog, LegendBoxesArePaintedInTheirColours)
     DestroyWindow(dialog);
 }
 
+// A large list font: "Listed user" and "Star player" are wider than their
+// boxes in it. Catches: a legend text cut at both ends of its box (the
+// centred text runs into the box's right edge) in place of drawn whole in
+// a font that fits.
+TEST_F(RelationshipDialog, LegendTextsFitTheirBoxesWithALargeListFont)
+{
+    cfg_rebuild_brushes();
+    HFONT large = CreateFontA(-22, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    ASSERT_NE(nullptr, large);
+    HFONT saved = g_tbl_font_list;
+    g_tbl_font_list = large;
+    HWND dialog = open(BOB);
+    ASSERT_NE(nullptr, dialog);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    pump_messages(50);
+    HDC dc = GetDC(dialog);
+    RECT client;
+    GetClientRect(dialog, &client);
+    const TestPixels shot = TestPixels::of_dc(dc, client);
+    ReleaseDC(dialog, dc);
+    const COLORREF texts[] = {g_cfg_fg_host, g_cfg_fg_invisible, RGB(0, 0, 0)};
+    for (int i = 3; i < 6; i++) {
+        RECT button;
+        GetWindowRect(GetDlgItem(dialog, PLR_RELATION_FRIEND + i), &button);
+        MapWindowPoints(nullptr, dialog, (POINT *)&button, 2);
+        // The box reaches 123 pixels right of the button; a band inside
+        // its right frame, between its top and bottom frames.
+        const RECT band = {button.right + 117, button.top - 3, button.right + 121, button.bottom + 3};
+        EXPECT_EQ(0, count_colour(shot, band, texts[i - 3])) << "the text of box " << i + 1 << " is cut";
+    }
+    DestroyWindow(dialog);
+    g_tbl_font_list = saved;
+    DeleteObject(large);
+}
+
 // Catches: the radio buttons not showing the player's list, a click on the
 // NEUTRAL legend box not marking neutral or leaving friend marked, a click
 // beside the boxes marking anything.
