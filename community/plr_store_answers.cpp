@@ -1,5 +1,7 @@
 // The store's answers for the user's lists (plr_store_answers.h): entries
-// TAB, key, '=', value, taken from the last to the first.
+// TAB, key, '=', value, taken from the last to the first. A key (a user
+// name) never holds '=', so an entry splits at its first '=': a note that
+// holds one keeps it.
 #include "community/plr_store_answers.h"
 
 #include <cstdlib>
@@ -35,7 +37,7 @@ void plr_parse_friend_enemy_list(const char *text)
     while ((tab = rest.rfind('\t')) != std::string::npos) {
         const std::string entry = rest.substr(tab + 1);
         rest.resize(tab);
-        const size_t eq = entry.rfind('=');
+        const size_t eq = entry.find('=');
         if (eq == std::string::npos || eq == 0 || eq >= PLR_LIST_NAME_SIZE)
             continue; // no name, or one longer than a user's name can be
         const std::string name = entry.substr(0, eq);
@@ -55,7 +57,7 @@ void plr_parse_player_notes(const char *text)
     while (g_plr_note_last + 1 < PLR_NOTES && (tab = rest.rfind('\t')) != std::string::npos) {
         const std::string entry = rest.substr(tab + 1);
         rest.resize(tab);
-        const size_t eq = entry.rfind('=');
+        const size_t eq = entry.find('=');
         if (eq == std::string::npos || eq == 0 || eq >= PLR_NOTE_NAME_SIZE || eq + 1 >= entry.size())
             continue; // no name, a name too long for a note's, or an empty note
         const std::string note = entry.substr(eq + 1);

@@ -280,8 +280,9 @@ TEST_F(Lists, FullNotesTableStillChanges)
 // characters not cut to 197 (or one of 199 cut), entries without '=', with
 // an empty note or a name longer than a note's taken, the per-player
 // pointers not rebuilt; a name listed twice kept twice (deleting its note
-// would leave the other) or not with its first note; a list of 65,536
-// notes passing the table.
+// would leave the other) or not with its first note; a note holding '='
+// split at its last '=' (filed under a wrong name, the user's note lost);
+// a list of 65,536 notes passing the table.
 TEST_F(Lists, ServerNotesList)
 {
     const std::string n199(199, 'a'), n250(250, 'b');
@@ -291,8 +292,8 @@ TEST_F(Lists, ServerNotesList)
     ASSERT_EQ(3, g_plr_note_last);
     EXPECT_STREQ("ANN", g_plr_notes[0].name);
     EXPECT_STREQ("first", g_plr_notes[0].note);
-    EXPECT_STREQ("a=b", g_plr_notes[1].name);
-    EXPECT_STREQ("c", g_plr_notes[1].note);
+    EXPECT_STREQ("a", g_plr_notes[1].name);
+    EXPECT_STREQ("b=c", g_plr_notes[1].note);
     EXPECT_EQ(std::string(197, 'b'), g_plr_note_by_player[CY]);
     EXPECT_EQ(n199, g_plr_note_by_player[BOB]);
     EXPECT_STREQ("first", g_plr_note_by_player[ANN]);
