@@ -269,9 +269,15 @@ bool profile_apply(HWND page)
         }
     }
 
+    // The server's values as the page showed them (a status other than
+    // staff shows as the visible box, a level outside the list as none),
+    // so that a page the user did not touch reads as unchanged whatever
+    // the server sent, or when it sent no profile of the user's own.
+    const int shown_status = old_status == 2 ? 2 : (old_status != 0 ? 1 : 0);
+    const int shown_level = old_level >= 0 && old_level < LEVEL_COUNT ? old_level : -1;
     const CfgAccountValues before = {g_srv_player_text30[own], s.old_password, old_country_name,
-                                     g_srv_player_text40[own], g_srv_player_info[own], old_status,
-                                     old_level};
+                                     g_srv_player_text40[own], g_srv_player_info[own], shown_status,
+                                     shown_level};
     const CfgAccountValues after = {entry.real_name, s.password, entry.country_name, entry.email,
                                     entry.info,      entry.visibility, entry.level};
     // The checks guard what is sent: a profile the user left as the server

@@ -234,6 +234,45 @@ TEST_F(OptionsProfilePages, FailedChecksKeepTheSheetOpenOnProfile)
     EXPECT_NE(key_text("AE290"), key_text("AE042")) << "the over-long password has a text of its own";
 }
 
+// Catches: an untouched profile page read as changed when the server's own
+// profile holds values the page cannot show (a status other than 0, 1 or 2,
+// a level outside the list, no country) or when it sent none: OK on
+// another page's change then refused with "Please enter your real name."
+// and the sheet held open.
+TEST_F(OptionsProfilePages, UntouchedProfileWithValuesThePageCannotShowIsNotChecked)
+{
+    struct Case {
+        const char *name;
+        int status, level, country;
+        bool empty_texts;
+    } cases[] = {
+        {"status 3", 3, 3, 1, false},
+        {"level outside the list", 1, 200, 1, false},
+        {"level -2", 1, -2, 1, false},
+        {"no country", 1, 3, -1, false},
+        {"no profile sent", 3, -1, -1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        set_known_profile();
+        g_srv_player_status[k_own] = c.status;
+        g_srv_player_level[k_own] = c.level;
+        g_srv_player_country[k_own] = c.country;
+        if (c.empty_texts) {
+            g_srv_player_text30[k_own][0] = g_srv_player_text40[k_own][0] = g_srv_player_info[k_own][0] = 0;
+        }
+        g_fake.boxes.clear();
+        bool open = true;
+        run_options_sheet(0, 1, [&](HWND sheet) {
+            options_show_page(sheet, CFG_PAGE_SOUND);
+            options_ok(sheet);
+            open = options_sheet_open(sheet);
+        });
+        EXPECT_FALSE(open);
+        EXPECT_TRUE(g_fake.boxes.empty()) << (g_fake.boxes.empty() ? "" : g_fake.boxes[0].text);
+    }
+}
+
 // Catches: an account update sent when nothing changed, or not sent when
 // the profile did; its bytes out of the layout (field order, separators,
 // the staff visibility 2 whatever the box shows, blanks-only other
