@@ -108,11 +108,6 @@ void conv_request_last_call_explanation(int) {}
 // CORVANE_LEAST_FORM: the bidding editors' windows are not driven
 void conv_hide_editor_windows() {}
 
-// CORVANE_LEAST_FORM: deal constraints are not kept
-void setup_reset_constraint_line(int, int) {}
-
-// CORVANE_LEAST_FORM: deal constraints are not kept
-void setup_parse_seat_constraints(int, const char *) {}
 
 int g_robot_started_by_request;
 char g_robot_engine_message[ROBOT_MESSAGE_SIZE];

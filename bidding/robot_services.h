@@ -86,12 +86,8 @@ void setup_deal_constrained();
 void conv_request_last_call_explanation(int flag);
 // Tells the open North-South and East-West bidding editors to hide.
 void conv_hide_editor_windows();
-// Resets one deal-constraint line of a seat (lengths 0 to 13 in every suit,
-// 0 to 37 points).
-void setup_reset_constraint_line(int seat, int line);
-// Parses up to six "(%i-%i,%i-%i,%i-%i,%i-%i,%i-%i)" lines into the seat's
-// constraint lines.
-void setup_parse_seat_constraints(int seat, const char *text);
+// The deal constraints' lines (setup_reset_constraint_line,
+// setup_parse_seat_constraints) are in bidding/setup_constraints_rules.h.
 // The robot engine session as the table commands start and read it: the run
 // was asked for by the user (button, finish run or bid look-up), the
 // engine's message text (1159) and its claim verdict (1162).

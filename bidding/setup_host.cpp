@@ -94,7 +94,7 @@ std::vector<std::string> messages_after_ok(int remembered_source)
     f.marker = setup_user_defined_marker(g_setup_constraint_reads);
     f.min_points = g_setup_min_combined_hcp;
     f.dealer = g_setup_dealer;
-    char south_text[200] = "", north_text[200] = "";
+    char south_text[SETUP_CONSTRAINT_TEXT_SIZE] = "", north_text[SETUP_CONSTRAINT_TEXT_SIZE] = "";
     setup_format_seat_constraints(1, south_text, sizeof south_text);
     setup_format_seat_constraints(3, north_text, sizeof north_text);
     f.south_text = south_text;
@@ -126,9 +126,11 @@ int setup_host_table()
         for (int seat = 1; seat <= 4; seat++)
             g_setup_reserved_names[seat][0] = 0;
     if (view == 7)
-        for (int seat : {1, 3})
-            for (int line = 0; line < 6; line++)
+        for (int seat : {1, 3}) {
+            for (int line = 0; line < SETUP_CONSTRAINT_LINES; line++)
                 setup_reset_constraint_line(seat, line);
+            g_setup_constraint_count[seat] = -1;
+        }
     const int remembered = view == 1 || !g_srv_match_text_loaded ? -1 : g_setup_deal_source;
     if (app_dialog_box(g_app_instance, template_name(kind), g_tbl_main_window, setup_options_dlgproc,
                        0) != IDOK)
@@ -149,19 +151,15 @@ int setup_host_table()
     return messages.empty() ? 0 : 1;
 }
 
-// CORVANE_LEAST_FORM: the deal constraints are not kept; a seat's own lines read empty
-void setup_format_seat_constraints(int, char *out, int size)
-{
-    if (out && size > 0)
-        out[0] = 0;
-}
-
 // CORVANE_LEAST_FORM: the "CONSTRAINTS" dialog of the deal constraints is not built; nothing opens
 void setup_open_constraints_dialog(HWND, int)
 {
 }
 
-// CORVANE_LEAST_FORM: the constrained dealer is not built; no constraints are prepared
+// The table's constraints from the options just stored: a list entry of
+// "constraints.txt" for each seat that chose one, the user's own lines kept.
 void setup_load_table_constraints()
 {
+    setup_load_constraints(g_setup_deal_mode, g_setup_south_constraints, g_setup_north_constraints,
+                           setup_user_defined_marker(g_setup_constraint_reads), "constraints.txt");
 }

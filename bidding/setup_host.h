@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "bidding/setup_constraints_rules.h"
 #include "core/main_window.h"
 
 // The controls of the three templates (resources/table_options_dialogs.rc).
@@ -101,6 +102,5 @@ void setup_update_seat_buttons(HWND dialog);
 // constrained dealer): the seat's lines in their text form, the
 // "CONSTRAINTS" dialog of South (1) or North (3), and the table's
 // constraints prepared from the options on OK.
-void setup_format_seat_constraints(int seat, char *out, int size);
 void setup_open_constraints_dialog(HWND owner, int seat);
 void setup_load_table_constraints();
