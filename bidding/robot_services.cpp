@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bidding/setup_constraints.h"
+#include "core/app_platform.h"
 #include "core/app_state.h"
 #include "core/net_link.h"
 #include "core/util_safety.h"
@@ -100,8 +102,35 @@ void conv_handle_web_card_event(const char *) {}
 // CORVANE_LEAST_FORM: the call explanations are not kept yet; nothing to free
 void conv_free_call_explanations(int, int, int, int) {}
 
-// CORVANE_LEAST_FORM: the constrained dealer is not built; no deal is made
-void setup_deal_constrained() {}
+// A new board for the host: South and North always dealt anew, West and
+// East when the host or the robot bids for the opponents; each seat's hand
+// meets one of its lines, or after 100,000 attempts the user is told and
+// nothing is sent.
+void setup_deal_constrained()
+{
+    g_setup_deal_seats[1] = g_setup_deal_seats[3] = 1;
+    g_setup_deal_seats[2] = g_setup_deal_seats[4] =
+        g_setup_opps_bidding == 1 || g_setup_opps_bidding == 3 ? 1 : 0;
+    const SetupDealWorld &world = g_setup_deal_world;
+    world.play_shuffle_sound();
+    int owners[5][15] = {};
+    world.read_owners(owners);
+    world.clear_deal();
+    SetupDealRequest request;
+    for (int seat = 1; seat <= 4; seat++)
+        request.deal_seats[seat] = g_setup_deal_seats[seat];
+    request.lines = g_setup_deal_constraints;
+    request.counts = g_setup_constraint_count;
+    request.min_combined_points = g_setup_min_combined_hcp;
+    request.random = [] { return rand(); };
+    const SetupDealResult deal = setup_generate_hands(request, owners);
+    if (!deal.ok) {
+        app_message_box(g_tbl_main_window, SETUP_NO_DEAL_MESSAGE, "Message", MB_OK);
+        return;
+    }
+    const int switched = g_setup_switcheroo && (rand() & 1) ? 1 : 0;
+    world.start_board(deal, g_setup_deal_seats, switched);
+}
 // CORVANE_LEAST_FORM: the bidding editor is not asked for the last call's meaning
 void conv_request_last_call_explanation(int) {}
 
