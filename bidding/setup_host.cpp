@@ -151,11 +151,6 @@ int setup_host_table()
     return messages.empty() ? 0 : 1;
 }
 
-// CORVANE_LEAST_FORM: the "CONSTRAINTS" dialog of the deal constraints is not built; nothing opens
-void setup_open_constraints_dialog(HWND, int)
-{
-}
-
 // The table's constraints from the options just stored: a list entry of
 // "constraints.txt" for each seat that chose one, the user's own lines kept.
 void setup_load_table_constraints()
