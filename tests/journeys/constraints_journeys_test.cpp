@@ -14,12 +14,15 @@
 #include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/net/online_program.h"
+#include "tests/net/table_e2e_session.h"
 #include "tests/net/table_e2e_util.h"
 #include "tests/net/wire_server.h"
 #include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
 
 namespace {
 
+using namespace table_e2e;
 using namespace lobby_steps;
 
 enum {
@@ -62,6 +65,33 @@ HWND owned_dialog(const UserJourney &user, HWND owner, DWORD ms)
     return search.found;
 }
 
+// A hand of the deal message ("SAK2H..D..C.."): its suit lengths (1
+// spades .. 4 clubs), high-card points and cards; false on a character that
+// is no suit or rank.
+struct Hand {
+    int length[5] = {};
+    int points = 0;
+    std::string cards; // suit letter + rank per card
+};
+bool read_hand(const std::string &text, Hand *hand)
+{
+    const std::string suits = "SHDC", ranks = "23456789TJQKA";
+    int suit = 0;
+    for (char c : text) {
+        if (suits.find(c) != std::string::npos) {
+            suit = (int)suits.find(c) + 1;
+            continue;
+        }
+        const size_t rank = ranks.find(c);
+        if (!suit || rank == std::string::npos)
+            return false;
+        hand->length[suit]++;
+        hand->points += rank >= 9 ? (int)rank - 8 : 0;
+        hand->cards += std::string(1, suits[suit - 1]) + c;
+    }
+    return true;
+}
+
 bool enabled(HWND dialog, int id)
 {
     HWND c = GetDlgItem(dialog, id);
@@ -80,7 +110,11 @@ bool enabled(HWND dialog, int id)
 // Catches: a Define button that opens nothing; the dialog's edits mapped to
 // the wrong suits (the text form's order is spades, hearts, diamonds,
 // clubs, points); the line not kept on OK, or kept while unchecked; the
-// lines not sent for a seat with the user-defined choice.
+// lines not sent for a seat with the user-defined choice. Seated as host,
+// at the server's new deal his client deals the board and sends it: South's
+// hand has 15-17 points and that shape, North 13 other cards, West and East
+// nothing. Catches: no deal sent, a deal that ignores South's line, a card
+// dealt twice, the opponents' hands dealt though they only pass.
 TEST(ConstraintsJourney, TheHostDefinesSouthsLinesForAPracticeTable)
 {
     UserJourney user("pb_constraints");
@@ -88,6 +122,14 @@ TEST(ConstraintsJourney, TheHostDefinesSouthsLinesForAPracticeTable)
     const std::string create = bytes({9, 1, 100, 0});
     std::string script = "listen 0\n" + login_to_play_page();
     script += "expect " + hex_of_text(create) + " 300000\n";
+    // The table, the host in South, his options echoed, then the server's
+    // new deal: the host's client deals the board and sends it.
+    script += "expect_start 1065 60000\n";
+    script += "send 0901" + table_number(kMe) + "6401 0903" + table_number(kMe) + table_number(kMe) + " " +
+              sit(kMe, 1, kMe) + "\n";
+    script += "send_caught 10" + table_number(kMe) + " 1\n";
+    script += "send " + probe('T') + "\n" + expect_answer('T');
+    script += "send 063132\nexpect_start 0f037c7c6d647c 60000\n";
     script += "wait_file pb_constraints.go 200000\nclose\n";
     const std::string go = fresh_go_file("pb_constraints.go");
     WireServer server("pb_constraints");
@@ -145,6 +187,47 @@ TEST(ConstraintsJourney, TheHostDefinesSouthsLinesForAPracticeTable)
     EXPECT_EQ(101, (unsigned char)options[1]) << "not a partnership-bidding table";
     EXPECT_EQ(3, (unsigned char)options[5]) << "the deal mode is not constrained";
     EXPECT_NE(std::string::npos, options.find("," + south_text)) << describe(options);
+
+    // The board the host's client dealt: South's hand fits his line, North's
+    // is any 13 cards, West and East are left to the server (the opponents
+    // pass), and no card is dealt twice.
+    const std::string head = bytes({15, 3}) + "||md|";
+    std::string deal;
+    const bool dealt = pump_until(
+        [&] {
+            for (const std::string &m : messages(server))
+                if (m.compare(0, head.size(), head) == 0)
+                    deal = m;
+            return !deal.empty();
+        },
+        120000);
+    if (!dealt) {
+        user.save("no_deal");
+        FAIL() << "no deal sent; the client sent: " << describe(messages(server));
+    }
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("dealt"));
+    const std::string body = deal.substr(head.size() + 1); // after the dealer's digit
+    const size_t c1 = body.find(','), c2 = body.find(',', c1 + 1), c3 = body.find(',', c2 + 1);
+    ASSERT_NE(std::string::npos, c3) << describe(deal);
+    Hand south, west, north, east;
+    ASSERT_TRUE(read_hand(body.substr(0, c1), &south)) << describe(deal);
+    ASSERT_TRUE(read_hand(body.substr(c1 + 1, c2 - c1 - 1), &west));
+    ASSERT_TRUE(read_hand(body.substr(c2 + 1, c3 - c2 - 1), &north));
+    ASSERT_TRUE(read_hand(body.substr(c3 + 1, body.find('|') - c3 - 1), &east));
+    EXPECT_EQ(26u, south.cards.size()) << "South has not 13 cards: " << describe(deal);
+    EXPECT_EQ(26u, north.cards.size()) << "North has not 13 cards: " << describe(deal);
+    EXPECT_TRUE(west.cards.empty() && east.cards.empty()) << describe(deal);
+    EXPECT_GE(south.points, 15) << describe(deal);
+    EXPECT_LE(south.points, 17) << describe(deal);
+    const int least[5] = {0, 2, 2, 2, 2}, most[5] = {0, 4, 4, 5, 5};
+    for (int suit = 1; suit <= 4; suit++) {
+        EXPECT_GE(south.length[suit], least[suit]) << suit << ": " << describe(deal);
+        EXPECT_LE(south.length[suit], most[suit]) << suit << ": " << describe(deal);
+    }
+    for (size_t i = 0; i < south.cards.size(); i += 2)
+        EXPECT_EQ(std::string::npos, north.cards.find(south.cards.substr(i, 2)))
+            << "a card in both hands: " << describe(deal);
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }
