@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bidding/setup_constraints.h"
+#include "bidding/setup_constraints_dialog.h"
 #include "bidding/setup_host.h"
 #include "bidding/setup_world.h"
 #include "core/app_globals.h"
@@ -23,10 +24,10 @@ HWND g_setup_constraints_dialog;
 namespace {
 
 enum {
-    ID_CLEAR_ALL = 1143,
-    ID_HELP = 1142,
-    ID_OPEN = 1228,
-    ID_SAVE = 1229,
+    ID_CLEAR_ALL = SETUP_CONSTRAINTS_CLEAR_ALL,
+    ID_HELP = SETUP_CONSTRAINTS_HELP,
+    ID_OPEN = SETUP_CONSTRAINTS_OPEN,
+    ID_SAVE = SETUP_CONSTRAINTS_SAVE,
 };
 
 // The ten edits of line k in the order of the text form: spades, hearts,
