@@ -22,6 +22,7 @@
 #include "movie/lin_deal_state.h"
 #include "movie/lin_interp.h"
 #include "movie/rules_deal.h"
+#include "settings/cfg_help.h"
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
 
@@ -145,4 +146,5 @@ void start_board(const SetupDealResult &deal, const int deal_seats[5], int switc
 
 } // namespace
 
-const SetupDealWorld g_setup_deal_world = {play_shuffle_sound, read_owners, clear_deal, start_board};
+const SetupDealWorld g_setup_deal_world = {play_shuffle_sound, read_owners, clear_deal, start_board,
+                                           cfg_open_help_page};

@@ -255,7 +255,7 @@ void setup_constraints_command(HWND dialog, int control)
         g_setup_constraint_count[s] = -1;
         setup_fill_constraints_dialog(0);
         return;
-    case ID_HELP: return; // no help page is installed with the program
+    case ID_HELP: g_setup_deal_world.open_help_page(dialog, "/userdefconstr.html"); return;
     }
     for (int k = 0; k < SETUP_CONSTRAINT_LINES; k++)
         if (control == clear_button(k)) {

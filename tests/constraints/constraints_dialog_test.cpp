@@ -179,7 +179,8 @@ TEST_F(ConstraintsDialog, SavedLinesOpenAgainAlike)
 
 // A guest at another player's table sees the lines but changes none:
 // every line's edits, boxes and buttons, Clear all and Open are greyed; OK,
-// Cancel, Save and Help stay. Catches: a guest editing the host's lines.
+// Cancel, Save and Help stay, and Help opens the dialog's page. Catches: a
+// guest editing the host's lines; a dead Help button.
 TEST_F(ConstraintsDialog, AGuestSeesTheLinesReadOnly)
 {
     host(false);
@@ -194,4 +195,9 @@ TEST_F(ConstraintsDialog, AGuestSeesTheLinesReadOnly)
     EXPECT_FALSE(enabled(SETUP_CONSTRAINTS_OPEN));
     for (int id : {IDOK, IDCANCEL, (int)SETUP_CONSTRAINTS_SAVE, (int)SETUP_CONSTRAINTS_HELP})
         EXPECT_TRUE(enabled(id)) << id;
+    // Help opens the page on the help site.
+    g_fake.shell_files.clear();
+    click(SETUP_CONSTRAINTS_HELP);
+    ASSERT_EQ(1u, g_fake.shell_files.size());
+    EXPECT_NE(std::string::npos, g_fake.shell_files[0].find("/userdefconstr.html")) << g_fake.shell_files[0];
 }
