@@ -125,7 +125,10 @@ void setup_read_constraints_dialog()
         for (int field = 0; field < 10; field++) {
             char text[SETUP_CONSTRAINT_NUMBER_CHARS + 1] = "";
             GetDlgItemTextA(dialog, field_control(k, field), text, sizeof text);
-            *field_value(l, field) = atoi(text);
+            // A '-' would end the number in the text form: a negative value
+            // (pasted past the digits-only edit) is read as 0.
+            const int value = atoi(text);
+            *field_value(l, field) = value < 0 ? 0 : value;
         }
     }
     for (int k = 0; k < used; k++)

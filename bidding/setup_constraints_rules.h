@@ -17,10 +17,10 @@ enum {
     SETUP_CONSTRAINT_READ_SIZE = 499,  // one read of a constraints file or list line
     SETUP_CONSTRAINT_LIST_READS = 500,
     SETUP_DEAL_ATTEMPTS = 100000,
-    // One seat's six lines in text form: at most 6 x (11 + 4 x 20) characters
-    // with nine-character numbers; the formatter bounds its copy to the
-    // caller's size in any case.
-    SETUP_CONSTRAINT_TEXT_SIZE = 600,
+    // One seat's six lines in text form: each at most 101 characters with
+    // nine-character numbers ("(" + 5 x 19 + 4 commas + ")"), and the NUL;
+    // the formatter bounds its copy to the caller's size in any case.
+    SETUP_CONSTRAINT_TEXT_SIZE = 6 * 101 + 1 + 33,
 };
 
 // One line: suit lengths indexed 1..4 (spades, hearts, diamonds, clubs).

@@ -96,7 +96,8 @@ protected:
 // Three lines typed and checked, the second unchecked: OK keeps two lines,
 // the first and the third closing the gap; opened again the dialog shows
 // them checked in lines 1 and 2. Catches: an unchecked line kept, the gap
-// left open (line 3 still third), fields read into the wrong suit.
+// left open (line 3 still third), fields read into the wrong suit, a
+// negative number written into the text form as "(-3-4,...".
 TEST_F(ConstraintsDialog, OkKeepsTheCheckedLinesInOrder)
 {
     open();
@@ -112,6 +113,11 @@ TEST_F(ConstraintsDialog, OkKeepsTheCheckedLinesInOrder)
     click(use_box(1)); // unchecked again
     click(IDOK);
     EXPECT_EQ("(5-6,0-3,0-4,0-4,11-15)(3-4,3-4,2-4,2-4,15-17)", south_text());
+    // A pasted negative number is read as 0: its '-' would break the text form.
+    open();
+    SetDlgItemTextA(dialog_, field(1, 0), "-3");
+    click(IDOK);
+    EXPECT_EQ("(5-6,0-3,0-4,0-4,11-15)(0-4,3-4,2-4,2-4,15-17)", south_text());
     EXPECT_EQ(1, g_setup_constraint_count[1]);
     open();
     EXPECT_TRUE(checked(use_box(0)) && checked(use_box(1)));

@@ -368,3 +368,21 @@ TEST(ConstrainedDealer, MatchingLines)
     EXPECT_FALSE(setup_hand_matches(nt, 0, doubleton, 16));
     EXPECT_TRUE(setup_hand_matches(nt, 1, doubleton, 16)) << "second line not tried";
 }
+
+// Six lines of the widest numbers the dialog takes (nine characters each)
+// fit the seat's text buffer whole and parse back alike. Catches: a buffer
+// that cuts the last line, which would then be dropped on the way.
+TEST(ConstraintText, SixLinesOfNineCharacterNumbersFit)
+{
+    DealConstraint lines[SETUP_CONSTRAINT_LINES];
+    for (auto &l : lines) {
+        for (int suit = 1; suit <= 4; suit++)
+            l.min_length[suit] = l.max_length[suit] = 999999999;
+        l.min_points = l.max_points = 999999999;
+    }
+    const std::string text = format(lines, 5);
+    EXPECT_EQ(6u * 101, text.size());
+    int count = 0;
+    EXPECT_EQ(text, reparsed(text.c_str(), &count));
+    EXPECT_EQ(5, count);
+}
