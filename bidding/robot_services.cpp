@@ -18,7 +18,7 @@ int g_robot_claim_pending;
 int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_robot_feed_skip,
     g_robot_reset_request, g_robot_bid_lookup;
 int g_robot_engine_busy;
-int g_robot_skip_count;
+int &g_robot_skip_count = g_robot_feed_skip;
 int g_robot_lookup_level, g_robot_lookup_strain;
 char *g_conv_extra_explanations[CONV_EXTRA_LEVELS][CONV_EXTRA_STRAINS];
 

@@ -17,7 +17,9 @@ extern int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_r
     g_robot_reset_request, g_robot_bid_lookup;
 extern int g_robot_engine_busy;
 extern int g_robot_claim_pending;    // 1 while the robot engine judges a claim against two robots
-extern int g_robot_skip_count;         // robot answers to skip after the user's call
+// The bidding box's name for g_robot_feed_skip: one count of calls that
+// come back through the deal text and are not fed to the robot again.
+extern int &g_robot_skip_count;
 // The call whose meaning the robot engine looks up (level, strain as the
 // bidding box codes them), set before command 1156 starts the look-up.
 extern int g_robot_lookup_level, g_robot_lookup_strain;
