@@ -135,7 +135,10 @@ TEST(ConvCardJourney, OpponentsCardThenOwnCardSavedOpenedAndUsed)
     // Saved as "mycard": the file is mycard.txt in the card folder.
     ASSERT_TRUE(press_button(user, window, SAVE));
     ASSERT_TRUE(answer_file_dialog(user, "Save Convention Card", "mycard"));
-    const std::string saved = read_file(user.folder() / "convcards\\mycard.txt");
+    // The program writes the file once the dialog has gone: waited for.
+    std::string saved;
+    UserJourney::wait_until([&] { return !(saved = read_file(user.folder() / "convcards\\mycard.txt")).empty(); },
+                            10000);
     EXPECT_EQ(0u, saved.find("^APPROACH=Standard American\r\n^1NTMIN=15\r\n^1NTMAX=17\r\n")) << saved;
     EXPECT_NE(std::string::npos, saved.find("\r\n^1NT-2C=Stayman\r\n^1NT-2D=Transfer\r\n^1C_MENU=")) << saved;
 
