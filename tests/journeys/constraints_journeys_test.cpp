@@ -34,37 +34,6 @@ enum {
     MIN_POINTS = 1074, MAX_POINTS = 1075, USE_FIRST = 1216, USE_SECOND = 1218,
 };
 
-// The program's visible dialog owned by `owner`, waited for up to ms.
-HWND owned_dialog(const UserJourney &user, HWND owner, DWORD ms)
-{
-    struct Search {
-        DWORD pid;
-        HWND owner, found;
-    } search = {user.pid(), owner, nullptr};
-    UserJourney::wait_until(
-        [&] {
-            search.found = nullptr;
-            EnumWindows(
-                [](HWND w, LPARAM p) CALLBACK -> BOOL {
-                    Search *s = (Search *)p;
-                    DWORD pid = 0;
-                    GetWindowThreadProcessId(w, &pid);
-                    char cls[16] = "";
-                    GetClassNameA(w, cls, sizeof cls);
-                    if (pid == s->pid && IsWindowVisible(w) && !lstrcmpA(cls, "#32770") &&
-                        GetWindow(w, GW_OWNER) == s->owner) {
-                        s->found = w;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                (LPARAM)&search);
-            return search.found != nullptr;
-        },
-        ms);
-    return search.found;
-}
-
 // A hand of the deal message ("SAK2H..D..C.."): its suit lengths (1
 // spades .. 4 clubs), high-card points and cards; false on a character that
 // is no suit or rank.

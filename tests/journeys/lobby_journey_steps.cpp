@@ -354,4 +354,34 @@ std::string store_hex(int sub, const std::string &fields)
     return "0f74" + hex_byte(sub) + t("0\t\t" + fields) + "00";
 }
 
+HWND owned_dialog(const UserJourney &user, HWND owner, DWORD ms)
+{
+    struct Search {
+        DWORD pid;
+        HWND owner, found;
+    } search = {user.pid(), owner, nullptr};
+    UserJourney::wait_until(
+        [&] {
+            search.found = nullptr;
+            EnumWindows(
+                [](HWND w, LPARAM p) CALLBACK -> BOOL {
+                    Search *s = (Search *)p;
+                    DWORD pid = 0;
+                    GetWindowThreadProcessId(w, &pid);
+                    char cls[16] = "";
+                    GetClassNameA(w, cls, sizeof cls);
+                    if (pid == s->pid && IsWindowVisible(w) && !lstrcmpA(cls, "#32770") &&
+                        GetWindow(w, GW_OWNER) == s->owner) {
+                        s->found = w;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                (LPARAM)&search);
+            return search.found != nullptr;
+        },
+        ms);
+    return search.found;
+}
+
 } // namespace lobby_steps

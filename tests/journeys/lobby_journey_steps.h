@@ -109,5 +109,8 @@ bool name_box(const TestPixels &p, int bottom, COLORREF colour, POINT *at);
 // its NUL.
 std::string store_hex(int sub, const std::string &fields);
 
+// The program's visible dialog owned by `owner` (a dialog it opened),
+// waited for up to ms; null when none comes.
+HWND owned_dialog(const UserJourney &user, HWND owner, DWORD ms);
 
 } // namespace lobby_steps

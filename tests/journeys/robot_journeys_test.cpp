@@ -28,36 +28,6 @@ using namespace lobby_steps;
 enum { ROBOTS = 1383, TOVO_NORTH = 1510, TOVO_EAST = 1512, TOVO_WEST = 1513 };
 enum { kRobotWest = 400, kRobotNorth = 401, kRobotEast = 402 };
 
-HWND owned_dialog(const UserJourney &user, HWND owner, DWORD ms)
-{
-    struct Search {
-        DWORD pid;
-        HWND owner, found;
-    } search = {user.pid(), owner, nullptr};
-    UserJourney::wait_until(
-        [&] {
-            search.found = nullptr;
-            EnumWindows(
-                [](HWND w, LPARAM p) CALLBACK -> BOOL {
-                    Search *s = (Search *)p;
-                    DWORD pid = 0;
-                    GetWindowThreadProcessId(w, &pid);
-                    char cls[16] = "";
-                    GetClassNameA(w, cls, sizeof cls);
-                    if (pid == s->pid && IsWindowVisible(w) && !lstrcmpA(cls, "#32770") &&
-                        GetWindow(w, GW_OWNER) == s->owner) {
-                        s->found = w;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                (LPARAM)&search);
-            return search.found != nullptr;
-        },
-        ms);
-    return search.found;
-}
-
 int robot_calls(const WireServer &server)
 {
     int n = 0;
@@ -143,7 +113,6 @@ TEST(RobotJourney, PracticeTableWithThreeRobotsBidsRoundToTheUser)
     ASSERT_FALSE(box.pass.empty());
     ASSERT_TRUE(online_steps::press(user, box.pass[0]));
     EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCallPass); }, 20000)) << "the user's pass not sent";
-
 
     EXPECT_EQ("ok", server.result(60000));
 }

@@ -128,38 +128,6 @@ HWND open_table_options(UserJourney &user, const char *title)
     return dialog;
 }
 
-// The program's visible dialog owned by `owner` (a dialog it opened),
-// waited for up to ms; null when none comes.
-HWND owned_dialog(const UserJourney &user, HWND owner, DWORD ms)
-{
-    struct Search {
-        DWORD pid;
-        HWND owner, found;
-    } search = {user.pid(), owner, nullptr};
-    UserJourney::wait_until(
-        [&] {
-            search.found = nullptr;
-            EnumWindows(
-                [](HWND w, LPARAM p) CALLBACK -> BOOL {
-                    Search *s = (Search *)p;
-                    DWORD pid = 0;
-                    GetWindowThreadProcessId(w, &pid);
-                    char cls[16] = "";
-                    GetClassNameA(w, cls, sizeof cls);
-                    if (pid == s->pid && IsWindowVisible(w) && !lstrcmpA(cls, "#32770") &&
-                        GetWindow(w, GW_OWNER) == s->owner) {
-                        s->found = w;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                (LPARAM)&search);
-            return search.found != nullptr;
-        },
-        ms);
-    return search.found;
-}
-
 // The server's replies to a new table of `type` in the main room: the
 // table, the user at it and in South, its options as the server echoes
 // them (the message's bytes after 16 and the host), then probe `done`.
