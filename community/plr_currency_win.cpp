@@ -8,6 +8,7 @@
 #include <string>
 
 #include "community/chat_services.h"
+#include "community/plr_dialog_text_win.h"
 #include "community/plr_account.h"
 #include "community/plr_currency_rules.h"
 #include "core/app_globals.h"
@@ -32,17 +33,6 @@ enum {
 
 const char *g_account_message;      // the message being shown, while the dialog fills
 char g_balance[PLR_BALANCE_SIZE];
-
-void set_key_text(HWND dialog, int id, const char *key)
-{
-    char text[1000] = "";
-    if (lang_text(key, text, sizeof text) >= 0 && text[0]) {
-        if (id == 0)
-            SetWindowTextA(dialog, text);
-        else if (HWND control = GetDlgItem(dialog, id))
-            SetWindowTextA(control, text);
-    }
-}
 
 void fill(HWND dialog)
 {
@@ -74,7 +64,7 @@ void init_dialog(HWND dialog)
     app_centre_on_owner(dialog);
     SetDlgItemTextA(dialog, ID_BALANCE_CAPTION, "VRX$ Account Balance:");
     fill(dialog);
-    set_key_text(dialog, 0, "AB100");
+    plr_set_key_text(dialog, 0, "AB100");
     const struct {
         int id;
         const char *key;
@@ -83,7 +73,7 @@ void init_dialog(HWND dialog)
         {ID_REFUND, "AB104"},          {ID_CLOSE, "A0003"}, {ID_HELP, "A0005"},
     };
     for (const auto &k : keys)
-        set_key_text(dialog, k.id, k.key);
+        plr_set_key_text(dialog, k.id, k.key);
     app_set_dialog_font(dialog, g_cfg_dialog_font);
     if (g_paint_font_small) {
         SendDlgItemMessageA(dialog, ID_BALANCE_CAPTION, WM_SETFONT, reinterpret_cast<WPARAM>(g_paint_font_small), TRUE);

@@ -2,6 +2,7 @@
 // dialog of the table options. At a table the fee goes to the server at
 // once; away from one it waits for the next table the user creates.
 #include "community/plr_entry_fee.h"
+#include "community/plr_dialog_text_win.h"
 
 #include <cstdio>
 #include <string>
@@ -31,17 +32,6 @@ HWND g_plr_entryfee_dialog;
 namespace {
 
 enum { ID_FEE = 1472, ID_ORG = 1067, ID_EVENT = 1068, ID_HELP = 1071, ID_OPTIONS_FEE = 1382 };
-
-void set_key_text(HWND dialog, int id, const char *key)
-{
-    char text[1000] = "";
-    if (lang_text(key, text, sizeof text) >= 0 && text[0]) {
-        if (id == 0)
-            SetWindowTextA(dialog, text);
-        else if (HWND control = GetDlgItem(dialog, id))
-            SetWindowTextA(control, text);
-    }
-}
 
 // The own table's record, null away from a table.
 const TableRecord *own_table()
@@ -76,7 +66,7 @@ void init_dialog(HWND dialog)
         {IDOK, "A0001"},  {IDCANCEL, "A0002"},  {ID_HELP, "A0005"},
     };
     for (const auto &k : keys)
-        set_key_text(dialog, k.id, k.key);
+        plr_set_key_text(dialog, k.id, k.key);
     app_set_dialog_font(dialog, g_cfg_dialog_font);
     if (g_app_main_icon[0])
         SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(g_app_main_icon[0]));

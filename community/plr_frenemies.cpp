@@ -1,6 +1,7 @@
 // The friends-and-enemies editor (plr_frenemies.h): the FRENEMIES dialog
 // and the commands it shares with the options sheet's FRIENDS page.
 #include "community/plr_frenemies.h"
+#include "community/plr_dialog_text_win.h"
 
 #include <commdlg.h>
 
@@ -314,17 +315,6 @@ std::string notify_text(const char *what_key)
     return text_of("AB207") + " (" + text_of(what_key) + ")";
 }
 
-void set_key_text(HWND dialog, int id, const char *key)
-{
-    const std::string text = text_of(key);
-    if (text.empty())
-        return;
-    if (id == 0)
-        SetWindowTextA(dialog, text.c_str());
-    else
-        SetDlgItemTextA(dialog, id, text.c_str());
-}
-
 void init_dialog(HWND dialog)
 {
     g_plr_frenemies_dialog = dialog;
@@ -344,7 +334,7 @@ void init_dialog(HWND dialog)
                 {ID_OPEN, "AB209"}, {ID_SAVE_AS, "AB210"},     {IDOK, "A0003"},
                 {ID_HELP, "A0005"}};
     for (const auto &k : keys)
-        set_key_text(dialog, k.id, k.key);
+        plr_set_key_text(dialog, k.id, k.key);
     SetDlgItemTextA(dialog, ID_NOTIFY_BUBBLE, notify_text("AB214").c_str());
     SetDlgItemTextA(dialog, ID_NOTIFY_CHAT, notify_text("AD203").c_str());
     app_set_dialog_font(dialog, g_cfg_dialog_font);

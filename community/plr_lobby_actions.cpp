@@ -3,6 +3,7 @@
 // "players\<name on screen>.txt" is named only by a plain name (letters,
 // digits, '_' and '-'), the same check the sending side reads it back with.
 #include "community/plr_lobby_actions.h"
+#include "community/plr_dialog_text_win.h"
 
 #include <windows.h>
 
@@ -50,13 +51,6 @@ char *screen_name()
     return g_srv_broadcast_seat_names[segment][room()][g_vg_seat];
 }
 
-void set_key_text(HWND dialog, int id, const char *key)
-{
-    char text[1000] = "";
-    if (lang_text(key, text, sizeof text) >= 0 && text[0])
-        SetDlgItemTextA(dialog, id, text);
-}
-
 void init_dialog(HWND dialog)
 {
     g_plr_vgprofile_dialog = dialog;
@@ -89,7 +83,7 @@ void init_dialog(HWND dialog)
         {1404, "AG335"}, {IDOK, "A0001"}, {IDCANCEL, "A0002"},
     };
     for (const auto &k : keys)
-        set_key_text(dialog, k.id, k.key);
+        plr_set_key_text(dialog, k.id, k.key);
     app_set_dialog_font(dialog, g_cfg_dialog_font);
     if (g_app_main_icon[0])
         SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(g_app_main_icon[0]));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "community/chat_services.h"
+#include "community/plr_dialog_text_win.h"
 #include "community/plr_account.h"
 #include "community/plr_payment_rules.h"
 #include "core/app_globals.h"
@@ -63,17 +64,6 @@ const FieldLimit k_limits[] = {
     {ID_SURNAME, 50}, {ID_ADDRESS1, 100}, {ID_ADDRESS2, 100}, {ID_ADDRESS3, 100}, {ID_STATE, 30},
     {ID_POSTAL, 20}, {ID_PHONE, 50},    {ID_EMAIL, 100},
 };
-
-void set_key_text(HWND dialog, int id, const char *key)
-{
-    char text[1000] = "";
-    if (lang_text(key, text, sizeof text) >= 0 && text[0]) {
-        if (id == 0)
-            SetWindowTextA(dialog, text);
-        else if (HWND control = GetDlgItem(dialog, id))
-            SetWindowTextA(control, text);
-    }
-}
 
 bool flag_no(const char *flags, int at)
 {
@@ -173,7 +163,7 @@ void init_dialog(HWND dialog)
         {1333, "AB134"},  {IDOK, "AB135"}, {IDCANCEL, "AB136"}, {ID_HELP, "A0005"},
     };
     for (const auto &k : keys)
-        set_key_text(dialog, k.id, k.key);
+        plr_set_key_text(dialog, k.id, k.key);
     app_set_dialog_font(dialog, g_cfg_dialog_font);
     if (g_paint_font_small)
         SendDlgItemMessageA(dialog, ID_OFFER_TEXT, WM_SETFONT, reinterpret_cast<WPARAM>(g_paint_font_small), TRUE);

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "community/chat_services.h"
+#include "community/plr_dialog_text_win.h"
 #include "community/plr_account.h"
 #include "community/plr_login.h"
 #include "community/plr_member_services.h"
@@ -112,17 +113,6 @@ const char *country_name(int country)
     return country >= 0 && country < offered_countries() ? g_cfg_country_names[country] : "";
 }
 
-void set_key_text(HWND dialog, int id, const char *key)
-{
-    char text[1000] = "";
-    if (lang_text(key, text, sizeof text) >= 0 && text[0]) {
-        if (id == 0)
-            SetWindowTextA(dialog, text);
-        else if (HWND control = GetDlgItem(dialog, id))
-            SetWindowTextA(control, text);
-    }
-}
-
 void warn(HWND dialog, const char *key)
 {
     char text[1000] = "";
@@ -209,7 +199,7 @@ void select(HWND dialog, int id, int position, int count)
 void init_modify(HWND dialog)
 {
     const int own = own_player();
-    set_key_text(dialog, 0, "AB033");
+    plr_set_key_text(dialog, 0, "AB033");
     check(dialog, ID_VISIBLE, g_srv_player_status[own] != 0);
     SetDlgItemTextA(dialog, ID_REAL_NAME, g_srv_player_text30[own]);
     SetDlgItemTextA(dialog, ID_EMAIL, g_srv_player_text40[own]);
@@ -248,7 +238,7 @@ void init_modify(HWND dialog)
 void init_register(HWND dialog, int other)
 {
     const MemberProfileEntry &e = g_plr_profile_entry;
-    set_key_text(dialog, 0, "A0203");
+    plr_set_key_text(dialog, 0, "A0203");
     if (g_net_login_refusal == 4) {
         g_net_login_refusal = 0;
         SetDlgItemTextA(dialog, ID_EMAIL, e.email);
@@ -294,12 +284,12 @@ void init_dialog(HWND dialog)
     else
         init_register(dialog, other);
     for (const ControlKey &k : k_common_keys)
-        set_key_text(dialog, k.id, k.key);
+        plr_set_key_text(dialog, k.id, k.key);
     if (g_plr_profile_modify) {
         for (const ControlKey &k : k_modify_keys)
-            set_key_text(dialog, k.id, k.key);
+            plr_set_key_text(dialog, k.id, k.key);
     } else {
-        set_key_text(dialog, ID_REMEMBER, "A0201");
+        plr_set_key_text(dialog, ID_REMEMBER, "A0201");
     }
     app_set_dialog_font(dialog, g_cfg_dialog_font);
     if (g_app_main_icon[0])
