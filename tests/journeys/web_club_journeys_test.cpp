@@ -197,13 +197,17 @@ TEST(WebClubJourney, LinksWidgetsALectureAndOwnRoom)
     ASSERT_NE(nullptr, dialog) << "no BRIDGECLUB dialog in the own room; windows: " << user.windows();
     HWND members = GetDlgItem(dialog, MEMBER_LIST);
     ASSERT_EQ(2, (int)SendMessageA(members, LB_GETCOUNT, 0, 0));
+    // The dialog is placed over the lobby once it is up: read the list's
+    // place only when it stands still, and click on the list itself.
+    user.wait_settled(1000);
     const int item = (int)SendMessageA(members, LB_GETITEMHEIGHT, 0, 0);
-    RECT box;
-    GetWindowRect(members, &box);
-    POINT bob = {box.left + 20, box.top + 2 + item + item / 2}; // the second name, "bob"
-    ScreenToClient(dialog, &bob);
-    ASSERT_TRUE(user.click(dialog, bob));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return SendMessageA(members, LB_GETCURSEL, 0, 0) == 1; }, 5000));
+    const POINT bob = {20, item + item / 2}; // the second name, "bob"
+    bool chosen = false;
+    for (int attempt = 0; attempt < 3 && !chosen; attempt++) {
+        ASSERT_TRUE(user.click(members, bob));
+        chosen = UserJourney::wait_until([&] { return SendMessageA(members, LB_GETCURSEL, 0, 0) == 1; }, 5000);
+    }
+    ASSERT_TRUE(chosen) << "bob is not chosen in the member list";
     ASSERT_TRUE(press(user, dialog, MEMBER_REMOVE));
     ASSERT_TRUE(type_into(user, dialog, MEMBER_NAME, "carol"));
     ASSERT_TRUE(press(user, dialog, MEMBER_ADD));
