@@ -844,8 +844,10 @@ struct Flow {
         if (pos + 1 >= n)
             return 0;
         unsigned char k = t[pos + 1];
-        // Neither a high byte nor a line end is taken as a tab's column.
-        if (k >= 0x80 || k == '\r' || k == '\n')
+        // Neither a high byte nor a line end is taken as a tab's column. In
+        // chat, whose lines end in a carriage return, byte 10 is the class
+        // code of a line whose sender has left (a colour, as 6 to 14 are).
+        if (k >= 0x80 || k == '\r' || (k == '\n' && !env.chat_mode))
             return 0;
         if (japanese && (k == '\r' || (pos > 0 && (t[pos - 1] == 0x83 || t[pos - 1] == 0x98))))
             return 0;

@@ -536,6 +536,29 @@ TEST_F(TextFlow, ChatLinesAreRecordedAtTheirColourCodes)
     EXPECT_EQ("cd", drawn_text(r));
 }
 
+// Catches: the line of a user who has left (its class code turned into 10)
+// broken in two at the code and drawn in the public colour, with no chat line
+// recorded, in place of one line in the log-off colour; outside chat "^" and a
+// line feed stay plain text.
+TEST_F(TextFlow, LeaverLinesKeepTheirLineInTheLogOffColour)
+{
+    env.chat_mode = 1;
+    env.chat_colors[1] = FlowColor{10, 20, 30};
+    env.chat_colors[4] = FlowColor{90, 90, 90};
+    FlowResult r = lay("`^\x07" "ab\r\n`^\x0a^*Bbob: hi");
+    ASSERT_EQ(2u, r.chat_line_start.size());
+    EXPECT_EQ(20, r.chat_line_y[1]);
+    EXPECT_EQ("abbob: hi", drawn_text(r));
+    const FlowOp *leaver = text_op(r, "hi");
+    ASSERT_NE(nullptr, leaver);
+    EXPECT_EQ((FlowColor{90, 90, 90}), leaver->color);
+    EXPECT_EQ(20, leaver->y);
+
+    env.chat_mode = 0;
+    r = lay("ab^\ncd");
+    EXPECT_EQ("ab^\ncd", drawn_text(r));
+}
+
 // Catches: chat web addresses not recorded or drawn as plain text, or their
 // trailing punctuation kept in the link.
 TEST_F(TextFlow, ChatWebAddressIsALink)
