@@ -98,21 +98,6 @@ struct Remembered {
 };
 Remembered *g_remembered;
 
-int own_player()
-{
-    return g_net_own_player > 0 && g_net_own_player < SRV_PLAYER_COUNT ? g_net_own_player : 0;
-}
-
-int offered_countries()
-{
-    return g_cfg_country_count > 1 ? g_cfg_country_count - 1 : 0;
-}
-
-const char *country_name(int country)
-{
-    return country >= 0 && country < offered_countries() ? g_cfg_country_names[country] : "";
-}
-
 void warn(HWND dialog, const char *key)
 {
     char text[1000] = "";
@@ -180,7 +165,7 @@ void fill_lists(HWND dialog, int *other)
     HWND countries = GetDlgItem(dialog, ID_COUNTRY);
     SendMessageA(countries, CB_RESETCONTENT, 0, 0);
     *other = -1;
-    for (int i = 0; i < offered_countries(); ++i) {
+    for (int i = 0; i < cfg_offered_country_count(); ++i) {
         SendMessageA(countries, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(g_cfg_country_names[i]));
         if (*other < 0 && strcmp(g_cfg_country_names[i], "Other") == 0)
             *other = i;
@@ -198,13 +183,13 @@ void select(HWND dialog, int id, int position, int count)
 
 void init_modify(HWND dialog)
 {
-    const int own = own_player();
+    const int own = srv_own_player_slot();
     plr_set_key_text(dialog, 0, "AB033");
     check(dialog, ID_VISIBLE, g_srv_player_status[own] != 0);
     SetDlgItemTextA(dialog, ID_REAL_NAME, g_srv_player_text30[own]);
     SetDlgItemTextA(dialog, ID_EMAIL, g_srv_player_text40[own]);
     SetDlgItemTextA(dialog, ID_INFO, g_srv_player_info[own]);
-    select(dialog, ID_COUNTRY, g_srv_player_country[own], offered_countries());
+    select(dialog, ID_COUNTRY, g_srv_player_country[own], cfg_offered_country_count());
     select(dialog, ID_LEVEL, g_srv_player_level[own], PLR_LEVEL_COUNT);
     check(dialog, ID_INVISIBLE, g_plr_login_invisible);
     check(dialog, ID_BRB, g_srv_player_brb[own]);
@@ -244,7 +229,7 @@ void init_register(HWND dialog, int other)
         SetDlgItemTextA(dialog, ID_EMAIL, e.email);
         SetDlgItemTextA(dialog, ID_REAL_NAME, e.real_name);
         SetDlgItemTextA(dialog, ID_INFO, e.info);
-        select(dialog, ID_COUNTRY, e.country, offered_countries());
+        select(dialog, ID_COUNTRY, e.country, cfg_offered_country_count());
         select(dialog, ID_LEVEL, e.level, PLR_LEVEL_COUNT);
         check(dialog, ID_VISIBLE, e.visibility);
         check(dialog, ID_REMEMBER, g_cfg_remember_login);
@@ -256,7 +241,7 @@ void init_register(HWND dialog, int other)
     SetDlgItemTextA(dialog, ID_EMAIL, defaults.email);
     SetDlgItemTextA(dialog, ID_REAL_NAME, defaults.real_name);
     SetDlgItemTextA(dialog, ID_INFO, "");
-    select(dialog, ID_COUNTRY, other, offered_countries());
+    select(dialog, ID_COUNTRY, other, cfg_offered_country_count());
     check(dialog, ID_REMEMBER, 1);
 }
 
@@ -299,7 +284,7 @@ void init_dialog(HWND dialog)
 // The chat, log and kibitz switches of MODUSER, and the view they change.
 void apply_switches(HWND dialog)
 {
-    const int own = own_player();
+    const int own = srv_own_player_slot();
     g_srv_player_brb[own] = checked(dialog, ID_BRB);
     if (plr_is_not_seated(0))
         g_srv_player_seeking[own] = checked(dialog, ID_SEEKING);
@@ -350,7 +335,7 @@ bool take_entries(HWND dialog)
     e.level = level >= 0 && level < PLR_LEVEL_COUNT ? static_cast<int>(level) : -1;
     fit = read_whole(dialog, ID_INFO, e.info, sizeof e.info) && fit;
     cfg_trim_profile_info(e.info);
-    e.visibility = g_srv_player_status[own_player()] == 2 ? 2 : checked(dialog, ID_VISIBLE);
+    e.visibility = g_srv_player_status[srv_own_player_slot()] == 2 ? 2 : checked(dialog, ID_VISIBLE);
 
     PlrMemberFields f;
     f.registering = g_plr_profile_modify ? 0 : 1;
@@ -365,12 +350,12 @@ bool take_entries(HWND dialog)
     f.real_name = e.real_name;
     f.email = e.email;
     f.country = e.country;
-    f.country_count = offered_countries();
+    f.country_count = cfg_offered_country_count();
     const char *failed = plr_member_check(f);
     if (!failed) {
         util_copy_text(g_cfg_login_name, sizeof g_cfg_login_name, name);
         util_copy_text(g_cfg_login_password, sizeof g_cfg_login_password, password);
-        util_copy_text(e.country_name, sizeof e.country_name, country_name(e.country));
+        util_copy_text(e.country_name, sizeof e.country_name, cfg_offered_country_name(e.country));
     }
     util_wipe(password, sizeof password);
     util_wipe(confirm, sizeof confirm);
@@ -426,13 +411,13 @@ void command(HWND dialog, int id, int code)
 
 void remember_state()
 {
-    const int own = own_player();
+    const int own = srv_own_player_slot();
     Remembered &r = *g_remembered;
     r.brb = g_srv_player_brb[own];
     r.seeking = g_srv_player_seeking[own];
     util_copy_text(r.real_name, sizeof r.real_name, g_srv_player_text30[own]);
     util_copy_text(r.email, sizeof r.email, g_srv_player_text40[own]);
-    util_copy_text(r.country_name, sizeof r.country_name, country_name(g_srv_player_country[own]));
+    util_copy_text(r.country_name, sizeof r.country_name, cfg_offered_country_name(g_srv_player_country[own]));
     util_copy_text(r.info, sizeof r.info, g_srv_player_info[own]);
     r.level = g_srv_player_level[own];
     r.status = g_srv_player_status[own];
@@ -441,7 +426,7 @@ void remember_state()
 // After MODUSER's OK: what changed goes to the server.
 void send_changes(const Remembered &r)
 {
-    const int own = own_player();
+    const int own = srv_own_player_slot();
     const MemberProfileEntry &e = g_plr_profile_entry;
     const CfgAccountValues before = {r.real_name, r.password, r.country_name, r.email, r.info, r.status, r.level};
     const CfgAccountValues after = {e.real_name, g_cfg_login_password, e.country_name, e.email, e.info,

@@ -83,6 +83,11 @@ char g_srv_broadcast_seat_names[SRV_BROADCAST_CHANNELS][SRV_BROADCAST_ROOMS][5]
 int g_srv_initial_load;
 
 int g_net_own_player;
+
+int srv_own_player_slot()
+{
+    return g_net_own_player > 0 && g_net_own_player < SRV_PLAYER_COUNT ? g_net_own_player : 0;
+}
 int g_net_broadcast_operator;
 // 1 when a teaching table scores its boards. Nothing sets it yet: the
 // dispatcher's reset of a table's running team totals is to set it to 1.

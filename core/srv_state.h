@@ -135,6 +135,9 @@ void srv_clear_player_tables();
 
 // The user's own player and the pending join.
 extern int g_net_own_player;
+// The user's own slot in the player tables: g_net_own_player, or 0 (never a
+// real player) while it is out of range.
+int srv_own_player_slot();
 extern int g_net_broadcast_operator;  // 1 while the client operates a broadcast
 extern int g_net_claim_dialog_ended;  // a relayed claim closed the user's claim dialog
 extern int g_net_join_host;           // host of the table last asked to join, -1 none

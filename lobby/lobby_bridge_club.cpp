@@ -386,8 +386,7 @@ void lobby_sync_club_members()
     }
 }
 
-// CORVANE_LEAST_FORM: the bridge-club room's code is not kept; no table lies in it
-int lobby_table_in_club_room(const TableRecord *)
+int lobby_table_in_club_room(const TableRecord *table)
 {
-    return 0;
+    return table && g_lobby_own_club >= 0 && table->room == g_lobby_own_club ? 1 : 0;
 }

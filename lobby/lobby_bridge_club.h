@@ -7,7 +7,8 @@ struct TableRecord;
 // Runs the "BRIDGECLUB" dialog: edit 0 creates the club, 1 edits it.
 // After OK the create, texts and member messages go to the server.
 void lobby_open_bridgeclub(int edit);
-// 1 when the table lies in the bridge-club room.
+// 1 when the table lies in the bridge-club room: the room or club the user
+// owns (g_lobby_own_club).
 int lobby_table_in_club_room(const TableRecord *table);
 
 #include <windows.h>

@@ -16,6 +16,16 @@
 
 char g_cfg_country_names[CFG_COUNTRY_MAX][CFG_COUNTRY_NAME_SIZE];
 int g_cfg_country_count;
+
+int cfg_offered_country_count()
+{
+    return g_cfg_country_count > 1 ? g_cfg_country_count - 1 : 0;
+}
+
+const char *cfg_offered_country_name(int country)
+{
+    return country >= 0 && country < cfg_offered_country_count() ? g_cfg_country_names[country] : "";
+}
 int g_cfg_country_other;
 char g_cfg_lobby_news[CFG_LOBBY_NEWS_SIZE];
 

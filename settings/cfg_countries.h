@@ -22,6 +22,10 @@ enum {
 // runs over the first g_cfg_country_count - 1 entries.
 extern char g_cfg_country_names[CFG_COUNTRY_MAX][CFG_COUNTRY_NAME_SIZE];
 extern int g_cfg_country_count;
+// The countries a list offers (the final copy is not one), and the name of
+// one of them ("" for any other index).
+int cfg_offered_country_count();
+const char *cfg_offered_country_name(int country);
 // Index of the first entry named "OTHER" (any case); 0 when there is none.
 // The country of a player whose country is not in the list.
 extern int g_cfg_country_other;

@@ -60,24 +60,6 @@ const CfgControlKey k_sheet_button_keys[] = {
 // not the user's changes.
 bool g_profile_filling;
 
-// The own player's slot in the player tables (0, never a real player, when
-// the number is out of range).
-int own_player()
-{
-    return g_net_own_player > 0 && g_net_own_player < SRV_PLAYER_COUNT ? g_net_own_player : 0;
-}
-
-// The countries the list offers: the list's final copy is not one.
-int offered_countries()
-{
-    return g_cfg_country_count > 1 ? g_cfg_country_count - 1 : 0;
-}
-
-const char *country_name(int country)
-{
-    return country >= 0 && country < offered_countries() ? g_cfg_country_names[country] : "";
-}
-
 // Rebuilds the skill-level combo from the current level names, keeping the
 // selection; an empty combo stays empty.
 void relabel_levels(HWND page)
@@ -112,7 +94,7 @@ void limit_edit(HWND page, int id, int characters)
 void profile_fill(HWND page)
 {
     g_profile_filling = true;
-    const int own = own_player();
+    const int own = srv_own_player_slot();
     limit_edit(page, ID_USER_NAME, CFG_PROFILE_PASSWORD_MAX);
     limit_edit(page, ID_PASSWORD, CFG_PROFILE_PASSWORD_MAX);
     limit_edit(page, ID_CONFIRM, CFG_PROFILE_PASSWORD_MAX);
@@ -126,7 +108,7 @@ void profile_fill(HWND page)
     cfg_options_enable(page, ID_SEEKING, g_cfg_profile_pages_world.user_not_seated() != 0);
     HWND countries = GetDlgItem(page, ID_COUNTRY);
     SendMessageA(countries, CB_RESETCONTENT, 0, 0);
-    for (int i = 0; i < offered_countries(); ++i)
+    for (int i = 0; i < cfg_offered_country_count(); ++i)
         SendMessageA(countries, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(g_cfg_country_names[i]));
     HWND levels = GetDlgItem(page, ID_LEVEL);
     SendMessageA(levels, CB_RESETCONTENT, 0, 0);
@@ -138,7 +120,7 @@ void profile_fill(HWND page)
     SetDlgItemTextA(page, ID_REAL_NAME, g_srv_player_text30[own]);
     SetDlgItemTextA(page, ID_INFO, g_srv_player_info[own]);
     const int country = g_srv_player_country[own];
-    SendMessageA(countries, CB_SETCURSEL, country >= 0 && country < offered_countries() ? country : -1, 0);
+    SendMessageA(countries, CB_SETCURSEL, country >= 0 && country < cfg_offered_country_count() ? country : -1, 0);
     const int level = g_srv_player_level[own];
     SendMessageA(levels, CB_SETCURSEL, level >= 0 && level < LEVEL_COUNT ? level : -1, 0);
     cfg_options_check(page, ID_INVISIBLE, g_cfg_profile_pages_world.login_invisible() != 0);
@@ -228,12 +210,12 @@ const char *failed_check(bool passwords_fit, const ProfileSecrets &s, const Memb
 
 bool profile_apply(HWND page)
 {
-    const int own = own_player();
+    const int own = srv_own_player_slot();
     ProfileSecrets s;
     // What the server knows now.
     const int old_country = g_srv_player_country[own];
     char old_country_name[CFG_COUNTRY_NAME_SIZE];
-    util_copy_text(old_country_name, sizeof old_country_name, old_country == -1 ? "" : country_name(old_country));
+    util_copy_text(old_country_name, sizeof old_country_name, old_country == -1 ? "" : cfg_offered_country_name(old_country));
     util_copy_text(s.old_password, sizeof s.old_password, g_cfg_login_password);
     const int old_level = g_srv_player_level[own];
     const int old_status = g_srv_player_status[own];
@@ -250,7 +232,7 @@ bool profile_apply(HWND page)
     GetDlgItemTextA(page, ID_INFO, entry.info, sizeof entry.info);
     cfg_trim_profile_info(entry.info);
     entry.visibility = old_status == 2 ? 2 : (cfg_options_box_value(page, ID_VISIBLE));
-    util_copy_text(entry.country_name, sizeof entry.country_name, country_name(entry.country));
+    util_copy_text(entry.country_name, sizeof entry.country_name, cfg_offered_country_name(entry.country));
     g_cfg_profile_pages_world.keep_profile_entry(entry);
 
     // "Be right back" and "Looking for a game" take effect before the checks.

@@ -170,8 +170,13 @@ TEST(FrenemiesJourney, ManageFriendsAndListFilesFromTheProfile)
     ASSERT_TRUE(user.hover(user.main(), {5, user.toolbar_top() - 5}));
     ASSERT_TRUE(user.key('C', false, true));
     user.wait_settled(5000);
-    ASSERT_TRUE(user.key('P', false, true));
-    HWND profile = user.wait_window("#32770", "Modify user profile", 20000);
+    // Once the classic view is up the keys reach it: a press lost while it was
+    // being drawn is pressed again, as a user would.
+    HWND profile = nullptr;
+    for (int attempt = 0; attempt < 2 && !profile; attempt++) {
+        ASSERT_TRUE(user.key('P', false, true));
+        profile = user.wait_window("#32770", "Modify user profile", attempt ? 20000 : 10000);
+    }
     ASSERT_NE(nullptr, profile) << "Ctrl+P brought no profile; windows: " << user.windows();
     ASSERT_TRUE(lobby_steps::press(user, profile, ID_PROFILE_FRIENDS));
     HWND manager = user.wait_window("#32770", "Manage friends and enemies", 20000);

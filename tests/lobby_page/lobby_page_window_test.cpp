@@ -16,6 +16,7 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "lobby/records/lobby_records.h"
+#include "lobby/lobby_bridge_club.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_views.h"
 #include "paint/paint_frame.h"
@@ -284,4 +285,27 @@ TEST_F(LobbyPageWindow, HomeTickerInTheSecondButton)
     EXPECT_EQ(hit.right - 3, t.right);
     EXPECT_EQ((hit.top + 3 + hit.bottom - 3) / 2 + 6, t.top);
     EXPECT_EQ(hit.bottom - 3 + 2, t.bottom);
+}
+
+// Catches: a table in the user's own room or club not seen as lying in the
+// bridge-club room (the table options' Help then shows the help site in place
+// of the club), or every table seen so while the user owns none.
+TEST(LobbyClubRoom, OnlyATableOfTheOwnedRoomLiesInTheClubRoom)
+{
+    const int saved = g_lobby_own_club;
+    TableRecord table{};
+    table.room = 105;
+    struct Case {
+        int own_club, room;
+        int expected;
+    } cases[] = {{105, 105, 1}, {105, 104, 0}, {-1, 105, 0}, {-1, -1, 0}, {7, 7, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.room);
+        g_lobby_own_club = c.own_club;
+        table.room = c.room;
+        EXPECT_EQ(c.expected, lobby_table_in_club_room(&table));
+    }
+    g_lobby_own_club = 105;
+    EXPECT_EQ(0, lobby_table_in_club_room(nullptr));
+    g_lobby_own_club = saved;
 }
