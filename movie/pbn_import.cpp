@@ -337,6 +337,7 @@ private:
     int m_board = 0;
     signed char m_owner[5][15] = {};
     bool m_dealt = false;
+    bool m_full_deal = false;      // every hand of the deal holds 13 cards
     int m_contract = -1, m_strain = 0, m_doubled = 0, m_declarer = 0, m_result = -1, m_claim = -1;
     std::string m_end_text;
     Call m_calls[PBN_MAX_CALLS];
@@ -555,7 +556,9 @@ void Converter::auction_line(std::string_view line)
         // A note reference after '=' is read as a word of its own.
         size_t at = 0;
         while (at < word.size() && calls < 4) {
-            const size_t eq = word.find('=', at + (word[at] == '=' ? 1 : 0));
+            const size_t from = at + (word[at] == '=' ? 1 : 0);
+            const char *eq_at = find_byte(word.data() + from, word.size() - from, '=');
+            const size_t eq = eq_at ? (size_t)(eq_at - word.data()) : std::string::npos;
             const std::string_view part = word.substr(at, eq == std::string::npos ? std::string::npos : eq - at);
             at = eq == std::string::npos ? word.size() : eq;
             if (part.empty())
@@ -630,6 +633,24 @@ void Converter::play_line(std::string_view line)
         first++;
     if (first >= line.size() || line[first] == '*')
         return;
+    // The common line: a whole trick, four cards with one blank between,
+    // read at once; any other line by the words below.
+    if (first == 0 && m_filled == 0 && line.size() >= 11 && line[2] == ' ' && line[5] == ' ' && line[8] == ' ') {
+        size_t rest = 11;
+        while (rest < line.size() && blank(line[rest]))
+            rest++;
+        const char *p = line.data();
+        if (rest == line.size() && suit_of(p[0]) && rank_of(p[1]) && suit_of(p[3]) && rank_of(p[4]) &&
+            suit_of(p[6]) && rank_of(p[7]) && suit_of(p[9]) && rank_of(p[10])) {
+            for (int col = 0; col < 4; col++) {
+                m_col_suit[col] = suit_of(p[3 * col]);
+                m_col_rank[col] = rank_of(p[3 * col + 1]);
+            }
+            m_filled = 15;
+            store_trick();
+            return;
+        }
+    }
     size_t i = 0;
     int col = 0;
     while (i < line.size() && m_trick_count < 13) {
@@ -725,6 +746,7 @@ bool Converter::deal(std::string_view value)
         }
     }
     m_dealt = counts[1] + counts[2] + counts[3] + counts[4] > 0;
+    m_full_deal = counts[1] == 13 && counts[2] == 13 && counts[3] == 13 && counts[4] == 13;
     m_any_deal = m_any_deal || m_dealt;
     return true;
 }
@@ -974,13 +996,9 @@ void Converter::write_board()
     if (m_dealt) {
         out.lit("md|");
         out.put((char)('0' + (m_dealer >= 1 && m_dealer <= 4 ? m_dealer : 1)));
-        int counts[5] = {};
-        for (int suit = 1; suit <= 4; suit++)
-            for (int rank = 2; rank <= 14; rank++)
-                counts[m_owner[suit][rank]]++;
         // A full deal gives three hands (the fourth is the rest); a deal
         // of some hands only gives all four, so that none moves.
-        const bool full = counts[1] == 13 && counts[2] == 13 && counts[3] == 13 && counts[4] == 13;
+        const bool full = m_full_deal;
         // The hands in one pass over the cards: each seat's text its four
         // suit letters, each followed by its cards from the ace down; seat
         // 0 gathers the cards not dealt.
@@ -1093,6 +1111,7 @@ void Converter::clear_board()
     m_pass_counter = -1;
     memset(m_owner, 0, sizeof m_owner);
     m_dealt = false;
+    m_full_deal = false;
     m_contract = -1;
     m_result = -1;
     m_doubled = 0;

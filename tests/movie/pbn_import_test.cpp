@@ -248,3 +248,31 @@ TEST(PbnImport, OutputNameBesideTheInput)
     EXPECT_EQ("C:\\deals\\club_3.lin", pbn_free_output_path("C:\\deals\\club.lin", taken_twice));
     EXPECT_EQ("", pbn_free_output_path("C:\\deals\\club.lin", [](const std::string &) { return true; }));
 }
+
+// Catches: a play line's cards given to the wrong seats or played in the
+// wrong order once the lead moves (the winner of each trick leads the next,
+// the line's columns stay South, West, North, East from the [Play] tag), and
+// the plain four-card line read otherwise than the same line with more
+// blanks between its cards.
+TEST(PbnImport, PlayLinesFollowTheLeadWhateverTheirSpacing)
+{
+    auto board = [](const char *a, const char *b, const char *c, const char *d) {
+        return std::string("[Board \"1\"]\r\n[Deal \"") + k_deal +
+               "\"]\r\n[Declarer \"E\"]\r\n[Contract \"3NT\"]\r\n[Play \"S\"]\r\n" + a + "\r\n" + b + "\r\n" + c +
+               "\r\n" + d + "\r\n";
+    };
+    // South leads the nine of clubs, West wins with the ace and leads again,
+    // wins again, then leads the ten that South's queen wins; South leads a
+    // spade to North's ace.
+    const PbnImport plain = convert(board("C9 CA C2 C5", "CJ CK C3 C6", "CQ CT C4 C7", "S5 S2 SA SQ"));
+    ASSERT_EQ("", plain.error);
+    const std::string tricks = "pc|C9|pc|CA|pc|C2|pc|C5|pg||\r\n"
+                               "pc|CK|pc|C3|pc|C6|pc|CJ|pg||\r\n"
+                               "pc|CT|pc|C4|pc|C7|pc|CQ|pg||\r\n"
+                               "pc|S5|pc|S2|pc|SA|pc|SQ|pg||\r\n";
+    EXPECT_NE(std::string::npos, plain.lin.find(tricks)) << plain.lin;
+    const PbnImport spaced =
+        convert(board("C9  CA C2 C5 ", "CJ\tCK C3 C6", "cq ct c4 c7", "S5 S2 SA SQ\t"));
+    ASSERT_EQ("", spaced.error);
+    EXPECT_EQ(plain.lin, spaced.lin);
+}
