@@ -35,6 +35,7 @@
 #include "table/tbl_main.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
+#include "tourney/res_field_rules.h"
 #include "tourney/trn_services.h"
 
 namespace {
@@ -266,10 +267,14 @@ void seat_name(SrvFrame &f)
         lin_set_player_name(room, seat, name.c_str());
 }
 
-// CORVANE_LEAST_FORM: the broadcast result rows are not kept; no board reads as passed out
-bool board_result_passed_out(int, int)
+// The board's broadcast result row reads passed out: no strain and no level
+// (a row with no result yet has strain -1).
+bool board_result_passed_out(int room, int board)
 {
-    return false;
+    if (room < 0 || room > 1 || board < 0 || board >= RES_ROOM_BOARDS)
+        return false;
+    const ResultRow &row = g_res_room_results[room][board];
+    return row.strain == 0 && row.level == 0;
 }
 
 // Code ',': the movie text of one board of a broadcast match.

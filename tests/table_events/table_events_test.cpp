@@ -25,6 +25,7 @@
 #include "movie/lin_interp.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
+#include "tourney/res_field_rules.h"
 #include "tests/app/app_platform_fake.h"
 
 namespace {
@@ -235,6 +236,27 @@ TEST_F(TableEventsChain, BroadcastEventsRangeChecked)
     feed(msg({15, 'e', 3, 'C'}));
     EXPECT_EQ(g_lobby_channel_state[2], 'C');
     feed(msg({15, 'e', 90, 'O'}));
+}
+
+// Catches: a broadcast board whose result row reads passed out (no strain,
+// no level) given no auction, or a board with no result yet (strain -1) or a
+// played contract given the four passes.
+TEST_F(TableEventsChain, BroadcastBoardTextOfAPassedOutBoardGetsThePasses)
+{
+    res_clear_row(g_res_room_results[1][2]);
+    g_res_room_results[1][2].strain = 0;
+    g_res_room_results[1][2].level = 0;
+    feed(msg({15, ',', 2, 3}, "pn|a,b,c,d|"));
+    EXPECT_STREQ(deal_board_text(1, 2), "mb|p|");
+    res_clear_row(g_res_room_results[1][3]);
+    feed(msg({15, ',', 2, 4}, "pn|a,b,c,d|"));
+    EXPECT_STREQ(deal_board_text(1, 3), "");
+    g_res_room_results[1][3].strain = 0;
+    g_res_room_results[1][3].level = 3;
+    feed(msg({15, ',', 2, 4}, "pn|a,b,c,d|mb|3N|"));
+    EXPECT_STREQ(deal_board_text(1, 3), "mb|3N|");
+    res_clear_row(g_res_room_results[1][2]);
+    res_clear_row(g_res_room_results[1][3]);
 }
 
 TEST_F(TableEventsChain, NewDealMarkAndShuffle)
