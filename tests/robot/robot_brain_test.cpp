@@ -441,3 +441,47 @@ TEST(RobotPlay, WholeBoardThroughTheProtocol)
         EXPECT_TRUE(s.deal_over());
     }
 }
+
+namespace {
+
+std::string g_written;
+std::vector<std::string> g_written_at_pause;
+
+void record_pause(int) { g_written_at_pause.push_back(g_written); }
+
+} // namespace
+
+// The user (South) is dummy: after his pass the robot makes West's pass
+// and then plays the whole hand for West, North (with the dummy) and East. Each answer must reach
+// the client as soon as it is made, before the robot thinks about the next
+// one; a robot that keeps its answers until the last card leaves the
+// table waiting for West's call while it plays all 52 cards.
+TEST(RobotProtocol, EachAnswerIsWrittenBeforeTheNextIsWorkedOut)
+{
+    const char *argv[] = {"bridge", "-H", "-W", "-N", "-E", "-C", "-I", "-T", "70"};
+    EngineOptions o;
+    ASSERT_TRUE(parse_options(9, argv, o));
+    Session s(o, flat_solver, record_pause);
+    g_written.clear();
+    g_written_at_pause.clear();
+    s.set_writer([](const std::string &text) { g_written += text; });
+    for (const char *hand : {"8764.J32.543.432", "T95.T54.A86.AT97", "AK3.KQ98.Q72.K65", "QJ2.A76.KJT9.QJ8"})
+        s.feed(hand);
+    s.feed("n");
+    // North opens 1NT and East passes, each written before the next pause.
+    std::string rest = s.feed("- ");
+    ASSERT_EQ(2u, g_written_at_pause.size());
+    EXPECT_EQ("", g_written_at_pause[0]);
+    EXPECT_EQ(0u, g_written_at_pause[1].find("I bid 1N\r\nThat bid shows: 15-17 HCP")) << g_written_at_pause[1];
+    EXPECT_EQ("Enter the next line:\r\n", rest);
+    // The user passes: West's pass is out before the robot leads for East.
+    g_written.clear();
+    g_written_at_pause.clear();
+    rest = s.feed("P");
+    ASSERT_EQ(53u, g_written_at_pause.size()) << "West's call and the 52 cards (North plays the dummy's)";
+    EXPECT_EQ(std::string::npos, g_written_at_pause[0].find("I bid"));
+    EXPECT_NE(std::string::npos, g_written_at_pause[1].find("I bid P\r\n")) << g_written_at_pause[1];
+    EXPECT_EQ(std::string::npos, g_written_at_pause[1].find("I play"));
+    EXPECT_EQ("Enter the next line:\r\n", rest);
+    EXPECT_TRUE(s.deal_over());
+}

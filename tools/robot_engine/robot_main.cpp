@@ -69,6 +69,9 @@ int main(int argc, char **argv)
         return 2;
     }
     robo::Session session(options, dds_solver, pause_ms);
+    // Each answer is written as it is made: a robot seat's call or card
+    // reaches the table while the robot works out the next one.
+    session.set_writer(write_out);
     write_out(session.start());
     // One line at a time, at most 1,000 characters; a longer line is read
     // in pieces and each piece refused as it stands.

@@ -209,6 +209,14 @@ void Session::begin_play()
     phase_ = PLAY;
 }
 
+void Session::flush(std::string &out)
+{
+    if (writer_ && !out.empty()) {
+        writer_(out);
+        out.clear();
+    }
+}
+
 void Session::act(std::string &out)
 {
     // At most the rest of the auction and all 52 cards.
@@ -223,6 +231,7 @@ void Session::act(std::string &out)
                 pause_(options_.think_ms);
             out += "I bid " + call_text(c) + "\r\nThat bid shows: " +
                    (meaning.empty() ? std::string("No suitable explanation") : meaning) + "\r\n";
+            flush(out);
             auction_.calls.push_back(c);
             if (auction_.over())
                 begin_play();
@@ -238,6 +247,7 @@ void Session::act(std::string &out)
                 pause_(options_.think_ms);
             static const char suits[] = " SHDC", ranks[] = "  23456789TJQKA";
             out += std::string("I play ") + suits[c.suit] + ranks[c.rank] + "\r\n";
+            flush(out);
             if (!play_.play(seat, c))
                 return;
             if (play_.over()) {

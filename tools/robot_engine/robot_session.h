@@ -21,6 +21,7 @@
 // cards; "Claim accepted" or "Claim declined".
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "robot_brain.h"
@@ -45,12 +46,17 @@ public:
     // The banner and the first prompt.
     std::string start() const;
     // One line, without its line end; returns what the robot writes.
+    // With a writer set, each answer goes to the writer as soon as it is
+    // made (the client acts on it while the robot thinks on), and only the
+    // text after the last answer is returned.
     std::string feed(const std::string &line);
+    void set_writer(std::function<void(const std::string &)> writer) { writer_ = std::move(writer); }
     bool deal_over() const { return phase_ == DONE; }
 
 private:
     enum Phase { HANDS, DEALER, VULNERABILITY, AUCTION, PLAY, DONE };
     void act(std::string &out);
+    void flush(std::string &out);
     void begin_play();
     bool feed_call(const std::string &token, bool live, std::string &out);
     bool feed_card(const std::string &token, std::string &out);
@@ -59,6 +65,7 @@ private:
     EngineOptions options_;
     Solver solver_;
     void (*pause_)(int ms);
+    std::function<void(const std::string &)> writer_;
     Phase phase_ = HANDS;
     int hand_seats_[5] = {};
     int hand_count_ = 0, hands_read_ = 0;
