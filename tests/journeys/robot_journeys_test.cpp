@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,59 @@ using namespace lobby_steps;
 
 enum { ROBOTS = 1383, TOVO_NORTH = 1510, TOVO_EAST = 1512, TOVO_WEST = 1513 };
 enum { kRobotWest = 400, kRobotNorth = 401, kRobotEast = 402 };
+
+// The server's side of a new practice table with robots in West, North and
+// East: the table made, the user seated South and the robots seated, then
+// the deal (hands South, West, North, East) and the new-deal signal.
+std::string practice_table_script(char dealer, const char *const hands[4])
+{
+    const std::string deal = std::string("pn|alice,~~R1,~~R2,~~R3|st||md|") + dealer + hands[0] + "," +
+                             hands[1] + "," + hands[2] + "," + hands[3] + "|rh||ah|Board 1|sv|o|";
+    const std::string create = bytes({9, 1, 1, 1, 0});
+    std::string script = "listen 0\n" + login_to_play_page();
+    script += "expect " + hex_of_text(create) + " 300000\nexpect " + hex_of_text(bytes({15, 'z', 12, 1, 4, 0})) +
+              " 30000\n";
+    script += "send 0901" + table_number(kMe) + "0101 0903" + table_number(kMe) + table_number(kMe) + " " +
+              sit(kMe, 1, kMe) + " 10" + table_number(kMe) + "01010101" + t(",,,") + "00 " +
+              ::user(3, kRobotWest, "~~R1") + " " + ::user(3, kRobotNorth, "~~R2") + " " +
+              ::user(3, kRobotEast, "~~R3") + " 0903" + table_number(kMe) + table_number(kRobotWest) + " 0903" +
+              table_number(kMe) + table_number(kRobotNorth) + " 0903" + table_number(kMe) +
+              table_number(kRobotEast) + " " + sit(kRobotWest, 2, kMe) + " " + sit(kRobotNorth, 3, kMe) + " " +
+              sit(kRobotEast, 4, kMe) + " " + probe('T') + "\n" + expect_answer('T');
+    script += "send " + t("||" + deal) + " 0631 " + probe('D') + "\n" + expect_answer('D');
+    return script;
+}
+
+// The user starts a table from the main room's list with West, North and
+// East checked in the robot dialog (its picture saved as robot_seats), and
+// waits until the server's deal is handled.
+testing::AssertionResult open_practice_table(UserJourney &user, WireServer &server)
+{
+    if (!go_to_list(user, server, 1, "Main Room"))
+        return testing::AssertionFailure() << "no main room list";
+    HWND dialog = start_a_table(user, "New Table options - You will be host");
+    if (!dialog)
+        return testing::AssertionFailure() << "no table options dialog";
+    if (!lobby_steps::press(user, dialog, ROBOTS))
+        return testing::AssertionFailure() << "no robot button";
+    HWND robots = owned_dialog(user, dialog, 20000);
+    if (!robots)
+        return testing::AssertionFailure() << "no robot dialog; windows: " << user.windows();
+    for (int id : {TOVO_WEST, TOVO_NORTH, TOVO_EAST})
+        if (!set_box(user, robots, id, true))
+            return testing::AssertionFailure() << "robot box " << id << " not checked";
+    user.save("robot_seats");
+    if (!lobby_steps::press(user, robots, IDOK, true) ||
+        !UserJourney::wait_until([&] { return IsWindowEnabled(dialog) != 0; }, 10000) ||
+        !lobby_steps::press(user, dialog, IDOK, true))
+        return testing::AssertionFailure() << "the table options not taken";
+    if (!pump_until([&] { return echoed(server, 'D'); }, 120000)) {
+        user.save("not_dealt");
+        return testing::AssertionFailure() << "the table and the deal were not handled; the client sent: "
+                                           << describe(messages(server)) << "; the server: " << server.result(1000);
+    }
+    return testing::AssertionSuccess();
+}
 
 int robot_calls(const WireServer &server)
 {
@@ -55,23 +109,9 @@ TEST(RobotJourney, PracticeTableWithThreeRobotsBidsRoundToTheUser)
     ASSERT_TRUE(user.installed());
     // South, West, North, East.
     const char *hands[4] = {"S8764HJ32D543C432", "ST95HT54DA86CAT97", "SAK3HKQ98DQ72CK65", "SQJ2HA76DKJT9CQJ8"};
-    const std::string deal = std::string("pn|alice,~~R1,~~R2,~~R3|st||md|3") + hands[0] + "," + hands[1] + "," +
-                             hands[2] + "," + hands[3] + "|rh||ah|Board 1|sv|o|";
-    const std::string create = bytes({9, 1, 1, 1, 0});
-    std::string script = "listen 0\n" + login_to_play_page();
-    script += "expect " + hex_of_text(create) + " 300000\nexpect " + hex_of_text(bytes({15, 'z', 12, 1, 4, 0})) +
-              " 30000\n";
-    script += "send 0901" + table_number(kMe) + "0101 0903" + table_number(kMe) + table_number(kMe) + " " +
-              sit(kMe, 1, kMe) + " 10" + table_number(kMe) + "01010101" + t(",,,") + "00 " +
-              ::user(3, kRobotWest, "~~R1") + " " + ::user(3, kRobotNorth, "~~R2") + " " +
-              ::user(3, kRobotEast, "~~R3") + " 0903" + table_number(kMe) + table_number(kRobotWest) + " 0903" +
-              table_number(kMe) + table_number(kRobotNorth) + " 0903" + table_number(kMe) +
-              table_number(kRobotEast) + " " + sit(kRobotWest, 2, kMe) + " " + sit(kRobotNorth, 3, kMe) + " " +
-              sit(kRobotEast, 4, kMe) + " " + probe('T') + "\n" + expect_answer('T');
-    // The deal, and the server's new-deal signal that starts it.
-    script += "send " + t("||" + deal) + " 0631 " + probe('D') + "\n" + expect_answer('D');
-    // The table's server takes each robot's call from the host as that
-    // seat's and sends every call back to the table as the deal text.
+    // North deals. The table's server takes each robot's call from the host
+    // as that seat's and sends every call back to the table as the deal text.
+    std::string script = practice_table_script('3', hands);
     script += "expect_start 0f7a0c030307010201 60000\nsend " + t("|mb|1N|") + "\n";
     script += "expect_start 0f7a0c030407010102 30000\nsend " + t("|mb|p|") + "\n";
     script += "expect " + std::string(kCallPass) + " 60000\nsend " + t("|mb|p|") + "\n";
@@ -80,24 +120,7 @@ TEST(RobotJourney, PracticeTableWithThreeRobotsBidsRoundToTheUser)
     ASSERT_TRUE(server.start(script, 290));
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(go_to_list(user, server, 1, "Main Room"));
-
-    HWND dialog = start_a_table(user, "New Table options - You will be host");
-    ASSERT_NE(nullptr, dialog);
-    ASSERT_TRUE(lobby_steps::press(user, dialog, ROBOTS));
-    HWND robots = owned_dialog(user, dialog, 20000);
-    ASSERT_NE(nullptr, robots) << "no robot dialog; windows: " << user.windows();
-    for (int id : {TOVO_WEST, TOVO_NORTH, TOVO_EAST})
-        ASSERT_TRUE(set_box(user, robots, id, true));
-    user.save("robot_seats");
-    ASSERT_TRUE(lobby_steps::press(user, robots, IDOK, true));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(dialog) != 0; }, 10000));
-    ASSERT_TRUE(lobby_steps::press(user, dialog, IDOK, true));
-    if (!pump_until([&] { return echoed(server, 'D'); }, 120000)) {
-        user.save("not_dealt");
-        FAIL() << "the table and the deal were not handled; the client sent: " << describe(messages(server))
-               << "; the server: " << server.result(1000);
-    }
+    ASSERT_TRUE(open_practice_table(user, server));
 
     // North's 1NT and East's pass come from the robots; then the user's turn.
     BiddingBoxCells box;
@@ -114,5 +137,300 @@ TEST(RobotJourney, PracticeTableWithThreeRobotsBidsRoundToTheUser)
     ASSERT_TRUE(online_steps::press(user, box.pass[0]));
     EXPECT_TRUE(pump_until([&] { return sent_hex(server, kCallPass); }, 20000)) << "the user's pass not sent";
 
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+namespace {
+
+// Board 1 of the practice: the user deals. Every card of North and South is
+// a winner: the user holds the top diamonds and clubs, North, his robot
+// partner and so dummy, the top spades and hearts; each holds one red and
+// one black suit. South, West, North, East.
+const char *const kPracticeHands[4] = {"SHDAKQJT98CAKQJT9", "S765H876D765C8765", "SAKQJT98HAKQJT9DC",
+                                       "S432H5432D432C432"};
+// 7NT by South, West leads: from either hand the user plays the lowest
+// card of the suit led, or else the lowest of his longer suit. West's and
+// East's cards are the robot's (the practice robot beside Corvane.exe,
+// which plays the same cards on the same deal and play).
+const char kPracticePlay[] = "H6 H9 H2 D8 S8 S2 D9 S5 S9 S3 C9 S6 ST S4 DT S7 HT H3 CT H7 SJ D2 DJ D5 "
+                             "HJ H4 CJ H8 SQ C2 DQ C5 HQ H5 CQ D6 SK D3 DK C6 HK C3 CK D7 SA D4 DA C7 "
+                             "HA C4 CA C8";
+
+// The message of a robot seat's card as the host sends it: 15, 'z', 12, 3,
+// the seat, then the card as a player's own.
+std::string robot_card_message(int seat, Card c)
+{
+    return "0f7a0c03" + hex_byte(seat) + card_message(c);
+}
+
+// The server's part of the play: each robot card expected from the host
+// and sent back to the table; before each card of the user's (his own or
+// dummy's) a probe ('a' on), then the card expected and sent back.
+std::string practice_play_script(const std::vector<Step> &steps)
+{
+    std::string s;
+    char id = 'a';
+    for (const Step &step : steps) {
+        if (step.seat == 1 || step.seat == 3)
+            s += "send " + probe(id++) + "\nexpect " + card_message(step.card) + " 60000\n";
+        else
+            s += "expect " + robot_card_message(step.seat, step.card) + " 60000\n";
+        s += "send " + t("|pc|" + text_of(step.card) + "|") + "\n";
+    }
+    return s;
+}
+
+bool red_suit(int suit) { return suit == 2 || suit == 3; }
+
+// Whether the card faces in r are red: the pips and ranks of hearts and
+// diamonds are drawn in red, those of spades and clubs in black.
+bool looks_red(const TestPixels &p, RECT r)
+{
+    int red = 0, black = 0;
+    for (int y = r.top; y < r.bottom; y++)
+        for (int x = r.left; x < r.right; x++) {
+            const COLORREF c = p.at(x, y);
+            red += GetRValue(c) > 180 && GetGValue(c) < 100 && GetBValue(c) < 100;
+            black += GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60;
+        }
+    return red > black / 4;
+}
+
+// The lowest held card of the suit: the user's clicks take it.
+bool is_lowest(const std::vector<Card> &held, Card card)
+{
+    for (Card c : held)
+        if (c.suit == card.suit && c.rank < card.rank)
+            return false;
+    return true;
+}
+
+bool is_white(COLORREF c) { return c == RGB(255, 255, 255); }
+bool is_dark(COLORREF c) { return GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60; }
+
+// Dummy's columns as the table draws them: each suit a column of cards
+// from the ace down, each card lying on the one above it so that only its
+// top strip shows, the lowest card whole. The columns' tops stand in one
+// row under North's name in the top third of the table.
+struct DummyColumn {
+    int left = 0, right = 0;
+    bool red = false;
+    std::vector<int> tops; // the top border of each card, from the top
+};
+
+std::vector<DummyColumn> dummy_columns(const TestPixels &p)
+{
+    std::vector<DummyColumn> columns;
+    for (int y = 1; y < p.height() / 3 && columns.empty(); y++) {
+        // A row of white runs as wide as a card, within the table's middle.
+        for (int x = 0; x < p.width();) {
+            int end = x;
+            while (end < p.width() && is_white(p.at(end, y)))
+                end++;
+            if (end - x >= 40 && end - x <= 150 && x > p.width() / 5 && end < 4 * p.width() / 5 &&
+                is_dark(p.at(x + (end - x) / 2, y - 1))) {
+                DummyColumn c;
+                c.left = x;
+                c.right = end;
+                columns.push_back(c);
+            }
+            x = end + 1;
+        }
+        if (!columns.empty()) {
+            for (DummyColumn &c : columns) {
+                c.red = looks_red(p, {c.left, y, c.right, y + 24});
+                // Each card's top border crosses the column's right part.
+                const int x = c.left + 3 * (c.right - c.left) / 4;
+                for (int row = y - 1; row < 3 * p.height() / 4; row++)
+                    if (is_dark(p.at(x, row)) && is_white(p.at(x, row + 1)) && is_white(p.at(x, row + 2)) &&
+                        !is_dark(p.at(x, row - 1)))
+                        c.tops.push_back(row);
+            }
+        }
+    }
+    return columns;
+}
+
+// A click on dummy's lowest card of the suit, the top strip of its n-th
+// card (n the cards held in the suit); dummy holds one red and one black
+// suit, which tells the columns apart.
+testing::AssertionResult play_dummy_card(UserJourney &user, const WireServer &server, std::vector<Card> *held,
+                                         Card card)
+{
+    if (!is_lowest(*held, card))
+        return testing::AssertionFailure() << text_of(card) << " is not dummy's lowest of its suit";
+    const std::string hex = card_message(card);
+    int suits = 0;
+    for (int suit = 1; suit <= 4; suit++)
+        suits += std::any_of(held->begin(), held->end(), [&](Card c) { return c.suit == suit; });
+    const int in_suit = (int)std::count_if(held->begin(), held->end(), [&](Card c) { return c.suit == card.suit; });
+    for (int attempt = 0; attempt < 3; attempt++) {
+        std::vector<DummyColumn> columns;
+        UserJourney::wait_until([&] {
+            return (int)(columns = dummy_columns(user.shot())).size() == suits;
+        }, 10000);
+        if ((int)columns.size() != suits) {
+            user.save("dummy_not_found");
+            return testing::AssertionFailure() << "dummy shows " << columns.size() << " suits, not " << suits;
+        }
+        const DummyColumn *column = nullptr;
+        for (const DummyColumn &c : columns)
+            if (c.red == red_suit(card.suit))
+                column = &c;
+        if (!column || (int)column->tops.size() < in_suit)
+            return testing::AssertionFailure() << "no column of " << in_suit << " cards for dummy's "
+                                               << text_of(card);
+        const POINT at = {(column->left + column->right) / 2, column->tops[(size_t)in_suit - 1] + 10};
+        testing::AssertionResult ok = user.click(user.main(), at);
+        if (!ok)
+            return ok;
+        if (pump_until([&] { return sent_hex(server, hex); }, 5000)) {
+            take_out(held, card);
+            return testing::AssertionSuccess();
+        }
+    }
+    return testing::AssertionFailure() << "clicks on dummy's " << text_of(card) << " did not play it";
+}
+
+// A click on the user's lowest card of the suit in his row at the bottom
+// of the table: each suit's cards stand together from the ace down, and
+// his red suit and his black one tell them apart.
+testing::AssertionResult play_own_card(UserJourney &user, const WireServer &server, std::vector<Card> *held,
+                                       Card card)
+{
+    if (!is_lowest(*held, card))
+        return testing::AssertionFailure() << text_of(card) << " is not the user's lowest of its suit";
+    const std::string hex = card_message(card);
+    for (int attempt = 0; attempt < 3; attempt++) {
+        std::vector<int> xs;
+        int y = 0;
+        TestPixels p = user.shot();
+        UserJourney::wait_until([&] {
+            p = user.shot();
+            return !(xs = hand_row(p, (int)held->size(), &y)).empty();
+        }, 10000);
+        if (xs.empty())
+            return testing::AssertionFailure() << "the user's " << held->size() << " cards are not shown";
+        const int strip = xs.size() > 1 ? xs[1] - xs[0] : 20;
+        // The last strip of the card's colour is its suit's lowest card.
+        int k = -1;
+        for (size_t i = 0; i < xs.size(); i++)
+            if (looks_red(p, {xs[i] + 1, y > 90 ? y - 90 : 0, xs[i] + strip, y + 10}) == red_suit(card.suit))
+                k = (int)i;
+        if (k < 0)
+            return testing::AssertionFailure() << "no card of the user's " << text_of(card) << " is shown";
+        testing::AssertionResult ok = user.click(user.main(), {xs[(size_t)k] + strip / 2, y});
+        if (!ok)
+            return ok;
+        if (pump_until([&] { return sent_hex(server, hex); }, 5000)) {
+            take_out(held, card);
+            return testing::AssertionSuccess();
+        }
+    }
+    return testing::AssertionFailure() << "clicks on " << text_of(card) << " did not play it";
+}
+
+// The black ink of the running score ("We: 0", "They: 0") in its yellow
+// box under the board's box at the top left; -1 when no such box is drawn.
+int running_score_ink(const TestPixels &p)
+{
+    const TestBox *score = nullptr;
+    const std::vector<TestBox> boxes = test_colour_boxes(p, RGB(225, 225, 64), 0, 30, 20);
+    for (const TestBox &b : boxes)
+        if (b.right < p.width() / 4 && b.bottom < p.height() / 3 && (!score || b.top > score->top))
+            score = &b;
+    if (!score)
+        return -1;
+    int ink = 0;
+    for (int y = score->top; y < score->bottom; y++)
+        for (int x = score->left; x < score->right; x++)
+            ink += p.at(x, y) == RGB(0, 0, 0);
+    return ink;
+}
+
+} // namespace
+
+// The user plays a whole practice board with three robots: he deals and
+// bids 7NT with the bidding box; West's, North's and East's robots pass,
+// each sent as that seat's action; West's robot leads and East's follows,
+// and the user clicks his own cards and dummy's (North's, his robot
+// partner's, which the robot leaves to the declarer). The server sends
+// every call and card back as the table's deal text. After the thirteenth
+// trick the board ends with 7NT made and its score shown. Catches: a robot
+// call or card not sent, sent for the wrong seat or not as the robot's
+// (every byte is expected); the robot playing dummy's cards for the
+// declarer; the robot left waiting after the user's call or card (the
+// board stalls); the board not ending after the last card.
+TEST(RobotJourney, PracticeBoardWithThreeRobotsPlayedToItsScore)
+{
+    int ns_tricks = 0;
+    const std::vector<Step> steps = play_steps(kPracticeHands, kPracticePlay, 2, 0, &ns_tricks);
+    ASSERT_EQ(52u, steps.size()) << "the fixed play breaks a rule";
+    ASSERT_EQ(13, ns_tricks);
+
+    UserJourney user("robot_board");
+    ASSERT_TRUE(user.installed());
+    std::string script = practice_table_script('1', kPracticeHands);
+    script += "expect 0701080100 120000\nsend " + t("|mb|7N|") + "\n"; // 7NT: level 7 + 1, notrump 0 + 1
+    for (int seat : {2, 3, 4})
+        script += "expect 0f7a0c03" + hex_byte(seat) + kCallPass + " 60000\nsend " + t("|mb|p|") + "\n";
+    script += practice_play_script(steps);
+    // The last card is in; the client then says it is ready for the next
+    // board (checked on the recording: it may come before the probe's answer).
+    script += "send " + probe('Z') + "\n" + expect_answer('Z') + "sleep 3000\nclose\n";
+    WireServer server("robot_board");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(open_practice_table(user, server));
+
+    // The user deals: 7NT with two clicks.
+    BiddingBoxCells box;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 7; }, 30000))
+        << "the bidding box with seven levels is not open for the dealer";
+    ASSERT_TRUE(online_steps::press(user, box.levels.back()));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 5; }, 5000))
+        << "no strains after the level";
+    ASSERT_TRUE(online_steps::press(user, box.strains.back()));
+    ASSERT_TRUE(pump_until([&] { return sent_hex(server, "0701080100"); }, 20000)) << "7NT not sent";
+
+    // The robots pass and West's leads; each of the user's cards once the
+    // server's probe before it came back.
+    std::vector<Card> south = shown_order(kPracticeHands[0], 0), north = shown_order(kPracticeHands[2], 0);
+    char id = 'a';
+    int ink_before = -1;
+    for (size_t i = 0; i < steps.size(); i++) {
+        const Step &step = steps[i];
+        if (step.seat != 1 && step.seat != 3)
+            continue;
+        const char probe_id = id++;
+        ASSERT_TRUE(pump_until([&] { return echoed(server, probe_id); }, 90000))
+            << "the calls and cards before the user's " << text_of(step.card) << " (card " << i + 1
+            << ") not handled; the client sent: " << describe(messages(server));
+        if (i == 1) {
+            user.wait_settled(2000);
+            EXPECT_TRUE(user.save("lead"));
+            ink_before = running_score_ink(user.shot());
+        }
+        ASSERT_TRUE(step.seat == 1 ? play_own_card(user, server, &south, step.card)
+                                   : play_dummy_card(user, server, &north, step.card))
+            << "card " << i + 1;
+        if (i == 26) {
+            user.wait_settled(2000);
+            EXPECT_TRUE(user.save("play"));
+        }
+    }
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 30000)) << "the last trick not handled";
+    // 7NT made, nobody vulnerable: 1520 for North-South, "We: 1520" where
+    // "We: 0" stood, three digits more of ink.
+    ASSERT_GT(ink_before, 0) << "no running score during the play";
+    int ink_after = -1;
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] { return (ink_after = running_score_ink(user.shot())) > ink_before + 30; }, 15000))
+        << "the running score did not change after the board: ink " << ink_before << " then " << ink_after;
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("score"));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "08ff00"); }, 60000))
+        << "the table waits after the last trick: the ready message not sent";
     EXPECT_EQ("ok", server.result(60000));
 }
