@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/main_window.h"
+#include "core/net_link.h"
 #include "core/net_table_messages.h"
 #include "core/net_wait.h"
 #include "core/srv_state.h"
@@ -19,6 +20,7 @@
 #include "movie/lin_deal_state.h"
 #include "settings/cfg_settings.h"
 #include "table/rules/tbl_bidbox.h"
+#include "table/tbl_claim_rules.h"
 #include "table/tbl_mouse.h"
 #include "table/tbl_services.h"
 #include "table/tbl_toolbar.h"
@@ -131,6 +133,16 @@ void set_call_explanation(int round, int seat, const char *text)
     net_send_call_explanation(round, seat);
 }
 
+// The host's claim the robot accepted, as the claim dialog sends it.
+void send_claim()
+{
+    char message[TBL_CLAIM_MESSAGE_SIZE];
+    const int length = tbl_build_claim_message(g_deal_claim_tricks, g_tbl_claim_remark, g_tbl_claim_total_tricks,
+                                               message, sizeof message);
+    if (length > 0)
+        net_send(g_net_connection, message, length, 0);
+}
+
 int voice_hints() { return g_cfg_voice && g_cfg_voice_effect[14]; }
 int claim_wait_up() { return g_net_wait_kind == 2000; }
 int claim_tricks() { return g_deal_claim_tricks; }
@@ -143,3 +155,5 @@ extern const RobotWorld g_robot_world = {
     make_call,        tbl_update_robot_button, repaint,   invalidate_seat,    set_call_explanation,
     plr_trigger_robot_turn, voice_hints, claim_wait_up,   claim_tricks,
 };
+
+extern const PlrClaimHooks g_plr_claim_hooks = {tbl_update_claim_button, send_claim};

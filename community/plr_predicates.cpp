@@ -9,9 +9,12 @@
 #include <cstring>
 
 #include "bidding/robot_services.h"
+#include "core/app_globals.h"
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/main_window.h"
+#include "core/net_answers.h"
+#include "core/net_wait.h"
 #include "core/res_state.h"
 #include "core/srv_players.h"
 #include "core/srv_state.h"
@@ -190,8 +193,34 @@ int plr_can_claim_against_robots()
     return plr_seat_is_robot(left) && plr_seat_is_robot(right);
 }
 
-// CORVANE_LEAST_FORM: the claim state of the own table and its answer sender are not built; the robot's verdict ends nothing
-void plr_finish_robot_claim(int) {}
+void plr_finish_robot_claim(int verdict)
+{
+    net_release_wait(2000); // the wait for the robot's verdict, if it is up
+    if (g_plr_claim_hooks.update_claim_button)
+        g_plr_claim_hooks.update_claim_button();
+    if (g_lobby_view != -4 || !lobby_is_table_host(0) || g_net_claimer_seat == 0)
+        return;
+    if (g_net_own_seat >= 1 && g_net_own_seat == g_prob_dummy_seat) {
+        // The human declarer opposite the host claimed against the robots:
+        // the host's client answers for them.
+        if (g_net_claim_state == 1)
+            net_answer_claim(verdict == 1 ? 0 : 1);
+        return;
+    }
+    if (verdict == 1 && g_robot_engine_running && g_plr_claim_hooks.send_claim) {
+        g_plr_claim_hooks.send_claim();
+        net_wait_for_reply(8);
+        return;
+    }
+    // Refused, or the robot is gone: the claim is dropped, and the end of
+    // a short pause puts the claim state back.
+    g_net_claim_state = 3;
+    g_net_claimer_seat = 0;
+    g_deal_claim_tricks = -1;
+    g_app_pause_timer_on = 1;
+    if (g_tbl_main_window)
+        SetTimer(g_tbl_main_window, TBL_TIMER_PAUSE, 400, nullptr);
+}
 
 void plr_pass_card_to_robot_engine(int suit, int rank)
 {

@@ -20,8 +20,20 @@ int plr_can_join_table(int host);
 int plr_can_take_seat(int seat);
 // The user's claim is judged by the local robot engine.
 int plr_can_claim_against_robots();
-// Ends a claim the robot engine judged (verdict 1: accepted).
+// Ends a claim the robot engine judged (verdict 1: accepted): the wait for
+// the verdict closed; an accepted claim of the host's sent to the server
+// while the robot still runs, a refused one dropped (claim state 3 and a
+// short pause); at the host's dummy seat the human declarer's claim
+// answered for the robots.
 void plr_finish_robot_claim(int verdict);
+// What ending a robot-judged claim asks of the table above: its claim
+// button, and the pending claim sent as the claim dialog sends it. The
+// wiring fills it in (app/robot_hooks.cpp).
+struct PlrClaimHooks {
+    void (*update_claim_button)();
+    void (*send_claim)();
+};
+extern const PlrClaimHooks g_plr_claim_hooks;
 // Feeds a card (suit 1-4 S H D C, rank 2-14) to the robot engine.
 void plr_pass_card_to_robot_engine(int suit, int rank);
 // Feeds a movie tag of a call ("mb|..|") or a card ("pc|..|") to the robot
