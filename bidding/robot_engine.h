@@ -33,7 +33,7 @@ struct RobotWorld {
     void (*trigger_robot_turn)();
     int (*voice_hints)(); // hints are spoken, not shown
     int (*claim_wait_up)(); // the claim wait box is up
-    int (*claim_tricks)();  // the tricks claimed for the declarer's side in all
+    int (*claim_tricks)();  // the tricks the declarer's side claims of those left
 };
 extern const RobotWorld g_robot_world;
 

@@ -388,9 +388,10 @@ TEST(RobotPlay, BestCardOfAnEnding)
     EXPECT_EQ(14, c.rank);
 }
 
-// A claim is judged double dummy: accepted when the declarer's side makes
-// the tricks claimed in all, declined otherwise. Catches a judge that
-// counts for the wrong side or ignores the tricks already won.
+// A claim is judged double dummy: accepted when the declarer's side takes
+// the tricks claimed of those left (the count the table's claim sends),
+// declined otherwise. Catches a judge that counts for the wrong side, or
+// adds the tricks already won and so accepts a claim that fails.
 TEST(RobotPlay, ClaimsAreJudgedDoubleDummy)
 {
     Play p;
@@ -406,11 +407,14 @@ TEST(RobotPlay, ClaimsAreJudgedDoubleDummy)
     p.remaining[2] = hand("QJ...");
     p.remaining[3] = hand("..32.");
     p.remaining[4] = hand("...32");
-    EXPECT_TRUE(judge_claim(p, 11, exact_solver));
-    EXPECT_FALSE(judge_claim(p, 12, exact_solver));
+    // The claim counts the tricks left that the declarer's side takes (9
+    // won already count for nothing here): both of the last two with the
+    // top spades, none with the small ones.
+    EXPECT_TRUE(judge_claim(p, 2, exact_solver));
+    EXPECT_FALSE(judge_claim(p, 3, exact_solver));
     p.remaining[1] = hand("32...");
-    EXPECT_TRUE(judge_claim(p, 9, exact_solver));
-    EXPECT_FALSE(judge_claim(p, 10, exact_solver));
+    EXPECT_TRUE(judge_claim(p, 0, exact_solver));
+    EXPECT_FALSE(judge_claim(p, 1, exact_solver));
 }
 
 // Four robots play a whole board through the protocol: every "I play" is

@@ -857,28 +857,29 @@ bool judge_claim(const Play &play, int tricks, Solver solver)
         if (!play.known[s])
             return false;
     const int left = 13 - play.tricks_done;
-    int made = play.declarer_side_tricks();
-    if (left > 0) {
-        if (!solver)
-            return false;
-        const int seat = play.to_play();
-        const std::vector<Card> legal = legal_cards(play, play.remaining[seat]);
-        Position pos;
-        for (int s = 1; s <= 4; s++)
-            pos.hands[s] = play.remaining[s];
-        pos.trump = play.trump;
-        pos.leader = play.trick_count > 0 ? play.trick_seat[0] : play.leader;
-        pos.trick_count = play.trick_count;
-        for (int i = 0; i < play.trick_count && i < 3; i++)
-            pos.trick[i] = play.trick[i];
-        std::vector<int> result;
-        if (legal.empty() || !solver(pos, legal, result) || result.size() != legal.size())
-            return false;
-        const int best = *std::max_element(result.begin(), result.end());
-        const bool declarer_side = seat == play.declarer || seat == play.dummy();
-        made += declarer_side ? best : left - best;
-    }
-    return made >= tricks;
+    if (tricks < 0 || tricks > left)
+        return false;
+    if (left == 0 || tricks == 0)
+        return true;
+    if (!solver)
+        return false;
+    const int seat = play.to_play();
+    const std::vector<Card> legal = legal_cards(play, play.remaining[seat]);
+    Position pos;
+    for (int s = 1; s <= 4; s++)
+        pos.hands[s] = play.remaining[s];
+    pos.trump = play.trump;
+    pos.leader = play.trick_count > 0 ? play.trick_seat[0] : play.leader;
+    pos.trick_count = play.trick_count;
+    for (int i = 0; i < play.trick_count && i < 3; i++)
+        pos.trick[i] = play.trick[i];
+    std::vector<int> result;
+    if (legal.empty() || !solver(pos, legal, result) || result.size() != legal.size())
+        return false;
+    const int best = *std::max_element(result.begin(), result.end());
+    const bool declarer_side = seat == play.declarer || seat == play.dummy();
+    // The tricks the declarer's side takes of those left, best defence.
+    return (declarer_side ? best : left - best) >= tricks;
 }
 
 } // namespace robo

@@ -117,8 +117,9 @@ typedef bool (*Solver)(const Position &position, const std::vector<Card> &cards,
 // the lowest such card on a tie. `seed` makes the choice repeatable.
 Card choose_card(const Play &play, int seat, const Hand &own, Solver solver, int samples, uint32_t seed);
 
-// A claim of `tricks` for the declarer's side in all: accepted when the
-// declarer's side makes at least that many double dummy from here.
+// A claim that the declarer's side takes `tricks` of the tricks left (the
+// claim line's count, as the table's claim has it): accepted when it does
+// so double dummy against the best defence, declined otherwise.
 bool judge_claim(const Play &play, int tricks, Solver solver);
 
 } // namespace robo

@@ -11,7 +11,7 @@
 // "s", "w", "n" or "e"; the vulnerability "b", "n", "e" or "-", followed by
 // '+' while more of the story follows; calls "1s", "3NT", "p", "x", "xx"
 // (either case); cards "sA", "HT"; after the opening lead the dummy's hand
-// line; a claim "X9" (the declarer's side's tricks in all); in advice mode
+// line; a claim "X9" (the tricks the declarer's side claims of those left); in advice mode
 // "p" and "m" before a card.
 //
 // Output: the banner "Bot v1.0 ..." (its fifth character 'v'), a prompt
