@@ -1,5 +1,5 @@
-// The rubber scorer of a rubber table and the practice table's robot
-// opponents. The scorer feeds the finished deal to the rubber sheet
+// The rubber scorer of a rubber table and the calls of a partnership-bidding
+// table's programmed opponents. The scorer feeds the finished deal to the rubber sheet
 // (core/rules_score.h), keeps the sides' totals and, when the rubber ends,
 // shows its result and starts the end-of-board pause of the main window.
 #include "core/rules_board.h"
@@ -10,7 +10,10 @@
 #include "core/app_state.h"
 #include "core/lang_table.h"
 #include "core/res_state.h"
+#include "core/rules_opponent_call.h"
 #include "core/rules_score.h"
+#include "core/tbl_state.h"
+#include "bidding/robot_services.h"
 #include "core/util_safety.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
@@ -53,8 +56,41 @@ void rules_score_rubber_deal()
               sizeof g_rules_rubber_text);
 }
 
-// CORVANE_LEAST_FORM: the practice table's opponents make no call
+// The auction up to the cursor, the marks of the opponents'-bidding dialog
+// and the cards South and North hold decide West's or East's call.
 int rules_choose_opponent_call()
 {
-    return 0;
+    if (g_setup_opps_bidding == 1) {
+        if (g_deal_phase < 3)
+            tbl_open_bidding_box(); // the host makes the call
+        return 0;
+    }
+    OpponentCallInput in;
+    in.mode = g_setup_opps_bidding;
+    in.seat = g_prob_seat_on_turn;
+    const int start = g_deal_auction_start_seat >= 1 && g_deal_auction_start_seat <= 4 ? g_deal_auction_start_seat : 1;
+    in.dealer = tbl_grid_column_seat(start);
+    // From the auction's first cell up to the cursor; an ended auction (no
+    // cursor) is read up to its first empty cell.
+    const bool cursor = g_deal_auction_round >= 1;
+    for (int round = 1, col = start; round < DEAL_AUCTION_ROUNDS && in.call_count < OPP_MAX_CALLS;) {
+        if (cursor && round == g_deal_auction_round && col == g_deal_auction_seat)
+            break;
+        const AuctionCell cell = deal_auction_cell(round, col);
+        if (cell.level == 0 && cell.kind == 0)
+            break;
+        in.call_level[in.call_count] = cell.level;
+        in.call_kind[in.call_count] = cell.kind;
+        in.call_count++;
+        if (++col > 4) {
+            col = 1;
+            round++;
+        }
+    }
+    for (int row = 0; row < OPP_ROWS; row++)
+        for (int line = 0; line < OPP_ROW_SIZE; line++)
+            in.marks[row][line] = g_setup_programmed_bidding[row][line];
+    for (int suit = 1; suit <= 4; suit++)
+        in.ns_length[suit] = g_tbl_suit_length[1][suit] + g_tbl_suit_length[3][suit];
+    return rules_pick_opponent_call(in, nullptr);
 }

@@ -113,7 +113,12 @@ void start_board(const SetupDealResult &deal, const int deal_seats[5], int switc
             if (g_setup_opps_bidding == 0) {
                 text += "mb|p|";
             } else if (g_setup_opps_bidding == 2) {
+                // The dealer's call is worked out before the deal runs: the
+                // dealer is the seat on turn while it is chosen.
+                const int saved_turn = g_prob_seat_on_turn;
+                g_prob_seat_on_turn = dealer;
                 const int call = rules_choose_opponent_call();
+                g_prob_seat_on_turn = saved_turn;
                 if (call <= 0) {
                     text += "mb|p|";
                 } else {
