@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bidding/robot_advice.h"
 #include "bidding/robot_services.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
@@ -401,7 +402,9 @@ DWORD WINAPI robot_engine_thread(LPVOID)
     for (auto &suit : g_robot_card_values)
         for (int &value : suit)
             value = -1;
-    // Advice ratings and call look-ups are not run by this program's robot.
+    if (g_robot_bid_lookup && !g_robot_advice_mode)
+        return robot_run_meaning_lookup();
+    // Advice ratings are not run by this program's robot.
     if (g_robot_advice_mode || g_robot_bid_lookup) {
         g_robot_engine_running = 0;
         g_robot_bid_lookup = 0;

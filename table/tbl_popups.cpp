@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "bidding/conv_explain_box.h"
+#include "bidding/robot_services.h"
 #include "core/app_globals.h"
 #include "core/paint_dc.h"
 #include "core/util_safety.h"
@@ -11,6 +13,7 @@
 #include "paint/kit/paint_marks.h"
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
+#include "table/rules/tbl_bidbox.h"
 #include "table/tbl_main.h"
 #include "table/tbl_services.h"
 #include "table/tbl_world.h"
@@ -225,9 +228,50 @@ void tbl_paint_hover_box(HDC dc)
 
 RECT g_tbl_kibitz_box_rect = {0, 0, 0, -1};
 
-// CORVANE_LEAST_FORM: the bidding box's call explanation is not built; none is drawn
-int tbl_paint_call_explanation(HDC)
+namespace {
+
+bool has_meaning(int level, int strain)
 {
-    return 0;
+    if (level < 0 || level >= CONV_EXTRA_LEVELS || strain < 0 || strain >= CONV_EXTRA_STRAINS)
+        return false;
+    const char *text = g_conv_extra_explanations[level][strain];
+    return text && text[0];
+}
+
+} // namespace
+
+// The meaning of the call under the mouse in the open bidding box: Pass,
+// Double or Redouble, or a strain of the level clicked, armed first, then
+// pressed.
+int tbl_paint_call_explanation(HDC dc)
+{
+    if (!dc || g_tbl_bidbox_open != 1 || !g_cfg_auto_explain_future)
+        return 0;
+    int row = 0, column = 0;
+    const int armed = g_tbl_bidbox_hover, pressed = g_tbl_bidbox_pressed;
+    const int level = g_tbl_bidbox_click_level;
+    if ((pressed == 1 || armed == 1) && has_meaning(0, 1)) {
+        row = 100;
+        column = 101;
+    } else if ((pressed == 2 || armed == 2) && (tbl_can_double() ? has_meaning(0, 2)
+                                                                 : tbl_can_redouble() && has_meaning(0, 3))) {
+        row = 100;
+        column = tbl_can_double() ? 102 : 103;
+    } else if (level > 0 && armed >= 20 && armed <= 24 && has_meaning(level, armed - 20)) {
+        row = 100 + level;
+        column = 100 + armed - 20;
+    } else if (level > 0 && pressed >= 20 && pressed <= 24 && has_meaning(level, pressed - 20)) {
+        row = 100 + level;
+        column = 100 + pressed - 20;
+    } else {
+        return 0;
+    }
+    const TblRect b = tbl_bidbox_bounds();
+    g_conv_explanation_anchor = RECT{b.left, b.top, b.right, b.bottom};
+    HGDIOBJ old = g_tbl_font_text ? SelectObject(dc, g_tbl_font_text) : nullptr;
+    conv_paint_explanation(g_tbl_main_window, dc, row, column);
+    if (old)
+        SelectObject(dc, old);
+    return 1;
 }
 

@@ -882,4 +882,69 @@ bool judge_claim(const Play &play, int tricks, Solver solver)
     return (declarer_side ? best : left - best) >= tricks;
 }
 
+bool is_meaning_lookup(int argc, const char *const *argv)
+{
+    if (argc != 2 || !argv[1])
+        return false;
+    const std::string a = argv[1];
+    return a.size() == 2 && a[0] == '-' && std::string("SWNE").find(a[1]) != std::string::npos;
+}
+
+std::string MeaningSession::feed(const std::string &raw)
+{
+    static const char prompt[] = "Enter the next line:\r\n";
+    std::string line = raw;
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
+        line.pop_back();
+    if (!line.empty() && line[0] == '+')
+        line.erase(0, 1);
+    std::string out;
+    switch (phase_) {
+    case HAND: {
+        Hand h;
+        if (parse_hand(line, h))
+            phase_ = DEALER;
+        else
+            out += "Not a hand: " + line + "\r\n";
+        break;
+    }
+    case DEALER: {
+        const size_t at = line.size() == 1 ? std::string("swne").find((char)tolower((unsigned char)line[0]))
+                                            : std::string::npos;
+        if (at != std::string::npos) {
+            const int seats[] = {1, 2, 3, 4};
+            auction_.dealer = seats[at];
+            phase_ = VULNERABILITY;
+        } else {
+            out += "Not a dealer: " + line + "\r\n";
+        }
+        break;
+    }
+    case VULNERABILITY:
+        if (!line.empty() && std::string("bne-").find(line[0]) != std::string::npos)
+            phase_ = AUCTION;
+        else
+            out += "Not a vulnerability: " + line + "\r\n";
+        break;
+    case AUCTION: {
+        if (line == "!") {
+            if (!auction_.calls.empty())
+                auction_.calls.pop_back();
+            break;
+        }
+        Call c;
+        if (!parse_call(line, c) || !auction_.is_legal(c) || auction_.over()) {
+            out += "Not a call: " + line + "\r\n";
+            break;
+        }
+        const std::string meaning = explain_call(auction_, c);
+        out += "That bid shows: " + (meaning.empty() ? std::string("No suitable explanation") : meaning) + "\r\n";
+        auction_.calls.push_back(c);
+        break;
+    }
+    }
+    return out + prompt;
+}
+
 } // namespace robo
+

@@ -122,4 +122,22 @@ Card choose_card(const Play &play, int seat, const Hand &own, Solver solver, int
 // so double dummy against the best defence, declined otherwise.
 bool judge_claim(const Play &play, int tricks, Solver solver);
 
+// A meaning look-up: the client names one seat and nothing else ("-N") and
+// asks what calls would show. Input lines: a hand line, the dealer, the
+// vulnerability, then calls, each with or without a leading '+'; every
+// call is answered "That bid shows: ..." (the meaning under the robot's
+// system, "No suitable explanation" when it has none), and a line "!"
+// takes the auction's last call back, so that the next call line is the
+// next candidate at the same place. Every line is answered with the prompt.
+bool is_meaning_lookup(int argc, const char *const *argv);
+class MeaningSession {
+public:
+    std::string feed(const std::string &line);
+
+private:
+    enum Phase { HAND, DEALER, VULNERABILITY, AUCTION };
+    Phase phase_ = HAND;
+    Auction auction_;
+};
+
 } // namespace robo

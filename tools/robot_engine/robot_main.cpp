@@ -63,6 +63,14 @@ int main(int argc, char **argv)
 {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    if (robo::is_meaning_lookup(argc, argv)) {
+        robo::MeaningSession lookup;
+        write_out(std::string(robo::kBanner) + robo::kPrompt);
+        char line[1001];
+        while (fgets(line, sizeof line, stdin))
+            write_out(lookup.feed(line));
+        return 0;
+    }
     robo::EngineOptions options;
     if (!robo::parse_options(argc, argv, options)) {
         write_out("Usage: bridge [-H] [-S] [-W] [-N] [-E] [-C] [-I|-J] [-T n] [-Cwd file]\r\n");

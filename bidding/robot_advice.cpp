@@ -1,0 +1,173 @@
+// The robot's meaning look-up (robot_advice.h). The run keeps its own pipes
+// and process; the meanings go into the shared table one cell at a time, a
+// new text published before the old one is freed.
+#include "bidding/robot_advice.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bidding/robot_advice_rules.h"
+#include "bidding/robot_engine.h"
+#include "bidding/robot_services.h"
+#include "core/app_globals.h"
+#include "core/app_state.h"
+#include "core/dbg_log.h"
+#include "core/main_window.h"
+
+namespace {
+
+enum { READ_BLOCK = 19999, SLEEP_MS = 20, MAX_TURNS = 30000 };
+
+struct Handle {
+    HANDLE h = nullptr;
+    ~Handle() { reset(); }
+    void reset()
+    {
+        if (h)
+            CloseHandle(h);
+        h = nullptr;
+    }
+};
+
+// The cell [level][kind] gets the record (or none when it is empty).
+void store_meaning(const RobotCandidate &c, const std::string &record)
+{
+    if (c.level < 0 || c.level >= CONV_EXTRA_LEVELS || c.kind < 0 || c.kind >= CONV_EXTRA_STRAINS)
+        return;
+    char *text = nullptr;
+    if (!record.empty()) {
+        text = (char *)malloc(record.size() + 1);
+        if (text)
+            memcpy(text, record.c_str(), record.size() + 1);
+    }
+    char *old = (char *)InterlockedExchangePointer((PVOID *)&g_conv_extra_explanations[c.level][c.kind], text);
+    free(old);
+    if (g_tbl_main_window)
+        InvalidateRect(g_tbl_main_window, nullptr, FALSE);
+}
+
+void finish()
+{
+    g_robot_bid_lookup = 0;
+    g_robot_engine_running = 0;
+    g_app_robot_stop = 0;
+    if (g_robot_world.update_robot_button)
+        g_robot_world.update_robot_button();
+}
+
+bool short_path(const char *path, char *out, DWORD size)
+{
+    const DWORD n = GetShortPathNameA(path, out, size);
+    return n > 0 && n < size;
+}
+
+} // namespace
+
+DWORD robot_run_meaning_lookup()
+{
+    RobotTableView view;
+    if (g_robot_world.read_table)
+        g_robot_world.read_table(&view);
+    RobotCandidate candidate{g_robot_lookup_level, g_robot_lookup_strain};
+    const RobotCallRights rights = robot_call_rights(view);
+    const std::string input = robot_lookup_input(view, candidate);
+    const std::string tail = robot_lookup_command_tail(view);
+    if (input.empty() || tail.empty()) {
+        finish();
+        return 0;
+    }
+    char exe[MAX_PATH + 40], folder[MAX_PATH + 40], exe_short[MAX_PATH], folder_short[MAX_PATH];
+    snprintf(exe, sizeof exe, "%s\\robots\\tovo\\bridge.exe", g_app_folder);
+    snprintf(folder, sizeof folder, "%s\\robots\\tovo\\", g_app_folder);
+    if (!short_path(exe, exe_short, sizeof exe_short) || !short_path(folder, folder_short, sizeof folder_short)) {
+        DBG_WRITE(-1, "ROBOT", "the robot program %s is not installed", exe);
+        finish();
+        return 0;
+    }
+    Handle child_in, child_out, their_in, their_out, process, thread;
+    SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
+    if (!CreatePipe(&their_in.h, &child_in.h, &sa, 0) || !CreatePipe(&child_out.h, &their_out.h, &sa, 0)) {
+        robot_report_system_error("CreatePipe");
+        finish();
+        return 0;
+    }
+    SetHandleInformation(child_in.h, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(child_out.h, HANDLE_FLAG_INHERIT, 0);
+    std::string command = std::string(exe_short) + tail;
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back(0);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    si.wShowWindow = SW_HIDE;
+    si.hStdInput = their_in.h;
+    si.hStdOutput = their_out.h;
+    si.hStdError = their_out.h;
+    PROCESS_INFORMATION pi = {};
+    DBG_WRITE(0, "ROBOT", "meaning look-up: %s", command.c_str());
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, folder_short, &si,
+                        &pi)) {
+        robot_report_system_error("CreateProcess");
+        finish();
+        return 0;
+    }
+    process.h = pi.hProcess;
+    thread.h = pi.hThread;
+    their_in.reset();
+    their_out.reset();
+
+    // The queued lines go one per prompt. The counter walks the auction's
+    // cells, one per answer that explains a call, up to the candidate's.
+    std::string queued = input;
+    static char block[READ_BLOCK + 1];
+    int prompted = 0, first = 1, counter = -1, target = 0, done = 0;
+    const int candidate_cell = view.call_count;
+    for (int turn = 0; turn < MAX_TURNS && !done && !g_app_robot_stop; turn++) {
+        if (WaitForSingleObject(process.h, 0) == WAIT_OBJECT_0)
+            break;
+        DWORD waiting = 0;
+        if (!PeekNamedPipe(child_out.h, nullptr, 0, nullptr, &waiting, nullptr))
+            break;
+        if (waiting > 0) {
+            DWORD got = 0;
+            if (!ReadFile(child_out.h, block, READ_BLOCK, &got, nullptr))
+                break;
+            block[got < (DWORD)READ_BLOCK ? got : (DWORD)READ_BLOCK] = 0;
+            if (first && (got < 5 || block[4] != 'v')) {
+                DBG_WRITE(-1, "ROBOT", "not the robot's banner: %s", block);
+                break;
+            }
+            first = 0;
+            const bool explains = strstr(block, "That bid shows") != nullptr;
+            if (explains && !target && ++counter >= candidate_cell)
+                target = 1;
+            if (target && (explains || strstr(block, "Not a call"))) {
+                store_meaning(candidate, explains ? robot_meaning_record(block) : "");
+                if (!robot_next_candidate(candidate, rights))
+                    done = 1;
+                else
+                    queued += robot_candidate_line(candidate);
+            }
+            if (strstr(block, "Enter"))
+                prompted = 1;
+            continue;
+        }
+        if (prompted && !queued.empty()) {
+            const size_t end = queued.find('\n');
+            const size_t n = end == std::string::npos ? queued.size() : end + 1;
+            DWORD put = 0;
+            WriteFile(child_in.h, queued.data(), (DWORD)n, &put, nullptr);
+            queued.erase(0, n);
+            prompted = 0;
+        }
+        Sleep(SLEEP_MS);
+    }
+    TerminateProcess(process.h, 0);
+    finish();
+    if (g_tbl_main_window)
+        InvalidateRect(g_tbl_main_window, nullptr, FALSE);
+    return 0;
+}

@@ -1,0 +1,12 @@
+// The robot program asked what each call the user could make would show:
+// one run of the program that walks the candidate calls above the last bid
+// and fills the bidding box's meanings (g_conv_extra_explanations).
+#pragma once
+
+#include <windows.h>
+
+// The meaning look-up, run on the robot thread when g_robot_bid_lookup is
+// set: from the call g_robot_lookup_level and g_robot_lookup_strain name
+// up to the last possible one. Clears g_robot_bid_lookup,
+// g_robot_engine_running and g_app_robot_stop when it ends.
+DWORD robot_run_meaning_lookup();

@@ -1,0 +1,140 @@
+// The robot's meaning look-up, the client's side (robot_advice_rules.h).
+#include "bidding/robot_advice_rules.h"
+
+#include <cstring>
+
+namespace {
+
+int partner(int seat) { return (seat + 1) % 4 + 1; }
+
+// An auction line of the view's numbering (strain 1..5 S H D C N): "1s",
+// "3NT", "p", "x", "xx".
+std::string view_call_line(int level, int kind)
+{
+    if (level >= 1 && level <= 7) {
+        if (kind == 5 || kind == 0)
+            return std::to_string(level) + "NT\r\n";
+        if (kind >= 1 && kind <= 4)
+            return std::to_string(level) + "nshdcn"[kind] + "\r\n";
+        return "";
+    }
+    static const char *const others[] = {"", "p", "x", "xx"};
+    return level == 0 && kind >= 1 && kind <= 3 ? std::string(others[kind]) + "\r\n" : "";
+}
+
+// A candidate: "1C", "1N" for a bid, "p", "x", "xx" for the others.
+std::string candidate_call_line(const RobotCandidate &c)
+{
+    if (c.level >= 1 && c.level <= 7 && c.kind >= 0 && c.kind <= 4)
+        return std::to_string(c.level) + "NSHDCN"[c.kind] + "\r\n";
+    static const char *const others[] = {"", "p", "x", "xx"};
+    if (c.level == 0 && c.kind >= 1 && c.kind <= 3)
+        return std::string(others[c.kind]) + "\r\n";
+    return "";
+}
+
+} // namespace
+
+RobotCallRights robot_call_rights(const RobotTableView &v)
+{
+    RobotCallRights r;
+    const int n = v.call_count < 0 ? 0 : v.call_count > RobotTableView::MAX_CALLS ? RobotTableView::MAX_CALLS
+                                                                                    : v.call_count;
+    int bidder = 0, doubling = 0, passes = 0, bids = 0;
+    int seat = v.dealer >= 1 && v.dealer <= 4 ? v.dealer : 1;
+    for (int i = 0; i < n; i++, seat = seat % 4 + 1) {
+        if (v.call_level[i] >= 1) {
+            bidder = seat;
+            doubling = 0;
+            passes = 0;
+            bids++;
+        } else if (v.call_kind[i] == 1) {
+            passes++;
+        } else {
+            doubling = v.call_kind[i] == 2 ? 2 : 4;
+            passes = 0;
+        }
+    }
+    const int turn = seat;
+    const bool ours = bidder && (bidder == turn || bidder == partner(turn));
+    r.pass_count_two = bids > 0 && passes == 2;
+    r.can_double = bidder && !ours && doubling == 0;
+    r.can_redouble = bidder && ours && doubling == 2;
+    return r;
+}
+
+bool robot_next_candidate(RobotCandidate &c, const RobotCallRights &r)
+{
+    auto after_pass = [&]() {
+        if (r.can_double)
+            c = {0, 2};
+        else if (r.can_redouble)
+            c = {0, 3};
+        else
+            return false;
+        return true;
+    };
+    if (c.level >= 1 && c.level <= 7) {
+        if (c.kind > 0) {
+            c.kind--;
+            return true;
+        }
+        if (c.level < 7) {
+            c = {c.level + 1, 4};
+            return true;
+        }
+        if (!r.pass_count_two) {
+            c = {0, 1};
+            return true;
+        }
+        return after_pass();
+    }
+    if (c.level == 0 && c.kind == 1)
+        return after_pass();
+    if (c.level == 0 && c.kind == 2 && r.can_redouble) {
+        c = {0, 3};
+        return true;
+    }
+    return false;
+}
+
+std::string robot_candidate_line(const RobotCandidate &c)
+{
+    const std::string call = candidate_call_line(c);
+    return call.empty() ? "" : "!\r\n+" + call;
+}
+
+std::string robot_lookup_input(const RobotTableView &v, const RobotCandidate &c)
+{
+    std::string in = robot_hand_line(v.owners, v.own_seat) + "\r\n";
+    in += std::string(1, " swne"[v.dealer >= 1 && v.dealer <= 4 ? v.dealer : 1]) + "\r\n";
+    const char vul = v.vul_ns && v.vul_ew ? 'b' : v.vul_ns ? 'n' : v.vul_ew ? 'e' : '-';
+    in += std::string(1, vul) + "+\r\n";
+    const int n = v.call_count < 0 ? 0 : v.call_count > RobotTableView::MAX_CALLS ? RobotTableView::MAX_CALLS
+                                                                                    : v.call_count;
+    for (int i = 0; i < n; i++) {
+        const std::string line = view_call_line(v.call_level[i], v.call_kind[i]);
+        if (line.empty())
+            break;
+        in += "+" + line;
+    }
+    const std::string candidate = candidate_call_line(c);
+    return candidate.empty() ? "" : in + "+" + candidate;
+}
+
+std::string robot_lookup_command_tail(const RobotTableView &v)
+{
+    if (v.seat_on_turn < 1 || v.seat_on_turn > 4)
+        return "";
+    return std::string(" -") + " SWNE"[partner(v.seat_on_turn)];
+}
+
+std::string robot_meaning_record(const char *block)
+{
+    char text[200];
+    if (!block || !strstr(block, "That bid shows") || !robot_block_explanation(block, text, sizeof text))
+        return "";
+    if (strnlen(text, sizeof text) <= 2)
+        return "";
+    return std::string(1, '\1') + text;
+}

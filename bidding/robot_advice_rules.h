@@ -1,0 +1,45 @@
+// The robot's meaning look-up, the client's side, window-free: the calls
+// asked about in turn, the input that places the first of them after the
+// auction, the line that replaces one by the next, and the meaning text a
+// block of the robot's answer gives.
+#pragma once
+
+#include <string>
+
+#include "bidding/robot_engine_rules.h"
+
+// A call asked about: level 1..7 with the strain index 0 NT, 1 S, 2 H,
+// 3 D, 4 C; or level 0 with 1 pass, 2 double, 3 redouble.
+struct RobotCandidate {
+    int level = 0, kind = 0;
+};
+
+// What the auction allows the seat on turn besides bids: whether a pass is
+// asked about (not when the auction's pass count is two) and whether a
+// double or a redouble is legal.
+struct RobotCallRights {
+    int pass_count_two = 0;
+    int can_double = 0, can_redouble = 0;
+};
+// The rights read from the view's auction for the seat on turn.
+RobotCallRights robot_call_rights(const RobotTableView &view);
+
+// The next call to ask about after c: down one strain at the same level,
+// after notrump clubs of the next level, after 7NT the pass, the double,
+// the redouble as the rights allow. false when none is left.
+bool robot_next_candidate(RobotCandidate &c, const RobotCallRights &rights);
+
+// "!\r\n+1C\r\n", "!\r\n+p\r\n", "!\r\n+x\r\n", "!\r\n+xx\r\n": the last call
+// taken back and the next candidate put in its place; "" for no call.
+std::string robot_candidate_line(const RobotCandidate &c);
+
+// The look-up's input: the own seat's hand, the dealer, the vulnerability,
+// the auction and then the candidate, every call line marked '+'.
+std::string robot_lookup_input(const RobotTableView &view, const RobotCandidate &c);
+// " -N": the partner of the seat on turn ("" when nobody is on turn).
+std::string robot_lookup_command_tail(const RobotTableView &view);
+
+// The meaning a block gives for the call at the look-up's target: the
+// plain-text record (byte 1, then the text), or "" when the block has none
+// or the meaning is two characters or fewer.
+std::string robot_meaning_record(const char *block);

@@ -1,0 +1,179 @@
+// The robot asked what the user's possible calls would show: the calls the
+// client asks about in turn, the lines that ask, the meaning read from an
+// answer, and the practice robot's answers to such a run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bidding/robot_advice_rules.h"
+#include "robot_brain.h"
+
+namespace {
+
+std::string name(const RobotCandidate &c)
+{
+    if (c.level >= 1)
+        return std::to_string(c.level) + "NSHDC"[c.kind];
+    return c.kind == 1 ? "P" : c.kind == 2 ? "X" : "XX";
+}
+
+std::vector<std::string> walk(RobotCandidate c, const RobotCallRights &r)
+{
+    std::vector<std::string> out{name(c)};
+    while (robot_next_candidate(c, r) && out.size() < 60)
+        out.push_back(name(c));
+    return out;
+}
+
+// South deals; calls in the view's numbering (strain 1..5 S H D C N).
+RobotTableView table(std::vector<std::pair<int, int>> calls)
+{
+    RobotTableView v;
+    v.dealer = 1;
+    v.own_seat = 1;
+    for (auto [level, kind] : calls) {
+        v.call_level[v.call_count] = level;
+        v.call_kind[v.call_count] = kind;
+        v.call_count++;
+    }
+    v.seat_on_turn = (v.call_count % 4) + 1;
+    return v;
+}
+
+} // namespace
+
+// Catches: a strain skipped or repeated, the level not rising after
+// notrump, the other calls offered against the auction's rights, a walk
+// that does not end.
+TEST(RobotMeanings, CandidatesWalkUpFromTheLowestCall)
+{
+    const std::vector<std::string> all = walk({1, 4}, {});
+    ASSERT_EQ(36u, all.size()) << "35 bids and the pass";
+    EXPECT_EQ((std::vector<std::string>{"1C", "1D", "1H", "1S", "1N", "2C"}),
+              std::vector<std::string>(all.begin(), all.begin() + 6));
+    EXPECT_EQ("7N", all[34]);
+    EXPECT_EQ("P", all[35]);
+
+    RobotCallRights doubling;
+    doubling.can_double = 1;
+    EXPECT_EQ((std::vector<std::string>{"7S", "7N", "P", "X"}), walk({7, 1}, doubling));
+    RobotCallRights redoubling;
+    redoubling.can_redouble = 1;
+    EXPECT_EQ((std::vector<std::string>{"7N", "P", "XX"}), walk({7, 0}, redoubling));
+    RobotCallRights two_passes;
+    two_passes.pass_count_two = 1;
+    EXPECT_EQ((std::vector<std::string>{"7N"}), walk({7, 0}, two_passes)) << "no pass, no double: the end";
+    two_passes.can_double = 1;
+    EXPECT_EQ((std::vector<std::string>{"7N", "X"}), walk({7, 0}, two_passes));
+    EXPECT_EQ((std::vector<std::string>{"X"}), walk({0, 2}, doubling)) << "a double is the last";
+    EXPECT_EQ((std::vector<std::string>{"XX"}), walk({0, 3}, redoubling));
+}
+
+// Catches: a double offered over the own side's bid or over a doubled bid,
+// a redouble of the opponents' double missed, the pass count misread.
+TEST(RobotMeanings, RightsFromTheAuction)
+{
+    const struct {
+        std::vector<std::pair<int, int>> calls;
+        int two, dbl, rdbl;
+    } cases[] = {
+        {{}, 0, 0, 0},
+        {{{1, 1}}, 0, 1, 0},                          // S 1S, West may double
+        {{{1, 1}, {0, 1}}, 0, 0, 0},                  // North: own side's bid
+        {{{1, 1}, {0, 2}}, 0, 0, 1},                  // North redoubles West's double
+        {{{1, 1}, {0, 2}, {0, 3}}, 0, 0, 0},          // East: redoubled, nothing
+        {{{1, 1}, {0, 1}, {0, 1}}, 1, 1, 0},          // East after two passes
+        {{{0, 1}, {0, 1}}, 0, 0, 0},                  // no bid yet: passes do not count
+        {{{1, 5}, {0, 2}, {0, 1}, {0, 1}}, 1, 0, 1},  // South after X P P
+    };
+    for (const auto &c : cases) {
+        const RobotCallRights r = robot_call_rights(table(c.calls));
+        EXPECT_EQ(c.two, r.pass_count_two) << c.calls.size();
+        EXPECT_EQ(c.dbl, r.can_double) << c.calls.size();
+        EXPECT_EQ(c.rdbl, r.can_redouble) << c.calls.size();
+    }
+}
+
+// Catches: the candidate not placed after the auction, a line without its
+// story mark, the wrong seat named, a next-candidate line that does not
+// take the last call back first.
+TEST(RobotMeanings, LookUpInputAndLines)
+{
+    RobotTableView v = table({{1, 2}, {0, 1}});
+    v.dealer = 4; // East 1H, South pass; West on turn is the user
+    v.own_seat = 2;
+    v.seat_on_turn = 2;
+    v.vul_ew = 1;
+    for (int rank = 2; rank <= 14; rank++)
+        v.owners[1][rank] = rank <= 6 ? 2 : 3;
+    v.owners[2][14] = 2;
+    EXPECT_EQ("65432.A..\r\ne\r\ne+\r\n+1h\r\n+p\r\n+2S\r\n", robot_lookup_input(v, {2, 1}));
+    EXPECT_EQ(" -E", robot_lookup_command_tail(v)) << "the partner of West";
+    v.seat_on_turn = 1;
+    EXPECT_EQ(" -N", robot_lookup_command_tail(v));
+    v.seat_on_turn = 0;
+    EXPECT_EQ("", robot_lookup_command_tail(v));
+
+    EXPECT_EQ("!\r\n+1C\r\n", robot_candidate_line({1, 4}));
+    EXPECT_EQ("!\r\n+3N\r\n", robot_candidate_line({3, 0}));
+    EXPECT_EQ("!\r\n+p\r\n", robot_candidate_line({0, 1}));
+    EXPECT_EQ("!\r\n+x\r\n", robot_candidate_line({0, 2}));
+    EXPECT_EQ("!\r\n+xx\r\n", robot_candidate_line({0, 3}));
+    EXPECT_EQ("", robot_candidate_line({8, 0}));
+}
+
+// Catches: "No s..." or a short meaning kept, the '!' after the phrase
+// kept in the text, the record without its marker, text read past the line.
+TEST(RobotMeanings, MeaningRecordFromAnAnswer)
+{
+    EXPECT_EQ("\x01" "12-21 HCP, 3+ clubs", robot_meaning_record("That bid shows: 12-21 HCP, 3+ clubs\r\nEnter"));
+    EXPECT_EQ("\x01" "Stayman", robot_meaning_record("x\r\nThat bid shows:!Stayman\r\n"));
+    EXPECT_EQ("", robot_meaning_record("That bid shows: No suitable explanation\r\n"));
+    EXPECT_EQ("", robot_meaning_record("That bid shows: 5+\r\n")) << "two characters are no meaning";
+    EXPECT_EQ("\x01" "5+S", robot_meaning_record("That bid shows: 5+S"));
+    EXPECT_EQ("", robot_meaning_record("Enter the next line:\r\n"));
+    EXPECT_EQ("", robot_meaning_record(nullptr));
+}
+
+// The practice robot in a look-up explains every call it is told, story
+// or not, and "!" takes the last one back. Catches: the candidate
+// explained as a reply to the call it replaces, story calls left
+// unexplained (the client counts them to find its call), the ordinary
+// options taken for a look-up.
+TEST(RobotMeanings, PracticeRobotAnswersALookUp)
+{
+    const char *lookup[] = {"bridge", "-N"};
+    const char *ordinary[] = {"bridge", "-N", "-C", "-I", "-T", "70"};
+    EXPECT_TRUE(robo::is_meaning_lookup(2, lookup));
+    EXPECT_FALSE(robo::is_meaning_lookup(6, ordinary));
+
+    robo::MeaningSession s;
+    const std::string prompt = "Enter the next line:\r\n";
+    EXPECT_EQ(prompt, s.feed("AK3.QJT98.72.765\r\n"));
+    EXPECT_EQ(prompt, s.feed("e\r\n"));
+    EXPECT_EQ(prompt, s.feed("-+\r\n"));
+    robo::Auction none;
+    none.dealer = 4;
+    robo::Call one_heart, one_spade, pass;
+    ASSERT_TRUE(robo::parse_call("1h", one_heart));
+    ASSERT_TRUE(robo::parse_call("1S", one_spade));
+    ASSERT_TRUE(robo::parse_call("p", pass));
+    const std::string opening = robo::explain_call(none, one_heart);
+    ASSERT_FALSE(opening.empty());
+    EXPECT_EQ("That bid shows: " + opening + "\r\n" + prompt, s.feed("+1h\r\n"));
+    robo::Auction after = none;
+    after.calls.push_back(one_heart);
+    const std::string overcall = robo::explain_call(after, one_spade);
+    EXPECT_EQ("That bid shows: " + (overcall.empty() ? "No suitable explanation" : overcall) + "\r\n" + prompt,
+              s.feed("+1S\r\n"));
+    EXPECT_EQ(prompt, s.feed("!\r\n"));
+    // 1S now stands in the place of the 1S taken back: still an overcall.
+    EXPECT_EQ("That bid shows: " + (overcall.empty() ? "No suitable explanation" : overcall) + "\r\n" + prompt,
+              s.feed("+1S\r\n"));
+    EXPECT_EQ(prompt, s.feed("!\r\n"));
+    EXPECT_EQ(prompt, s.feed("!\r\n"));
+    EXPECT_EQ("That bid shows: " + robo::explain_call(none, one_spade) + "\r\n" + prompt, s.feed("+1S\r\n"))
+        << "both calls taken back: 1S is the opening";
+    EXPECT_EQ("Not a call: 1C\r\n" + prompt, s.feed("+1C\r\n")) << "an insufficient bid";
+}
