@@ -116,6 +116,7 @@ DWORD robot_run_meaning_lookup()
     }
     process.h = pi.hProcess;
     thread.h = pi.hThread;
+    g_app_robot_stop = 0; // a stop asked of an earlier run is not this run's
     their_in.reset();
     their_out.reset();
 
@@ -145,7 +146,10 @@ DWORD robot_run_meaning_lookup()
             if (explains && !target && ++counter >= candidate_cell)
                 target = 1;
             if (target && (explains || strstr(block, "Not a call"))) {
-                store_meaning(candidate, explains ? robot_meaning_record(block) : "");
+                const std::string record = explains ? robot_meaning_record(block) : "";
+                DBG_WRITE(0, "ROBOT", "meaning of %s: %s", robot_candidate_line(candidate).c_str() + 4,
+                          record.empty() ? "(none)" : record.c_str() + 1);
+                store_meaning(candidate, record);
                 if (!robot_next_candidate(candidate, rights))
                     done = 1;
                 else
@@ -165,6 +169,8 @@ DWORD robot_run_meaning_lookup()
         }
         Sleep(SLEEP_MS);
     }
+    DBG_WRITE(0, "ROBOT", "the meaning look-up ends (%s)",
+              done ? "every call asked" : g_app_robot_stop ? "stopped" : "the robot failed");
     TerminateProcess(process.h, 0);
     finish();
     if (g_tbl_main_window)

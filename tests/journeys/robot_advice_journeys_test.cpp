@@ -1,0 +1,141 @@
+// A user with a robot partner asks the bidding box what his calls would
+// show, in the real program against the scripted server: at a table whose
+// North is a robot, the practice robot beside Corvane.exe is asked about
+// every call the user could make, and the box draws the meaning of the call
+// under the mouse; a call made without a typed explanation takes it along.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/journeys/lobby_journey_steps.h"
+#include "tests/journeys/online_journey_steps.h"
+#include "tests/journeys/user_journey.h"
+#include "tests/net/table_e2e_play.h"
+#include "tests/net/table_e2e_session.h"
+#include "tests/net/table_e2e_util.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+#include "tests/srv/srv_user_messages.h"
+
+namespace {
+
+using namespace table_e2e;
+
+// The meaning box's fill (a pale yellow).
+const COLORREF kMeaningFill = RGB(255, 255, 204);
+// The practice robot's meaning of the dealer's 1C.
+const char kOneClubMeaning[] = "11-21 HCP, 3+ clubs";
+
+// The login and the lobby of Bob's table and Fred's, as the other table
+// journeys have them, with Bob's seat, North, held by the robot "~~R2":
+// the user watches Fred's table and leaves it for the room's table list
+// (probes lobby, lobby + 1, lobby + 2 answered after each step).
+std::string login_to_robot_table(char lobby)
+{
+    std::string load = "send 01" + number(kMe);
+    const char *names[] = {"~~R2", "erin", "dave", "carol", "fred", "gina", "hank", "ivy"};
+    for (int i = 0; i < 8; i++)
+        load += " " + user(3, kBob + i, names[i]);
+    load += " 0901" + table_number(kBob) + "0101 0901" + table_number(kFred) + "0101";
+    for (int u : {kErin, kDave, kCarol})
+        load += " 0903" + table_number(kBob) + table_number(u);
+    for (int u : {kGina, kHank, kIvy})
+        load += " 0903" + table_number(kFred) + table_number(u);
+    load += " 1f01\n";
+    const std::string seats = "send " + sit(kBob, 3, kBob) + " " + sit(kErin, 2, kBob) + " " +
+                              sit(kDave, 4, kBob) + " " + sit(kFred, 1, kFred) + " " + sit(kGina, 2, kFred) +
+                              " " + sit(kHank, 3, kFred) + " " + sit(kIvy, 4, kFred) + " " + probe(lobby) + "\n";
+    const std::string to_list = "send 0903" + table_number(kFred) + table_number(kMe) + " " +
+                                probe((char)(lobby + 1)) + "\nsend 0904" + table_number(kFred) +
+                                table_number(kMe) + " " + probe((char)(lobby + 2)) + "\n";
+    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
+           "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list;
+}
+
+// The meaning box on the main window: its pixels of the fill.
+int meaning_pixels(const UserJourney &user)
+{
+    const TestPixels p = user.shot();
+    return count_colour(p, RECT{0, 0, p.width(), p.height()}, kMeaningFill);
+}
+
+bool meaning_shown(UserJourney &user, const TestBox &cell)
+{
+    return UserJourney::wait_until(
+        [&] {
+            // The pointer rests on the cell; a meaning that arrives later is
+            // drawn with the next repaint.
+            user.hover(user.main(), {cell.cx(), cell.cy()});
+            return meaning_pixels(user) > 400;
+        },
+        30000);
+}
+
+} // namespace
+
+// The user takes South at a table whose North is a robot; South deals.
+// When the bidding box opens, the robot is asked about the calls; the
+// pointer on Pass shows the pass's meaning in a box beside the bidding box,
+// off any cell it shows none, and after a click on level 1 the pointer on
+// clubs shows 1C's. A click on clubs sends 1C with the robot's meaning as
+// its explanation. Catches: no look-up started for a robot partner, the
+// robot's answers not read into the meanings, a meaning not drawn or drawn
+// off the box's call, the call sent without the meaning.
+// The screenshots show the box with the pass's and with 1C's meaning.
+TEST(RobotAdviceJourney, TheBiddingBoxShowsTheRobotsMeaningsOfTheCalls)
+{
+    UserJourney user("robot_meanings");
+    ASSERT_TRUE(user.installed());
+    const char *hands[4] = {"SA82HK94DQ73CAJ65", "SKQ73H852DJ82CKT2", "SJ95HAQJ3DA96C874", "ST64HT76DKT54CQ93"};
+    const std::string deal = std::string("pn|alice,erin,~~R2,dave|st||md|1") + hands[0] + "," + hands[1] + "," +
+                             hands[2] + "," + hands[3] + "|rh||ah|Board 1|sv|o|";
+    std::string script = "listen 0\n" + login_to_robot_table('L');
+    script += "expect 0903" + number(kBob) + "00 120000\nexpect 050100 20000\nsend 0903" + table_number(kBob) +
+              table_number(kMe) + " " + sit(kMe, 1, kBob) + " " + probe('S') + "\nexpect 0600 20000\n";
+    script += "send " + t("||" + deal) + " 0631 " + probe('D') + "\nexpect 0631 20000\n" + expect_answer('D');
+    script += "expect_start 07010205" + hex_text(kOneClubMeaning) + " 120000\nsleep 500\nclose\n";
+    WireServer server("robot_meanings");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(online_steps::log_in_and_sit(user, server, 'L', 'S'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 120000)) << server.result(1000);
+
+    BiddingBoxCells box;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 7; }, 30000))
+        << "the bidding box did not open for the dealer";
+    user.wait_settled(5000);
+    box = shown_bidding_box(user);
+    ASSERT_FALSE(box.pass.empty());
+    ASSERT_EQ(7u, box.levels.size());
+
+    if (!meaning_shown(user, box.pass[0])) {
+        user.save("no_pass_meaning");
+        FAIL() << "no meaning drawn for the pass; log: " << user.debug_log().substr(0, 3000);
+    }
+    EXPECT_TRUE(user.save("pass_meaning"));
+    // Off the box's cells no meaning is drawn.
+    ASSERT_TRUE(user.hover(user.main(), {3, 150}));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return meaning_pixels(user) == 0; }, 10000))
+        << "a meaning drawn with no call under the mouse";
+
+    ASSERT_TRUE(online_steps::press(user, box.levels[0]));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 5; }, 20000))
+        << "the strains of level 1 not offered";
+    user.wait_settled(5000);
+    box = shown_bidding_box(user);
+    ASSERT_EQ(5u, box.strains.size());
+    if (!meaning_shown(user, box.strains.front())) {
+        user.save("no_club_meaning");
+        FAIL() << "no meaning drawn for 1C";
+    }
+    EXPECT_TRUE(user.save("one_club_meaning"));
+
+    ASSERT_TRUE(online_steps::press(user, box.strains.front()));
+    EXPECT_EQ("ok", server.result(120000)) << "1C not sent with the meaning \"" << kOneClubMeaning
+                                           << "\"; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+}
