@@ -8,6 +8,7 @@
 #include "table/tbl_command_handlers.h"
 #include "trainer/lesson_state.h"
 #include "tourney/res_field_rules.h"
+#include "tourney/win/match_sheet_win.h"
 
 extern const MatchWriterWorld g_match_writer_world = {
     deal_load_match_board,
@@ -25,4 +26,6 @@ extern const MatchOpenWorld g_match_open_world = {
     tbl_open_score_sheet,
     [] { g_tbl_deal_entry = 0; },
     &g_lesson_answer_by_pointing[0],
+    match_edit_board_range,
+    match_edit_scoring,
 };

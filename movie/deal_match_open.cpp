@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "core/app_globals.h"
+#include "core/app_state.h"
 #include "core/app_platform.h"
 #include "core/dbg_log.h"
 #include "core/lang_table.h"
@@ -184,7 +185,24 @@ void deal_load_player_flags()
         }
 }
 
-// CORVANE_LEAST_FORM: the board range and scoring prompts of the score sheet are not built
+void deal_record_match()
+{
+    if (room_recorded(0) || !g_lin_movie_text || !g_lin_movie_text[0])
+        return;
+    // The run reads the match header again: a "!" event would mark the
+    // match as played apart once more.
+    const int board = g_deal_board, closed = g_tbl_closed_room, remap = g_rules_board_remap_on,
+              special = g_lin_special_event;
+    g_lin_recording = 1;
+    lin_reset_movie();
+    lin_run_movie(1, LIN_SOURCE_LOCAL);
+    g_lin_recording = 0;
+    g_deal_board = board;
+    g_tbl_closed_room = closed;
+    g_rules_board_remap_on = remap;
+    g_lin_special_event = special;
+}
+
 void deal_reset_match()
 {
     g_movie_world.reset_match_defaults();
@@ -201,6 +219,10 @@ void deal_reset_match()
     if (g_match_open_world.open_score_sheet)
         g_match_open_world.open_score_sheet();
     paint_board_change_stub();
+    if (g_match_open_world.edit_board_range)
+        g_match_open_world.edit_board_range();
+    if (g_match_open_world.edit_scoring)
+        g_match_open_world.edit_scoring();
 }
 
 int deal_open_match_file()
@@ -286,6 +308,13 @@ int deal_open_match_file()
         }
         util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, path);
         g_lin_special_event = 0;
+    }
+    // A whole team match opens on its score sheet, its boards kept for the
+    // sheet's edits (which write the match back) and its text export.
+    if (g_rules_board_remap_on == 1 && g_net_online != 1) {
+        deal_record_match();
+        if (g_match_open_world.open_score_sheet)
+            g_match_open_world.open_score_sheet();
     }
     return 1;
 }

@@ -21,8 +21,14 @@ enum {
 // The open dialog for a match file; -1 when cancelled, else 1.
 int deal_open_match_file();
 // The new-match command: an untitled match of boards 1 to 64 built board
-// by board, scored in IMPs, with its score sheet shown.
+// by board, scored in IMPs, with its score sheet shown; then the user is
+// asked for its board range and its scoring.
 void deal_reset_match();
+// Runs the loaded match text once more in recording mode, so that every
+// board of both rooms is in the match's board store (which the writer and
+// the text export read), and shows again the board and room shown. Nothing
+// when the store already holds the boards or no match header was read.
+void deal_record_match();
 // Both teams' flags ("flags\\<team>.bmp" into picture slots 2 and 3); in a
 // pairs event also the player flags.
 void deal_load_team_flags();
@@ -41,5 +47,7 @@ struct MatchOpenWorld {
     void (*open_score_sheet)(); // tbl_open_score_sheet
     void (*end_hand_entry)();   // the table's card-by-card deal entry off
     int *answer_by_pointing;    // the lesson's answer-by-pointing flag (lesson 0)
+    void (*edit_board_range)(); // the score sheet's board range prompts
+    void (*edit_scoring)();     // the score sheet's scoring and carry-over prompts
 };
 extern const MatchOpenWorld g_match_open_world;

@@ -25,6 +25,7 @@
 #include "movie/match_scores.h"
 
 int g_lin_names_on;
+int g_match_selected_board;
 int g_lin_match_asked_last_board;
 char g_lin_event_name[LIN_MATCH_NAME_SIZE];
 char g_lin_segment_name[LIN_MATCH_NAME_SIZE];
@@ -210,11 +211,11 @@ void lin_set_player_name(int room, int seat, const char *name)
         util_copy_text(g_lin_player_names[room][seat], sizeof g_lin_player_names[room][seat], name);
 }
 
-// CORVANE_LEAST_FORM: the score sheet's selection and the board-list window are not reset (neither is built)
 void lin_reset_match_defaults()
 {
     g_deal_first_board = 1;
     g_deal_board = 1;
+    g_match_selected_board = 1;
     g_deal_played_count = 0;
     g_deal_claim_tricks = -1;
     g_deal_pairs_scoring = 0;
@@ -288,7 +289,6 @@ void lin_read_player_names()
     }
 }
 
-// CORVANE_LEAST_FORM: the score sheet's board positions are not set (no score sheet); an opened match moves between its boards and rooms by the room and board commands
 void lin_read_match_header()
 {
     // The closed room's own file (special event 2) starts with a header of
@@ -353,6 +353,8 @@ void lin_read_match_header()
         last = first + DEAL_MATCH_BOARDS - 1;
     }
     g_deal_last_board = last;
+    // The score sheet opens the match at its first board.
+    g_match_selected_board = first;
     const bool team1_whole = f.next(field, LIN_TEAM_NAME_MAX + 1);
     util_copy_text(g_lin_team1_name, sizeof g_lin_team1_name, field);
     if (!team1_whole)

@@ -12,6 +12,9 @@
 const char *lin_player_name(int room, int seat);
 void lin_set_player_name(int room, int seat, const char *name);
 extern int g_lin_names_on; // 1 while the movie's player names are shown
+// The board of the match last opened from its score sheet: 1 after the
+// match defaults, the first board after a match header.
+extern int g_match_selected_board;
 // The event and segment names of the match shown (its header); "" none.
 enum {
     LIN_MATCH_NAME_SIZE = 100,

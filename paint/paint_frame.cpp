@@ -35,6 +35,7 @@
 #include "table/tbl_services.h"
 #include "table/tbl_timers.h"
 #include "tourney/trn_services.h"
+#include "tourney/win/match_sheet_win.h"
 #include "trainer/trainer_services.h"
 
 
@@ -190,8 +191,15 @@ int paint_views(HDC dc, int width, int height, bool &panel_drawn)
             return 2;
         }
     }
-    if (g_match_score_sheet_shown || g_trn_btt_display_on == 1)
+    if (g_match_score_sheet_shown || g_trn_btt_display_on == 1) {
+        // The score sheet fills the page down to the toolbar: all of it
+        // goes to the screen.
+        if (g_match_score_sheet_shown) {
+            match_paint_score_sheet(dc);
+            panel_drawn = true;
+        }
         return 3;
+    }
     if (online() && g_lobby_view >= 0 && g_lobby_view != 8 && g_tbl_view_mode == 0) {
         fill_space(dc, all);
         lobby_paint_page(dc);

@@ -691,6 +691,8 @@ void tbl_on_mouse_move(HWND window, int x, int y, int keys)
         SetCapture(window);
     if (g_net_online == 1 && !g_trn_btt_display_on)
         lobby_on_mouse_move(x, y);
+    if (g_match_score_sheet_shown)
+        match_score_sheet_hover(window, x, y, keys);
     if (!g_tbl_card_pressed) {
         if (on_table)
             g_tbl_pointer_outside = 0;

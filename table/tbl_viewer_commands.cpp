@@ -105,11 +105,10 @@ void tbl_print_command(HWND window)
         char text[LANG_SCRATCH_SIZE] = "";
         lang_text("AE015", text, sizeof text);
         if (app_message_box(window, text, "Message", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-            movie_open_file();
-            g_deal_match_building[0] = 1;
-            g_rules_board_remap_on = 0;
+            // The match as the sheet shows it, results edited there
+            // included: the document is not read again.
             match_export_text();
-            movie_open_file();
+            tbl_request_table_repaint(1);
             return;
         }
     }
@@ -264,6 +263,7 @@ void tbl_open_score_sheet()
     paint_board_change_stub();
     paint_update_table_fonts();
     match_show_score_sheet();
+    tbl_grey_match_buttons();
 }
 
 void tbl_toggle_card_pictures()

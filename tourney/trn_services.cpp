@@ -65,23 +65,13 @@ int trn_tourney_kind(const TourneyRecord *tourney)
     return tourney ? tourney->kind : 0;
 }
 
-// CORVANE_LEAST_FORM: the score window is not built; the class answers with the default procedure
+// "New Score Window" is registered but no window of it is made: the score
+// sheet is a page of the table window (tourney/win/match_sheet_win.cpp).
 LRESULT CALLBACK match_score_wndproc(HWND window, UINT message, WPARAM wp, LPARAM lp)
 {
     return DefWindowProcA(window, message, wp, lp);
 }
 
-// CORVANE_LEAST_FORM: the score sheet is not built; a press does nothing
-void match_score_sheet_press(HWND, int, int, int, int) {}
-// CORVANE_LEAST_FORM: the score sheet is not built; a click does nothing
-void match_score_sheet_click(HWND, int, int, int) {}
-// CORVANE_LEAST_FORM: the score sheet is not built; a move does nothing
-void match_score_sheet_hover(HWND, int, int, int) {}
-
-// CORVANE_LEAST_FORM: the team match's score sheet is not built
-void match_show_score_sheet() {}
-// CORVANE_LEAST_FORM: the match's text export ("match.txt") is not built; nothing is written
-void match_export_text() {}
 // CORVANE_LEAST_FORM: the large team-tournament display's dialog is not built
 void trn_show_btt_dialog() {}
 

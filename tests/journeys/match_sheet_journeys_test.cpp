@@ -1,0 +1,375 @@
+// Score sheet journeys: a user opens a team match with the window menu's
+// "Open match...", reads its score sheet (both rooms' contracts and
+// scores, the IMPs of each board, the teams' totals), opens a board in the
+// other room from it, corrects a result on the sheet (a wrong one is
+// refused and the saved match stays as it was) and writes the match out
+// as "match.txt" with the print button.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/journeys/user_journey.h"
+
+namespace {
+
+const int kScoreSheet = 1047;
+const int kPrint = 1095;
+
+// South, West, North, East.
+const std::string kDeal = "SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973";
+
+// Board 1 (nobody vulnerable): 4S by North made in the open room (+420),
+// one down in the closed room (50 to East-West): 470, 10 IMPs to the
+// Lions. Board 2 (North-South vulnerable): 3NT by East with an overtrick
+// in the open room (430 to East-West), made in the closed room (400 to the
+// Lions there): 30, 1 IMP to the Tigers.
+std::string match_text()
+{
+    const std::string board1 = "sv|o|mb|1S|mb|p|mb|4S|mb|p|mb|p|mb|p|pg||pc|D2|pc|DK|pc|D9|pc|DA|pg||";
+    const std::string board2 = "sv|n|mb|1N|mb|p|mb|3N|mb|p|mb|p|mb|p|pg||pc|C8|pc|C4|pc|CA|pc|C3|pg||";
+    return "vg|Club Teams,Round 1,I,1,2,Lions,0,Tigers,0|\r\nrs|4SN=,4SN-1,3NE+1,3NE=|\r\n"
+           "pn|ann,bea,cal,dot,eve,fay,gus,hal|pg||\r\n"
+           "qx|o1|md|3" + kDeal + "|" + board1 + "mc|10|pg||\r\n" +
+           "qx|c1|md|3" + kDeal + "|" + board1 + "mc|9|pg||\r\n" +
+           "qx|o2|md|4" + kDeal + "|" + board2 + "mc|10|pg||\r\n" +
+           "qx|c2|md|4" + kDeal + "|" + board2 + "mc|9|pg||\r\n";
+}
+
+// The window menu's "Open match..." (its key O); the "Open Bridge Match"
+// dialog, or null. A menu that did not come up is asked for again.
+HWND open_match_dialog(UserJourney &user)
+{
+    for (int attempt = 0; attempt < 3; attempt++) {
+        RECT frame;
+        GetWindowRect(user.main(), &frame);
+        POINT origin = {0, 0};
+        ClientToScreen(user.main(), &origin);
+        const POINT icon = {frame.left + GetSystemMetrics(SM_CXFIXEDFRAME) + GetSystemMetrics(SM_CXSMICON) / 2 + 1,
+                            frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+        if (!user.click(user.main(), {icon.x - origin.x, icon.y - origin.y}))
+            continue;
+        if (!UserJourney::wait_until([&] { return user.windows().find("#32768 \"\" shown") != std::string::npos; },
+                                     3000))
+            continue;
+        user.wait_settled(1000);
+        user.key('O');
+        if (HWND files = user.wait_window("#32770", "Open Bridge Match", 5000))
+            return files;
+        user.key(VK_ESCAPE);
+    }
+    return nullptr;
+}
+
+// Where the sheet's rows and room cells are, read from the screen: the
+// open room's first column and the closed room's first column are painted
+// in the names colour, row under row; the rows are the last runs of that
+// colour down the open room's column (the seat header above them is one
+// run more).
+struct SheetRows {
+    int open_x = 0, closed_x = 0;
+    std::vector<std::pair<int, int>> rows;   // top and bottom of each board row
+};
+
+const COLORREF kNames = RGB(128, 128, 255);
+
+SheetRows find_rows(UserJourney &user, int boards)
+{
+    SheetRows s;
+    RECT client;
+    GetClientRect(user.main(), &client);
+    const int width = client.right;
+    s.open_x = width * 15 / 100;
+    s.closed_x = width * 57 / 100;
+    const TestPixels p = user.shot();
+    std::vector<std::pair<int, int>> runs;
+    int start = -1;
+    for (int y = 0; y < p.height(); y++) {
+        const bool in = p.at(s.open_x, y) == kNames;
+        if (in && start < 0)
+            start = y;
+        if (!in && start >= 0) {
+            runs.emplace_back(start, y - 1);
+            start = -1;
+        }
+    }
+    if ((int)runs.size() >= boards)
+        s.rows.assign(runs.end() - boards, runs.end());
+    return s;
+}
+
+int log_count(const std::string &log, const std::string &what)
+{
+    int n = 0;
+    for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1))
+        n++;
+    return n;
+}
+
+// The last score sheet the program logged: its rows and totals.
+std::string last_sheet(const std::string &log)
+{
+    const size_t totals = log.rfind("Score sheet totals ");
+    if (totals == std::string::npos)
+        return "";
+    size_t from = totals;
+    for (int rows = 0; rows < 2 && from != std::string::npos && from > 0; rows++)
+        from = log.rfind("Score sheet row ", from - 1);
+    std::string text;
+    for (size_t at = from; at != std::string::npos && at <= totals; at = log.find("Score sheet ", at + 1)) {
+        const size_t line_end = log.find('\n', at);
+        text += log.substr(at, (line_end == std::string::npos ? log.size() : line_end) - at);
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        text += "\n";
+        if (at == totals)
+            break;
+    }
+    return text;
+}
+
+// The edit gesture: the right button held down while the left one
+// double-clicks on the point (where the pointer already rests).
+void hold_right_and_double_click()
+{
+    INPUT in[5] = {};
+    const DWORD flags[5] = {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN,
+                            MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 5; i++) {
+        in[i].type = INPUT_MOUSE;
+        in[i].mi.dwFlags = flags[i];
+    }
+    SendInput(5, in, sizeof(INPUT));
+}
+
+void release_right()
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(1, &in, sizeof in);
+}
+
+// A result typed for a room cell of the sheet with the edit gesture; the
+// "Result" prompt's label, or what stopped it.
+std::string type_result(UserJourney &user, POINT cell, const std::string &answer)
+{
+    if (!user.hover(user.main(), cell))
+        return "(the cell could not be reached)";
+    user.wait_settled(2000);
+    hold_right_and_double_click();
+    HWND prompt = user.wait_window("#32770", "Result", 10000);
+    if (!prompt) {
+        release_right();
+        return "(no result prompt)";
+    }
+    HWND edit = GetDlgItem(prompt, 1066);
+    const bool typed = edit && user.fill_field(edit, answer);
+    user.key(VK_RETURN);
+    UserJourney::wait_until([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); }, 5000);
+    release_right();
+    return typed ? "Result" : "(the answer could not be typed)";
+}
+
+std::vector<std::string> lines_of(const std::string &text)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(text.substr(from, at - from));
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+// The cards of a suit as the export writes them: the ten as "10", padded
+// to 14 characters.
+std::string cards(const std::string &ranks)
+{
+    std::string text;
+    for (char c : ranks)
+        text += c == 'T' ? std::string("10") : std::string(1, c);
+    return text + std::string(14 - text.size(), ' ');
+}
+
+// Outside programs the shell started for match.txt (a text viewer) are
+// closed again.
+BOOL CALLBACK close_viewer(HWND window, LPARAM)
+{
+    char title[256] = "";
+    GetWindowTextA(window, title, sizeof title);
+    if (IsWindowVisible(window) && strstr(title, "match.txt"))
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+} // namespace
+
+// Catches: no sheet after the match is opened; a room's score in the
+// wrong column or from the wrong side, IMPs not from the scale, totals
+// that miss a board; a click on a room cell that does not open that board
+// in that room; the edit gesture not reaching the result prompt; a
+// corrected result not rescored or not written to the match file; a
+// result no deal can give (14 tricks) stored, written or passed without a
+// word; the export missing, not in the program folder, or with the rooms'
+// columns, auctions, tricks, results and board lines wrong.
+TEST(MatchSheetJourney, ReadEditAndExportATeamMatch)
+{
+    UserJourney user("match_sheet");
+    ASSERT_TRUE(user.installed());
+    ASSERT_TRUE(CreateDirectoryA((user.folder() / "matches").c_str(), nullptr));
+    const std::string cup = user.folder() / "matches\\teams.lin";
+    const std::string saved = cup + "x";
+    write_file(cup, match_text());
+
+    ASSERT_NE(nullptr, user.start("matches\\teams.lin"));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("teams.lin") != std::string::npos; },
+                                        10000))
+        << "the match did not open: " << user.caption();
+    user.wait_settled(5000);
+
+    // The match opened from the window menu comes up on its sheet.
+    HWND files = open_match_dialog(user);
+    ASSERT_NE(nullptr, files) << "the window menu brought no match dialog; windows: " << user.windows();
+    user.wait_settled(3000);
+    ASSERT_TRUE(user.type(cup));
+    ASSERT_TRUE(user.key(VK_RETURN));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption() == "Club Teams - Round 1"; }, 10000))
+        << "no score sheet: " << user.caption();
+    RECT client;
+    GetClientRect(user.main(), &client);
+    user.rest(user.main(), {client.right - 10, 10});
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("sheet"));
+    // Board 1: 4S= +420 in the open room's North-South columns, 4S-1 in
+    // the closed room's with 50 to East-West; 10 IMPs to the Lions.
+    // Board 2: 3NT+1 430 and 3NT= 400, both East's; 1 IMP to the Tigers.
+    EXPECT_EQ("Score sheet row 1|4S=|420||||50|4S-1||10|\n"
+              "Score sheet row 2|||3NT+1|430|3NT=|400||||1\n"
+              "Score sheet totals Lions 10, Tigers 1\n",
+              last_sheet(user.debug_log()));
+    SheetRows sheet = find_rows(user, 2);
+    ASSERT_EQ(2u, sheet.rows.size()) << "the board rows are not on the screen";
+    const int row1 = (sheet.rows[0].first + sheet.rows[0].second) / 2;
+    const int row2 = (sheet.rows[1].first + sheet.rows[1].second) / 2;
+
+    // Board 2 of the closed room, opened from the sheet.
+    ASSERT_TRUE(user.hover(user.main(), {sheet.closed_x, row2}));
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("hint"));
+    const TestPixels on_sheet = user.shot();
+    ASSERT_TRUE(user.click(user.main(), {sheet.closed_x, row2}));
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] { return user.debug_log().find("Score sheet: board 2 of the closed room opened") != std::string::npos; },
+        10000));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !same_picture(on_sheet, user.shot()); }, 10000))
+        << "the sheet stayed on the screen";
+    user.rest(user.main(), {client.right - 10, 10});
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("closed_room_board2"));
+
+    // Back to the sheet with its button.
+    const int sheets = log_count(user.debug_log(), "Score sheet totals ");
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kScoreSheet); }, 10000));
+    ASSERT_TRUE(user.click_toolbar(kScoreSheet));
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] { return log_count(user.debug_log(), "Score sheet totals ") > sheets; }, 10000));
+    user.rest(user.main(), {client.right - 10, 10});
+    user.wait_settled(5000);
+
+    // A correction: board 1 in the open room made an overtrick: 450
+    // against 50 is 500, 11 IMPs.
+    EXPECT_EQ("Result", type_result(user, {sheet.open_x, row1}, "4sn+1"));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return file_exists(saved); }, 10000)) << "the match was not saved";
+    user.rest(user.main(), {client.right - 10, 10});
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("corrected"));
+    EXPECT_EQ("Score sheet row 1|4S+1|450||||50|4S-1||11|\n"
+              "Score sheet row 2|||3NT+1|430|3NT=|400||||1\n"
+              "Score sheet totals Lions 11, Tigers 1\n",
+              last_sheet(user.debug_log()));
+    const std::string written = read_file(saved);
+    EXPECT_EQ(0u, written.find("vg|Club Teams,Round 1,I,1,2,Lions,0,Tigers,0|\r\nrs|4SN+1,4SN-1,3NE+1,3NE=|"))
+        << written;
+    EXPECT_EQ(match_text(), read_file(cup)) << "the document itself is never written";
+
+    // 7NT with an overtrick is no result: refused, nothing saved.
+    EXPECT_EQ("Result", type_result(user, {sheet.closed_x, row2}, "7NE+1"));
+    const std::string refusal = journey_answer_box(user);
+    EXPECT_NE(std::string::npos, refusal.find("\"7NE+1\" is not a result")) << refusal;
+    user.wait_settled(3000);
+    EXPECT_EQ(written, read_file(saved));
+    EXPECT_EQ(std::string::npos, last_sheet(user.debug_log()).find("7NT")) << "the refused result was shown";
+
+    // The export, offered by the print button while the sheet is shown.
+    const std::string exported = user.folder() / "match.txt";
+    ASSERT_TRUE(user.click_toolbar(kPrint));
+    HWND question = user.wait_window("#32770", "Message", 10000);
+    ASSERT_NE(nullptr, question) << "no question before the export";
+    EXPECT_NE(std::string::npos, journey_box_text(question).find("text file")) << journey_box_text(question);
+    HWND yes = dialog_control(question, IDYES, nullptr, nullptr);
+    ASSERT_NE(nullptr, yes);
+    ASSERT_TRUE(user.click_control(yes));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return file_exists(exported); }, 15000)) << "no match.txt";
+    UserJourney::wait_until([&] { return user.debug_log().find("match text was written") != std::string::npos; },
+                            10000);
+    const std::vector<std::string> lines = lines_of(read_file(exported));
+    EnumWindows(close_viewer, 0);
+    const std::vector<std::string> board1 = {
+        "Bd: 1",
+        "Dlr: North ",
+        "Vul: None",
+        "\t\t\t\tNorth",
+        "\t\t\t\tS " + cards("J652"),
+        "\t\t\t\tH " + cards("Q84"),
+        "\t\t\t\tD " + cards("AT7"),
+        "\t\t\t\tC " + cards("AK5"),
+        "",
+        "\t\tWest\t\t\t\tEast",
+        "\t\tS " + cards("QT8") + "\t\tS " + cards("93"),
+        "\t\tH " + cards("KJ973") + "\t\tH " + cards("T62"),
+        "\t\tD " + cards("95") + "\t\tD " + cards("8642"),
+        "\t\tC " + cards("QT4") + "\t\tC " + cards("J973"),
+        "",
+        "\t\t\t\tSouth",
+        "\t\t\t\tS " + cards("AK74"),
+        "\t\t\t\tH " + cards("A5"),
+        "\t\t\t\tD " + cards("KQJ3"),
+        "\t\t\t\tC " + cards("862"),
+        "",
+        "",
+        // The rooms side by side, the closed room from column 48.
+        "Open Room:\t\t\t\t\tClosed Room:",
+        "",
+        "West\tNorth\tEast\tSouth\t\t\tWest\tNorth\tEast\tSouth",
+        "bea\tcal\tdot\tann\t\t\tfay\tgus\thal\teve",
+        "       \t       \t       \t       \t\t\t       \t       \t       \t       \t",
+        "       \t 1S    \tPass   \t 4S    \t\t\t       \t 1S    \tPass   \t 4S    \t",
+        "Pass   \tPass   \tPass   \t\t\t\tPass   \tPass   \tPass   \t",
+        "\t\t\t\t\t\t",
+        "Trick 1:  \tD2\tDK\tD9\tDA\tTrick 1:  \tD2\tDK\tD9\tDA\t",
+        "\t\t\t\t\t\t",
+        "11 Tricks Claimed +450.\t\t\t\t9 Tricks Claimed -50.",
+        "",
+        "11 IMPs to team Lions.",
+        "\fBd: 2",
+        "Dlr: East ",
+        "Vul: NS",
+    };
+    ASSERT_GE(lines.size(), board1.size()) << read_file(exported);
+    for (size_t n = 0; n < board1.size(); n++)
+        EXPECT_EQ(board1[n], lines[n]) << "line " << n + 1;
+    const std::string text = read_file(exported);
+    EXPECT_NE(std::string::npos, text.find("\r\n       \t       \t 1NT   \tPass   \t\t\t       \t       \t 1NT   \tPass   \t"
+                                           "\r\n 3NT   \tPass   \tPass   \tPass   \t\t\t 3NT   \tPass   \tPass   \tPass   \t\r\n"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("\r\nTrick 1:  \tC8\tC4\tCA\tC3\tTrick 1:  \tC8\tC4\tCA\tC3\t\r\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\r\n10 Tricks Claimed +430.\t\t\t\t9 Tricks Claimed +400.\r\n")) << text;
+    const std::string last = "\r\n\r\n1 IMPs to team Tigers.\r\n\f";
+    EXPECT_TRUE(text.size() > last.size() && text.compare(text.size() - last.size(), last.size(), last) == 0)
+        << "the match does not end with its last board's line and a form feed: " << text;
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("exported"));
+    EXPECT_EQ(0u, user.close());
+}

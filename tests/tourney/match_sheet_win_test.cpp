@@ -1,0 +1,144 @@
+// The score sheet's prompts under Wine, answered in the program's real text
+// prompt: a new match's board range, scoring and carry-overs, and a typed
+// result, refused or stored and saved with the match.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/app_globals.h"
+#include "core/app_state.h"
+#include "core/tbl_state.h"
+#include "core/util_safety.h"
+#include "movie/deal_files.h"
+#include "movie/deal_match_open.h"
+#include "movie/lin_deal_state.h"
+#include "movie/lin_match.h"
+#include "movie/match_scores.h"
+#include "tests/app/app_platform_fake.h"
+#include "tests/app/app_test_util.h"
+#include "tests/app/prompt_answerer.h"
+#include "tests/table/table_fixture.h"
+#include "tourney/match_sheet_rules.h"
+#include "tourney/trn_services.h"
+#include "tourney/win/match_sheet_win.h"
+
+namespace {
+
+class MatchSheetPrompts : public ::testing::Test {
+protected:
+    TempFolder folder;
+    char old_app_folder[APP_FOLDER_SIZE] = {};
+    void SetUp() override
+    {
+        load_english_catalogue();
+        memcpy(old_app_folder, g_app_folder, sizeof old_app_folder);
+        util_copy_text(g_app_folder, sizeof g_app_folder, folder.path().c_str());
+        g_net_online = 0;
+        g_lin_movie_text[0] = 0;
+        g_fake.boxes.clear();
+    }
+    void TearDown() override
+    {
+        g_deal_match_building[0] = 0;
+        g_deal_pairs_scoring = 0;
+        g_deal_bam_scoring = 0;
+        g_match_score_sheet_shown = 0;
+        g_tbl_current_file[0] = 0;
+        memcpy(g_app_folder, old_app_folder, sizeof old_app_folder);
+    }
+};
+
+// Catches: the prompts not asked in order (range, then scoring), a range
+// of boards not taken, the scoring letter not switching to the pairs
+// layout (matchpoints go with one room), carry-overs asked for a match
+// that is not scored in IMPs.
+TEST_F(MatchSheetPrompts, NewMatchTakesItsRangeAndScoring)
+{
+    PromptAnswerer prompt;
+    for (const char *a : {"5", "20", "m"})
+        prompt.answer(a);
+    deal_reset_match();
+    ASSERT_EQ(3u, prompt.shown.size());
+    EXPECT_EQ("First board", prompt.shown[0].caption);
+    EXPECT_EQ("1", prompt.shown[0].proposal);
+    EXPECT_EQ("Last board", prompt.shown[1].caption);
+    EXPECT_EQ("64", prompt.shown[1].proposal);
+    EXPECT_EQ("IMPs, BAM or MPs", prompt.shown[2].caption);
+    EXPECT_EQ("IMPs", prompt.shown[2].proposal);
+    EXPECT_EQ(5, g_deal_first_board);
+    EXPECT_EQ(20, g_deal_last_board);
+    EXPECT_EQ(5, g_match_sheet.top_board);
+    EXPECT_EQ(2, g_deal_bam_scoring);
+    EXPECT_EQ(1, g_deal_pairs_scoring);
+    EXPECT_EQ(1, g_match_score_sheet_shown);
+}
+
+// Catches: a range of 65 boards taken; the current scoring's letter
+// changing anything; the carry-overs not asked under IMPs, or a negative
+// one stored.
+TEST_F(MatchSheetPrompts, BadRangeKeepsTheMatchAndCarryOversAreAsked)
+{
+    {
+        PromptAnswerer prompt;
+        for (const char *a : {"1", "65", "I", "3", "2"})
+            prompt.answer(a);
+        deal_reset_match();
+        ASSERT_EQ(5u, prompt.shown.size());
+        EXPECT_EQ("Carryover Team 1", prompt.shown[3].caption);
+        EXPECT_EQ("Carryover Team 2", prompt.shown[4].caption);
+        EXPECT_EQ(1, g_deal_first_board);
+        EXPECT_EQ(64, g_deal_last_board);
+        EXPECT_EQ(0, g_deal_bam_scoring);
+        EXPECT_EQ(3, g_lin_team1_carry);
+        EXPECT_EQ(2, g_lin_team2_carry);
+        EXPECT_EQ(3, g_match_team1_total);
+        EXPECT_EQ(2, g_match_team2_total);
+    }
+    PromptAnswerer prompt;
+    for (const char *a : {"i", "-1", "4"})
+        prompt.answer(a);
+    match_edit_scoring();
+    EXPECT_EQ(3, g_lin_team1_carry) << "a negative carry-over changes nothing";
+    EXPECT_EQ(2, g_lin_team2_carry);
+}
+
+// Catches: a result no deal can give stored or saved, refused without a
+// word; a good one not stored, not rescored, or not written to the match
+// file beside the document.
+TEST_F(MatchSheetPrompts, TypedResultIsRefusedOrSaved)
+{
+    {
+        PromptAnswerer prompt;
+        for (const char *a : {"1", "2", "I", "", ""})
+            prompt.answer(a);
+        deal_reset_match();
+    }
+    util_copy_text(g_tbl_current_file, sizeof g_tbl_current_file, (folder / "club.lin").c_str());
+    const std::string saved = folder / "club.linx";
+    g_deal_board = 1;
+    g_tbl_closed_room = 1;
+    PromptAnswerer prompt;
+    prompt.answer("7NE+1");
+    match_edit_result();
+    ASSERT_EQ(1u, g_fake.boxes.size());
+    EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find("\"7NE+1\" is not a result")) << g_fake.boxes[0].text;
+    EXPECT_EQ(-1, g_deal_result_tricks[1][0]);
+    EXPECT_FALSE(file_exists(saved));
+
+    g_fake.boxes.clear();
+    prompt.answer("3nw+1");
+    match_edit_result();
+    EXPECT_TRUE(g_fake.boxes.empty());
+    EXPECT_EQ(9, g_deal_result_tricks_needed[1][0]);
+    EXPECT_EQ(0, g_deal_result_strain[1][0]);
+    EXPECT_EQ(2, g_deal_result_declarer[1][0]);
+    EXPECT_EQ(10, g_deal_result_tricks[1][0]);
+    ASSERT_TRUE(file_exists(saved));
+    EXPECT_NE(std::string::npos, read_file(saved).find("rs|,3NW+1,")) << read_file(saved);
+    EXPECT_EQ(1, g_match_score_sheet_shown);
+}
+
+} // namespace
