@@ -292,12 +292,12 @@ void match_paint_contract_cell(int room, int board, RECT cell, HDC dc)
     PaintDcSelection kept(dc);
     SelectObject(dc, g_tbl_font_chat);
     int x = cell.left + 2;
-    auto piece = [&](const std::string &text) {
+    auto draw_text = [&](const std::string &text) {
         RECT r = {x, cell.top, cell.right, cell.bottom};
         DrawTextA(dc, text.c_str(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         x += text_width(dc, text.c_str());
     };
-    piece(t.level);
+    draw_text(t.level);
     if (t.level == "Passout")
         return;
     if (t.suit) {
@@ -310,7 +310,7 @@ void match_paint_contract_cell(int room, int board, RECT cell, HDC dc)
         SelectObject(dc, g_tbl_font_chat);
         SetTextColor(dc, RGB(0, 0, 0));
     }
-    piece(t.doubling);
+    draw_text(t.doubling);
     const int index = board - g_deal_first_board;
     if (pairs() && index >= 0 && index < DEAL_MATCH_BOARDS) {
         x = cell.left + 2 + text_width(dc, "3NTxx ");
@@ -319,7 +319,7 @@ void match_paint_contract_cell(int room, int board, RECT cell, HDC dc)
             const char initial[2] = {g_cfg_ui_language == 12 ? g_app_seat_letters[declarer][0]
                                                              : g_app_seat_names[declarer][0],
                                      0};
-            piece(initial);
+            draw_text(initial);
         }
     }
     if (!t.outcome.empty()) {
