@@ -10,6 +10,8 @@
 
 #include "core/app_globals.h"
 #include "core/app_state.h"
+#include "core/main_window.h"
+#include "paint/kit/paint_fonts.h"
 #include "core/tbl_state.h"
 #include "core/util_safety.h"
 #include "movie/deal_files.h"
@@ -139,6 +141,77 @@ TEST_F(MatchSheetPrompts, TypedResultIsRefusedOrSaved)
     ASSERT_TRUE(file_exists(saved));
     EXPECT_NE(std::string::npos, read_file(saved).find("rs|,3NW+1,")) << read_file(saved);
     EXPECT_EQ(1, g_match_score_sheet_shown);
+}
+
+// A sheet painted into a picture of its own: the rectangles the mouse
+// code reads are those of that paint.
+struct PaintedSheet {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(GetDC(nullptr), 1024, 768);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    PaintedSheet() { paint(); }
+    ~PaintedSheet()
+    {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    void paint() { match_paint_score_sheet(dc); }
+};
+
+// Catches: the previous-page arrow missing on a later page or shown on
+// the first, the next page running past the last full page, a press on
+// one row released on another opening a board, the pressed cell kept.
+TEST_F(MatchSheetPrompts, ArrowsPageAndAPressReleasedElsewhereOpensNothing)
+{
+    {
+        PromptAnswerer prompt;
+        for (const char *a : {"1", "20", "I", "", ""})
+            prompt.answer(a);
+        deal_reset_match();
+    }
+    HWND main = g_tbl_main_window;
+    g_tbl_main_window = nullptr;
+    const int width = g_tbl_window_width, height = g_tbl_window_height, line = g_paint_line_height;
+    g_tbl_window_width = 1024;
+    g_tbl_window_height = 768;
+    g_paint_line_height = 20;
+    g_deal_board = 18;
+    match_show_score_sheet();
+    EXPECT_EQ(7, g_match_sheet.top_board);   // boards 7-20
+    PaintedSheet sheet;
+    ASSERT_EQ(1, g_match_sheet.arrow_shown[0]);
+    EXPECT_EQ(0, g_match_sheet.arrow_shown[1]);
+    const MatchRect up = g_match_sheet.arrow_rect[0];
+    match_score_sheet_press(nullptr, 0, up.left + 2, up.bottom - 2, 0);
+    match_score_sheet_click(nullptr, up.left + 2, up.bottom - 2, 0);
+    EXPECT_EQ(1, g_match_sheet.top_board);
+    sheet.paint();
+    EXPECT_EQ(0, g_match_sheet.arrow_shown[0]);
+    ASSERT_EQ(1, g_match_sheet.arrow_shown[1]);
+    const MatchRect down = g_match_sheet.arrow_rect[1];
+    match_score_sheet_press(nullptr, 0, down.left + 2, down.bottom - 2, 0);
+    match_score_sheet_click(nullptr, down.left + 2, down.bottom - 2, 0);
+    EXPECT_EQ(7, g_match_sheet.top_board) << "six boards left: the last full page";
+
+    // Board 7's open room pressed, released over board 8's.
+    sheet.paint();
+    const int y0 = g_match_sheet.board_header_rect.bottom + 4;
+    const int x = g_match_sheet.col_left[1] + 10;
+    match_score_sheet_hover(nullptr, x, y0 + 10, 0);
+    EXPECT_EQ(7, g_match_sheet.hover_cell);
+    match_score_sheet_press(nullptr, 0, x, y0 + 10, 0);
+    EXPECT_EQ(7, g_match_sheet.pressed_cell);
+    match_score_sheet_hover(nullptr, x, y0 + 30, 0);
+    EXPECT_EQ(0, g_match_sheet.hover_cell) << "while a cell is pressed only that cell hovers";
+    match_score_sheet_click(nullptr, x, y0 + 30, 0);
+    EXPECT_EQ(0, g_match_sheet.pressed_cell);
+    EXPECT_EQ(1, g_match_score_sheet_shown) << "nothing was opened";
+
+    g_tbl_window_width = width;
+    g_tbl_window_height = height;
+    g_paint_line_height = line;
+    g_tbl_main_window = main;
 }
 
 } // namespace
