@@ -148,19 +148,6 @@ void app_take_command_line(const char *command_line)
         g_app_command_file[0] = g_app_command_link[0] = 0;
 }
 
-void app_load_plugin()
-{
-    // By its full path in the program folder: never from the search path.
-    char path[MAX_PATH + 20];
-    snprintf(path, sizeof path, "%s\\df_main.dll", g_app_folder);
-    g_app_plugin_library = LoadLibraryExA(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    g_app_plugin_entry = nullptr;
-    if (g_app_plugin_library)
-        g_app_plugin_entry = (AppPluginEntry)(void *)GetProcAddress(g_app_plugin_library, "mbedEntryPoint");
-    if (!g_app_plugin_library || !g_app_plugin_entry)
-        g_robot_plugin_state = -1;
-}
-
 void app_start_browser()
 {
     if (g_app_browser_kind == 2) {

@@ -64,7 +64,7 @@ void free_plugin(HWND)
     if (g_app_plugin_library)
         FreeLibrary(g_app_plugin_library);
     g_app_plugin_library = nullptr;
-    g_app_plugin_entry = nullptr;
+    g_robot_plugin_entry = nullptr;
 }
 
 void destroy_annotation_window(HWND)

@@ -10,7 +10,6 @@
 #include "core/net_link.h"
 #include "core/util_safety.h"
 
-int g_robot_plugin_state;
 int g_robot_values_shown; // 2 while the engine's card values are on view
 HANDLE g_robot_engine_process;
 int g_conv_check_files;
@@ -97,8 +96,6 @@ void conv_post_editor_command(int slot, int command, const char *text)
 
 // CORVANE_LEAST_FORM: the server's convention cards are not built; the message is dropped
 void conv_handle_card_message(const char *) {}
-// CORVANE_LEAST_FORM: the web convention cards are not built; the event is dropped
-void conv_handle_web_card_event(const char *) {}
 // CORVANE_LEAST_FORM: the call explanations are not kept yet; nothing to free
 void conv_free_call_explanations(int, int, int, int) {}
 
@@ -149,6 +146,3 @@ void robot_send_robot_request()
     net_send(g_net_connection, message, 5, 0);
 }
 
-
-// CORVANE_LEAST_FORM: the analysis plug-in's card classes are not fetched yet
-void robot_fetch_plugin_card_classes() {}

@@ -4,10 +4,11 @@
 
 #include <windows.h>
 
+#include "bidding/analysis_plugin_link.h"
 #include "bidding/conv_card.h"
+#include "bidding/conv_web_card.h"
 #include "bidding/setup_host.h"
 
-extern int g_robot_plugin_state;      // -1 when "df_main.dll" or its entry is missing
 extern int g_robot_values_shown;       // 2 while the robot engine's card values are on view
 extern HANDLE g_robot_engine_process; // the local robot engine's child process, null when none
 // Set when the card code wants the service's default convention files
@@ -45,9 +46,9 @@ extern int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on,
     g_setup_opps_bidding, g_setup_table_type;
 extern int g_setup_programmed_bidding[5][30];
 extern HWND g_setup_options_dialog;
-// A convention-card message of the server, and a web card's event text.
+// A convention-card message of the server (a web card's event text:
+// bidding/conv_web_card.h).
 void conv_handle_card_message(const char *text);
-void conv_handle_web_card_event(const char *text);
 
 // The bidding-editor link, one record per card slot (0 N-S card, 1 E-W card,
 // 2 the work card). Commands go through the slot's 10,000-byte shared block.
@@ -110,6 +111,3 @@ void robot_make_engine_bid();
 // when it ends.
 DWORD WINAPI robot_engine_thread(LPVOID);
 
-// Asks the analysis plug-in for the card classes it has ready (timer 3,
-// while g_robot_plugin_state is 3).
-void robot_fetch_plugin_card_classes();

@@ -12,7 +12,6 @@ int g_app_browser_ready;
 char g_app_command_file[APP_COMMAND_FILE_SIZE];
 char g_app_command_link[APP_COMMAND_LINK_SIZE];
 HMODULE g_app_plugin_library;
-AppPluginEntry g_app_plugin_entry;
 HMODULE g_app_atl_library;
 HACCEL g_app_accel_online, g_app_accel_offline;
 int g_app_accel_taken;

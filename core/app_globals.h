@@ -25,9 +25,7 @@ extern int g_app_browser_kind;  // 2 ActiveX through "atl.dll", 1 own OLE host, 
 extern int g_app_browser_ready; // 1 AtlAxWinInit succeeded, 2 kind 1, else 0
 extern char g_app_command_file[APP_COMMAND_FILE_SIZE];
 extern char g_app_command_link[APP_COMMAND_LINK_SIZE];
-typedef int(__cdecl *AppPluginEntry)(void *);
 extern HMODULE g_app_plugin_library;
-extern AppPluginEntry g_app_plugin_entry;
 extern HMODULE g_app_atl_library;
 extern HACCEL g_app_accel_online, g_app_accel_offline;
 extern int g_app_accel_taken;   // an accelerator translated online: drop the next character

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "bidding/analysis_plugin_link.h"
 #include "core/dbg_log.h"
 #include "core/res_state.h"
 #include "core/tbl_state.h"
@@ -185,7 +186,7 @@ void prob_play_card()
     prob_complete_card_play();
 }
 
-// CORVANE_LEAST_FORM: the stored play line is neither compared nor rewritten, and the analysis plug-in and the robot engine are not told of the card
+// CORVANE_LEAST_FORM: the stored play line is neither compared nor rewritten, and the robot engine is not told of the card
 void prob_complete_card_play()
 {
     const int trick = g_prob_trick_number, pos = g_prob_trick_position;
@@ -227,6 +228,7 @@ void prob_complete_card_play()
     card.ns_tricks = g_res_ns_tricks;
     deal_set_played_card(trick, pos, card);
     g_prob_card_owners[suit][rank] = -seat;
+    robot_tell_plugin_card(1, suit, rank, trick, pos);
     if (prob_problem_mode()) {
         // The log names each card of a problem's play, e.g. "Problem card
         // 5: N S9": the card number, the seat and the card.
@@ -403,6 +405,7 @@ void prob_undo_card()
                 g_prob_trick_leaders[1] = 0;
         }
         g_prob_card_owners[suit][rank] = seat;
+        robot_tell_plugin_card(0, suit, rank, t, p);
         tbl_set_suit_length(seat, suit, tbl_suit_length(seat, suit) + 1);
         const int number = prob_card_number(t, p);
         if (problem && prob_program_seat(seat) && g_prob_side.undo_card_back)

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bidding/analysis_plugin_link.h"
 #include "core/app_state.h"
 #include "core/rules_board.h"
 #include "core/tbl_state.h"
@@ -77,6 +78,7 @@ void lin_reset_deal_state(int dealer)
     if (dealer < 1 || dealer > 4)
         dealer = 1;
     g_res_ns_tricks = g_prob_ew_tricks = 0;
+    robot_reset_plugin_analysis(); // the classes were those of the last deal
     g_prob_trick_number = 1;
     g_prob_trick_position = 1;
     g_tbl_auction_first_row = 1;

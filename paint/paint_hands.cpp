@@ -265,6 +265,20 @@ bool has_dd_value(int suit, int rank)
     return g_robot_advice_mode && g_robot_card_values[suit][rank] >= 0;
 }
 
+// The plug-in's class of a card while the classes are shown: 1 good,
+// -1 bad, 0 none.
+int plugin_class(int suit, int rank)
+{
+    return g_robot_plugin_state == 2 && prob_valid_card(suit, rank) ? g_robot_plugin_card_class[suit][rank] : 0;
+}
+
+void draw_class_mark(const Paint &p, int suit, int rank, RECT box)
+{
+    const int cls = plugin_class(suit, rank);
+    if (cls != 0 && box.right > box.left && box.bottom > box.top)
+        fill(p.dc, box.left, box.top, box.right, box.bottom, cls > 0 ? PAINT_CLASS_GOOD : PAINT_CLASS_BAD);
+}
+
 bool is_mouse_card(int suit, int rank)
 {
     return g_tbl_card_suit == suit && g_tbl_card_rank == rank;
@@ -355,6 +369,8 @@ void paint_dummy_columns(const Paint &p)
                 RECT box = {cx + p.cw - p.row_step, y, cx + p.cw, y + 20};
                 draw_dd_box(p, suit, rank, box, 0);
             }
+            if (held)
+                draw_class_mark(p, suit, rank, {cx + p.cw - 14, y + 4, cx + p.cw - 4, y + 14});
             y += drop;
         }
         int bottom = y - drop + p.ch;
@@ -498,6 +514,8 @@ void picture_row(const Paint &p, int slot, int seat)
                 RECT box = {x, top + p.ch * 3 / 5, x + p.row_step + 1, top + h};
                 draw_dd_box(p, suit, rank, box, 0);
             }
+            if (face_up && held)
+                draw_class_mark(p, suit, rank, {x + 2, top + h - 10, x + p.row_step - 2, top + h - 3});
             x += p.row_step;
         }
     }
@@ -616,6 +634,8 @@ void text_rows(const Paint &p, int slot, int seat)
             SetTextColor(p.dc, ink_colour ? ink : g_cfg_bg_played_cards);
             DrawTextA(p.dc, text, -1, &letter, DT_LEFT | place | DT_SINGLELINE | DT_NOCLIP);
             g_paint_card_rects[suit][rank] = {letter.left - 1, letter.top, letter.right + 1, letter.bottom};
+            if (held)
+                draw_class_mark(p, suit, rank, {letter.left, letter.bottom - 3, letter.right, letter.bottom});
             if (held && has_dd_value(suit, rank)) {
                 int wide = std::abs(g_robot_card_values[suit][rank] - g_deal_contract_tricks) > 9 ? 7 : 0;
                 RECT dd = {letter.right - 4, letter.bottom - 14, letter.right - 4 + 12 + wide, letter.bottom};

@@ -13,5 +13,11 @@
 extern int g_paint_dummy_column_x[5], g_paint_dummy_column_bottom[5];
 extern int g_paint_dummy_left, g_paint_dummy_bottom;
 
+// While the analysis plug-in's classes are shown, each face-up card with a
+// class carries a mark: a bar along the foot of its visible strip in a row,
+// a square at the top right of a dummy column's card, a line under the
+// rank letter in the text style.
+const COLORREF PAINT_CLASS_GOOD = RGB(0, 176, 80), PAINT_CLASS_BAD = RGB(224, 32, 96);
+
 // The hands stage of the table paint: draws the four hands into dc.
 void paint_hands(HDC dc, int width, int height);

@@ -272,8 +272,10 @@ void paint_trick_count_box(HDC dc, int width, int height)
     }
 }
 
-// The engine logos stand on the lower strip, centred under a full hand at
-// the bottom position.
+// The engine logos stand at the foot of the drawing area, at the left:
+// their left edge is half of what a full hand at the bottom position is
+// wider than a logo, clear of that hand (which they would cover, and with
+// it the marks they stand for).
 void paint_engine_logos(HDC dc, int height)
 {
     HBITMAP logos[2] = {g_robot_plugin_state == 2 ? g_app_bmp_plugin : nullptr,
@@ -289,7 +291,7 @@ void paint_engine_logos(HDC dc, int height)
         if (!source)
             continue;
         HGDIOBJ old = SelectObject(source, logo);
-        BitBlt(dc, tbl_hand_pos(1, 0, 13) + (hand - 180) / 2, bottom - 120, 180, 120, source, 0, 0, SRCCOPY);
+        BitBlt(dc, (hand - 180) / 2, bottom - 120, 180, 120, source, 0, 0, SRCCOPY);
         SelectObject(source, old);
         DeleteDC(source);
     }

@@ -94,7 +94,7 @@ bool common_steps(HWND window, int command)
     if (online() && g_net_own_seat > 0 && g_srv_deal_running &&
         lobby_is_money_room(g_lobby_current_room))
         return false;
-    g_robot_plugin_state = 0;
+    robot_reset_plugin_analysis(); // an absent plug-in stays absent
     if (g_deal_match_building[0] == 1)
         paint_board_change_stub();
     tbl_set_idle_marker();

@@ -241,6 +241,13 @@ int tbl_robot_menu_items(const RobotMenuState &s, RobotMenuItem *items, int max)
         if (!separated)
             add(0, nullptr, 0);
         add(TBL_ROBOT_NEW_RUN, "AM017", 0);
+        separated = true;
+    }
+    // Offline, the play of a contract can be analysed by the plug-in.
+    if (s.plugin && !s.online && s.deal_phase == 3 && s.contract_tricks > 6) {
+        if (!separated)
+            add(0, nullptr, 0);
+        add(TBL_ROBOT_ANALYSIS, "AM018", 0);
     }
     return n;
 }

@@ -69,6 +69,7 @@ enum {
     TBL_ROBOT_DD_TRICKS = 6,
     TBL_ROBOT_DD_CURRENT = 7,
     TBL_ROBOT_DD_PAST = 8,
+    TBL_ROBOT_ANALYSIS = 9, // the analysis plug-in classes the cards
 };
 struct RobotMenuState {
     int online = 0, robot_assist = 0, view = 0;
@@ -78,6 +79,7 @@ struct RobotMenuState {
     int deal_phase = 0, contract_tricks = 0, table_kind = 0, all_face_up = 0;
     int advice_mode = 0;
     int dd_tricks = 0, dd_current = 0, dd_past = 0;
+    int plugin = 0; // the analysis plug-in is there and the deal is no problem
 };
 struct RobotMenuItem {
     int choice;      // 0: a separator

@@ -5,11 +5,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "bidding/robot_services.h"
 #include "community/plr_predicates.h"
 #include "community/plr_table_services.h"
 #include "core/app_globals.h"
+#include "core/dbg_log.h"
 #include "core/net_table_messages.h"
 #include "core/rules_board.h"
 #include "core/util_safety.h"
@@ -264,6 +266,7 @@ RobotMenuState robot_menu_state()
     s.dd_tricks = g_cfg_dd_tricks;
     s.dd_current = g_cfg_dd_current;
     s.dd_past = g_cfg_dd_past;
+    s.plugin = g_robot_plugin_state != -1 && g_robot_plugin_entry && g_trainer_document_mode != 1;
     return s;
 }
 
@@ -274,6 +277,12 @@ int track_robot_menu(HWND window)
         return 0;
     RobotMenuItem items[16];
     const int count = tbl_robot_menu_items(robot_menu_state(), items, 16);
+    // The log names the entries in order ("-" a separator), as the support
+    // desk reads a user's menu.
+    std::string entries;
+    for (int i = 0; i < count; i++)
+        entries += (i ? " " : "") + (items[i].choice ? std::to_string(items[i].choice) : std::string("-"));
+    DBG_WRITE(0, "ROBOT", "Robot menu: %s", entries.c_str());
     for (int i = 0; i < count; i++) {
         if (items[i].choice == 0) {
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
@@ -332,6 +341,7 @@ void tbl_robot_command(HWND window, HWND control, int finish)
         case TBL_ROBOT_DD_PAST: g_cfg_dd_past = 1 - g_cfg_dd_past; return;
         case TBL_ROBOT_REQUEST: robot_send_robot_request(); return;
         case TBL_ROBOT_OPTIONS: plr_show_tovo_dialog(window); return;
+        case TBL_ROBOT_ANALYSIS: robot_analysis_command(); return;
         case TBL_ROBOT_FINISH:
         case TBL_ROBOT_FINISH_ADVICE:
             finish = 1;

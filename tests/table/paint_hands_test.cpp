@@ -692,3 +692,41 @@ TEST_F(TableHands, AHiddenHandsFlyingCardLeavesItsRowInTheWindow)
     const RECT &block = g_paint_name_rects[tbl_seat_to_slot(4)];
     EXPECT_NEAR((block.left + block.right) / 2, (left + right) / 2, 1) << held << " backs";
 }
+
+// The analysis plug-in's classes while they are shown (state 2): a green
+// bar along the foot of a good card's strip, a crimson one for a bad card,
+// none for a card without a class; in the text style a line under the rank
+// letter. Catches: marks drawn while the classes are stale (state 1), good
+// and bad swapped, a mark on a card without a class.
+TEST_F(TableHands, AnalysisClassesMarkTheCardsWhileShown)
+{
+    g_robot_plugin_card_class[1][14] = 1;  // spade ace good
+    g_robot_plugin_card_class[1][13] = -1; // spade king bad
+    g_robot_plugin_state = 2;
+    paint();
+    auto foot = [&](int suit, int rank) {
+        const RECT &r = g_paint_card_rects[suit][rank];
+        return pixel(r.left + 4, r.bottom - 2);
+    };
+    EXPECT_EQ(PAINT_CLASS_GOOD, foot(1, 14));
+    EXPECT_EQ(PAINT_CLASS_BAD, foot(1, 13));
+    EXPECT_NE(PAINT_CLASS_GOOD, foot(1, 7));
+    EXPECT_NE(PAINT_CLASS_BAD, foot(1, 7));
+    g_robot_plugin_state = 1; // a card since: the classes are not shown
+    paint();
+    EXPECT_NE(PAINT_CLASS_GOOD, foot(1, 14));
+    EXPECT_NE(PAINT_CLASS_BAD, foot(1, 13));
+
+    // Text style: West's spade ten good, eight bad.
+    g_cfg_pictures_of_cards = 0;
+    g_robot_plugin_card_class[1][10] = 1;
+    g_robot_plugin_card_class[1][8] = -1;
+    g_robot_plugin_state = 2;
+    paint();
+    const RECT &ten = g_paint_card_rects[1][10], &eight = g_paint_card_rects[1][8];
+    EXPECT_EQ(PAINT_CLASS_GOOD, pixel(ten.left + 2, ten.bottom - 2));
+    EXPECT_EQ(PAINT_CLASS_BAD, pixel(eight.left + 2, eight.bottom - 2));
+    EXPECT_TRUE(save_table("table_analysis_text_style.png"));
+    g_robot_plugin_state = 0;
+    memset(g_robot_plugin_card_class, 0, sizeof g_robot_plugin_card_class);
+}

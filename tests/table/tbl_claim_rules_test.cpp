@@ -342,7 +342,8 @@ std::vector<int> choices(const RobotMenuState &s)
 // Catches: the advice items offered to a seated player or an operator,
 // "finish" offered with hidden hands or at a bidding table, the robot
 // request and options items swapped, a separator missing before AM017,
-// and the double-dummy items not checked from their settings.
+// the double-dummy items not checked from their settings, and the
+// analysis item offered online, in the auction or without the plug-in.
 TEST_F(ClaimRules, RobotMenu)
 {
     RobotMenuState spectator;
@@ -371,6 +372,15 @@ TEST_F(ClaimRules, RobotMenu)
          {1, 0, 6, 7, 8}},
         {"offline", [&] { auto s = spectator; s.online = 0; s.view = 0; return s; }(),
          {6, 7, 8, 0, 3}},
+        {"offline, plug-in", [&] { auto s = spectator; s.online = 0; s.view = 0; s.plugin = 1; return s; }(),
+         {6, 7, 8, 0, 3, 9}},
+        {"offline, plug-in, hidden hand",
+         [&] { auto s = spectator; s.online = 0; s.view = 0; s.plugin = 1; s.all_face_up = 0; return s; }(),
+         {6, 7, 8, 0, 9}},
+        {"offline, plug-in, auction",
+         [&] { auto s = spectator; s.online = 0; s.view = 0; s.plugin = 1; s.deal_phase = 2; return s; }(),
+         {6, 7, 8}},
+        {"spectator, plug-in", [&] { auto s = spectator; s.plugin = 1; return s; }(), {2, 0, 6, 7, 8, 0, 3, 5}},
         {"lobby", [&] { auto s = spectator; s.view = 1; return s; }(), {2, 0, 6, 7, 8}},
     };
     for (const auto &c : cases) {
