@@ -63,23 +63,23 @@ const RobotPluginHost k_host = {read_deal, show_box, retry_timer, tbl_end_trick_
 
 } // namespace
 
-void app_load_plugin()
+void app_load_plugin_from(const wchar_t *folder)
 {
     robot_set_plugin_host(&k_host);
     g_robot_plugin_entry = nullptr;
     g_robot_plugin_state = -1;
-    // By its full path in the program's own folder, its dependencies from
-    // that folder and the system folder only: never from the search path
-    // or the current folder.
-    wchar_t exe[MAX_PATH + 1] = L"";
-    const DWORD n = GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
+    if (g_app_plugin_library) {
+        FreeLibrary(g_app_plugin_library);
+        g_app_plugin_library = nullptr;
+    }
+    if (!folder || !folder[0])
         return;
-    std::wstring path(exe, n);
-    const size_t slash = path.find_last_of(L"\\/");
-    if (slash == std::wstring::npos)
-        return;
-    path.resize(slash + 1);
+    // By its full path in the given folder, its dependencies from that
+    // folder and the system folder only: never from the search path or the
+    // current folder.
+    std::wstring path(folder);
+    if (path.back() != L'\\' && path.back() != L'/')
+        path += L'\\';
     path += L"df_main.dll";
     if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
         return; // absent: analysis stays off, nothing is said
@@ -97,4 +97,17 @@ void app_load_plugin()
     g_app_plugin_library = library;
     g_robot_plugin_entry = (RobotPluginEntry)(void *)entry;
     g_robot_plugin_state = 0;
+}
+
+void app_load_plugin()
+{
+    wchar_t exe[MAX_PATH + 1] = L"";
+    const DWORD n = GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring folder;
+    if (n > 0 && n < MAX_PATH) {
+        folder.assign(exe, n);
+        const size_t slash = folder.find_last_of(L"\\/");
+        folder.resize(slash == std::wstring::npos ? 0 : slash);
+    }
+    app_load_plugin_from(folder.c_str());
 }

@@ -26,6 +26,10 @@ void app_read_system_section();
 // Takes the command line into g_app_command_file and g_app_command_link.
 void app_take_command_line(const char *command_line);
 void app_load_plugin();
+// The analysis plug-in "df_main.dll" of that folder (the program's own for
+// app_load_plugin): loaded by its full path with its entry checked, else
+// absent (g_robot_plugin_state -1) without a word.
+void app_load_plugin_from(const wchar_t *folder);
 void app_start_browser();
 void app_create_work_folders();
 int app_register_classes(HINSTANCE instance);
