@@ -65,6 +65,7 @@ void free_plugin(HWND)
         FreeLibrary(g_app_plugin_library);
     g_app_plugin_library = nullptr;
     g_robot_plugin_entry = nullptr;
+    g_robot_plugin_state = -1; // nothing may call into the freed library
 }
 
 void destroy_annotation_window(HWND)

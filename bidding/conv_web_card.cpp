@@ -21,7 +21,7 @@ namespace {
 const char *partner_name()
 {
     const int own = g_net_own_seat;
-    if (g_lobby_view != -4 || own < 1 || own > 4)
+    if (own < 1 || own > 4)
         return "";
     const int partner = res_partner_seat(own);
     if (partner < 1 || partner > 4)
@@ -31,10 +31,9 @@ const char *partner_name()
 
 void drop_partner_card(const ConvWebCardEvent &event)
 {
-    const char *partner = partner_name();
-    if (!partner[0] || lstrcmpiA(partner, event.b) != 0)
+    const int side = conv_web_card_drop_side(event, g_lobby_view, g_net_own_seat, partner_name());
+    if (side < 0)
         return;
-    const int side = g_net_own_seat == 2 || g_net_own_seat == 4 ? 1 : 0;
     if (g_conv_card_world.drop_side_card)
         g_conv_card_world.drop_side_card(side, 0);
     // The withdrawn card is no longer the side's: the window shows it gone.

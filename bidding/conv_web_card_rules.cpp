@@ -1,6 +1,7 @@
 // Web card events. See conv_web_card_rules.h.
 #include "bidding/conv_web_card_rules.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -56,6 +57,22 @@ ConvWebCardEvent conv_parse_web_card_event(const char *text)
     }
     event.kind = kind;
     return event;
+}
+
+int conv_web_card_drop_side(const ConvWebCardEvent &event, int lobby_view, int own_seat,
+                            const char *partner_name)
+{
+    if (event.kind != CONV_WEB_CARD_DELETED || lobby_view != -4 || own_seat < 1 || own_seat > 4)
+        return -1;
+    if (!partner_name || !partner_name[0])
+        return -1;
+    const char *a = partner_name, *b = event.b;
+    for (; *a && *b; a++, b++)
+        if (std::tolower((unsigned char)*a) != std::tolower((unsigned char)*b))
+            return -1;
+    if (*a || *b)
+        return -1;
+    return own_seat == 2 || own_seat == 4 ? 1 : 0;
 }
 
 std::string conv_web_card_report(const ConvWebCardEvent &event)

@@ -29,6 +29,14 @@ struct ConvWebCardEvent {
 // card); a missing field is empty.
 ConvWebCardEvent conv_parse_web_card_event(const char *text);
 
+// The side whose card a "wc_convcard_deleted" event drops: 1 East-West when
+// the user sits West or East, 0 North-South when South or North; -1 when
+// the user is not seated at a table (lobby_view -4, own_seat 1-4), or field
+// B is not the partner's name (compared ignoring case; an unknown partner,
+// "", matches nothing).
+int conv_web_card_drop_side(const ConvWebCardEvent &event, int lobby_view, int own_seat,
+                            const char *partner_name);
+
 // The report of a used or saved card: 15, 'z', 22, 3, then field C, TAB,
 // field A, TAB, field B and the ending NUL (part of the returned bytes).
 std::string conv_web_card_report(const ConvWebCardEvent &event);

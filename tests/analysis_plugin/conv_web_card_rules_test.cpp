@@ -74,6 +74,43 @@ TEST(WebCardEvent, FieldsAtAndPastTheirRooms)
     EXPECT_STREQ("c", e.c);
 }
 
+// Whose card a deletion drops: the partner's name in field B, ignoring
+// case, while the user is seated at a table. Catches: an opponent's or a
+// kibitzer's deletion dropping the card, the case of the name mattering, a
+// prefix of the name matching, an unknown partner matching an empty field,
+// and the wrong side for West and East.
+TEST(WebCardEvent, DeletionDropsThePartnersSideOnly)
+{
+    const ConvWebCardEvent bob = conv_parse_web_card_event("wc_convcard_deleted\tcard|BoB|1");
+    const ConvWebCardEvent nobody = conv_parse_web_card_event("wc_convcard_deleted\tcard||1");
+    const ConvWebCardEvent used = conv_parse_web_card_event("wc_convcard_used\tcard|bob|1");
+    const struct {
+        const char *what;
+        const ConvWebCardEvent &event;
+        int view, seat;
+        const char *partner;
+        int side;
+    } cases[] = {
+        {"South, partner bob", bob, -4, 1, "bob", 0},
+        {"North, partner BOB", bob, -4, 3, "BOB", 0},
+        {"West", bob, -4, 2, "bob", 1},
+        {"East", bob, -4, 4, "Bob", 1},
+        {"an opponent's name", bob, -4, 1, "erin", -1},
+        {"a longer name", bob, -4, 1, "bobby", -1},
+        {"a shorter name", bob, -4, 1, "bo", -1},
+        {"not seated", bob, -4, -1, "bob", -1},
+        {"kibitzing, seat 0", bob, -4, 0, "bob", -1},
+        {"in the lobby", bob, 1, 1, "bob", -1},
+        {"no partner, empty field", nobody, -4, 1, "", -1},
+        {"no partner name known", bob, -4, 1, nullptr, -1},
+        {"a used card", used, -4, 1, "bob", -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.side, conv_web_card_drop_side(c.event, c.view, c.seat, c.partner));
+    }
+}
+
 // The report of a used or saved card: 15, 'z', 22, 3, C TAB A TAB B, NUL.
 TEST(WebCardEvent, ReportBytes)
 {
