@@ -277,6 +277,12 @@ TEST(MatchSheetJourney, ReadEditAndExportATeamMatch)
         [&] { return log_count(user.debug_log(), "Score sheet totals ") > sheets; }, 10000));
     user.rest(user.main(), {client.right - 10, 10});
     user.wait_settled(5000);
+    EXPECT_TRUE(user.save("sheet_again"));
+    // The table showed the totals before board 2; the sheet has them all.
+    EXPECT_EQ("Score sheet row 1|4S=|420||||50|4S-1||10|\n"
+              "Score sheet row 2|||3NT+1|430|3NT=|400||||1\n"
+              "Score sheet totals Lions 10, Tigers 1\n",
+              last_sheet(user.debug_log()));
 
     // A correction: board 1 in the open room made an overtrick: 450
     // against 50 is 500, 11 IMPs.

@@ -267,6 +267,10 @@ void match_show_score_sheet()
 {
     S.hover_cell = 0;
     S.hover_arrow = -1;
+    // A board shown at the table totals the match up to the board before
+    // it; the sheet shows the whole match.
+    g_match_total_up_to = -1;
+    match_total_scores();
     match_layout_score_sheet();
     if (g_net_online != 1 && g_tbl_main_window) {
         char caption[2 * LIN_MATCH_NAME_SIZE + 4];
