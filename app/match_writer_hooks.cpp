@@ -6,6 +6,7 @@
 #include "movie/lin_match_writer.h"
 #include "table/tbl_key_entry_rules.h"
 #include "table/tbl_command_handlers.h"
+#include "table/tbl_toolbar.h"
 #include "trainer/lesson_state.h"
 #include "tourney/res_field_rules.h"
 #include "tourney/win/match_sheet_win.h"
@@ -28,4 +29,5 @@ extern const MatchOpenWorld g_match_open_world = {
     &g_lesson_answer_by_pointing[0],
     match_edit_board_range,
     match_edit_scoring,
+    tbl_grey_match_buttons,
 };

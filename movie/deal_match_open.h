@@ -49,5 +49,6 @@ struct MatchOpenWorld {
     int *answer_by_pointing;    // the lesson's answer-by-pointing flag (lesson 0)
     void (*edit_board_range)(); // the score sheet's board range prompts
     void (*edit_scoring)();     // the score sheet's scoring and carry-over prompts
+    void (*grey_match_buttons)(); // tbl_grey_match_buttons: the sheet has no board to step
 };
 extern const MatchOpenWorld g_match_open_world;

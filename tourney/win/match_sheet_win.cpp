@@ -226,6 +226,19 @@ void tell(const char *key, const char *fallback, const char *a1)
 
 void clear_pointing() { g_lesson_answer_by_pointing[0] = 0; }
 
+// The match's boards in its store (deal_record_match), with the sheet's
+// buttons as the sheet wants them: re-running the match text offers the
+// stepping buttons of its last board.
+void record_match()
+{
+    const int board = g_deal_board, room = g_tbl_closed_room;
+    deal_record_match();
+    g_deal_board = board;
+    g_tbl_closed_room = room;
+    if (g_match_score_sheet_shown == 1 && g_match_open_world.grey_match_buttons)
+        g_match_open_world.grey_match_buttons();
+}
+
 // What the sheet shows, row by row, for the debug log: each column's text
 // (a contract as "4S=" or "3NTx-1"), '|' between columns; then the totals.
 void log_sheet()
@@ -818,10 +831,7 @@ void match_edit_result()
     const int room = g_tbl_closed_room ? 1 : 0;
     // The writer writes every board from the match's store: filled first
     // (a match opened without its sheet has not been recorded yet).
-    const int board = g_deal_board;
-    deal_record_match();
-    g_deal_board = board;
-    g_tbl_closed_room = room;
+    record_match();
     g_deal_result_tricks_needed[room][index] = entry.needed;
     g_deal_result_strain[room][index] = entry.strain;
     g_deal_result_declarer[room][index] = entry.declarer;
@@ -834,6 +844,9 @@ void match_edit_result()
         tell("SH002", "The result is kept, but the match could not be saved to {1}.",
              written.path.empty() ? g_tbl_current_file : written.path.c_str());
     g_match_score_sheet_shown = 1;
+    // The writer loads every board into the table on its way.
+    if (g_match_open_world.grey_match_buttons)
+        g_match_open_world.grey_match_buttons();
     log_sheet();
     tbl_request_table_repaint(1);
 }
@@ -864,7 +877,7 @@ void match_export_text()
     const int saved_board = g_deal_board, saved_room = g_tbl_closed_room, saved_shown = g_match_score_sheet_shown;
     const int saved_building = g_deal_match_building[0];
     g_match_exporting = 1;
-    deal_record_match();
+    record_match();
     // Written as a match being built: with the players' names and results.
     g_deal_match_building[0] = 1;
     const std::string text = match_export_text_of_match();
