@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/app_test_util.h"
 #include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/online_journey_steps.h"
 #include "tests/journeys/user_journey.h"
@@ -138,4 +139,98 @@ TEST(RobotAdviceJourney, TheBiddingBoxShowsTheRobotsMeaningsOfTheCalls)
     ASSERT_TRUE(online_steps::press(user, box.strains.front()));
     EXPECT_EQ("ok", server.result(120000)) << "1C not sent with the meaning \"" << kOneClubMeaning
                                            << "\"; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+}
+
+namespace {
+
+enum {
+    OPPS_BIDDING = 8, OPPS_PROGRAMMED = 1368, OPPS_CLEAR = 4, OPPS_OPENING = 1369, OPPS_WEST = 1379,
+};
+
+// A line of a list box clicked where the list shows it (the list's own
+// line height and first shown line: a line's rectangle cannot be asked of
+// another process's list).
+testing::AssertionResult click_line(UserJourney &user, HWND list, int line)
+{
+    const int height = (int)SendMessageA(list, LB_GETITEMHEIGHT, 0, 0);
+    const int top = (int)SendMessageA(list, LB_GETTOPINDEX, 0, 0);
+    RECT r;
+    GetClientRect(list, &r);
+    if (height <= 0 || line < top || (line - top + 1) * height > r.bottom)
+        return testing::AssertionFailure() << "line " << line << " not shown";
+    return user.click(list, {r.right / 2, (line - top) * height + height / 2});
+}
+
+} // namespace
+
+// The host of a new partnership-bidding table programs the opponents: in
+// the opponents'-bidding dialog he chooses programmed calls, clears the
+// lists, unmarks Pass and marks one spade among the openings, and wants
+// West to deal. When the server starts the deal, the host's program deals
+// it with West as dealer and West's opening one spade in the deal record
+// it sends. Catches: the programmed opening not made (a pass, or no call),
+// the opening worked out for the wrong seat or position, the call's level
+// or strain letter wrong in the record.
+TEST(RobotAdviceJourney, TheProgrammedWestOpensTheMarkedBid)
+{
+    UserJourney user("programmed_opening");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("programmed_opening.go");
+    const std::string create = lobby_steps::bytes({9, 1, 100, 0});
+    std::string script = "listen 0\n" + lobby_steps::login_to_play_page();
+    script += "expect " + lobby_steps::hex_of_text(create) + " 300000\nexpect_start 10 20000\n";
+    script += "send 0901" + table_number(kMe) + "6501 0903" + table_number(kMe) + table_number(kMe) + " " +
+              sit(kMe, 1, kMe) + " 10" + table_number(kMe) + "650102010b0101010100 " + probe('T') + "\n" +
+              expect_answer('T');
+    script += "send 0631 " + probe('D') + "\n" + expect_answer('D') + "wait_file programmed_opening.go 120000\nclose\n";
+    WireServer server("programmed_opening");
+    ASSERT_TRUE(server.start(script, 280));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(lobby_steps::go_to_list(user, server, 2, "Partnership Bidding"));
+
+    HWND dialog = lobby_steps::start_a_table(user, "New Table options - You will be host");
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(lobby_steps::press(user, dialog, OPPS_BIDDING));
+    HWND opps = lobby_steps::owned_dialog(user, dialog, 20000);
+    ASSERT_NE(nullptr, opps) << "no opponents' bidding dialog; windows: " << user.windows();
+    ASSERT_TRUE(lobby_steps::set_box(user, opps, OPPS_PROGRAMMED, true));
+    ASSERT_TRUE(lobby_steps::press(user, opps, OPPS_CLEAR));
+    HWND openings = GetDlgItem(opps, OPPS_OPENING);
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(openings) != 0; }, 5000));
+    ASSERT_TRUE(click_line(user, openings, 0)); // Pass off
+    ASSERT_TRUE(click_line(user, openings, 4)); // one spade on
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] {
+            return SendMessageA(openings, LB_GETSELCOUNT, 0, 0) == 1 && SendMessageA(openings, LB_GETSEL, 4, 0) > 0;
+        },
+        5000))
+        << "one spade alone not marked among the openings";
+    ASSERT_TRUE(lobby_steps::set_box(user, opps, OPPS_WEST, true));
+    EXPECT_TRUE(user.save("opponents"));
+    ASSERT_TRUE(lobby_steps::press(user, opps, IDOK, true));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(dialog) != 0; }, 10000));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, IDOK, true));
+
+    // The deal record the host's program sends: {15, 3, "||", text}.
+    std::string record;
+    const bool dealt = pump_until(
+        [&] {
+            for (const std::string &m : lobby_steps::messages(server))
+                if (m.size() > 4 && m[0] == 15 && m[1] == 3)
+                    record = m;
+            return !record.empty();
+        },
+        120000);
+    if (!dealt) {
+        user.save("not_dealt");
+        FAIL() << "no deal record sent; the client sent: " << lobby_steps::describe(lobby_steps::messages(server))
+               << "; the server: " << server.result(1000);
+    }
+    EXPECT_NE(std::string::npos, record.find("md|2")) << "West does not deal: " << record;
+    EXPECT_NE(std::string::npos, record.find("mb|1S|")) << "West's 1S not in the record: " << record;
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("west_opened"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
 }
