@@ -16,6 +16,9 @@
 #include "core/app_state.h"
 #include "core/dbg_log.h"
 #include "core/main_window.h"
+#include "core/srv_state.h"
+
+#include <wininet.h>
 
 namespace {
 
@@ -66,11 +69,69 @@ bool short_path(const char *path, char *out, DWORD size)
 
 } // namespace
 
+namespace {
+
+enum { WEB_PIECE = 64999, WEB_REPLY_MAX = 1000000 };
+
+struct NetHandle {
+    HINTERNET h;
+    explicit NetHandle(HINTERNET handle) : h(handle) {}
+    ~NetHandle()
+    {
+        if (h)
+            InternetCloseHandle(h);
+    }
+};
+
+// The web look-up: one request for the auction; every meaning of the reply
+// replaces the table's, passes are not asked for.
+void web_lookup(const RobotTableView &view)
+{
+    const int level = g_robot_lookup_level, kind = g_robot_lookup_strain;
+    char ini[MAX_PATH + 40], base[500] = "";
+    snprintf(ini, sizeof ini, "%s\\robots\\tovo\\tovo.ini", g_app_folder);
+    GetPrivateProfileStringA("SYSTEM", "BMURL", "", base, sizeof base, ini);
+    if (!base[0])
+        return;
+    const std::string url = robot_meaning_url(base, view);
+    NetHandle session(InternetOpenA("zodoredur", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
+    g_app_robot_stop = 0;
+    if (!session.h)
+        return;
+    NetHandle request(InternetOpenUrlA(session.h, url.c_str(), nullptr, 0, 0, 0));
+    if (!request.h) {
+        DBG_WRITE(-1, "ROBOT", "the meanings could not be fetched from %s", url.c_str());
+        return;
+    }
+    // The reply in pieces, joined up to a bound: a longer reply is cut
+    // there (its meanings further on are not read).
+    std::string reply;
+    std::vector<char> piece(WEB_PIECE);
+    DWORD got = 0;
+    while (reply.size() < WEB_REPLY_MAX && InternetReadFile(request.h, piece.data(), WEB_PIECE, &got) && got > 0)
+        reply.append(piece.data(), got < WEB_REPLY_MAX - reply.size() ? got : WEB_REPLY_MAX - reply.size());
+    if (!robot_web_reply_ok(reply) || g_app_robot_stop || level != g_robot_lookup_level ||
+        kind != g_robot_lookup_strain) {
+        DBG_WRITE(0, "ROBOT", "the web meanings are dropped");
+        return;
+    }
+    for (int l = 0; l <= 7; l++)
+        for (int k = 0; k <= 4; k++)
+            store_meaning(RobotCandidate{l, k}, l == 0 && k != 2 && k != 3 ? "" : robot_web_meaning(reply, l, k));
+}
+
+} // namespace
+
 DWORD robot_run_meaning_lookup()
 {
     RobotTableView view;
     if (g_robot_world.read_table)
         g_robot_world.read_table(&view);
+    if (g_srv_current_tourney || (g_robot_advice_world.in_money_room && g_robot_advice_world.in_money_room())) {
+        web_lookup(view);
+        finish();
+        return 0;
+    }
     RobotCandidate candidate{g_robot_lookup_level, g_robot_lookup_strain};
     const RobotCallRights rights = robot_call_rights(view);
     const std::string input = robot_lookup_input(view, candidate);

@@ -10,3 +10,11 @@
 // up to the last possible one. Clears g_robot_bid_lookup,
 // g_robot_engine_running and g_app_robot_stop when it ends.
 DWORD robot_run_meaning_lookup();
+
+// What the look-up asks of the lobby above it: whether the user's room is
+// a money-bridge room (the meanings then come from the web service named
+// by BMURL in the robot's ini file, as in a tournament).
+struct RobotAdviceWorld {
+    int (*in_money_room)();
+};
+extern const RobotAdviceWorld g_robot_advice_world;

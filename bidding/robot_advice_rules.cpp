@@ -1,6 +1,7 @@
 // The robot's meaning look-up, the client's side (robot_advice_rules.h).
 #include "bidding/robot_advice_rules.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -137,4 +138,54 @@ std::string robot_meaning_record(const char *block)
     if (strnlen(text, sizeof text) <= 2)
         return "";
     return std::string(1, '\1') + text;
+}
+
+std::string robot_meaning_url(const std::string &base, const RobotTableView &v)
+{
+    std::string url = base + "?t=g&s=";
+    const int n = v.call_count < 0 ? 0 : v.call_count > RobotTableView::MAX_CALLS ? RobotTableView::MAX_CALLS
+                                                                                    : v.call_count;
+    for (int i = 0; i < n; i++) {
+        const int level = v.call_level[i], kind = v.call_kind[i];
+        if (level >= 1 && level <= 7 && kind >= 0 && kind <= 5)
+            url += std::to_string(level) + "NSHDCN"[kind == 0 ? 5 : kind];
+        else if (level == 0 && kind == 1)
+            url += "P";
+        else if (level == 0 && kind == 2)
+            url += "D";
+        else if (level == 0 && kind != 0)
+            url += "R";
+        else
+            break; // the first empty cell
+        url += "-";
+    }
+    return url + "*";
+}
+
+bool robot_web_reply_ok(const std::string &reply) { return reply.find("err=\"0") != std::string::npos; }
+
+std::string robot_web_meaning(const std::string &reply, int level, int kind)
+{
+    std::string key;
+    if (level == 0 && kind == 2)
+        key = "b=\"d\"";
+    else if (level == 0 && kind == 3)
+        key = "b=\"r\"";
+    else if (level >= 1 && level <= 7 && kind >= 0 && kind <= 4)
+        key = "b=\"" + std::to_string(level) + (char)tolower((unsigned char)"NSHDCN"[kind]) + "\"";
+    else
+        return "";
+    const size_t at = reply.find(key);
+    if (at == std::string::npos)
+        return "";
+    const size_t open = reply.find("m=\"", at + key.size());
+    if (open == std::string::npos)
+        return "";
+    const size_t from = open + 3, close = reply.find('"', from);
+    if (close == std::string::npos)
+        return "";
+    const size_t length = close - from;
+    if (length <= 2)
+        return "";
+    return std::string(1, '\1') + reply.substr(from, length < ROBOT_WEB_MEANING_MAX ? length : ROBOT_WEB_MEANING_MAX);
 }

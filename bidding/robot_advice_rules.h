@@ -43,3 +43,19 @@ std::string robot_lookup_command_tail(const RobotTableView &view);
 // plain-text record (byte 1, then the text), or "" when the block has none
 // or the meaning is two characters or fewer.
 std::string robot_meaning_record(const char *block);
+
+// The web service's meanings (in a tournament or a money-bridge room).
+// The request: the service's address, then "?t=g&s=", every call of the
+// auction followed by "-" (P, D, R, or level and letter of "NSHDCN"), then
+// "*" ("http://x/bm?t=g&s=1C-P-1H-*").
+std::string robot_meaning_url(const std::string &base, const RobotTableView &view);
+// The reply holds the success mark: err="0.
+bool robot_web_reply_ok(const std::string &reply);
+// The meaning the reply gives for a call (level 0 with 2 double or
+// 3 redouble, or a bid with the strain index 0 NT .. 4 C): the text between
+// the double quotes after the first m=" that follows the call's key
+// (b="d", b="r", b="1c", b="3n"), as a plain-text record of at most
+// ROBOT_WEB_MEANING_MAX characters; "" when the key, the meaning or its
+// closing quote is missing or the meaning is two characters or fewer.
+enum { ROBOT_WEB_MEANING_MAX = 500 };
+std::string robot_web_meaning(const std::string &reply, int level, int kind);

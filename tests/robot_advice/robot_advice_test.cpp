@@ -177,3 +177,32 @@ TEST(RobotMeanings, PracticeRobotAnswersALookUp)
         << "both calls taken back: 1S is the opening";
     EXPECT_EQ("Not a call: 1C\r\n" + prompt, s.feed("+1C\r\n")) << "an insufficient bid";
 }
+
+// The web service. Catches: the auction written in the wrong letters or
+// without its separators and end mark, a call after the first empty cell
+// sent, keys looked for in upper case, a meaning taken from another call's
+// entry, a short or unclosed meaning kept, the success mark misread.
+TEST(RobotMeanings, WebRequestAndReply)
+{
+    EXPECT_EQ("http://m/bm?t=g&s=*", robot_meaning_url("http://m/bm", table({})));
+    EXPECT_EQ("http://m/bm?t=g&s=1C-P-1H-*", robot_meaning_url("http://m/bm", table({{1, 4}, {0, 1}, {1, 2}})));
+    EXPECT_EQ("u?t=g&s=1N-D-R-2S-P-*", robot_meaning_url("u", table({{1, 5}, {0, 2}, {0, 3}, {2, 1}, {0, 1}})));
+    RobotTableView gap = table({{1, 3}, {0, 0}, {1, 1}});
+    EXPECT_EQ("u?t=g&s=1D-*", robot_meaning_url("u", gap)) << "up to the first empty cell";
+
+    const std::string reply = "<r err=\"0\"><c b=\"1n\" m=\"15-17 balanced\"/><c b=\"d\" m=\"penalty\"/>"
+                              "<c b=\"2c\" m=\"ok\"/><c b=\"r\" m=\"SOS\"/><c b=\"2d\" m=\"no end";
+    EXPECT_TRUE(robot_web_reply_ok(reply));
+    EXPECT_FALSE(robot_web_reply_ok("<r err=\"1\">"));
+    EXPECT_FALSE(robot_web_reply_ok("<r err=0>"));
+    EXPECT_EQ("\x01" "15-17 balanced", robot_web_meaning(reply, 1, 0));
+    EXPECT_EQ("\x01" "penalty", robot_web_meaning(reply, 0, 2));
+    EXPECT_EQ("\x01" "SOS", robot_web_meaning(reply, 0, 3));
+    EXPECT_EQ("", robot_web_meaning(reply, 2, 4)) << "a meaning of two characters";
+    EXPECT_EQ("", robot_web_meaning(reply, 2, 3)) << "no closing quote";
+    EXPECT_EQ("", robot_web_meaning(reply, 1, 1)) << "no entry for 1S";
+    EXPECT_EQ("", robot_web_meaning(reply, 0, 1)) << "passes are not asked for";
+    EXPECT_EQ("", robot_web_meaning("<c b=\"1N\" m=\"upper case key\"/>", 1, 0));
+    const std::string huge = "b=\"3h\" m=\"" + std::string(5000, 'x') + "\"";
+    EXPECT_EQ(1u + ROBOT_WEB_MEANING_MAX, robot_web_meaning(huge, 3, 2).size());
+}
