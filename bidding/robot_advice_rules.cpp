@@ -189,3 +189,82 @@ std::string robot_web_meaning(const std::string &reply, int level, int kind)
         return "";
     return std::string(1, '\1') + reply.substr(from, length < ROBOT_WEB_MEANING_MAX ? length : ROBOT_WEB_MEANING_MAX);
 }
+
+std::string robot_advice_file(const RobotTableView &v, int contract_strain)
+{
+    std::string out;
+    for (int seat = 1; seat <= 4; seat++)
+        out += std::string(1, " swne"[seat]) + " " + robot_hand_line(v.owners, seat) + "\r\n";
+    const int leader = v.declarer >= 1 && v.declarer <= 4 ? v.declarer % 4 + 1 : 1;
+    const int strain = contract_strain >= 0 && contract_strain <= 4 ? contract_strain : 0;
+    out += std::string(1, " swne"[leader]) + " " + "nshdcn"[strain] + "\r\n";
+    static const char ranks[] = "  23456789TJQKA";
+    for (int t = 1; t <= 13; t++)
+        for (int p = 1; p <= 4; p++) {
+            const int suit = v.play_suit[t][p], rank = v.play_rank[t][p];
+            if (suit < 1 || suit > 4 || rank < 2 || rank > 14)
+                return out;
+            out += std::string(1, "nshdcn"[suit]) + ranks[rank] + "\r\n";
+        }
+    return out;
+}
+
+void robot_apply_advice(const char *text, const RobotAdviceRead &r, int values[5][15])
+{
+    if (!r.owners || !values)
+        return;
+    auto held = [&](int s, int k) { return r.owners[s][k] > 0; };
+    int copy[5][15];
+    bool own[5][15] = {};
+    for (int s = 0; s < 5; s++)
+        for (int k = 0; k < 15; k++)
+            copy[s][k] = s >= 1 && k >= 2 && held(s, k) ? -1 : values[s][k];
+    int seat = 0;
+    static const char suits[] = " SHDC", ranks[] = "  23456789TJQKA";
+    const size_t n = text ? strnlen(text, 20000) : 0;
+    for (size_t at = 0; at + 3 < n;) {
+        const char *line = text + at;
+        const char *s = line[0] ? strchr(suits + 1, line[0]) : nullptr;
+        const char *k = line[1] ? strchr(ranks + 2, line[1]) : nullptr;
+        if (!s || !k || line[2] != ' ' || line[3] < '0' || line[3] > '9')
+            break;
+        int rating = line[3] - '0';
+        if (line[3] == '1' && at + 4 < n && line[4] >= '0' && line[4] <= '3')
+            rating = 10 + line[4] - '0';
+        const int suit = (int)(s - suits), rank = (int)(k - ranks);
+        copy[suit][rank] = rating;
+        own[suit][rank] = true;
+        seat = r.owners[suit][rank] < 0 ? -r.owners[suit][rank] : r.owners[suit][rank];
+        const char *end = (const char *)memchr(line, '\n', n - at);
+        if (!end)
+            break;
+        at = (size_t)(end - text) + 1;
+    }
+    for (int suit = 1; suit <= 4 && seat; suit++) {
+        int carried = -1;
+        for (int rank = 14; rank >= 2; rank--) {
+            if (!held(suit, rank))
+                continue;
+            if (own[suit][rank])
+                carried = copy[suit][rank];
+            else if (r.owners[suit][rank] == seat)
+                copy[suit][rank] = carried;
+            else
+                carried = -1;
+        }
+    }
+    if (r.counter == r.current_index) {
+        for (int s = 1; s <= 4; s++)
+            for (int k = 2; k <= 14; k++)
+                values[s][k] = copy[s][k];
+        return;
+    }
+    if (!r.play_suit || !r.play_rank || r.counter < 5)
+        return;
+    const int trick = (r.counter - 1) / 4, position = r.counter % 4 == 0 ? 4 : r.counter % 4;
+    if (trick < 1 || trick > 13)
+        return;
+    const int suit = r.play_suit[trick][position], rank = r.play_rank[trick][position];
+    if (suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14)
+        values[suit][rank] = copy[suit][rank];
+}

@@ -59,3 +59,32 @@ bool robot_web_reply_ok(const std::string &reply);
 // closing quote is missing or the meaning is two characters or fewer.
 enum { ROBOT_WEB_MEANING_MAX = 500 };
 std::string robot_web_meaning(const std::string &reply, int level, int kind);
+
+// Play advice. The advice file "tovo.txt" the robot reads: one line per
+// seat ("s AK3.QJT98.72.765"), the leader line (the seat after the
+// declarer and the contract's strain letter of "nshdcn", strain 0 NT ..
+// 4 C), then each card played so far ("sA", "hT") in play order, every
+// line ended by CR LF.
+std::string robot_advice_file(const RobotTableView &view, int contract_strain);
+
+// The play index of a point of the play: 4 x trick + position (position 5
+// after the fourth card).
+inline int robot_play_index(int trick, int position) { return 4 * trick + position; }
+
+// One advice read from the robot's text: lines "SA 10", "H7 9" (suit letter
+// of " SHDC", rank, blank, tricks 0..13), up to the first line not so
+// made. Each card read gets its rating; of the other cards still held
+// (owner above 0 in owners) a held card of the same seat
+// without one takes the rating of the next higher held card of its suit
+// when no other seat's card lies between (equal cards show the same
+// number), every other held card -1. When counter is the current play
+// index every such rating goes to values; otherwise only the rating of
+// the card played at the counter's play index does (the card keeps the
+// advice it had when it was played). Played cards (owner below 0) keep
+// their value otherwise.
+struct RobotAdviceRead {
+    const int (*owners)[15] = nullptr;  // [suit][rank], negative once played
+    const int (*play_suit)[5] = nullptr, (*play_rank)[5] = nullptr; // [trick 1..13][position 1..4]
+    int counter = 0, current_index = 0;
+};
+void robot_apply_advice(const char *text, const RobotAdviceRead &read, int values[5][15]);

@@ -206,3 +206,88 @@ TEST(RobotMeanings, WebRequestAndReply)
     const std::string huge = "b=\"3h\" m=\"" + std::string(5000, 'x') + "\"";
     EXPECT_EQ(1u + ROBOT_WEB_MEANING_MAX, robot_web_meaning(huge, 3, 2).size());
 }
+
+namespace {
+
+// South holds the spade A K J 9 and the heart 7 6; West the spade Q and
+// the heart 8; the spade 10 is played (by North).
+struct AdviceDeal {
+    int owners[5][15] = {};
+    int suit[14][5] = {}, rank[14][5] = {};
+    AdviceDeal()
+    {
+        for (int k : {14, 13, 11, 9})
+            owners[1][k] = 1;
+        owners[1][12] = 2;
+        owners[1][10] = -3;
+        owners[2][7] = owners[2][6] = 1;
+        owners[2][8] = 2;
+        suit[1][1] = 1;
+        rank[1][1] = 10;
+    }
+};
+
+} // namespace
+
+// Catches: a two-digit rating read as one digit ("SA 10" as 1), a line of
+// another suit letter set, equal cards not given the same number or given
+// it across another seat's card, old ratings of held cards kept, a card
+// played since the advice was asked for not keeping its rating.
+TEST(RobotAdvice, RatingsReadAndCarriedToEqualCards)
+{
+    AdviceDeal d;
+    int values[5][15];
+    for (auto &row : values)
+        for (int &v : row)
+            v = 5; // an earlier advice
+    RobotAdviceRead read;
+    read.owners = d.owners;
+    read.play_suit = d.suit;
+    read.play_rank = d.rank;
+    read.counter = read.current_index = 6;
+    robot_apply_advice("SA 10\r\nSJ 9\r\nH7 9\r\nS9 8\r\nX3 4\r\nH6 1\r\n", read, values);
+    EXPECT_EQ(10, values[1][14]);
+    EXPECT_EQ(10, values[1][13]) << "the king is equal to the ace";
+    EXPECT_EQ(9, values[1][11]) << "the jack is rated itself (the queen lies between)";
+    EXPECT_EQ(8, values[1][9]) << "the nine: the ten is played, but the line says 8";
+    EXPECT_EQ(9, values[2][7]);
+    EXPECT_EQ(9, values[2][6]) << "reading stops at the bad line; the six is equal to the seven";
+    EXPECT_EQ(-1, values[1][12]) << "West's queen: no advice";
+    EXPECT_EQ(5, values[1][10]) << "a played card not read keeps its value";
+
+    // Without the jack's own line the queen between stops the carry.
+    robot_apply_advice("SA 13\r\n", read, values);
+    EXPECT_EQ(13, values[1][13]);
+    EXPECT_EQ(-1, values[1][11]);
+    EXPECT_EQ(-1, values[2][7]);
+
+    // Advice for an earlier point of the play: only the card played there.
+    read.counter = 5;
+    read.current_index = 7;
+    values[1][14] = 2;
+    robot_apply_advice("ST 4\r\nSA 11\r\n", read, values);
+    EXPECT_EQ(4, values[1][10]) << "the card played at play index 5";
+    EXPECT_EQ(2, values[1][14]) << "cards still held keep the current advice";
+}
+
+// Catches: a seat letter or the leader wrong, the strain letter of another
+// numbering, played cards missing or out of order.
+TEST(RobotAdvice, AdviceFile)
+{
+    RobotTableView v;
+    for (int k = 2; k <= 14; k++) {
+        v.owners[1][k] = 1;
+        v.owners[2][k] = 2;
+        v.owners[3][k] = 3;
+        v.owners[4][k] = 4;
+    }
+    v.owners[1][14] = -1;
+    v.declarer = 4; // East: South leads
+    v.play_suit[1][1] = 1;
+    v.play_rank[1][1] = 14;
+    v.play_suit[1][2] = 1;
+    v.play_rank[1][2] = 2;
+    EXPECT_EQ("s AKQJT98765432...\r\nw .AKQJT98765432..\r\nn ..AKQJT98765432.\r\n"
+              "e ...AKQJT98765432\r\ns h\r\nsA\r\ns2\r\n",
+              robot_advice_file(v, 2));
+}
