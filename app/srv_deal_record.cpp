@@ -350,7 +350,9 @@ void run_and_update(int kind, const std::string &text, bool announce)
         else
             announce_first_call();
     }
-    tbl_update_undo_button();
+    // The claim button follows the play (a claim may open a trick), and
+    // with it the undo button.
+    tbl_update_claim_button();
     sound_my_turn();
     g_robot_engine_busy = 0;
     if (announce)
