@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/tbl_commands.h"
 #include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/online_journey_steps.h"
 #include "tests/journeys/user_journey.h"
@@ -348,6 +351,62 @@ int running_score_ink(const TestPixels &p)
     return ink;
 }
 
+// The server's part of the auction: the user's 7NT (level 7 + 1, notrump
+// 0 + 1), then each robot's pass as its seat's action, each sent back.
+std::string practice_auction_script()
+{
+    std::string s = "expect 0701080100 120000\nsend " + t("|mb|7N|") + "\n";
+    for (int seat : {2, 3, 4})
+        s += "expect 0f7a0c03" + hex_byte(seat) + kCallPass + " 60000\nsend " + t("|mb|p|") + "\n";
+    return s;
+}
+
+// The user deals: 7NT with two clicks in the bidding box.
+testing::AssertionResult bid_seven_notrump(UserJourney &user, const WireServer &server)
+{
+    BiddingBoxCells box;
+    if (!UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 7; }, 30000))
+        return testing::AssertionFailure() << "the bidding box with seven levels is not open for the dealer";
+    testing::AssertionResult ok = online_steps::press(user, box.levels.back());
+    if (!ok)
+        return ok;
+    if (!UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 5; }, 5000))
+        return testing::AssertionFailure() << "no strains after the level";
+    if (!(ok = online_steps::press(user, box.strains.back())))
+        return ok;
+    if (!pump_until([&] { return sent_hex(server, "0701080100"); }, 20000))
+        return testing::AssertionFailure() << "7NT not sent";
+    return testing::AssertionSuccess();
+}
+
+// The user's cards among the first `count` steps, his own and dummy's,
+// each clicked once the server's probe before it ('a' on) came back;
+// before(i) runs just before the click of step i (may be null).
+testing::AssertionResult play_user_cards(UserJourney &user, const WireServer &server,
+                                         const std::vector<Step> &steps, size_t count,
+                                         const std::function<void(size_t)> &before = nullptr)
+{
+    std::vector<Card> south = shown_order(kPracticeHands[0], 0), north = shown_order(kPracticeHands[2], 0);
+    char id = 'a';
+    for (size_t i = 0; i < count && i < steps.size(); i++) {
+        const Step &step = steps[i];
+        if (step.seat != 1 && step.seat != 3)
+            continue;
+        const char probe_id = id++;
+        if (!pump_until([&] { return echoed(server, probe_id); }, 90000))
+            return testing::AssertionFailure() << "the calls and cards before the user's " << text_of(step.card)
+                                               << " (card " << i + 1
+                                               << ") not handled; the client sent: " << describe(messages(server));
+        if (before)
+            before(i);
+        testing::AssertionResult ok = step.seat == 1 ? play_own_card(user, server, &south, step.card)
+                                                     : play_dummy_card(user, server, &north, step.card);
+        if (!ok)
+            return ok << " (card " << i + 1 << ")";
+    }
+    return testing::AssertionSuccess();
+}
+
 } // namespace
 
 // The user plays a whole practice board with three robots: he deals and
@@ -370,10 +429,7 @@ TEST(RobotJourney, PracticeBoardWithThreeRobotsPlayedToItsScore)
 
     UserJourney user("robot_board");
     ASSERT_TRUE(user.installed());
-    std::string script = practice_table_script('1', kPracticeHands);
-    script += "expect 0701080100 120000\nsend " + t("|mb|7N|") + "\n"; // 7NT: level 7 + 1, notrump 0 + 1
-    for (int seat : {2, 3, 4})
-        script += "expect 0f7a0c03" + hex_byte(seat) + kCallPass + " 60000\nsend " + t("|mb|p|") + "\n";
+    std::string script = practice_table_script('1', kPracticeHands) + practice_auction_script();
     script += practice_play_script(steps);
     // The last card is in; the client then says it is ready for the next
     // board (checked on the recording: it may come before the probe's answer).
@@ -383,43 +439,20 @@ TEST(RobotJourney, PracticeBoardWithThreeRobotsPlayedToItsScore)
     user.use_loopback_service(server.port());
     ASSERT_NE(nullptr, user.start(""));
     ASSERT_TRUE(open_practice_table(user, server));
+    ASSERT_TRUE(bid_seven_notrump(user, server));
 
-    // The user deals: 7NT with two clicks.
-    BiddingBoxCells box;
-    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).levels.size() == 7; }, 30000))
-        << "the bidding box with seven levels is not open for the dealer";
-    ASSERT_TRUE(online_steps::press(user, box.levels.back()));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 5; }, 5000))
-        << "no strains after the level";
-    ASSERT_TRUE(online_steps::press(user, box.strains.back()));
-    ASSERT_TRUE(pump_until([&] { return sent_hex(server, "0701080100"); }, 20000)) << "7NT not sent";
-
-    // The robots pass and West's leads; each of the user's cards once the
-    // server's probe before it came back.
-    std::vector<Card> south = shown_order(kPracticeHands[0], 0), north = shown_order(kPracticeHands[2], 0);
-    char id = 'a';
+    // The robots pass and West's leads; then the user's cards.
     int ink_before = -1;
-    for (size_t i = 0; i < steps.size(); i++) {
-        const Step &step = steps[i];
-        if (step.seat != 1 && step.seat != 3)
-            continue;
-        const char probe_id = id++;
-        ASSERT_TRUE(pump_until([&] { return echoed(server, probe_id); }, 90000))
-            << "the calls and cards before the user's " << text_of(step.card) << " (card " << i + 1
-            << ") not handled; the client sent: " << describe(messages(server));
+    ASSERT_TRUE(play_user_cards(user, server, steps, steps.size(), [&](size_t i) {
         if (i == 1) {
             user.wait_settled(2000);
             EXPECT_TRUE(user.save("lead"));
             ink_before = running_score_ink(user.shot());
-        }
-        ASSERT_TRUE(step.seat == 1 ? play_own_card(user, server, &south, step.card)
-                                   : play_dummy_card(user, server, &north, step.card))
-            << "card " << i + 1;
-        if (i == 26) {
+        } else if (i == 27) {
             user.wait_settled(2000);
             EXPECT_TRUE(user.save("play"));
         }
-    }
+    }));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 30000)) << "the last trick not handled";
     // 7NT made, nobody vulnerable: 1520 for North-South, "We: 1520" where
     // "We: 0" stood, three digits more of ink.
@@ -432,5 +465,60 @@ TEST(RobotJourney, PracticeBoardWithThreeRobotsPlayedToItsScore)
     EXPECT_TRUE(user.save("score"));
     EXPECT_TRUE(pump_until([&] { return sent_hex(server, "08ff00"); }, 60000))
         << "the table waits after the last trick: the ready message not sent";
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// After the first trick, won by dummy, the user claims the twelve tricks
+// left with the toolbar's Claim button and the claim dialog's Claim: the
+// robot program judges the claim against its two robot defenders and
+// accepts it, the client sends the claim to the server as the dialog does
+// (8, twelve + 1, TAB, thirteen in all + 1), the server's acceptance comes
+// back and the board ends with 7NT made. Catches: a claim at a robot table
+// that the robot never judges, an accepted claim never sent (the table
+// waits for ever behind the robot's wait box), the claim's counts off.
+TEST(RobotJourney, PracticeBoardClaimedAgainstTheRobots)
+{
+    int ns_tricks = 0;
+    const std::vector<Step> steps = play_steps(kPracticeHands, kPracticePlay, 2, 0, &ns_tricks);
+    ASSERT_EQ(52u, steps.size()) << "the fixed play breaks a rule";
+
+    UserJourney user("robot_claim");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("robot_claim.go");
+    const std::vector<Step> first_trick(steps.begin(), steps.begin() + 4);
+    std::string script = practice_table_script('1', kPracticeHands) + practice_auction_script();
+    script += practice_play_script(first_trick);
+    script += "send " + probe('C') + "\n" + expect_answer('C');
+    // The claim, and the server's word that it stands (8, 254).
+    script += "expect 080d090e00 120000\nsend 08fe " + probe('Z') + "\n" + expect_answer('Z') +
+              "wait_file robot_claim.go 60000\nclose\n";
+    WireServer server("robot_claim");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(open_practice_table(user, server));
+    ASSERT_TRUE(bid_seven_notrump(user, server));
+    ASSERT_TRUE(play_user_cards(user, server, first_trick, first_trick.size()));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the first trick not handled";
+
+    // Dummy won the trick and is on lead: the user claims the rest.
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(CMD_CLAIM); }, 20000))
+        << "the Claim button is greyed with the user's side on lead";
+    ASSERT_TRUE(user.click_toolbar(CMD_CLAIM));
+    HWND dialog = user.wait_window("#32770", "Claim", 20000);
+    ASSERT_NE(nullptr, dialog) << "no claim dialog; windows: " << user.windows();
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("claim"));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, IDOK, true));
+    ASSERT_TRUE(pump_until([&] { return sent_hex(server, "080d090e00"); }, 60000))
+        << "the claim the robot judged was not sent; the client sent: " << describe(messages(server));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 30000)) << "the claim's acceptance not handled";
+    // The hand ends there: no claim is offered any more, and the table
+    // shows the claim accepted and the contract made, +1520.
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !user.toolbar_enabled(CMD_CLAIM); }, 10000))
+        << "the Claim button is still offered after the claim was accepted";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("score"));
+    std::ofstream(go) << "1";
     EXPECT_EQ("ok", server.result(60000));
 }
