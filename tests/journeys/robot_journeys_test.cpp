@@ -102,9 +102,11 @@ int robot_calls(const WireServer &server)
 // opens 1NT (sent as North's action with its explanation), East's robot
 // passes (as East's), the server sends each call back, the auction shows
 // 1NT Pass and the bidding box opens for the user, who passes with a click.
-// Catches: a robot program not shipped or not started (no call comes);
-// calls sent for the wrong seat or not as the robot's; the bidding box not
-// offered when the robots' calls reach the user; the user's pass not sent.
+// West's robot then passes at once. Catches: a robot program not shipped
+// or not started (no call comes); calls sent for the wrong seat or not as
+// the robot's; the bidding box not offered when the robots' calls reach
+// the user; the user's pass not sent; West's pass held back while the robot
+// plays out the hand.
 // The screenshots show the robot dialog and the auction with the box.
 TEST(RobotJourney, PracticeTableWithThreeRobotsBidsRoundToTheUser)
 {
@@ -115,10 +117,14 @@ TEST(RobotJourney, PracticeTableWithThreeRobotsBidsRoundToTheUser)
     // North deals. The table's server takes each robot's call from the host
     // as that seat's and sends every call back to the table as the deal text.
     std::string script = practice_table_script('3', hands);
-    script += "expect_start 0f7a0c030307010201 60000\nsend " + t("|mb|1N|") + "\n";
-    script += "expect_start 0f7a0c030407010102 30000\nsend " + t("|mb|p|") + "\n";
+    // North's 1NT (level 1 + 1, notrump 0 + 1) with the robot's meaning of
+    // it; East's pass with none (the robot's "No suitable explanation").
+    script += "expect 0f7a0c030307010201" + t("15-17 HCP, balanced") + "00 60000\nsend " + t("|mb|1N|") + "\n";
+    script += "expect 0f7a0c0304" + std::string(kCallPass) + " 30000\nsend " + t("|mb|p|") + "\n";
     script += "expect " + std::string(kCallPass) + " 60000\nsend " + t("|mb|p|") + "\n";
-    script += "sleep 1000\nclose\n";
+    // West's robot answers the user's pass at once, before its robot works
+    // out the play of the hand (the user is dummy).
+    script += "expect 0f7a0c0302" + std::string(kCallPass) + " 10000\nsleep 1000\nclose\n";
     WireServer server("robot_table");
     ASSERT_TRUE(server.start(script, 290));
     user.use_loopback_service(server.port());
