@@ -310,7 +310,10 @@ void tbl_commit_call(HWND window, int x, int y)
     robot_append_call(level, strain, seat_on_turn);
     if (seated_table && g_deal_phase == 3)
         g_prob_seat_on_turn = 0;
-    g_robot_skip_count = 1;
+    // The call comes back from the server as the table's deal text and is
+    // not fed to the robot again: one more call to skip, after the robot's
+    // own calls whose echoes may still be on their way.
+    g_robot_skip_count++;
     if (window)
         InvalidateRect(window, nullptr, FALSE);
     tbl_on_mouse_move(window, x, y, 0);

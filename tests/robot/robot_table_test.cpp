@@ -1,8 +1,9 @@
-// The end of a claim that the local robot program judged, through the real
-// main window and a real connection to the scripted server: what the host's
-// client sends for the verdict and what becomes of the claim. Seats: 1
-// South declares (the user, who hosts), 3 North is dummy, 2 West and 4 East
-// are robots.
+// The host's links with the local robot program at its table, through the
+// real main window and a real connection to the scripted server: what the
+// client sends for the robot's verdict on a claim and what becomes of the
+// claim; which calls coming back from the server are fed to the robot.
+// Seats: 1 South declares (the user, who hosts), 3 North is dummy, 2 West
+// and 4 East are robots.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "table/tbl_services.h"
+#include "table/rules/tbl_bidbox.h"
+#include "table/tbl_bidbox_win.h"
 #include "tests/srv/srv_online_session.h"
 
 namespace {
@@ -32,7 +35,7 @@ namespace {
 const int kMe = 7;
 const int kSeatPlayer[5] = {0, 21, 22, 23, 24};
 
-class RobotClaim : public OnlineSessionTest {
+class RobotTable : public OnlineSessionTest {
 protected:
     void SetUp() override
     {
@@ -106,7 +109,7 @@ protected:
 // side's total + 1, NUL), and the client waits for the server's verdict.
 // Catches: an accepted claim never sent (the board hangs), the robot's
 // wait box left up, the claim's counts off by one.
-TEST_F(RobotClaim, AcceptedClaimGoesToTheServer)
+TEST_F(RobotTable, AcceptedClaimGoesToTheServer)
 {
     host_from(1);
     wait_for_verdict();
@@ -122,7 +125,7 @@ TEST_F(RobotClaim, AcceptedClaimGoesToTheServer)
 // dropped (state 3, no claimer, no tricks) and the short pause that puts
 // the claim state back runs. Catches: a refused claim sent anyway, a claim
 // left pending with no one to answer it, the pause not started.
-TEST_F(RobotClaim, RefusedClaimIsDropped)
+TEST_F(RobotTable, RefusedClaimIsDropped)
 {
     for (int accepted_but_gone : {0, 1}) {
         SCOPED_TRACE(accepted_but_gone ? "accepted after the robot ended" : "refused");
@@ -149,7 +152,7 @@ TEST_F(RobotClaim, RefusedClaimIsDropped)
 // the robots: the host's client answers the open claim for them, 254
 // accepted or 253 refused; a claim not open for an answer gets none.
 // Catches: the verdict sent as a claim of the host's, or lost.
-TEST_F(RobotClaim, AtDummyTheVerdictAnswersTheDeclarersClaim)
+TEST_F(RobotTable, AtDummyTheVerdictAnswersTheDeclarersClaim)
 {
     const struct {
         int verdict, state;
@@ -173,7 +176,7 @@ TEST_F(RobotClaim, AtDummyTheVerdictAnswersTheDeclarersClaim)
 // Nothing is sent for a verdict that comes when no claim is pending, or to
 // a client that does not host the table. Catches: a late verdict (the
 // claim already withdrawn) claiming anew.
-TEST_F(RobotClaim, NoPendingClaimSendsNothing)
+TEST_F(RobotTable, NoPendingClaimSendsNothing)
 {
     host_from(1);
     g_net_claimer_seat = 0;
@@ -185,6 +188,28 @@ TEST_F(RobotClaim, NoPendingClaimSendsNothing)
     plr_finish_robot_claim(1);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(-1, g_net_claim_state);
+}
+
+// The user calls while the echo of the robot's last call is still on its
+// way (the robot's 1NT entered at the table, the server's "mb|1N|" not yet
+// in): both echoes are then skipped, and the next call from the server is
+// fed to the robot. Catches a bidding box that sets the count of calls to
+// skip to one, so that the robot's own 1NT is fed back to it as a further
+// call and its auction runs a seat ahead of the table's.
+TEST_F(RobotTable, EchoesOfTheRobotsAndTheUsersCallsAreBothSkipped)
+{
+    host_from(1);
+    g_robot_engine_running = 0; // nothing is appended; only the count moves
+    g_robot_feed_skip = 1;      // the robot's 1NT sent, its echo to come
+    g_srv_deal_state = 0;       // nothing goes to the server
+    g_tbl_bidbox_click_level = 0;
+    g_tbl_bidbox_click_strain = 1; // pass
+    tbl_commit_call(g_tbl_main_window, 0, 0);
+    EXPECT_EQ(2, g_robot_feed_skip);
+    plr_pass_action_to_robot_engine("mb|1N|");
+    plr_pass_action_to_robot_engine("mb|p|");
+    EXPECT_EQ(0, g_robot_feed_skip) << "the robot's and the user's calls both dropped";
+    g_robot_feed_skip = 0;
 }
 
 } // namespace
