@@ -99,7 +99,7 @@ TEST_F(Wait, StatusTextFollowsTheState)
         {32, 0, 0, 0, "Updating Convention Cards..."},
         {2000, 0, 0, 0, "Waiting for the claim answer..."},
         {122153, 0, 0, 0, "Waiting for the host's permission..."},
-        {1001, 0, 0, 0, "Cancelling..."},
+        {1001, 0, 0, 0, "Waiting for the board's results..."},
         {14, 0, 0, 0, "Loading..."},
         {117, 0, 0, 5, "Loading..."},
         {117, 0, 0, 111, "Waiting for the server..."},
