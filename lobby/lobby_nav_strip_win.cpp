@@ -31,6 +31,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "tourney/records/trn_records.h"
+#include "tourney/trn_btt_rules.h"
 #include "tourney/trn_services.h"
 
 namespace {
@@ -193,10 +194,12 @@ void draw_broadcast_slot(HDC dc, const LobbyNavFacts &f, const LobbyNavSlot &slo
     } else if (f.btt_available) {
         RECT box = {slot.x, slot.top + (f.language12 ? 7 : 5), slot.x + slot.width, slot.bottom - 2};
         SelectObject(dc, g_tbl_font_list ? g_tbl_font_list : font_of(LOBBY_NAV_FONT_TEXT));
-        // The display's title is kept by the tournament code once it announces
-        // one; until then only the heading is drawn.
+        // The heading, and under it the display's title as the tournament
+        // code keeps it.
         SelectObject(dc, font_of(LOBBY_NAV_FONT_TEXT));
         draw_fitted(dc, "Click for latest standings and scores of:", box, DT_TOP, 6, 3);
+        if (g_trn_btt_title[0])
+            draw_fitted(dc, g_trn_btt_title, box, DT_BOTTOM, 6, 3);
     }
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
 }

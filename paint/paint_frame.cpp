@@ -36,6 +36,7 @@
 #include "table/tbl_timers.h"
 #include "tourney/trn_services.h"
 #include "tourney/win/match_sheet_win.h"
+#include "tourney/win/trn_btt_win.h"
 #include "trainer/trainer_services.h"
 
 
@@ -191,13 +192,16 @@ int paint_views(HDC dc, int width, int height, bool &panel_drawn)
             return 2;
         }
     }
-    if (g_match_score_sheet_shown || g_trn_btt_display_on == 1) {
+    if (g_trn_btt_display_on == 1) {
+        PaintMemoryDc pictures(dc);
+        trn_btt_paint_display(dc, pictures.get());
+        return 3;
+    }
+    if (g_match_score_sheet_shown) {
         // The score sheet fills the page down to the toolbar: all of it
         // goes to the screen.
-        if (g_match_score_sheet_shown) {
-            match_paint_score_sheet(dc);
-            panel_drawn = true;
-        }
+        match_paint_score_sheet(dc);
+        panel_drawn = true;
         return 3;
     }
     if (online() && g_lobby_view >= 0 && g_lobby_view != 8 && g_tbl_view_mode == 0) {

@@ -45,6 +45,7 @@
 #include "table/tbl_stepping.h"
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_services.h"
+#include "tourney/trn_btt_rules.h"
 #include "trainer/lesson_state.h"
 #include "trainer/trainer_services.h"
 
@@ -304,11 +305,11 @@ void tbl_on_keydown(HWND window, int key, int, int, int)
         tbl_clear_chat_input();
         return;
     }
-    if (key == VK_F3 && g_lobby_view == VIEW_BROADCASTS && trn_btt_display_offered()) {
+    if (key == VK_F3 && g_lobby_view == VIEW_BROADCASTS && trn_btt_display_permitted()) {
         trn_btt_toggle_display();
         return;
     }
-    if (key == VK_F4 && g_lobby_view == VIEW_BROADCASTS && trn_btt_display_offered() &&
+    if (key == VK_F4 && g_lobby_view == VIEW_BROADCASTS && trn_btt_display_permitted() &&
         g_trn_btt_display_on) {
         ask_single_match();
         return;

@@ -72,13 +72,6 @@ LRESULT CALLBACK match_score_wndproc(HWND window, UINT message, WPARAM wp, LPARA
     return DefWindowProcA(window, message, wp, lp);
 }
 
-// CORVANE_LEAST_FORM: the large team-tournament display's dialog is not built
-void trn_show_btt_dialog() {}
-
-// CORVANE_LEAST_FORM: the large team-tournament display is not built; the record is dropped
-void trn_btt_handle_data(const char *) {}
-// CORVANE_LEAST_FORM: the big team tournament display is not built; nothing is held
-void trn_btt_free_data() {}
 int trn_tourney_run_state(const TourneyRecord *tourney)
 {
     return tourney ? tourney->run_state : 0;
@@ -168,8 +161,6 @@ int trn_chat_partner_allowed()
 
 HWND g_trn_directorcall_hwnd;
 
-// CORVANE_LEAST_FORM: the large team-tournament display has no per-second work yet
-void trn_btt_display_tick() {}
 
 int res_free_review_allowed()
 {

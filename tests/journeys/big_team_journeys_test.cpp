@@ -1,0 +1,319 @@
+// The big team tournament display: a new user with the right to manage it
+// goes to the broadcasts, where the strip offers the display of the big
+// team event under its title, and turns it on with "Watch Broadcast". The standings of the round
+// robin show in the table area under the event's title, the control bar
+// sits over the window; its buttons stop the rotation, turn to the scores
+// of the running matches, to a match's scoreboard and back, and the Home
+// key starts the rotation again. The management dialog opens from the
+// toolbar, lists the event and its matches and jumps to the scores; the
+// bar's board field shows one board across the matches; Exit ends it all.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/journeys/lobby_journey_steps.h"
+#include "tests/journeys/tourney_journey_steps.h"
+#include "tests/journeys/user_journey.h"
+#include "tests/net/table_e2e_session.h"
+#include "tests/net/table_e2e_util.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+
+namespace {
+
+using namespace table_e2e;
+
+const char kTitle[] = "Autumn Big Teams";
+// The display's colours: the header band running and stopped, the title's
+// yellow, the table's light grey.
+const COLORREF kBand = RGB(48, 48, 207), kBandStopped = RGB(64, 64, 128), kYellow = RGB(224, 224, 32),
+               kGrey = RGB(224, 224, 224);
+
+// The strip's display slot: its green face (light in the page layout),
+// rows with a run of 100 pixels or more; the middle of them.
+bool green_slot(const TestPixels &shot, POINT *at)
+{
+    int top = -1, bottom = -1, left = 0, right = 0;
+    for (int y = 60; y < shot.height(); y++) {
+        int run = 0, best = 0, end = 0;
+        for (int x = 0; x < shot.width(); x++) {
+            const COLORREF c = shot.at(x, y);
+            run = c == RGB(64, 255, 64) || c == RGB(128, 255, 128) ? run + 1 : 0;
+            if (run > best) {
+                best = run;
+                end = x;
+            }
+        }
+        // (its text breaks the runs of the rows it covers)
+        if (best >= 100) {
+            if (top < 0) {
+                top = y;
+                left = end - best + 1;
+                right = end;
+            }
+            bottom = y;
+        }
+    }
+    if (top < 0 || bottom - top < 10)
+        return false;
+    *at = {(left + right) / 2, (top + bottom) / 2};
+    return true;
+}
+
+std::string data(int kind, const std::string &text)
+{
+    return "0f7602" + hex_byte(kind) + t(text) + "00";
+}
+
+std::string reply(int kind, int serial, const std::string &body)
+{
+    return data(kind, "x\t" + std::to_string(serial) + "\tskip\tOK\1" + body);
+}
+
+// The round robin's six teams in their order, with their scores.
+const char *const kTeams[6] = {"Lions", "Tigers", "Bears", "Wolves", "Eagles", "Sharks"};
+const char *const kScores[6] = {"61.50", "55", "55", "40.25", "33", "12"};
+
+std::string standings()
+{
+    std::string body;
+    for (int i = 0; i < 6; i++)
+        body += std::string("\t") + kTeams[i] + "\t" + kTeams[i] + "\tOTHER\t" + kScores[i] + "\t0\1";
+    return reply(2, 2, body);
+}
+
+// Three matches of sixteen boards: Lions-Tigers, Bears-Wolves,
+// Eagles-Sharks, eight boards played.
+std::string matches()
+{
+    std::string body;
+    for (int m = 0; m < 3; m++) {
+        const std::string a = kTeams[2 * m], b = kTeams[2 * m + 1];
+        body += "\tm" + std::to_string(m + 1) + "\tx\t1\t16\t0\tx\t0\tx\1\t" + a + "\t" + a + "\tOTHER\t" +
+                std::to_string(30 + m) + "\t8\1\t" + b + "\t" + b + "\tOTHER\t" + std::to_string(20 - m) +
+                "\t8\1\1";
+    }
+    return reply(3, 3, body);
+}
+
+// A match's scoreboard: its two tables (the first team North-South at the
+// first), and board 3 played at both: 4S made at the first, 4S one down
+// at the second.
+std::string scoreboard(int m, int serial)
+{
+    const std::string a = kTeams[2 * m], table1 = std::to_string(10 + 2 * m), table2 = std::to_string(11 + 2 * m);
+    return reply(4, serial, "lead\1x\t" + table1 + "\t" + a + "\tx\tsa\twa\tna\tea\t" + table2 + "\t" +
+                                kTeams[2 * m + 1] + "\tx\tsb\twb\tnb\teb\1\t3\t" + table1 + "\t4SN=\tx\tx\tx\1\t3\t" +
+                                table2 + "\t4SS-1\tx\tx\tx\1");
+}
+
+// The login (alice, bob, a broadcast table), the display offered with its title and
+// the right to manage it; the "Play Bridge!" page leads to the broadcasts.
+// Then, once the user switches the display on: the event list, the
+// standings, the matches and their scoreboards in one burst.
+std::string script()
+{
+    const std::string home = "CCPB\t0\t\t/play/index.list\t000000 FFFFFF\tTables, rooms and tournaments\t"
+                             "Play Bridge!\n";
+    const std::string play = "hdr\t\t000000 C0C0FF\tWhere+60\tTables+20\tPeople\n"
+                             "CC\t0\t\tCC:tournamentlist\t000000 FFFFFF\tThis evening's events\tTournaments\n"
+                             "CC\t0\t\tCC:vugraphmatchlist\t000000 FFFFFF\tWatch the experts\tBroadcasts\n"
+                             "CC\t0\t\tCC:privclublist\t000000 FFFFFF\tThe service's rooms\tRooms\n";
+    // One broadcast table (operator 400, channel 1 sent as 2) with its
+    // header and the open room's four players.
+    const int op = 400;
+    std::string load = "send 01" + number(kMe) + " " + ::user(3, kBob, "bob") + " " + ::user(3, op, "vuop") + " " +
+                       data(5, std::string("Yx") + kTitle) + " " + data(6, "Y");
+    load += "\nsend 0901" + table_number(op) + "05d402 0f6402" + t("Autumn Big Teams,Round 2,O,x,x,Lions,x,Tigers");
+    const char *seats_of[] = {"", "south", "west", "north", "east"};
+    for (int seat = 1; seat <= 4; seat++)
+        load += " 0f6601" + hex_byte(seat) + "02" + t(seats_of[seat]) + "00";
+    load += "\nsend " + file_in_three_chunks(96, "index.list", home) + " 1f01\n";
+    const std::string seats = "send 0f760e0200 " + probe('1') + "\n" + expect_answer('1');
+    const std::string events = reply(1, 1, std::string("L\ta\tb\t\1\topen\t") + kTitle +
+                                               "\tx\tRound Robin\tRR\tx\ta\1\n");
+    return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
+           "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + "expect 0f7801" +
+           t("list\t100\t/play/index.list") + "00 120000\n" + "send " + file_in_three_chunks(100, "index.list", play) +
+           " " + probe('2') + "\n" + expect_answer('2') + "expect 0f760201" + t("1\t1\t-1") + "00 240000\n" +
+           "send " + events + " " + standings() + " " + matches() + " " + scoreboard(0, 5) + " " +
+           scoreboard(1, 6) + " " + scoreboard(2, 7) + " " + probe('3') + "\n" + expect_answer('3') +
+           "wait_file big_team.go 240000\nclose\n";
+}
+
+// The last page the program noted as drawn (its texts joined by "|").
+std::string last_page(const UserJourney &user)
+{
+    const std::string log = user.debug_log(), mark = "page drawn: ";
+    const size_t at = log.rfind(mark);
+    if (at == std::string::npos)
+        return "(no page drawn)";
+    const size_t from = at + mark.size(), to = log.find_first_of("\r\n", from);
+    return log.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+testing::AssertionResult shows(const UserJourney &user, const std::string &want)
+{
+    if (UserJourney::wait_until([&] { return last_page(user).find(want) != std::string::npos; }, 20000))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the page drawn is " << last_page(user) << "; wanted " << want;
+}
+
+// A control of the bar clicked; the pointer rests off it.
+testing::AssertionResult press_bar(UserJourney &user, HWND bar, int id)
+{
+    HWND button = dialog_control(bar, id, nullptr, nullptr);
+    if (!button)
+        return testing::AssertionFailure() << "no control " << id << " on the bar";
+    return user.click_control(button);
+}
+
+// Pixels of colour c in the header band (the top 80 rows).
+int in_band(const UserJourney &user, COLORREF c)
+{
+    const TestPixels shot = user.shot();
+    RECT band = {0, 0, shot.width(), 80};
+    return count_colour(shot, band, c);
+}
+
+} // namespace
+
+// Catches: the display not offered in the broadcasts or not switched on by
+// its click, no open request or one with the wrong serial, the standings
+// not drawn with their ranks and scores (ties sharing a rank), the band or
+// the title not in their colours, a control bar missing or whose buttons
+// do not turn the pages, a stopped rotation not drawn dark, the management
+// dialog not listing the event and its matches or not jumping to the
+// scores, the board view not showing a board's results and IMPs, Exit not
+// ending the display.
+TEST(BigTeamJourney, TurnOnTheDisplayTurnItsPagesAndManageIt)
+{
+    UserJourney user("big_team");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("big_team.go");
+    WireServer server("big_team");
+    ASSERT_TRUE(server.start("listen 0\n" + script(), 300));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    std::vector<TestBox> rows;
+    ASSERT_TRUE(tourney_steps::to_play_page(user, server, &rows)) << server.result(1000);
+
+    // The broadcasts: the strip's green slot offers the display. (A click
+    // lost while the live broadcast's ticker redraws the row is made again,
+    // as a user who sees nothing happen clicks again.)
+    bool in_broadcasts = false;
+    for (int attempt = 0; attempt < 3 && !in_broadcasts; attempt++) {
+        ASSERT_TRUE(user.click(user.main(), {rows[2].left + 40, rows[2].cy()}));
+        user.rest(user.main(), {rows[2].cx(), 40});
+        in_broadcasts = UserJourney::wait_until(
+            [&] { return user.caption().find("Vugraph Theatre") != std::string::npos; }, 10000);
+    }
+    ASSERT_TRUE(in_broadcasts) << user.caption();
+    POINT slot = {};
+    ASSERT_TRUE(UserJourney::wait_until([&] { return green_slot(user.shot(), &slot); }, 20000))
+        << "no display slot in the broadcasts' strip";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("offered"));
+
+    // The strip's "Watch Broadcast" (its third button) switches it on: the
+    // event, its standings, matches and scoreboards come in; the first page
+    // is the round robin's standings.
+    std::vector<TestBox> buttons;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (buttons = lobby_steps::nav_buttons(user.shot())).size() >= 3; },
+                                        10000));
+    ASSERT_TRUE(user.click(user.main(), {buttons[2].cx(), buttons[2].cy()}));
+    user.rest(user.main(), {5, 200});
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000))
+        << "no data asked for; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+    EXPECT_TRUE(sent(server, std::string("\x0fv\x02\x02" "1\t2\topen\ta\0", 15))) << "the standings asked for";
+    EXPECT_TRUE(sent(server, std::string("\x0fv\x02\x04" "1\t5\tm1\0", 11))) << "the first scoreboard asked for";
+    ASSERT_TRUE(shows(user, std::string(kTitle) + "|Provisional Rankings: Round Robin - Group A|"));
+    EXPECT_TRUE(shows(user, "Lions|1|61.50|(8)|Tigers|2-3|55|(8)|Bears|2-3|55|(8)|Wolves|4|40.25|"));
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("standings"));
+    EXPECT_GT(in_band(user, kBand), 1000) << "the header band";
+    EXPECT_GT(in_band(user, kYellow), 50) << "the title's yellow";
+    EXPECT_GT(count_colour(user.shot(), {0, 100, user.shot().width(), 400}, kGrey), 10000) << "the grey table";
+
+    // The control bar, captioned with the display's title.
+    HWND bar = user.wait_window("#32770", kTitle, 20000);
+    ASSERT_NE(nullptr, bar) << user.windows();
+    ASSERT_TRUE(press_bar(user, bar, 1501));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return journey_window_text(GetDlgItem(bar, 1501)) == "Go"; }, 10000));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBandStopped) > 1000; }, 10000))
+        << "stopped: the band drawn dark";
+
+    // Next: the scores of the running matches; next again: round to the
+    // standings, since a manager's matches show no scoreboard until he
+    // turns them on.
+    ASSERT_TRUE(press_bar(user, bar, 1499));
+    ASSERT_TRUE(shows(user, "Unofficial Scores: Round Robin - Group A|Lions|30|Tigers|20|(8)|Bears|31|Wolves|19|(8)|"
+                            "Eagles|32|"));
+    user.rest(user.main(), {5, 200});
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("scores"));
+    ASSERT_TRUE(press_bar(user, bar, 1499));
+    ASSERT_TRUE(shows(user, "Provisional Rankings: Round Robin - Group A|"));
+
+    // The management dialog from the toolbar: the event, its three
+    // matches; their scoreboards turned on; Scores jumps to the event's
+    // scores.
+    ASSERT_TRUE(user.click_toolbar(40128));
+    HWND dialog = user.wait_window("#32770", "Big Team Tournament Management", 20000);
+    ASSERT_NE(nullptr, dialog) << user.windows();
+    HWND events = dialog_control(dialog, 1389, nullptr, nullptr), list = dialog_control(dialog, 1390, nullptr, nullptr);
+    ASSERT_NE(nullptr, events);
+    EXPECT_EQ(1, (int)SendMessageA(events, LB_GETCOUNT, 0, 0));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 1501))) << "no event chosen yet";
+    ASSERT_TRUE(tourney_steps::click_line(user, events, 0));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return SendMessageA(list, LB_GETCOUNT, 0, 0) == 3; }, 10000));
+    EXPECT_TRUE(lobby_steps::checked(dialog, 1487)) << "the standings are shown";
+    EXPECT_EQ("20", journey_window_text(GetDlgItem(dialog, 1489)));
+    EXPECT_EQ("9", journey_window_text(GetDlgItem(dialog, 1483)));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(GetDlgItem(dialog, 1501)) != 0; }, 10000));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, 1501));
+    ASSERT_TRUE(tourney_steps::click_line(user, list, 0));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return lobby_steps::checked(dialog, 1493); }, 10000))
+        << "the first match's scoreboard is on";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("management"));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, 4));
+    ASSERT_TRUE(shows(user, "Unofficial Scores: Round Robin - Group A|"));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, 1, true));
+
+    // Next: the first match's scoreboard; Prev. back to the scores.
+    ASSERT_TRUE(press_bar(user, bar, 1499));
+    ASSERT_TRUE(shows(user, "Unofficial Results: Round Robin - Group A|Lions|30|Tigers|20|Board 3|4SN=|4SS-1|"));
+    user.rest(user.main(), {5, 200});
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("scoreboard"));
+    ASSERT_TRUE(press_bar(user, bar, 1498));
+    ASSERT_TRUE(shows(user, "Unofficial Scores: Round Robin - Group A|"));
+
+    // Home (from the bar, which hands the keys on): the standings again.
+    ASSERT_TRUE(user.key(VK_HOME));
+    ASSERT_TRUE(shows(user, "Provisional Rankings: Round Robin - Group A|"));
+
+    // Board 3 across the matches: the first table's 4S made (420 to the
+    // Lions), the second's one down (50 to the Lions), 10 IMPs.
+    ASSERT_TRUE(lobby_steps::type_into(user, bar, 1502, "3"));
+    ASSERT_TRUE(press_bar(user, bar, 1500));
+    ASSERT_TRUE(shows(user, "Unofficial Results for Board 3 - Group A|Lions|Tigers|4| N| =| 420|4| S| -1| 50|10|"));
+    user.rest(user.main(), {5, 200});
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("board"));
+
+    // Exit: the display and its bar go, the broadcasts come back.
+    ASSERT_TRUE(press_bar(user, bar, 1072));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !IsWindow(bar); }, 10000)) << "the bar stays";
+    EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBand) + in_band(user, kBandStopped) < 100; }, 10000))
+        << "the display stays";
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("off"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
