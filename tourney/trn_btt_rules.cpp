@@ -448,6 +448,15 @@ int trn_btt_home_side(const BttMatch *m)
     return m && same_text(m->team_code[0], m->ns_team_code[0]) ? 0 : 1;
 }
 
+int trn_btt_team_flag(int team)
+{
+    const BttMatch *m = g_trn_btt_scoreboard;
+    if (!m || g_trn_btt_phase != 3 || g_trn_btt_board > 0 || (team != 0 && team != 1))
+        return -1;
+    const int home = trn_btt_home_side(m);
+    return m->flag[team == 0 ? home : 1 - home];
+}
+
 BttEvent *trn_btt_new_event()
 {
     BttEvent *e = new (std::nothrow) BttEvent;

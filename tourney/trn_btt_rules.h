@@ -143,6 +143,9 @@ bool trn_btt_has_result(const BttMatch *match, int board);
 // The home side of a match (0 or 1): the side whose code is the first
 // table's North-South code.
 int trn_btt_home_side(const BttMatch *match);
+// For the match whose scoreboard is shown, the country number of the home
+// team (team 0) or the away team (1); -1 when no scoreboard is shown.
+int trn_btt_team_flag(int team);
 
 // The rotation (the window side adds the repaint).
 void trn_btt_rotation_next();

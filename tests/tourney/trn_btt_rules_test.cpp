@@ -333,9 +333,16 @@ TEST_F(Btt, RotationShowsStandingsPagesThenMatchLists)
     EXPECT_EQ(3, g_trn_btt_phase);
     EXPECT_EQ(g_trn_btt_events->matches_first, g_trn_btt_scoreboard);
     EXPECT_EQ(1, g_loaded);
+    // The score sheet's flags: home first, whichever side that is.
+    g_trn_btt_scoreboard->flag[0] = 11;
+    g_trn_btt_scoreboard->flag[1] = 22;
+    strcpy(g_trn_btt_scoreboard->ns_team_code[0], "B0C");
+    EXPECT_EQ(22, trn_btt_team_flag(0));
+    EXPECT_EQ(11, trn_btt_team_flag(1));
     // Back: the match list, then the last standings page.
     trn_btt_rotation_previous();
     EXPECT_EQ(2, g_trn_btt_phase);
+    EXPECT_EQ(-1, trn_btt_team_flag(0)) << "no scoreboard shown";
     trn_btt_rotation_previous();
     EXPECT_EQ(1, g_trn_btt_phase);
     EXPECT_EQ(g_trn_btt_events->next->rows_first, g_trn_btt_row_first);
