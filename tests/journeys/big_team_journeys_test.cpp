@@ -6,7 +6,8 @@
 // of the running matches, to a match's scoreboard and back, and the Home
 // key starts the rotation again. The management dialog opens from the
 // toolbar, lists the event and its matches and jumps to the scores; the
-// bar's board field shows one board across the matches; Exit ends it all.
+// bar's board field shows one board across the matches and opens its deal
+// from the broadcast match; Exit ends it all.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -111,6 +112,11 @@ std::string scoreboard(int m, int serial)
                                 table2 + "\t4SS-1\tx\tx\tx\1");
 }
 
+// The broadcast match's text: boards 1 to 16, board 3 in the open room.
+const char kMatchText[] = "vg|Autumn Big Teams,Round 2,I,1,16,Lions,0,Tigers,0|pn|sa,wa,na,ea|qx|o3,Board 3|"
+                          "md|3SAKQJHAKQDAKQCAKQ,ST98HJT98DJT9CJT9,S765H765D8765C876,S432H432D432C5432|"
+                          "ah|Board 3|";
+
 // The login (alice, bob, a broadcast table), the display offered with its title and
 // the right to manage it; the "Play Bridge!" page leads to the broadcasts.
 // Then, once the user switches the display on: the event list, the
@@ -141,7 +147,8 @@ std::string script()
            t("list\t100\t/play/index.list") + "00 120000\n" + "send " + file_in_three_chunks(100, "index.list", play) +
            " " + probe('2') + "\n" + expect_answer('2') + "expect 0f760201" + t("1\t1\t-1") + "00 240000\n" +
            "send " + events + " " + standings() + " " + matches() + " " + scoreboard(0, 5) + " " +
-           scoreboard(1, 6) + " " + scoreboard(2, 7) + " " + probe('3') + "\n" + expect_answer('3') +
+           scoreboard(1, 6) + " " + scoreboard(2, 7) + " " + data(8, kMatchText) + " " + probe('3') + "\n" +
+           expect_answer('3') +
            "wait_file big_team.go 240000\nclose\n";
 }
 
@@ -303,6 +310,9 @@ TEST(BigTeamJourney, TurnOnTheDisplayTurnItsPagesAndManageIt)
     ASSERT_TRUE(lobby_steps::type_into(user, bar, 1502, "3"));
     ASSERT_TRUE(press_bar(user, bar, 1500));
     ASSERT_TRUE(shows(user, "Unofficial Results for Board 3 - Group A|Lions|Tigers|4| N| =| 420|4| S| -1| 50|10|"));
+    // The board's deal from the broadcast match opens beside it.
+    HWND movie = user.wait_window("#32770", "Bridge Movie", 20000);
+    EXPECT_NE(nullptr, movie) << "the board's deal not opened: " << user.windows();
     user.rest(user.main(), {5, 200});
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("board"));

@@ -3,6 +3,7 @@
 // freeing of the event lists, and the control bar "BTTCONTROL".
 #include "tourney/win/trn_btt_win.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,9 @@
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
 #include "movie/lin_deal_state.h"
+#include "movie/match_scores.h"
+#include "movie/movie_board.h"
+#include "movie/movie_lobby_actions.h"
 #include "settings/cfg_help.h"
 #include "tourney/trn_btt_rules.h"
 #include "tourney/trn_lobby_actions.h"
@@ -118,6 +122,8 @@ void board_pressed(HWND bar)
         trn_btt_show_single_match(board);
     if (g_trn_btt_board <= 0)
         SetDlgItemTextA(bar, ID_BOARD_NUMBER, "");
+    else
+        trn_btt_open_board_deal(g_trn_btt_board, 0);
 }
 
 INT_PTR CALLBACK bar_proc(HWND bar, UINT message, WPARAM wp, LPARAM)
@@ -312,4 +318,32 @@ void trn_btt_restart_display()
 void trn_btt_show_single_match(int board)
 {
     trn_btt_rotation_single_match(board);
+}
+
+void trn_btt_open_board_deal(int board, int check)
+{
+    if (g_trn_btt_deals_hidden == 1 || !g_trn_btt_display_on)
+        return;
+    const BttMatch *shown = g_trn_btt_scoreboard;
+    if (check == 1 && shown && board >= shown->first_board && board <= shown->last_board &&
+        !trn_btt_has_result(shown, board))
+        return; // not played yet in that match
+    const int first = g_trn_btt_lin_first_board, last = g_trn_btt_lin_last_board;
+    if (first <= 0 || board < first || board > last || board - first >= MATCH_BOARDS)
+        return;
+    const int index = board - first;
+    const int end = (int)strnlen(g_tbl_send_buffer, sizeof g_tbl_send_buffer);
+    const int from = g_match_room_board_pos[0][index];
+    if (from < 0 || from >= end)
+        return;
+    int to = index + 1 < MATCH_BOARDS && board < last ? g_match_room_board_pos[0][index + 1] : end;
+    if (to <= from || to > end)
+        to = end;
+    const int length = std::min(to - from, (int)sizeof g_movie_board_text - 1);
+    memcpy(g_movie_board_text, g_tbl_send_buffer + from, (size_t)length);
+    g_movie_board_text[length] = '\0';
+    if (!g_movie_board_text[0])
+        return;
+    movie_open_window();
+    movie_parse_board_text(0);
 }

@@ -20,3 +20,6 @@ void trn_btt_close_control_bar();
 extern HWND g_trn_btt_dialog;
 // Loads a match into the score sheet's state (the scoreboard page).
 void trn_btt_load_scoreboard(BttMatch *match);
+// Opens a board of the broadcast match in the movie window (check 1: only
+// when the shown scoreboard's match has played it).
+void trn_btt_open_board_deal(int board, int check);
