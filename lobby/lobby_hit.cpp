@@ -209,6 +209,10 @@ int lobby_hit_nav_skipped(const LobbyHitState &s, int slot)
 {
     if (slot < 0 || slot >= LOBBY_NAV_SLOTS)
         return 1;
+    // View 3's green slot, past the strip's buttons, is pressed only while
+    // it offers the big-team display.
+    if (s.view == LOBBY_VIEW_BROADCASTS && !s.web_page_shown && slot == (s.page_layout ? 3 : 2))
+        return s.btt_offered ? 0 : 1;
     const int count = s.web_page_shown ? 2 : s.nav_count;
     const int searched = count > 11 ? count : 11;
     if (slot >= searched || (slot >= count && slot <= 9))

@@ -138,6 +138,7 @@ struct LobbyHitState {
     int tourney_mode;          // view 12 lists tournaments (not team matches)
     int host_rights;           // trn_has_host_rights
     int find_game_on;          // g_lobby_find_game_on
+    int btt_offered;           // the big-team display is offered and off (view 3's green slot)
     int sort_column;           // view 9: current sort column
     int broadcast_tables;      // view 3 has broadcast tables
     int nav_count;             // g_lobby_nav_count_classic / _page of the view

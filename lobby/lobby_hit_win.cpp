@@ -24,6 +24,7 @@
 #include "paint/kit/paint_marks.h"
 #include "settings/cfg_settings.h"
 #include "table/rules/tbl_bidbox.h"
+#include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_services.h"
 
 int g_lobby_hover_tip_group = -1;
@@ -126,6 +127,7 @@ LobbyHitState snapshot()
     s.host_rights = g_trn_host_rights;
     s.tourney_mode = g_lobby_tourney_list_mode != LOBBY_TOURNEY_LIST_TEAM_MATCHES;
     s.find_game_on = 1;
+    s.btt_offered = trn_btt_display_offered() && !trn_btt_display_is_on();
     if (s.view >= 0 && s.view < LOBBY_PAGE_VIEWS)
         s.nav_count = s.page_layout ? g_lobby_nav_count_page[s.view]
                                     : g_lobby_nav_count_classic[s.view];

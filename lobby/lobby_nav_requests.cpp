@@ -79,6 +79,12 @@ bool view_action(const LobbyNavFacts &f, int s, LobbyNavChoice *out)
         else return false;
         return true;
     case LOBBY_VIEW_BROADCASTS:
+        // The green slot that offers the big-team display ("Click for latest
+        // standings and scores of: ...") turns it on as its text says.
+        if (s == 2 && f.btt_offered && !f.btt_on) {
+            *out = choice(LOBBY_NAV_BTT_DISPLAY);
+            return true;
+        }
         if (s != 1) return false;
         if (f.special_account && f.broadcast_tables < 32) *out = choice(LOBBY_NAV_BROADCAST_OPERATE);
         else if (!f.btt_offered || f.btt_on) *out = choice(LOBBY_NAV_BROADCAST_WEB_PAGE);

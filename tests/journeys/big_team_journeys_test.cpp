@@ -226,13 +226,10 @@ TEST(BigTeamJourney, TurnOnTheDisplayTurnItsPagesAndManageIt)
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("offered"));
 
-    // The strip's "Watch Broadcast" (its third button) switches it on: the
-    // event, its standings, matches and scoreboards come in; the first page
-    // is the round robin's standings.
-    std::vector<TestBox> buttons;
-    ASSERT_TRUE(UserJourney::wait_until([&] { return (buttons = lobby_steps::nav_buttons(user.shot())).size() >= 3; },
-                                        10000));
-    ASSERT_TRUE(user.click(user.main(), {buttons[2].cx(), buttons[2].cy()}));
+    // A click on the green slot ("Click for latest standings and scores
+    // of: ...") switches it on: the event, its standings, matches and
+    // scoreboards come in; the first page is the round robin's standings.
+    ASSERT_TRUE(user.click(user.main(), slot));
     user.rest(user.main(), {5, 200});
     ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000))
         << "no data asked for; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));

@@ -138,6 +138,9 @@ TEST(LobbyNavAction, EveryViewAndSlot)
          LOBBY_NAV_BROADCAST_WEB_PAGE, 0},
         {"broadcasts: big-team display offered", broadcasts(0, 0, 1, 0), 1, LOBBY_NAV_BTT_DISPLAY, 0},
         {"broadcasts: display already on", broadcasts(0, 0, 1, 1), 1, LOBBY_NAV_BROADCAST_WEB_PAGE, 0},
+        {"broadcasts: the green slot offering the display", broadcasts(0, 0, 1, 0), 2, LOBBY_NAV_BTT_DISPLAY, 0},
+        {"broadcasts: the green slot once the display is on", broadcasts(0, 0, 1, 1), 2, LOBBY_NAV_NO_ACTION, 0},
+        {"broadcasts: the ticker slot without a display", broadcasts(0, 3, 0, 0), 2, LOBBY_NAV_NO_ACTION, 0},
         // Rooms, chat rooms, bidding tables, a chat room.
         {"room: start table", view(1), 1, LOBBY_NAV_START_TABLE, 0},
         {"room: news", view(1), 3, LOBBY_NAV_ROOM_NEWS, 0},

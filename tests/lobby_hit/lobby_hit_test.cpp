@@ -326,6 +326,21 @@ TEST_F(LobbyHit, NavigationSkips)
     s.nav_count = 6;
     for (int slot = 0; slot < LOBBY_NAV_SLOTS; slot++)
         EXPECT_EQ(lobby_hit_nav_skipped(s, slot), slot >= 6 && slot != 10) << slot;
+    // The broadcasts' green slot lies past the strip's buttons: pressed only
+    // while it offers the big-team display (classic slot 2, page slot 3).
+    s.view = LOBBY_VIEW_BROADCASTS;
+    for (int page = 0; page <= 1; page++) {
+        s.page_layout = page;
+        s.nav_count = page ? 3 : 2;
+        s.btt_offered = 1;
+        EXPECT_EQ(lobby_hit_nav_skipped(s, 2 + page), 0) << page;
+        EXPECT_EQ(lobby_hit_nav_skipped(s, 4 + page), 1) << page;
+        s.btt_offered = 0;
+        EXPECT_EQ(lobby_hit_nav_skipped(s, 2 + page), 1) << page;
+    }
+    s.page_layout = 0;
+    s.view = LOBBY_VIEW_CHAT_ROOMS;
+    s.nav_count = 6;
     // A web page in the left area leaves two slots.
     s.web_page_shown = 1;
     EXPECT_EQ(lobby_hit_nav_skipped(s, 1), 0);
