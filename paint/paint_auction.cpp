@@ -220,10 +220,21 @@ void paint_header(HDC dc, const RECT &header, bool pictures)
         char bounded[PAINT_NAME_SIZE];
         header_name(seat, bounded, sizeof bounded);
         RECT inner = cell;
-        UINT align = text_width(dc, nullptr, bounded, (int)strlen(bounded)) > cell.right - cell.left - 2
-                         ? DT_LEFT : DT_CENTER;
+        const int room = cell.right - cell.left - 2;
+        int width = text_width(dc, nullptr, bounded, (int)strlen(bounded));
+        // A name too wide for its column is drawn in the small chat font;
+        // one still too wide ends in an ellipsis, never cut mid-letter into
+        // the next seat's name.
+        HGDIOBJ before_small = nullptr;
+        if (width > room && g_tbl_font_chat_small && font != g_tbl_font_chat_small) {
+            before_small = SelectObject(dc, g_tbl_font_chat_small);
+            width = text_width(dc, nullptr, bounded, (int)strlen(bounded));
+        }
+        const UINT align = width > room ? DT_LEFT | DT_END_ELLIPSIS : DT_CENTER;
         InflateRect(&inner, -2, 0);
         draw_text(dc, bounded, inner, align | DT_VCENTER);
+        if (before_small)
+            SelectObject(dc, before_small);
         SetTextColor(dc, old_colour);
         if (old)
             SelectObject(dc, old);

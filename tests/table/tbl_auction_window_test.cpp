@@ -333,7 +333,8 @@ TEST_F(AuctionWindow, AtARobotTableTheHoveredCallShowsItsBalloon)
 
 // Fault: the header naming the seats where the players' names belong. At a
 // table the header cells read the names of the players seated there (a robot
-// as "TOVO" and its seat's initial), drawn as the font draws them.
+// as "TOVO" and its seat's initial), drawn as the font draws them; a name too
+// wide for its cell cut mid-letter into the next one.
 TEST_F(AuctionWindow, TheHeaderNamesThePlayersAtTheTable)
 {
     make_window();
@@ -369,10 +370,15 @@ TEST_F(AuctionWindow, TheHeaderNamesThePlayersAtTheTable)
         cfg_vulnerability_colours(false, &vul_fill, &ink);
         SetTextColor(dc, (COLORREF)ink);
         HGDIOBJ old_font = SelectObject(dc, g_tbl_font_chat);
-        // Centred, or from the left when wider than the cell less 2.
+        // Centred; a name wider than the cell less 2 in the small chat font,
+        // and from the left ending in an ellipsis when still too wide.
         SIZE size = {};
         GetTextExtentPoint32A(dc, shown[seat], (int)strlen(shown[seat]), &size);
-        const UINT align = size.cx > cell.right - cell.left - 2 ? DT_LEFT : DT_CENTER;
+        if (size.cx > cell.right - cell.left - 2) {
+            SelectObject(dc, g_tbl_font_chat_small);
+            GetTextExtentPoint32A(dc, shown[seat], (int)strlen(shown[seat]), &size);
+        }
+        const UINT align = size.cx > cell.right - cell.left - 2 ? DT_LEFT | DT_END_ELLIPSIS : DT_CENTER;
         RECT inner = cell;
         InflateRect(&inner, -2, 0);
         DrawTextA(dc, shown[seat], -1, &inner, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
