@@ -5,6 +5,8 @@
 
 #include "bidding/conv_card.h"
 #include "bidding/conv_card_world.h"
+#include "bidding/conv_editor_link.h"
+#include "bidding/conv_explain_box.h"
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/net_link.h"
@@ -47,8 +49,8 @@ extern const ConvCardWorld g_conv_card_world = {
     tbl_print_window,
     cfg_open_help_page,
     dialog_font,
-    nullptr, // the bidding editors are not started from here yet
-    nullptr,
-    nullptr,
-    nullptr,
+    conv_start_editor,
+    conv_show_editor_meaning,
+    conv_drop_side_card,
+    conv_show_options,
 };

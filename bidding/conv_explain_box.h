@@ -16,16 +16,25 @@ extern ConvExplanationRecord g_conv_explanation_record;
 
 // Empties the record before a paint: drawn 0, cells -1 and -2.
 void conv_reset_explanation_record();
-// Draws the explanation of the call at (row, column) of the auction grid;
-// a row and column of 100 and more address the meaning of a call the
-// bidding box offers: (100 + level, 100 + strain index) of
-// g_conv_extra_explanations. A meaning is drawn in a box beside
-// g_conv_explanation_anchor (the bidding box, client coordinates); nothing
-// is drawn for an empty entry.
+// Draws the explanation box of the call at (row, column) of the auction grid,
+// or of the possible call (100 + level, 100 + strain) of the bidding box.
 void conv_paint_explanation(HWND main, HDC dc, int row, int column);
-extern RECT g_conv_explanation_anchor;
-// The meaning box's fill: a pale yellow, as tool tips have.
-#define CONV_MEANING_FILL RGB(255, 255, 204)
-// The box a meaning of text is drawn in beside the anchor, kept inside the
-// client width: to the anchor's right when it fits, else above it.
-RECT conv_meaning_box_place(RECT anchor, int client_width, int text_width, int text_height);
+
+// The last box's rectangle (the mouse code takes the box away by it).
+extern RECT g_conv_explanation_box;
+// The "FDOPTIONS" dialog while it is open.
+extern HWND g_conv_options_window;
+// The entry of (round, seat) or (100 + level, 100 + strain), with the call
+// it explains; null none.
+const char *conv_explanation_entry(int row, int column, int *level, int *strain);
+// Whether the box shows the status line, the expected length, the outcomes.
+int conv_wants_disposition(int row, int column);
+int conv_wants_length(int row, int column);
+int conv_wants_outcomes(int row, int column);
+// The 22-pixel disposition square at (left, top).
+void conv_paint_disposition(HDC dc, int left, int top, int colour, int bars);
+// Word-wrapped text in box (kind 0 the text font, 16-pixel lines; 1 the chat
+// font, 20-pixel lines); measure 1 draws nothing. The height used.
+int conv_paint_wrapped_text(HDC dc, RECT box, const char *text, int kind, int measure);
+// The modal explanation options dialog.
+void conv_show_options(HWND owner);

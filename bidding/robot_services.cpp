@@ -42,62 +42,6 @@ int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on, g_setup_
 int g_setup_programmed_bidding[5][30];
 HWND g_setup_options_dialog;
 
-CardEditorLink g_conv_editor_links[CONV_EDITOR_SLOTS];
-
-// CORVANE_LEAST_FORM: the convention-card editor link is not built; nothing is published
-void conv_publish_saved_card(int) {}
-// CORVANE_LEAST_FORM: the convention-card editor link is not built; nothing is read back
-void conv_read_editor_output(int, int) {}
-// CORVANE_LEAST_FORM: the convention-card folders are not sent yet
-void conv_send_card_folders(int) {}
-// CORVANE_LEAST_FORM: the convention-card editor link is not built; no command is sent
-void conv_send_work_card_command() {}
-// CORVANE_LEAST_FORM: the auction explanations are not requested yet
-void conv_request_auction_explanations() {}
-
-void conv_create_editor_memory(int slot)
-{
-    if (slot < 0 || slot >= CONV_EDITOR_SLOTS || g_conv_editor_links[slot].view)
-        return;
-    CardEditorLink &link = g_conv_editor_links[slot];
-    char name[32];
-    wsprintfA(name, "VRX-FD-SPACE-%i", slot);
-    link.memory = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                     CONV_EDITOR_MEMORY_SIZE, name);
-    if (link.memory)
-        link.view = (char *)MapViewOfFile(link.memory, FILE_MAP_ALL_ACCESS, 0, 0, 0);
-}
-
-void conv_close_editor_memory()
-{
-    for (CardEditorLink &link : g_conv_editor_links) {
-        if (link.view)
-            UnmapViewOfFile(link.view);
-        if (link.memory)
-            CloseHandle(link.memory);
-        link.view = nullptr;
-        link.memory = nullptr;
-    }
-}
-
-// One command: its byte and text at the start of the shared block while the
-// editor has no command pending (the editor process does the reading).
-void conv_post_editor_command(int slot, int command, const char *text)
-{
-    if (slot < 0 || slot >= CONV_EDITOR_SLOTS || !g_conv_editor_links[slot].view)
-        return;
-    CardEditorLink &link = g_conv_editor_links[slot];
-    if (link.commands_queued == 0) {
-        link.view[0] = (char)command;
-        util_copy_text(link.view + 1, CONV_EDITOR_MEMORY_SIZE - 1, text);
-    }
-    link.commands_queued++;
-}
-
-// CORVANE_LEAST_FORM: the server's convention cards are not built; the message is dropped
-void conv_handle_card_message(const char *) {}
-// CORVANE_LEAST_FORM: the call explanations are not kept yet; nothing to free
-void conv_free_call_explanations(int, int, int, int) {}
 
 // A new board for the host: South and North always dealt anew, West and
 // East when the host or the robot bids for the opponents; each seat's hand
@@ -128,13 +72,6 @@ void setup_deal_constrained()
     const int switched = g_setup_switcheroo && (rand() & 1) ? 1 : 0;
     world.start_board(deal, g_setup_deal_seats, switched);
 }
-// CORVANE_LEAST_FORM: the bidding editor is not asked for the last call's meaning
-void conv_request_last_call_explanation(int) {}
-
-// CORVANE_LEAST_FORM: the bidding editors' windows are not driven
-void conv_hide_editor_windows() {}
-
-
 int g_robot_started_by_request;
 char g_robot_engine_message[ROBOT_MESSAGE_SIZE];
 int g_robot_claim_verdict;

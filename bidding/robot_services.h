@@ -46,49 +46,12 @@ extern int g_setup_deal_set_active, g_setup_deal_source, g_setup_entry_fee_on,
     g_setup_opps_bidding, g_setup_table_type;
 extern int g_setup_programmed_bidding[5][30];
 extern HWND g_setup_options_dialog;
-// A convention-card message of the server (a web card's event text:
-// bidding/conv_web_card.h).
-void conv_handle_card_message(const char *text);
-
-// The bidding-editor link, one record per card slot (0 N-S card, 1 E-W card,
-// 2 the work card). Commands go through the slot's 10,000-byte shared block.
-enum { CONV_EDITOR_SLOTS = 3, CONV_EDITOR_MEMORY_SIZE = 10000 };
-struct CardEditorLink {
-    HANDLE process;          // the editor process the client started, null none
-    DWORD process_id;        // its id, recorded at the start: 1163 senders are checked against it
-    int start_state;         // 0 idle, 1 start under way, -1 cancelled
-    int quit_by_client;
-    int commands_queued;
-    HANDLE stdin_write, stdout_read;
-    HANDLE memory;           // "VRX-FD-SPACE-%i"
-    char *view;              // its CONV_EDITOR_MEMORY_SIZE bytes
-    HWND editor_window;      // announced by the editor (1163, 1000 + slot)
-    char output[CONV_EDITOR_MEMORY_SIZE];
-    char saved_path[500], saved_description[100];
-    char pending_text[500];  // card file to load, or (slot 2) the waiting work-card command
-    int pending;
-    int pending_request;     // slots 0 and 1: download request number, -1 none
-};
-extern CardEditorLink g_conv_editor_links[CONV_EDITOR_SLOTS];
-
-void conv_publish_saved_card(int flag);
-void conv_read_editor_output(int slot, int count);
-void conv_create_editor_memory(int slot);
-void conv_close_editor_memory();
-void conv_post_editor_command(int slot, int command, const char *text);
-void conv_send_card_folders(int slot);
-void conv_send_work_card_command();
-void conv_request_auction_explanations();
-// Frees the call explanations of the given auction positions (-1: all).
-void conv_free_call_explanations(int a, int b, int c, int d);
+// The server's editor cards and the bidding-editor link are in
+// conv_editor_link.h; a web card's event text in conv_web_card.h.
+#include "bidding/conv_editor_link.h"
 // A new random deal matching the constraints of the user's partnership-
 // bidding table, sent to the server.
 void setup_deal_constrained();
-// Asks the bidding editor for the meaning of the last call of the auction
-// (flag 0: only when the editor is linked).
-void conv_request_last_call_explanation(int flag);
-// Tells the open North-South and East-West bidding editors to hide.
-void conv_hide_editor_windows();
 // The deal constraints' lines (setup_reset_constraint_line,
 // setup_parse_seat_constraints) are in bidding/setup_constraints_rules.h.
 // The robot engine session as the table commands start and read it: the run

@@ -228,50 +228,33 @@ void tbl_paint_hover_box(HDC dc)
 
 RECT g_tbl_kibitz_box_rect = {0, 0, 0, -1};
 
-namespace {
-
-bool has_meaning(int level, int strain)
-{
-    if (level < 0 || level >= CONV_EXTRA_LEVELS || strain < 0 || strain >= CONV_EXTRA_STRAINS)
-        return false;
-    const char *text = g_conv_extra_explanations[level][strain];
-    return text && text[0];
-}
-
-} // namespace
-
-// The meaning of the call under the mouse in the open bidding box: Pass,
-// Double or Redouble, or a strain of the level clicked, armed first, then
-// pressed.
+// The meaning of the call the user is about to make in the bidding box:
+// the armed or pressed Pass, Double or Redouble, or the strain under the
+// mouse at the level clicked, when the editor or the robot gave one.
 int tbl_paint_call_explanation(HDC dc)
 {
-    if (!dc || g_tbl_bidbox_open != 1 || !g_cfg_auto_explain_future)
+    if (g_tbl_bidbox_open != 1 || !g_cfg_auto_explain_future)
         return 0;
-    int row = 0, column = 0;
+    auto known = [](int level, int strain) {
+        return level >= 0 && level < CONV_EXTRA_LEVELS && strain >= 0 && strain < CONV_EXTRA_STRAINS &&
+               g_conv_extra_explanations[level][strain] && g_conv_extra_explanations[level][strain][0];
+    };
+    auto paint = [&](int level, int strain) {
+        conv_paint_explanation(g_tbl_main_window, dc, 100 + level, 100 + strain);
+        return 1;
+    };
     const int armed = g_tbl_bidbox_hover, pressed = g_tbl_bidbox_pressed;
-    const int level = g_tbl_bidbox_click_level;
-    if ((pressed == 1 || armed == 1) && has_meaning(0, 1)) {
-        row = 100;
-        column = 101;
-    } else if ((pressed == 2 || armed == 2) && (tbl_can_double() ? has_meaning(0, 2)
-                                                                 : tbl_can_redouble() && has_meaning(0, 3))) {
-        row = 100;
-        column = tbl_can_double() ? 102 : 103;
-    } else if (level > 0 && armed >= 20 && armed <= 24 && has_meaning(level, armed - 20)) {
-        row = 100 + level;
-        column = 100 + armed - 20;
-    } else if (level > 0 && pressed >= 20 && pressed <= 24 && has_meaning(level, pressed - 20)) {
-        row = 100 + level;
-        column = 100 + pressed - 20;
-    } else {
-        return 0;
+    if ((armed == 1 || pressed == 1) && known(0, 1))
+        return paint(0, 1);
+    if (armed == 2 || pressed == 2) {
+        const int strain = tbl_can_redouble() ? 3 : 2;
+        if (known(0, strain))
+            return paint(0, strain);
     }
-    const TblRect b = tbl_bidbox_bounds();
-    g_conv_explanation_anchor = RECT{b.left, b.top, b.right, b.bottom};
-    HGDIOBJ old = g_tbl_font_text ? SelectObject(dc, g_tbl_font_text) : nullptr;
-    conv_paint_explanation(g_tbl_main_window, dc, row, column);
-    if (old)
-        SelectObject(dc, old);
-    return 1;
+    const int level = g_tbl_bidbox_click_level;
+    for (int cell : {armed, pressed})
+        if (level > 0 && cell >= 20 && cell <= 24 && known(level, cell - 20))
+            return paint(level, cell - 20);
+    return 0;
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 // The files of an installation, as the build lays them beside Corvane.exe.
-const char *const kProgramFiles[] = {"Corvane.exe", "Dispamo.dll", "Quillet.dll", "dds.dll", "HTYPES", "demo.lin"};
+const char *const kProgramFiles[] = {"Corvane.exe", "Dispamo.dll", "Quillet.dll", "dds.dll", "HTYPES", "demo.lin", "tabrisk.exe"};
 const char *const kProgramFolders[] = {"languages", "flags", "netsounds", "samples", "BOOKS", "HANDS", "robots"};
 
 struct TopWindowSearch {

@@ -477,12 +477,21 @@ TEST_F(TblWindow, EditorLinkOnlyFromTheStartedEditorAndItsSlots)
     }
     // The editor the client started for slot 0 announces itself.
     g_conv_editor_links[0].process_id = GetCurrentProcessId();
+    g_conv_editor_links[0].process = GetCurrentProcess();
     SendMessageA(w, 1163, 1000, (LPARAM)editor);
     EXPECT_EQ(editor, g_conv_editor_links[0].editor_window);
     ASSERT_NE(nullptr, g_conv_editor_links[0].view);
-    EXPECT_EQ(5, g_conv_editor_links[0].view[0]);
-    EXPECT_STREQ("N", g_conv_editor_links[0].view + 1);
-    EXPECT_EQ(2, g_conv_editor_links[0].commands_queued) << "5 N, then 8 NS Convention Card";
+    // Away from a table: 5 N, the card folders, then the title, in order.
+    const char *block = g_conv_editor_links[0].view;
+    EXPECT_EQ(5, block[0]);
+    EXPECT_EQ('N', block[1]);
+    EXPECT_EQ(1, block[2]);
+    EXPECT_EQ(10, block[3]);
+    const std::string folders = block + 4;
+    EXPECT_NE(std::string::npos, folders.find("\\convcards\\default convcards\t")) << folders;
+    EXPECT_NE(std::string::npos, folders.find("\x01\x08NS Convention Card")) << folders;
+    EXPECT_EQ(3, g_conv_editor_links[0].commands_queued) << "5 N, the folders, then 8 NS Convention Card";
+    g_conv_editor_links[0].process = nullptr;
     DestroyWindow(editor);
     conv_close_editor_memory();
 }

@@ -1,0 +1,417 @@
+// The bidding editors at the table in the real program, with the stand-in
+// editor beside it: the server turns the editor cards on and says East-West
+// use the shipped card std.bss, which the user has; East's 1H is explained
+// by that card's editor and the box is drawn on the table; the user turns
+// the box's info lines off in the explanation options; then he saves his
+// own card in the work-card editor, which the program publishes for
+// North-South and uploads when the server asks, and loads into the
+// North-South editor once the server says it is in use.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/tbl_commands.h"
+#include "tests/app/app_test_util.h"
+#include "tests/journeys/online_journey_steps.h"
+#include "tests/journeys/user_journey.h"
+#include "tests/net/table_e2e_session.h"
+#include "tests/net/table_e2e_util.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+
+namespace {
+
+using namespace table_e2e;
+using namespace online_steps;
+
+// East-West's card as the stand-in editor reads it: 1H non-forcing, five or
+// more hearts, outcomes only hearts; its text has no suit sign, so that it
+// can be read back from the screen.
+const char kEwCard[] = "NAME=Standard\r\nDESCRIPTION=Shipped card\r\n1H=102580NNYNNNNatural, 11-21 points\r\n";
+
+uint32_t crc32_of(const std::string &bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int i = 0; i < 8; i++)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The editor window the program started for a slot, found by its title
+// (the editors are processes of their own, hidden until shown).
+HWND editor_window(const char *title)
+{
+    return FindWindowA("TabriskEditor", title);
+}
+
+const COLORREF kBoxGrey = RGB(224, 224, 224);
+
+bool dark(COLORREF c)
+{
+    return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+}
+
+// The explanation box: 250 pixels wide, 5 from the top, at the left or the
+// right edge; its grey inside found below the header strip.
+struct Box {
+    RECT r;
+};
+bool find_box(const TestPixels &p, Box *box)
+{
+    const int xs[2] = {5, p.width() - 255};
+    for (int left : xs) {
+        // The header strip ends 23 pixels below the top; the grey starts there.
+        const int y = 5 + 25;
+        if (left < 0 || p.at(left + 244, y) != kBoxGrey || p.at(left + 247, y) != kBoxGrey)
+            continue;
+        // Right of every text, inside the border: grey down to the bottom
+        // border, crossed only by the black separator.
+        const int x = left + 247;
+        int bottom = y;
+        while (bottom + 1 < p.height() &&
+               (p.at(x, bottom + 1) == kBoxGrey || p.at(x, bottom + 1) == RGB(0, 0, 0)))
+            bottom++;
+        box->r = {left, 5, left + 250, bottom + 1};
+        return true;
+    }
+    return false;
+}
+
+// Ink of a piece of text: which pixels are dark, cut to the inked columns.
+struct Ink {
+    int w = 0, h = 0;
+    std::vector<char> on;
+    bool at(int x, int y) const { return on[(size_t)y * w + x] != 0; }
+};
+
+// The text as the box writes it: Arial of 14 pixels, weight 600, black on grey.
+Ink rendered(const std::string &text)
+{
+    Ink ink;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    const int w = 600, h = 40;
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+    HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+    HFONT font = CreateFontA(-14, 0, 0, 0, 600, 0, 0, 0, ANSI_CHARSET, OUT_TT_ONLY_PRECIS,
+                             CLIP_LH_ANGLES | CLIP_TT_ALWAYS, PROOF_QUALITY, DEFAULT_PITCH, "Arial");
+    HGDIOBJ old_font = SelectObject(dc, font);
+    RECT all = {0, 0, w, h};
+    HBRUSH grey = CreateSolidBrush(kBoxGrey);
+    FillRect(dc, &all, grey);
+    DeleteObject(grey);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    TextOutA(dc, 5, 5, text.c_str(), (int)text.size());
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (dark(GetPixel(dc, x, y))) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right >= 0) {
+        ink.w = right - left + 1, ink.h = bottom - top + 1;
+        ink.on.resize((size_t)ink.w * ink.h);
+        for (int y = 0; y < ink.h; y++)
+            for (int x = 0; x < ink.w; x++)
+                ink.on[(size_t)y * ink.w + x] = dark(GetPixel(dc, left + x, top + y));
+    }
+    SelectObject(dc, old_font);
+    DeleteObject(font);
+    SelectObject(dc, old_bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return ink;
+}
+
+// The box's lines under its header, each cut at its first wide gap (an
+// item placed on the right of the same line is another piece).
+std::vector<Ink> box_pieces(const TestPixels &p, const RECT &r)
+{
+    auto inked = [&](int x, int y) { return dark(p.at(x, y)); };
+    auto inked_row = [&](int y) {
+        for (int x = r.left + 4; x < r.right - 4; x++)
+            if (inked(x, y))
+                return true;
+        return false;
+    };
+    std::vector<Ink> pieces;
+    for (int y = r.top + 24; y < r.bottom - 2;) {
+        if (!inked_row(y)) {
+            y++;
+            continue;
+        }
+        int end = y;
+        while (end < r.bottom - 2 && inked_row(end))
+            end++;
+        int left = -1, right = -1, gap = 0;
+        for (int x = r.left + 4; x < r.right - 4; x++) {
+            bool any = false;
+            for (int yy = y; yy < end; yy++)
+                any = any || inked(x, yy);
+            if (any) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                gap = 0;
+            } else if (left >= 0 && ++gap > 12) {
+                break;
+            }
+        }
+        if (left >= 0 && right - left < 235) { // not the separator across the box
+            Ink ink;
+            ink.w = right - left + 1, ink.h = end - y;
+            ink.on.resize((size_t)ink.w * ink.h);
+            for (int yy = 0; yy < ink.h; yy++)
+                for (int x = 0; x < ink.w; x++)
+                    ink.on[(size_t)yy * ink.w + x] = inked(left + x, y + yy);
+            pieces.push_back(ink);
+        }
+        y = end;
+    }
+    return pieces;
+}
+
+bool reads(const Ink &line, const std::string &text)
+{
+    const Ink want = rendered(text);
+    if (std::abs(want.w - line.w) > 2 || std::abs(want.h - line.h) > 1)
+        return false;
+    int wrong = 0, inked = 0;
+    for (int y = 0; y < std::min(want.h, line.h); y++)
+        for (int x = 0; x < std::min(want.w, line.w); x++) {
+            wrong += want.at(x, y) != line.at(x, y);
+            inked += want.at(x, y);
+        }
+    return wrong * 10 <= inked;
+}
+
+bool any_reads(const std::vector<Ink> &lines, const std::string &text)
+{
+    for (const Ink &l : lines)
+        if (reads(l, text))
+            return true;
+    return false;
+}
+
+// A red pixel in the box's header: the heart of 1H.
+bool red_in_header(const TestPixels &p, const RECT &r)
+{
+    for (int y = r.top + 1; y < r.top + 23; y++)
+        for (int x = r.left + 2; x < r.left + 100; x++) {
+            const COLORREF c = p.at(x, y);
+            if (GetRValue(c) > 180 && GetGValue(c) < 80 && GetBValue(c) < 80)
+                return true;
+        }
+    return false;
+}
+
+// A choice of the card menu, made with the keys from its end: Up once is
+// the options item, twice the work card.
+testing::AssertionResult card_menu_choice(UserJourney &user, int ups)
+{
+    testing::AssertionResult ok = user.click_toolbar(CMD_CONVENTION_CARD);
+    if (!ok)
+        return ok;
+    if (!UserJourney::wait_until([&] { return FindWindowA("#32768", nullptr) != nullptr; }, 10000))
+        return testing::AssertionFailure() << "no card menu";
+    for (int i = 0; i < ups; i++)
+        if (!(ok = user.key(VK_UP)))
+            return ok;
+    return user.key(VK_RETURN);
+}
+
+// A real click on a control of another program (the editor is a process
+// of its own, which the journey's steps do not bring forward): only when the
+// screen shows that control at its centre.
+bool click_other_program(HWND control)
+{
+    RECT r;
+    if (!IsWindowVisible(control) || !IsWindowEnabled(control) || !GetClientRect(control, &r))
+        return false;
+    POINT at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(control, &at);
+    if (WindowFromPoint(at) != control)
+        return false;
+    SetCursorPos(at.x, at.y);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return SendInput(2, in, sizeof(INPUT)) == 2;
+}
+
+std::string what_is_at(HWND control)
+{
+    RECT r;
+    GetClientRect(control, &r);
+    POINT at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(control, &at);
+    HWND there = WindowFromPoint(at);
+    char cls[64] = "", text[64] = "", root_text[64] = "";
+    GetClassNameA(there, cls, sizeof cls);
+    GetWindowTextA(there, text, sizeof text);
+    GetWindowTextA(GetAncestor(there, GA_ROOT), root_text, sizeof root_text);
+    RECT wr = {}, pr = {};
+    GetWindowRect(control, &wr);
+    GetWindowRect(GetParent(control), &pr);
+    std::string all;
+    for (HWND e = FindWindowExA(nullptr, nullptr, "TabriskEditor", nullptr); e;
+         e = FindWindowExA(nullptr, e, "TabriskEditor", nullptr)) {
+        char t[64] = "";
+        GetWindowTextA(e, t, sizeof t);
+        all += std::string(" [") + t + (IsWindowVisible(e) ? " shown" : " hidden") + "]";
+    }
+    return std::to_string(wr.left) + "," + std::to_string(wr.top) + "," + std::to_string(wr.right) + "," +
+           std::to_string(wr.bottom) + " parent " + std::to_string(pr.left) + "," + std::to_string(pr.top) + "," +
+           std::to_string(pr.right) + "," + std::to_string(pr.bottom) + all + " " +
+           std::to_string(at.x) + "," + std::to_string(at.y) + " " + cls + " \"" + text + "\" in \"" + root_text +
+           "\" visible " + std::to_string(IsWindowVisible(control)) + " enabled " + std::to_string(IsWindowEnabled(control));
+}
+
+} // namespace
+
+// Catches: the feature message or the side's card message not acted on; a
+// shipped card looked for anywhere but the default card folder, or fetched
+// though its checksum matches; the editor not started from the program
+// folder, its commands not reaching it (its title stays unset) or its
+// answer not read; East's 1H not asked for or its box not drawn, drawn
+// without its status line, its length or its text, or with the call's
+// heart not red; the options dialog not storing "Never" (the box keeps its
+// info lines); the work card's save not published for North-South with the
+// table host's name and the descriptor, not uploaded on request (start,
+// piece, end), and the card in use not loaded into the North-South editor.
+TEST(BidEditorJourney, OpponentsCardExplainsTheirCallAndOwnCardIsExchanged)
+{
+    UserJourney user("bid_editor");
+    ASSERT_TRUE(user.installed());
+    const std::string go_deal = fresh_go_file("bid_editor_deal.go"), go_end = fresh_go_file("bid_editor.go");
+    CreateDirectoryA((user.folder() / "convcards").c_str(), nullptr);
+    CreateDirectoryA((user.folder() / "convcards\\default convcards").c_str(), nullptr);
+    write_file(user.folder() / "convcards\\default convcards\\std.bss", kEwCard);
+    const std::string ew_use = "299\tbob\tE\tY/VRX/std.bss/" + std::to_string(crc32_of(kEwCard));
+
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
+    // The editor cards on, and East-West's card in use at Bob's table.
+    script += "send 0f760f0500 0f760f01" + t(ew_use) + "00 " + probe('E') + "\n" + expect_answer('E');
+    script += "wait_file bid_editor_deal.go 120000\n";
+    script += "send " + t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + t("|mb|p|") + " " +
+              t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n" + expect_answer('C');
+    // The user's card used for North-South at Bob's table: the server
+    // tells the table (the message sent back as its own, 299 for Bob) and
+    // asks for the file.
+    script += "expect_start 0f7a0d01" + t("bob\tN\tN/alice/Five-card majors.bss/") + " 240000\n";
+    script += "send_caught 0f760f01" + t("299\t") + " 4\n";
+    script += "send 0f760f02" + t("up1\t") + "00\n";
+    script += "expect_start 0f7a0d0202" + t("up1\tN/alice/Five-card majors.bss/") + " 60000\n";
+    script += "expect_start 0f7a0d0203" + t("up1\tN/alice/Five-card majors.bss/") + " 60000\n";
+    script += "expect_start 0f7a0d0204" + t("up1\tN/alice/Five-card majors.bss/") + " 60000\n";
+    script += "wait_file bid_editor.go 120000\nclose\n";
+    WireServer server("bid_editor");
+    ASSERT_TRUE(server.start(script, 290));
+
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(log_in_and_sit(user, server, '1', 'B'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 30000)) << "the card messages not handled";
+    // The shipped card is loaded into the East-West editor: it shows the
+    // title the program gave it.
+    ASSERT_TRUE(UserJourney::wait_until([] { return editor_window("EW Convention Card") != nullptr; }, 20000))
+        << "no East-West editor; windows: " << user.windows();
+    EXPECT_EQ(nullptr, editor_window("NS Convention Card"));
+    EXPECT_FALSE(sent_hex(server, "0f7801")) << "a card the user has was fetched";
+
+    // The deal: North passes, East opens 1H; its explanation is asked for
+    // and drawn.
+    write_file(go_deal, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the deal not handled";
+    Box box{};
+    ASSERT_TRUE(UserJourney::wait_until([&] { return find_box(user.shot(), &box); }, 20000))
+        << "no explanation box drawn";
+    user.wait_settled(5000);
+    TestPixels shot = user.shot();
+    ASSERT_TRUE(find_box(shot, &box));
+    EXPECT_TRUE(user.save("explained"));
+    std::vector<Ink> lines = box_pieces(shot, box.r);
+    EXPECT_TRUE(any_reads(lines, "Non-forcing")) << lines.size() << " pieces";
+    EXPECT_TRUE(any_reads(lines, "Natural, 11-21 points")) << lines.size() << " pieces";
+    EXPECT_TRUE(red_in_header(shot, box.r)) << "1H's heart is not red";
+    // Two info lines (status and length, outcomes), then one line of text.
+    const int full_height = box.r.bottom - box.r.top;
+    EXPECT_NEAR(70 + 16 + 5, full_height, 3);
+
+    // The explanation options: status, length and outcomes never.
+    ASSERT_TRUE(card_menu_choice(user, 1));
+    HWND options = user.wait_window("#32770", "Explanation options", 20000);
+    ASSERT_NE(nullptr, options) << "no options dialog; windows: " << user.windows();
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(options, 1369)) << "the default is only when defined";
+    // A click the dialog was not ready for (still being drawn) is made again.
+    for (int never : {1368, 1371, 1374})
+        EXPECT_TRUE(UserJourney::wait_until(
+            [&] {
+                return user.click_control(GetDlgItem(options, never)) &&
+                       UserJourney::wait_until([&] { return IsDlgButtonChecked(options, never) == BST_CHECKED; }, 500);
+            },
+            10000))
+            << "button " << never;
+    EXPECT_TRUE(user.save("options"));
+    ASSERT_TRUE(user.click_control(GetDlgItem(options, IDOK)));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !IsWindow(options); }, 10000));
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] { return find_box(user.shot(), &box) && box.r.bottom - box.r.top < full_height - 20; }, 20000))
+        << "the box kept its info lines";
+    user.wait_settled(5000);
+    shot = user.shot();
+    ASSERT_TRUE(find_box(shot, &box));
+    EXPECT_NEAR(23 + 16 + 5, box.r.bottom - box.r.top, 3);
+    lines = box_pieces(shot, box.r);
+    EXPECT_FALSE(any_reads(lines, "Non-forcing"));
+    EXPECT_TRUE(any_reads(lines, "Natural, 11-21 points"));
+    EXPECT_TRUE(user.save("no_info_lines"));
+
+    // The work card: its editor opens; the user saves the card in it.
+    ASSERT_TRUE(card_menu_choice(user, 2));
+    HWND work = nullptr;
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] { return (work = editor_window("Work Convention Card")) != nullptr && IsWindowVisible(work); }, 20000))
+        << "no work-card editor shown";
+    HWND save = FindWindowExA(work, nullptr, "BUTTON", "Save card");
+    ASSERT_NE(nullptr, save);
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("work_editor"));
+    // The editor comes to the front a moment after it shows: the click is
+    // made once the button is what the screen shows there.
+    ASSERT_TRUE(UserJourney::wait_until([&] { return click_other_program(save); }, 10000))
+        << "the editor's button is not in front: " << what_is_at(save);
+    UserJourney::wait_until([&] { return sent_hex(server, "0f7a0d0204"); }, 60000);
+    ASSERT_TRUE(sent_hex(server, "0f7a0d0204")) << "the card not published and uploaded";
+    // The descriptor names the saved file's checksum; the upload's piece
+    // carries the file.
+    const std::string file = read_file(user.folder() / "convcards\\alice convcards\\Five-card majors.bss");
+    ASSERT_FALSE(file.empty());
+    const std::string descriptor = "N/alice/Five-card majors.bss/" + std::to_string(crc32_of(file));
+    EXPECT_TRUE(sent(server, std::string("\x0f" "z\x0d\x01", 4) + "bob\tN\t" + descriptor));
+    EXPECT_TRUE(sent(server, std::string("\x0f" "z\x0d\x02\x02", 5) + "up1\t" + descriptor +
+                                 "\tFive-card majors, strong notrump"));
+    EXPECT_TRUE(sent(server, std::string("\x0f" "z\x0d\x02\x03", 5) + "up1\t" + descriptor + "\t" +
+                                 std::to_string(file.size()) + "\t" + file));
+    // In use for North-South: loaded into that side's editor.
+    EXPECT_TRUE(UserJourney::wait_until([] { return editor_window("NS Convention Card") != nullptr; }, 20000))
+        << "the card in use not loaded into the North-South editor";
+    EXPECT_TRUE(user.save("exchanged"));
+
+    write_file(go_end, "1");
+    EXPECT_EQ("ok", server.result(60000));
+    EXPECT_EQ(0u, user.close());
+}

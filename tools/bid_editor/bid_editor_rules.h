@@ -1,0 +1,42 @@
+// The stand-in bidding editor's window-free part: the commands the client
+// leaves in the shared block, the card file, and the answers the editor
+// writes on its standard output.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+// One command of the block: its byte and its text.
+struct EditorCommand {
+    int command;
+    std::string text;
+};
+// The commands of a block of `size` bytes, in order: the first at the
+// start, each later one after a byte 1, up to the block's first NUL.
+std::vector<EditorCommand> editor_read_block(const char *block, size_t size);
+
+// A card: a name, a description and the meanings of auctions. Its file is
+// text lines "NAME=...", "DESCRIPTION=..." and "<calls>=<record>", where
+// <calls> is the auction from its first bid ("1C", "1CP1H"), led by '*'
+// when the opponents opened, and <record> is the explanation record as the
+// client reads it (doubled backslashes break lines).
+struct EditorCard {
+    std::string name, description;
+    std::map<std::string, std::string> meanings;
+};
+EditorCard editor_parse_card(const std::string &text);
+std::string editor_write_card(const EditorCard &card);
+
+// The answer to an explanation request (the auction text of the client):
+// the two bytes naming the call, then the card's record for that auction,
+// nothing after them when the card has none. Empty for a request too
+// short to name a call.
+std::string editor_answer(const EditorCard &card, const std::string &request);
+// The auction key of a request ("*1H1S"), empty when it holds no call.
+std::string editor_auction_key(const std::string &request);
+// The file answer: path, TAB, description.
+std::string editor_file_answer(const std::string &path, const std::string &description);
+// The card the work-card editor starts with.
+EditorCard editor_sample_card();
