@@ -119,6 +119,9 @@ void conv_publish_saved_card(int choice)
     const CardEditorLink &work = g_conv_editor_links[2];
     if (!work.process)
         return;
+    // Only a card of the card folders leaves this machine.
+    if (!conv_card_path_publishable(work.saved_path, g_app_folder, login()))
+        return;
     const unsigned long crc = checksum(work.saved_path);
     if (crc == 0)
         return;
@@ -161,7 +164,7 @@ void conv_publish_saved_card(int choice)
 void conv_upload_card_file(const char *request)
 {
     const CardEditorLink &work = g_conv_editor_links[2];
-    if (!request || !work.saved_path[0])
+    if (!request || !conv_card_path_publishable(work.saved_path, g_app_folder, login()))
         return;
     FILE *file = fopen(work.saved_path, "rb");
     if (!file)

@@ -229,6 +229,17 @@ std::string conv_card_descriptor(const std::string &path, const std::string &pro
            std::to_string(checksum);
 }
 
+bool conv_card_path_publishable(const std::string &path, const std::string &program_folder,
+                                const std::string &login)
+{
+    const size_t cut = path.rfind('\\');
+    if (cut == std::string::npos || !plain_file_name(path.substr(cut + 1)))
+        return false;
+    const std::string folder = path.substr(0, cut);
+    return same_nocase(folder, program_folder + "\\convcards\\default convcards") ||
+           (plain_file_name(login) && same_nocase(folder, program_folder + "\\convcards\\" + login + " convcards"));
+}
+
 bool conv_split_descriptor(const std::string &descriptor, ConvDescriptor *out)
 {
     std::string fields[4];

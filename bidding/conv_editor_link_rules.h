@@ -77,6 +77,10 @@ ConvCardMessage conv_parse_card_message(const char *text, size_t length);
 // the login name; empty when the path names no file.
 std::string conv_card_descriptor(const std::string &path, const std::string &program_folder,
                                  const std::string &login, unsigned long checksum);
+// Whether a card file the editor saved may be published and uploaded: a
+// plain file directly in the default card folder or in the user's own.
+bool conv_card_path_publishable(const std::string &path, const std::string &program_folder,
+                                const std::string &login);
 // Its four fields; false unless there are four, each short enough and the
 // file name a plain name.
 struct ConvDescriptor {

@@ -43,6 +43,10 @@ TEST(BidEditorAnswers, MeaningOfTheAuction)
     EXPECT_EQ("\x03\x02", editor_answer(card, unknown));
     EXPECT_EQ("", editor_answer(card, "*"));
 
+    // The list shows the text alone, signs as letters, the note after a dash.
+    EXPECT_EQ("Overcall: five or more S, 8-16 points", editor_record_text(card.meanings["*1H1S"]));
+    EXPECT_EQ("15-17 balanced - strong", editor_record_text(card.meanings["1N"]));
+
     const EditorCard back = editor_parse_card(editor_write_card(card));
     EXPECT_EQ(card.name, back.name);
     EXPECT_EQ(card.description, back.description);

@@ -252,6 +252,28 @@ TEST(ConvDescriptors, BuiltFromTheCardsPlace)
     EXPECT_EQ("", conv_card_descriptor("C:\\prog\\convcards\\", "C:\\prog", "alice", 42));
 }
 
+// Catches: a file outside the card folders (or under a folder of its own
+// inside them) published and uploaded.
+TEST(ConvDescriptors, OnlyCardsOfTheCardFoldersArePublished)
+{
+    struct Case {
+        const char *path;
+        bool ok;
+    } cases[] = {
+        {"C:\\p\\convcards\\alice convcards\\my.bss", true},
+        {"c:\\P\\CONVCARDS\\Alice Convcards\\my.bss", true},
+        {"C:\\p\\convcards\\default convcards\\std.bss", true},
+        {"C:\\p\\convcards\\dave convcards\\his.bss", false},
+        {"C:\\p\\convcards\\alice convcards\\sub\\my.bss", false},
+        {"C:\\p\\convcards\\alice convcards\\..\\..\\Corvane.ini", false},
+        {"C:\\Users\\alice\\secret.txt", false},
+        {"C:\\p\\convcards\\alice convcards\\", false},
+        {"my.bss", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.ok, conv_card_path_publishable(c.path, "C:\\p", "alice")) << c.path;
+}
+
 // Catches: a Y card looked for by its owner, the user's own card fetched to
 // temp, another user's card not under "owner_file", and descriptors that
 // could lead a path out of its folder or have too few fields taken.

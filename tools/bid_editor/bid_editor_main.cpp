@@ -29,11 +29,8 @@ void show_card()
 {
     SendMessageA(g_list, LB_RESETCONTENT, 0, 0);
     for (const auto &m : g_card.meanings) {
-        std::string text = m.second;
-        for (char &c : text)
-            if ((unsigned char)c < 32)
-                c = ' ';
-        SendMessageA(g_list, LB_ADDSTRING, 0, (LPARAM)(m.first + "   " + text).c_str());
+        const std::string text = m.first + "\t" + editor_record_text(m.second);
+        SendMessageA(g_list, LB_ADDSTRING, 0, (LPARAM)text.c_str());
     }
     SetWindowTextA(g_name, g_card.name.c_str());
 }
@@ -106,7 +103,8 @@ void run_command(const EditorCommand &c)
         const std::string key = editor_auction_key(c.text);
         const auto found = g_card.meanings.find(key);
         const std::string text = "Meaning of " + key + ": " +
-                                 (found == g_card.meanings.end() ? std::string("none on this card") : found->second);
+                                 (found == g_card.meanings.end() ? std::string("none on this card")
+                                                                 : editor_record_text(found->second));
         SetWindowTextA(g_meaning, text.c_str());
         break;
     }
@@ -159,7 +157,7 @@ LRESULT CALLBACK window_proc(HWND w, UINT message, WPARAM wparam, LPARAM lparam)
         HWND save = CreateWindowExA(0, "BUTTON", "Save card", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 0, 0, w,
                                     (HMENU)ID_SAVE, nullptr, nullptr);
         EnableWindow(save, g_slot == 2);
-        g_list = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT,
+        g_list = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS,
                                  0, 0, 0, 0, w, (HMENU)ID_LIST, nullptr, nullptr);
         g_meaning = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, w, (HMENU)ID_MEANING, nullptr,
                                     nullptr);

@@ -1,6 +1,7 @@
 // The stand-in bidding editor's window-free part (bid_editor_rules.h).
 #include "bid_editor_rules.h"
 
+#include <cctype>
 #include <cstring>
 
 std::vector<EditorCommand> editor_read_block(const char *block, size_t size)
@@ -87,6 +88,21 @@ std::string editor_file_answer(const std::string &path, const std::string &descr
     return path + "\t" + description;
 }
 
+std::string editor_record_text(const std::string &record)
+{
+    std::string text = record.empty() ? "" : record[0] == 1 ? record.substr(1) : record.size() > 12 ? record.substr(12) : "";
+    std::string out;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] == 1)
+            out += " - ";
+        else if (text[i] == '!' && i + 1 < text.size() && strchr("SHDCshdc", text[i + 1]))
+            out += (char)toupper((unsigned char)text[++i]);
+        else if ((unsigned char)text[i] >= 32)
+            out += text[i];
+    }
+    return out;
+}
+
 EditorCard editor_sample_card()
 {
     EditorCard c;
@@ -96,10 +112,10 @@ EditorCard editor_sample_card()
     // C D H S NT Def, then the text.
     c.meanings["1C"] = "102380YYYYYNThree or more clubs, 11-21 points";
     c.meanings["1D"] = "102380YYYYYNThree or more diamonds, 11-21 points";
-    c.meanings["1H"] = "102580NNYNNNFive or more !hearts, 11-21 points";
-    c.meanings["1S"] = "102580NNNYNNFive or more !spades, 11-21 points";
+    c.meanings["1H"] = "102580NNYNNNFive or more !H, 11-21 points";
+    c.meanings["1S"] = "102580NNNYNNFive or more !S, 11-21 points";
     c.meanings["1N"] = "\x01" "15-17 balanced\x01" "strong";
-    c.meanings["*1H1S"] = "233580NNNYNYOvercall: five or more !spades, 8-16 points";
+    c.meanings["*1H1S"] = "233580NNNYNYOvercall: five or more !S, 8-16 points";
     c.meanings["*1HP"] = "\x01" "No suitable call";
     return c;
 }

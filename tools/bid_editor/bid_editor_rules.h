@@ -38,5 +38,8 @@ std::string editor_answer(const EditorCard &card, const std::string &request);
 std::string editor_auction_key(const std::string &request);
 // The file answer: path, TAB, description.
 std::string editor_file_answer(const std::string &path, const std::string &description);
+// A record's text as the editor lists it: without the coded positions and
+// the note mark, suit signs written as letters ("!h" as "H").
+std::string editor_record_text(const std::string &record);
 // The card the work-card editor starts with.
 EditorCard editor_sample_card();

@@ -1,0 +1,111 @@
+// The link's window side, with the editor's slot standing for a running
+// editor (this process) and its shared block read back: what the auction
+// requests write, and which server card messages act.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "bidding/conv_card.h"
+#include "bidding/conv_editor_link.h"
+#include "bidding/conv_explain_box.h"
+#include "core/app_state.h"
+#include "core/lobby_state.h"
+#include "core/srv_state.h"
+#include "movie/lin_deal_state.h"
+
+namespace {
+
+class ConvEditorLink : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int r = 1; r < DEAL_AUCTION_ROUNDS; r++)
+            for (int c = 1; c <= 4; c++)
+                deal_set_auction_cell(r, c, AuctionCell{0, 0});
+        // West deals and opens 1C, North passes, East bids 1H; South to call.
+        g_deal_auction_start_seat = 1;
+        deal_set_auction_cell(1, 1, AuctionCell{1, 4});
+        deal_set_auction_cell(1, 2, AuctionCell{0, 1});
+        deal_set_auction_cell(1, 3, AuctionCell{1, 2});
+        g_deal_auction_round = 1;
+        g_deal_auction_seat = 4;
+        g_deal_phase = 1;
+        g_deal_vul_ns = g_deal_vul_ew = 0;
+        for (int slot = 0; slot < 2; slot++) {
+            g_conv_editor_links[slot].process = GetCurrentProcess();
+            g_conv_editor_links[slot].commands_queued = 0;
+            conv_create_editor_memory(slot);
+        }
+    }
+    void TearDown() override
+    {
+        for (CardEditorLink &link : g_conv_editor_links) {
+            link.process = nullptr;
+            link.commands_queued = 0;
+        }
+        conv_close_editor_memory();
+        memset(g_srv_table_seats, 0, sizeof g_srv_table_seats);
+        g_net_own_player = 0;
+        g_conv_card_feature_on = 0;
+    }
+    static std::string block(int slot) { return g_conv_editor_links[slot].view; }
+};
+
+} // namespace
+
+// Catches: the user's own call explained automatically, a forced request
+// not sent, the request sent to the wrong side's editor, and the explained
+// call not remembered as round x 20 + seat.
+TEST_F(ConvEditorLink, LastCallAskedOfItsSidesEditorButNotForTheUsersOwnUnlessForced)
+{
+    // The user is East (column 3 is table seat 4).
+    g_net_own_player = 7;
+    g_srv_table_seats[4] = 7;
+    conv_request_last_call_explanation(0);
+    EXPECT_EQ(0, g_conv_editor_links[1].commands_queued);
+    EXPECT_EQ(0, g_conv_editor_links[0].commands_queued);
+    conv_request_last_call_explanation(1);
+    EXPECT_EQ(std::string("\x06\x02\x04") + "111CP1H", block(1));
+    EXPECT_EQ(0, g_conv_editor_links[0].commands_queued) << "North-South's editor asked about East's call";
+    EXPECT_EQ(23, g_conv_current_explanation);
+
+    // Someone else's call is asked for without force.
+    g_srv_table_seats[4] = 8;
+    g_conv_editor_links[1].commands_queued = 0;
+    conv_request_last_call_explanation(0);
+    EXPECT_EQ(std::string("\x06\x02\x04") + "111CP1H", block(1));
+}
+
+// Catches: the passes before the first bid sent, a bid skipped, and a
+// request after the current position.
+TEST_F(ConvEditorLink, EveryCallFromTheFirstBidIsAsked)
+{
+    conv_request_auction_explanations();
+    // West's 1C and East's 1H to East-West, queued one after the other.
+    EXPECT_EQ(std::string("\x06\x02\x02") + "111C" + "\x01\x06\x02\x04" + "111CP1H", block(1));
+    EXPECT_EQ(2, g_conv_editor_links[1].commands_queued);
+    EXPECT_EQ(std::string("*\x02\x03") + "111CP", block(0).substr(1)) << "North's pass, to North-South";
+    EXPECT_EQ(1, g_conv_editor_links[0].commands_queued);
+    EXPECT_EQ(-1, g_conv_current_explanation);
+}
+
+// Catches: the feature switched by the wrong messages, a message naming
+// another table's host acted on, and the off message leaving editors running
+// without their quit command.
+TEST_F(ConvEditorLink, FeatureMessagesAndTheHostCheck)
+{
+    conv_handle_card_message("\x05");
+    EXPECT_EQ(1, g_conv_card_feature_on);
+    // Not at a table: a withdrawal is not the user's table's.
+    g_lobby_view = 0;
+    conv_handle_card_message("\x04" "299\tbob\tN");
+    EXPECT_EQ(0, g_conv_editor_links[0].commands_queued);
+    EXPECT_NE(nullptr, g_conv_editor_links[0].process);
+    conv_handle_card_message("\x06");
+    EXPECT_EQ(0, g_conv_card_feature_on);
+    EXPECT_EQ(1, g_conv_editor_links[0].commands_queued);
+    EXPECT_EQ(1, g_conv_editor_links[1].commands_queued);
+}
