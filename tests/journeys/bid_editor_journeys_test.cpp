@@ -5,7 +5,8 @@
 // the box's info lines off in the explanation options; then he saves his
 // own card in the work-card editor, which the program publishes for
 // North-South and uploads when the server asks, and loads into the
-// North-South editor once the server says it is in use.
+// North-South editor once the server says it is in use; that editor then
+// explains the user's own 1S overcall.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -205,11 +206,12 @@ bool any_reads(const std::vector<Ink> &lines, const std::string &text)
     return false;
 }
 
-// A red pixel in the box's header: the heart of 1H.
+// A red pixel in the box's header, right of the disposition square (whose
+// vulnerable colour is red too): the heart of 1H.
 bool red_in_header(const TestPixels &p, const RECT &r)
 {
     for (int y = r.top + 1; y < r.top + 23; y++)
-        for (int x = r.left + 2; x < r.left + 100; x++) {
+        for (int x = r.left + 24; x < r.left + 100; x++) {
             const COLORREF c = p.at(x, y);
             if (GetRValue(c) > 180 && GetGValue(c) < 80 && GetBValue(c) < 80)
                 return true;
@@ -291,7 +293,8 @@ std::string what_is_at(HWND control)
 // heart not red; the options dialog not storing "Never" (the box keeps its
 // info lines); the work card's save not published for North-South with the
 // table host's name and the descriptor, not uploaded on request (start,
-// piece, end), and the card in use not loaded into the North-South editor.
+// piece, end), the card in use not loaded into the North-South editor, and
+// the user's own call not explained (or its spade drawn red).
 TEST(BidEditorJourney, OpponentsCardExplainsTheirCallAndOwnCardIsExchanged)
 {
     UserJourney user("bid_editor");
@@ -317,6 +320,9 @@ TEST(BidEditorJourney, OpponentsCardExplainsTheirCallAndOwnCardIsExchanged)
     script += "expect_start 0f7a0d0202" + t("up1\tN/alice/Five-card majors.bss/") + " 60000\n";
     script += "expect_start 0f7a0d0203" + t("up1\tN/alice/Five-card majors.bss/") + " 60000\n";
     script += "expect_start 0f7a0d0204" + t("up1\tN/alice/Five-card majors.bss/") + " 60000\n";
+    // South's 1S over 1H, echoed.
+    script += "expect " + std::string(kCall1S) + " 120000\nsend " + t("|mb|1S|") + " " + probe('F') + "\n" +
+              expect_answer('F');
     script += "wait_file bid_editor.go 120000\nclose\n";
     WireServer server("bid_editor");
     ASSERT_TRUE(server.start(script, 290));
@@ -410,6 +416,33 @@ TEST(BidEditorJourney, OpponentsCardExplainsTheirCallAndOwnCardIsExchanged)
     EXPECT_TRUE(UserJourney::wait_until([] { return editor_window("NS Convention Card") != nullptr; }, 20000))
         << "the card in use not loaded into the North-South editor";
     EXPECT_TRUE(user.save("exchanged"));
+
+    // South overcalls 1S: his own card's editor explains it (the user's own
+    // calls are explained too by default), a black spade in the header.
+    BiddingBoxCells cells;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (cells = shown_bidding_box(user)).levels.size() == 7; }, 20000));
+    user.wait_settled(5000);
+    cells = shown_bidding_box(user);
+    ASSERT_EQ(7u, cells.levels.size());
+    ASSERT_TRUE(press(user, cells.levels[0]));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (cells = shown_bidding_box(user)).strains.size() == 2; }, 20000));
+    user.wait_settled(5000);
+    cells = shown_bidding_box(user);
+    ASSERT_EQ(2u, cells.strains.size());
+    ASSERT_TRUE(press(user, cells.strains.front()));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'F'); }, 30000)) << "1S not echoed";
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] {
+            TestPixels p = user.shot();
+            return find_box(p, &box) && !red_in_header(p, box.r);
+        },
+        20000))
+        << "no box for 1S";
+    user.wait_settled(5000);
+    shot = user.shot();
+    ASSERT_TRUE(find_box(shot, &box));
+    EXPECT_FALSE(red_in_header(shot, box.r)) << "the spade is drawn red";
+    EXPECT_TRUE(user.save("own_call_explained"));
 
     write_file(go_end, "1");
     EXPECT_EQ("ok", server.result(60000));

@@ -170,9 +170,13 @@ LRESULT CALLBACK window_proc(HWND w, UINT message, WPARAM wparam, LPARAM lparam)
     }
     case WM_SIZE: lay_out(w, LOWORD(lparam), HIWORD(lparam)); return 0;
     case WM_TIMER:
-        // Announced once the client has had time to note the process.
-        KillTimer(w, 1);
-        PostMessageA(g_client, MSG_LINK, 1000 + g_slot, (LPARAM)w);
+        if (wparam == 1) {
+            // Announced once the client has had time to note the process.
+            KillTimer(w, 1);
+            PostMessageA(g_client, MSG_LINK, 1000 + g_slot, (LPARAM)w);
+        } else if (!IsWindow(g_client)) {
+            DestroyWindow(w); // the client went without telling us to quit
+        }
         return 0;
     case WM_COMMAND:
         if (LOWORD(wparam) == ID_SAVE && HIWORD(wparam) == BN_CLICKED)
@@ -222,6 +226,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR line, int)
         return 1;
     show_card();
     SetTimer(g_window, 1, 300, nullptr);
+    SetTimer(g_window, 2, 2000, nullptr);
     MSG m;
     while (GetMessageA(&m, nullptr, 0, 0) > 0) {
         TranslateMessage(&m);
