@@ -147,8 +147,8 @@ void conv_close_editor_memory()
 }
 
 // The command goes at the start of the block while nothing is queued, else
-// after what is there; one that would pass the block's end is dropped (the
-// editor would read past what it can trust).
+// after what is there; when it would pass the block's end the block starts
+// again, and a command longer than the whole block is dropped.
 void conv_post_editor_command(int slot, int command, const char *text)
 {
     if (!valid_slot(slot))
@@ -161,8 +161,15 @@ void conv_post_editor_command(int slot, int command, const char *text)
         if (!link.process || !link.view)
             return;
         if (!conv_block_write(link.view, CONV_EDITOR_MEMORY_SIZE, link.commands_queued, command, text ? text : "")) {
-            printf("Editor command %d dropped: the shared block is full.\n", command);
-            return;
+            // The block is full (the keep-alives alone fill it in a long
+            // session): start again at its start, which the editor knows by
+            // the notification numbered 1.
+            if (link.commands_queued == 0 ||
+                !conv_block_write(link.view, CONV_EDITOR_MEMORY_SIZE, 0, command, text ? text : "")) {
+                printf("Editor command %d dropped: it does not fit the shared block.\n", command);
+                return;
+            }
+            link.commands_queued = 0;
         }
         queued = ++link.commands_queued;
         editor = link.editor_window;

@@ -52,3 +52,31 @@ TEST(BidEditorAnswers, MeaningOfTheAuction)
     EXPECT_EQ(card.description, back.description);
     EXPECT_EQ(card.meanings, back.meanings);
 }
+
+// Catches: a command handled twice or skipped when the client's count went
+// down after an answer (the count names no position), and the stale rest of
+// the block read after the client started again at its start.
+TEST(BidEditorBlock, EachCommandHandledOnceWhateverTheCount)
+{
+    std::string block(64, '\0');
+    auto put = [&](const std::string &bytes) { block.replace(0, bytes.size(), bytes); };
+    size_t handled = 0;
+    put(std::string("\x05N\0", 3));
+    std::vector<EditorCommand> c = editor_new_commands(block.data(), block.size(), 1, &handled);
+    ASSERT_EQ(1u, c.size());
+    EXPECT_EQ(5, c[0].command);
+    // Two requests appended; an answer lowered the count, so the second
+    // notification carries 2 again.
+    put(std::string("\x05N\x01\x06" "ab\x01\x06" "cd\0", 11));
+    c = editor_new_commands(block.data(), block.size(), 2, &handled);
+    ASSERT_EQ(2u, c.size());
+    EXPECT_EQ("ab", c[0].text);
+    EXPECT_EQ("cd", c[1].text);
+    EXPECT_TRUE(editor_new_commands(block.data(), block.size(), 2, &handled).empty()) << "handled twice";
+    // The client starts again at the start: only its first command counts.
+    put(std::string("\x0bN\0", 3));
+    c = editor_new_commands(block.data(), block.size(), 1, &handled);
+    ASSERT_EQ(1u, c.size());
+    EXPECT_EQ(11, c[0].command);
+    EXPECT_EQ(2u, handled);
+}

@@ -34,11 +34,12 @@ protected:
         g_deal_auction_seat = 4;
         g_deal_phase = 1;
         g_deal_vul_ns = g_deal_vul_ew = 0;
-        for (int slot = 0; slot < 2; slot++) {
-            g_conv_editor_links[slot].process = GetCurrentProcess();
-            g_conv_editor_links[slot].commands_queued = 0;
-            conv_create_editor_memory(slot);
-        }
+        // Slot 1 (East-West) runs; slot 0's block belongs to the table
+        // window's tests, which may run beside these (the block's name is
+        // the same in every process).
+        g_conv_editor_links[1].process = GetCurrentProcess();
+        g_conv_editor_links[1].commands_queued = 0;
+        conv_create_editor_memory(1);
     }
     void TearDown() override
     {
@@ -66,10 +67,8 @@ TEST_F(ConvEditorLink, LastCallAskedOfItsSidesEditorButNotForTheUsersOwnUnlessFo
     g_srv_table_seats[4] = 7;
     conv_request_last_call_explanation(0);
     EXPECT_EQ(0, g_conv_editor_links[1].commands_queued);
-    EXPECT_EQ(0, g_conv_editor_links[0].commands_queued);
     conv_request_last_call_explanation(1);
     EXPECT_EQ(std::string("\x06\x02\x04") + "111CP1H", block(1));
-    EXPECT_EQ(0, g_conv_editor_links[0].commands_queued) << "North-South's editor asked about East's call";
     EXPECT_EQ(23, g_conv_current_explanation);
 
     // Someone else's call is asked for without force.
@@ -87,8 +86,7 @@ TEST_F(ConvEditorLink, EveryCallFromTheFirstBidIsAsked)
     // West's 1C and East's 1H to East-West, queued one after the other.
     EXPECT_EQ(std::string("\x06\x02\x02") + "111C" + "\x01\x06\x02\x04" + "111CP1H", block(1));
     EXPECT_EQ(2, g_conv_editor_links[1].commands_queued);
-    EXPECT_EQ(std::string("*\x02\x03") + "111CP", block(0).substr(1)) << "North's pass, to North-South";
-    EXPECT_EQ(1, g_conv_editor_links[0].commands_queued);
+    EXPECT_EQ(0, g_conv_editor_links[0].commands_queued) << "North's pass went to a slot without editor";
     EXPECT_EQ(-1, g_conv_current_explanation);
 }
 
@@ -101,11 +99,27 @@ TEST_F(ConvEditorLink, FeatureMessagesAndTheHostCheck)
     EXPECT_EQ(1, g_conv_card_feature_on);
     // Not at a table: a withdrawal is not the user's table's.
     g_lobby_view = 0;
-    conv_handle_card_message("\x04" "299\tbob\tN");
-    EXPECT_EQ(0, g_conv_editor_links[0].commands_queued);
-    EXPECT_NE(nullptr, g_conv_editor_links[0].process);
+    conv_handle_card_message("\x04" "299\tbob\tE");
+    EXPECT_EQ(0, g_conv_editor_links[1].commands_queued);
+    EXPECT_NE(nullptr, g_conv_editor_links[1].process);
     conv_handle_card_message("\x06");
     EXPECT_EQ(0, g_conv_card_feature_on);
-    EXPECT_EQ(1, g_conv_editor_links[0].commands_queued);
-    EXPECT_EQ(1, g_conv_editor_links[1].commands_queued);
+    EXPECT_EQ(1, g_conv_editor_links[1].commands_queued) << "no quit command";
+}
+
+// Catches: the link going silent once the keep-alives have filled the block
+// (every later command dropped), and a restart not numbered 1.
+TEST_F(ConvEditorLink, AFullBlockStartsAgainAtItsStart)
+{
+    int written = 0;
+    while (g_conv_editor_links[1].commands_queued == written && written < 5000) {
+        conv_post_editor_command(1, 11, "N");
+        written++;
+    }
+    EXPECT_EQ(1, g_conv_editor_links[1].commands_queued) << "after " << written << " keep-alives";
+    EXPECT_EQ(std::string("\x0bN"), block(1));
+    EXPECT_EQ(3334, written) << "3 bytes each: 3,333 fit in 10,000";
+    conv_request_last_call_explanation(0);
+    EXPECT_EQ(2, g_conv_editor_links[1].commands_queued);
+    EXPECT_EQ(std::string("\x0bN\x01\x06\x02\x04") + "111CP1H", block(1));
 }

@@ -134,9 +134,9 @@ void on_link(int queued)
     static char copy[BLOCK_SIZE];
     memcpy(copy, g_view, BLOCK_SIZE);
     copy[BLOCK_SIZE - 1] = 0;
-    const std::vector<EditorCommand> commands = editor_read_block(copy, BLOCK_SIZE);
-    if (queued >= 1 && (size_t)queued <= commands.size())
-        run_command(commands[queued - 1]);
+    static size_t handled = 0;
+    for (const EditorCommand &c : editor_new_commands(copy, BLOCK_SIZE, queued, &handled))
+        run_command(c);
 }
 
 void lay_out(HWND w, int width, int height)

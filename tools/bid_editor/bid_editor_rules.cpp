@@ -23,6 +23,38 @@ std::vector<EditorCommand> editor_read_block(const char *block, size_t size)
     return out;
 }
 
+std::vector<EditorCommand> editor_new_commands(const char *block, size_t size, int number, size_t *handled)
+{
+    std::vector<EditorCommand> out;
+    if (!block || !handled)
+        return out;
+    size_t at = number == 1 ? 0 : *handled;
+    if (number == 1) {
+        // Only the first command: the rest of the block is what was there before.
+        if (size > 0 && block[0] != 0) {
+            EditorCommand c{(unsigned char)block[0], ""};
+            at = 1;
+            while (at < size && block[at] != 0 && block[at] != 1)
+                c.text += block[at++];
+            out.push_back(c);
+        }
+        *handled = at;
+        return out;
+    }
+    // Appended commands each start with byte 1 where the previous one ended.
+    while (at < size && block[at] == 1) {
+        at++;
+        if (at >= size || block[at] == 0)
+            break;
+        EditorCommand c{(unsigned char)block[at++], ""};
+        while (at < size && block[at] != 0 && block[at] != 1)
+            c.text += block[at++];
+        out.push_back(c);
+    }
+    *handled = at;
+    return out;
+}
+
 EditorCard editor_parse_card(const std::string &text)
 {
     EditorCard card;

@@ -16,6 +16,12 @@ struct EditorCommand {
 // The commands of a block of `size` bytes, in order: the first at the
 // start, each later one after a byte 1, up to the block's first NUL.
 std::vector<EditorCommand> editor_read_block(const char *block, size_t size);
+// The commands not handled yet: the client numbers each notification by its
+// count of queued commands, which its answers lower again, so the count does
+// not say where a command stands. A notification numbered 1 means the
+// client wrote at the block's start; any other, that it appended. *handled
+// is the offset up to which the block was read, moved past what is returned.
+std::vector<EditorCommand> editor_new_commands(const char *block, size_t size, int number, size_t *handled);
 
 // A card: a name, a description and the meanings of auctions. Its file is
 // text lines "NAME=...", "DESCRIPTION=..." and "<calls>=<record>", where
