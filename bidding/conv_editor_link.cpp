@@ -355,12 +355,15 @@ void conv_read_editor_output(int code, int count)
     const ConvExplanationAnswer answer = conv_parse_explanation(link.output, got);
     if (!answer.ok)
         return;
-    char *&entry = answer.possible ? g_conv_extra_explanations[answer.row][answer.column]
-                                   : g_conv_call_explanations[answer.row][answer.column];
-    free(entry);
-    entry = nullptr;
-    if (!answer.record.empty())
-        entry = _strdup(answer.record.c_str());
+    if (answer.possible) {
+        conv_set_extra_explanation(answer.row, answer.column, answer.record);
+    } else {
+        char *&entry = g_conv_call_explanations[answer.row][answer.column];
+        free(entry);
+        entry = nullptr;
+        if (!answer.record.empty())
+            entry = _strdup(answer.record.c_str());
+    }
     tbl_request_repaint(0);
 }
 

@@ -62,7 +62,7 @@ enum {
 extern const ConvEditorWorld g_conv_editor_world;
 
 // The explanations: by round 1..20 and seat column 1..4 (heap texts, null
-// none); the possible calls' meanings are g_conv_extra_explanations.
+// none); the possible calls' meanings are conv_extra_explanation (robot_services.h).
 extern char *g_conv_call_explanations[CONV_ROUNDS + 1][5];
 // The card descriptor last published.
 extern char g_conv_published_card[1100];

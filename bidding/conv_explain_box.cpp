@@ -267,7 +267,13 @@ const char *conv_explanation_entry(int row, int column, int *level, int *strain)
         *strain = column - 100;
         if (*level < 0 || *level >= CONV_EXTRA_LEVELS || *strain < 0 || *strain >= CONV_EXTRA_STRAINS)
             return nullptr;
-        return g_conv_extra_explanations[*level][*strain];
+        // The window's own copy of the meaning (the robot's thread may
+        // replace the table's at any time): one per cell, so an entry read
+        // for one cell stays as it was while another is read.
+        static std::string copies[CONV_EXTRA_LEVELS][CONV_EXTRA_STRAINS];
+        std::string &copy = copies[*level][*strain];
+        copy = conv_extra_explanation(*level, *strain);
+        return copy.c_str();
     }
     if (row < 1 || row > CONV_ROUNDS || column < 1 || column > 4)
         return nullptr;

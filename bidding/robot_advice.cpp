@@ -40,14 +40,7 @@ void store_meaning(const RobotCandidate &c, const std::string &record)
 {
     if (c.level < 0 || c.level >= CONV_EXTRA_LEVELS || c.kind < 0 || c.kind >= CONV_EXTRA_STRAINS)
         return;
-    char *text = nullptr;
-    if (!record.empty()) {
-        text = (char *)malloc(record.size() + 1);
-        if (text)
-            memcpy(text, record.c_str(), record.size() + 1);
-    }
-    char *old = (char *)InterlockedExchangePointer((PVOID *)&g_conv_extra_explanations[c.level][c.kind], text);
-    free(old);
+    conv_set_extra_explanation(c.level, c.kind, record);
     if (g_tbl_main_window)
         InvalidateRect(g_tbl_main_window, nullptr, FALSE);
 }

@@ -1,6 +1,6 @@
 // The robot program asked what each call the user could make would show:
 // one run of the program that walks the candidate calls above the last bid
-// and fills the bidding box's meanings (g_conv_extra_explanations).
+// and fills the bidding box's meanings (conv_set_extra_explanation).
 #pragma once
 
 #include <windows.h>

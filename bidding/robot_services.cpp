@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
 
 #include "bidding/setup_constraints.h"
 #include "core/app_platform.h"
@@ -19,15 +21,40 @@ int g_robot_advice_mode, g_robot_engine_running, g_robot_engine_seat, g_robot_fe
 int g_robot_engine_busy;
 int &g_robot_skip_count = g_robot_feed_skip;
 int g_robot_lookup_level, g_robot_lookup_strain;
-char *g_conv_extra_explanations[CONV_EXTRA_LEVELS][CONV_EXTRA_STRAINS];
+namespace {
+
+std::mutex s_extra_lock;
+std::string s_extra_explanations[CONV_EXTRA_LEVELS][CONV_EXTRA_STRAINS];
+
+bool extra_cell(int level, int strain)
+{
+    return level >= 0 && level < CONV_EXTRA_LEVELS && strain >= 0 && strain < CONV_EXTRA_STRAINS;
+}
+
+} // namespace
+
+void conv_set_extra_explanation(int level, int strain, const std::string &text)
+{
+    if (!extra_cell(level, strain))
+        return;
+    std::lock_guard<std::mutex> hold(s_extra_lock);
+    s_extra_explanations[level][strain] = text;
+}
+
+std::string conv_extra_explanation(int level, int strain)
+{
+    if (!extra_cell(level, strain))
+        return std::string();
+    std::lock_guard<std::mutex> hold(s_extra_lock);
+    return s_extra_explanations[level][strain];
+}
 
 void conv_free_extra_explanations()
 {
-    for (auto &row : g_conv_extra_explanations)
-        for (char *&text : row) {
-            free(text);
-            text = nullptr;
-        }
+    std::lock_guard<std::mutex> hold(s_extra_lock);
+    for (auto &row : s_extra_explanations)
+        for (std::string &text : row)
+            std::string().swap(text);
 }
 
 int g_robot_card_values[5][15] = {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "bidding/analysis_plugin_link.h"
 #include "bidding/conv_card.h"
 #include "bidding/conv_web_card.h"
@@ -24,10 +26,13 @@ extern int &g_robot_skip_count;
 // The call whose meaning the robot engine looks up (level, strain as the
 // bidding box codes them), set before command 1156 starts the look-up.
 extern int g_robot_lookup_level, g_robot_lookup_strain;
-// Meanings of the calls the bidding box offers: heap texts (first byte a
-// marker, 1 plain text) by level 0-7 and strain 0-5, null when none.
+// Meanings of the calls the bidding box offers: texts (first byte a marker,
+// 1 plain text) by level 0-7 and strain 0-5. The robot's thread writes them
+// while the window paints them, so the table is reached only through these,
+// under one lock: a reader gets its own copy ("" when there is none).
 enum { CONV_EXTRA_LEVELS = 8, CONV_EXTRA_STRAINS = 6 };
-extern char *g_conv_extra_explanations[CONV_EXTRA_LEVELS][CONV_EXTRA_STRAINS];
+void conv_set_extra_explanation(int level, int strain, const std::string &text);
+std::string conv_extra_explanation(int level, int strain);
 void conv_free_extra_explanations();
 // Appends a call made at the table (level 1-7 with strain 1-5, 0 also
 // notrump; or level 0 with kind 1-3) to the local robot engine's input and

@@ -275,13 +275,10 @@ void tbl_commit_call(HWND window, int x, int y)
     }
     // With a robot partner and nothing typed, the robot's plain-text
     // meaning of the call goes with it (cut to what the explanation holds).
-    const char *meaning = level >= 0 && level < CONV_EXTRA_LEVELS && strain >= 0 &&
-                                  strain < CONV_EXTRA_STRAINS
-                              ? g_conv_extra_explanations[level][strain]
-                              : nullptr;
-    if (meaning && meaning[0] == 1 && g_net_own_seat >= 1 && partner_is_robot(g_net_own_seat) &&
+    const std::string meaning = conv_extra_explanation(level, strain);
+    if (meaning.size() > 1 && meaning[0] == 1 && g_net_own_seat >= 1 && partner_is_robot(g_net_own_seat) &&
         !lobby_is_table_host(0) && g_net_call_explanation[0] == 0)
-        util_copy_text(g_net_call_explanation, sizeof g_net_call_explanation, meaning + 1);
+        util_copy_text(g_net_call_explanation, sizeof g_net_call_explanation, meaning.c_str() + 1);
     const int seat_on_turn = g_prob_seat_on_turn;
     // The typed explanation is taken before the call is entered, so the
     // call keeps in the grid the text that goes to the server with it.

@@ -235,10 +235,7 @@ int tbl_paint_call_explanation(HDC dc)
 {
     if (g_tbl_bidbox_open != 1 || !g_cfg_auto_explain_future)
         return 0;
-    auto known = [](int level, int strain) {
-        return level >= 0 && level < CONV_EXTRA_LEVELS && strain >= 0 && strain < CONV_EXTRA_STRAINS &&
-               g_conv_extra_explanations[level][strain] && g_conv_extra_explanations[level][strain][0];
-    };
+    auto known = [](int level, int strain) { return !conv_extra_explanation(level, strain).empty(); };
     auto paint = [&](int level, int strain) {
         conv_paint_explanation(g_tbl_main_window, dc, 100 + level, 100 + strain);
         return 1;

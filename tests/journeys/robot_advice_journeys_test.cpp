@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -26,8 +28,8 @@ namespace {
 
 using namespace table_e2e;
 
-// The meaning box's fill (a pale yellow).
-const COLORREF kMeaningFill = RGB(255, 255, 204);
+// The explanation box's grey inside, under its header strip.
+const COLORREF kBoxGrey = RGB(224, 224, 224);
 // The practice robot's meaning of the dealer's 1C.
 const char kOneClubMeaning[] = "11-21 HCP, 3+ clubs";
 
@@ -57,11 +59,19 @@ std::string login_to_robot_table(char lobby)
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + to_list;
 }
 
-// The meaning box on the main window: its pixels of the fill.
+// The explanation box on the main window: 250 pixels wide, 5 from the top,
+// at the left or the right edge; its grey pixels under the header strip (0
+// when no box is drawn).
 int meaning_pixels(const UserJourney &user)
 {
     const TestPixels p = user.shot();
-    return count_colour(p, RECT{0, 0, p.width(), p.height()}, kMeaningFill);
+    for (int left : {5, p.width() - 255}) {
+        const int y = 5 + 25;
+        if (left < 0 || p.at(left + 244, y) != kBoxGrey || p.at(left + 247, y) != kBoxGrey)
+            continue;
+        return count_colour(p, RECT{left, y, left + 250, std::min(p.height(), y + 60)}, kBoxGrey);
+    }
+    return 0;
 }
 
 bool meaning_shown(UserJourney &user, const TestBox &cell)
@@ -80,7 +90,7 @@ bool meaning_shown(UserJourney &user, const TestBox &cell)
 
 // The user takes South at a table whose North is a robot; South deals.
 // When the bidding box opens, the robot is asked about the calls; the
-// pointer on Pass shows the pass's meaning in a box beside the bidding box,
+// pointer on Pass shows the pass's meaning in the explanation box,
 // off any cell it shows none, and after a click on level 1 the pointer on
 // clubs shows 1C's. A click on clubs sends 1C with the robot's meaning as
 // its explanation. Catches: no look-up started for a robot partner, the
