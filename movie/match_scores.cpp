@@ -17,6 +17,26 @@ int g_match_team1_total, g_match_team2_total;
 int g_match_push_count;
 int g_match_total_up_to = -1;
 
+MatchScoringState::MatchScoringState()
+    : m_doubling(g_res_contract_doubling), m_tricks(g_res_ns_tricks), m_needed(g_deal_contract_tricks),
+      m_declarer(g_res_declarer), m_strain(g_res_contract_strain), m_board(g_deal_board),
+      m_dealer(g_deal_dealer), m_vul_ns(g_deal_vul_ns), m_vul_ew(g_deal_vul_ew)
+{
+}
+
+MatchScoringState::~MatchScoringState()
+{
+    g_res_contract_doubling = m_doubling;
+    g_res_ns_tricks = m_tricks;
+    g_deal_contract_tricks = m_needed;
+    g_res_declarer = m_declarer;
+    g_res_contract_strain = m_strain;
+    g_deal_board = m_board;
+    g_deal_dealer = m_dealer;
+    g_deal_vul_ns = m_vul_ns;
+    g_deal_vul_ew = m_vul_ew;
+}
+
 namespace {
 
 bool played_in_both_rooms(int index)
@@ -63,22 +83,13 @@ int match_score_board(int board_index)
         match_total_scores();
         return 0;
     }
-    const int saved_doubling = g_res_contract_doubling, saved_tricks = g_res_ns_tricks,
-              saved_needed = g_deal_contract_tricks, saved_declarer = g_res_declarer,
-              saved_strain = g_res_contract_strain, saved_board = g_deal_board, saved_dealer = g_deal_dealer,
-              saved_vul_ns = g_deal_vul_ns, saved_vul_ew = g_deal_vul_ew;
-    const int d = room_score(0, board_index) - room_score(1, board_index);
+    int d = 0;
+    {
+        const MatchScoringState table;
+        d = room_score(0, board_index) - room_score(1, board_index);
+    }
     const int value = g_deal_bam_scoring == 1 ? (d != 0 ? 1 : 0) : rules_imps(abs(d));
     const int result = d > 0 ? value : -value;
-    g_res_contract_doubling = saved_doubling;
-    g_res_ns_tricks = saved_tricks;
-    g_deal_contract_tricks = saved_needed;
-    g_res_declarer = saved_declarer;
-    g_res_contract_strain = saved_strain;
-    g_deal_board = saved_board;
-    g_deal_dealer = saved_dealer;
-    g_deal_vul_ns = saved_vul_ns;
-    g_deal_vul_ew = saved_vul_ew;
     g_match_board_results[board_index] = result;
     match_total_scores();
     if (g_deal_first_board + board_index == g_deal_board && g_deal_pairs_scoring != 1 && g_tbl_hand_end_state < 0)

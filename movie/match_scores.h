@@ -13,6 +13,20 @@ extern int g_match_team1_total, g_match_team2_total;
 extern int g_match_push_count;    // pushed boards both rooms played (board-a-match)
 extern int g_match_total_up_to;   // 0 or more: the next totalling stops at that board, -1 none
 
+// The table's scoring state (contract, declarer, tricks, board, dealer and
+// vulnerability) as it stood when made, put back when it ends: a room's
+// result is scored through the table's globals without changing the table.
+class MatchScoringState {
+public:
+    MatchScoringState();
+    ~MatchScoringState();
+    MatchScoringState(const MatchScoringState &) = delete;
+    MatchScoringState &operator=(const MatchScoringState &) = delete;
+
+private:
+    int m_doubling, m_tricks, m_needed, m_declarer, m_strain, m_board, m_dealer, m_vul_ns, m_vul_ew;
+};
+
 // Scores board index (board - first board) of the loaded match from both
 // rooms' results, rebuilds the totals and returns the board's result.
 int match_score_board(int board_index);

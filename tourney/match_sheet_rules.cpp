@@ -240,10 +240,7 @@ int match_room_score(int room, int board)
     const int index = board_index(board);
     if (!match_room_has_result(room, board) || g_deal_result_tricks_needed[room][index] < 7)
         return 0;
-    const int saved_doubling = g_res_contract_doubling, saved_tricks = g_res_ns_tricks,
-              saved_needed = g_deal_contract_tricks, saved_declarer = g_res_declarer,
-              saved_strain = g_res_contract_strain, saved_board = g_deal_board, saved_dealer = g_deal_dealer,
-              saved_vul_ns = g_deal_vul_ns, saved_vul_ew = g_deal_vul_ew;
+    const MatchScoringState table;
     g_deal_contract_tricks = g_deal_result_tricks_needed[room][index];
     g_res_contract_strain = g_deal_result_strain[room][index];
     g_res_declarer = g_deal_result_declarer[room][index];
@@ -251,17 +248,7 @@ int match_room_score(int room, int board)
     g_res_ns_tricks = g_deal_result_tricks[room][index];
     g_deal_board = board;
     rules_set_dealer_vulnerability();
-    const int score = rules_duplicate_score();
-    g_res_contract_doubling = saved_doubling;
-    g_res_ns_tricks = saved_tricks;
-    g_deal_contract_tricks = saved_needed;
-    g_res_declarer = saved_declarer;
-    g_res_contract_strain = saved_strain;
-    g_deal_board = saved_board;
-    g_deal_dealer = saved_dealer;
-    g_deal_vul_ns = saved_vul_ns;
-    g_deal_vul_ew = saved_vul_ew;
-    return score;
+    return rules_duplicate_score();
 }
 
 int match_room_ns_score(int room, int board)

@@ -20,6 +20,7 @@
 #include "core/tbl_commands.h"
 #include "tests/app/app_test_util.h"
 #include "tests/journeys/online_journey_steps.h"
+#include "tests/journeys/journey_ink.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/net/table_e2e_session.h"
 #include "tests/net/table_e2e_util.h"
@@ -58,7 +59,7 @@ const COLORREF kBoxGrey = RGB(224, 224, 224);
 
 bool dark(COLORREF c)
 {
-    return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+    return journey_dark(c);
 }
 
 // The explanation box: 250 pixels wide, 5 from the top, at the left or the
@@ -87,53 +88,12 @@ bool find_box(const TestPixels &p, Box *box)
     return false;
 }
 
-// Ink of a piece of text: which pixels are dark, cut to the inked columns.
-struct Ink {
-    int w = 0, h = 0;
-    std::vector<char> on;
-    bool at(int x, int y) const { return on[(size_t)y * w + x] != 0; }
-};
+using Ink = JourneyInk;
 
 // The text as the box writes it: Arial of 14 pixels, weight 600, black on grey.
 Ink rendered(const std::string &text)
 {
-    Ink ink;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    const int w = 600, h = 40;
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
-    HFONT font = CreateFontA(-14, 0, 0, 0, 600, 0, 0, 0, ANSI_CHARSET, OUT_TT_ONLY_PRECIS,
-                             CLIP_LH_ANGLES | CLIP_TT_ALWAYS, PROOF_QUALITY, DEFAULT_PITCH, "Arial");
-    HGDIOBJ old_font = SelectObject(dc, font);
-    RECT all = {0, 0, w, h};
-    HBRUSH grey = CreateSolidBrush(kBoxGrey);
-    FillRect(dc, &all, grey);
-    DeleteObject(grey);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
-    TextOutA(dc, 5, 5, text.c_str(), (int)text.size());
-    int left = w, right = -1, top = h, bottom = -1;
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
-            if (dark(GetPixel(dc, x, y))) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    if (right >= 0) {
-        ink.w = right - left + 1, ink.h = bottom - top + 1;
-        ink.on.resize((size_t)ink.w * ink.h);
-        for (int y = 0; y < ink.h; y++)
-            for (int x = 0; x < ink.w; x++)
-                ink.on[(size_t)y * ink.w + x] = dark(GetPixel(dc, left + x, top + y));
-    }
-    SelectObject(dc, old_font);
-    DeleteObject(font);
-    SelectObject(dc, old_bitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return ink;
+    return journey_rendered_ink(text, 14, 600, kBoxGrey);
 }
 
 // The box's lines under its header, each cut at its first wide gap (an

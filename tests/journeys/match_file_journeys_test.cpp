@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "tests/journeys/movie_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 
 namespace {
@@ -16,34 +17,6 @@ namespace {
 const int kSwitchRoom = 1043;
 
 const std::string kBoard1 = "SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973";
-
-// The window menu: a click on the icon at the left of the caption, then
-// its "Open match..." by the item's key (O). A menu that did not come up (a
-// click lost on a busy machine) is asked for again; the "Open Bridge Match"
-// dialog, or null.
-HWND open_match_dialog(UserJourney &user)
-{
-    for (int attempt = 0; attempt < 3; attempt++) {
-        RECT frame;
-        GetWindowRect(user.main(), &frame);
-        POINT origin = {0, 0};
-        ClientToScreen(user.main(), &origin);
-        const POINT icon = {frame.left + GetSystemMetrics(SM_CXFIXEDFRAME) + GetSystemMetrics(SM_CXSMICON) / 2 + 1,
-                            frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
-        if (!user.click(user.main(), {icon.x - origin.x, icon.y - origin.y}))
-            continue;
-        // The menu is a window of the program's own ("#32768").
-        if (!UserJourney::wait_until([&] { return user.windows().find("#32768 \"\" shown") != std::string::npos; },
-                                     3000))
-            continue;
-        user.wait_settled(1000);
-        user.key('O');
-        if (HWND files = user.wait_window("#32770", "Open Bridge Match", 5000))
-            return files;
-        user.key(VK_ESCAPE);
-    }
-    return nullptr;
-}
 
 int changed(const TestPixels &a, const TestPixels &b)
 {
@@ -88,7 +61,7 @@ TEST(MatchFileJourney, MergeABangMatchWithClosedLinAndReopenIt)
     user.wait_settled(5000);
     EXPECT_TRUE(user.save("opened"));
 
-    HWND files = open_match_dialog(user);
+    HWND files = movie_steps::open_match_dialog(user);
     ASSERT_NE(nullptr, files) << "the window menu brought no match dialog; windows: " << user.windows();
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("match_dialog"));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/journeys/movie_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 
 namespace {
@@ -36,31 +37,6 @@ std::string match_text()
            "qx|c1|md|3" + kDeal + "|" + board1 + "mc|9|pg||\r\n" +
            "qx|o2|md|4" + kDeal + "|" + board2 + "mc|10|pg||\r\n" +
            "qx|c2|md|4" + kDeal + "|" + board2 + "mc|9|pg||\r\n";
-}
-
-// The window menu's "Open match..." (its key O); the "Open Bridge Match"
-// dialog, or null. A menu that did not come up is asked for again.
-HWND open_match_dialog(UserJourney &user)
-{
-    for (int attempt = 0; attempt < 3; attempt++) {
-        RECT frame;
-        GetWindowRect(user.main(), &frame);
-        POINT origin = {0, 0};
-        ClientToScreen(user.main(), &origin);
-        const POINT icon = {frame.left + GetSystemMetrics(SM_CXFIXEDFRAME) + GetSystemMetrics(SM_CXSMICON) / 2 + 1,
-                            frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
-        if (!user.click(user.main(), {icon.x - origin.x, icon.y - origin.y}))
-            continue;
-        if (!UserJourney::wait_until([&] { return user.windows().find("#32768 \"\" shown") != std::string::npos; },
-                                     3000))
-            continue;
-        user.wait_settled(1000);
-        user.key('O');
-        if (HWND files = user.wait_window("#32770", "Open Bridge Match", 5000))
-            return files;
-        user.key(VK_ESCAPE);
-    }
-    return nullptr;
 }
 
 // Where the sheet's rows and room cells are, read from the screen: the
@@ -230,7 +206,7 @@ TEST(MatchSheetJourney, ReadEditAndExportATeamMatch)
     user.wait_settled(5000);
 
     // The match opened from the window menu comes up on its sheet.
-    HWND files = open_match_dialog(user);
+    HWND files = movie_steps::open_match_dialog(user);
     ASSERT_NE(nullptr, files) << "the window menu brought no match dialog; windows: " << user.windows();
     user.wait_settled(3000);
     ASSERT_TRUE(user.type(cup));

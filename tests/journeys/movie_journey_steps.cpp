@@ -142,4 +142,28 @@ testing::AssertionResult click_top_card(UserJourney &user, const MovieView &v, i
     return user.click(v.window, seat_point(line, v, suit, 25 + 3));
 }
 
+HWND open_match_dialog(UserJourney &user)
+{
+    for (int attempt = 0; attempt < 3; attempt++) {
+        RECT frame;
+        GetWindowRect(user.main(), &frame);
+        POINT origin = {0, 0};
+        ClientToScreen(user.main(), &origin);
+        const POINT icon = {frame.left + GetSystemMetrics(SM_CXFIXEDFRAME) + GetSystemMetrics(SM_CXSMICON) / 2 + 1,
+                            frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+        if (!user.click(user.main(), {icon.x - origin.x, icon.y - origin.y}))
+            continue;
+        // The menu is a window of the program's own ("#32768").
+        if (!UserJourney::wait_until([&] { return user.windows().find("#32768 \"\" shown") != std::string::npos; },
+                                     3000))
+            continue;
+        user.wait_settled(1000);
+        user.key('O');
+        if (HWND files = user.wait_window("#32770", "Open Bridge Match", 5000))
+            return files;
+        user.key(VK_ESCAPE);
+    }
+    return nullptr;
+}
+
 } // namespace movie_steps

@@ -15,6 +15,12 @@
 
 namespace movie_steps {
 
+// The window menu: a click on the icon at the left of the caption, then its
+// "Open match..." by the item's key (O). A menu that did not come up (a click
+// lost on a busy machine) is asked for again; the "Open Bridge Match" dialog,
+// or null.
+HWND open_match_dialog(UserJourney &user);
+
 const int kMovieWindowCommand = 40134;
 const COLORREF kNamesBlue = RGB(128, 128, 255), kTurnBlue = RGB(0, 0, 160);
 const COLORREF kVulRed = RGB(255, 64, 64), kNotVulWhite = RGB(255, 255, 255);

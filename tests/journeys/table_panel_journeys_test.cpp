@@ -20,6 +20,7 @@
 
 #include "table/rules/tbl_layout.h"
 #include "tests/journeys/online_journey_steps.h"
+#include "tests/journeys/journey_ink.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/net/table_e2e_play.h"
 #include "tests/net/table_e2e_session.h"
@@ -77,58 +78,16 @@ bool panel_shown(const UserJourney &user, Panel *p = nullptr)
 
 bool dark(COLORREF c)
 {
-    return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+    return journey_dark(c);
 }
 
-// A mask of ink: which pixels of a w x h area are dark.
-struct Ink {
-    int w = 0, h = 0;
-    std::vector<char> on;
-    bool at(int x, int y) const { return on[(size_t)y * w + x] != 0; }
-};
+using Ink = JourneyInk;
 
 // The text as the table writes it: bold Arial of the given height, black on
 // the panel's inside, cut to its inked rows and columns.
 Ink rendered(const std::string &text, int height, int weight = 700)
 {
-    Ink ink;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    const int w = 900, h = 60;
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
-    HFONT font = CreateFontA(-height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, OUT_TT_ONLY_PRECIS,
-                             CLIP_LH_ANGLES | CLIP_TT_ALWAYS, PROOF_QUALITY, DEFAULT_PITCH, "Arial");
-    HGDIOBJ old_font = SelectObject(dc, font);
-    RECT all = {0, 0, w, h};
-    HBRUSH inside = CreateSolidBrush(kInside);
-    FillRect(dc, &all, inside);
-    DeleteObject(inside);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
-    RECT r = {5, 5, w - 5, h - 5};
-    DrawTextA(dc, text.c_str(), -1, &r, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-    int left = w, right = -1, top = h, bottom = -1;
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
-            if (dark(GetPixel(dc, x, y))) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    if (right >= 0) {
-        ink.w = right - left + 1, ink.h = bottom - top + 1;
-        ink.on.resize((size_t)ink.w * ink.h);
-        for (int y = 0; y < ink.h; y++)
-            for (int x = 0; x < ink.w; x++)
-                ink.on[(size_t)y * ink.w + x] = dark(GetPixel(dc, left + x, top + y));
-    }
-    SelectObject(dc, old_font);
-    DeleteObject(font);
-    SelectObject(dc, old_bitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return ink;
+    return journey_rendered_ink(text, height, weight, kInside);
 }
 
 // The panel's lines as drawn: the ink inside, cut into lines at the rows
