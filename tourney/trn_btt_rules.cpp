@@ -628,8 +628,12 @@ BttOutcome trn_btt_read_record(const char *data, size_t length)
     }
     case 5:
         out.offered = rest >= 2 && (data[1] == 'Y' || data[1] == 'y') ? 1 : 0;
-        if (out.offered)
-            copy(g_trn_btt_title, sizeof g_trn_btt_title, rest >= 4 ? data + 3 : "");
+        if (out.offered) {
+            // The title runs to the record's end, which need not be a NUL
+            // inside the length given.
+            const std::string title = rest >= 4 ? std::string(data + 3, rest - 3) : std::string();
+            copy(g_trn_btt_title, sizeof g_trn_btt_title, title.c_str());
+        }
         break;
     case 6:
         g_trn_btt_permitted = 1;

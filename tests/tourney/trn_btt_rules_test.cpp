@@ -540,3 +540,13 @@ TEST_F(Btt, BoardViewScoresAndImps)
 }
 
 } // namespace
+
+// Catches: the offer's title read on past the record's length when no NUL
+// ends it inside (the sanitizer sees the read past the block).
+TEST_F(Btt, AnOfferedTitleIsReadOnlyToTheRecordsEnd)
+{
+    const std::vector<char> record = {'\x05', 'Y', '\t', 'F', 'i', 'n', 'a', 'l'};
+    const BttOutcome out = trn_btt_read_record(record.data(), record.size());
+    EXPECT_EQ(1, out.offered);
+    EXPECT_STREQ("Final", g_trn_btt_title);
+}
