@@ -54,12 +54,6 @@ void finish()
         g_robot_world.update_robot_button();
 }
 
-bool short_path(const char *path, char *out, DWORD size)
-{
-    const DWORD n = GetShortPathNameA(path, out, size);
-    return n > 0 && n < size;
-}
-
 } // namespace
 
 namespace {
@@ -133,11 +127,8 @@ DWORD robot_run_meaning_lookup()
         finish();
         return 0;
     }
-    char exe[MAX_PATH + 40], folder[MAX_PATH + 40], exe_short[MAX_PATH], folder_short[MAX_PATH];
-    snprintf(exe, sizeof exe, "%s\\robots\\tovo\\bridge.exe", g_app_folder);
-    snprintf(folder, sizeof folder, "%s\\robots\\tovo\\", g_app_folder);
-    if (!short_path(exe, exe_short, sizeof exe_short) || !short_path(folder, folder_short, sizeof folder_short)) {
-        DBG_WRITE(-1, "ROBOT", "the robot program %s is not installed", exe);
+    char exe_short[MAX_PATH], folder_short[MAX_PATH];
+    if (!robot_program_paths(exe_short, sizeof exe_short, folder_short, sizeof folder_short)) {
         finish();
         return 0;
     }
@@ -150,21 +141,8 @@ DWORD robot_run_meaning_lookup()
     }
     SetHandleInformation(child_in.h, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(child_out.h, HANDLE_FLAG_INHERIT, 0);
-    std::string command = std::string(exe_short) + tail;
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back(0);
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
-    si.wShowWindow = SW_HIDE;
-    si.hStdInput = their_in.h;
-    si.hStdOutput = their_out.h;
-    si.hStdError = their_out.h;
     PROCESS_INFORMATION pi = {};
-    DBG_WRITE(0, "ROBOT", "meaning look-up: %s", command.c_str());
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, folder_short, &si,
-                        &pi)) {
-        robot_report_system_error("CreateProcess");
+    if (!robot_start_program(exe_short, folder_short, tail, their_in.h, their_out.h, "meaning look-up", &pi)) {
         finish();
         return 0;
     }

@@ -348,30 +348,11 @@ void run_engine_process(const RobotTableView &view, const RobotRunPlan &plan)
     // open for ever.
     SetHandleInformation(s.child_in, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(s.child_out, HANDLE_FLAG_INHERIT, 0);
-    char exe[MAX_PATH + 40], folder[MAX_PATH + 40], exe_short[MAX_PATH], folder_short[MAX_PATH];
-    snprintf(exe, sizeof exe, "%s\\robots\\tovo\\bridge.exe", g_app_folder);
-    snprintf(folder, sizeof folder, "%s\\robots\\tovo\\", g_app_folder);
-    if (!short_path(exe, exe_short, sizeof exe_short) || !short_path(folder, folder_short, sizeof folder_short)) {
-        DBG_WRITE(-1, "ROBOT", "the robot program %s is not installed", exe);
-        end_run();
-        post(CMD_ROBOT_DONE);
-        return;
-    }
-    std::string command = std::string(exe_short) + robot_command_tail(view, s.single_seat, plan);
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back(0);
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
-    si.wShowWindow = SW_HIDE;
-    si.hStdInput = s.their_in;
-    si.hStdOutput = s.their_out;
-    si.hStdError = s.their_out;
+    char exe_short[MAX_PATH], folder_short[MAX_PATH];
     PROCESS_INFORMATION pi = {};
-    DBG_WRITE(0, "ROBOT", "run: %s", command.c_str());
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, folder_short,
-                        &si, &pi)) {
-        robot_report_system_error("CreateProcess");
+    if (!robot_program_paths(exe_short, sizeof exe_short, folder_short, sizeof folder_short) ||
+        !robot_start_program(exe_short, folder_short, robot_command_tail(view, s.single_seat, plan), s.their_in,
+                             s.their_out, "run", &pi)) {
         end_run();
         post(CMD_ROBOT_DONE);
         return;
@@ -386,6 +367,41 @@ void run_engine_process(const RobotTableView &view, const RobotRunPlan &plan)
 }
 
 } // namespace
+
+bool robot_program_paths(char *exe_short, size_t exe_size, char *folder_short, size_t folder_size)
+{
+    char exe[MAX_PATH + 40], folder[MAX_PATH + 40];
+    snprintf(exe, sizeof exe, "%s\\robots\\tovo\\bridge.exe", g_app_folder);
+    snprintf(folder, sizeof folder, "%s\\robots\\tovo\\", g_app_folder);
+    if (!short_path(exe, exe_short, (DWORD)exe_size) || !short_path(folder, folder_short, (DWORD)folder_size)) {
+        DBG_WRITE(-1, "ROBOT", "the robot program %s is not installed", exe);
+        return false;
+    }
+    return true;
+}
+
+bool robot_start_program(const char *exe_short, const char *folder_short, const std::string &tail, HANDLE in,
+                         HANDLE out, const char *what, PROCESS_INFORMATION *pi)
+{
+    std::string command = std::string(exe_short) + tail;
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back(0);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    si.wShowWindow = SW_HIDE;
+    si.hStdInput = in;
+    si.hStdOutput = out;
+    si.hStdError = out;
+    *pi = PROCESS_INFORMATION{};
+    DBG_WRITE(0, "ROBOT", "%s: %s", what, command.c_str());
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, folder_short,
+                        &si, pi)) {
+        robot_report_system_error("CreateProcess");
+        return false;
+    }
+    return true;
+}
 
 void robot_report_system_error(const char *step)
 {

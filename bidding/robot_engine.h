@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "bidding/robot_engine_rules.h"
 
 // What the run reads and changes in the table above the set-up; the wiring
@@ -39,3 +41,11 @@ extern const RobotWorld g_robot_world;
 
 // Writes "step: the system's message" to the standard output.
 void robot_report_system_error(const char *step);
+// The robot program robots\tovo\bridge.exe under the program folder, by
+// its short file and folder names; false (logged) when it is not there.
+bool robot_program_paths(char *exe_short, size_t exe_size, char *folder_short, size_t folder_size);
+// Starts the robot program hidden, with the command tail, in its folder,
+// its input on in and its output and errors on out (both inherited), and
+// logs the command under what; false (the error reported) when it fails.
+bool robot_start_program(const char *exe_short, const char *folder_short, const std::string &tail, HANDLE in,
+                         HANDLE out, const char *what, PROCESS_INFORMATION *pi);
