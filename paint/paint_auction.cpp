@@ -220,18 +220,38 @@ void paint_header(HDC dc, const RECT &header, bool pictures)
         char bounded[PAINT_NAME_SIZE];
         header_name(seat, bounded, sizeof bounded);
         RECT inner = cell;
-        const int room = cell.right - cell.left - 2;
-        int width = text_width(dc, nullptr, bounded, (int)strlen(bounded));
-        // A name too wide for its column is drawn in the small chat font;
-        // one still too wide ends in an ellipsis, never cut mid-letter into
-        // the next seat's name.
+        InflateRect(&inner, -2, 0);
+        const int room = inner.right - inner.left;
+        const int length = (int)strlen(bounded);
+        int width = text_width(dc, nullptr, bounded, length);
+        // A name too wide for its column is drawn in the first smaller font
+        // it fits in; one too wide even for the smallest ends in an
+        // ellipsis, never cut mid-letter into the next seat's name.
         HGDIOBJ before_small = nullptr;
-        if (width > room && g_tbl_font_chat_small && font != g_tbl_font_chat_small) {
-            before_small = SelectObject(dc, g_tbl_font_chat_small);
-            width = text_width(dc, nullptr, bounded, (int)strlen(bounded));
+        if (width > room) {
+            const HFONT smaller[] = {g_tbl_font_chat_small, g_tbl_font_list_small, g_tbl_font_list_5,
+                                     g_tbl_font_text};
+            HFONT narrowest = nullptr;
+            int narrowest_width = width;
+            for (HFONT f : smaller) {
+                if (!f || f == font)
+                    continue;
+                HGDIOBJ prev = SelectObject(dc, f);
+                const int w = text_width(dc, nullptr, bounded, length);
+                SelectObject(dc, prev);
+                if (w < narrowest_width) {
+                    narrowest = f;
+                    narrowest_width = w;
+                }
+                if (w <= room)
+                    break;
+            }
+            if (narrowest) {
+                before_small = SelectObject(dc, narrowest);
+                width = narrowest_width;
+            }
         }
         const UINT align = width > room ? DT_LEFT | DT_END_ELLIPSIS : DT_CENTER;
-        InflateRect(&inner, -2, 0);
         draw_text(dc, bounded, inner, align | DT_VCENTER);
         if (before_small)
             SelectObject(dc, before_small);

@@ -331,16 +331,19 @@ TEST_F(AuctionWindow, AtARobotTableTheHoveredCallShowsItsBalloon)
     mouse_to(w, 1270, 1015);
 }
 
-// Fault: the header naming the seats where the players' names belong. At a
-// table the header cells read the names of the players seated there (a robot
-// as "TOVO" and its seat's initial), drawn as the font draws them; a name too
-// wide for its cell cut mid-letter into the next one.
+// Faults: the header naming the seats where the players' names belong, and a
+// name too wide for its cell cut mid-letter into the next one or shortened to
+// "TOV..." while a smaller font would hold it whole. At a table the header
+// cells read the names of the players seated there (a robot as "TOVO" and its
+// seat's initial); a name is drawn whole, centred, in the header font or the
+// first smaller one it fits in, and only a name too wide for every one of
+// them ends in an ellipsis (in the narrowest).
 TEST_F(AuctionWindow, TheHeaderNamesThePlayersAtTheTable)
 {
     make_window();
     sit_south();
-    const char *names[5] = {"", "Ada", "~~R7", "Clara", "Dev"};
-    const char *shown[5] = {"", "Ada", "TOVO W", "Clara", "Dev"};
+    const char *names[5] = {"", "Ada", "~~R7", "WWWWWWWWWW", "Dev"};
+    const char *shown[5] = {"", "Ada", "TOVO W", "WWWWWWWWWW", "Dev"};
     for (int seat = 1; seat <= 4; seat++) {
         snprintf(g_srv_player_names[800 + seat], SRV_NAME_SIZE, "%s", names[seat]);
         g_srv_table_seats[seat] = 800 + seat;
@@ -351,47 +354,68 @@ TEST_F(AuctionWindow, TheHeaderNamesThePlayersAtTheTable)
     ASSERT_GT(g_tbl_auction_col_width, 0);
     const TblRect &g = g_tbl_auction_grid;
     const int cw = g_tbl_auction_col_width, rh = g_tbl_auction_row_height;
+    const HFONT fonts[] = {g_tbl_font_chat, g_tbl_font_chat_small, g_tbl_font_list_small, g_tbl_font_list_5,
+                           g_tbl_font_text};
     for (int c = 1; c <= 4; c++) {
         const int seat = c == 4 ? 1 : c + 1;   // West, North, East, South
         SCOPED_TRACE(shown[seat]);
         RECT cell = {g.left + (c - 1) * cw, g.top, c == 4 ? g.right - 1 : g.left + c * cw, g.top + rh};
-        // The same cell drawn with the expected name in the same font.
-        const COLORREF fill = p.at(cell.left + 1, cell.top + 1);
-        HDC screen = GetDC(nullptr);
-        HDC dc = CreateCompatibleDC(screen);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, cell.right, cell.bottom);
-        ReleaseDC(nullptr, screen);
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        HBRUSH brush = CreateSolidBrush(fill);
-        FillRect(dc, &cell, brush);
-        DeleteObject(brush);
-        SetBkMode(dc, TRANSPARENT);
-        unsigned long vul_fill = 0, ink = 0;
-        cfg_vulnerability_colours(false, &vul_fill, &ink);
-        SetTextColor(dc, (COLORREF)ink);
-        HGDIOBJ old_font = SelectObject(dc, g_tbl_font_chat);
-        // Centred; a name wider than the cell less 2 in the small chat font,
-        // and from the left ending in an ellipsis when still too wide.
-        SIZE size = {};
-        GetTextExtentPoint32A(dc, shown[seat], (int)strlen(shown[seat]), &size);
-        if (size.cx > cell.right - cell.left - 2) {
-            SelectObject(dc, g_tbl_font_chat_small);
-            GetTextExtentPoint32A(dc, shown[seat], (int)strlen(shown[seat]), &size);
-        }
-        const UINT align = size.cx > cell.right - cell.left - 2 ? DT_LEFT | DT_END_ELLIPSIS : DT_CENTER;
         RECT inner = cell;
         InflateRect(&inner, -2, 0);
-        DrawTextA(dc, shown[seat], -1, &inner, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old_font);
-        TestPixels want = TestPixels::of_dc(dc, cell);
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-        int differ = 0;
-        for (int y = cell.top; y < cell.bottom; y++)
-            for (int x = cell.left; x < cell.right; x++)
-                differ += p.at(x, y) != want.at(x - cell.left, y - cell.top);
-        EXPECT_EQ(0, differ);
+        const COLORREF fill = p.at(cell.left + 1, cell.top + 1);
+        // The cell drawn with the expected name in a given font and alignment.
+        auto drawn = [&](HFONT font, UINT align) {
+            HDC screen = GetDC(nullptr);
+            HDC dc = CreateCompatibleDC(screen);
+            HBITMAP bitmap = CreateCompatibleBitmap(screen, cell.right, cell.bottom);
+            ReleaseDC(nullptr, screen);
+            HGDIOBJ old = SelectObject(dc, bitmap);
+            HBRUSH brush = CreateSolidBrush(fill);
+            FillRect(dc, &cell, brush);
+            DeleteObject(brush);
+            SetBkMode(dc, TRANSPARENT);
+            unsigned long vul_fill = 0, ink = 0;
+            cfg_vulnerability_colours(false, &vul_fill, &ink);
+            SetTextColor(dc, (COLORREF)ink);
+            HGDIOBJ old_font = SelectObject(dc, font);
+            RECT r = inner;
+            DrawTextA(dc, shown[seat], -1, &r, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            SelectObject(dc, old_font);
+            TestPixels want = TestPixels::of_dc(dc, cell);
+            SelectObject(dc, old);
+            DeleteObject(bitmap);
+            DeleteDC(dc);
+            int differ = 0;
+            for (int y = cell.top; y < cell.bottom; y++)
+                for (int x = cell.left; x < cell.right; x++)
+                    differ += p.at(x, y) != want.at(x - cell.left, y - cell.top);
+            return differ == 0;
+        };
+        bool whole = false;
+        for (HFONT f : fonts)
+            whole = whole || drawn(f, DT_CENTER);
+        if (seat != 3) {
+            EXPECT_TRUE(whole) << "the name drawn whole and centred in one of the header's fonts";
+            continue;
+        }
+        // Ten wide letters fit none of the fonts in a 1024-wide window's
+        // column: the narrowest font, from the left, ending in an ellipsis.
+        EXPECT_FALSE(whole);
+        HFONT narrowest = fonts[0];
+        int narrowest_width = 1 << 30;
+        HDC dc = GetDC(nullptr);
+        for (HFONT f : fonts) {
+            HGDIOBJ old = SelectObject(dc, f);
+            SIZE size = {};
+            GetTextExtentPoint32A(dc, shown[seat], (int)strlen(shown[seat]), &size);
+            SelectObject(dc, old);
+            if (size.cx < narrowest_width) {
+                narrowest = f;
+                narrowest_width = size.cx;
+            }
+        }
+        ReleaseDC(nullptr, dc);
+        EXPECT_TRUE(drawn(narrowest, DT_LEFT | DT_END_ELLIPSIS));
     }
     save_offscreen_png("auction_header_names.png");
 }
