@@ -69,6 +69,31 @@ struct LetterTables {
 };
 const LetterTables k_letters;
 
+// The text of a suit's cards from the ace down, by the ranks held: the
+// ace to the eight by bits 8 to 14 of a hand's mask, the seven to the two
+// by bits 2 to 7; each text padded to eight bytes, so that it is copied
+// whole.
+struct RankText {
+    char text[8];
+    unsigned char length;
+};
+struct RankTexts {
+    RankText high[128] = {}, low[64] = {};
+    RankTexts()
+    {
+        const char *order = "AKQJT98765432";
+        for (unsigned bits = 0; bits < 128; bits++)
+            for (int k = 0; k < 7; k++)
+                if (bits & (1u << (6 - k)))
+                    high[bits].text[high[bits].length++] = order[k];
+        for (unsigned bits = 0; bits < 64; bits++)
+            for (int k = 0; k < 6; k++)
+                if (bits & (1u << (5 - k)))
+                    low[bits].text[low[bits].length++] = order[7 + k];
+    }
+};
+const RankTexts k_rank_texts;
+
 inline int seat_of(char c)
 {
     return k_letters.seat[(unsigned char)c];
@@ -170,64 +195,56 @@ enum TagKind {
     TAG_WEST,
 };
 
+template <size_t N> inline bool same_name(std::string_view name, const char (&known)[N])
+{
+    return memcmp(name.data(), known, N - 1) == 0;
+}
+
+// By the name's length, then by its bytes: a name is compared whole with
+// the few of its length.
 TagKind tag_kind(std::string_view name)
 {
-    struct Known {
-        const char *name;
-        TagKind kind;
-    };
-    static const Known k_known[] = {
-        {"AUCTION", TAG_AUCTION},
-        {"BOARD", TAG_BOARD},
-        {"CONTRACT", TAG_CONTRACT},
-        {"DATE", TAG_DATE},
-        {"DEAL", TAG_DEAL},
-        {"DEALER", TAG_DEALER},
-        {"DECLARER", TAG_DECLARER},
-        {"EAST", TAG_EAST},
-        {"EVENT", TAG_EVENT},
-        {"HIDDEN", TAG_HIDDEN},
-        {"HOMETEAM", TAG_HOMETEAM},
-        {"NORTH", TAG_NORTH},
-        {"NOTE", TAG_NOTE},
-        {"PLAY", TAG_PLAY},
-        {"RESULT", TAG_RESULT},
-        {"ROOM", TAG_ROOM},
-        {"SCOREIMP", TAG_SCOREIMP},
-        {"SCOREMP", TAG_SCOREMP},
-        {"SCOREPERCENTAGE", TAG_SCOREPERCENTAGE},
-        {"SOUTH", TAG_SOUTH},
-        {"STAGE", TAG_STAGE},
-        {"VISITTEAM", TAG_VISITTEAM},
-        {"VULNERABLE", TAG_VULNERABLE},
-        {"WEST", TAG_WEST},
-    };
-    const size_t count = sizeof k_known / sizeof k_known[0];
-    // Where each first letter's names begin in the list (in order of the
-    // alphabet): a name is compared only with those of its letter.
-    struct Letters {
-        unsigned char from[257];
-        Letters()
-        {
-            size_t k = 0;
-            for (int c = 0; c <= 256; c++) {
-                while (k < count && (unsigned char)k_known[k].name[0] < c)
-                    k++;
-                from[c] = (unsigned char)k;
-            }
-        }
-    };
-    static const Letters k_letters_at;
-    const unsigned char first = (unsigned char)name[0];
-    for (size_t at = k_letters_at.from[first]; at < k_letters_at.from[first + 1]; at++) {
-        const Known &k = k_known[at];
-        size_t i = 1;
-        while (i < name.size() && k.name[i] != 0 && k.name[i] == name[i])
-            i++;
-        if (i == name.size() && k.name[i] == 0)
-            return k.kind;
+    switch (name.size()) {
+    case 4:
+        return same_name(name, "DEAL")   ? TAG_DEAL
+               : same_name(name, "EAST") ? TAG_EAST
+               : same_name(name, "WEST") ? TAG_WEST
+               : same_name(name, "PLAY") ? TAG_PLAY
+               : same_name(name, "DATE") ? TAG_DATE
+               : same_name(name, "NOTE") ? TAG_NOTE
+               : same_name(name, "ROOM") ? TAG_ROOM
+                                         : TAG_OTHER;
+    case 5:
+        return same_name(name, "EVENT")   ? TAG_EVENT
+               : same_name(name, "BOARD") ? TAG_BOARD
+               : same_name(name, "NORTH") ? TAG_NORTH
+               : same_name(name, "SOUTH") ? TAG_SOUTH
+               : same_name(name, "STAGE") ? TAG_STAGE
+                                          : TAG_OTHER;
+    case 6:
+        return same_name(name, "DEALER")   ? TAG_DEALER
+               : same_name(name, "RESULT") ? TAG_RESULT
+               : same_name(name, "HIDDEN") ? TAG_HIDDEN
+                                           : TAG_OTHER;
+    case 7:
+        return same_name(name, "AUCTION")   ? TAG_AUCTION
+               : same_name(name, "SCOREMP") ? TAG_SCOREMP
+                                            : TAG_OTHER;
+    case 8:
+        return same_name(name, "CONTRACT")   ? TAG_CONTRACT
+               : same_name(name, "DECLARER") ? TAG_DECLARER
+               : same_name(name, "SCOREIMP") ? TAG_SCOREIMP
+               : same_name(name, "HOMETEAM") ? TAG_HOMETEAM
+                                             : TAG_OTHER;
+    case 9:
+        return same_name(name, "VISITTEAM") ? TAG_VISITTEAM : TAG_OTHER;
+    case 10:
+        return same_name(name, "VULNERABLE") ? TAG_VULNERABLE : TAG_OTHER;
+    case 15:
+        return same_name(name, "SCOREPERCENTAGE") ? TAG_SCOREPERCENTAGE : TAG_OTHER;
+    default:
+        return TAG_OTHER;
     }
-    return TAG_OTHER;
 }
 
 // The first byte c of n bytes, null when none: the short scans of a line
@@ -243,37 +260,75 @@ inline const char *find_byte(const char *p, size_t n, char c)
 // A blank, a tab or a line's end.
 inline bool blank(char c) { return k_letters.blank[(unsigned char)c] != 0; }
 
-// The deal record as it is written: one buffer, sized once for the whole
-// file and grown (doubled) only when a board's text would not fit;
-// everything is copied straight into it, with no text made on the way.
+// The deal record as it is written: one buffer, its room taken once for
+// the whole file (not touched until written) and its bytes made a piece at
+// a time just ahead of the writing, so that they are written while still in
+// the cache; past the room taken it grows by doubling.
 class Record {
 public:
     explicit Record(std::string &buffer) : m_buf(buffer) {}
-    void reserve(size_t size)
+    void reserve(size_t size) { m_buf.reserve(size); }
+    char *at() { return &m_buf[0] + m_len; }
+    char *limit() { return &m_buf[0] + m_buf.size(); }
+    // The text written up to `to`.
+    void done(const char *to) { m_len = (size_t)(to - m_buf.data()); }
+    // Room for n more bytes after `to`; where they go now.
+    char *grow(const char *to, size_t n)
     {
-        if (m_buf.size() < size)
-            m_buf.resize(size);
+        done(to);
+        const size_t piece = 64 * 1024;
+        m_buf.resize(m_len + n > m_buf.size() + piece ? m_len + n : m_buf.size() + piece);
+        return at();
     }
+    // The text written so far, the buffer cut to it.
+    void finish() { m_buf.resize(m_len); }
+
+private:
+    std::string &m_buf;
+    size_t m_len = 0;
+};
+
+// Writes one board into the record. The write position and the buffer's
+// end are held here (in registers, not reloaded from the string after
+// every byte stored); every put makes its own room first.
+class Writer {
+public:
+    explicit Writer(Record &record) : m_record(record), m_to(record.at()), m_end(record.limit()) {}
+    ~Writer() { m_record.done(m_to); }
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
+
     void put(const char *p, size_t n)
     {
         room(n);
-        char *to = &m_buf[m_len];
         // Most pieces are a few bytes: copied in place, not by a call.
         if (n <= 16) {
             for (size_t i = 0; i < n; i++)
-                to[i] = p[i];
+                m_to[i] = p[i];
         } else {
-            memcpy(to, p, n);
+            memcpy(m_to, p, n);
         }
-        m_len += n;
+        m_to += n;
     }
     void put(std::string_view text) { put(text.data(), text.size()); }
     void put(const char *text) { put(text, strlen(text)); }
-    template <size_t N> void lit(const char (&text)[N]) { put(text, N - 1); }
+    // An array of bytes of fixed length, every byte (no NUL at its end).
+    template <size_t N> void put_all(const char (&bytes)[N])
+    {
+        room(N);
+        memcpy(m_to, bytes, N);
+        m_to += N;
+    }
+    template <size_t N> void lit(const char (&text)[N])
+    {
+        room(N - 1);
+        memcpy(m_to, text, N - 1);
+        m_to += N - 1;
+    }
     void put(char c)
     {
         room(1);
-        m_buf[m_len++] = c;
+        *m_to++ = c;
     }
     // A number in decimal, as "%d" writes it.
     void number(int value)
@@ -289,17 +344,17 @@ public:
             digits[--at] = '-';
         put(digits + at, sizeof digits - at);
     }
-    // The text written so far, the buffer cut to it.
-    void finish() { m_buf.resize(m_len); }
 
 private:
     void room(size_t n)
     {
-        if (m_buf.size() - m_len < n)
-            m_buf.resize(m_buf.size() * 2 > m_len + n ? m_buf.size() * 2 : m_len + n + 4096);
+        if ((size_t)(m_end - m_to) < n) {
+            m_to = m_record.grow(m_to, n);
+            m_end = m_record.limit();
+        }
     }
-    std::string &m_buf;
-    size_t m_len = 0;
+    Record &m_record;
+    char *m_to, *m_end;
 };
 
 struct Call {
@@ -335,7 +390,7 @@ private:
 
     // The board.
     int m_board = 0;
-    signed char m_owner[5][15] = {};
+    uint16_t m_hand[5][5] = {};    // by seat and suit, one bit for each rank held
     bool m_dealt = false;
     bool m_full_deal = false;      // every hand of the deal holds 13 cards
     int m_contract = -1, m_strain = 0, m_doubled = 0, m_declarer = 0, m_result = -1, m_claim = -1;
@@ -594,33 +649,32 @@ void Converter::store_trick()
         return;
     const int t = m_trick_count;
     const int leader = m_trick_leader >= 1 && m_trick_leader <= 4 ? m_trick_leader : 1;
-    int count = 0;
+    // The winner leads the next trick: the highest trump, else the highest
+    // card of the suit led. Each card's worth is a number (a trump above the
+    // suit led above any other suit), so that the winner is found without a
+    // branch on the cards.
+    const int trumps = m_strain >= 1 && m_strain <= 4 ? m_strain : 0;
+    int count = 0, led = 0, best = 0, best_worth = -1;
     for (int k = 0; k < 4; k++) {
         const int seat = ((leader - 1 + k) & 3) + 1;
         const int col = (seat - m_play_leader + 4) & 3;
         if (m_missing & (1u << col))
             break;
-        m_tricks[t][count].suit = m_col_suit[col];
-        m_tricks[t][count].rank = m_col_rank[col];
-        m_tricks[t][count].block.clear();
+        const int suit = m_col_suit[col], rank = m_col_rank[col];
+        Card &card = m_tricks[t][count];
+        card.suit = suit;
+        card.rank = rank;
+        card.block.clear();
+        led = k == 0 ? suit : led;
+        const int worth = (suit == trumps) * 64 + (suit == led) * 32 + rank;
+        best = worth > best_worth ? k : best;
+        best_worth = worth > best_worth ? worth : best_worth;
         count++;
     }
     m_trick_cards[t] = count;
     m_trick_count++;
-    // The winner leads the next trick: the highest trump, else the highest
-    // card of the suit led.
-    if (count > 0) {
-        const int trumps = m_strain >= 1 && m_strain <= 4 ? m_strain : 0;
-        int best = 0;
-        for (int k = 1; k < count; k++) {
-            const Card &c = m_tricks[t][k], &b = m_tricks[t][best];
-            const bool beats = (c.suit == b.suit && c.rank > b.rank) ||
-                               (trumps && c.suit == trumps && b.suit != trumps);
-            if (beats)
-                best = k;
-        }
+    if (count > 0)
         m_trick_leader = ((leader - 1 + best) & 3) + 1;
-    }
     m_filled = m_missing = 0;
 }
 
@@ -696,57 +750,57 @@ void Converter::play_line(std::string_view line)
 
 bool Converter::deal(std::string_view value)
 {
-    memset(m_owner, 0, sizeof m_owner);
+    memset(m_hand, 0, sizeof m_hand);
     m_dealt = false;
     m_claim = -1;
     m_end_text.clear();
     const int first_seat = value.empty() ? 0 : seat_of(value[0]);
     if (!first_seat)
         return fail("the deal does not begin with a seat (N:, E:, S: or W:)");
-    size_t i = 1;
-    if (i < value.size() && value[i] == ':')
-        i++;
-    int counts[5] = {};
-    int hand = 0, suit = 1;
-    bool in_hand = false;
-    for (; i <= value.size() && hand < 4; i++) {
-        const char c = i < value.size() ? value[i] : ' ';
-        if (blank(c)) {
-            if (in_hand)
-                hand++;
-            in_hand = false;
-            suit = 1;
-            continue;
+    const char *p = value.data() + 1, *const end = value.data() + value.size();
+    if (p < end && *p == ':')
+        p++;
+    unsigned dealt[5] = {};   // by suit, the ranks dealt to any hand
+    int total = 0, full_hands = 0;
+    // Hands are words: a blank ends one; '.' moves to the next suit.
+    for (int hand = 0; hand < 4; hand++) {
+        while (p < end && blank(*p))
+            p++;
+        if (p >= end)
+            break;
+        const int seat = ((first_seat - 1 + hand) & 3) + 1;
+        int suit = 1, count = 0;
+        // No branch on the kind of byte (a rank, '.' or another): the
+        // hand's bytes follow no pattern the processor could guess.
+        for (; p < end && !blank(*p); p++) {
+            const char c = *p;
+            suit += c == '.';
+            int rank = rank_of(c);
+            if (c == '1' && p + 1 < end && p[1] == '0') {
+                rank = 10;
+                p++;
+            }
+            const int at = suit <= 4 ? suit : 0;   // past the fourth suit: nothing kept
+            const unsigned bit = at ? (1u << rank) & ~1u : 0u;
+            if (dealt[at] & bit) {
+                char why[100];
+                snprintf(why, sizeof why, "the card %c%c is dealt twice", k_suits[suit], k_ranks[rank]);
+                return fail(why);
+            }
+            dealt[at] |= bit;
+            m_hand[seat][at] = (uint16_t)(m_hand[seat][at] | bit);
+            count += bit != 0;
+            if (count > 13) {
+                char why[100];
+                snprintf(why, sizeof why, "%s's hand holds 14 cards", k_seat_names[seat]);
+                return fail(why);
+            }
         }
-        in_hand = true;
-        const int seat = (first_seat - 1 + hand) % 4 + 1;
-        if (c == '.') {
-            suit++;
-            continue;
-        }
-        if (suit > 4)
-            continue;
-        int rank = rank_of(c);
-        if (c == '1' && i + 1 < value.size() && value[i + 1] == '0') {
-            rank = 10;
-            i++;
-        }
-        if (!rank)
-            continue;
-        if (m_owner[suit][rank]) {
-            char why[100];
-            snprintf(why, sizeof why, "the card %c%c is dealt twice", k_suits[suit], k_ranks[rank]);
-            return fail(why);
-        }
-        m_owner[suit][rank] = (signed char)seat;
-        if (++counts[seat] > 13) {
-            char why[100];
-            snprintf(why, sizeof why, "%s's hand holds 14 cards", k_seat_names[seat]);
-            return fail(why);
-        }
+        total += count;
+        full_hands += count == 13;
     }
-    m_dealt = counts[1] + counts[2] + counts[3] + counts[4] > 0;
-    m_full_deal = counts[1] == 13 && counts[2] == 13 && counts[3] == 13 && counts[4] == 13;
+    m_dealt = total > 0;
+    m_full_deal = full_hands == 4;
     m_any_deal = m_any_deal || m_dealt;
     return true;
 }
@@ -773,11 +827,14 @@ bool Converter::tag(const char *p, size_t n)
     }
     const bool unchanged = value == "#";
     const int index = this->index();
-    if (kind == TAG_VULNERABLE) {
+    switch (kind) {
+    case TAG_VULNERABLE: {
         const bool both = value == "All" || value == "Both";
         m_vul_ns = both || value == "NS";
         m_vul_ew = both || value == "EW";
-    } else if (kind == TAG_BOARD) {
+        break;
+    }
+    case TAG_BOARD: {
         m_board = leading_number(value);
         if (m_board < 0 || m_board > 99999)
             m_board = 0;
@@ -803,13 +860,19 @@ bool Converter::tag(const char *p, size_t n)
                 }
             }
         }
-    } else if (kind == TAG_RESULT) {
+        break;
+    }
+    case TAG_RESULT: {
         if (m_contract > 0 && !value.empty() && isdigit((unsigned char)value[0])) {
             const int tricks = leading_number(value);
             if (tricks >= 0 && tricks <= 13)
                 m_result = m_claim = tricks;
         }
-    } else if (kind == TAG_SCOREIMP || kind == TAG_SCOREMP || kind == TAG_SCOREPERCENTAGE) {
+        break;
+    }
+    case TAG_SCOREIMP:
+    case TAG_SCOREMP:
+    case TAG_SCOREPERCENTAGE: {
         assign_clean(m_end_text, value, sizeof g_lin_end_text - 1, false);
         int side = 0;
         size_t k = 0;
@@ -830,16 +893,23 @@ bool Converter::tag(const char *p, size_t n)
                 clean_field(g_deal_board_scores[side][index], LIN_BOARD_SCORE_SIZE, value.substr(start, k - start),
                             LIN_BOARD_SCORE_SIZE - 1, true);
         }
-    } else if (kind == TAG_HOMETEAM || kind == TAG_VISITTEAM) {
+        break;
+    }
+    case TAG_HOMETEAM:
+    case TAG_VISITTEAM: {
         if (!unchanged) {
             char *team = kind == TAG_HOMETEAM ? g_lin_team1_name : g_lin_team2_name;
             clean_field(team, sizeof g_lin_team1_name, value, LIN_TEAM_NAME_MAX, true);
         }
-    } else if (kind == TAG_DECLARER) {
+        break;
+    }
+    case TAG_DECLARER: {
         size_t k = !value.empty() && value[0] == '^' ? 1 : 0;
         if (k < value.size() && seat_of(value[k]))
             m_declarer = seat_of(value[k]);
-    } else if (kind == TAG_HIDDEN) {
+        break;
+    }
+    case TAG_HIDDEN: {
         std::string shown = "sk|";
         for (int seat = 1; seat <= 4; seat++) {
             bool named = false;
@@ -849,12 +919,16 @@ bool Converter::tag(const char *p, size_t n)
                 shown += k_seats[seat];
         }
         m_hidden = shown + "|";
-    } else if (kind == TAG_DEALER) {
+        break;
+    }
+    case TAG_DEALER: {
         if (!value.empty() && seat_of(value[0]))
             m_dealer = seat_of(value[0]);
-    } else if (kind == TAG_DEAL) {
+        break;
+    }
+    case TAG_DEAL:
         return deal(value);
-    } else if (kind == TAG_EVENT) {
+    case TAG_EVENT: {
         if (m_event_seen) {
             write_board();
             m_contract = -1;
@@ -867,7 +941,10 @@ bool Converter::tag(const char *p, size_t n)
             g_lin_segment_name[0] = 0;
             m_title_pending = true;
         }
-    } else if (kind == TAG_DATE || kind == TAG_STAGE) {
+        break;
+    }
+    case TAG_DATE:
+    case TAG_STAGE: {
         if (!m_stage_handled) {
             char segment[LIN_SEGMENT_TEXT_MAX + 1];
             clean_field(segment, sizeof segment, value, LIN_SEGMENT_TEXT_MAX, true);
@@ -878,7 +955,9 @@ bool Converter::tag(const char *p, size_t n)
             if (kind == TAG_STAGE)
                 m_stage_handled = true;
         }
-    } else if (kind == TAG_CONTRACT) {
+        break;
+    }
+    case TAG_CONTRACT: {
         if (!value.empty() && (value[0] | 32) == 'p') {
             m_contract = 0;
             m_result = 0;
@@ -896,7 +975,9 @@ bool Converter::tag(const char *p, size_t n)
             }
             m_result = -1;
         }
-    } else if (kind == TAG_NOTE) {
+        break;
+    }
+    case TAG_NOTE: {
         const size_t colon = value.find(':');
         if (colon != std::string::npos)
             for (int k = 0; k < m_call_count; k++)
@@ -904,10 +985,14 @@ bool Converter::tag(const char *p, size_t n)
                     assign_clean(m_calls[k].explanation, value.substr(colon + 1), DEAL_EXPLAIN_SIZE - 1, false);
                     break;
                 }
-    } else if (kind == TAG_ROOM) {
+        break;
+    }
+    case TAG_ROOM: {
         m_room = !value.empty() && (value[0] | 32) == 'c' ? 1 : 0;
         m_closed_seen = m_closed_seen || m_room == 1;
-    } else if (kind == TAG_AUCTION) {
+        break;
+    }
+    case TAG_AUCTION: {
         if (!value.empty() && seat_of(value[0]))
             m_dealer = seat_of(value[0]);
         m_call_count = 0;
@@ -915,7 +1000,9 @@ bool Converter::tag(const char *p, size_t n)
         m_any_bid = false;
         m_consecutive_passes = 0;
         m_section = AUCTION_SECTION;
-    } else if (kind == TAG_PLAY) {
+        break;
+    }
+    case TAG_PLAY: {
         const int leader = value.empty() ? 0 : seat_of(value[0]);
         m_play_leader = m_trick_leader = leader ? leader : 1;
         m_declarer = (m_play_leader + 2) % 4 + 1;
@@ -924,13 +1011,22 @@ bool Converter::tag(const char *p, size_t n)
             m_trick_cards[t] = 0;
         m_filled = m_missing = 0;
         m_section = PLAY_SECTION;
-    } else if (kind == TAG_SOUTH || kind == TAG_WEST || kind == TAG_NORTH || kind == TAG_EAST) {
+        break;
+    }
+    case TAG_SOUTH:
+    case TAG_WEST:
+    case TAG_NORTH:
+    case TAG_EAST: {
         const int seat = seat_of(name_text[0]);
         if (!unchanged) {
             assign_clean(m_names[seat], value, LIN_MATCH_TEXT_MAX, true);
             if (index >= 0)
                 copy_field(g_deal_board_players[m_room][index][seat], LIN_BOARD_PLAYER_SIZE, m_names[seat]);
         }
+        break;
+    }
+    default:
+        break;
     }
     return true;
 }
@@ -955,7 +1051,7 @@ void Converter::write_board()
     for (int seat = 1; seat <= 4; seat++)
         lin_set_player_name(m_room, seat, m_names[seat].c_str());
 
-    Record &out = m_out;
+    Writer out(m_out);
     if (m_title_pending) {
         out.lit("mn|");
         out.put(g_lin_event_name);
@@ -970,7 +1066,11 @@ void Converter::write_board()
     for (int seat = 1; seat <= 4; seat++) {
         if (seat > 1)
             out.put(',');
-        out.put(lin_player_name(0, seat));
+        // The open room's names: this board's own when it was played there.
+        if (m_room == 0)
+            out.put(m_names[seat]);
+        else
+            out.put(lin_player_name(0, seat));
     }
     out.put('|');
     if (m_board > 0) {
@@ -999,23 +1099,24 @@ void Converter::write_board()
         // A full deal gives three hands (the fourth is the rest); a deal
         // of some hands only gives all four, so that none moves.
         const bool full = m_full_deal;
-        // The hands in one pass over the cards: each seat's text its four
-        // suit letters, each followed by its cards from the ace down; seat
-        // 0 gathers the cards not dealt.
-        char hands[5][4 + 52];
-        size_t lengths[5] = {};
-        for (int suit = 1; suit <= 4; suit++) {
-            for (int seat = 1; seat <= 4; seat++)
-                hands[seat][lengths[seat]++] = k_suits[suit];
-            for (int rank = 14; rank >= 2; rank--) {
-                const int seat = m_owner[suit][rank];
-                hands[seat][lengths[seat]++] = k_ranks[rank];
-            }
-        }
+        // Each seat's text: its four suit letters, each followed by its
+        // cards from the ace down.
         for (int seat = 1; seat <= (full ? 3 : 4); seat++) {
+            char hand[1 + 4 * 14 + 8];   // room for the last piece's whole eight bytes
+            size_t n = 0;
             if (seat > 1)
-                out.put(',');
-            out.put(hands[seat], lengths[seat]);
+                hand[n++] = ',';
+            for (int suit = 1; suit <= 4; suit++) {
+                hand[n++] = k_suits[suit];
+                const unsigned ranks = m_hand[seat][suit];
+                const RankText &high = k_rank_texts.high[(ranks >> 8) & 0x7f];
+                memcpy(hand + n, high.text, 8);
+                n += high.length;
+                const RankText &low = k_rank_texts.low[(ranks >> 2) & 0x3f];
+                memcpy(hand + n, low.text, 8);
+                n += low.length;
+            }
+            out.put(hand, n);
         }
         if (m_vul_ns && m_vul_ew)
             out.lit("|sv|b|\r\n");
@@ -1061,30 +1162,22 @@ void Converter::write_board()
         int complete = 0;
         bool stopped = false;
         for (int t = 0; t < m_trick_count && !stopped; t++) {
-            // A trick's cards and its page break in one piece.
-            char trick[4 * 6 + 6];
-            size_t n = 0;
             for (int k = 0; k < m_trick_cards[t]; k++) {
                 const Card &card = m_tricks[t][k];
                 const char pc[] = {'p', 'c', '|', k_suits[card.suit], k_ranks[card.rank], '|'};
-                memcpy(trick + n, pc, sizeof pc);
-                n += sizeof pc;
+                out.put_all(pc);
                 if (!card.block.empty()) {
-                    out.put(trick, n);
-                    n = 0;
                     out.lit("nt|");
                     out.put(card.block);
                     out.lit("|pg||nt||");
                 }
             }
             if (m_trick_cards[t] == 4) {
-                memcpy(trick + n, "pg||\r\n", 6);
-                n += 6;
+                out.lit("pg||\r\n");
                 complete++;
             } else {
                 stopped = true;
             }
-            out.put(trick, n);
         }
         if (complete < 13 && m_claim >= 0 && m_claim <= 13) {
             out.lit("mc|");
@@ -1109,7 +1202,7 @@ void Converter::clear_board()
     // A game without an auction or a deal of its own shows none of the last one.
     m_call_count = 0;
     m_pass_counter = -1;
-    memset(m_owner, 0, sizeof m_owner);
+    memset(m_hand, 0, sizeof m_hand);
     m_dealt = false;
     m_full_deal = false;
     m_contract = -1;

@@ -276,3 +276,41 @@ TEST(PbnImport, PlayLinesFollowTheLeadWhateverTheirSpacing)
     ASSERT_EQ("", spaced.error);
     EXPECT_EQ(plain.lin, spaced.lin);
 }
+
+// Catches: a ruff not winning the trick, a lower ruff beating a higher one,
+// a discard winning, or a card of the trump suit winning at no trump (the
+// wrong seat leading the next trick, so its cards written out of order).
+TEST(PbnImport, TrumpsWinTheTrickAndNotAtNoTrump)
+{
+    auto board = [](const char *contract, const std::string &tricks) {
+        return std::string("[Board \"1\"]\r\n[Deal \"") + k_deal + "\"]\r\n[Contract \"" + contract +
+               "\"]\r\n[Play \"S\"]\r\n" + tricks;
+    };
+    // Columns South, West, North, East. South leads the diamond ace, North
+    // ruffs and East over-ruffs; East's heart lead is won by West's king
+    // (North discards a club); West's club lead is ruffed by East low and
+    // over-ruffed by South; South's low spade is won by East's seven.
+    const std::string lines = "DA D9 S5 SQ\r\nH3 HK C2 H2\r\nS9 C5 CA S2\r\nS3 S4 S6 S7\r\nHQ HJ HT H9\r\n";
+    const PbnImport spades = convert(board("4S", lines));
+    ASSERT_EQ("", spades.error);
+    EXPECT_NE(std::string::npos, spades.lin.find("pg||\r\npc|DA|pc|D9|pc|S5|pc|SQ|pg||\r\n"
+                                                 "pc|H2|pc|H3|pc|HK|pc|C2|pg||\r\n"
+                                                 "pc|C5|pc|CA|pc|S2|pc|S9|pg||\r\n"
+                                                 "pc|S3|pc|S4|pc|S6|pc|S7|pg||\r\n"
+                                                 "pc|H9|pc|HQ|pc|HJ|pc|HT|pg||\r\n"))
+        << spades.lin;
+    // At no trump the diamond ace holds the first trick and South leads on.
+    const PbnImport no_trump = convert(board("3NT", "DA D9 S5 SQ\r\nH3 HK C2 H2\r\n"));
+    ASSERT_EQ("", no_trump.error);
+    EXPECT_NE(std::string::npos, no_trump.lin.find("pc|DA|pc|D9|pc|S5|pc|SQ|pg||\r\npc|H3|pc|HK|pc|C2|pc|H2|pg||\r\n"))
+        << no_trump.lin;
+}
+
+// Catches: a deal of one hand written as three hands (East's cards then
+// taken as the rest), or the hands' ranks out of order or lost.
+TEST(PbnImport, ADealOfSomeHandsWritesAllFour)
+{
+    const PbnImport out = convert("[Deal \"W:- A2.KJ3.T9.Q87654 - -\"]\r\n");
+    ASSERT_EQ("", out.error);
+    EXPECT_NE(std::string::npos, out.lin.find("md|1SHDC,SHDC,SA2HKJ3DT9CQ87654,SHDC|")) << out.lin;
+}
