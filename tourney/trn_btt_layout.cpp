@@ -166,13 +166,22 @@ void standings(Page &p)
             break;
     }
     const int h = k_body / std::max(r, 4);
+    const int gap = p.f.wide ? 30 : 10;
+    // The boards played stand after the score; a wide font pulls the score
+    // in so that they end inside the column.
+    int played_w = 0;
+    for (const BttStandingsRow *x = first; x; x = x->next) {
+        played_w = std::max(played_w, p.measure("(" + number(boards_of_team(x)) + ")", BTT_FONT_BODY));
+        if (x == g_trn_btt_row_last)
+            break;
+    }
     const BttStandingsRow *row = first;
     for (int k = 0; k < c && row; k++) {
         const int x = c == 2 ? k * w / 2 : w / 4;
         for (int i = 0; i < r && row; i++, row = row->next) {
             const int y = BTT_BAND_BOTTOM + i * h;
             const int ty = y + (h - 40) / 2 + (k_body - h * r) / 2;
-            const int score_right = x + w / 2 - 50 - (p.f.wide ? 30 : 0);
+            const int score_right = std::min(x + w / 2 - 50 - (p.f.wide ? 30 : 0), x + w / 2 - 8 - gap - played_w);
             p.flag(row->flag, x + 30 + rank_w, ty);
             // The name stops short of the score column.
             const int name_right = std::min(x + w / 2 - score_w - 20, score_right - score_w - 10);
@@ -180,9 +189,8 @@ void standings(Page &p)
             p.text(row->rank, x, ty + 5, x + 10 + rank_w, ty + 40, BTT_FONT_BODY, BTT_ALIGN_RIGHT);
             p.text(row->score, score_right - score_w - 10, ty + 5, score_right, ty + 40, BTT_FONT_BODY,
                    BTT_ALIGN_RIGHT);
-            const int gap = p.f.wide ? 30 : 10;
-            p.text("(" + number(boards_of_team(row)) + ")", score_right + gap, ty + 5, score_right + gap + 80,
-                   ty + 40, BTT_FONT_BODY, BTT_ALIGN_LEFT);
+            p.text("(" + number(boards_of_team(row)) + ")", score_right + gap, ty + 5,
+                   std::min(score_right + gap + 80, x + w / 2 - 4), ty + 40, BTT_FONT_BODY, BTT_ALIGN_LEFT);
             if (row == g_trn_btt_row_last) {
                 row = nullptr;
                 break;
@@ -218,6 +226,12 @@ void match_list(Page &p)
     c = c == 2 ? 2 : 1;
     const bool five = g_trn_btt_event && g_trn_btt_event->matches_rows == 5;
     const int h = std::min(70, k_body / std::max(n, 4));
+    int played_w = 0;
+    for (const BttMatch *x = included(first); x; x = included(x->next)) {
+        played_w = std::max(played_w, p.measure("(" + number(x->boards_played) + ")", BTT_FONT_BODY));
+        if (x == g_trn_btt_match_last)
+            break;
+    }
     const BttMatch *m = included(first);
     for (int k = 0; k < c && m; k++) {
         const int x = c == 2 ? k * w / 2 : w / 4;
@@ -228,14 +242,15 @@ void match_list(Page &p)
                 const int ty = y + (h - 40) / 2 + (five ? 1 : 0);
                 const std::string score = number(atoi(m->score[side]));
                 const int sw = p.measure(score, BTT_FONT_BODY);
-                score_right = x + w / 2 - 60;
+                score_right = std::min(x + w / 2 - 60, x + w / 2 - 18 - played_w);
                 p.flag(m->flag[side], x + 10, ty);
                 p.text(m->team[side], x + 85, ty + 5, std::min(x + w / 2 - sw - 20, score_right - sw - 10), ty + 40,
                        BTT_FONT_BODY, BTT_ALIGN_LEFT);
                 p.text(score, score_right - sw - 10, ty + 5, score_right, ty + 40, BTT_FONT_BODY, BTT_ALIGN_RIGHT);
             }
             const int y0 = BTT_BAND_BOTTOM + i * h;
-            p.text("(" + number(m->boards_played) + ")", score_right + 10, y0, score_right + 110, y0 + 2 * h,
+            p.text("(" + number(m->boards_played) + ")", score_right + 10, y0,
+                   std::min(score_right + 110, x + w / 2 - 4), y0 + 2 * h,
                    BTT_FONT_BODY, BTT_ALIGN_LEFT | BTT_ALIGN_VCENTRE);
             if (k == 0 && i + 1 != n - 1) {
                 const int ly = y0 + 2 * h - (five ? 1 : 0);
@@ -352,35 +367,6 @@ void board_view(Page &p)
     }
 }
 
-// A stand-in for the score sheet while none is loaded: the match's two
-// teams with their scores, and each board's two results.
-void scoreboard(Page &p)
-{
-    const BttMatch *m = g_trn_btt_scoreboard;
-    if (!m)
-        return;
-    const int w = p.f.width;
-    const int home = trn_btt_home_side(m);
-    for (int k = 0; k < 2; k++) {
-        const int side = k == 0 ? home : 1 - home;
-        const int y = BTT_BAND_BOTTOM + 8 + k * 44;
-        p.flag(m->flag[side], w / 8, y);
-        p.text(m->team[side], w / 8 + 75, y + 5, w * 5 / 8, y + 40, BTT_FONT_BODY, BTT_ALIGN_LEFT);
-        p.text(number(atoi(m->score[side])), w * 5 / 8, y + 5, w * 7 / 8, y + 40, BTT_FONT_BODY, BTT_ALIGN_RIGHT);
-    }
-    int shown = 0;
-    for (int b = m->first_board; b <= m->last_board && b - m->first_board < BTT_BOARDS && shown < 10; b++) {
-        const int i = b - m->first_board;
-        if (!m->results[0][i][0] && !m->results[1][i][0])
-            continue;
-        const int y = BTT_BAND_BOTTOM + 100 + shown * 33;
-        p.text("Board " + number(b), w / 8, y, w * 3 / 8, y + 30, BTT_FONT_BODY, BTT_ALIGN_LEFT);
-        p.text(m->results[0][i], w * 3 / 8, y, w * 5 / 8, y + 30, BTT_FONT_BODY, BTT_ALIGN_LEFT);
-        p.text(m->results[1][i], w * 5 / 8, y, w * 7 / 8, y + 30, BTT_FONT_BODY, BTT_ALIGN_LEFT);
-        shown++;
-    }
-}
-
 } // namespace
 
 std::vector<BttDrawItem> trn_btt_page_layout(const BttPaintFacts &f)
@@ -404,7 +390,7 @@ std::vector<BttDrawItem> trn_btt_page_layout(const BttPaintFacts &f)
         standings(p);
     else if (g_trn_btt_phase == 2)
         match_list(p);
-    else if (g_trn_btt_phase == 3)
-        scoreboard(p);
+    // (phase 3: the window side draws the team-match score sheet under the
+    // header)
     return p.items;
 }

@@ -457,6 +457,54 @@ int trn_btt_team_flag(int team)
     return m->flag[team == 0 ? home : 1 - home];
 }
 
+BttSheetRange trn_btt_sheet_range(const BttMatch *m)
+{
+    BttSheetRange r;
+    if (!m)
+        return r;
+    r.first = m->first_board;
+    r.last = std::max(r.first, std::min(m->last_board, r.first + BTT_BOARDS - 1));
+    int both = r.first;
+    for (int b = r.first; b <= r.last; b++)
+        if (m->results[0][b - r.first][0] && m->results[1][b - r.first][0])
+            both = b;
+    const int rows = 14;
+    r.top = r.first;
+    if (r.first + rows - 1 < both)
+        r.top = both - (rows - 1);
+    if (r.last < r.top + rows - 1)
+        r.top = r.last - (rows - 1);
+    r.top = std::max(r.top, r.first);
+    return r;
+}
+
+std::string trn_btt_sheet_results(const BttMatch *m)
+{
+    std::string text;
+    if (!m)
+        return text;
+    const BttSheetRange r = trn_btt_sheet_range(m);
+    for (int b = r.first; b <= r.last; b++)
+        for (int table = 0; table < 2; table++) {
+            const char *result = m->results[table][b - r.first];
+            text.append(result, strnlen(result, BTT_RESULT_SIZE - 1));
+            text += ',';
+        }
+    return text;
+}
+
+int trn_btt_flag_height()
+{
+    if (!g_trn_btt_display_on)
+        return 40;
+    if (g_trn_btt_board > 0)
+        return 38;
+    if (g_trn_btt_phase == 2 && g_trn_btt_match_first && g_trn_btt_match_first->event &&
+        g_trn_btt_match_first->event->matches_rows == 5)
+        return 38;
+    return 40;
+}
+
 BttEvent *trn_btt_new_event()
 {
     BttEvent *e = new (std::nothrow) BttEvent;

@@ -147,6 +147,20 @@ int trn_btt_home_side(const BttMatch *match);
 // team (team 0) or the away team (1); -1 when no scoreboard is shown.
 int trn_btt_team_flag(int team);
 
+// A match as the team-match score sheet takes it: its board range (at most
+// 64 boards) and the first board row shown, so that the last board with
+// results at both tables is on the sheet's page of 14 rows.
+struct BttSheetRange {
+    int first = 1, last = 1, top = 1;
+};
+BttSheetRange trn_btt_sheet_range(const BttMatch *match);
+// The match's results as the sheet's results tag reads them: per board the
+// first table's result then the second's, each followed by ",".
+std::string trn_btt_sheet_results(const BttMatch *match);
+// The height of a flag: 38 while the display shows the board view or a
+// match list of an event with 5 rows, else 40.
+int trn_btt_flag_height();
+
 // The rotation (the window side adds the repaint).
 void trn_btt_rotation_next();
 void trn_btt_rotation_previous();

@@ -11,6 +11,7 @@
 #include "movie/movie_board.h"
 #include "settings/cfg_countries.h"
 #include "tourney/res_panel_rules.h"
+#include "tourney/trn_btt_rules.h"
 #include "tourney/trn_chat_rules.h"
 #include "core/app_state.h"
 #include "core/res_state.h"
@@ -182,7 +183,7 @@ int trn_draw_country_flag(HDC target, HDC source, int country, int x, int y)
     HDC pictures = source ? source : CreateCompatibleDC(target);
     if (!pictures)
         return 0;
-    const int width = 60, height = 40;
+    const int width = 60, height = trn_btt_flag_height();
     HGDIOBJ old = SelectObject(pictures, flag.bitmap);
     const int old_mode = SetStretchBltMode(target, COLORONCOLOR);
     StretchBlt(target, x, y, width, height, pictures, 0, 0, flag.width, flag.height, SRCCOPY);

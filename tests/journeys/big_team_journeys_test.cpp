@@ -19,6 +19,7 @@
 #include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/tourney_journey_steps.h"
 #include "tests/journeys/user_journey.h"
+#include "tests/journeys/vugraph_journey_steps.h"
 #include "tests/net/table_e2e_session.h"
 #include "tests/net/table_e2e_util.h"
 #include "tests/net/wire_server.h"
@@ -118,10 +119,9 @@ const char kMatchText[] = "vg|Autumn Big Teams,Round 2,I,1,16,Lions,0,Tigers,0|p
                           "ah|Board 3|";
 
 // The login (alice, bob, a broadcast table), the display offered with its title and
-// the right to manage it; the "Play Bridge!" page leads to the broadcasts.
-// Then, once the user switches the display on: the event list, the
-// standings, the matches and their scoreboards in one burst.
-std::string script()
+// the right to manage it; the "Play Bridge!" page leads to the broadcasts,
+// and the user's open request (serial 1) is awaited.
+std::string opening()
 {
     const std::string home = "CCPB\t0\t\t/play/index.list\t000000 FFFFFF\tTables, rooms and tournaments\t"
                              "Play Bridge!\n";
@@ -140,16 +140,25 @@ std::string script()
         load += " 0f6601" + hex_byte(seat) + "02" + t(seats_of[seat]) + "00";
     load += "\nsend " + file_in_three_chunks(96, "index.list", home) + " 1f01\n";
     const std::string seats = "send 0f760e0200 " + probe('1') + "\n" + expect_answer('1');
-    const std::string events = reply(1, 1, std::string("L\ta\tb\t\1\topen\t") + kTitle +
-                                               "\tx\tRound Robin\tRR\tx\ta\1\n");
     return "accept 90000\nexpect " + std::string(kNotesRequestHex) + " 60000\n" + load +
            "expect 0f7a0800 20000\nexpect 190100 20000\n" + seats + "expect 0f7801" +
            t("list\t100\t/play/index.list") + "00 120000\n" + "send " + file_in_three_chunks(100, "index.list", play) +
-           " " + probe('2') + "\n" + expect_answer('2') + "expect 0f760201" + t("1\t1\t-1") + "00 240000\n" +
-           "send " + events + " " + standings() + " " + matches() + " " + scoreboard(0, 5) + " " +
+           " " + probe('2') + "\n" + expect_answer('2') + "expect 0f760201" + t("1\t1\t-1") + "00 240000\n";
+}
+
+// The event's list: one round robin, group A.
+std::string event_list()
+{
+    return reply(1, 1, std::string("L\ta\tb\t\1\topen\t") + kTitle + "\tx\tRound Robin\tRR\tx\ta\1\n");
+}
+
+// Once the user switches the display on: the event list, the standings,
+// the matches and their scoreboards in one burst.
+std::string script()
+{
+    return opening() + "send " + event_list() + " " + standings() + " " + matches() + " " + scoreboard(0, 5) + " " +
            scoreboard(1, 6) + " " + scoreboard(2, 7) + " " + data(8, kMatchText) + " " + probe('3') + "\n" +
-           expect_answer('3') +
-           "wait_file big_team.go 240000\nclose\n";
+           expect_answer('3') + "wait_file big_team.go 240000\nclose\n";
 }
 
 // The last page the program noted as drawn (its texts joined by "|").
@@ -168,6 +177,18 @@ testing::AssertionResult shows(const UserJourney &user, const std::string &want)
     if (UserJourney::wait_until([&] { return last_page(user).find(want) != std::string::npos; }, 20000))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the page drawn is " << last_page(user) << "; wanted " << want;
+}
+
+// The score sheet's lines in the debug log (its rows and totals) show want
+// within 20 seconds.
+testing::AssertionResult sheet_shows(const UserJourney &user, const std::string &want)
+{
+    if (UserJourney::wait_until([&] { return user.debug_log().find(want) != std::string::npos; }, 20000))
+        return testing::AssertionSuccess();
+    const std::string log = user.debug_log();
+    const size_t at = log.rfind("Score sheet totals");
+    return testing::AssertionFailure() << "wanted " << want << "; the last totals: "
+                                       << (at == std::string::npos ? "(none)" : log.substr(at, 80));
 }
 
 // A control of the bar clicked; the pointer rests off it.
@@ -291,7 +312,10 @@ TEST(BigTeamJourney, TurnOnTheDisplayTurnItsPagesAndManageIt)
 
     // Next: the first match's scoreboard; Prev. back to the scores.
     ASSERT_TRUE(press_bar(user, bar, 1499));
-    ASSERT_TRUE(shows(user, "Unofficial Results: Round Robin - Group A|Lions|30|Tigers|20|Board 3|4SN=|4SS-1|"));
+    ASSERT_TRUE(shows(user, "Unofficial Results: Round Robin - Group A|"));
+    // The match on the team-match score sheet: 4S made for 420 at the
+    // first table, one down for 50 at the second, 10 IMPs to the Lions.
+    EXPECT_TRUE(sheet_shows(user, "Score sheet totals Lions 10, Tigers 0"));
     user.rest(user.main(), {5, 200});
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("scoreboard"));
@@ -321,6 +345,273 @@ TEST(BigTeamJourney, TurnOnTheDisplayTurnItsPagesAndManageIt)
         << "the display stays";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("off"));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+namespace {
+
+// A round robin of sixteen national teams, in the order of the standings
+// with their scores as the server writes them (three tied at 70, two at
+// 80.15); Iceland's country is not in the country list.
+struct Team {
+    const char *name, *code, *score;
+};
+const Team kNations[16] = {
+    {"Norway", "NOR", "88.40"},      {"Italy", "ITA", "85"},         {"France", "FRA", "80.15"},
+    {"Poland", "POL", "80.15"},      {"USA", "USA", "77"},           {"Netherlands", "NET", "74.5"},
+    {"Sweden", "SWE", "70"},         {"Denmark", "DEN", "70"},       {"Brazil", "BRA", "70"},
+    {"Germany", "GER", "66.12"},     {"United Kingdom", "UNK", "61"}, {"Australia", "AUS", "58.3"},
+    {"Japan", "JAP", "55"},          {"Canada", "CAN", "49.70"},     {"Argentina", "ARG", "41"},
+    {"Iceland", "ICE", "36.5"},
+};
+// Their ranks by the rules of a standings list: equal scores share a span.
+const char *const kRanks[16] = {"1", "2", "3-4", "3-4", "5", "6", "7-9", "7-9", "7-9",
+                                "10", "11", "12", "13", "14", "15", "16"};
+// The round's eight matches: the first against the last, and so on in.
+int side_team(int match, int side) { return side == 0 ? match : 15 - match; }
+const int kMatchScores[8][2] = {{45, 12}, {38, 25}, {29, 29}, {33, 19}, {27, 30}, {40, 8}, {22, 35}, {31, 26}};
+int played(int match) { return match == 7 ? 10 : 12; }
+
+std::string standings16()
+{
+    std::string body;
+    for (const Team &team : kNations)
+        body += std::string("\t") + team.code + "\t" + team.name + "\t" + team.name + "\t" + team.score + "\t0\1";
+    return reply(2, 2, body);
+}
+
+std::string matches16()
+{
+    std::string body;
+    for (int m = 0; m < 8; m++) {
+        body += "\tr5m" + std::to_string(m + 1) + "\tx\t1\t16\t0\tx\t0\tx\1";
+        for (int side = 0; side < 2; side++) {
+            const Team &team = kNations[side_team(m, side)];
+            body += std::string("\t") + team.code + "\t" + team.name + "\t" + team.name + "\t" +
+                    std::to_string(kMatchScores[m][side]) + "\t" + std::to_string(played(m)) + "\1";
+        }
+        body += "\1";
+    }
+    return reply(3, 3, body);
+}
+
+// The results of the boards played, first table and second. Board 5: 4H by
+// North made with an overtrick at the first table (650 vulnerable), at the
+// second one down by South in the even matches (100 more to the home
+// team, 13 IMPs), made by North in the odd ones (620 back, 1 IMP).
+const char *const kFirstTable[12] = {"4SN=", "3NS+1", "2HE-1", "PASS", "4HN+1", "1NW=",
+                                     "3DS=", "4SE-2", "6NN=", "2SWX-1", "3CS+2", "5DE-1"};
+const char *const kSecondTable[12] = {"4SS-1", "3NN=", "2HW=", "1CS+1", "4HS-1", "2NE-1",
+                                      "3DN+1", "4SW-1", "3NS+3", "2SE=", "3CN+1", "5DW="};
+
+// A match's scoreboard; in match 4 (Poland - Japan) Japan sits North-South
+// at the first table, so Japan is the home team.
+std::string scoreboard16(int m, int serial)
+{
+    const std::string table1 = std::to_string(101 + 2 * m), table2 = std::to_string(102 + 2 * m);
+    const std::string home = kNations[side_team(m, m == 3 ? 1 : 0)].code;
+    const std::string away = kNations[side_team(m, m == 3 ? 0 : 1)].code;
+    std::string body = "lead\1x\t" + table1 + "\t" + home + "\tx\tS" + table1 + "\tW" + table1 + "\tN" + table1 +
+                       "\tE" + table1 + "\t" + table2 + "\t" + away + "\tx\tS" + table2 + "\tW" + table2 + "\tN" +
+                       table2 + "\tE" + table2 + "\1";
+    for (int b = 1; b <= played(m); b++) {
+        const std::string second = b == 5 && m % 2 ? "4HN=" : kSecondTable[b - 1];
+        body += "\t" + std::to_string(b) + "\t" + table1 + "\t" + kFirstTable[b - 1] + "\tx\tx\tx\1";
+        body += "\t" + std::to_string(b) + "\t" + table2 + "\t" + second + "\tx\tx\tx\1";
+    }
+    return reply(4, serial, body);
+}
+
+// The round robin of sixteen once the display is on: the event list, the
+// standings (request 2), the match list (3); request 4 is the display's
+// look ahead, and the eight scoreboards answer 5 to 12.
+std::string script16()
+{
+    std::string burst = "send " + event_list() + " " + standings16() + " " + matches16();
+    for (int m = 0; m < 8; m++)
+        burst += " " + scoreboard16(m, 5 + m);
+    return opening() + burst + " " + probe('3') + "\n" + expect_answer('3') +
+           "wait_file big_team16.go 240000\nclose\n";
+}
+
+// The page texts drawn after the log's first `from` characters, in order.
+std::vector<std::string> pages_since(const UserJourney &user, size_t from)
+{
+    const std::string log = user.debug_log(), mark = "page drawn: ";
+    std::vector<std::string> pages;
+    for (size_t at = log.find(mark, from); at != std::string::npos; at = log.find(mark, at + 1)) {
+        const size_t begin = at + mark.size(), end = log.find_first_of("\r\n", begin);
+        pages.push_back(log.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+    }
+    return pages;
+}
+
+// The pages drawn since `from` hold, in this order, pages beginning with
+// each of the headings (others may come between).
+testing::AssertionResult turns_through(const UserJourney &user, size_t from, const std::vector<std::string> &headings,
+                                       DWORD ms)
+{
+    size_t reached = 0;
+    auto check = [&] {
+        reached = 0;
+        for (const std::string &page : pages_since(user, from))
+            if (reached < headings.size() && page.find(headings[reached]) != std::string::npos)
+                reached++;
+        return reached == headings.size();
+    };
+    if (UserJourney::wait_until(check, ms))
+        return testing::AssertionSuccess();
+    std::string seen;
+    for (const std::string &page : pages_since(user, from))
+        seen += "\n  " + page.substr(0, 120);
+    return testing::AssertionFailure() << "the display did not turn to " << headings[reached] << "; pages drawn:"
+                                       << seen;
+}
+
+const char kGroup[] = "Round Robin - Group A|";
+
+} // namespace
+
+// Catches: F3 not switching the display on or off for a manager; the
+// sixteen standings rows not all drawn with their ranks (ties sharing a
+// span), scores and boards played; the scores page not showing the eight
+// matches; the arrows, Home and Space not turning or pausing the pages;
+// the bar's Stop not becoming Go; the management dialog's life spans not
+// taken or its Standings, Scores and Match not jumping; the timer not
+// turning standings to scores to a scoreboard; the scoreboard not loaded
+// into the score sheet (home team first, its totals); F4 not showing one
+// board across the matches on two pages with its IMPs, or a board nobody
+// played starting the board view.
+TEST(BigTeamJourney, SixteenTeamsTurnOnTheirTimerAndAnswerTheKeys)
+{
+    UserJourney user("big_team16");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("big_team16.go");
+    WireServer server("big_team16");
+    ASSERT_TRUE(server.start("listen 0\n" + script16(), 300));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    std::vector<TestBox> rows;
+    ASSERT_TRUE(tourney_steps::to_play_page(user, server, &rows)) << server.result(1000);
+    bool in_broadcasts = false;
+    for (int attempt = 0; attempt < 3 && !in_broadcasts; attempt++) {
+        ASSERT_TRUE(user.click(user.main(), {rows[2].left + 40, rows[2].cy()}));
+        user.rest(user.main(), {rows[2].cx(), 40});
+        in_broadcasts = UserJourney::wait_until(
+            [&] { return user.caption().find("Vugraph Theatre") != std::string::npos; }, 10000);
+    }
+    ASSERT_TRUE(in_broadcasts) << user.caption();
+    POINT slot = {};
+    ASSERT_TRUE(UserJourney::wait_until([&] { return green_slot(user.shot(), &slot); }, 20000));
+
+    // F3 switches the display on; the sixteen teams' standings in two
+    // columns.
+    ASSERT_TRUE(user.key(VK_F3));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000))
+        << "no data asked for; the client sent: " << lobby_steps::describe(lobby_steps::messages(server));
+    EXPECT_TRUE(sent(server, std::string("\x0fv\x02\x04" "1\t12\tr5m8\0", 13))) << "the last scoreboard asked for";
+    std::string table = std::string(kTitle) + "|Provisional Rankings: " + kGroup;
+    for (int i = 0; i < 16; i++)
+        table += std::string(kNations[i].name) + "|" + kRanks[i] + "|" + kNations[i].score + "|(" +
+                 std::to_string(played(i < 8 ? i : 15 - i)) + ")|";
+    ASSERT_TRUE(shows(user, table));
+    HWND bar = user.wait_window("#32770", kTitle, 20000);
+    ASSERT_NE(nullptr, bar) << user.windows();
+    user.rest(user.main(), {5, 200});
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("standings"));
+
+    // The arrows: the scores of the eight matches, and back.
+    ASSERT_TRUE(user.key(VK_RIGHT));
+    std::string scores = std::string("Unofficial Scores: ") + kGroup;
+    for (int m = 0; m < 8; m++)
+        scores += std::string(kNations[side_team(m, 0)].name) + "|" + std::to_string(kMatchScores[m][0]) + "|" +
+                  kNations[side_team(m, 1)].name + "|" + std::to_string(kMatchScores[m][1]) + "|(" +
+                  std::to_string(played(m)) + ")|";
+    ASSERT_TRUE(shows(user, scores));
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("scores"));
+    ASSERT_TRUE(user.key(VK_LEFT));
+    ASSERT_TRUE(shows(user, std::string("Provisional Rankings: ") + kGroup));
+
+    // Space pauses (the band dark) and runs again; the bar's Stop becomes
+    // Go and back.
+    ASSERT_TRUE(user.key(VK_SPACE));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBandStopped) > 1000; }, 10000)) << "paused";
+    ASSERT_TRUE(user.key(VK_SPACE));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBand) > 1000; }, 10000)) << "running";
+    ASSERT_TRUE(press_bar(user, bar, 1501));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return journey_window_text(GetDlgItem(bar, 1501)) == "Go"; }, 10000));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBandStopped) > 1000; }, 10000));
+    ASSERT_TRUE(press_bar(user, bar, 1501));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return journey_window_text(GetDlgItem(bar, 1501)) == "Stop"; }, 10000));
+
+    // The management dialog: the pages of the standings and of the scores
+    // stay one second (the shortest life), every scoreboard is turned on;
+    // Standings, Scores and Match jump there.
+    ASSERT_TRUE(user.click_toolbar(40128));
+    HWND dialog = user.wait_window("#32770", "Big Team Tournament Management", 20000);
+    ASSERT_NE(nullptr, dialog) << user.windows();
+    HWND events = dialog_control(dialog, 1389, nullptr, nullptr), list = dialog_control(dialog, 1390, nullptr, nullptr);
+    ASSERT_TRUE(tourney_steps::click_line(user, events, 0));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return SendMessageA(list, LB_GETCOUNT, 0, 0) == 8; }, 10000));
+    ASSERT_TRUE(lobby_steps::type_into(user, dialog, 1489, "1"));
+    ASSERT_TRUE(lobby_steps::type_into(user, dialog, 1495, "1"));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, 1501));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, 5));
+    ASSERT_TRUE(shows(user, std::string("Provisional Rankings: ") + kGroup));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, 4));
+    ASSERT_TRUE(shows(user, std::string("Unofficial Scores: ") + kGroup + "Norway|45|"));
+    ASSERT_TRUE(tourney_steps::click_line(user, list, 3));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return lobby_steps::checked(dialog, 1493); }, 10000))
+        << "Poland - Japan's scoreboard turned on";
+    ASSERT_TRUE(lobby_steps::press(user, dialog, 1496));
+    ASSERT_TRUE(shows(user, std::string("Unofficial Results: ") + kGroup));
+    // Japan sat North-South at the first table: the home team, first on
+    // the sheet; the match's twelve boards totalled in IMPs.
+    EXPECT_TRUE(sheet_shows(user, "Score sheet totals Japan "));
+    ASSERT_TRUE(lobby_steps::press(user, dialog, 1, true));
+    user.rest(user.main(), {5, 200});
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("scoreboard"));
+
+    // Home, then the timer: the standings and the scores one second each,
+    // then the first match's scoreboard (twenty seconds), where Space stops.
+    const size_t mark = user.debug_log().size();
+    ASSERT_TRUE(user.key(VK_HOME));
+    ASSERT_TRUE(turns_through(user, mark,
+                              {std::string("Provisional Rankings: ") + kGroup, std::string("Unofficial Scores: ") + kGroup,
+                               std::string("Unofficial Results: ") + kGroup},
+                              30000));
+    EXPECT_TRUE(sheet_shows(user, "Score sheet totals Norway "));
+    ASSERT_TRUE(user.key(VK_SPACE));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBandStopped) > 1000; }, 10000)) << "paused";
+
+    // F4 and board 5: the first five matches, then the other three; 650
+    // and 100 to the home team (13 IMPs) in the even matches, 650 against
+    // 620 (30 points, 1 IMP) in the odd ones.
+    EXPECT_TRUE(IsWindow(bar) && IsWindowVisible(bar)) << "the bar before the board prompt";
+    ASSERT_TRUE(user.key(VK_F4));
+    ASSERT_TRUE(vugraph_steps::answer(user, "Next board (for example o12 or c12)", "5"));
+    ASSERT_TRUE(shows(user, "Unofficial Results for Board 5 - Group A|Norway|Iceland|4| N| +1| 650|4| S| -1| 100|13|"
+                            "Italy|Argentina|4| N| +1| 650|4| N| =| 620|1|France|Canada|"));
+    EXPECT_TRUE(IsWindow(bar) && IsWindowVisible(bar)) << "the bar stays over the board view";
+    user.rest(user.main(), {5, 200});
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("board"));
+    ASSERT_TRUE(user.key(VK_RIGHT));
+    ASSERT_TRUE(shows(user, "Unofficial Results for Board 5 - Group A|Netherlands|United Kingdom|"));
+    // A board nobody has played: the board view does not start again.
+    ASSERT_TRUE(user.key(VK_F4));
+    ASSERT_TRUE(vugraph_steps::answer(user, "Next board (for example o12 or c12)", "15"));
+    ASSERT_TRUE(shows(user, std::string("Unofficial Results: ") + kGroup));
+
+    // F3 again: the display and its bar go.
+    ASSERT_TRUE(user.key(VK_F3));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !IsWindow(bar); }, 10000)) << "the bar stays";
+    EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBand) + in_band(user, kBandStopped) < 100; }, 10000))
+        << "the display stays";
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
 }

@@ -550,3 +550,145 @@ TEST_F(Btt, AnOfferedTitleIsReadOnlyToTheRecordsEnd)
     EXPECT_EQ(1, out.offered);
     EXPECT_STREQ("Final", g_trn_btt_title);
 }
+
+// Catches: a single result for a table no match has (table 500) stored in
+// some match anyway or reported as found; a broadcast text of 100 KB read
+// past its length or its range taken from past the record's end, or a huge
+// text without its range disturbing the range already held.
+TEST_F(Btt, UnknownTableAndHugeBroadcastTextAreHarmless)
+{
+    read(events(event_record("ko", "T", "KO", "")));
+    BttEvent *e = g_trn_btt_events;
+    read(reply(3, e->matches_serial, "OK", match_record("m1", 1, 16, "A", "B")));
+    BttMatch *m = e->matches_first;
+    read(reply(4, m->scoreboard_serial, "OK", scoreboard_body("")));
+    const BttOutcome out = read(std::string("\7" "500\t3\t4SN="));
+    EXPECT_FALSE(out.result_found);
+    for (int t = 0; t < 2; t++)
+        for (int i = 0; i < BTT_BOARDS; i++)
+            EXPECT_EQ('\0', m->results[t][i][0]) << "table " << t << " board index " << i;
+    EXPECT_FALSE(read(std::string("\7" "500\t500\t4SN=")).result_found);
+
+    std::string text = std::string("\x08") + "vg|Cup,Seg,I,3,18,A,0,B,0|";
+    text.append(100 * 1024, 'x');
+    const std::vector<char> block(text.begin(), text.end()); // no NUL inside the length
+    BttOutcome huge = trn_btt_read_record(block.data(), block.size());
+    EXPECT_TRUE(huge.range_set);
+    EXPECT_EQ(3, g_trn_btt_lin_first_board);
+    EXPECT_EQ(18, g_trn_btt_lin_last_board);
+    const std::vector<char> no_range(100 * 1024, '7');
+    std::vector<char> record = {'\x08'};
+    record.insert(record.end(), no_range.begin(), no_range.end());
+    huge = trn_btt_read_record(record.data(), record.size());
+    EXPECT_FALSE(huge.range_set);
+    EXPECT_EQ(3, g_trn_btt_lin_first_board) << "the range held stays";
+    EXPECT_EQ(18, g_trn_btt_lin_last_board);
+}
+
+// Catches: the score sheet started on a page that hides the last board
+// played at both tables (or on one played at only one), a page start
+// before the first board or past the last full page, a range of more than
+// 64 boards handed on, results not in board order with the first table
+// first, or an unplayed board dropping its two fields.
+TEST_F(Btt, ScoreSheetRangeAndResults)
+{
+    const struct {
+        int first, last;
+        int both;  // last board with results at both tables (0 none)
+        int one;   // a later board with a result at one table only (0 none)
+        int top, range_last;
+    } cases[] = {
+        {1, 16, 3, 0, 1, 16},    {1, 64, 40, 0, 27, 64}, {1, 64, 64, 0, 51, 64}, {17, 32, 32, 0, 19, 32},
+        {1, 10, 10, 0, 1, 10},   {1, 64, 5, 50, 1, 64},  {1, 100, 64, 0, 51, 64}, {1, 64, 0, 30, 1, 64},
+        {33, 64, 47, 60, 34, 64},
+    };
+    for (const auto &c : cases) {
+        BttMatch m;
+        m.first_board = c.first;
+        m.last_board = c.last;
+        if (c.both) {
+            strcpy(m.results[0][c.both - c.first], "3NN=");
+            strcpy(m.results[1][c.both - c.first], "3NS-1");
+        }
+        if (c.one)
+            strcpy(m.results[1][c.one - c.first], "PASS");
+        const BttSheetRange r = trn_btt_sheet_range(&m);
+        EXPECT_EQ(c.first, r.first) << c.first << "-" << c.last;
+        EXPECT_EQ(c.range_last, r.last) << c.first << "-" << c.last;
+        EXPECT_EQ(c.top, r.top) << c.first << "-" << c.last << " played at both to " << c.both;
+    }
+    BttMatch m;
+    m.first_board = 5;
+    m.last_board = 7;
+    strcpy(m.results[0][0], "4SN=");
+    strcpy(m.results[1][0], "4SS-1");
+    strcpy(m.results[1][2], "PASS");
+    EXPECT_EQ("4SN=,4SS-1,,,,PASS,", trn_btt_sheet_results(&m));
+}
+
+// Catches: the flags drawn 38 high on pages other than the board view and
+// the match lists of five rows, or 40 high on those (their lines are 43
+// pixels).
+TEST_F(Btt, FlagsAreLowerOnTheBoardViewAndFiveRowMatchLists)
+{
+    make_event("KO", 0, 3);
+    BttEvent *e = g_trn_btt_events;
+    trn_btt_rotation_next();
+    ASSERT_EQ(2, g_trn_btt_phase);
+    EXPECT_EQ(38, trn_btt_flag_height()) << "a match list of 5 rows";
+    e->matches_rows = 4;
+    EXPECT_EQ(40, trn_btt_flag_height()) << "a match list of 4 rows";
+    strcpy(e->matches_first->results[0][2], "3NS=");
+    ASSERT_EQ(1, trn_btt_rotation_single_match(3));
+    EXPECT_EQ(38, trn_btt_flag_height()) << "the board view";
+    g_trn_btt_board = 0;
+    g_trn_btt_phase = 1;
+    e->matches_rows = 5;
+    EXPECT_EQ(40, trn_btt_flag_height()) << "a standings page";
+    g_trn_btt_phase = 2;
+    g_trn_btt_display_on = 0;
+    EXPECT_EQ(40, trn_btt_flag_height()) << "the display off (the profile box, the table)";
+}
+
+namespace {
+
+// A wide font: every character 16 pixels.
+int wide_font(const char *text, int, void *)
+{
+    return 16 * (int)strlen(text);
+}
+
+// The texts of a page drawn left of the middle of a two-column page: none
+// may run past it into the second column.
+void each_first_column_text_ends_inside(const std::vector<BttDrawItem> &items, int width)
+{
+    for (const BttDrawItem &d : items)
+        if (d.kind == BttDrawItem::TEXT && d.font == BTT_FONT_BODY && d.left < width / 2)
+            EXPECT_LE(d.right, width / 2) << "\"" << d.text << "\" from " << d.left;
+}
+
+} // namespace
+
+// Catches: in a wide font the boards played ("(12)") after a standings or
+// match-list score running over the column line into the second column,
+// or a team name drawn over its score.
+TEST_F(Btt, WideTextsStayInsideTheirColumn)
+{
+    make_event("RR", 16, 8);
+    trn_btt_rotation_next();
+    ASSERT_EQ(1, g_trn_btt_phase);
+    BttPaintFacts f;
+    f.width = 1000;
+    f.measure = wide_font;
+    std::vector<BttDrawItem> items = trn_btt_page_layout(f);
+    each_first_column_text_ends_inside(items, f.width);
+    const auto score = texts(items, "1000"), name = texts(items, "Team T0");
+    ASSERT_EQ(1u, score.size());
+    ASSERT_EQ(1u, name.size());
+    EXPECT_LE(name[0]->right, score[0]->right - 16 * 4) << "the name stops before the score";
+    trn_btt_rotation_next();
+    ASSERT_EQ(2, g_trn_btt_phase);
+    items = trn_btt_page_layout(f);
+    ASSERT_FALSE(texts(items, "(8)").empty());
+    each_first_column_text_ends_inside(items, f.width);
+}

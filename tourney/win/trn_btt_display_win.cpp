@@ -16,12 +16,16 @@
 #include "core/net_link.h"
 #include "lobby/lobby_services.h"
 #include "movie/deal_files.h"
+#include "movie/lin_match.h"
+#include "movie/movie_world.h"
 #include "movie/lin_deal_state.h"
 #include "movie/match_scores.h"
 #include "movie/movie_board.h"
 #include "movie/movie_lobby_actions.h"
 #include "settings/cfg_help.h"
+#include "tourney/match_sheet_rules.h"
 #include "tourney/trn_btt_rules.h"
+#include "tourney/win/match_sheet_win.h"
 #include "tourney/trn_lobby_actions.h"
 #include "tourney/trn_services.h"
 
@@ -255,9 +259,36 @@ void trn_btt_display_tick()
 
 void trn_btt_load_scoreboard(BttMatch *match)
 {
-    // The scoreboard page draws the match's own records; the team-match
-    // sheet keeps its state.
-    (void)match;
+    if (!match)
+        return;
+    // The team-match state from its defaults, the current board kept.
+    const int board = g_deal_board;
+    if (g_movie_world.reset_match_defaults)
+        g_movie_world.reset_match_defaults();
+    g_deal_board = board;
+    match_layout_score_sheet();
+
+    // Team 1 is the home team: North-South at the first table.
+    const int home = trn_btt_home_side(match);
+    for (int t = 0; t < 2; t++) {
+        const int side = t == 0 ? home : 1 - home;
+        util_copy_text(t == 0 ? g_lin_team1_name : g_lin_team2_name, sizeof g_lin_team1_name, match->team[side]);
+        (t == 0 ? g_lin_team1_carry : g_lin_team2_carry) = atoi(match->carry[side]);
+    }
+    for (int room = 0; room < 2; room++)
+        for (int seat = 1; seat <= 4; seat++)
+            lin_set_player_name(room, seat, match->players[room][seat - 1]);
+
+    const BttSheetRange range = trn_btt_sheet_range(match);
+    g_deal_first_board = range.first;
+    g_deal_last_board = range.last;
+    const std::string results = trn_btt_sheet_results(match);
+    util_copy_text(g_lin_tag_arg, sizeof g_lin_tag_arg, results.c_str());
+    lin_read_scores();
+    g_deal_bam_scoring = 0;
+    match_show_score_sheet();
+    g_match_sheet.top_board = range.top;
+    g_match_score_sheet_shown = 1;
 }
 
 void trn_btt_toggle_display()

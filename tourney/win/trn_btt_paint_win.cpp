@@ -12,6 +12,7 @@
 #include "settings/cfg_language_win.h"
 #include "settings/cfg_settings.h"
 #include "tourney/trn_services.h"
+#include "tourney/win/match_sheet_win.h"
 
 namespace {
 
@@ -156,6 +157,9 @@ void trn_btt_paint_display(HDC target, HDC source)
         }
     }
     SetBkMode(target, old_mode);
+    // The scoreboard page: the loaded match on the team-match score sheet.
+    if (g_trn_btt_phase == 3 && g_trn_btt_scoreboard && g_trn_btt_board <= 0)
+        match_paint_score_sheet(target);
     if (pictures && !source)
         DeleteDC(pictures);
 }
