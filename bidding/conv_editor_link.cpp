@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bidding/conv_card.h"
+#include "bidding/conv_editor_meanings.h"
 #include "bidding/conv_explain_box.h"
 #include "bidding/robot_services.h"
 #include "core/app_globals.h"
@@ -203,6 +204,7 @@ void conv_start_editor(int slot)
         return;
     CardEditorLink &link = g_conv_editor_links[slot];
     quit_editor(slot);
+    conv_meanings_editor_restarted(slot);
     {
         LinkLock lock;
         link.saved_path[0] = 0;
@@ -356,6 +358,9 @@ void conv_read_editor_output(int code, int count)
     if (!answer.ok)
         return;
     if (answer.possible) {
+        // An answer asked for by an earlier bidding box is not this one's.
+        if (!conv_accept_possible_meaning(slot, answer.row, answer.column))
+            return;
         conv_set_extra_explanation(answer.row, answer.column, answer.record);
     } else {
         char *&entry = g_conv_call_explanations[answer.row][answer.column];

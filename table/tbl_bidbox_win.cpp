@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "bidding/conv_editor_meanings.h"
 #include "bidding/robot_services.h"
 #include "community/plr_table_services.h"
 #include "core/app_state.h"
@@ -50,6 +51,26 @@ int partner_is_robot(int seat)
     return seat >= 1 && seat <= 4 && plr_seat_is_robot(tbl_partner_seat(seat));
 }
 
+// The possible call under the pointer, as the meanings index it: Pass,
+// Double or Redouble, or a strain at the level clicked; false for none.
+// A move lights the cell under the pointer (pressed), a press arms it.
+bool hovered_call(int *level, int *strain)
+{
+    for (int cell : {g_tbl_bidbox_pressed, g_tbl_bidbox_hover}) {
+        if (cell == 1 || cell == 2) {
+            *level = 0;
+            *strain = cell == 1 ? 1 : tbl_can_redouble() ? 3 : 2;
+            return true;
+        }
+        if (g_tbl_bidbox_click_level > 0 && cell >= 20 && cell <= 24) {
+            *level = g_tbl_bidbox_click_level;
+            *strain = cell - 20;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int tbl_bidding_box_hover(HWND window, int x, int y)
@@ -72,6 +93,10 @@ int tbl_bidding_box_hover(HWND window, int x, int y)
                 chat_play_sound(SOUND_MOUSEOVER);
         }
     }
+    // A call the box has no meaning for is asked of the side's editor.
+    int level = 0, strain = 0;
+    if (g_cfg_auto_explain_future && at_table() && hovered_call(&level, &strain))
+        conv_request_possible_call_meaning(level, strain);
     if (old_pressed != g_tbl_bidbox_pressed || old_armed != g_tbl_bidbox_hover) {
         if (old_pressed != 0 && g_tbl_bidbox_hover == 0)
             app_empty_hook();
@@ -167,6 +192,7 @@ void tbl_open_bidding_box()
     measure_cells(main);
     if (!g_robot_bid_lookup) {
         conv_free_extra_explanations();
+        conv_meanings_box_opened();
         if (at_table() && turn == g_net_own_seat && g_deal_phase < 3 && g_net_own_seat >= 1 &&
             partner_is_robot(g_net_own_seat) && !lobby_is_table_host(0))
             tbl_request_bid_meaning_lookup();

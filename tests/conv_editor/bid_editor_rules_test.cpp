@@ -80,3 +80,78 @@ TEST(BidEditorBlock, EachCommandHandledOnceWhateverTheCount)
     EXPECT_EQ(11, c[0].command);
     EXPECT_EQ(2u, handled);
 }
+
+namespace {
+
+// The text of a record as the client's box shows it (after the coded
+// positions, or the plain mark).
+std::string text_of(const std::string &record)
+{
+    if (record.empty())
+        return "";
+    return record[0] == 1 ? record.substr(1) : record.size() > 12 ? record.substr(12) : "?";
+}
+
+} // namespace
+
+// Catches: a possible call of the bidding box left without meaning when
+// the card has none (or the card's own meaning overridden by the natural
+// one), the natural system answering the auction's calls too, and natural
+// meanings that break the rules of bidding: a one-level overcall below the
+// opened suit, a jump overcall or a two-level response in a higher suit
+// called simple, a raise taken for a new suit.
+TEST(BidEditorAnswers, PossibleCallsFromTheCardElseTheNaturalSystem)
+{
+    EditorCard card = editor_sample_card();
+    // South's possible 1S over East's 1H: the card's overcall.
+    const std::string on_card = std::string("*\x65\x65") + "11" + "1H1S";
+    EXPECT_TRUE(editor_possible_call_request(on_card));
+    EXPECT_EQ(std::string("\x65\x65") + card.meanings["*1H1S"], editor_answer(card, on_card));
+    card.meanings.erase("*1H1S");
+    EXPECT_EQ("Overcall, five or more spades", text_of(editor_answer(card, on_card).substr(2)));
+    // A call of the auction the card does not describe stays without meaning.
+    const std::string made = std::string("*\x02\x05") + "11" + "1H1S";
+    EXPECT_FALSE(editor_possible_call_request(made));
+    EXPECT_EQ("\x02\x05", editor_answer(card, made));
+
+    struct Case {
+        const char *key, *text;
+        int status; // status digit of a coded record, -1 plain, -2 none
+    } cases[] = {
+        {"1H", "Five or more hearts, 11-21 points", 2},
+        {"1S", "Five or more spades, 11-21 points", 2},
+        {"1D", "Three or more diamonds, 11-21 points", 2},
+        {"1N", "15-17 balanced", -1},
+        {"2C", "Strong, 22 or more points", 5},
+        {"2S", "Weak, six spades, 5-10 points", 9},
+        {"3D", "Preemptive, seven or more diamonds", 9},
+        {"P", "Fewer than 12 points", -1},
+        {"1CP1H", "Four or more hearts, 6 or more points", 5},
+        {"1HP1S", "Four or more spades, 6 or more points", 5},
+        {"1HP2C", "Four or more clubs, 10 or more points", 5},
+        {"1HP2S", "", -2},            // a jump shift, not described
+        {"1HP2H", "Support, 6-9 points", 2},
+        {"1HP3H", "Support, 10-12 points", 4},
+        {"1HP1N", "6-10 points, no fit", 2},
+        {"1HPP", "Fewer than 6 points", -1},
+        {"*1H1S", "Overcall, five or more spades", 3},
+        {"*1S2H", "Overcall, five or more hearts", 3},
+        {"*1S1H", "", -2},            // insufficient
+        {"*1H2S", "", -2},            // a jump
+        {"*1H2H", "", -2},            // their suit
+        {"*1H1N", "15-18 balanced, a stopper", 3},
+        {"*1HD", "Takeout, short in their suit", 5},
+        {"*1HP", "No suitable call", -1},
+        {"1H1S2H", "", -2},           // not a position the system knows
+        {"1X", "", -2},
+        {"", "", -2},
+    };
+    for (const Case &c : cases) {
+        const std::string r = editor_natural_meaning(c.key);
+        EXPECT_EQ(c.text, text_of(r)) << c.key;
+        if (c.status >= 0 && r.size() > 12)
+            EXPECT_EQ('0' + c.status, r[2]) << c.key;
+        if (c.status == -1)
+            EXPECT_EQ(1, r.empty() ? 0 : r[0]) << c.key;
+    }
+}

@@ -408,3 +408,82 @@ TEST(BidEditorJourney, OpponentsCardExplainsTheirCallAndOwnCardIsExchanged)
     EXPECT_EQ("ok", server.result(60000));
     EXPECT_EQ(0u, user.close());
 }
+
+// The user (South) plays with North-South's card std.bss in use at Bob's
+// table; the card says nothing about overcalls. North passes and East opens
+// 1H; when the user, to call, clicks level 1 and rests the pointer on 1S,
+// the program asks North-South's editor for the possible call's meaning and
+// the box shows the editor's answer (its natural system: a constructive
+// overcall, five or more spades). Catches: no request for the hovered call
+// (or asked of East-West's editor, or not as a possible call), the answer
+// not read into the bidding box's meanings, and the box not drawn for the
+// call under the pointer. The screenshot shows the box over the table with
+// 1S's meaning while the bidding box waits for the call.
+TEST(BidEditorJourney, TheBiddingBoxShowsThePossibleCallsMeaningFromTheEditor)
+{
+    UserJourney user("bid_editor_hover");
+    ASSERT_TRUE(user.installed());
+    const std::string go_end = fresh_go_file("bid_editor_hover.go");
+    CreateDirectoryA((user.folder() / "convcards").c_str(), nullptr);
+    CreateDirectoryA((user.folder() / "convcards\\default convcards").c_str(), nullptr);
+    const char ns_card[] = "NAME=Standard\r\nDESCRIPTION=Shipped card\r\n1C=102380------Three or more clubs\r\n";
+    write_file(user.folder() / "convcards\\default convcards\\std.bss", ns_card);
+    const std::string ns_use = "299\tbob\tN\tY/VRX/std.bss/" + std::to_string(crc32_of(ns_card));
+
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
+    script += "send 0f760f0500 0f760f01" + t(ns_use) + "00 " + probe('E') + "\n" + expect_answer('E');
+    script += "send " + t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + t("|mb|p|") + " " +
+              t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n" + expect_answer('C');
+    script += "wait_file bid_editor_hover.go 240000\nclose\n";
+    WireServer server("bid_editor_hover");
+    ASSERT_TRUE(server.start(script, 290));
+
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(log_in_and_sit(user, server, '1', 'B'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 30000)) << "the card messages not handled";
+    ASSERT_TRUE(UserJourney::wait_until([] { return editor_window("NS Convention Card") != nullptr; }, 20000))
+        << "no North-South editor; windows: " << user.windows();
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the deal not handled";
+
+    BiddingBoxCells cells;
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (cells = shown_bidding_box(user)).levels.size() == 7; }, 20000))
+        << "no bidding box for South";
+    user.wait_settled(5000);
+    cells = shown_bidding_box(user);
+    ASSERT_EQ(7u, cells.levels.size());
+    ASSERT_TRUE(press(user, cells.levels[0]));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return (cells = shown_bidding_box(user)).strains.size() == 2; }, 20000))
+        << "1S and 1NT not offered over 1H";
+    user.wait_settled(5000);
+    cells = shown_bidding_box(user);
+    ASSERT_EQ(2u, cells.strains.size());
+    const TestBox one_spade = cells.strains.front();
+    Box box{};
+    // The pointer rests on 1S; the editor's answer is drawn when it comes.
+    const bool shown = UserJourney::wait_until(
+        [&] {
+            user.hover(user.main(), {one_spade.cx(), one_spade.cy()});
+            return find_box(user.shot(), &box);
+        },
+        30000);
+    if (!shown) {
+        user.save("no_meaning");
+        FAIL() << "no meaning drawn for 1S";
+    }
+    user.wait_settled(3000);
+    user.hover(user.main(), {one_spade.cx(), one_spade.cy()});
+    TestPixels shot = user.shot();
+    ASSERT_TRUE(find_box(shot, &box));
+    EXPECT_TRUE(user.save("possible_call_meaning"));
+    const std::vector<Ink> lines = box_pieces(shot, box.r);
+    EXPECT_TRUE(any_reads(lines, "Constructive")) << lines.size() << " pieces";
+    EXPECT_TRUE(any_reads(lines, "Overcall, five or more spades")) << lines.size() << " pieces";
+    EXPECT_FALSE(red_in_header(shot, box.r)) << "the spade of 1S drawn red";
+    // Still the user's call: nothing was sent for it.
+    EXPECT_FALSE(sent_hex(server, kCall1S)) << "a call went without a click";
+
+    write_file(go_end, "1");
+    EXPECT_EQ("ok", server.result(60000));
+    EXPECT_EQ(0u, user.close());
+}

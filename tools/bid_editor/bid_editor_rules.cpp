@@ -109,10 +109,147 @@ std::string editor_answer(const EditorCard &card, const std::string &request)
     if (request.size() < at + 2)
         return "";
     std::string out = request.substr(at, 2);
-    const auto found = card.meanings.find(editor_auction_key(request));
+    const std::string key = editor_auction_key(request);
+    const auto found = card.meanings.find(key);
     if (found != card.meanings.end())
         out += found->second;
+    else if (editor_possible_call_request(request))
+        out += editor_natural_meaning(key);
     return out;
+}
+
+bool editor_possible_call_request(const std::string &request)
+{
+    const size_t at = !request.empty() && request[0] == '*' ? 1 : 0;
+    return request.size() >= at + 2 && (unsigned char)request[at] >= 100 && (unsigned char)request[at + 1] >= 100;
+}
+
+namespace {
+
+// One call of a key: a bid (level 1..7, strain letter S H D C N) or P, D, R.
+struct KeyCall {
+    int level;
+    char strain;
+};
+
+bool split_key(const std::string &calls, std::vector<KeyCall> *out)
+{
+    for (size_t i = 0; i < calls.size();) {
+        const char c = calls[i];
+        if (c >= '1' && c <= '7') {
+            if (i + 1 >= calls.size() || !strchr("SHDCN", calls[i + 1]))
+                return false;
+            out->push_back({c - '0', calls[i + 1]});
+            i += 2;
+        } else if (c == 'P' || c == 'D' || c == 'R') {
+            out->push_back({0, c});
+            i++;
+        } else {
+            return false;
+        }
+    }
+    return !out->empty();
+}
+
+const char *suit_name(char strain)
+{
+    switch (strain) {
+    case 'S': return "spades";
+    case 'H': return "hearts";
+    case 'D': return "diamonds";
+    default: return "clubs";
+    }
+}
+
+// Strains upwards as the bidding ranks them.
+int rank_of(char strain) { return (int)(strchr("CDHSN", strain) - "CDHSN"); }
+
+// A coded record: the picture's digits, the status, the expected length,
+// the artificial digit, no outcomes said, then the text.
+std::string coded(int status, int low, int high, bool artificial, const std::string &text)
+{
+    std::string r = "10";
+    r += (char)('0' + status);
+    r += (char)('0' + low);
+    r += (char)('0' + high);
+    r += artificial ? '1' : '0';
+    return r + "------" + text;
+}
+
+std::string plain(const std::string &text) { return std::string(1, '\x01') + text; }
+
+enum { NON_FORCING = 2, CONSTRUCTIVE = 3, INVITATIONAL = 4, FORCING = 5, PREEMPTIVE = 9 };
+
+std::string opening(const KeyCall &b)
+{
+    if (b.level == 0)
+        return b.strain == 'P' ? plain("Fewer than 12 points") : "";
+    if (b.strain == 'N')
+        return b.level == 1 ? plain("15-17 balanced") : b.level == 2 ? plain("20-21 balanced") : plain("To play");
+    const std::string suit = suit_name(b.strain);
+    if (b.level == 1)
+        return b.strain == 'C' || b.strain == 'D' ? coded(NON_FORCING, 3, 8, false, "Three or more " + suit + ", 11-21 points")
+                                                  : coded(NON_FORCING, 5, 8, false, "Five or more " + suit + ", 11-21 points");
+    if (b.level == 2)
+        return b.strain == 'C' ? coded(FORCING, 0, 8, true, "Strong, 22 or more points")
+                               : coded(PREEMPTIVE, 6, 6, false, "Weak, six " + suit + ", 5-10 points");
+    return coded(PREEMPTIVE, 7, 8, false, "Preemptive, seven or more " + suit);
+}
+
+std::string response(const KeyCall &opened, const KeyCall &b)
+{
+    if (b.level == 0)
+        return b.strain == 'P' ? plain("Fewer than 6 points") : "";
+    if (opened.level != 1 || opened.strain == 'N')
+        return "";
+    if (b.strain == 'N')
+        return b.level == 1 ? coded(NON_FORCING, 0, 8, false, "6-10 points, no fit") : "";
+    const std::string suit = suit_name(b.strain);
+    if (b.strain == opened.strain)
+        return b.level == 2 ? coded(NON_FORCING, 3, 8, false, "Support, 6-9 points")
+                            : b.level == 3 ? coded(INVITATIONAL, 4, 8, false, "Support, 10-12 points") : "";
+    const bool one_level = b.level == 1, two_level = b.level == 2 && rank_of(b.strain) < rank_of(opened.strain);
+    if (one_level)
+        return coded(FORCING, 4, 8, false, "Four or more " + suit + ", 6 or more points");
+    if (two_level)
+        return coded(FORCING, 4, 8, false, "Four or more " + suit + ", 10 or more points");
+    return "";
+}
+
+std::string overcall(const KeyCall &opened, const KeyCall &b)
+{
+    if (b.level == 0)
+        return b.strain == 'D' ? coded(FORCING, 0, 8, true, "Takeout, short in their suit")
+                               : b.strain == 'P' ? plain("No suitable call") : "";
+    if (opened.level != 1 || opened.strain == 'N')
+        return "";
+    if (b.strain == 'N')
+        return b.level == 1 ? coded(CONSTRUCTIVE, 0, 8, false, "15-18 balanced, a stopper") : "";
+    if (b.strain == opened.strain)
+        return "";
+    // The cheapest level the suit can be bid at: jumps are not described.
+    const int cheapest = rank_of(b.strain) > rank_of(opened.strain) ? 1 : 2;
+    if (b.level != cheapest)
+        return "";
+    return coded(CONSTRUCTIVE, 5, 8, false, "Overcall, five or more " + std::string(suit_name(b.strain)));
+}
+
+} // namespace
+
+std::string editor_natural_meaning(const std::string &key)
+{
+    const bool theirs = !key.empty() && key[0] == '*';
+    std::vector<KeyCall> calls;
+    if (!split_key(key.substr(theirs ? 1 : 0), &calls))
+        return "";
+    const KeyCall &asked = calls.back();
+    if (!theirs && calls.size() == 1)
+        return opening(asked);
+    if (!theirs && calls.size() == 3 && calls[1].level == 0 && calls[1].strain == 'P')
+        return response(calls[0], asked);
+    if (theirs && calls.size() == 2)
+        return overcall(calls[0], asked);
+    return "";
 }
 
 std::string editor_file_answer(const std::string &path, const std::string &description)

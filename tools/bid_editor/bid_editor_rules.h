@@ -36,10 +36,19 @@ EditorCard editor_parse_card(const std::string &text);
 std::string editor_write_card(const EditorCard &card);
 
 // The answer to an explanation request (the auction text of the client):
-// the two bytes naming the call, then the card's record for that auction,
-// nothing after them when the card has none. Empty for a request too
+// the two bytes naming the call, then the card's record for that auction
+// (for a possible call of the bidding box the natural system's when the
+// card has none), nothing after them when neither has one. Empty for a request too
 // short to name a call.
 std::string editor_answer(const EditorCard &card, const std::string &request);
+// A request for a possible call of the client's bidding box: its two
+// bytes are the level and the strain plus 100.
+bool editor_possible_call_request(const std::string &request);
+// The editor's own small natural system, for the possible calls its card
+// says nothing about: openings, responses to partner's one of a suit and
+// direct overcalls. The record for the auction key ("1CP1H", "*1H1S"),
+// empty when the system has nothing to say.
+std::string editor_natural_meaning(const std::string &key);
 // The auction key of a request ("*1H1S"), empty when it holds no call.
 std::string editor_auction_key(const std::string &request);
 // The file answer: path, TAB, description.
