@@ -24,9 +24,6 @@ LobbyTextLines lobby_text_pane_lines();   // the lower text pane's line table
 // last, in window coordinates, laid out from the pane's top; a change
 // re-ranges the pane's bar.
 void lobby_set_text_pane_lines(const std::vector<int> &y, int total);
-// The line the pane shows first: the first from which the rest fits while
-// the pane follows its end (or has no bar), else the line scrolled to.
-int lobby_text_pane_first_line(int pane_height);
 void lobby_update_text_scrollbar();
 void lobby_user_page_back();
 void lobby_user_page_forward();

@@ -47,19 +47,6 @@ void lobby_set_text_pane_lines(const std::vector<int> &y, int total)
     lobby_update_text_scrollbar();
 }
 
-int lobby_text_pane_first_line(int pane_height)
-{
-    const LobbyTextLines t = lobby_text_pane_lines();
-    const int was = g_lobby_text_top_line;
-    if (g_lobby_text_at_end || !g_lobby_text_scrollbar)
-        g_lobby_text_top_line = lobby_geo_text_fit_line(t, pane_height);
-    if (g_lobby_text_top_line < 0 || g_lobby_text_top_line >= t.count)
-        g_lobby_text_top_line = 0;
-    if (g_lobby_text_top_line != was)
-        lobby_update_text_scrollbar(); // the thumb follows the page shown
-    return g_lobby_text_top_line;
-}
-
 namespace {
 
 enum { LIST_BAR_ID = 1034, TEXT_BAR_ID = 1035 };

@@ -19,6 +19,7 @@
 #include "settings/cfg_colors.h"
 #include "settings/cfg_settings.h"
 #include "table/tbl_main.h"
+#include "tourney/match_bottom_panel.h"
 
 namespace {
 
@@ -31,6 +32,35 @@ void publish_line_starts(const std::vector<ChatRun> &runs)
         g_paint_text_line_starts[1] = 0; // no second line: nothing to cut
     if (count > MOST_CHAT_LINES)
         g_chat_clear_pending = 1;
+}
+
+// The pane's text drawn from one of its lines, over a fresh pane; its
+// links and drawn texts replace those of an earlier draw.
+struct PaneDraw {
+    FlowEnv *env;
+    HBRUSH brush;
+    RECT pane;
+    const FlowResult *layout;
+    std::vector<FlowOp> *drawn;
+};
+
+void draw_pane_from(HDC dc, void *target, int line)
+{
+    PaneDraw &d = *static_cast<PaneDraw *>(target);
+    d.env->first_char = 0;
+    if (line > 0 && line < (int)d.layout->chat_line_start.size())
+        d.env->first_char = (size_t)d.layout->chat_line_start[line];
+    const int saved = SaveDC(dc);
+    if (line > 0)
+        FillRect(dc, &d.pane, d.brush);
+    IntersectClipRect(dc, d.pane.left, d.pane.top, d.pane.right, d.pane.bottom);
+    FlowResult shown = paint_flow_draw(dc, *d.env, d.brush, true);
+    RestoreDC(dc, saved);
+    paint_publish_links(shown.links, 0);
+    d.drawn->clear();
+    for (FlowOp &op : shown.ops)
+        if (op.kind == FLOW_OP_TEXT)
+            d.drawn->push_back(std::move(op));
 }
 
 } // namespace
@@ -71,24 +101,15 @@ std::vector<FlowOp> paint_chat_pane(HDC dc)
     env.chat_list_right = pane.right;
     if (env.line_height < 8)
         env.line_height = 8;
-    // The whole text laid out once: the pane's line table for its bar; then
-    // the first line shown is the newest page's, or the one scrolled to.
+    // The whole text laid out once: the pane's line table for its bar. The
+    // text is painted from its start; the pane is then painted again from
+    // its first visible line (the newest page's, or the one scrolled to)
+    // when the pane's repaint wants it.
     const FlowResult out = paint_flow_draw(dc, env, brush, false);
-    const int height = pane.bottom - pane.top;
     lobby_set_text_pane_lines(out.chat_line_y, out.final_y);
-    const int first = lobby_text_pane_first_line(height);
-    if (first > 0 && first < (int)out.chat_line_start.size())
-        env.first_char = (size_t)out.chat_line_start[first];
-    {
-        const int saved = SaveDC(dc);
-        IntersectClipRect(dc, pane.left, pane.top, pane.right, pane.bottom);
-        FlowResult shown = paint_flow_draw(dc, env, brush, true);
-        RestoreDC(dc, saved);
-        paint_publish_links(shown.links, 0);
-        for (FlowOp &op : shown.ops)
-            if (op.kind == FLOW_OP_TEXT)
-                drawn.push_back(std::move(op));
-    }
+    PaneDraw draw{&env, brush, pane, &out, &drawn};
+    draw_pane_from(dc, &draw, 0);
+    match_paint_bottom_panel(dc, &draw, draw_pane_from);
     g_paint_line_height += 2;
     // The separator between the pane and the list beside it.
     if (g_lobby_view == -4) {
