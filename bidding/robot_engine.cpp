@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bidding/robot_advice.h"
+#include "bidding/robot_play_advice.h"
 #include "bidding/robot_services.h"
 #include "core/app_globals.h"
 #include "core/app_state.h"
@@ -183,10 +184,8 @@ void handle_answer(const char *answer)
 void end_run()
 {
     RobotEngineSession &s = session();
-    for (auto &suit : g_robot_card_values)
-        for (int &value : suit)
-            value = -1;
     g_robot_advice_mode = 0;
+    robot_play_advice_clear();
     g_robot_values_shown = 0;
     g_app_robot_stop = 0;
     g_robot_claim_pending = 0;
@@ -279,7 +278,10 @@ void polling_loop()
                 return;
             }
             first_block = 0;
-            explanation_capture(buffer);
+            if (g_robot_advice_mode)
+                robot_play_advice_block(buffer);
+            else
+                explanation_capture(buffer);
             if (strstr(buffer, "Enter"))
                 prompted = 1;
             if (g_robot_claim_pending) {
@@ -306,6 +308,8 @@ void polling_loop()
             }
         }
         if (!line.empty()) {
+            if (g_robot_advice_mode)
+                robot_play_advice_line(line);
             DWORD put = 0;
             WriteFile(s.child_in, line.data(), (DWORD)line.size(), &put, nullptr);
             DBG_WRITE(0, "ROBOT", "to the robot: %s", line.c_str());
@@ -351,8 +355,10 @@ void run_engine_process(const RobotTableView &view, const RobotRunPlan &plan)
     char exe_short[MAX_PATH], folder_short[MAX_PATH];
     PROCESS_INFORMATION pi = {};
     if (!robot_program_paths(exe_short, sizeof exe_short, folder_short, sizeof folder_short) ||
-        !robot_start_program(exe_short, folder_short, robot_command_tail(view, s.single_seat, plan), s.their_in,
-                             s.their_out, "run", &pi)) {
+        !robot_start_program(exe_short, folder_short,
+                             g_robot_advice_mode ? std::string(" -Cwd tovo.txt")
+                                                 : robot_command_tail(view, s.single_seat, plan),
+                             s.their_in, s.their_out, g_robot_advice_mode ? "advice" : "run", &pi)) {
         end_run();
         post(CMD_ROBOT_DONE);
         return;
@@ -415,19 +421,33 @@ DWORD WINAPI robot_engine_thread(LPVOID)
 {
     RobotEngineSession &s = session();
     s.single_seat = g_robot_started_by_request;
-    for (auto &suit : g_robot_card_values)
-        for (int &value : suit)
-            value = -1;
     if (g_robot_bid_lookup && !g_robot_advice_mode)
         return robot_run_meaning_lookup();
-    // Advice ratings are not run by this program's robot.
-    if (g_robot_advice_mode || g_robot_bid_lookup) {
-        g_robot_engine_running = 0;
-        g_robot_bid_lookup = 0;
-        g_robot_advice_mode = 0;
-        g_app_robot_stop = 0;
+    if (g_robot_advice_mode) {
+        // The deal was taken by the window when advice was asked for; the
+        // robot reads it from the advice file and is asked "p" at once.
+        const RobotTableView view = robot_play_advice_view();
+        if (!robot_play_advice_write_file()) {
+            g_robot_engine_running = 0;
+            g_robot_bid_lookup = 0;
+            g_app_robot_stop = 0;
+            g_robot_advice_mode = 0;
+            robot_play_advice_clear();
+            if (g_robot_world.update_robot_button)
+                g_robot_world.update_robot_button();
+            return 0;
+        }
+        s.single_seat = 1;
+        for (int seat = 0; seat <= 4; seat++)
+            s.engine_seats[seat] = 0;
+        {
+            Locked l;
+            s.input_text = "p\r\n";
+        }
+        run_engine_process(view, RobotRunPlan{});
         return 0;
     }
+    robot_play_advice_clear();
     const RobotTableView view = table_now();
     DBG_WRITE(0, "ROBOT", "a run starts, seat %s on turn", std::to_string(view.seat_on_turn).c_str());
     RobotRunPlan plan;
@@ -484,6 +504,8 @@ void robot_append_card(int suit, int rank)
     if (line.empty())
         return;
     const RobotTableView v = table_now();
+    if (g_robot_advice_mode)
+        robot_play_advice_card_played(suit, rank);
     Locked l;
     s.input_text += line;
     if (v.trick_number == 1 && v.trick_position == 2 && v.dummy >= 1 && v.dummy <= 4 &&

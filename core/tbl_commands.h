@@ -60,6 +60,7 @@ enum TblCommand {
     CMD_ROBOT_DONE = 1160,
     CMD_PLAY_FORCED_CARD = 1161,
     CMD_ROBOT_CLAIM = 1162,
+    CMD_ROBOT_ADVICE = 1163, // the robot's card ratings are ready for the table
     CMD_MONEY_BRIDGE_REQUEST = 1164,
     CMD_TOGGLE_CLASSIC_VIEW = 1165,
     CMD_OPEN_LINKED_ITEM = 3008,    // opens the lesson item a movie tag queued

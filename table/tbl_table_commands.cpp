@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "bidding/robot_play_advice.h"
 #include "bidding/robot_services.h"
 #include "community/plr_predicates.h"
 #include "community/plr_table_services.h"
@@ -315,6 +316,7 @@ void start_robot_engine(int finish, int by_request)
             for (int &value : suit)
                 value = -1;
         tbl_end_trick_pause();
+        robot_play_advice_begin();
     } else {
         g_robot_advice_mode = 0;
     }
@@ -420,6 +422,7 @@ void tbl_robot_notification(HWND window, int command)
         plr_trigger_robot_turn();
         return;
     case CMD_ROBOT_CLAIM: plr_finish_robot_claim(g_robot_claim_verdict); return;
+    case CMD_ROBOT_ADVICE: robot_play_advice_show(); return;
     default: return;
     }
 }

@@ -6,6 +6,9 @@
 #include <winsock2.h>
 #include <windows.h>
 
+#include <commctrl.h>
+#include <prsht.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tbl_commands.h"
 #include "tests/app/app_test_util.h"
 #include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/online_journey_steps.h"
@@ -243,4 +247,250 @@ TEST(RobotAdviceJourney, TheProgrammedWestOpensTheMarkedBid)
     EXPECT_TRUE(user.save("west_opened"));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
+}
+
+namespace {
+
+const COLORREF kRatingGreen = RGB(64, 255, 64), kRatingRed = RGB(255, 64, 64);
+
+// The host cell of the table whose South seat is free in the room's list:
+// left of the seat columns, clear of the host's name at the cell's left.
+bool table_with_free_seat(const UserJourney &user, POINT *at)
+{
+    const std::vector<TestBox> free = test_colour_boxes(user.shot(), kFreeSeatColour, 0, 30, 10);
+    if (free.empty())
+        return false;
+    TestBox seat = free[0];
+    for (const TestBox &b : free)
+        if (b.left < seat.left)
+            seat = b;
+    const int x = seat.left - (seat.right - seat.left) - 8;
+    if (x < 0)
+        return false;
+    *at = {x, seat.cy()};
+    return true;
+}
+
+// Where the table drew ratings: the box around every pixel of the two
+// rating colours above the toolbar, and how many there are.
+struct Ratings {
+    RECT box = {0, 0, 0, 0};
+    int pixels = 0;
+};
+Ratings drawn_ratings(const UserJourney &user)
+{
+    const TestPixels p = user.shot();
+    Ratings r;
+    r.box = {p.width(), p.height(), -1, -1};
+    const int bottom = std::min(p.height(), user.toolbar_top());
+    for (int y = 0; y < bottom; y++)
+        for (int x = 0; x < p.width(); x++) {
+            const COLORREF c = p.at(x, y);
+            if (c != kRatingGreen && c != kRatingRed)
+                continue;
+            r.pixels++;
+            r.box.left = std::min<LONG>(r.box.left, x);
+            r.box.top = std::min<LONG>(r.box.top, y);
+            r.box.right = std::max<LONG>(r.box.right, x + 1);
+            r.box.bottom = std::max<LONG>(r.box.bottom, y + 1);
+        }
+    return r;
+}
+
+// How many entries down the robot menu (as the program logs it) the
+// choice lies; 0 when the menu does not offer it.
+int robot_menu_entry(const UserJourney &user, int choice)
+{
+    const std::string log = user.debug_log(), mark = "Robot menu: ";
+    const size_t at = log.rfind(mark);
+    if (at == std::string::npos)
+        return 0;
+    const size_t from = at + mark.size();
+    const std::string entries = log.substr(from, log.find_first_of("\r\n", from) - from);
+    int downs = 0;
+    size_t start = 0;
+    while (start < entries.size()) {
+        size_t end = entries.find(' ', start);
+        if (end == std::string::npos)
+            end = entries.size();
+        const std::string entry = entries.substr(start, end - start);
+        if (entry != "-")
+            downs++;
+        if (entry == std::to_string(choice))
+            return downs;
+        start = end + 1;
+    }
+    return 0;
+}
+
+// The robot button's menu, and in it the entry of the choice.
+testing::AssertionResult choose_in_robot_menu(UserJourney &user, int choice)
+{
+    if (!user.click_toolbar(CMD_ROBOT))
+        return testing::AssertionFailure() << "the robot button could not be clicked";
+    if (!lobby_steps::open_menu(user))
+        return testing::AssertionFailure() << "no robot menu; windows: " << user.windows();
+    user.wait_settled(2000);
+    const int downs = robot_menu_entry(user, choice);
+    if (downs == 0) {
+        user.key(VK_ESCAPE);
+        return testing::AssertionFailure() << "the robot menu does not offer " << choice;
+    }
+    return lobby_steps::choose(user, downs);
+}
+
+// The options sheet's "At the table" page (the third), reached as a user
+// does: a click on the tab strip, then the arrow keys.
+testing::AssertionResult go_to_table_page(UserJourney &user, HWND sheet)
+{
+    const int page = 2;
+    auto current = [&] {
+        HWND shown = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+        return (int)SendMessageA(sheet, PSM_HWNDTOINDEX, (WPARAM)shown, 0);
+    };
+    HWND tabs = (HWND)SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0);
+    if (!tabs)
+        return testing::AssertionFailure() << "no tab strip";
+    if (current() != page) {
+        testing::AssertionResult ok = user.click(tabs, {6, 6});
+        if (!ok)
+            return ok;
+    }
+    for (int step = 0; step < 18 && current() != page; ++step) {
+        const int now = current();
+        testing::AssertionResult ok = user.key(now < page ? VK_RIGHT : VK_LEFT);
+        if (!ok)
+            return ok;
+        UserJourney::wait_until([&] { return current() != now; }, 3000);
+    }
+    if (current() != page)
+        return testing::AssertionFailure() << "the table page not reached";
+    return testing::AssertionSuccess();
+}
+
+// The watcher's view chosen in the options: "Kibitz East" applied, then
+// "Show all hands", and OK. East's hand alone, then every hand again, face
+// up.
+testing::AssertionResult show_all_hands(UserJourney &user)
+{
+    enum { KIBITZ_EAST = 1267, SHOW_ALL_HANDS = 1269, APPLY = 0x3021 };
+    if (!user.click_toolbar(CMD_OPTIONS))
+        return testing::AssertionFailure() << "the options button could not be clicked";
+    HWND sheet = user.wait_window("#32770", "Options", 20000);
+    if (!sheet)
+        return testing::AssertionFailure() << "no options sheet; windows: " << user.windows();
+    testing::AssertionResult ok = go_to_table_page(user, sheet);
+    if (!ok)
+        return ok;
+    HWND page = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+    for (int id : {KIBITZ_EAST, SHOW_ALL_HANDS}) {
+        HWND radio = GetDlgItem(page, id);
+        if (!radio || !(ok = user.click_control(radio)))
+            return testing::AssertionFailure() << "no radio button " << id;
+        if (!UserJourney::wait_until([&] { return SendMessageA(radio, BM_GETCHECK, 0, 0) == BST_CHECKED; }, 3000))
+            return testing::AssertionFailure() << "radio button " << id << " not checked";
+        HWND apply = dialog_control(sheet, APPLY, nullptr, nullptr);
+        if (!apply || !(ok = user.click_control(apply)))
+            return testing::AssertionFailure() << "no Apply button";
+        user.wait_settled(2000);
+    }
+    HWND okay = dialog_control(sheet, IDOK, nullptr, nullptr);
+    if (!okay || !(ok = user.click_control(okay)))
+        return testing::AssertionFailure() << "no OK button";
+    if (!UserJourney::wait_until([&] { return !IsWindow(sheet); }, 10000))
+        return testing::AssertionFailure() << "the options sheet stays";
+    return testing::AssertionSuccess();
+}
+
+} // namespace
+
+// The user watches Bob's table and chooses in the options to see all four
+// hands; North plays 4S and East is to lead. He asks the robot menu for the robot's
+// advice: the practice robot rates East's thirteen cards, and a box with
+// the rating stands on each of East's cards and nowhere else. East leads
+// the club jack: the ratings move to the dummy's (South's) clubs, the only
+// cards it may play, and leave East's hand. The user stops the advice from
+// the same menu and every rating vanishes. Catches: the menu's advice
+// entry starting no run (or the run not reading the robot's ratings), the
+// ratings drawn on cards that may not be played or on the wrong hand, the
+// ratings not following the play, the ratings left on the table when the
+// advice is stopped. The screenshots show the ratings at the lead and on
+// the dummy's clubs.
+TEST(RobotAdviceJourney, TheRobotRatesTheCardsOfTheHandOnTurn)
+{
+    UserJourney user("robot_play_advice");
+    ASSERT_TRUE(user.installed());
+    const std::string view = fresh_go_file("robot_play_advice_view.go");
+    const std::string lead = fresh_go_file("robot_play_advice_lead.go");
+    const std::string done = fresh_go_file("robot_play_advice_end.go");
+    const char *hands = "SAK74HA5DKQJ3C862,SQT8HKJ973D95CQT4,SJ652HQ84DAT7CAK5,S93HT62D8642CJ973";
+    const std::string deal = std::string("pn|carol,erin,bob,dave|st||md|1") + hands +
+                             "|rh||ah|Board 1|sv|o|mb|1D|mb|p|mb|1S|mb|p|mb|2S|mb|p|mb|4S|mb|p|mb|p|mb|p|";
+    std::string script = "listen 0\n" + login_to_lobby('1');
+    script += "expect 0903" + number(kBob) + "00 120000\n";
+    script += "send 0903" + table_number(kBob) + table_number(kMe) + " " + sit(kCarol, 1, kBob) + " " +
+              probe('J') + "\n" + expect_answer('J') + "wait_file robot_play_advice_view.go 240000\nsend " +
+              t("||" + deal) + " " + probe('W') + "\n" + expect_answer('W');
+    script += "wait_file robot_play_advice_lead.go 240000\nsend " + t("|pc|CJ|") + " " + probe('L') + "\n" +
+              expect_answer('L') + "wait_file robot_play_advice_end.go 240000\nclose\n";
+    WireServer server("robot_play_advice");
+    ASSERT_TRUE(server.start(script, 600));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(user.log_in("alice", "pw"));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, '3'); }, 120000)) << "the lobby steps not handled";
+    ASSERT_NE(nullptr, user.refresh_main(10000));
+
+    POINT bob = {};
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.wait_settled(2000) && table_with_free_seat(user, &bob); },
+                                        20000))
+        << "no table list with Bob's table";
+    ASSERT_TRUE(user.click(user.main(), bob));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'J'); }, 120000)) << "not at Bob's table";
+    user.wait_settled(3000);
+    ASSERT_TRUE(show_all_hands(user));
+    write_file(view, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'W'); }, 120000)) << "the deal at Bob's table not handled";
+    user.wait_settled(3000);
+    EXPECT_EQ(0, drawn_ratings(user).pixels) << "ratings before the advice was asked for";
+
+    ASSERT_TRUE(choose_in_robot_menu(user, 3));
+    Ratings at_lead;
+    if (!UserJourney::wait_until([&] { return (at_lead = drawn_ratings(user)).pixels > 0; }, 60000)) {
+        user.save("no_ratings");
+        FAIL() << "no ratings drawn; log: " << user.debug_log().substr(0, 4000);
+    }
+    user.wait_settled(3000);
+    at_lead = drawn_ratings(user);
+    EXPECT_TRUE(user.save("ratings_at_the_lead"));
+    const int width = user.shot().width();
+    EXPECT_GT(at_lead.box.left, width / 2) << "ratings off East's hand (East is to lead)";
+
+    // East leads the club jack: the dummy, South, may play only its clubs.
+    write_file(lead, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'L'); }, 120000)) << "the lead not handled";
+    Ratings dummy;
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] {
+            dummy = drawn_ratings(user);
+            // South's hand lies below East's and left of it.
+            return dummy.pixels > 0 && dummy.box.top > at_lead.box.bottom && dummy.box.right <= at_lead.box.left;
+        },
+        60000))
+        << "the ratings did not move to the dummy's cards" << (user.save("ratings_stayed") ? "" : "");
+    user.wait_settled(3000);
+    dummy = drawn_ratings(user);
+    EXPECT_TRUE(user.save("ratings_on_the_dummy"));
+    // Three clubs of thirteen cards: the rated strip is a few card steps
+    // wide, not a whole hand's as East's was.
+    EXPECT_LT(3 * (dummy.box.right - dummy.box.left), at_lead.box.right - at_lead.box.left)
+        << "cards rated that the dummy may not play";
+
+    ASSERT_TRUE(choose_in_robot_menu(user, 4));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return drawn_ratings(user).pixels == 0; }, 20000))
+        << "ratings left on the table after the advice was stopped";
+    EXPECT_TRUE(user.save("advice_stopped"));
+    write_file(done, "1");
+    EXPECT_EQ("ok", server.result(120000));
+    EXPECT_EQ(0u, user.close());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bidding/robot_advice_rules.h"
+#include "bidding/robot_play_advice_rules.h"
 #include "robot_brain.h"
 
 namespace {
@@ -290,4 +291,107 @@ TEST(RobotAdvice, AdviceFile)
     EXPECT_EQ("s AKQJT98765432...\r\nw .AKQJT98765432..\r\nn ..AKQJT98765432.\r\n"
               "e ...AKQJT98765432\r\ns h\r\nsA\r\ns2\r\n",
               robot_advice_file(v, 2));
+}
+
+namespace {
+
+// Each seat holds one suit: South the spades, West the hearts, North the
+// diamonds, East the clubs; South declares, so West leads.
+RobotTableView one_suit_each()
+{
+    RobotTableView v;
+    for (int seat = 1; seat <= 4; seat++)
+        for (int k = 2; k <= 14; k++)
+            v.owners[seat][k] = seat;
+    v.declarer = 1;
+    v.dummy = 3;
+    v.seat_on_turn = 2;
+    return v;
+}
+
+} // namespace
+
+// The run's lines and blocks in the order a quick player makes them: the
+// advice for the lead, West's ace played, South's two played before the
+// robot's advice for it arrives, then the advice for North.
+// Catches: the robot's banner taken as advice; ratings read before the
+// prompt; a played card losing the rating it had (cleared with the held
+// cards, or overwritten by a later advice); an advice for a point the
+// table has passed spread over the cards still held; the advice state set
+// for a point already passed; the collected text unbounded.
+TEST(RobotAdvice, RunLinesAndBlocksKeepEachPlayedCardsRating)
+{
+    RobotPlayAdvice a;
+    robot_advice_begin(a, one_suit_each());
+    EXPECT_EQ(5, a.current_index);
+    EXPECT_FALSE(robot_advice_block(a, "Bot v1.0 SA 9\r\nEnter the next line:\r\n")) << "not collecting yet";
+    EXPECT_EQ(-1, a.values[1][14]);
+
+    EXPECT_TRUE(robot_advice_line_written(a, "p\r\n"));
+    EXPECT_EQ(5, a.counter);
+    EXPECT_FALSE(robot_advice_block(a, "HA 3\r\nHK 3\r\n")) << "no prompt yet";
+    EXPECT_EQ(-1, a.values[2][14]);
+    EXPECT_TRUE(robot_advice_block(a, "H2 0\r\nEnter the next line:\r\n"));
+    EXPECT_EQ(2, a.advice_state);
+    EXPECT_EQ(3, a.values[2][14]);
+    EXPECT_EQ(0, a.values[2][2]);
+    EXPECT_EQ(-1, a.values[1][14]) << "South is not on turn";
+
+    // West's ace goes; the robot hears of it, then is asked again.
+    robot_advice_card_played(a, 2, 14);
+    EXPECT_FALSE(robot_advice_line_written(a, "mHA\r\n"));
+    EXPECT_TRUE(robot_advice_line_written(a, "p\r\n"));
+    EXPECT_EQ(6, a.counter);
+    EXPECT_EQ(3, a.values[2][14]) << "the played ace keeps its rating";
+    EXPECT_EQ(-1, a.values[2][13]) << "held cards lose the old advice";
+
+    // South plays the two before the advice for his turn arrives.
+    robot_advice_card_played(a, 1, 2);
+    EXPECT_EQ(7, a.current_index);
+    a.advice_state = 0;
+    EXPECT_TRUE(robot_advice_block(a, "S2 5\r\nSA 6\r\nEnter the next line:\r\n"));
+    EXPECT_EQ(5, a.values[1][2]) << "the card played at that point takes its advice";
+    EXPECT_EQ(-1, a.values[1][14]) << "an old advice spread over the cards still held";
+    EXPECT_EQ(0, a.advice_state) << "the advice was for a point already passed";
+
+    robot_advice_line_written(a, "mS2\r\n");
+    robot_advice_line_written(a, "p\r\n");
+    EXPECT_EQ(7, a.counter);
+    EXPECT_TRUE(robot_advice_block(a, "D5 4\r\nEnter the next line:\r\n"));
+    EXPECT_EQ(4, a.values[3][5]);
+    EXPECT_EQ(5, a.values[1][2]);
+    EXPECT_EQ(3, a.values[2][14]);
+    EXPECT_EQ(2, a.advice_state);
+
+    robot_advice_line_written(a, "p\r\n");
+    const std::string flood(30000, 'x');
+    robot_advice_block(a, flood.c_str());
+    robot_advice_block(a, flood.c_str());
+    EXPECT_LE(a.advice_text.size(), (size_t)ROBOT_ADVICE_TEXT_MAX);
+}
+
+// The rating lines as the robot writes them. Catches: a two-digit rating
+// read as one digit or past 13 ("S2 14" is 1: only 10 to 13 take two
+// digits), a line of an unknown suit or rank read on, a line with no
+// number taken as a rating.
+TEST(RobotAdvice, RatingLines)
+{
+    struct Case {
+        const char *text;
+        int suit, rank, rating;
+    } cases[] = {
+        {"SA 10\r\n", 1, 14, 10}, {"H7 9\r\n", 2, 7, 9},   {"DT 13\r\n", 3, 10, 13}, {"C2 0\r\n", 4, 2, 0},
+        {"S2 14\r\n", 1, 2, 1},   {"X3 4\r\nH7 9\r\n", 2, 7, -1}, {"S1 4\r\nH7 9\r\n", 2, 7, -1},
+        {"SA 11", 1, 14, 11},
+    };
+    RobotTableView v = one_suit_each();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        RobotPlayAdvice a;
+        robot_advice_begin(a, v);
+        robot_advice_line_written(a, "p");
+        robot_advice_block(a, c.text);
+        robot_advice_block(a, "Enter");
+        EXPECT_EQ(c.rating, a.values[c.suit][c.rank]);
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <dll.h>
 
+#include "robot_advice_mode.h"
 #include "robot_session.h"
 
 namespace {
@@ -75,6 +76,27 @@ int main(int argc, char **argv)
     if (!robo::parse_options(argc, argv, options)) {
         write_out("Usage: bridge [-H] [-S] [-W] [-N] [-E] [-C] [-I|-J] [-T n] [-Cwd file]\r\n");
         return 2;
+    }
+    if (options.advice) {
+        // The deal comes from the advice file; at most 4,000 characters are
+        // read (the hands, the leader and 52 cards need about 500).
+        std::string text;
+        if (FILE *f = fopen(options.advice_file.c_str(), "rb")) {
+            char chunk[4000];
+            const size_t n = fread(chunk, 1, sizeof chunk, f);
+            text.assign(chunk, n);
+            fclose(f);
+        }
+        robo::AdviceSession advice(dds_solver);
+        if (!advice.load(text)) {
+            write_out(std::string(robo::kBanner) + "No deal in the advice file " + options.advice_file + "\r\n");
+            return 1;
+        }
+        write_out(std::string(robo::kBanner) + robo::kPrompt);
+        char line[1001];
+        while (fgets(line, sizeof line, stdin))
+            write_out(advice.feed(line));
+        return 0;
     }
     robo::Session session(options, dds_solver, pause_ms);
     // Each answer is written as it is made: a robot seat's call or card

@@ -42,7 +42,7 @@ bool parse_options(int argc, const char *const *argv, EngineOptions &options)
             options.think_ms = t < 0 ? 0 : t > 250 ? 1000 : t * 4;
         } else if (strcmp(a, "-Cwd") == 0 && i + 1 < argc) {
             options.advice = true;
-            i++;
+            options.advice_file = argv[++i];
         } else if (strcmp(a, "-C") == 0 || strcmp(a, "-I") == 0 || strcmp(a, "-J") == 0) {
         } else if (a[1] && !a[2] && seat_of_letter(a[1])) {
             options.seat[seat_of_letter(a[1])] = true;

@@ -33,6 +33,7 @@ struct EngineOptions {
     bool all_hands = false;
     int think_ms = 0;
     bool advice = false;
+    std::string advice_file; // the file named after -Cwd
 };
 // false on an option the robot does not know.
 bool parse_options(int argc, const char *const *argv, EngineOptions &options);
