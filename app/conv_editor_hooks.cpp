@@ -9,6 +9,7 @@
 #include "core/app_globals.h"
 #include "core/srv_chat_rules.h"
 #include "core/util_safety.h"
+#include "lobby/lobby_content_win.h"
 #include "lobby/records/lobby_table_predicates.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
@@ -113,7 +114,7 @@ extern const ConvEditorWorld g_conv_editor_world = {
     trn_my_table_host,
     trn_my_table_host_name,
     file_checksum,
-    nullptr, // card files are not fetched from the server yet
+    lobby_request_card_file,
     add_chat_line,
     cfg_open_help_page,
     dialog_font,

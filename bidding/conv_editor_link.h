@@ -99,3 +99,9 @@ void conv_fetch_side_card(int side, const char *descriptor);
 void conv_load_side_card(int side, const char *path);
 void conv_drop_side_card(int side, int by_editor);
 int conv_is_my_table_host(int player, const char *name);
+// A card file fetched for a side has come whole (request is the fetch's
+// number): written into the user's card cache only, and loaded into the
+// side's editor; 0 when no side waits for that number.
+int conv_take_fetched_card(long long request, const char *bytes, size_t count);
+// The fetch of request was refused or came broken: the side stops waiting.
+void conv_forget_card_fetch(long long request);

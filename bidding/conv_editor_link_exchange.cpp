@@ -76,6 +76,69 @@ bool seated_or_teaching()
     return g_net_own_seat >= 1 || (world().hosts_teaching_table && world().hosts_teaching_table());
 }
 
+// A card file's bytes, whole; false when it cannot be read or is larger
+// than any card.
+bool read_card_file(const char *path, std::string *bytes)
+{
+    FILE *file = fopen(path, "rb");
+    if (!file)
+        return false;
+    bytes->clear();
+    char piece[4096];
+    size_t got;
+    bool ok = true;
+    while ((got = fread(piece, 1, sizeof piece, file)) > 0) {
+        if (bytes->size() + got > CONV_CARD_MOST) {
+            ok = false;
+            break;
+        }
+        bytes->append(piece, got);
+    }
+    ok = ok && !ferror(file);
+    fclose(file);
+    return ok;
+}
+
+// The system's full form of a path ("..", short names, separators
+// resolved); empty when it has none.
+std::string full_path(const std::string &path)
+{
+    char full[MAX_PATH];
+    const DWORD n = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return n > 0 && n < sizeof full ? std::string(full, n) : std::string();
+}
+
+// Writes a fetched card to path, which must lie directly in the user's card
+// cache once both are in their full form; the file is made beside it and
+// then put in place, so a broken write leaves the old copy.
+bool store_fetched_card(const std::string &path, const char *bytes, size_t count)
+{
+    const std::string folder = conv_card_cache_folder(g_app_folder, login());
+    if (folder.empty())
+        return false;
+    CreateDirectoryA((std::string(g_app_folder) + "\\temp").c_str(), nullptr);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const DWORD attributes = GetFileAttributesA(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
+    const std::string full_folder = full_path(folder), full = full_path(path);
+    if (full_folder.empty() || full.empty() || !conv_path_inside(full, full_folder) ||
+        !conv_path_inside(path, folder))
+        return false;
+    const std::string part = full + ".part";
+    FILE *f = fopen(part.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = count == 0 || fwrite(bytes, 1, count, f) == count;
+    ok = fclose(f) == 0 && ok;
+    if (!ok || !MoveFileExA(part.c_str(), full.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        DeleteFileA(part.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int conv_is_my_table_host(int player, const char *name)
@@ -166,26 +229,11 @@ void conv_upload_card_file(const char *request)
     const CardEditorLink &work = g_conv_editor_links[2];
     if (!request || !conv_card_path_publishable(work.saved_path, g_app_folder, login()))
         return;
-    FILE *file = fopen(work.saved_path, "rb");
-    if (!file)
+    std::string bytes;
+    if (!read_card_file(work.saved_path, &bytes))
         return;
-    const std::string head = std::string(request) + "\t" + g_conv_published_card + "\t";
-    std::string start = std::string{15, 'z', 13, 2, 2} + head +
-                        (work.saved_description[0] ? work.saved_description : "No description available");
-    send_text(start);
-    static char piece[CONV_PIECE_BYTES + 1];
-    for (;;) {
-        const size_t got = fread(piece, 1, CONV_PIECE_BYTES, file);
-        piece[got] = 0;
-        const size_t length = strnlen(piece, got);
-        if (got > 0)
-            send_text(std::string{15, 'z', 13, 2, 3} + head + std::to_string(length) + "\t" +
-                      std::string(piece, length));
-        if (got < CONV_PIECE_BYTES)
-            break;
-    }
-    fclose(file);
-    send_text(std::string{15, 'z', 13, 2, 4} + std::string(request) + "\t" + g_conv_published_card);
+    for (const std::string &m : conv_upload_messages(request, g_conv_published_card, work.saved_description, bytes))
+        send_text(m);
 }
 
 void conv_fetch_side_card(int side, const char *descriptor)
@@ -195,19 +243,51 @@ void conv_fetch_side_card(int side, const char *descriptor)
     ConvDescriptor d;
     if (!conv_split_descriptor(descriptor, &d))
         return;
-    const std::string path = conv_local_card_path(d, g_app_folder, login());
-    if (path.size() >= sizeof g_conv_editor_links[side].pending_text)
-        return;
-    if (checksum(path.c_str()) == d.checksum) {
-        conv_load_side_card(side, path.c_str());
-        return;
+    // The checksum only says whether a copy here is current: the card's
+    // own place first, then the cache of fetched cards.
+    const std::string cached = conv_cached_card_path(d, g_app_folder, login());
+    for (const std::string &path : {conv_local_card_path(d, g_app_folder, login()), cached}) {
+        if (path.empty() || path.size() >= sizeof g_conv_editor_links[side].pending_text)
+            continue;
+        const unsigned long crc = checksum(path.c_str());
+        if (crc != 0 && crc == d.checksum) {
+            conv_load_side_card(side, path.c_str());
+            return;
+        }
     }
+    // Fetched cards go into the cache only, whichever folder they name.
+    if (cached.empty() || cached.size() >= sizeof g_conv_editor_links[side].pending_text)
+        return;
     const int request = world().fetch_card ? world().fetch_card(descriptor) : -1;
     if (request < 0)
         return;
     CardEditorLink &link = g_conv_editor_links[side];
     link.pending_request = request;
-    util_copy_text(link.pending_text, sizeof link.pending_text, path.c_str());
+    util_copy_text(link.pending_text, sizeof link.pending_text, cached.c_str());
+}
+
+int conv_take_fetched_card(long long request, const char *bytes, size_t count)
+{
+    if (request < 0 || (!bytes && count))
+        return 0;
+    for (int side = 0; side < 2; side++) {
+        CardEditorLink &link = g_conv_editor_links[side];
+        if (link.pending_request != request)
+            continue;
+        link.pending_request = -1;
+        const std::string path = link.pending_text;
+        if (store_fetched_card(path, bytes, count))
+            conv_load_side_card(side, path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+void conv_forget_card_fetch(long long request)
+{
+    for (int side = 0; side < 2; side++)
+        if (request >= 0 && g_conv_editor_links[side].pending_request == request)
+            g_conv_editor_links[side].pending_request = -1;
 }
 
 void conv_load_side_card(int side, const char *path)

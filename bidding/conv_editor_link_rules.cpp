@@ -1,6 +1,7 @@
 // The bidding editor's link without windows (conv_editor_link_rules.h).
 #include "bidding/conv_editor_link_rules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,22 @@ bool same_nocase(const std::string &a, const std::string &b)
     return true;
 }
 
+// A device name ("CON", "nul.bss", "COM1") opens the device, not a file.
+bool device_name(const std::string &name)
+{
+    std::string stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    for (char &c : stem)
+        c = (char)toupper((unsigned char)c);
+    static const char *const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
+    for (const char *d : devices)
+        if (stem == d)
+            return true;
+    return stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
+           stem[3] >= '0' && stem[3] <= '9';
+}
+
 bool plain_file_name(const std::string &name)
 {
     if (name.empty() || name.size() > CONV_PATH_CHARS || name == "." || name == "..")
@@ -38,7 +55,8 @@ bool plain_file_name(const std::string &name)
         if (c == '\\' || c == '/' || c == ':' || (unsigned char)c < 32 || c == '*' || c == '?' || c == '"' ||
             c == '<' || c == '>' || c == '|')
             return false;
-    return true;
+    // Windows drops a trailing dot or blank: "a.bss." would be "a.bss".
+    return name.back() != '.' && name.back() != ' ' && !device_name(name);
 }
 
 } // namespace
@@ -276,7 +294,95 @@ std::string conv_local_card_path(const ConvDescriptor &d, const std::string &pro
         return program_folder + "\\convcards\\default convcards\\" + d.file_name;
     if (same_nocase(d.owner, login))
         return program_folder + "\\convcards\\" + login + " convcards\\" + d.file_name;
-    return program_folder + "\\temp\\" + d.owner + "_" + d.file_name;
+    return conv_cached_card_path(d, program_folder, login);
+}
+
+std::string conv_card_cache_folder(const std::string &program_folder, const std::string &login)
+{
+    if (program_folder.empty() || login.empty() || !plain_file_name(login) || !plain_file_name(login + " convcards"))
+        return "";
+    return program_folder + "\\temp\\" + login + " convcards";
+}
+
+std::string conv_cached_card_path(const ConvDescriptor &d, const std::string &program_folder,
+                                  const std::string &login)
+{
+    const std::string folder = conv_card_cache_folder(program_folder, login);
+    const std::string name = (d.in_default_folder ? std::string("VRX") : d.owner) + "_" + d.file_name;
+    if (folder.empty() || !plain_file_name(name) || folder.size() + 1 + name.size() > CONV_PATH_CHARS)
+        return "";
+    return folder + "\\" + name;
+}
+
+std::string conv_normal_path(const std::string &path)
+{
+    std::string p = path;
+    for (char &c : p)
+        if (c == '/')
+            c = '\\';
+    // The root: a drive ("C:") or a share ("\\\\server\\share"); the rest in parts.
+    std::string root;
+    size_t at = 0;
+    if (p.size() >= 2 && p[1] == ':') {
+        root = p.substr(0, 2);
+        at = 2;
+    } else if (p.compare(0, 2, "\\\\") == 0) {
+        const size_t server = p.find('\\', 2);
+        const size_t share = server == std::string::npos ? std::string::npos : p.find('\\', server + 1);
+        root = p.substr(0, share);
+        at = share == std::string::npos ? p.size() : share;
+    }
+    std::vector<std::string> parts;
+    while (at < p.size()) {
+        const size_t end = std::min(p.find('\\', at), p.size());
+        std::string part = p.substr(at, end - at);
+        at = end + 1;
+        if (part.empty() || part == ".")
+            continue;
+        // Windows drops the trailing dots and blanks of a part; a part of
+        // nothing else (".. ", "...") is taken as a step up, the stricter reading.
+        if (part.find_first_not_of(". ") == std::string::npos)
+            part = "..";
+        while (part.back() == '.' || part.back() == ' ')
+            if (part == "..")
+                break;
+            else
+                part.pop_back();
+        if (part == "..") {
+            if (parts.empty())
+                return ""; // above the root
+            parts.pop_back();
+            continue;
+        }
+        parts.push_back(part);
+    }
+    std::string out = root;
+    for (const std::string &part : parts)
+        out += "\\" + part;
+    return out;
+}
+
+bool conv_path_inside(const std::string &path, const std::string &folder)
+{
+    const std::string p = conv_normal_path(path), f = conv_normal_path(folder);
+    if (p.empty() || f.empty() || p.size() <= f.size() + 1 || p[f.size()] != '\\')
+        return false;
+    return same_nocase(p.substr(0, f.size()), f) && p.find('\\', f.size() + 1) == std::string::npos;
+}
+
+std::vector<std::string> conv_upload_messages(const std::string &request, const std::string &descriptor,
+                                              const std::string &description, const std::string &bytes)
+{
+    const std::string head = request + "\t" + descriptor + "\t";
+    std::vector<std::string> out;
+    out.push_back(std::string{15, 'z', 13, 2, 2} + head +
+                  (description.empty() ? std::string("No description available") : description));
+    for (size_t at = 0; at < bytes.size(); at += CONV_PIECE_BYTES) {
+        const std::string piece = bytes.substr(at, CONV_PIECE_BYTES);
+        out.push_back(std::string{15, 'z', 13, 2, 3} + head + std::to_string(piece.size()) + "\t" + piece);
+    }
+    out.push_back(std::string{15, 'z', 13, 2, 4} + request + "\t" + descriptor);
+    return out;
 }
 
 const char *const k_conv_status_texts[CONV_STATUS_COUNT] = {

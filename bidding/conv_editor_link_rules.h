@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 enum {
     CONV_ROUNDS = 20,            // explanations by round 1..20 and seat column 1..4
@@ -13,6 +14,7 @@ enum {
     CONV_DESCRIPTION_CHARS = 99, // its description
     CONV_REQUEST_CHARS = 998,    // the server's upload request text
     CONV_PIECE_BYTES = 20000,    // one upload piece
+    CONV_CARD_MOST = 4 * 1024 * 1024, // the largest card file uploaded
 };
 
 // The auction as the grid holds it: seat columns West 1, North 2, East 3,
@@ -89,9 +91,31 @@ struct ConvDescriptor {
     unsigned long checksum;
 };
 bool conv_split_descriptor(const std::string &descriptor, ConvDescriptor *out);
-// Where the described card lies on this machine.
+// Where the described card lies on this machine: a default card in the
+// default card folder, the user's own in his card folder, another user's in
+// the cache (below).
 std::string conv_local_card_path(const ConvDescriptor &d, const std::string &program_folder,
                                  const std::string &login);
+// The user's cache of fetched cards, "<program>\temp\<login> convcards"
+// (empty for a login that names no folder), and a fetched card's place in
+// it, "<owner>_<file>" (VRX for a default card); empty when it would be no
+// plain file name or too long. Fetched cards are written there only.
+std::string conv_card_cache_folder(const std::string &program_folder, const std::string &login);
+std::string conv_cached_card_path(const ConvDescriptor &d, const std::string &program_folder,
+                                  const std::string &login);
+// A path with '/' as '\', its "." and empty parts dropped and ".." taken
+// back (trailing dots and blanks of a part dropped as Windows does); empty
+// when ".." climbs above the root.
+std::string conv_normal_path(const std::string &path);
+// Whether the path, once normal, names a file directly inside the folder
+// (case ignored).
+bool conv_path_inside(const std::string &path, const std::string &folder);
+// The upload of a card file's bytes: the start (13,2,2), the pieces of at
+// most CONV_PIECE_BYTES (13,2,3) each with its real byte count (a NUL in
+// the card is sent like any byte), and the end (13,2,4). Each message goes
+// out with a NUL after it.
+std::vector<std::string> conv_upload_messages(const std::string &request, const std::string &descriptor,
+                                              const std::string &description, const std::string &bytes);
 
 // The explanation record's parts. A record whose first byte is 1 is plain
 // text; else it is coded (digits, status, length range, artificial, the six

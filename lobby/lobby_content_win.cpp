@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "bidding/conv_editor_link.h"
 #include "bidding/robot_services.h"
 #include "community/plr_predicates.h"
 #include "core/app_globals.h"
@@ -293,6 +294,15 @@ void lobby_request_item(ContentItem *item)
         net_wait_for_reply(100);
 }
 
+int lobby_request_card_file(const char *descriptor)
+{
+    if (!descriptor || !g_net_online)
+        return -1;
+    int request = -1;
+    send_text(g_lobby_transfers.request_card(descriptor, &request));
+    return request;
+}
+
 namespace {
 
 void offer_pushed_file(ContentItem &item);
@@ -347,6 +357,13 @@ int lobby_handle_list_message(const char *message, int length)
         else if (out.item)
             store_file(*out.item);
         return 0;
+    case LobbyTransferOutcome::CARD_DONE:
+        if (out.pushed && !out.pushed->data.empty())
+            conv_take_fetched_card(out.request, out.pushed->data.data(), out.pushed->data.size() - 1);
+        return 0;
+    case LobbyTransferOutcome::CARD_REFUSED:
+        conv_forget_card_fetch(out.request);
+        return 1;
     case LobbyTransferOutcome::ITEM_DONE:
         if (!lobby_is_convention_item(out.item))
             net_release_wait(100); // a convention file's wait ends with the last

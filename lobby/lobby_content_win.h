@@ -28,6 +28,10 @@ int lobby_content_page_shown();
 int lobby_request_page(ContentPage *page);
 // The same for an item's file.
 void lobby_request_item(ContentItem *item);
+// Asks for a bidding editor's card file (no waiting window: the table goes
+// on); the request number, -1 when it could not be sent. The file, when it
+// comes, goes to conv_take_fetched_card.
+int lobby_request_card_file(const char *descriptor);
 // A row of the painted page clicked; 0 when it held no item.
 int lobby_on_page_click(int row);
 // The lobby view of the current page of the home root.

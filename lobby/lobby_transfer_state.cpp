@@ -46,8 +46,50 @@ std::string LobbyTransfers::request_item(ContentItem *item)
     return lobby_fetch_file_message(item->kind, n, item->path);
 }
 
+std::string LobbyTransfers::request_card(const std::string &descriptor, int *request)
+{
+    const int n = next_request_++;
+    if (card_requests_.size() >= CARD_REQUESTS_KEPT)
+        card_requests_.erase(card_requests_.begin());
+    card_requests_.push_back(n);
+    if (request)
+        *request = n;
+    return lobby_fetch_file_message("fdo", n, "/g/fdoget/" + descriptor);
+}
+
+bool LobbyTransfers::is_card_request(long long n) const
+{
+    for (long long c : card_requests_)
+        if (c == n)
+            return true;
+    return false;
+}
+
+void LobbyTransfers::forget_card(long long n)
+{
+    for (auto i = card_requests_.begin(); i != card_requests_.end(); ++i)
+        if (*i == n) {
+            card_requests_.erase(i);
+            return;
+        }
+}
+
+// A card file that cannot be taken whole: its number is forgotten, so the
+// link stops waiting for it.
+LobbyTransferOutcome LobbyTransfers::card_failed(long long n, const char *why)
+{
+    forget_card(n);
+    cancel();
+    LobbyTransferOutcome out;
+    out.kind = LobbyTransferOutcome::CARD_REFUSED;
+    out.request = n;
+    out.text = why;
+    return out;
+}
+
 void LobbyTransfers::cancel()
 {
+    card_ = false;
     pending_request_ = -1;
     loading_root_ = -1;
     loading_page_ = nullptr;
@@ -85,6 +127,15 @@ LobbyTransferOutcome LobbyTransfers::on_message(const unsigned char *message, si
         LobbyTransferOutcome out;
         out.request = request;
         out.refusal = true;
+        // A refused card file ends only itself (unless it was arriving).
+        if (request >= LOBBY_FIRST_REQUEST && is_card_request(request)) {
+            if (pending_request_ == request)
+                return card_failed(request, text.c_str());
+            forget_card(request);
+            out.kind = LobbyTransferOutcome::CARD_REFUSED;
+            out.text = text;
+            return out;
+        }
         if (pending_request_ < 0)
             return out; // nothing was waiting for it
         cancel();
@@ -125,6 +176,16 @@ LobbyTransferOutcome LobbyTransfers::on_chunk(const LobbyChunk &c)
             pending_item_ = item;
             pending_request_ = n;
         }
+    // So does a card file of the bidding editors; the server's file name
+    // is not used for it.
+    if (n != pending_request_ && n >= LOBBY_FIRST_REQUEST && is_card_request(n)) {
+        cancel();
+        pushed_ = std::make_unique<ContentItem>();
+        pushed_->request = (int)n;
+        pending_item_ = pushed_.get();
+        pending_request_ = n;
+        card_ = true;
+    }
     if (n != pending_request_ || (!loading_page_ && !pending_item_))
         return ignore("a chunk of no transfer");
 
@@ -137,13 +198,27 @@ LobbyTransferOutcome LobbyTransfers::on_chunk(const LobbyChunk &c)
         pending_item_->file_name = c.file_name;
     }
     if (!buffer_.started() && !buffer_.start(c.total))
-        return ignore("a total length out of range");
+        return card_ ? card_failed(n, "a total length out of range") : ignore("a total length out of range");
     if (c.total != buffer_.total() || !buffer_.add(c.bytes, c.byte_count))
-        return ignore("a chunk past the announced total");
+        return card_ ? card_failed(n, "a chunk past the announced total")
+                     : ignore("a chunk past the announced total");
     LobbyTransferOutcome out;
     out.request = n;
     if (!c.last)
         return out;
+    if (card_) {
+        // Only a whole card is kept: one that started with a later chunk,
+        // or ended short of its total, is not.
+        if ((long long)buffer_.size() != buffer_.total())
+            return card_failed(n, "a card file shorter than announced");
+        pushed_->data.assign(buffer_.data(), buffer_.data() + buffer_.size() + 1);
+        out.kind = LobbyTransferOutcome::CARD_DONE;
+        out.item = pushed_.get();
+        out.pushed = std::move(pushed_);
+        forget_card(n);
+        cancel();
+        return out;
+    }
 
     if (loading_page_) {
         lobby_parse_content_list_into(*loading_page_, buffer_.data(), buffer_.size(), (int)n);

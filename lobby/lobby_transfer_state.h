@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lobby/lobby_content.h"
 #include "lobby/lobby_transfer.h"
@@ -26,6 +27,8 @@ struct LobbyTransferOutcome {
         PAGE_DONE,  // page's list file parsed
         ITEM_DONE,  // item's file in its data: open it
         FILE_DONE,  // item's file in its data, to be stored only (save 'Y')
+        CARD_DONE,  // a bidding editor's card file whole in pushed's data
+        CARD_REFUSED, // a card file refused, or it came broken: nothing to store
     };
     Kind kind = NOTHING;
     long long request = 0;
@@ -51,6 +54,11 @@ public:
     // convention files' page only takes the number: several of those come
     // one after another, each starting with its first chunk.
     std::string request_item(ContentItem *item);
+    // A card file of the bidding editors, {15, 'x', 1, "fdo", request,
+    // "/g/fdoget/" and the descriptor}: the number is only noted (a few at
+    // most), and the file's first chunk starts it, whatever else is under way.
+    std::string request_card(const std::string &descriptor, int *request);
+    bool is_card_request(long long n) const;
     // Forgets the transfer.
     void cancel();
     // A server message of type 15 'x'.
@@ -64,6 +72,8 @@ public:
 private:
     LobbyTransferOutcome on_chunk(const LobbyChunk &chunk);
     LobbyTransferOutcome ignore(const char *why);
+    LobbyTransferOutcome card_failed(long long n, const char *why);
+    void forget_card(long long n);
     void start_root(int root);
 
     int next_request_ = LOBBY_FIRST_REQUEST;
@@ -73,4 +83,7 @@ private:
     ContentItem *pending_item_ = nullptr;
     std::unique_ptr<ContentItem> pushed_; // the pending item when the server pushed it
     LobbyTransferBuffer buffer_;
+    enum { CARD_REQUESTS_KEPT = 8 };
+    std::vector<long long> card_requests_; // card files asked for and not come yet
+    bool card_ = false;                    // the pending item is a card file
 };

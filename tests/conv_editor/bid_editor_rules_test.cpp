@@ -47,9 +47,13 @@ TEST(BidEditorAnswers, MeaningOfTheAuction)
     EXPECT_EQ("Overcall: five or more S, 8-16 points", editor_record_text(card.meanings["*1H1S"]));
     EXPECT_EQ("15-17 balanced - strong", editor_record_text(card.meanings["1N"]));
 
-    const EditorCard back = editor_parse_card(editor_write_card(card));
+    const std::string file = editor_write_card(card);
+    EXPECT_EQ(std::string("BSS\0", 4), file.substr(0, 4)) << "the card file's signature";
+    EXPECT_GT(file.size(), 20000u) << "the sample card fits one upload piece";
+    const EditorCard back = editor_parse_card(file);
     EXPECT_EQ(card.name, back.name);
     EXPECT_EQ(card.description, back.description);
+    EXPECT_EQ(card.notes, back.notes);
     EXPECT_EQ(card.meanings, back.meanings);
 }
 

@@ -29,7 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // The card stays in its folder: no step up, no other separator.
         const std::string path = conv_local_card_path(d, "C:\\p", "alice");
         if (path.find("\\..\\") != std::string::npos || path.find('/') != std::string::npos ||
-            path.substr(path.size() - 3) == "\\..")
+            (path.size() >= 3 && path.substr(path.size() - 3) == "\\.."))
+            abort();
+        // A fetched card is written directly into the user's cache or nowhere.
+        const std::string cached = conv_cached_card_path(d, "C:\\p", "alice");
+        if (!cached.empty() && !conv_path_inside(cached, "C:\\p\\temp\\alice convcards"))
+            abort();
+    }
+    // Any text as a path: one inside the cache keeps no step up once normal.
+    if (conv_path_inside(text, "C:\\p\\temp\\alice convcards")) {
+        const std::string n = conv_normal_path(text);
+        if (n.find('/') != std::string::npos || n.find("\\..\\") != std::string::npos ||
+            (n.size() >= 3 && n.substr(n.size() - 3) == "\\.."))
             abort();
     }
     const ConvRecordView r = conv_read_record(text);

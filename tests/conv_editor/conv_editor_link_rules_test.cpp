@@ -275,8 +275,9 @@ TEST(ConvDescriptors, OnlyCardsOfTheCardFoldersArePublished)
 }
 
 // Catches: a Y card looked for by its owner, the user's own card fetched to
-// temp, another user's card not under "owner_file", and descriptors that
-// could lead a path out of its folder or have too few fields taken.
+// temp, another user's card not under "owner_file" in the user's cache,
+// and descriptors that could lead a path out of its folder, name a device
+// or have too few fields taken.
 TEST(ConvDescriptors, WhereACardLiesLocally)
 {
     struct Case {
@@ -286,7 +287,11 @@ TEST(ConvDescriptors, WhereACardLiesLocally)
         {"Y/dave/std.bss/1", "C:\\p\\convcards\\default convcards\\std.bss"},
         {"y/VRX/std.bss/1", "C:\\p\\convcards\\default convcards\\std.bss"},
         {"N/ALICE/my.bss/1", "C:\\p\\convcards\\alice convcards\\my.bss"},
-        {"N/dave/acol.bss/77", "C:\\p\\temp\\dave_acol.bss"},
+        {"N/dave/acol.bss/77", "C:\\p\\temp\\alice convcards\\dave_acol.bss"},
+        {"N/dave/CON/1", nullptr},
+        {"N/dave/nul.bss/1", nullptr},
+        {"N/dave/acol.bss./1", nullptr},
+        {"N/LPT1/a.bss/1", nullptr},
         {"N/dave/acol.bss", nullptr},
         {"N/dave/..\\..\\x.exe/1", nullptr},
         {"Y/VRX/../x/1", nullptr},
@@ -306,6 +311,93 @@ TEST(ConvDescriptors, WhereACardLiesLocally)
     EXPECT_EQ(4000000000ul, d.checksum);
     const std::string long_field = "N/" + std::string(500, 'o') + "/a.bss/1";
     EXPECT_FALSE(conv_split_descriptor(long_field, &d));
+}
+
+// Catches: a fetched card written anywhere but the user's cache (a default
+// or own card fetched over the card folders), two users sharing one cache,
+// and a cache name that is no plain file name.
+TEST(ConvDescriptors, FetchedCardsGoToTheUsersCacheOnly)
+{
+    struct Case {
+        const char *descriptor, *login;
+        const char *path; // "": none
+    } cases[] = {
+        {"Y/dave/std.bss/1", "alice", "C:\\p\\temp\\alice convcards\\VRX_std.bss"},
+        {"N/alice/my.bss/1", "alice", "C:\\p\\temp\\alice convcards\\alice_my.bss"},
+        {"N/dave/acol.bss/1", "bob", "C:\\p\\temp\\bob convcards\\dave_acol.bss"},
+        {"N/dave/acol.bss/1", "..", ""},
+        {"N/dave/acol.bss/1", "a\\b", ""},
+        {"N/dave/acol.bss/1", "", ""},
+    };
+    for (const Case &c : cases) {
+        ConvDescriptor d{};
+        ASSERT_TRUE(conv_split_descriptor(c.descriptor, &d)) << c.descriptor;
+        EXPECT_EQ(c.path, conv_cached_card_path(d, "C:\\p", c.login)) << c.descriptor << " " << c.login;
+    }
+    ConvDescriptor d{};
+    ASSERT_TRUE(conv_split_descriptor("N/dave/" + std::string(490, 'a') + "/1", &d));
+    EXPECT_EQ("", conv_cached_card_path(d, "C:\\p", "alice")) << "past a path's room";
+}
+
+// Catches: a step up, a forward slash, a trailing dot or blank, a sibling
+// folder with the same beginning or a subfolder taken as inside the cache.
+TEST(ConvDescriptors, InsideTheCacheAfterNormalising)
+{
+    const std::string cache = "C:\\p\\temp\\alice convcards";
+    struct Case {
+        const char *path;
+        bool inside;
+    } cases[] = {
+        {"C:\\p\\temp\\alice convcards\\dave_a.bss", true},
+        {"c:/P/TEMP/Alice Convcards/dave_a.bss", true},
+        {"C:\\p\\temp\\alice convcards\\.\\dave_a.bss", true},
+        {"C:\\p\\temp\\x\\..\\alice convcards\\dave_a.bss", true},
+        {"C:\\p\\temp\\alice convcards\\..\\..\\x.exe", false},
+        {"C:\\p\\temp\\alice convcards\\../../x.exe", false},
+        {"C:\\p\\temp\\alice convcards\\.. \\x.exe", false},
+        {"C:\\p\\temp\\alice convcards\\...\\x.exe", false},
+        {"C:\\p\\temp\\alice convcards2\\x.bss", false},
+        {"C:\\p\\temp\\alice convcards\\sub\\x.bss", false},
+        {"C:\\p\\temp\\alice convcards\\", false},
+        {"C:\\p\\temp\\alice convcards", false},
+        {"C:\\..\\..\\p\\temp\\alice convcards\\x.bss", false},
+        {"D:\\p\\temp\\alice convcards\\x.bss", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.inside, conv_path_inside(c.path, cache)) << c.path;
+}
+
+// Catches: a piece cut at its first NUL (the card's rest lost), a length
+// field that is not the piece's byte count, a piece over 20,000 bytes, an
+// empty piece after a full one, and the start without its description.
+TEST(ConvUpload, PiecesCarryEveryByteWithItsCount)
+{
+    std::string card = std::string("BSS\0" "2\r\n", 7);
+    while (card.size() < 45000)
+        card += std::string("1H=102580\0NNYNNNN\r\n", 20);
+    const std::string head = "up1\tN/alice/my.bss/7\t";
+    for (size_t size : {(size_t)0, (size_t)6, (size_t)20000, (size_t)20001, (size_t)45000}) {
+        const std::string bytes = card.substr(0, size);
+        const std::vector<std::string> m = conv_upload_messages("up1", "N/alice/my.bss/7", "", bytes);
+        ASSERT_EQ(2 + (size + 19999) / 20000, m.size()) << size;
+        EXPECT_EQ(std::string("\x0fz\x0d\x02\x02", 5) + head + "No description available", m.front());
+        EXPECT_EQ(std::string("\x0fz\x0d\x02\x04", 5) + "up1\tN/alice/my.bss/7", m.back());
+        std::string joined;
+        for (size_t i = 1; i + 1 < m.size(); i++) {
+            const std::string lead = std::string("\x0fz\x0d\x02\x03", 5) + head;
+            ASSERT_EQ(lead, m[i].substr(0, lead.size()));
+            const size_t tab = m[i].find('\t', lead.size());
+            ASSERT_NE(std::string::npos, tab);
+            const std::string piece = m[i].substr(tab + 1);
+            EXPECT_EQ(std::to_string(piece.size()), m[i].substr(lead.size(), tab - lead.size()));
+            EXPECT_LE(piece.size(), 20000u);
+            EXPECT_FALSE(piece.empty());
+            joined += piece;
+        }
+        EXPECT_EQ(bytes, joined) << size;
+    }
+    EXPECT_EQ(std::string("\x0fz\x0d\x02\x02", 5) + head + "Five-card majors",
+              conv_upload_messages("up1", "N/alice/my.bss/7", "Five-card majors", "x").front());
 }
 
 // Catches: a plain record given info lines, the length line's forms, the

@@ -15,6 +15,9 @@
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
 #include "movie/lin_deal_state.h"
+#include "core/app_globals.h"
+#include "core/util_safety.h"
+#include "tests/app/app_test_util.h"
 
 namespace {
 
@@ -122,4 +125,57 @@ TEST_F(ConvEditorLink, AFullBlockStartsAgainAtItsStart)
     conv_request_last_call_explanation(0);
     EXPECT_EQ(2, g_conv_editor_links[1].commands_queued);
     EXPECT_EQ(std::string("\x0bN\x01\x06\x02\x04") + "111CP1H", block(1));
+}
+
+// Catches: a fetched card written outside the user's cache when its pending
+// path leads out of it or names a card folder; the card cut at a NUL; a
+// refused write still loaded; a number answered twice; a refusal leaving
+// the side waiting.
+TEST_F(ConvEditorLink, AFetchedCardIsWrittenWholeIntoTheCacheOnly)
+{
+    TempFolder folder;
+    char kept[APP_FOLDER_SIZE];
+    util_copy_text(kept, sizeof kept, g_app_folder);
+    util_copy_text(g_app_folder, sizeof g_app_folder, folder.path().c_str());
+    g_net_own_player = 5;
+    util_copy_text(g_srv_player_names[5], sizeof g_srv_player_names[5], "alice");
+    CardEditorLink &ew = g_conv_editor_links[1];
+    const std::string card = std::string("BSS\0" "2\r\nNAME=Acol\r\n1H=1\0tail\r\n", 28);
+    const std::string cached = folder / "temp\\alice convcards\\dave_Acol.bss";
+
+    struct Case {
+        std::string pending;
+        bool written;
+    } cases[] = {
+        {folder / "temp\\alice convcards\\..\\..\\x.exe", false},
+        {folder / "temp\\alice convcards/../x.exe", false},
+        {folder / "convcards\\default convcards\\std.bss", false},
+        {folder / "temp\\bob convcards\\dave_Acol.bss", false},
+        {cached, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pending);
+        ew.commands_queued = 0;
+        ew.view[0] = 0;
+        ew.pending_request = 104;
+        util_copy_text(ew.pending_text, sizeof ew.pending_text, c.pending.c_str());
+        EXPECT_EQ(1, conv_take_fetched_card(104, card.data(), card.size()));
+        EXPECT_EQ(-1, ew.pending_request);
+        EXPECT_EQ(0, conv_take_fetched_card(104, card.data(), card.size())) << "answered twice";
+        EXPECT_EQ(c.written, file_exists(c.pending));
+        EXPECT_EQ(c.written ? "\x03" + c.pending : "", block(1).substr(0, c.written ? c.pending.size() + 1 : 0));
+        EXPECT_EQ(c.written, ew.commands_queued > 0) << "loaded without its file";
+    }
+    EXPECT_EQ(card, read_file(cached));
+    EXPECT_FALSE(file_exists(folder / "x.exe"));
+    EXPECT_FALSE(file_exists(folder / "temp\\x.exe"));
+    EXPECT_FALSE(file_exists(cached + ".part"));
+
+    ew.pending_request = 106;
+    conv_forget_card_fetch(105);
+    EXPECT_EQ(106, ew.pending_request);
+    conv_forget_card_fetch(106);
+    EXPECT_EQ(-1, ew.pending_request);
+    g_srv_player_names[5][0] = 0;
+    util_copy_text(g_app_folder, sizeof g_app_folder, kept);
 }

@@ -37,15 +37,36 @@ using namespace online_steps;
 // can be read back from the screen.
 const char kEwCard[] = "NAME=Standard\r\nDESCRIPTION=Shipped card\r\n1H=102580NNYNNNNatural, 11-21 points\r\n";
 
-uint32_t crc32_of(const std::string &bytes)
+uint32_t crc32_add(uint32_t crc, const std::string &bytes)
 {
-    uint32_t crc = 0xFFFFFFFFu;
+    crc = ~crc;
     for (unsigned char b : bytes) {
         crc ^= b;
         for (int i = 0; i < 8; i++)
             crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
+}
+
+// A card file's checksum as the service names it in a descriptor: the CRC-32
+// over the file read in line pieces of up to 998 bytes (a piece ends after a
+// line feed), each piece counted up to its first NUL.
+uint32_t card_checksum(const std::string &bytes)
+{
+    uint32_t crc = 0;
+    std::string piece;
+    auto add = [&] {
+        crc = crc32_add(crc, piece.substr(0, piece.find('\0')));
+        piece.clear();
+    };
+    for (char c : bytes) {
+        piece += c;
+        if (c == '\n' || piece.size() == 998)
+            add();
+    }
+    if (!piece.empty())
+        add();
+    return crc;
 }
 
 // The editor window the program started for a slot, found by its title
@@ -253,17 +274,19 @@ std::string what_is_at(HWND control)
 // heart not red; the options dialog not storing "Never" (the box keeps its
 // info lines); the work card's save not published for North-South with the
 // table host's name and the descriptor, not uploaded on request (start,
-// piece, end), the card in use not loaded into the North-South editor, and
+// pieces, end) with every byte of the card (its signature has a NUL, its
+// notes fill three pieces), the card in use not loaded into the North-South editor, and
 // the user's own call not explained (or its spade drawn red).
 TEST(BidEditorJourney, OpponentsCardExplainsTheirCallAndOwnCardIsExchanged)
 {
     UserJourney user("bid_editor");
     ASSERT_TRUE(user.installed());
     const std::string go_deal = fresh_go_file("bid_editor_deal.go"), go_end = fresh_go_file("bid_editor.go");
+    const std::string saved_copy = fresh_go_file("bid_editor_saved.bss");
     CreateDirectoryA((user.folder() / "convcards").c_str(), nullptr);
     CreateDirectoryA((user.folder() / "convcards\\default convcards").c_str(), nullptr);
     write_file(user.folder() / "convcards\\default convcards\\std.bss", kEwCard);
-    const std::string ew_use = "299\tbob\tE\tY/VRX/std.bss/" + std::to_string(crc32_of(kEwCard));
+    const std::string ew_use = "299\tbob\tE\tY/VRX/std.bss/" + std::to_string(card_checksum(kEwCard));
 
     std::string script = "listen 0\n" + login_and_seat('1', 'B');
     // The editor cards on, and East-West's card in use at Bob's table.
@@ -277,9 +300,10 @@ TEST(BidEditorJourney, OpponentsCardExplainsTheirCallAndOwnCardIsExchanged)
     script += "expect_start 0f7a0d01" + t("bob\tN\tN/alice/Five-card majors.bss/") + " 240000\n";
     script += "send_caught 0f760f01" + t("299\t") + " 4\n";
     script += "send 0f760f02" + t("up1\t") + "00\n";
-    script += "expect_start 0f7a0d0202" + t("up1\tN/alice/Five-card majors.bss/") + " 60000\n";
-    script += "expect_start 0f7a0d0203" + t("up1\tN/alice/Five-card majors.bss/") + " 60000\n";
-    script += "expect_start 0f7a0d0204" + t("up1\tN/alice/Five-card majors.bss/") + " 60000\n";
+    // The upload is the saved file, every byte of it (the card's signature
+    // has a NUL; its notes fill more than one piece).
+    // (the test puts a copy of the saved card beside the script).
+    script += "card_upload t:bid_editor_saved.bss 60000\n";
     // South's 1S over 1H, echoed.
     script += "expect " + std::string(kCall1S) + " 120000\nsend " + t("|mb|1S|") + " " + probe('F') + "\n" +
               expect_answer('F');
@@ -366,12 +390,16 @@ TEST(BidEditorJourney, OpponentsCardExplainsTheirCallAndOwnCardIsExchanged)
     // carries the file.
     const std::string file = read_file(user.folder() / "convcards\\alice convcards\\Five-card majors.bss");
     ASSERT_FALSE(file.empty());
-    const std::string descriptor = "N/alice/Five-card majors.bss/" + std::to_string(crc32_of(file));
+    write_file(saved_copy + ".tmp", file);
+    ASSERT_TRUE(MoveFileExA((saved_copy + ".tmp").c_str(), saved_copy.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_NE(std::string::npos, file.find('\0')) << "the card has no NUL inside";
+    const std::string descriptor = "N/alice/Five-card majors.bss/" + std::to_string(card_checksum(file));
     EXPECT_TRUE(sent(server, std::string("\x0f" "z\x0d\x01", 4) + "bob\tN\t" + descriptor));
     EXPECT_TRUE(sent(server, std::string("\x0f" "z\x0d\x02\x02", 5) + "up1\t" + descriptor +
                                  "\tFive-card majors, strong notrump"));
-    EXPECT_TRUE(sent(server, std::string("\x0f" "z\x0d\x02\x03", 5) + "up1\t" + descriptor + "\t" +
-                                 std::to_string(file.size()) + "\t" + file));
+    EXPECT_TRUE(sent(server, std::string("\x0f" "z\x0d\x02\x03", 5) + "up1\t" + descriptor + "\t20000\t" +
+                                 file.substr(0, 20000) + '\0'))
+        << "the first piece not the file's first 20,000 bytes";
     // In use for North-South: loaded into that side's editor.
     EXPECT_TRUE(UserJourney::wait_until([] { return editor_window("NS Convention Card") != nullptr; }, 20000))
         << "the card in use not loaded into the North-South editor";
@@ -407,6 +435,170 @@ TEST(BidEditorJourney, OpponentsCardExplainsTheirCallAndOwnCardIsExchanged)
     write_file(go_end, "1");
     EXPECT_EQ("ok", server.result(60000));
     EXPECT_EQ(0u, user.close());
+}
+
+namespace {
+
+// Dave's card, which the user does not have: its signature has a NUL, and
+// its 1H is his own.
+const std::string kDaveCard = std::string("BSS\0" "2\r\n", 7) +
+                              "NAME=Acol\r\nDESCRIPTION=Dave's card\r\n1H=102480NNYNNNFour-card majors, 11-19\r\n";
+
+// Every file under a folder, as paths relative to it.
+void files_under(const std::string &folder, const std::string &prefix, std::vector<std::string> *out)
+{
+    WIN32_FIND_DATAA f;
+    HANDLE h = FindFirstFileA((folder + "\\*").c_str(), &f);
+    if (h == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::string name = f.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        if (f.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            files_under(folder + "\\" + name, prefix + name + "\\", out);
+        else
+            out->push_back(prefix + name);
+    } while (FindNextFileA(h, &f));
+    FindClose(h);
+}
+
+// The card fetches the client sent, and how many of them came before its
+// answer to probe id.
+size_t fetches(const WireServer &server, char before_probe = 0)
+{
+    const Bytes r = server.recorded();
+    const std::string all(r.begin(), r.end()), fetch("\x0f" "x\x01" "fdo\t");
+    const size_t end = before_probe ? all.find(std::string("\x0f" "p\x03", 3) + before_probe) : std::string::npos;
+    size_t n = 0;
+    for (size_t at = all.find(fetch); at != std::string::npos && at < end; at = all.find(fetch, at + 1))
+        n++;
+    return n;
+}
+
+// The heart of East's 1H in the auction, where the pointer rests to see its
+// explanation: the topmost red in the middle third of the table (the hands
+// above it show their backs; South's red cards lie below it).
+bool heart_in_auction(const TestPixels &p, POINT *at)
+{
+    for (int y = 0; y < p.height(); y++)
+        for (int x = p.width() / 3; x < 2 * p.width() / 3; x++) {
+            const COLORREF c = p.at(x, y);
+            if (GetRValue(c) > 180 && GetGValue(c) < 80 && GetBValue(c) < 80) {
+                *at = {x, y + 2};
+                return true;
+            }
+        }
+    return false;
+}
+
+} // namespace
+
+// Catches: a card the user does not have not fetched (or fetched in
+// another form), its chunks not joined whole (the NUL inside), written
+// under the server's file name or outside the user's cache, not loaded into
+// East-West's editor, or its 1H not explained; the same card used again
+// fetched though the cached copy has the descriptor's checksum (or not
+// loaded again); descriptors naming ..\..\x.exe asked for or written.
+TEST(BidEditorJourney, OpponentsCardIsFetchedOnceIntoTheCache)
+{
+    UserJourney user("bid_editor_fetch");
+    ASSERT_TRUE(user.installed());
+    const std::string go_deal = fresh_go_file("bid_editor_fetch_deal.go"),
+                      go_again = fresh_go_file("bid_editor_fetch_again.go"),
+                      go_use = fresh_go_file("bid_editor_fetch_use.go"), go_end = fresh_go_file("bid_editor_fetch.go");
+    write_file("bid_editor_fetch_card.bss", kDaveCard);
+    const std::string crc = std::to_string(card_checksum(kDaveCard));
+    const std::string dave_use = "299\tbob\tE\tN/dave/Acol.bss/" + crc;
+
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
+    // Two descriptors that name a file above the card folders: refused.
+    script += "send 0f760f0500 0f760f01" + t("299\tbob\tN\tN/dave/..\\..\\x.exe/" + crc) + "00 0f760f01" +
+              t("299\tbob\tN\tY/VRX/..\\..\\x.exe/" + crc) + "00 " + probe('D') + "\n" + expect_answer('D');
+    // Dave's card for East-West: fetched, and served in chunks whose file
+    // name field climbs out of the folder too.
+    script += "send 0f760f01" + t(dave_use) + "00 " + probe('E') + "\n";
+    script += "card_serve t:bid_editor_fetch_card.bss t:..\\..\\x.exe 40 60000\n" + expect_answer('E');
+    script += "wait_file bid_editor_fetch_deal.go 120000\n";
+    script += "send " + t("||" + deal_record('3', kBoard1, "Board 1")) + " 0631 " + t("|mb|p|") + " " +
+              t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n" + expect_answer('C');
+    // Withdrawn, then used again: the cached copy is loaded.
+    script += "wait_file bid_editor_fetch_again.go 120000\n";
+    script += "send 0f760f04" + t("299\tbob\tE") + "00 " + probe('F') + "\n" + expect_answer('F');
+    script += "wait_file bid_editor_fetch_use.go 120000\n";
+    script += "send 0f760f01" + t(dave_use) + "00 " + probe('G') + "\n" + expect_answer('G');
+    script += "wait_file bid_editor_fetch.go 120000\nclose\n";
+    WireServer server("bid_editor_fetch");
+    ASSERT_TRUE(server.start(script, 290));
+
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(log_in_and_sit(user, server, '1', 'B'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000)) << "the card messages not handled";
+    EXPECT_EQ(nullptr, editor_window("NS Convention Card"));
+
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 60000)) << "the card not fetched: " << server.result(1);
+    EXPECT_TRUE(sent(server, "\t/g/fdoget/N/dave/Acol.bss/" + crc + std::string(1, '\0')));
+    const std::string cached = user.folder() / "temp\\alice convcards\\dave_Acol.bss";
+    ASSERT_TRUE(UserJourney::wait_until([&] { return read_file(cached) == kDaveCard; }, 20000))
+        << "the fetched card not in the cache whole: " << read_file(cached).size() << " bytes";
+    ASSERT_TRUE(UserJourney::wait_until([] { return editor_window("EW Convention Card") != nullptr; }, 20000))
+        << "no East-West editor; windows: " << user.windows();
+
+    // North passes, East opens 1H: explained by Dave's card.
+    write_file(go_deal, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the deal not handled";
+    Box box{};
+    ASSERT_TRUE(UserJourney::wait_until([&] { return find_box(user.shot(), &box); }, 20000))
+        << "no explanation box drawn";
+    user.wait_settled(5000);
+    TestPixels shot = user.shot();
+    ASSERT_TRUE(find_box(shot, &box));
+    EXPECT_TRUE(any_reads(box_pieces(shot, box.r), "Four-card majors, 11-19")) << "not Dave's 1H";
+    EXPECT_TRUE(user.save("fetched"));
+
+    // Withdrawn: the editor goes. Used again: it comes back with the cached
+    // copy, and nothing more is asked of the server.
+    write_file(go_again, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'F'); }, 30000));
+    EXPECT_TRUE(UserJourney::wait_until([] { return editor_window("EW Convention Card") == nullptr; }, 20000))
+        << "the withdrawn card's editor stays";
+    write_file(go_use, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'G'); }, 30000));
+    EXPECT_TRUE(UserJourney::wait_until([] { return editor_window("EW Convention Card") != nullptr; }, 20000))
+        << "the cached card not loaded again";
+    // The pointer on East's 1H shows its explanation, from the cached card.
+    POINT heart{};
+    ASSERT_TRUE(heart_in_auction(user.shot(), &heart));
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] {
+            user.hover(user.main(), heart);
+            TestPixels p = user.shot();
+            return find_box(p, &box) && any_reads(box_pieces(p, box.r), "Four-card majors, 11-19");
+        },
+        20000))
+        << "the cached card does not explain 1H";
+    EXPECT_TRUE(user.save("cached"));
+    EXPECT_EQ(0u, fetches(server, 'D')) << "a descriptor naming ..\\..\\x.exe was asked for";
+    EXPECT_EQ(1u, fetches(server)) << "a card with the descriptor's checksum fetched again";
+
+    write_file(go_end, "1");
+    EXPECT_EQ("ok", server.result(60000));
+    EXPECT_EQ(0u, user.close());
+
+    // Nothing was written outside the cache: no x.exe anywhere, and Dave's
+    // card only in the cache.
+    std::vector<std::string> files;
+    files_under(user.folder().path(), "", &files);
+    for (const std::string &f : files) {
+        EXPECT_EQ(std::string::npos, f.find("x.exe")) << f;
+        if (f.find("Acol") != std::string::npos) {
+            EXPECT_EQ("temp\\alice convcards\\dave_Acol.bss", f);
+        }
+    }
+    const std::string parent = user.folder().path().substr(0, user.folder().path().rfind('\\'));
+    EXPECT_FALSE(file_exists(parent + "\\x.exe"));
+    EXPECT_FALSE(file_exists(parent.substr(0, parent.rfind('\\')) + "\\x.exe"));
 }
 
 // The user (South) plays with North-South's card std.bss in use at Bob's

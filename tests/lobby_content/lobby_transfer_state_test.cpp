@@ -193,3 +193,47 @@ TEST(LobbyTransferState, DefaultConventionFilesAskedForTogether)
     t.request_item(&movie);
     EXPECT_EQ(movie.request, t.pending_request());
 }
+
+// A bidding editor's card file. Catches: the fetch not in its form or not
+// under a new number; a page in view cancelled by asking for a card; the
+// card's chunks (with a NUL inside) not collected whole or cut at the NUL;
+// a card that started with a later chunk given as whole; a refusal of a
+// card ending the page that is loading; a card's number taken twice.
+TEST(LobbyTransferState, CardFilesAreTakenWholeOrRefused)
+{
+    g_lobby_root_pages[LOBBY_ROOT_CONVENTIONS].reset(); // no convention file under the same numbers
+    LobbyTransfers t;
+    auto page = lobby_new_content_page(nullptr);
+    page->path = "/p.list";
+    t.request_page(page.get());
+    int n = -1;
+    EXPECT_EQ(std::string("\x0f" "x\x01" "fdo\t101\t/g/fdoget/N/dave/a.bss/7") + '\0',
+              t.request_card("N/dave/a.bss/7", &n));
+    EXPECT_EQ(101, n);
+    EXPECT_EQ(100, t.pending_request()) << "the page waits on";
+
+    const std::string card = std::string("BSS\0" "2\r\nNAME=Acol\r\n", 16);
+    EXPECT_EQ(LobbyTransferOutcome::NOTHING, feed(t, chunk(101, card.substr(0, 5), 16, false, 'N', 'N', "..\\x.exe")).kind);
+    LobbyTransferOutcome done = feed(t, chunk(101, card.substr(5), 16, true));
+    ASSERT_EQ(LobbyTransferOutcome::CARD_DONE, done.kind);
+    ASSERT_TRUE(done.pushed);
+    EXPECT_EQ(101, done.request);
+    EXPECT_EQ(card, std::string(done.pushed->data.data(), done.pushed->data.size() - 1));
+    EXPECT_FALSE(t.is_card_request(101));
+    EXPECT_EQ(LobbyTransferOutcome::IGNORED, feed(t, chunk(101, "x", 1, true)).kind) << "a card's number twice";
+
+    // A card whose first chunk was lost: its rest is no card.
+    t.request_card("N/dave/b.bss/8", &n);
+    EXPECT_EQ(LobbyTransferOutcome::CARD_REFUSED, feed(t, chunk(n, card.substr(5), 16, true)).kind);
+    EXPECT_FALSE(t.is_card_request(n));
+
+    // Refused while a page loads: the page goes on.
+    t.request_page(page.get());
+    const long long loading = t.pending_request();
+    t.request_card("N/dave/c.bss/9", &n);
+    const LobbyTransferOutcome refused = feed(t, std::string("\x0f" "x\x01") + std::to_string(n) + "\tfdo\tno card");
+    EXPECT_EQ(LobbyTransferOutcome::CARD_REFUSED, refused.kind);
+    EXPECT_EQ(n, refused.request);
+    EXPECT_EQ(loading, t.pending_request());
+    EXPECT_EQ(page.get(), t.loading_page());
+}

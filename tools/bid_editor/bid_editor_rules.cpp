@@ -75,6 +75,8 @@ EditorCard editor_parse_card(const std::string &text)
             card.name = value;
         else if (key == "DESCRIPTION")
             card.description = value;
+        else if (key == "NOTES")
+            card.notes = value;
         else
             card.meanings[key] = value;
     }
@@ -83,7 +85,10 @@ EditorCard editor_parse_card(const std::string &text)
 
 std::string editor_write_card(const EditorCard &card)
 {
-    std::string out = "NAME=" + card.name + "\r\nDESCRIPTION=" + card.description + "\r\n";
+    std::string out = std::string("BSS\0" "2\r\n", 7) + "NAME=" + card.name + "\r\nDESCRIPTION=" + card.description +
+                      "\r\n";
+    if (!card.notes.empty())
+        out += "NOTES=" + card.notes + "\r\n";
     for (const auto &m : card.meanings)
         out += m.first + "=" + m.second + "\r\n";
     return out;
@@ -286,5 +291,8 @@ EditorCard editor_sample_card()
     c.meanings["1N"] = "\x01" "15-17 balanced\x01" "strong";
     c.meanings["*1H1S"] = "233580NNNYNYOvercall: five or more !S, 8-16 points";
     c.meanings["*1HP"] = "\x01" "No suitable call";
+    // Notes long enough that the card goes to the server in more than one piece.
+    for (int i = 1; i <= 600; i++)
+        c.notes += "Note " + std::to_string(i) + ": opening leads, carding and defensive signals. ";
     return c;
 }

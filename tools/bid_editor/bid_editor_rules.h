@@ -23,13 +23,15 @@ std::vector<EditorCommand> editor_read_block(const char *block, size_t size);
 // is the offset up to which the block was read, moved past what is returned.
 std::vector<EditorCommand> editor_new_commands(const char *block, size_t size, int number, size_t *handled);
 
-// A card: a name, a description and the meanings of auctions. Its file is
-// text lines "NAME=...", "DESCRIPTION=..." and "<calls>=<record>", where
-// <calls> is the auction from its first bid ("1C", "1CP1H"), led by '*'
-// when the opponents opened, and <record> is the explanation record as the
-// client reads it (doubled backslashes break lines).
+// A card: a name, a description, the partnership's notes and the meanings
+// of auctions. Its file starts with the line "BSS", a NUL and the format
+// number (a card file is bytes, not text), then text lines "NAME=...",
+// "DESCRIPTION=...", "NOTES=..." and "<calls>=<record>", where <calls> is
+// the auction from its first bid ("1C", "1CP1H"), led by '*' when the
+// opponents opened, and <record> is the explanation record as the client
+// reads it (doubled backslashes break lines).
 struct EditorCard {
-    std::string name, description;
+    std::string name, description, notes;
     std::map<std::string, std::string> meanings;
 };
 EditorCard editor_parse_card(const std::string &text);

@@ -150,6 +150,61 @@ class WireServerTest(unittest.TestCase):
             self.assertEqual(ask(len(data)), b"\x0fo\x86")
         self.assertEqual(self.result(), "ok")
 
+    def card_file(self, data):
+        path = os.path.join(tempfile.mkdtemp(), "card.bss")
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    # Catches: a piece read to its first NUL (a card with a NUL inside
+    # taken as whole, or cut), a piece whose length field is not its byte
+    # count let through, and pieces not joined in order.
+    def test_card_upload_is_read_by_length(self):
+        data = b"BSS\x00" + bytes(range(256)) * 100
+        path = self.card_file(data)
+        head = b"up1\tN/alice/a.bss/7\t"
+        def upload(pieces):
+            ms = [b"\x0fz\x0d\x02\x02" + head + b"My card\x00"]
+            ms += [b"\x0fz\x0d\x02\x03" + head + b"%d\t" % n + p + b"\x00" for n, p in pieces]
+            ms += [b"\x0fz\x0d\x02\x04" + head[:-1] + b"\x00"]
+            return b"".join(bytes([(len(m) + 2) // 250 + 1, (len(m) + 2) % 250 + 1]) + m for m in ms)
+        cases = [
+            ([(20000, data[:20000]), (len(data) - 20000, data[20000:])], "ok"),
+            ([(3, data[:20000]), (len(data) - 20000, data[20000:])], "fail"),   # counted to the NUL
+            ([(3, data[:3])], "fail"),                                          # cut at the NUL
+            ([(len(data) - 20000, data[20000:]), (20000, data[:20000])], "fail"),
+        ]
+        for pieces, want in cases:
+            port = free_port()
+            self.run_server("listen %d\naccept\ncard_upload %s\n" % (port, path.encode().hex()))
+            with socket.create_connection(("127.0.0.1", port)) as s:
+                s.sendall(upload(pieces))
+                got = self.result()
+            self.assertTrue(got.startswith(want), (pieces[0][0], got))
+
+    # Catches: a fetch answered with another number, the chunks not adding
+    # up to the file, or the last chunk not marked.
+    def test_card_serve_answers_the_fetch_in_chunks(self):
+        data = b"NAME=x\x00" + bytes(range(256)) * 10
+        path = self.card_file(data)
+        port = free_port()
+        self.run_server("listen %d\naccept\ncard_serve %s t:..\\x.exe 1000\nclose\n" % (port, path.encode().hex()))
+        with socket.create_connection(("127.0.0.1", port)) as s:
+            m = b"\x0fx\x01fdo\t104\t/g/fdoget/N/dave/a.bss/1\x00"
+            s.sendall(bytes([(len(m) + 2) // 250 + 1, (len(m) + 2) % 250 + 1]) + m)
+            got = frames(self.read_all(s))
+        self.assertEqual(self.result(), "ok")
+        joined = b""
+        for i, c in enumerate(got):
+            fields = c[3:].split(b"\t", 7)
+            self.assertEqual(fields[:4], [b"104", b"N", b"N", b"..\\x.exe"])
+            self.assertEqual(fields[4], b"Y" if i == len(got) - 1 else b"N")
+            self.assertEqual(int(fields[5]), len(fields[7]))
+            self.assertEqual(int(fields[6]), len(data))
+            joined += fields[7]
+        self.assertEqual(joined, data)
+        self.assertEqual(len(got), 3)
+
 
 if __name__ == "__main__":
     unittest.main()

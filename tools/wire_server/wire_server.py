@@ -46,6 +46,20 @@ message list is separated by blanks):
                        at the file's end gets {15,'o',134} and ends the
                        command; after LIMIT chunks (0: no limit) the command
                        ends without answering the next request
+  card_serve FILE NAME [CHUNK] [MS]
+                       answers the client's next card fetch {15,'x',1}
+                       "fdo\tN\t/g/fdoget/DESCRIPTOR" with FILE (beside the
+                       script unless absolute) in chunks {15,'x',2} of CHUNK
+                       bytes (default 20000), NAME the file-name field
+  card_upload FILE [MS]
+                       takes the client's next card upload: the start
+                       {15,'z',13,2,2} "REQ\tDESCRIPTOR\tDESCRIPTION", the
+                       pieces {15,'z',13,2,3} "REQ\tDESCRIPTOR\tLENGTH\t" and
+                       exactly LENGTH bytes of any value, then the end
+                       {15,'z',13,2,4}; fails unless the pieces joined are
+                       every byte of FILE (read once the end has come
+                       and FILE exists)
+                       FILE and NAME are given like messages ("t:" or hex).
 """
 import argparse
 import os
@@ -310,6 +324,83 @@ class Server:
             part = data[offset:offset + int(chunk)]
             self.write(frame(b"\x0fo\x85" + part + b"\x00"))
             served += 1
+
+    # --- editor card files ------------------------------------------------
+    def script_file(self, token):
+        path = parse_message(token).decode("latin-1")
+        if not os.path.isabs(path):
+            path = os.path.join(os.path.dirname(os.path.abspath(self.args.script)), path)
+        return path
+
+    def next_frame(self, start, until):
+        while True:
+            for i, m in enumerate(self.frames):
+                if m.startswith(start):
+                    del self.frames[:i + 1]
+                    return m
+            if not self.pump(until):
+                raise ScriptFailed("no message starting %s came" % start.hex())
+
+    def cmd_card_serve(self, path, name, chunk="20000", ms=DEFAULT_WAIT_MS):
+        with open(self.script_file(path), "rb") as f:
+            data = f.read()
+        request = self.next_frame(b"\x0fx\x01fdo\t", self.until(int(ms)))
+        fields = request[7:].rstrip(b"\x00").split(b"\t")
+        if len(fields) != 2 or not fields[0].isdigit() or not fields[1].startswith(b"/g/fdoget/"):
+            raise ScriptFailed("a card fetch of another form")
+        size, at = int(chunk), 0
+        while True:
+            part = data[at:at + size]
+            at += len(part)
+            last = b"Y" if at >= len(data) else b"N"
+            head = b"\t".join([fields[0], b"N", b"N", parse_message(name), last, b"%d" % len(part),
+                               b"%d" % len(data)]) + b"\t"
+            self.write(frame(b"\x0fx\x02" + head + part))
+            if last == b"Y":
+                return
+
+    def cmd_card_upload(self, path, ms=DEFAULT_WAIT_MS):
+        until = self.until(int(ms))
+        start = self.next_frame(b"\x0fz\x0d\x02\x02", until)
+        if not start.endswith(b"\x00"):
+            raise ScriptFailed("an upload start without its NUL")
+        fields = start[5:-1].split(b"\t")
+        if len(fields) != 3:
+            raise ScriptFailed("an upload start of another form")
+        head = fields[0] + b"\t" + fields[1] + b"\t"
+        received = b""
+        while True:
+            m = self.next_frame(b"\x0fz\x0d\x02", until)
+            if m[4] == 4:
+                if m != b"\x0fz\x0d\x02\x04" + head[:-1] + b"\x00":
+                    raise ScriptFailed("an upload end of another card")
+                break
+            if m[4] != 3 or not m[5:].startswith(head):
+                raise ScriptFailed("an upload piece of another card")
+            rest = m[5 + len(head):]
+            tab = rest.find(b"\t")
+            if tab <= 0 or not rest[:tab].isdigit():
+                raise ScriptFailed("an upload piece without its length")
+            length = int(rest[:tab])
+            piece = rest[tab + 1:]
+            # The piece is its length in bytes, then the message's NUL.
+            if len(piece) != length + 1 or piece[-1] != 0:
+                raise ScriptFailed("an upload piece of %d bytes says %d" % (len(piece) - 1, length))
+            received += piece[:-1]
+        # The test may put the file there only once it has seen the end.
+        path = self.script_file(path)
+        while not os.path.exists(path):
+            self.check_stop()
+            if time.monotonic() >= until:
+                raise ScriptFailed("file %s did not appear" % os.path.basename(path))
+            time.sleep(0.02)
+        with open(path, "rb") as f:
+            data = f.read()
+        if received != data:
+            same = next((i for i in range(min(len(received), len(data))) if received[i] != data[i]),
+                        min(len(received), len(data)))
+            raise ScriptFailed("the upload has %d bytes of %d, the same up to byte %d" %
+                               (len(received), len(data), same))
 
     def run(self, lines):
         commands = [l.split() for l in lines if l.strip() and not l.lstrip().startswith("#")]
