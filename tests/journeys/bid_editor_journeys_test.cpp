@@ -620,7 +620,7 @@ TEST(BidEditorJourney, TheBiddingBoxShowsThePossibleCallsMeaningFromTheEditor)
     CreateDirectoryA((user.folder() / "convcards\\default convcards").c_str(), nullptr);
     const char ns_card[] = "NAME=Standard\r\nDESCRIPTION=Shipped card\r\n1C=102380------Three or more clubs\r\n";
     write_file(user.folder() / "convcards\\default convcards\\std.bss", ns_card);
-    const std::string ns_use = "299\tbob\tN\tY/VRX/std.bss/" + std::to_string(crc32_of(ns_card));
+    const std::string ns_use = "299\tbob\tN\tY/VRX/std.bss/" + std::to_string(card_checksum(ns_card));
 
     std::string script = "listen 0\n" + login_and_seat('1', 'B');
     script += "send 0f760f0500 0f760f01" + t(ns_use) + "00 " + probe('E') + "\n" + expect_answer('E');
