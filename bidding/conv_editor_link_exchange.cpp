@@ -276,7 +276,7 @@ int conv_take_fetched_card(long long request, const char *bytes, size_t count)
             continue;
         link.pending_request = -1;
         const std::string path = link.pending_text;
-        if (store_fetched_card(path, bytes, count))
+        if (count <= CONV_CARD_MOST && store_fetched_card(path, bytes, count))
             conv_load_side_card(side, path.c_str());
         return 1;
     }

@@ -14,7 +14,7 @@ enum {
     CONV_DESCRIPTION_CHARS = 99, // its description
     CONV_REQUEST_CHARS = 998,    // the server's upload request text
     CONV_PIECE_BYTES = 20000,    // one upload piece
-    CONV_CARD_MOST = 4 * 1024 * 1024, // the largest card file uploaded
+    CONV_CARD_MOST = 4 * 1024 * 1024, // the largest card file uploaded or fetched
 };
 
 // The auction as the grid holds it: seat columns West 1, North 2, East 3,

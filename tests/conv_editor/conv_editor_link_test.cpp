@@ -167,6 +167,11 @@ TEST_F(ConvEditorLink, AFetchedCardIsWrittenWholeIntoTheCacheOnly)
         EXPECT_EQ(c.written, ew.commands_queued > 0) << "loaded without its file";
     }
     EXPECT_EQ(card, read_file(cached));
+    // Larger than any card: not written over the cached copy.
+    const std::string huge(CONV_CARD_MOST + 1, 'h');
+    ew.pending_request = 105;
+    EXPECT_EQ(1, conv_take_fetched_card(105, huge.data(), huge.size()));
+    EXPECT_EQ(card, read_file(cached));
     EXPECT_FALSE(file_exists(folder / "x.exe"));
     EXPECT_FALSE(file_exists(folder / "temp\\x.exe"));
     EXPECT_FALSE(file_exists(cached + ".part"));
