@@ -443,6 +443,9 @@ namespace {
 // its 1H is his own.
 const std::string kDaveCard = std::string("BSS\0" "2\r\n", 7) +
                               "NAME=Acol\r\nDESCRIPTION=Dave's card\r\n1H=102480NNYNNNFour-card majors, 11-19\r\n";
+// The card as Dave saves it again: his 1H now shows 10 points.
+const std::string kDaveCardNew = std::string("BSS\0" "2\r\n", 7) +
+                                 "NAME=Acol\r\nDESCRIPTION=Dave's card\r\n1H=102480NNYNNNFour-card majors, 10-19\r\n";
 
 // Every file under a folder, as paths relative to it.
 void files_under(const std::string &folder, const std::string &prefix, std::vector<std::string> *out)
@@ -499,17 +502,22 @@ bool heart_in_auction(const TestPixels &p, POINT *at)
 // under the server's file name or outside the user's cache, not loaded into
 // East-West's editor, or its 1H not explained; the same card used again
 // fetched though the cached copy has the descriptor's checksum (or not
-// loaded again); descriptors naming ..\..\x.exe asked for or written.
+// loaded again); a card saved anew (another checksum) not fetched again or
+// its cached copy not replaced; descriptors naming ..\..\x.exe asked for
+// or written.
 TEST(BidEditorJourney, OpponentsCardIsFetchedOnceIntoTheCache)
 {
     UserJourney user("bid_editor_fetch");
     ASSERT_TRUE(user.installed());
     const std::string go_deal = fresh_go_file("bid_editor_fetch_deal.go"),
                       go_again = fresh_go_file("bid_editor_fetch_again.go"),
-                      go_use = fresh_go_file("bid_editor_fetch_use.go"), go_end = fresh_go_file("bid_editor_fetch.go");
+                      go_use = fresh_go_file("bid_editor_fetch_use.go"), go_new = fresh_go_file("bid_editor_fetch_new.go"),
+                      go_end = fresh_go_file("bid_editor_fetch.go");
     write_file("bid_editor_fetch_card.bss", kDaveCard);
+    write_file("bid_editor_fetch_card_new.bss", kDaveCardNew);
     const std::string crc = std::to_string(card_checksum(kDaveCard));
     const std::string dave_use = "299\tbob\tE\tN/dave/Acol.bss/" + crc;
+    const std::string dave_new = "299\tbob\tE\tN/dave/Acol.bss/" + std::to_string(card_checksum(kDaveCardNew));
 
     std::string script = "listen 0\n" + login_and_seat('1', 'B');
     // Two descriptors that name a file above the card folders: refused.
@@ -527,6 +535,10 @@ TEST(BidEditorJourney, OpponentsCardIsFetchedOnceIntoTheCache)
     script += "send 0f760f04" + t("299\tbob\tE") + "00 " + probe('F') + "\n" + expect_answer('F');
     script += "wait_file bid_editor_fetch_use.go 120000\n";
     script += "send 0f760f01" + t(dave_use) + "00 " + probe('G') + "\n" + expect_answer('G');
+    // Dave saves his card again: its new checksum has it fetched again.
+    script += "wait_file bid_editor_fetch_new.go 120000\n";
+    script += "send 0f760f01" + t(dave_new) + "00 " + probe('H') + "\n";
+    script += "card_serve t:bid_editor_fetch_card_new.bss t:Acol.bss 20000 60000\n" + expect_answer('H');
     script += "wait_file bid_editor_fetch.go 120000\nclose\n";
     WireServer server("bid_editor_fetch");
     ASSERT_TRUE(server.start(script, 290));
@@ -581,6 +593,23 @@ TEST(BidEditorJourney, OpponentsCardIsFetchedOnceIntoTheCache)
     EXPECT_TRUE(user.save("cached"));
     EXPECT_EQ(0u, fetches(server, 'D')) << "a descriptor naming ..\\..\\x.exe was asked for";
     EXPECT_EQ(1u, fetches(server)) << "a card with the descriptor's checksum fetched again";
+
+    // Another checksum: fetched again, the cached copy replaced, and the
+    // new 1H shown where the pointer rests.
+    write_file(go_new, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'H'); }, 60000)) << "the new card not fetched";
+    EXPECT_EQ(2u, fetches(server));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return read_file(cached) == kDaveCardNew; }, 20000))
+        << "the cached copy not replaced";
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] {
+            user.hover(user.main(), heart);
+            TestPixels p = user.shot();
+            return find_box(p, &box) && any_reads(box_pieces(p, box.r), "Four-card majors, 10-19");
+        },
+        20000))
+        << "the new card does not explain 1H";
+    EXPECT_TRUE(user.save("replaced"));
 
     write_file(go_end, "1");
     EXPECT_EQ("ok", server.result(60000));
