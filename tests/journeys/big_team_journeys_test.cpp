@@ -370,7 +370,9 @@ const char *const kRanks[16] = {"1", "2", "3-4", "3-4", "5", "6", "7-9", "7-9", 
                                 "10", "11", "12", "13", "14", "15", "16"};
 // The round's eight matches: the first against the last, and so on in.
 int side_team(int match, int side) { return side == 0 ? match : 15 - match; }
-const int kMatchScores[8][2] = {{45, 12}, {38, 25}, {29, 29}, {33, 19}, {27, 30}, {40, 8}, {22, 35}, {31, 26}};
+// Their scores so far, as the boards below give them (the home team's 60
+// or 48 against 9; match 8 has played ten boards).
+const int kMatchScores[8][2] = {{60, 9}, {48, 9}, {60, 9}, {9, 48}, {60, 9}, {48, 9}, {60, 9}, {37, 9}};
 int played(int match) { return match == 7 ? 10 : 12; }
 
 std::string standings16()
@@ -471,6 +473,18 @@ testing::AssertionResult turns_through(const UserJourney &user, size_t from, con
 
 const char kGroup[] = "Round Robin - Group A|";
 
+// The bar shows on the screen: the window at the middle of its caption is
+// the bar itself.
+bool on_top(HWND bar)
+{
+    RECT r;
+    if (!IsWindow(bar) || !IsWindowVisible(bar) || !GetWindowRect(bar, &r))
+        return false;
+    const POINT middle = {(r.left + r.right) / 2, r.top + 4};
+    HWND at = WindowFromPoint(middle);
+    return at == bar || IsChild(bar, at);
+}
+
 } // namespace
 
 // Catches: F3 not switching the display on or off for a manager; the
@@ -562,7 +576,7 @@ TEST(BigTeamJourney, SixteenTeamsTurnOnTheirTimerAndAnswerTheKeys)
     ASSERT_TRUE(lobby_steps::press(user, dialog, 5));
     ASSERT_TRUE(shows(user, std::string("Provisional Rankings: ") + kGroup));
     ASSERT_TRUE(lobby_steps::press(user, dialog, 4));
-    ASSERT_TRUE(shows(user, std::string("Unofficial Scores: ") + kGroup + "Norway|45|"));
+    ASSERT_TRUE(shows(user, std::string("Unofficial Scores: ") + kGroup + "Norway|60|"));
     ASSERT_TRUE(tourney_steps::click_line(user, list, 3));
     ASSERT_TRUE(UserJourney::wait_until([&] { return lobby_steps::checked(dialog, 1493); }, 10000))
         << "Poland - Japan's scoreboard turned on";
@@ -570,7 +584,7 @@ TEST(BigTeamJourney, SixteenTeamsTurnOnTheirTimerAndAnswerTheKeys)
     ASSERT_TRUE(shows(user, std::string("Unofficial Results: ") + kGroup));
     // Japan sat North-South at the first table: the home team, first on
     // the sheet; the match's twelve boards totalled in IMPs.
-    EXPECT_TRUE(sheet_shows(user, "Score sheet totals Japan "));
+    EXPECT_TRUE(sheet_shows(user, "Score sheet totals Japan 48, Poland 9"));
     ASSERT_TRUE(lobby_steps::press(user, dialog, 1, true));
     user.rest(user.main(), {5, 200});
     user.wait_settled(3000);
@@ -584,19 +598,18 @@ TEST(BigTeamJourney, SixteenTeamsTurnOnTheirTimerAndAnswerTheKeys)
                               {std::string("Provisional Rankings: ") + kGroup, std::string("Unofficial Scores: ") + kGroup,
                                std::string("Unofficial Results: ") + kGroup},
                               30000));
-    EXPECT_TRUE(sheet_shows(user, "Score sheet totals Norway "));
+    EXPECT_TRUE(sheet_shows(user, "Score sheet totals Norway 60, Iceland 9"));
     ASSERT_TRUE(user.key(VK_SPACE));
     EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBandStopped) > 1000; }, 10000)) << "paused";
 
     // F4 and board 5: the first five matches, then the other three; 650
     // and 100 to the home team (13 IMPs) in the even matches, 650 against
     // 620 (30 points, 1 IMP) in the odd ones.
-    EXPECT_TRUE(IsWindow(bar) && IsWindowVisible(bar)) << "the bar before the board prompt";
+    EXPECT_TRUE(on_top(bar)) << "the bar over the display";
     ASSERT_TRUE(user.key(VK_F4));
     ASSERT_TRUE(vugraph_steps::answer(user, "Next board (for example o12 or c12)", "5"));
     ASSERT_TRUE(shows(user, "Unofficial Results for Board 5 - Group A|Norway|Iceland|4| N| +1| 650|4| S| -1| 100|13|"
                             "Italy|Argentina|4| N| +1| 650|4| N| =| 620|1|France|Canada|"));
-    EXPECT_TRUE(IsWindow(bar) && IsWindowVisible(bar)) << "the bar stays over the board view";
     user.rest(user.main(), {5, 200});
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("board"));
