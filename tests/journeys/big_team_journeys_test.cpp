@@ -473,6 +473,25 @@ testing::AssertionResult turns_through(const UserJourney &user, size_t from, con
 
 const char kGroup[] = "Round Robin - Group A|";
 
+// The heights of the black runs down the column x of the body (the left
+// edges of the flags' frames there), top to bottom.
+std::vector<int> black_runs(const TestPixels &shot, int x)
+{
+    std::vector<int> runs;
+    int run = 0;
+    for (int y = 81; y < 518 && y < shot.height(); y++) { // (518: the frame)
+        if (shot.at(x, y) == RGB(0, 0, 0)) {
+            run++;
+        } else if (run) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (run)
+        runs.push_back(run);
+    return runs;
+}
+
 // The bar shows on the screen: the window at the middle of its caption is
 // the bar itself.
 bool on_top(HWND bar)
@@ -613,6 +632,9 @@ TEST(BigTeamJourney, SixteenTeamsTurnOnTheirTimerAndAnswerTheKeys)
     user.rest(user.main(), {5, 200});
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("board"));
+    // Ten flags down the lines of 43 pixels, each 38 high in its frame.
+    const std::vector<int> frames = black_runs(user.shot(), 9);
+    EXPECT_EQ(std::vector<int>(10, 40), frames) << "the flags' frames at x 9";
     ASSERT_TRUE(user.key(VK_RIGHT));
     ASSERT_TRUE(shows(user, "Unofficial Results for Board 5 - Group A|Netherlands|United Kingdom|"));
     // A board nobody has played: the board view does not start again.
