@@ -572,8 +572,11 @@ TEST(BigTeamJourney, SixteenTeamsTurnOnTheirTimerAndAnswerTheKeys)
     // Go and back.
     ASSERT_TRUE(user.key(VK_SPACE));
     EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBandStopped) > 1000; }, 10000)) << "paused";
+    EXPECT_TRUE(UserJourney::wait_until([&] { return journey_window_text(GetDlgItem(bar, 1501)) == "Go"; }, 10000))
+        << "paused by Space, the bar offers Go";
     ASSERT_TRUE(user.key(VK_SPACE));
     EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBand) > 1000; }, 10000)) << "running";
+    EXPECT_TRUE(UserJourney::wait_until([&] { return journey_window_text(GetDlgItem(bar, 1501)) == "Stop"; }, 10000));
     ASSERT_TRUE(press_bar(user, bar, 1501));
     EXPECT_TRUE(UserJourney::wait_until([&] { return journey_window_text(GetDlgItem(bar, 1501)) == "Go"; }, 10000));
     EXPECT_TRUE(UserJourney::wait_until([&] { return in_band(user, kBandStopped) > 1000; }, 10000));

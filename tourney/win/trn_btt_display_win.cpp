@@ -197,6 +197,17 @@ void trn_btt_open_control_bar()
         ShowWindow(bar, SW_SHOWNOACTIVATE);
 }
 
+void trn_btt_label_stop_button()
+{
+    if (!g_trn_btt_control_bar)
+        return;
+    const char *want = g_trn_btt_paused == 1 ? "Go" : "Stop";
+    char shown[8] = "";
+    GetDlgItemTextA(g_trn_btt_control_bar, ID_STOP, shown, sizeof shown);
+    if (strcmp(shown, want) != 0)
+        SetDlgItemTextA(g_trn_btt_control_bar, ID_STOP, want);
+}
+
 void trn_btt_close_control_bar()
 {
     if (g_trn_btt_control_bar)

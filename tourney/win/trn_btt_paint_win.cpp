@@ -114,6 +114,7 @@ void trn_btt_paint_display(HDC target, HDC source)
     f.measure = measure;
     f.context = &m;
     const std::vector<BttDrawItem> items = trn_btt_page_layout(f);
+    trn_btt_label_stop_button();
     log_page(items);
     const int old_mode = SetBkMode(target, TRANSPARENT);
     for (const BttDrawItem &d : items) {

@@ -15,6 +15,9 @@ extern HWND g_trn_btt_control_bar;
 // Creates the control bar (once) and closes it.
 void trn_btt_open_control_bar();
 void trn_btt_close_control_bar();
+// The bar's Stop button says "Go" while the rotation is paused (by the bar
+// or by Space), "Stop" while it runs.
+void trn_btt_label_stop_button();
 
 // The management dialog while open, else null.
 extern HWND g_trn_btt_dialog;
