@@ -183,8 +183,8 @@ void standings(Page &p)
             const int ty = y + (h - 40) / 2 + (k_body - h * r) / 2;
             const int score_right = std::min(x + w / 2 - 50 - (p.f.wide ? 30 : 0), x + w / 2 - 8 - gap - played_w);
             p.flag(row->flag, x + 30 + rank_w, ty);
-            // The name stops short of the score column.
-            const int name_right = std::min(x + w / 2 - score_w - 20, score_right - score_w - 10);
+            // The name stops short of its own score.
+            const int name_right = score_right - p.measure(row->score, BTT_FONT_BODY) - 10;
             p.text(row->name, x + 105 + rank_w, ty + 5, name_right, ty + 40, BTT_FONT_BODY, BTT_ALIGN_LEFT);
             p.text(row->rank, x, ty + 5, x + 10 + rank_w, ty + 40, BTT_FONT_BODY, BTT_ALIGN_RIGHT);
             p.text(row->score, score_right - score_w - 10, ty + 5, score_right, ty + 40, BTT_FONT_BODY,
