@@ -195,9 +195,25 @@ enum TagKind {
     TAG_WEST,
 };
 
+// The name's bytes, in either case, against a known name in capitals of
+// the same length, four at a time (a library compare of a few bytes costs
+// more than the bytes). A byte with its case bit cleared equals a capital
+// letter only when it is that letter in either case.
 template <size_t N> inline bool same_name(std::string_view name, const char (&known)[N])
 {
-    return memcmp(name.data(), known, N - 1) == 0;
+    const char *p = name.data();
+    size_t i = 0;
+    for (; i + 4 <= N - 1; i += 4) {
+        uint32_t a, b;
+        memcpy(&a, p + i, 4);
+        memcpy(&b, known + i, 4);
+        if ((a & 0xdfdfdfdfu) != b)
+            return false;
+    }
+    for (; i < N - 1; i++)
+        if ((p[i] & 0xdf) != known[i])
+            return false;
+    return true;
 }
 
 // By the name's length, then by its bytes: a name is compared whole with
@@ -251,7 +267,19 @@ TagKind tag_kind(std::string_view name)
 // done in place (a library call costs more than the few bytes it reads).
 inline const char *find_byte(const char *p, size_t n, char c)
 {
-    for (size_t i = 0; i < n; i++)
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while sixteen are left (a deal's value, a
+    // comment's text).
+    const __m128i wanted = _mm_set1_epi8(c);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const unsigned hits = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted));
+        if (hits)
+            return p + i + __builtin_ctz(hits);
+    }
+#endif
+    for (; i < n; i++)
         if (p[i] == c)
             return p + i;
     return nullptr;
@@ -402,6 +430,7 @@ private:
     Card m_tricks[13][4];
     int m_trick_cards[13] = {};
     int m_trick_count = 0;
+    bool m_card_blocks = false;    // a card of the tricks holds commentary
     std::string m_board_block, m_hidden;
     size_t m_comment_size = 0;
 
@@ -439,6 +468,7 @@ private:
     std::string m_outside;
     void add_call(int code);
     void store_trick();
+    void clear_tricks();
     void write_board();
     void clear_board();
 };
@@ -549,8 +579,10 @@ bool Converter::piece(const char *p, size_t n, bool braces)
     } else if (m_section == PLAY_SECTION) {
         play_line(outside);
         const int t = m_trick_count - 1;
-        if (t >= 0 && m_trick_cards[t] > 0)
+        if (t >= 0 && m_trick_cards[t] > 0) {
             last_block = &m_tricks[t][m_trick_cards[t] - 1].block;
+            m_card_blocks = m_card_blocks || opened;
+        }
     }
     if (opened) {
         std::string *target = line_target(last_block);
@@ -664,7 +696,6 @@ void Converter::store_trick()
         Card &card = m_tricks[t][count];
         card.suit = suit;
         card.rank = rank;
-        card.block.clear();
         led = k == 0 ? suit : led;
         const int worth = (suit == trumps) * 64 + (suit == led) * 32 + rank;
         best = worth > best_worth ? k : best;
@@ -760,7 +791,10 @@ bool Converter::deal(std::string_view value)
     const char *p = value.data() + 1, *const end = value.data() + value.size();
     if (p < end && *p == ':')
         p++;
-    unsigned dealt[5] = {};   // by suit, the ranks dealt to any hand
+    // The cards as bits, sixteen for each suit (spades lowest): the cards
+    // dealt to any hand and those of the hand being read, kept in
+    // registers while its bytes are read.
+    uint64_t dealt = 0;
     int total = 0, full_hands = 0;
     // Hands are words: a blank ends one; '.' moves to the next suit.
     for (int hand = 0; hand < 4; hand++) {
@@ -770,6 +804,7 @@ bool Converter::deal(std::string_view value)
             break;
         const int seat = ((first_seat - 1 + hand) & 3) + 1;
         int suit = 1, count = 0;
+        uint64_t held = 0;
         // No branch on the kind of byte (a rank, '.' or another): the
         // hand's bytes follow no pattern the processor could guess.
         for (; p < end && !blank(*p); p++) {
@@ -780,15 +815,16 @@ bool Converter::deal(std::string_view value)
                 rank = 10;
                 p++;
             }
-            const int at = suit <= 4 ? suit : 0;   // past the fourth suit: nothing kept
-            const unsigned bit = at ? (1u << rank) & ~1u : 0u;
-            if (dealt[at] & bit) {
+            // Past the fourth suit nothing is kept.
+            const unsigned bit = suit <= 4 ? (1u << rank) & ~1u : 0u;
+            const uint64_t card = (uint64_t)bit << (16 * ((suit - 1) & 3));
+            if (dealt & card) {
                 char why[100];
                 snprintf(why, sizeof why, "the card %c%c is dealt twice", k_suits[suit], k_ranks[rank]);
                 return fail(why);
             }
-            dealt[at] |= bit;
-            m_hand[seat][at] = (uint16_t)(m_hand[seat][at] | bit);
+            dealt |= card;
+            held |= card;
             count += bit != 0;
             if (count > 13) {
                 char why[100];
@@ -796,6 +832,8 @@ bool Converter::deal(std::string_view value)
                 return fail(why);
             }
         }
+        for (int s = 1; s <= 4; s++)
+            m_hand[seat][s] = (uint16_t)(held >> (16 * (s - 1)));
         total += count;
         full_hands += count == 13;
     }
@@ -810,11 +848,11 @@ bool Converter::tag(const char *p, size_t n)
     size_t i = 1;
     while (i < n && (p[i] == ' ' || p[i] == '\t'))
         i++;
-    char name_text[32];
-    size_t name_len = 0;
-    while (i < n && !k_letters.name_end[(unsigned char)p[i]] && name_len < sizeof name_text - 1)
-        name_text[name_len++] = upper(p[i++]);
-    const TagKind kind = name_len ? tag_kind(std::string_view(name_text, name_len)) : TAG_OTHER;
+    // The name where it stands, in either case.
+    const char *name = p + i;
+    while (i < n && !k_letters.name_end[(unsigned char)p[i]])
+        i++;
+    const TagKind kind = tag_kind(std::string_view(name, (size_t)(p + i - name)));
     // The value between the quotes, read where it stands.
     std::string_view value;
     const char *q1 = find_byte(p + i, n - i, '"');
@@ -1006,9 +1044,7 @@ bool Converter::tag(const char *p, size_t n)
         const int leader = value.empty() ? 0 : seat_of(value[0]);
         m_play_leader = m_trick_leader = leader ? leader : 1;
         m_declarer = (m_play_leader + 2) % 4 + 1;
-        m_trick_count = 0;
-        for (int t = 0; t < 13; t++)
-            m_trick_cards[t] = 0;
+        clear_tricks();
         m_filled = m_missing = 0;
         m_section = PLAY_SECTION;
         break;
@@ -1017,7 +1053,7 @@ bool Converter::tag(const char *p, size_t n)
     case TAG_WEST:
     case TAG_NORTH:
     case TAG_EAST: {
-        const int seat = seat_of(name_text[0]);
+        const int seat = seat_of(name[0]);
         if (!unchanged) {
             assign_clean(m_names[seat], value, LIN_MATCH_TEXT_MAX, true);
             if (index >= 0)
@@ -1189,6 +1225,20 @@ void Converter::write_board()
     clear_board();
 }
 
+// No trick played yet, and no card's commentary (cleared only where some
+// was given: a trick is stored without touching its cards' texts).
+void Converter::clear_tricks()
+{
+    m_trick_count = 0;
+    for (int t = 0; t < 13; t++)
+        m_trick_cards[t] = 0;
+    if (m_card_blocks)
+        for (auto &trick : m_tricks)
+            for (Card &card : trick)
+                card.block.clear();
+    m_card_blocks = false;
+}
+
 void Converter::clear_board()
 {
     m_claim = -1;
@@ -1196,9 +1246,7 @@ void Converter::clear_board()
     m_board_block.clear();
     m_hidden.clear();
     m_comment_size = 0;
-    m_trick_count = 0;
-    for (int t = 0; t < 13; t++)
-        m_trick_cards[t] = 0;
+    clear_tricks();
     // A game without an auction or a deal of its own shows none of the last one.
     m_call_count = 0;
     m_pass_counter = -1;
@@ -1243,29 +1291,34 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
         uint64_t brace_bits = 0;
         bool at_end = false;
 #if defined(__SSE2__)
-        // Sixteen bytes at a time while sixteen are left: the bytes below a
-        // blank and the braces as bit masks, the line's end and any other
-        // byte below a blank found by their bits, in order.
+        // Sixteen bytes at a time while sixteen are left: the line's end,
+        // the bytes below a blank that are not tabs, line ends or form
+        // feeds, and the braces, each as a bit mask; those past the line's
+        // end cut off. No branch on each byte found.
         const __m128i below_blank = _mm_set1_epi8(0x1f), open_brace = _mm_set1_epi8('{'),
-                      close_brace = _mm_set1_epi8('}');
+                      close_brace = _mm_set1_epi8('}'), line_feed = _mm_set1_epi8('\n'),
+                      tab = _mm_set1_epi8('\t'), carriage = _mm_set1_epi8('\r'), form_feed = _mm_set1_epi8('\f');
         while (!at_end && end + 16 <= left) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + end));
-            unsigned control = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, below_blank), v));
+            const __m128i feed = _mm_cmpeq_epi8(v, line_feed);
+            const __m128i allowed = _mm_or_si128(_mm_or_si128(feed, _mm_cmpeq_epi8(v, tab)),
+                                                 _mm_or_si128(_mm_cmpeq_epi8(v, carriage), _mm_cmpeq_epi8(v, form_feed)));
+            const unsigned newline = (unsigned)_mm_movemask_epi8(feed);
+            unsigned other = (unsigned)_mm_movemask_epi8(
+                _mm_andnot_si128(allowed, _mm_cmpeq_epi8(_mm_min_epu8(v, below_blank), v)));
             unsigned brace = (unsigned)_mm_movemask_epi8(
                 _mm_or_si128(_mm_cmpeq_epi8(v, open_brace), _mm_cmpeq_epi8(v, close_brace)));
             size_t step = 16;
-            for (; control; control &= control - 1) {
-                const unsigned k = (unsigned)__builtin_ctz(control);
-                const unsigned char c = (unsigned char)line[end + k];
-                if (c == '\n') {
-                    brace &= (1u << k) - 1; // those of this line only
-                    step = k;
-                    at_end = true;
-                    break;
-                }
-                if (c != '\t' && c != '\r' && c != '\f' && odd == left)
-                    odd = end + k;
+            if (newline) {
+                const unsigned k = (unsigned)__builtin_ctz(newline);
+                const unsigned before = (1u << k) - 1; // the bytes of this line only
+                brace &= before;
+                other &= before;
+                step = k;
+                at_end = true;
             }
+            if (other && odd == left)
+                odd = end + (unsigned)__builtin_ctz(other);
             brace_bits |= brace;
             end += step;
         }

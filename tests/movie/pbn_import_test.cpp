@@ -3,6 +3,7 @@
 // not PBN or hold impossible deals.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <string>
 
@@ -313,4 +314,26 @@ TEST(PbnImport, ADealOfSomeHandsWritesAllFour)
     const PbnImport out = convert("[Deal \"W:- A2.KJ3.T9.Q87654 - -\"]\r\n");
     ASSERT_EQ("", out.error);
     EXPECT_NE(std::string::npos, out.lin.find("md|1SHDC,SHDC,SA2HKJ3DT9CQ87654,SHDC|")) << out.lin;
+}
+
+// Catches: tag names read in capitals only (a file written with small or
+// mixed letters losing its tags), or a name that only looks like one
+// (a byte differing from a letter by more than its case) taken for it.
+TEST(PbnImport, TagNamesAreReadInEitherCase)
+{
+    const PbnImport plain = convert(one_board("\r\n"));
+    ASSERT_EQ("", plain.error);
+    std::string lower = one_board("\r\n"), mixed = lower;
+    for (size_t at = lower.find('['); at != std::string::npos; at = lower.find('[', at + 1))
+        for (size_t k = at + 1; k < lower.size() && lower[k] != ' '; k++) {
+            lower[k] = (char)tolower((unsigned char)lower[k]);
+            mixed[k] = k % 2 ? (char)toupper((unsigned char)mixed[k]) : (char)tolower((unsigned char)mixed[k]);
+        }
+    EXPECT_EQ(plain.lin, convert(lower).lin);
+    EXPECT_EQ(plain.lin, convert(mixed).lin);
+    // "Dea\xcc" is no DEAL: its last byte is an 'L' with its top bit set.
+    const std::string text = std::string("[Deal \"") + k_deal + "\"]\r\n[Dea\xcc \"W:- A2.. - -\"]\r\n";
+    const PbnImport look_alike = convert(text);
+    ASSERT_EQ("", look_alike.error);
+    EXPECT_NE(std::string::npos, look_alike.lin.find(std::string(k_md).substr(4))) << look_alike.lin;
 }
