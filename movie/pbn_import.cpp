@@ -340,13 +340,6 @@ public:
     }
     void put(std::string_view text) { put(text.data(), text.size()); }
     void put(const char *text) { put(text, strlen(text)); }
-    // An array of bytes of fixed length, every byte (no NUL at its end).
-    template <size_t N> void put_all(const char (&bytes)[N])
-    {
-        room(N);
-        memcpy(m_to, bytes, N);
-        m_to += N;
-    }
     template <size_t N> void lit(const char (&text)[N])
     {
         room(N - 1);
@@ -358,6 +351,39 @@ public:
         room(1);
         *m_to++ = c;
     }
+    // A card as "pc|" with its suit and rank letters and "|", stored byte
+    // by byte (no array of them made and read back).
+    void card(char suit, char rank)
+    {
+        room(6);
+        m_to[0] = 'p';
+        m_to[1] = 'c';
+        m_to[2] = '|';
+        m_to[3] = suit;
+        m_to[4] = rank;
+        m_to[5] = '|';
+        m_to += 6;
+    }
+    // A bid as "mb|" with its level and strain and "|".
+    void bid(char level, char strain)
+    {
+        room(6);
+        m_to[0] = 'm';
+        m_to[1] = 'b';
+        m_to[2] = '|';
+        m_to[3] = level;
+        m_to[4] = strain;
+        m_to[5] = '|';
+        m_to += 6;
+    }
+    // Room for n bytes written in place at the returned position; then
+    // wrote(used) with the number of them used.
+    char *space(size_t n)
+    {
+        room(n);
+        return m_to;
+    }
+    void wrote(size_t used) { m_to += used; }
     // A number in decimal, as "%d" writes it.
     void number(int value)
     {
@@ -465,6 +491,8 @@ private:
     bool deal(std::string_view value);
     void auction_line(std::string_view line);
     void play_line(std::string_view line);
+    bool whole_trick(const char *p);
+    size_t trick_line(const char *p, size_t left);
     std::string m_outside;
     void add_call(int code);
     void store_trick();
@@ -709,6 +737,37 @@ void Converter::store_trick()
     m_filled = m_missing = 0;
 }
 
+// The eleven bytes of a whole trick, four cards with one blank between
+// ("DA D9 D5 D2"), stored when they are that (the separators are the
+// caller's to check); false, and nothing stored, when they are not.
+bool Converter::whole_trick(const char *p)
+{
+    const int s0 = suit_of(p[0]), r0 = rank_of(p[1]), s1 = suit_of(p[3]), r1 = rank_of(p[4]);
+    const int s2 = suit_of(p[6]), r2 = rank_of(p[7]), s3 = suit_of(p[9]), r3 = rank_of(p[10]);
+    if (!(s0 && r0 && s1 && r1 && s2 && r2 && s3 && r3))
+        return false;
+    m_col_suit[0] = s0, m_col_rank[0] = r0, m_col_suit[1] = s1, m_col_rank[1] = r1;
+    m_col_suit[2] = s2, m_col_rank[2] = r2, m_col_suit[3] = s3, m_col_rank[3] = r3;
+    m_filled = 15;
+    store_trick();
+    return true;
+}
+
+// A line of a play section that is a whole trick and nothing else (its
+// end "\r\n" or "\n"), read before the line's general reading, which
+// would come to the same: no comment is open, no column of the trick is
+// filled yet and tricks are still taken. Returns the line's length with its
+// end, 0 when it is not such a line.
+size_t Converter::trick_line(const char *p, size_t left)
+{
+    if (left < 12 || m_open || m_filled || m_contract <= 0 || m_trick_count >= 13)
+        return 0;
+    const size_t len = p[11] == '\n' ? 12 : left >= 13 && p[11] == '\r' && p[12] == '\n' ? 13 : 0;
+    if (!len || p[2] != ' ' || p[5] != ' ' || p[8] != ' ')
+        return 0;
+    return whole_trick(p) ? len : 0;
+}
+
 void Converter::play_line(std::string_view line)
 {
     if (m_contract <= 0 || m_trick_count >= 13)
@@ -724,17 +783,8 @@ void Converter::play_line(std::string_view line)
         size_t rest = 11;
         while (rest < line.size() && blank(line[rest]))
             rest++;
-        const char *p = line.data();
-        if (rest == line.size() && suit_of(p[0]) && rank_of(p[1]) && suit_of(p[3]) && rank_of(p[4]) &&
-            suit_of(p[6]) && rank_of(p[7]) && suit_of(p[9]) && rank_of(p[10])) {
-            for (int col = 0; col < 4; col++) {
-                m_col_suit[col] = suit_of(p[3 * col]);
-                m_col_rank[col] = rank_of(p[3 * col + 1]);
-            }
-            m_filled = 15;
-            store_trick();
+        if (rest == line.size() && whole_trick(line.data()))
             return;
-        }
     }
     size_t i = 0;
     int col = 0;
@@ -791,10 +841,9 @@ bool Converter::deal(std::string_view value)
     const char *p = value.data() + 1, *const end = value.data() + value.size();
     if (p < end && *p == ':')
         p++;
-    // The cards as bits, sixteen for each suit (spades lowest): the cards
-    // dealt to any hand and those of the hand being read, kept in
-    // registers while its bytes are read.
-    uint64_t dealt = 0;
+    // The cards as bits, by suit: those dealt to any hand, and those of the
+    // suit being read (kept in a register while its bytes are read).
+    unsigned dealt[5] = {};
     int total = 0, full_hands = 0;
     // Hands are words: a blank ends one; '.' moves to the next suit.
     for (int hand = 0; hand < 4; hand++) {
@@ -804,36 +853,44 @@ bool Converter::deal(std::string_view value)
             break;
         const int seat = ((first_seat - 1 + hand) & 3) + 1;
         int suit = 1, count = 0;
-        uint64_t held = 0;
-        // No branch on the kind of byte (a rank, '.' or another): the
-        // hand's bytes follow no pattern the processor could guess.
+        unsigned bits = 0, taken = dealt[1];
+        auto next_suit = [&] {
+            if (suit <= 4) {
+                m_hand[seat][suit] = (uint16_t)bits;
+                dealt[suit] |= bits;
+            }
+            bits = 0;
+            suit++;
+            taken = suit <= 4 ? dealt[suit] : 0;
+        };
         for (; p < end && !blank(*p); p++) {
             const char c = *p;
-            suit += c == '.';
+            if (c == '.') {
+                next_suit();
+                continue;
+            }
             int rank = rank_of(c);
             if (c == '1' && p + 1 < end && p[1] == '0') {
                 rank = 10;
                 p++;
             }
-            // Past the fourth suit nothing is kept.
-            const unsigned bit = suit <= 4 ? (1u << rank) & ~1u : 0u;
-            const uint64_t card = (uint64_t)bit << (16 * ((suit - 1) & 3));
-            if (dealt & card) {
+            if (suit > 4)
+                continue;   // past the fourth suit nothing is kept
+            const unsigned bit = (1u << rank) & ~1u;
+            if ((taken | bits) & bit) {
                 char why[100];
                 snprintf(why, sizeof why, "the card %c%c is dealt twice", k_suits[suit], k_ranks[rank]);
                 return fail(why);
             }
-            dealt |= card;
-            held |= card;
-            count += bit != 0;
+            bits |= bit;
+            count += rank != 0;
             if (count > 13) {
                 char why[100];
                 snprintf(why, sizeof why, "%s's hand holds 14 cards", k_seat_names[seat]);
                 return fail(why);
             }
         }
-        for (int s = 1; s <= 4; s++)
-            m_hand[seat][s] = (uint16_t)(held >> (16 * (s - 1)));
+        next_suit();
         total += count;
         full_hands += count == 13;
     }
@@ -1138,7 +1195,8 @@ void Converter::write_board()
         // Each seat's text: its four suit letters, each followed by its
         // cards from the ace down.
         for (int seat = 1; seat <= (full ? 3 : 4); seat++) {
-            char hand[1 + 4 * 14 + 8];   // room for the last piece's whole eight bytes
+            // Written in place; room for the last piece's whole eight bytes.
+            char *hand = out.space(1 + 4 * 14 + 8);
             size_t n = 0;
             if (seat > 1)
                 hand[n++] = ',';
@@ -1152,7 +1210,7 @@ void Converter::write_board()
                 memcpy(hand + n, low.text, 8);
                 n += low.length;
             }
-            out.put(hand, n);
+            out.wrote(n);
         }
         if (m_vul_ns && m_vul_ew)
             out.lit("|sv|b|\r\n");
@@ -1179,8 +1237,7 @@ void Converter::write_board()
         else if (call.code == 3)
             out.lit("mb|r|");
         else {
-            const char bid[] = {'m', 'b', '|', (char)('0' + call.code / 10), "NSHDC"[call.code % 10], '|'};
-            out.put(bid, sizeof bid);
+            out.bid((char)('0' + call.code / 10), "NSHDC"[call.code % 10]);
         }
         if (!call.explanation.empty() && call.explanation != "~~~") {
             out.lit("an|");
@@ -1200,8 +1257,7 @@ void Converter::write_board()
         for (int t = 0; t < m_trick_count && !stopped; t++) {
             for (int k = 0; k < m_trick_cards[t]; k++) {
                 const Card &card = m_tricks[t][k];
-                const char pc[] = {'p', 'c', '|', k_suits[card.suit], k_ranks[card.rank], '|'};
-                out.put_all(pc);
+                out.card(k_suits[card.suit], k_ranks[card.rank]);
                 if (!card.block.empty()) {
                     out.lit("nt|");
                     out.put(card.block);
@@ -1281,6 +1337,13 @@ bool Converter::run(const char *bytes, size_t size, PbnImport &out)
     while (pos < size && ok) {
         m_line++;
         const char *line = bytes + pos;
+        if (m_section == PLAY_SECTION) {
+            const size_t trick = trick_line(line, size - pos);
+            if (trick) {
+                pos += trick;
+                continue;
+            }
+        }
         // One pass to the line's end, eight bytes at a time while none is
         // below a blank (most of a line), noting the first byte that is
         // neither text nor a line's end and whether a brace may be there

@@ -337,3 +337,24 @@ TEST(PbnImport, TagNamesAreReadInEitherCase)
     ASSERT_EQ("", look_alike.error);
     EXPECT_NE(std::string::npos, look_alike.lin.find(std::string(k_md).substr(4))) << look_alike.lin;
 }
+
+// Catches: a line that looks like a whole trick read as one while a comment
+// is open (its cards taken from the commentary) or while the trick before
+// is still short of columns (its cards put in the wrong columns).
+TEST(PbnImport, TrickLikeLinesKeepTheirPlaceInTheText)
+{
+    auto board = [](const std::string &play) {
+        return std::string("[Board \"1\"]\r\n[Deal \"") + k_deal +
+               "\"]\r\n[Declarer \"E\"]\r\n[Contract \"3NT\"]\r\n[Play \"S\"]\r\n" + play;
+    };
+    // Split across lines: the same two tricks as when each has its line.
+    const PbnImport plain = convert(board("DA D9 D5 D2\r\nDK DJ D6 D3\r\n"));
+    ASSERT_EQ("", plain.error);
+    EXPECT_EQ(plain.lin, convert(board("DA D9 D5\r\nD2 DK DJ D6\r\nD3\r\n")).lin);
+    // Inside a comment: commentary of the first trick's last card.
+    const PbnImport commented = convert(board("DA D9 D5 D2 {first\r\nDK DJ D6 D3\r\nthen} \r\n"));
+    ASSERT_EQ("", commented.error);
+    EXPECT_NE(std::string::npos, commented.lin.find("pc|D2|nt|first\r\nDK DJ D6 D3\r\nthen|pg||nt||pg||\r\n"))
+        << commented.lin;
+    EXPECT_EQ(std::string::npos, commented.lin.find("pc|DK|")) << commented.lin;
+}
