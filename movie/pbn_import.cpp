@@ -439,6 +439,9 @@ private:
     int m_first = 0, m_last = 0, m_written = 0, m_numbered = 0;
     int m_comment_lines = 5;
     std::string m_names[5];
+    // One bit for each seat of each room (room x 8 + seat) whose name was
+    // changed since it was last given to the match tables; all at first.
+    unsigned m_names_changed = 0x1e1eu;
     int m_room = 0;
     int m_dealer = 1, m_vul_ns = 0, m_vul_ew = 0;
 
@@ -1112,7 +1115,17 @@ bool Converter::tag(const char *p, size_t n)
     case TAG_EAST: {
         const int seat = seat_of(name[0]);
         if (!unchanged) {
-            assign_clean(m_names[seat], value, LIN_MATCH_TEXT_MAX, true);
+            // The same name again (most files name the players of every
+            // board) changes nothing: the name kept holds only clean bytes,
+            // so a value equal to it cleans to it.
+            std::string &name = m_names[seat];
+            bool same = value.size() == name.size();
+            for (size_t k = 0; same && k < value.size(); k++)
+                same = value[k] == name[k];
+            if (!same) {
+                assign_clean(name, value, LIN_MATCH_TEXT_MAX, true);
+                m_names_changed |= 0x101u << seat;
+            }
             if (index >= 0)
                 copy_field(g_deal_board_players[m_room][index][seat], LIN_BOARD_PLAYER_SIZE, m_names[seat]);
         }
@@ -1142,7 +1155,10 @@ void Converter::write_board()
         g_deal_result_doubled[m_room][index] = m_doubled;
     }
     for (int seat = 1; seat <= 4; seat++)
-        lin_set_player_name(m_room, seat, m_names[seat].c_str());
+        if (m_names_changed & (1u << (seat + 8 * m_room))) {
+            lin_set_player_name(m_room, seat, m_names[seat].c_str());
+            m_names_changed &= ~(1u << (seat + 8 * m_room));
+        }
 
     Writer out(m_out);
     if (m_title_pending) {

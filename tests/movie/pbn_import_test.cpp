@@ -358,3 +358,28 @@ TEST(PbnImport, TrickLikeLinesKeepTheirPlaceInTheText)
         << commented.lin;
     EXPECT_EQ(std::string::npos, commented.lin.find("pc|DK|")) << commented.lin;
 }
+
+// Catches: a player's name that changes from one board to the next, or a
+// room's names, not reaching the match tables (the record then naming the
+// last board's players, or the closed room's names lost).
+TEST(PbnImport, EachRoomKeepsTheNamesOfItsLastBoard)
+{
+    auto board = [](int number, const char *room, const char *north) {
+        return std::string("[Event \"E\"]\r\n[Board \"") + std::to_string(number) + "\"]\r\n[Room \"" + room +
+               "\"]\r\n[South \"s\"]\r\n[West \"w\"]\r\n[North \"" + north + "\"]\r\n[East \"e\"]\r\n[Deal \"" +
+               k_deal + "\"]\r\n";
+    };
+    // North changes at the second open-room board and stays for the closed
+    // room's.
+    const PbnImport out = convert(board(1, "Open", "Nora") + board(1, "Closed", "Nils") + board(2, "Open", "Nina") +
+                                  board(2, "Closed", "Nina"));
+    ASSERT_EQ("", out.error);
+    const size_t first = out.lin.find("pn|s,w,Nora,e|qx|o1"), second = out.lin.find("pn|s,w,Nora,e|qx|c1"),
+                 third = out.lin.find("pn|s,w,Nina,e|qx|o2");
+    EXPECT_NE(std::string::npos, first) << out.lin;
+    EXPECT_NE(std::string::npos, second) << out.lin;
+    EXPECT_NE(std::string::npos, third) << out.lin;
+    EXPECT_STREQ("Nina", lin_player_name(0, 3));
+    EXPECT_STREQ("Nina", lin_player_name(1, 3));
+    EXPECT_STREQ("w", lin_player_name(1, 2));
+}
