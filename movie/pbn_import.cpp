@@ -1118,12 +1118,12 @@ bool Converter::tag(const char *p, size_t n)
             // The same name again (most files name the players of every
             // board) changes nothing: the name kept holds only clean bytes,
             // so a value equal to it cleans to it.
-            std::string &name = m_names[seat];
-            bool same = value.size() == name.size();
+            std::string &kept = m_names[seat];
+            bool same = value.size() == kept.size();
             for (size_t k = 0; same && k < value.size(); k++)
-                same = value[k] == name[k];
+                same = value[k] == kept[k];
             if (!same) {
-                assign_clean(name, value, LIN_MATCH_TEXT_MAX, true);
+                assign_clean(kept, value, LIN_MATCH_TEXT_MAX, true);
                 m_names_changed |= 0x101u << seat;
             }
             if (index >= 0)
