@@ -181,14 +181,18 @@ void handle_answer(const char *answer)
     s.input_text.clear();
 }
 
-void end_run()
+// claim_cut_off: the robot ended while it judged a claim and 1160 is on
+// its way; the claim stays pending for the main thread, which cancels it
+// there instead of reporting a failed run.
+void end_run(bool claim_cut_off = false)
 {
     RobotEngineSession &s = session();
     g_robot_advice_mode = 0;
     robot_play_advice_clear();
     g_robot_values_shown = 0;
     g_app_robot_stop = 0;
-    g_robot_claim_pending = 0;
+    if (!claim_cut_off)
+        g_robot_claim_pending = 0;
     g_robot_engine_seat = 0;
     s.seat_blink = 0;
     g_robot_claim_verdict = 0;
@@ -246,7 +250,19 @@ bool handle_block(char *block, int &prompted, int &sleeps)
     return true;
 }
 
-void polling_loop()
+// The run failed or the program ended: 1160 for the main thread; true when
+// a claim waited on the robot (the main thread cancels it).
+bool program_ended()
+{
+    const bool cut_off = g_robot_claim_pending != 0;
+    if (cut_off)
+        DBG_WRITE(-1, "ROBOT", "the robot program ended during a claim");
+    post(CMD_ROBOT_DONE);
+    return cut_off;
+}
+
+// Returns true when the robot program ended while a claim waited on it.
+bool polling_loop()
 {
     RobotEngineSession &s = session();
     static char buffer[READ_BLOCK + 1];
@@ -254,28 +270,29 @@ void polling_loop()
     for (;;) {
         if (WaitForSingleObject(g_robot_engine_process, 0) == WAIT_OBJECT_0) {
             DBG_WRITE(-1, "ROBOT", "the robot program ended");
-            post(CMD_ROBOT_DONE);
-            return;
+            return program_ended();
         }
         if (g_app_robot_stop)
-            return;
+            return false;
         DWORD waiting = 0;
         if (!PeekNamedPipe(s.child_out, nullptr, 0, nullptr, &waiting, nullptr)) {
-            post(CMD_ROBOT_DONE);
-            return;
+            return program_ended();
         }
         if (waiting > 0) {
             memset(buffer, 0, sizeof buffer);
             DWORD got = 0;
             if (!ReadFile(s.child_out, buffer, READ_BLOCK, &got, nullptr)) {
-                post(CMD_ROBOT_DONE);
-                return;
+                return program_ended();
             }
             buffer[got < (DWORD)READ_BLOCK ? got : (DWORD)READ_BLOCK] = 0;
             if (first_block && (got < 5 || buffer[4] != 'v')) {
-                DBG_WRITE(-1, "ROBOT", "not the robot's banner: %s", buffer);
-                post(CMD_ROBOT_DONE);
-                return;
+                // Only the start of what came, its bytes made printable.
+                char start[41] = "";
+                for (size_t i = 0; i < 40 && i < got; i++)
+                    start[i] = buffer[i] >= 32 && buffer[i] < 127 ? buffer[i] : '.';
+                start[got < 40 ? got : 40] = 0;
+                DBG_WRITE(-1, "ROBOT", "not the robot's banner: %s", start);
+                return program_ended();
             }
             first_block = 0;
             if (g_robot_advice_mode)
@@ -294,7 +311,7 @@ void polling_loop()
             }
             wait_for_table(sleeps);
             if (!handle_block(buffer, prompted, sleeps) || g_app_robot_stop)
-                return;
+                return false;
             continue;
         }
         std::string line;
@@ -368,8 +385,7 @@ void run_engine_process(const RobotTableView &view, const RobotRunPlan &plan)
     g_robot_values_shown = 0;
     g_robot_engine_seat = view.seat_on_turn;
     s.seat_blink = 1;
-    polling_loop();
-    end_run();
+    end_run(polling_loop());
 }
 
 } // namespace

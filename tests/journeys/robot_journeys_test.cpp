@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/tbl_commands.h"
+#include "tests/journeys/journey_ink.h"
 #include "tests/journeys/lobby_journey_steps.h"
 #include "tests/journeys/online_journey_steps.h"
 #include "tests/journeys/user_journey.h"
@@ -35,10 +37,17 @@ enum { kRobotWest = 400, kRobotNorth = 401, kRobotEast = 402 };
 // The server's side of a new practice table with robots in West, North and
 // East: the table made, the user seated South and the robots seated, then
 // the deal (hands South, West, North, East) and the new-deal signal.
-std::string practice_table_script(char dealer, const char *const hands[4])
+// A board's deal text: the players, the dealer and the hands, the board's
+// name and its vulnerability ('o' none, 'n', 'e', 'b' both).
+std::string practice_deal(char dealer, const char *const hands[4], int board = 1, char vulnerable = 'o')
 {
-    const std::string deal = std::string("pn|alice,~~R1,~~R2,~~R3|st||md|") + dealer + hands[0] + "," +
-                             hands[1] + "," + hands[2] + "," + hands[3] + "|rh||ah|Board 1|sv|o|";
+    return std::string("pn|alice,~~R1,~~R2,~~R3|st||md|") + dealer + hands[0] + "," + hands[1] + "," + hands[2] +
+           "," + hands[3] + "|rh||ah|Board " + std::to_string(board) + "|sv|" + vulnerable + "|";
+}
+
+std::string practice_table_script(char dealer, const char *const hands[4], char vulnerable = 'o')
+{
+    const std::string deal = practice_deal(dealer, hands, 1, vulnerable);
     const std::string create = bytes({9, 1, 1, 1, 0});
     std::string script = "listen 0\n" + login_to_play_page();
     script += "expect " + hex_of_text(create) + " 300000\nexpect " + hex_of_text(bytes({15, 'z', 12, 1, 4, 0})) +
@@ -91,6 +100,17 @@ int robot_calls(const WireServer &server)
     for (const std::string &m : messages(server))
         n += m.size() >= 7 && m[0] == 15 && m[1] == 'z' && m[2] == 12 && m[3] == 3 && m[5] == 7 && m[6] == 1;
     return n;
+}
+
+// How many times the client sent exactly this message (hex bytes): the
+// same card or call comes again on a later board.
+size_t times_sent(const WireServer &server, const std::string &hex)
+{
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += (char)std::stoi(hex.substr(i, 2), nullptr, 16);
+    const std::vector<std::string> all = messages(server);
+    return (size_t)std::count(all.begin(), all.end(), bytes);
 }
 
 } // namespace
@@ -273,6 +293,7 @@ testing::AssertionResult play_dummy_card(UserJourney &user, const WireServer &se
     for (int suit = 1; suit <= 4; suit++)
         suits += std::any_of(held->begin(), held->end(), [&](Card c) { return c.suit == suit; });
     const int in_suit = (int)std::count_if(held->begin(), held->end(), [&](Card c) { return c.suit == card.suit; });
+    const size_t before = times_sent(server, hex);
     for (int attempt = 0; attempt < 3; attempt++) {
         std::vector<DummyColumn> columns;
         UserJourney::wait_until([&] {
@@ -293,7 +314,7 @@ testing::AssertionResult play_dummy_card(UserJourney &user, const WireServer &se
         testing::AssertionResult ok = user.click(user.main(), at);
         if (!ok)
             return ok;
-        if (pump_until([&] { return sent_hex(server, hex); }, 5000)) {
+        if (pump_until([&] { return times_sent(server, hex) > before; }, 5000)) {
             take_out(held, card);
             return testing::AssertionSuccess();
         }
@@ -310,6 +331,7 @@ testing::AssertionResult play_own_card(UserJourney &user, const WireServer &serv
     if (!is_lowest(*held, card))
         return testing::AssertionFailure() << text_of(card) << " is not the user's lowest of its suit";
     const std::string hex = card_message(card);
+    const size_t before = times_sent(server, hex);
     for (int attempt = 0; attempt < 3; attempt++) {
         std::vector<int> xs;
         int y = 0;
@@ -331,7 +353,7 @@ testing::AssertionResult play_own_card(UserJourney &user, const WireServer &serv
         testing::AssertionResult ok = user.click(user.main(), {xs[(size_t)k] + strip / 2, y});
         if (!ok)
             return ok;
-        if (pump_until([&] { return sent_hex(server, hex); }, 5000)) {
+        if (pump_until([&] { return times_sent(server, hex) > before; }, 5000)) {
             take_out(held, card);
             return testing::AssertionSuccess();
         }
@@ -527,4 +549,540 @@ TEST(RobotJourney, PracticeBoardClaimedAgainstTheRobots)
     EXPECT_TRUE(user.save("score"));
     std::ofstream(go) << "1";
     EXPECT_EQ("ok", server.result(60000));
+}
+
+namespace {
+
+// Four boards in a row at the practice table. The user sits South; the
+// robots play West, North and East. plan: the user's calls in turn ("7N",
+// "3N"; a bid no longer sufficient, and every call after the plan, is a
+// pass). claim: 0 none; 1 the rest claimed at the first trick his side
+// leads, which the robot accepts; 2 the same claim, more than his side can
+// take, which the robot refuses, and the board is played out.
+struct PracticeBoard {
+    char dealer;
+    char vulnerable;
+    const char *hands[4];
+    std::vector<std::string> plan;
+    int claim;
+};
+
+const PracticeBoard kFourBoards[4] = {
+    // East holds the two black aces, West only red cards: North and South
+    // win the first trick whatever West leads, and then still lose a trick
+    // to an ace, for North has no way to South's hand nor South to North's.
+    // The user bids 7NT and claims the rest all the same; refused, the
+    // board is played out.
+    {'1', 'n', {"SHDAKQJT98CKQJT98", "SH8765432D765432C", "SKQJT987HAKQJT9DC", "SA65432HDCA765432"}, {"7N"}, 2},
+    // North and South hold the aces and kings, East and West the long
+    // suits below them: 3NT, played out to the last card; the robots win
+    // what the user's low cards give away.
+    {'1', 'e', {"SHDAK5432CAK65432", "SQJT987HQJT9876DC", "SAK65432HAK5432DC", "SHDQJT9876CQJT987"}, {"3N"}, 0},
+    // Ten points in every hand, all flat: four passes.
+    {'1', 'b', {"SAT98HKT9DQT9CJT9", "SJ76HA876DK87CQ87", "SQ54HJ54DA654CK65", "SK32HQ32DJ32CA432"}, {}, 0},
+    // The user and North hold every winner: 7NT, claimed after trick 1.
+    {'1', 'o', {"SHDAKQJT98CAKQJT9", "S765H876D765C8765", "SAKQJT98HAKQJT9DC", "S432H5432D432C432"}, {"7N"}, 1},
+};
+
+// The score of a board for North-South by the rules of total points:
+// result "LEVEL STRAIN DECLARER DOUBLED TRICKS" (the declaring side's
+// tricks, doubled 0, 1 or 2 for redoubled), or "passed".
+int north_south_score(const std::string &result, char vulnerable)
+{
+    if (result.rfind("passed", 0) == 0)
+        return 0;
+    int level = 0, declarer = 0, doubled = 0, tricks = 0;
+    char strain = 0;
+    if (sscanf(result.c_str(), "%d %c %d %d %d", &level, &strain, &declarer, &doubled, &tricks) != 5)
+        return -99999;
+    const bool ns = declarer % 2 == 1;
+    const bool vul = vulnerable == 'b' || vulnerable == (ns ? 'n' : 'e');
+    const int need = level + 6;
+    int score = 0;
+    const int factor = doubled == 2 ? 4 : doubled == 1 ? 2 : 1;
+    if (tricks >= need) {
+        const int per = strain == 'C' || strain == 'D' ? 20 : 30;
+        const int contract = (per * level + (strain == 'N' ? 10 : 0)) * factor;
+        score = contract + (contract >= 100 ? (vul ? 500 : 300) : 50);
+        if (level == 6)
+            score += vul ? 750 : 500;
+        if (level == 7)
+            score += vul ? 1500 : 1000;
+        if (doubled)
+            score += 50 * doubled;
+        const int over = tricks - need;
+        score += doubled ? over * (vul ? 200 : 100) * doubled : over * per;
+    } else {
+        const int down = need - tricks;
+        if (!doubled) {
+            score = -down * (vul ? 100 : 50);
+        } else {
+            int undoubled = 0;
+            for (int i = 1; i <= down; i++)
+                undoubled += vul ? (i == 1 ? 200 : 300) : (i == 1 ? 100 : i <= 3 ? 200 : 300);
+            score = -undoubled * (doubled == 2 ? 2 : 1);
+        }
+    }
+    return ns ? score : -score;
+}
+
+// The rules' own examples: catches a slip in the scoring the journey
+// checks the table by.
+TEST(RobotJourneyScoring, TotalPointsOfABoard)
+{
+    EXPECT_EQ(1520, north_south_score("7 N 1 0 13", 'o'));
+    EXPECT_EQ(720, north_south_score("3 N 1 0 13", 'b'));  // 100 + 500 + 4 x 30
+    EXPECT_EQ(-100, north_south_score("7 N 1 0 12", 'n'));
+    EXPECT_EQ(-50, north_south_score("7 N 1 0 12", 'e'));
+    EXPECT_EQ(-100, north_south_score("7 N 1 1 12", 'o'));
+    EXPECT_EQ(-200, north_south_score("7 N 1 1 12", 'b'));
+    EXPECT_EQ(-2210, north_south_score("7 S 2 0 13", 'e')); // West's grand slam, vulnerable: 210 + 500 + 1500
+    EXPECT_EQ(-500, north_south_score("4 H 1 1 7", 'o'));   // doubled, not vulnerable, three down: 100 + 200 + 200
+    EXPECT_EQ(-800, north_south_score("4 H 1 1 7", 'n'));   // vulnerable: 200 + 300 + 300
+    EXPECT_EQ(-760, north_south_score("2 D 4 2 9", 'o'));   // redoubled: 160 + 300 + 100 + one over 200
+    EXPECT_EQ(90, north_south_score("1 N 3 0 7", 'e'));     // a part score: 40 + 50
+    EXPECT_EQ(0, north_south_score("passed", 'b'));
+}
+
+struct Turn {
+    std::string id, phase, extra;
+    int seat = 0;
+};
+
+// The scripted server's word on the turn now the user's (the file beside
+// its script).
+Turn read_turn()
+{
+    Turn t;
+    std::ifstream f("turn");
+    f >> t.id >> t.seat >> t.phase >> t.extra;
+    return t;
+}
+
+std::string read_result(int board)
+{
+    std::ifstream f("board" + std::to_string(board) + ".result");
+    std::string line;
+    std::getline(f, line);
+    return line;
+}
+
+// The probe with a text id (the server's turn ids, "b01" on) came back.
+bool echoed_text(const WireServer &server, const std::string &id)
+{
+    return sent(server, std::string("\x0f" "p\x03", 3) + id + std::string(1, '\0'));
+}
+
+// The claims the client sent: 8, tricks + 1, TAB, ...
+size_t claims_sent(const WireServer &server)
+{
+    const std::vector<std::string> all = messages(server);
+    return (size_t)std::count_if(all.begin(), all.end(),
+                                 [](const std::string &m) { return m.size() >= 4 && m[0] == 8 && m[2] == 9; });
+}
+
+std::string probe_text(const std::string &id)
+{
+    return "0f7002" + hex_of_text(id) + "00";
+}
+
+// The card the user's clicks take for the seat: the lowest of the suit led
+// when it holds one, else the lowest of its longest suit.
+Card card_to_play(const std::vector<Card> &held, int led)
+{
+    int count[5] = {};
+    for (Card c : held)
+        count[c.suit]++;
+    int suit = led >= 1 && led <= 4 && count[led] ? led : 0;
+    if (!suit)
+        for (int s = 1; s <= 4; s++)
+            if (count[s] > count[suit])
+                suit = s;
+    Card lowest{suit, 15};
+    for (Card c : held)
+        if (c.suit == suit && c.rank < lowest.rank)
+            lowest = c;
+    return lowest;
+}
+
+// The running score box's lines read as the texts, in one of the faces the
+// table may write it in (a few pixels of the glyphs' edges may differ).
+bool score_box_reads(const TestPixels &p, const std::string &we, const std::string &they)
+{
+    const TestBox *score = nullptr;
+    const std::vector<TestBox> boxes = test_colour_boxes(p, RGB(225, 225, 64), 0, 30, 20);
+    for (const TestBox &b : boxes)
+        if (b.right < p.width() / 4 && b.bottom < p.height() / 3 && (!score || b.top > score->top))
+            score = &b;
+    if (!score)
+        return false;
+    const RECT r = {score->left + 1, score->top + 1, score->right - 1, score->bottom - 1};
+    auto inked_row = [&](int y) {
+        for (int x = r.left; x < r.right; x++)
+            if (journey_dark(p.at(x, y)))
+                return true;
+        return false;
+    };
+    std::vector<JourneyInk> lines;
+    for (int y = r.top; y < r.bottom;) {
+        if (!inked_row(y)) {
+            y++;
+            continue;
+        }
+        int end = y;
+        while (end < r.bottom && inked_row(end))
+            end++;
+        int left = r.right, right = -1;
+        for (int yy = y; yy < end; yy++)
+            for (int x = r.left; x < r.right; x++)
+                if (journey_dark(p.at(x, yy)))
+                    left = std::min(left, x), right = std::max(right, x);
+        JourneyInk ink;
+        ink.w = right - left + 1, ink.h = end - y;
+        ink.on.resize((size_t)ink.w * ink.h);
+        for (int yy = 0; yy < ink.h; yy++)
+            for (int x = 0; x < ink.w; x++)
+                ink.on[(size_t)yy * ink.w + x] = journey_dark(p.at(left + x, y + yy));
+        lines.push_back(ink);
+        y = end;
+    }
+    if (lines.size() != 2)
+        return false;
+    auto reads = [](const JourneyInk &line, const std::string &text) {
+        for (int height = 8; height <= 28; height++)
+            for (int weight : {400, 700}) {
+                const JourneyInk want = journey_rendered_ink(text, height, weight, RGB(225, 225, 64));
+                if (std::abs(want.w - line.w) > 1 || std::abs(want.h - line.h) > 1)
+                    continue;
+                int wrong = 0, inked = 0;
+                for (int y = 0; y < std::min(want.h, line.h); y++)
+                    for (int x = 0; x < std::min(want.w, line.w); x++) {
+                        wrong += want.at(x, y) != line.at(x, y);
+                        inked += want.at(x, y);
+                    }
+                if (wrong * 10 <= inked)
+                    return true;
+            }
+        return false;
+    };
+    return reads(lines[0], we) && reads(lines[1], they);
+}
+
+testing::AssertionResult running_score_reads(UserJourney &user, int we, int they)
+{
+    const std::string we_text = "We: " + std::to_string(we), they_text = "They: " + std::to_string(they);
+    if (UserJourney::wait_until([&] { return score_box_reads(user.shot(), we_text, they_text); }, 10000))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the running score does not read " << we_text << ", " << they_text;
+}
+
+// The user's call for the turn: the plan's next bid while it is still
+// sufficient, else a pass; made with clicks in the bidding box.
+testing::AssertionResult make_planned_call(UserJourney &user, const WireServer &server, const Turn &turn,
+                                           const PracticeBoard &board, size_t *planned)
+{
+    std::string call = "p";
+    if (*planned < board.plan.size()) {
+        call = board.plan[(*planned)++];
+        // Only the opening bids of the plan are made: over a bid, a pass.
+        if (turn.extra != "-")
+            call = "p";
+    }
+    BiddingBoxCells box;
+    if (!UserJourney::wait_until([&] { return !(box = shown_bidding_box(user)).pass.empty(); }, 30000))
+        return testing::AssertionFailure() << "the bidding box is not open on the user's turn " << turn.id;
+    if (call == "p") {
+        const size_t passes = times_sent(server, kCallPass);
+        testing::AssertionResult ok = online_steps::press(user, box.pass[0]);
+        if (!ok)
+            return ok;
+        if (!pump_until([&] { return times_sent(server, kCallPass) > passes; }, 20000))
+            return testing::AssertionFailure() << "the user's pass not sent";
+        return testing::AssertionSuccess();
+    }
+    const int level = call[0] - '0';
+    const size_t bids = times_sent(server, "0701" + hex_byte(level + 1) + "0100");
+    if ((int)box.levels.size() != 7)
+        return testing::AssertionFailure() << "the box shows " << box.levels.size() << " levels to open with";
+    testing::AssertionResult ok = online_steps::press(user, box.levels[(size_t)level - 1]);
+    if (!ok)
+        return ok;
+    if (!UserJourney::wait_until([&] { return (box = shown_bidding_box(user)).strains.size() == 5; }, 5000))
+        return testing::AssertionFailure() << "no strains after the level";
+    if (!(ok = online_steps::press(user, box.strains.back())))
+        return ok;
+    // 7, 1, level + 1, notrump 0 + 1.
+    const std::string bid = "0701" + hex_byte(level + 1) + "0100";
+    if (!pump_until([&] { return times_sent(server, bid) > bids; }, 20000))
+        return testing::AssertionFailure() << call << " not sent";
+    return testing::AssertionSuccess();
+}
+
+// The toolbar's Claim and the claim dialog's Claim: the rest of the tricks.
+testing::AssertionResult claim_the_rest(UserJourney &user, const std::string &picture)
+{
+    if (!UserJourney::wait_until([&] { return user.toolbar_enabled(CMD_CLAIM); }, 20000))
+        return testing::AssertionFailure() << "the Claim button is greyed with the user's side on lead";
+    testing::AssertionResult ok = user.click_toolbar(CMD_CLAIM);
+    if (!ok)
+        return ok;
+    HWND dialog = user.wait_window("#32770", "Claim", 20000);
+    if (!dialog)
+        return testing::AssertionFailure() << "no claim dialog; windows: " << user.windows();
+    user.wait_settled(1000);
+    user.save(picture);
+    return lobby_steps::press(user, dialog, IDOK, true);
+}
+
+// One board at the practice table, played by the user as the scripted
+// server's turns come (see the board command of the scripted server):
+// calls by the plan, the cards his clicks take, and the claim of the board's
+// kind (3: the robot program ends while it judges the claim). done: the id
+// of the last turn handled, kept from board to board.
+testing::AssertionResult play_practice_board(UserJourney &user, WireServer &server, const PracticeBoard &board,
+                                             int board_number, std::string *done)
+{
+    const std::string number = std::to_string(board_number);
+    std::vector<Card> south = shown_order(board.hands[0], 0), north = shown_order(board.hands[2], 0);
+    size_t planned = 0;
+    bool claimed = false;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (echoed_text(server, "r" + number))
+            return testing::AssertionSuccess();
+        const Turn turn = read_turn();
+        if (turn.id.empty() || turn.id == *done || !echoed_text(server, turn.id)) {
+            const std::string result = server.result(0);
+            if (result.rfind("fail", 0) == 0)
+                return testing::AssertionFailure() << "board " << number << ": " << result;
+            if (GetTickCount() - start > 240000)
+                return testing::AssertionFailure() << "board " << number << " did not end";
+            pump_until([] { return false; }, 100);
+            continue;
+        }
+        if (turn.phase == "auction") {
+            testing::AssertionResult ok = make_planned_call(user, server, turn, board, &planned);
+            if (!ok)
+                return ok << " (board " << number << ")";
+            *done = turn.id;
+            continue;
+        }
+        if (board.claim && !claimed && turn.extra == "-") {
+            claimed = true;
+            const size_t claims_before = claims_sent(server);
+            testing::AssertionResult ok = claim_the_rest(user, "board" + number + "_claim");
+            if (!ok)
+                return ok << " (board " << number << ")";
+            if (board.claim == 1) {
+                *done = turn.id; // the server ends the board
+                continue;
+            }
+            // Refused, or the robot program gone: the wait ends, the board
+            // goes on and no claim was sent.
+            if (!UserJourney::wait_until(
+                    [&] { return IsWindowEnabled(user.main()) && user.toolbar_enabled(CMD_CLAIM); }, 30000))
+                return testing::AssertionFailure() << "the table stays blocked after the claim; windows: "
+                                                   << user.windows();
+            user.wait_settled(1000);
+            user.save("board" + number + (board.claim == 2 ? "_refused" : "_cancelled"));
+            if (claims_sent(server) != claims_before)
+                return testing::AssertionFailure() << "a claim the robot did not accept went to the server";
+            if (board.claim == 3 && user.wait_window("#32770", "Error", 1000))
+                return testing::AssertionFailure() << "the failure box came up for a claim cut off";
+        }
+        const int led = turn.extra == "-" ? 0 : (int)(strchr(kSuits + 1, turn.extra[0]) - kSuits);
+        std::vector<Card> *held = turn.seat == 3 ? &north : &south;
+        const Card card = card_to_play(*held, led);
+        testing::AssertionResult ok = turn.seat == 3 ? play_dummy_card(user, server, held, card)
+                                                     : play_own_card(user, server, held, card);
+        if (!ok)
+            return ok << " (board " << number << ", turn " << turn.id << ")";
+        *done = turn.id;
+    }
+}
+
+} // namespace
+
+// Four practice boards in a row with three robots, as a user plays them:
+// on each he calls with the bidding box and plays his cards, and dummy's
+// when he declares, with clicks. Board 1: East holds the black aces, and
+// North and South cannot reach each other; the user bids 7NT and claims
+// the rest after the first trick all the same: the robot refuses, no claim reaches the server
+// and he plays on to the last card; the running score box then shows the
+// board's score. Board 2: North and South hold the aces and kings, the
+// robots the long suits: 3NT played out, the robots taking what the user's
+// low cards give away. Board 3: ten points in every flat hand, passed out.
+// Board 4: every winner with the user and North: 7NT claimed after the
+// first trick; the robot accepts. The scripted server is the table: it
+// checks every call and card against the rules (sufficient bids, doubles
+// only of opponents, following suit, cards held, the seat on turn; a robot
+// seat's action as 15 'z' 12 3 SEAT) and sends each back; the score of
+// each board comes from the rules and the contract and tricks it recorded.
+// Catches: an illegal robot call or card, one sent for the wrong seat or
+// not as the robot's; the robots stalling on a later board (a run not
+// started again); a refused claim sent or ending the board; the first
+// board's score not shown or wrong.
+TEST(RobotJourney, FourPracticeBoardsWithThreeRobots)
+{
+    UserJourney user("robot_four");
+    ASSERT_TRUE(user.installed());
+    std::vector<std::string> go;
+    for (int b = 1; b <= 4; b++) {
+        go.push_back(fresh_go_file("board" + std::to_string(b) + ".go"));
+        fresh_go_file("board" + std::to_string(b) + ".result");
+    }
+    fresh_go_file("turn");
+    std::string script;
+    for (int b = 0; b < 4; b++) {
+        const PracticeBoard &board = kFourBoards[b];
+        const std::string number = std::to_string(b + 1);
+        if (b == 0)
+            script += practice_table_script(board.dealer, board.hands, board.vulnerable);
+        else
+            script += "send " + t("||" + practice_deal(board.dealer, board.hands, b + 1, board.vulnerable)) +
+                      " 063" + number + "\n";
+        script += std::string("board board") + number + " " + board.dealer + " " +
+                  board.hands[0] + "," + board.hands[1] + "," + board.hands[2] + "," + board.hands[3] +
+                  " 280000\n";
+        script += "send " + probe_text("r" + number) + "\nexpect " + probe_text("r" + number).replace(4, 2, "03") +
+                  " 30000\nwait_file board" + number + ".go 60000\n";
+    }
+    script += "close\n";
+    WireServer server("robot_four");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(open_practice_table(user, server));
+
+    std::string done;
+    for (int b = 0; b < 4; b++) {
+        ASSERT_TRUE(play_practice_board(user, server, kFourBoards[b], b + 1, &done));
+        const std::string result = read_result(b + 1);
+        const int score = north_south_score(result, kFourBoards[b].vulnerable);
+        ASSERT_NE(-99999, score) << "board " << b + 1 << " result: " << result;
+        if (b == 0) {
+            // The first board, played out to its last card: the running
+            // score box shows its score by the rules.
+            EXPECT_TRUE(running_score_reads(user, std::max(score, 0), std::max(-score, 0)))
+                << "board 1 (" << result << ")";
+        }
+        user.wait_settled(2000);
+        EXPECT_TRUE(user.save("board" + std::to_string(b + 1) + "_end"));
+        std::ofstream(go[(size_t)b]) << "1";
+    }
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// The robot program ends while it judges the user's claim (the robot's ini
+// beside it asks for that way of failing: "exit on claim"). After the first
+// trick the user claims the rest; the program ends without a verdict: the
+// claim is cancelled, nothing is sent, no "The robot engine failed." box
+// comes up, the table is usable again, and the user plays dummy's next
+// card.
+// Catches: the claim left waiting for ever on a program that is gone; the
+// pending claim forgotten by the run's end before the main thread sees the
+// program end (the failure box instead of the cancelled claim); no robot
+// for the rest of the board once its program ended.
+TEST(RobotJourney, RobotProgramEndingDuringAClaimCancelsIt)
+{
+    int ns_tricks = 0;
+    const std::vector<Step> steps = play_steps(kPracticeHands, kPracticePlay, 2, 0, &ns_tricks);
+    ASSERT_EQ(52u, steps.size()) << "the fixed play breaks a rule";
+
+    UserJourney user("robot_claim_cut");
+    ASSERT_TRUE(user.installed());
+    {
+        std::ofstream ini(user.folder() / "robots\\tovo\\tovo.ini", std::ios::binary);
+        ini << "[TOVO]\r\nSYSTEM=natural\r\nMODE=exit on claim\r\n";
+        ASSERT_TRUE(ini.good());
+    }
+    const std::string go = fresh_go_file("robot_claim_cut.go");
+    const std::vector<Step> first_trick(steps.begin(), steps.begin() + 4);
+    std::string script = practice_table_script('1', kPracticeHands) + practice_auction_script();
+    script += practice_play_script(first_trick);
+    script += "send " + probe('C') + "\n" + expect_answer('C');
+    // After the cancelled claim, dummy's next card from the user.
+    script += "expect " + card_message(steps[4].card) + " 120000\nwait_file robot_claim_cut.go 60000\nclose\n";
+    WireServer server("robot_claim_cut");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(open_practice_table(user, server));
+    ASSERT_TRUE(bid_seven_notrump(user, server));
+    ASSERT_TRUE(play_user_cards(user, server, first_trick, first_trick.size()));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the first trick not handled";
+
+    ASSERT_TRUE(claim_the_rest(user, "claim"));
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] { return IsWindowEnabled(user.main()) && user.toolbar_enabled(CMD_CLAIM); }, 30000))
+        << "the table stays blocked after the robot program ended; windows: " << user.windows();
+    user.wait_settled(1000);
+    EXPECT_TRUE(user.save("cancelled"));
+    EXPECT_EQ(nullptr, user.wait_window("#32770", "Error", 1000)) << "the failure box came up for a cut-off claim";
+    EXPECT_EQ(0u, claims_sent(server)) << "a claim the robot never judged went to the server";
+
+    // The play goes on: dummy's next card.
+    std::vector<Card> north = shown_order(kPracticeHands[2], 0);
+    for (size_t i = 0; i < 4; i++)
+        if (steps[i].seat == 3)
+            take_out(&north, steps[i].card);
+    ASSERT_EQ(3, steps[4].seat);
+    EXPECT_TRUE(play_dummy_card(user, server, &north, steps[4].card));
+    std::ofstream(go) << "1";
+    EXPECT_EQ("ok", server.result(60000));
+}
+
+// Robot programs that fail at once, as the robot's ini makes the practice
+// robot fail: one that exits at once, one that writes no banner, one that
+// writes binary garbage. North deals, so a robot is to call as soon as the
+// deal is in; each time the table reports "The robot engine failed." in an
+// "Error" box, which the user closes, and the table takes clicks again.
+// A robot that writes a line of 100,000 characters before its prompt still
+// bids: North's robot opens and East's passes. Catches: a hang on a robot
+// that never answers, a failure not reported (the robots silently never
+// play), garbage taken for an answer, a long line cutting the robot off.
+TEST(RobotJourney, BrokenRobotProgramsAreReported)
+{
+    const char *hands[4] = {"S8764HJ32D543C432", "ST95HT54DA86CAT97", "SAK3HKQ98DQ72CK65", "SQJ2HA76DKJT9CQJ8"};
+    for (const char *mode : {"exit at once", "no banner", "garbage", "long line"}) {
+        SCOPED_TRACE(mode);
+        std::string name = std::string("robot_broken_") + mode;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        UserJourney user(name);
+        ASSERT_TRUE(user.installed());
+        {
+            std::ofstream ini(user.folder() / "robots\\tovo\\tovo.ini", std::ios::binary);
+            ini << "[TOVO]\r\nSYSTEM=natural\r\nMODE=" << mode << "\r\n";
+            ASSERT_TRUE(ini.good());
+        }
+        const bool works = strcmp(mode, "long line") == 0;
+        const std::string go = fresh_go_file(name + ".go");
+        std::string script = practice_table_script('3', hands);
+        if (works)
+            script += "expect_start 0f7a0c030307010201 60000\nsend " + t("|mb|1N|") + "\nexpect 0f7a0c0304" +
+                      std::string(kCallPass) + " 30000\n";
+        script += "wait_file " + name + ".go 120000\nclose\n";
+        WireServer server(name);
+        ASSERT_TRUE(server.start(script, 200));
+        user.use_loopback_service(server.port());
+        ASSERT_NE(nullptr, user.start(""));
+        ASSERT_TRUE(open_practice_table(user, server));
+        if (works) {
+            EXPECT_TRUE(pump_until([&] { return robot_calls(server) >= 2; }, 60000))
+                << "the robot's calls after its long line did not come";
+            EXPECT_EQ(nullptr, user.wait_window("#32770", "Error", 1000));
+        } else {
+            HWND box = user.wait_window("#32770", "Error", 30000);
+            ASSERT_NE(nullptr, box) << "no failure box; windows: " << user.windows();
+            user.wait_settled(1000);
+            user.save("failed");
+            EXPECT_EQ("The robot engine failed.", journey_box_text(box));
+            ASSERT_TRUE(lobby_steps::press(user, box, IDOK, true));
+            EXPECT_TRUE(UserJourney::wait_until([&] { return IsWindowEnabled(user.main()) != 0; }, 10000))
+                << "the table does not take clicks after the failure box";
+            EXPECT_EQ(0, robot_calls(server)) << "a failed robot's output taken for a call";
+        }
+        std::ofstream(go) << "1";
+        EXPECT_EQ("ok", server.result(60000));
+    }
 }

@@ -58,6 +58,35 @@ void write_out(const std::string &text)
     fflush(stdout);
 }
 
+// The ini beside the program may ask for one of the ways a broken robot
+// program behaves, so that its callers can be tried against them:
+// [TOVO] MODE= "exit at once", "no banner", "garbage", "long line" (a
+// line of 100,000 characters before the banner's prompt) or "exit on
+// claim" (the program ends when asked to judge a claim). Anything else,
+// or no ini, is the normal robot.
+enum class Mode { NORMAL, EXIT_AT_ONCE, NO_BANNER, GARBAGE, LONG_LINE, EXIT_ON_CLAIM };
+
+Mode ini_mode()
+{
+    char mode[64] = "";
+    GetPrivateProfileStringA("TOVO", "MODE", "", mode, sizeof mode, ".\\tovo.ini");
+    const struct {
+        const char *name;
+        Mode mode;
+    } modes[] = {{"exit at once", Mode::EXIT_AT_ONCE}, {"no banner", Mode::NO_BANNER},
+                 {"garbage", Mode::GARBAGE},           {"long line", Mode::LONG_LINE},
+                 {"exit on claim", Mode::EXIT_ON_CLAIM}};
+    for (const auto &m : modes)
+        if (_stricmp(mode, m.name) == 0)
+            return m.mode;
+    return Mode::NORMAL;
+}
+
+bool is_claim_line(const char *line)
+{
+    return (line[0] == 'X' || line[0] == 'x') && line[1] >= '0' && line[1] <= '9';
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -70,6 +99,23 @@ int main(int argc, char **argv)
         char line[1001];
         while (fgets(line, sizeof line, stdin))
             write_out(lookup.feed(line));
+        return 0;
+    }
+    const Mode mode = ini_mode();
+    if (mode == Mode::EXIT_AT_ONCE)
+        return 0;
+    if (mode == Mode::NO_BANNER) {
+        write_out("Ready.\r\nEnter the next line:\r\n");
+    } else if (mode == Mode::GARBAGE) {
+        std::string junk;
+        for (int i = 0; i < 600; i++)
+            junk += (char)((i * 37 + 11) & 0xff);
+        write_out(junk);
+    }
+    if (mode == Mode::NO_BANNER || mode == Mode::GARBAGE) {
+        char line[1001];
+        while (fgets(line, sizeof line, stdin))
+            write_out("?\r\n");
         return 0;
     }
     robo::EngineOptions options;
@@ -102,11 +148,17 @@ int main(int argc, char **argv)
     // Each answer is written as it is made: a robot seat's call or card
     // reaches the table while the robot works out the next one.
     session.set_writer(write_out);
-    write_out(session.start());
+    if (mode == Mode::LONG_LINE)
+        write_out(std::string(robo::kBanner) + std::string(100000, 'x') + "\r\n" + robo::kPrompt);
+    else
+        write_out(session.start());
     // One line at a time, at most 1,000 characters; a longer line is read
     // in pieces and each piece refused as it stands.
     char buffer[1001];
-    while (fgets(buffer, sizeof buffer, stdin))
+    while (fgets(buffer, sizeof buffer, stdin)) {
+        if (mode == Mode::EXIT_ON_CLAIM && is_claim_line(buffer))
+            return 3;
         write_out(session.feed(buffer));
+    }
     return 0;
 }

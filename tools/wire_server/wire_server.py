@@ -34,6 +34,18 @@ message list is separated by blanks):
   reset                close the connection with a reset
   wait_close [MS]      wait until the client closes the connection
   end                  stop (also the end of the script)
+  board NAME DEALER HANDS [MS]
+                       one board at a practice table where the user sits
+                       South and robots elsewhere (robot_referee.py): each
+                       call, card or claim the client sends is checked by
+                       the rules and sent back as the table's deal text
+                       ("|mb|1N|", "|pc|SA|"; an accepted claim as 8, 254);
+                       a foul fails the run. Before each of the user's turns
+                       the file "turn" (beside the script) says
+                       "ID SEAT auction|play LED" (LED the suit led or -)
+                       and a probe with the text ID follows; at the end the
+                       file NAME.result holds the outcome. HANDS: South,
+                       West, North, East, comma-separated ("SAK...HQJ...").
   upgrade_offer FILE KEY VERSION [CRC_DELTA]
                        the download offer {15,'o',130} for FILE (a host
                        path): "major,minor,patch,KEY,CRC,SIZE" with CRC
@@ -69,6 +81,8 @@ import struct
 import sys
 import time
 import zlib
+
+import robot_referee
 
 DEFAULT_WAIT_MS = 5000
 
@@ -266,6 +280,41 @@ class Server:
             if time.monotonic() >= until:
                 raise ScriptFailed("file %s did not appear" % name)
             time.sleep(0.02)
+
+    def write_beside_script(self, name, text):
+        path = os.path.join(os.path.dirname(os.path.abspath(self.args.script)), name)
+        with open(path + ".tmp", "w") as f:
+            f.write(text)
+        os.replace(path + ".tmp", path)
+
+    def cmd_board(self, name, dealer, hands, ms=DEFAULT_WAIT_MS):
+        board = robot_referee.Board(int(dealer), hands.split(","))
+        until = self.until(int(ms))
+        announced = None
+        while not board.over:
+            state = (board.turn, len(board.calls), board.played)
+            if board.user_acts() and announced != state:
+                announced = state
+                self.turn_count = getattr(self, "turn_count", 0) + 1
+                turn_id = "b%02d" % self.turn_count
+                led = board.led_suit()
+                self.write_beside_script("turn", "%s %d %s %s\n" % (
+                    turn_id, board.turn, "play" if board.contract else "auction",
+                    robot_referee.SUITS[led] if led else "-"))
+                self.write(frame(b"\x0fp\x02" + turn_id.encode() + b"\x00"))
+            if not self.frames and not self.pump(until):
+                raise ScriptFailed("board %s stalled: seat %d on turn, %d calls, %d cards" % (
+                    name, board.turn, len(board.calls), board.played))
+            while self.frames and not board.over:
+                try:
+                    answer = board.take(self.frames.pop(0))
+                except robot_referee.Foul as e:
+                    raise ScriptFailed("board %s: %s" % (name, e))
+                if answer == "claim":
+                    self.write(frame(b"\x08\xfe"))
+                elif answer:
+                    self.write(frame(answer.encode("latin-1")))
+        self.write_beside_script(name + ".result", board.result() + "\n")
 
     def cmd_close(self):
         if self.conn:
