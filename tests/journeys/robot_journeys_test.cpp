@@ -911,7 +911,7 @@ testing::AssertionResult play_practice_board(UserJourney &user, WireServer &serv
 // and he plays on to the last card; the running score box then shows the
 // board's score. Board 2: North and South hold the aces and kings, the
 // robots the long suits: 3NT played out, the robots taking what the user's
-// low cards give away. Board 3: ten points in every flat hand, passed out.
+// low cards give away, and the running score adds it. Board 3: ten points in every flat hand, passed out.
 // Board 4: every winner with the user and North: 7NT claimed after the
 // first trick; the robot accepts. The scripted server is the table: it
 // checks every call and card against the rules (sufficient bids, doubles
@@ -920,8 +920,8 @@ testing::AssertionResult play_practice_board(UserJourney &user, WireServer &serv
 // each board comes from the rules and the contract and tricks it recorded.
 // Catches: an illegal robot call or card, one sent for the wrong seat or
 // not as the robot's; the robots stalling on a later board (a run not
-// started again); a refused claim sent or ending the board; the first
-// board's score not shown or wrong.
+// started again); a refused claim sent or ending the board; the running
+// score after the two boards played out not shown or wrong.
 TEST(RobotJourney, FourPracticeBoardsWithThreeRobots)
 {
     UserJourney user("robot_four");
@@ -955,16 +955,18 @@ TEST(RobotJourney, FourPracticeBoardsWithThreeRobots)
     ASSERT_TRUE(open_practice_table(user, server));
 
     std::string done;
+    int we = 0, they = 0;
     for (int b = 0; b < 4; b++) {
         ASSERT_TRUE(play_practice_board(user, server, kFourBoards[b], b + 1, &done));
         const std::string result = read_result(b + 1);
         const int score = north_south_score(result, kFourBoards[b].vulnerable);
         ASSERT_NE(-99999, score) << "board " << b + 1 << " result: " << result;
-        if (b == 0) {
-            // The first board, played out to its last card: the running
-            // score box shows its score by the rules.
-            EXPECT_TRUE(running_score_reads(user, std::max(score, 0), std::max(-score, 0)))
-                << "board 1 (" << result << ")";
+        we += std::max(score, 0);
+        they += std::max(-score, 0);
+        if (b < 2) {
+            // Boards 1 and 2, played out to their last cards: the running
+            // score box shows the totals by the rules.
+            EXPECT_TRUE(running_score_reads(user, we, they)) << "board " << b + 1 << " (" << result << ")";
         }
         user.wait_settled(2000);
         EXPECT_TRUE(user.save("board" + std::to_string(b + 1) + "_end"));
