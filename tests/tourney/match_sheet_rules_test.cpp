@@ -3,6 +3,8 @@
 // text export.
 #include "tests/tourney/results_fixture.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -429,6 +431,120 @@ TEST_F(MatchExport, PairsBoardsWithTheirDeals)
     EXPECT_EQ(0u, board4.find("Bd: 4\r\nDlr: West \r\nVul: Both\r\n")) << board4;
     EXPECT_NE(std::string::npos, board4.find("\r\nTrick 1:  \tSA\tHA\tDA\tCA\t\r\n\r\n7 Tricks Claimed +90.\r\n\f"))
         << board4;
+}
+
+// Golden exports, written out by hand in tests/tourney/data: both boards
+// of a 2-board pairs match and of a 2-board team match, byte for byte.
+
+std::string golden(const char *name)
+{
+    std::FILE *f = std::fopen((std::string(CORVANE_SOURCE_DIR "/tests/tourney/data/") + name).c_str(), "rb");
+    std::string text;
+    if (!f)
+        return text;
+    char block[4096];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;)
+        text.append(block, n);
+    std::fclose(f);
+    return text;
+}
+
+struct MatchGolden : MatchExport {
+    // North S AKJ652 H Q84 D AT7 C 5; East S - H T6532 D 8642 C J973;
+    // South S T974 H A D KQJ3 C AK62; West S Q83 H KJ97 D 95 C QT84.
+    static void real_deal(int room, int index)
+    {
+        const char *hands[5] = {"", "T974.A.KQJ3.AK62", "Q83.KJ97.95.QT84", "AKJ652.Q84.AT7.5", ".T6532.8642.J973"};
+        MatchBoardStore &s = g_deal_match_store[room][index];
+        for (int seat = 1; seat <= 4; seat++) {
+            int suit = 1;
+            for (const char *c = hands[seat]; *c; c++) {
+                if (*c == '.') {
+                    suit++;
+                    continue;
+                }
+                const int rank = (int)(strchr("23456789TJQKA", *c) - "23456789TJQKA") + 2;
+                s.dealt[suit][rank - 2] = seat;
+            }
+        }
+    }
+    static void played(int room, int index, std::vector<int> codes)
+    {
+        MatchBoardStore &s = g_deal_match_store[room][index];
+        s.card_count = (int)codes.size();
+        for (size_t i = 0; i < codes.size(); i++)
+            s.cards[i + 1] = codes[i];
+    }
+    static void names(int room, const char *west, const char *north, const char *east, const char *south)
+    {
+        lin_set_player_name(room, WEST, west);
+        lin_set_player_name(room, NORTH, north);
+        lin_set_player_name(room, EAST, east);
+        lin_set_player_name(room, SOUTH, south);
+    }
+    // Board 1 (North deals, nobody vulnerable): 1S - Pass - 4S, all pass;
+    // East leads a heart to South's ace, South a spade to North's ace (East
+    // discards), North leads the king: 4S by North, ten tricks, +420.
+    // Board 2 (East deals, North-South vulnerable): Pass - 1NT - Pass - 3NT,
+    // all pass; no card played, nine tricks: +600.
+    static void open_room(int room)
+    {
+        real_deal(room, 0);
+        real_deal(room, 1);
+        calls(room, 0, {10 + S, 1, 40 + S, 1, 1, 1});
+        played(room, 0, {2 * 20 + 3, 2 * 20 + 14, 2 * 20 + 7, 2 * 20 + 4, 20 + 4, 20 + 3, 20 + 14, 3 * 20 + 2, 20 + 13});
+        calls(room, 1, {1, 10 + NT, 1, 30 + NT, 1, 1, 1});
+        result(room, 1, 4, S, NORTH, 0, 10);
+        result(room, 2, 3, NT, SOUTH, 0, 9);
+    }
+};
+
+// Catches, for a pairs match: a board's deal header, diagram ("10" for the
+// ten, 14 spaces for a void), room heading, seat and 7-character name
+// lines, auction rows (blank row 0, blank cells before the dealer, a last
+// short row), trick lines (an unfinished last trick), result line or form
+// feed missing, out of order or spaced differently.
+TEST_F(MatchGolden, PairsMatchOfTwoBoards)
+{
+    g_deal_pairs_scoring = 1;
+    g_deal_first_board = 1;
+    g_deal_last_board = 2;
+    g_deal_match_building[0] = 1;
+    names(0, "Wendy", "Norbert", "Eleanor", "Samantha");
+    open_room(0);
+    const std::string expected = golden("match_export_pairs.txt");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(expected, match_export_text_of_match());
+}
+
+// Catches, for a team match: the closed room not from column 48 on any
+// line (each width code), the rooms' lines paired by anything but their
+// count, the longer room's tail without its line ends, a board lost by
+// the first team not naming the second with the points unsigned, a pushed
+// board not "Push Board.", and a board not ended by its line and a form
+// feed.
+TEST_F(MatchGolden, TeamMatchOfTwoBoards)
+{
+    g_deal_first_board = 1;
+    g_deal_last_board = 2;
+    g_deal_match_building[0] = 1;
+    names(0, "Wendy", "Norbert", "Eleanor", "Samantha");
+    names(1, "Wilma", "Nigel", "Edmund", "Sophie");
+    open_room(0);
+    open_room(1);
+    // The closed room of board 1: East doubles 4S at the end, declarer
+    // takes the first trick only and claims ten: 590 against 420 is 170,
+    // 5 IMPs to the Tigers. Board 2 is played the same: a push.
+    calls(1, 0, {10 + S, 1, 40 + S, 1, 1, 2, 1, 1, 1});
+    played(1, 0, {2 * 20 + 3, 2 * 20 + 14, 2 * 20 + 7, 2 * 20 + 4});
+    result(1, 1, 4, S, NORTH, 2, 10);
+    const std::string expected = golden("match_export_team.txt");
+    ASSERT_FALSE(expected.empty());
+    const std::string text = match_export_text_of_match();
+    EXPECT_EQ(expected, text);
+    const std::vector<std::string> want = lines_of(expected), got = lines_of(text);
+    for (size_t n = 0; n < want.size() && n < got.size(); n++)
+        EXPECT_EQ(want[n], got[n]) << "line " << n + 1;
 }
 
 } // namespace
