@@ -355,3 +355,141 @@ TEST(MatchSheetJourney, ReadEditAndExportATeamMatch)
     EXPECT_TRUE(user.save("exported"));
     EXPECT_EQ(0u, user.close());
 }
+
+namespace {
+
+// A team match of 16 boards, every board played as board 1 above: 4S by
+// North made in the open room, one down in the closed room. Scored by each
+// board's vulnerability: 420 + 50 is 10 IMPs where North-South are not
+// vulnerable (boards 1, 3, 6, 8, 9, 11, 14, 16), 620 + 100 is 12 IMPs where
+// they are (the other eight): 80 + 96 = 176 to the Lions.
+std::string long_match_text()
+{
+    const std::string play = "sv|o|mb|1S|mb|p|mb|4S|mb|p|mb|p|mb|p|pg||pc|D2|pc|DK|pc|D9|pc|DA|pg||";
+    std::string results, boards;
+    for (int b = 1; b <= 16; b++) {
+        results += std::string(b > 1 ? "," : "") + "4SN=,4SN-1";
+        for (const char *room : {"o", "c"})
+            boards += "qx|" + std::string(room) + std::to_string(b) + "|md|3" + kDeal + "|" + play + "mc|" +
+                      (room[0] == 'o' ? "10" : "9") + "|pg||\r\n";
+    }
+    return "vg|Club Teams,Round 2,I,1,16,Lions,0,Tigers,0|\r\nrs|" + results +
+           "|\r\npn|ann,bea,cal,dot,eve,fay,gus,hal|pg||\r\n" + boards;
+}
+
+// The middle of a paging arrow on the screen: the longest run of black
+// pixels, at least 8 long, down a column of the board header's left half
+// (previous) or right half (next), above the first board row, clear of the
+// line between the halves; {-1, -1} when the arrow is not drawn. The
+// header's borders are thinner.
+POINT find_arrow(UserJourney &user, int first_row_top, int arrow)
+{
+    RECT client;
+    GetClientRect(user.main(), &client);
+    const TestPixels p = user.shot();
+    const int from = client.right * (arrow ? 55 : 10) / 1000, to = client.right * (arrow ? 83 : 35) / 1000;
+    POINT best = {-1, -1};
+    int best_length = 7;
+    for (int x = from; x <= to; x++) {
+        int start = -1;
+        for (int y = 0; y <= first_row_top; y++) {
+            const bool black = y < first_row_top && p.at(x, y) == RGB(0, 0, 0);
+            if (black && start < 0)
+                start = y;
+            if (!black && start >= 0) {
+                if (y - start > best_length) {
+                    best_length = y - start;
+                    best = {x, (start + y) / 2};
+                }
+                start = -1;
+            }
+        }
+    }
+    return best;
+}
+
+// A board row's cell of the open room clicked: which board the program
+// says it opened.
+bool opens_board(UserJourney &user, int x, int y, int board)
+{
+    const std::string what = "Score sheet: board " + std::to_string(board) + " of the open room opened";
+    const int before = log_count(user.debug_log(), what);
+    if (!user.click(user.main(), {x, y}))
+        return false;
+    return UserJourney::wait_until([&] { return log_count(user.debug_log(), what) > before; }, 10000);
+}
+
+} // namespace
+
+// Catches: no arrows on a sheet of more boards than a page, an arrow drawn
+// where it leads nowhere (the previous one on the first page, the next one
+// on the last), an arrow that does not turn the page, a next page that
+// runs past the last board (16 boards: the second page is 3-16, not
+// 15-28), and the rows' cells still opening the boards of the old page.
+TEST(MatchSheetJourney, PageThroughALongMatchWithTheArrows)
+{
+    UserJourney user("match_sheet_pages");
+    ASSERT_TRUE(user.installed());
+    ASSERT_TRUE(CreateDirectoryA((user.folder() / "matches").c_str(), nullptr));
+    const std::string cup = user.folder() / "matches\\long.lin";
+    write_file(cup, long_match_text());
+    ASSERT_NE(nullptr, user.start("matches\\long.lin"));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("long.lin") != std::string::npos; },
+                                        10000))
+        << "the match did not open: " << user.caption();
+    user.wait_settled(5000);
+    HWND files = movie_steps::open_match_dialog(user);
+    ASSERT_NE(nullptr, files) << "the window menu brought no match dialog; windows: " << user.windows();
+    user.wait_settled(3000);
+    ASSERT_TRUE(user.type(cup));
+    ASSERT_TRUE(user.key(VK_RETURN));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption() == "Club Teams - Round 2"; }, 10000))
+        << "no score sheet: " << user.caption();
+    RECT client;
+    GetClientRect(user.main(), &client);
+    user.rest(user.main(), {client.right - 10, 10});
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("first_page"));
+    EXPECT_NE(std::string::npos, user.debug_log().find("Score sheet totals Lions 176, Tigers 0"));
+
+    SheetRows sheet = find_rows(user, 14);
+    ASSERT_EQ(14u, sheet.rows.size()) << "a page is not fourteen board rows";
+    const int first_top = sheet.rows[0].first;
+    const int row0 = (sheet.rows[0].first + sheet.rows[0].second) / 2;
+    EXPECT_EQ(-1, find_arrow(user, first_top, 0).x) << "a previous arrow on the first page";
+    const POINT next = find_arrow(user, first_top, 1);
+    ASSERT_NE(-1, next.x) << "no next arrow on a page of 14 of 16 boards";
+
+    // The next page: boards 3 to 16; the first row is board 3.
+    const TestPixels before = user.shot();
+    ASSERT_TRUE(user.click(user.main(), next));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !same_picture(before, user.shot()); }, 10000))
+        << "the arrow turned no page";
+    user.rest(user.main(), {client.right - 10, 10});
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("second_page"));
+    EXPECT_EQ(-1, find_arrow(user, first_top, 1).x) << "a next arrow on the last page";
+    EXPECT_NE(-1, find_arrow(user, first_top, 0).x) << "no previous arrow on the last page";
+    EXPECT_TRUE(opens_board(user, sheet.open_x, row0, 3)) << "the first row of the second page is not board 3";
+
+    // Back on the sheet (it opens on the page of board 3), the previous
+    // arrow leads to board 1 again.
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kScoreSheet); }, 10000));
+    const int sheets = log_count(user.debug_log(), "Score sheet totals ");
+    ASSERT_TRUE(user.click_toolbar(kScoreSheet));
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] { return log_count(user.debug_log(), "Score sheet totals ") > sheets; }, 10000));
+    user.rest(user.main(), {client.right - 10, 10});
+    user.wait_settled(5000);
+    const POINT previous = find_arrow(user, first_top, 0);
+    ASSERT_NE(-1, previous.x) << "no previous arrow on the page of board 3";
+    const TestPixels last_page = user.shot();
+    ASSERT_TRUE(user.click(user.main(), previous));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !same_picture(last_page, user.shot()); }, 10000));
+    user.rest(user.main(), {client.right - 10, 10});
+    user.wait_settled(5000);
+    EXPECT_TRUE(user.save("back_to_first_page"));
+    EXPECT_EQ(-1, find_arrow(user, first_top, 0).x) << "the previous arrow went before board 1";
+    EXPECT_TRUE(opens_board(user, sheet.open_x, row0, 1)) << "the first row is not board 1 again";
+    EXPECT_EQ(0u, user.close());
+}

@@ -181,6 +181,7 @@ TEST_F(MatchSheet, ResultAnswers)
         {"4XN", 0},
         {"4SQ", 0},
         {"7NS+1", 0},     // 14 tricks
+        {"3NW+9", 0},     // 18 tricks
         {"1SN-8", 0},     // -1 tricks
         {"Result", 0},
     };
