@@ -351,6 +351,14 @@ TEST(MatchSheetJourney, ReadEditAndExportATeamMatch)
     const std::string last = "\r\n\r\n1 IMPs to team Tigers.\r\n\f";
     EXPECT_TRUE(text.size() > last.size() && text.compare(text.size() - last.size(), last.size(), last) == 0)
         << "the match does not end with its last board's line and a form feed: " << text;
+    // The whole file against the one written out by hand.
+    const std::string golden = read_file(std::string(CORVANE_SOURCE_DIR) +
+                                         "/tests/tourney/data/match_sheet_journey_export.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(golden, text);
+    const std::vector<std::string> want = lines_of(golden);
+    for (size_t n = 0; n < want.size() && n < lines.size(); n++)
+        EXPECT_EQ(want[n], lines[n]) << "line " << n + 1 << " of match.txt";
     user.wait_settled(3000);
     EXPECT_TRUE(user.save("exported"));
     EXPECT_EQ(0u, user.close());
