@@ -214,4 +214,36 @@ TEST_F(MatchSheetPrompts, ArrowsPageAndAPressReleasedElsewhereOpensNothing)
     g_tbl_main_window = main;
 }
 
+// Catches: the export written anywhere but the program folder, opened when
+// it could not be written (here a folder stands where the file would go),
+// or failing without a word.
+TEST_F(MatchSheetPrompts, ExportIsWrittenToTheProgramFolderOrRefusedAloud)
+{
+    {
+        PromptAnswerer prompt;
+        for (const char *a : {"1", "2", "I", "", ""})
+            prompt.answer(a);
+        deal_reset_match();
+    }
+    g_fake.boxes.clear();
+    g_fake.shell_files.clear();
+    const std::string exported = folder / "match.txt";
+    match_export_text();
+    EXPECT_TRUE(g_fake.boxes.empty());
+    ASSERT_TRUE(file_exists(exported));
+    EXPECT_EQ(0u, read_file(exported).find("Bd: 1\r\n")) << read_file(exported);
+    ASSERT_EQ(1u, g_fake.shell_files.size());
+    EXPECT_EQ(exported, g_fake.shell_files[0]);
+
+    ASSERT_EQ(0, remove(exported.c_str()));
+    ASSERT_TRUE(CreateDirectoryA(exported.c_str(), nullptr));
+    g_fake.shell_files.clear();
+    match_export_text();
+    ASSERT_EQ(1u, g_fake.boxes.size());
+    EXPECT_NE(std::string::npos, g_fake.boxes[0].text.find("could not be written")) << g_fake.boxes[0].text;
+    EXPECT_TRUE(g_fake.shell_files.empty()) << "a file that was not written was opened";
+    EXPECT_TRUE(GetFileAttributesA(exported.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    RemoveDirectoryA(exported.c_str());
+}
+
 } // namespace
