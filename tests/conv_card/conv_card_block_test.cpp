@@ -55,4 +55,21 @@ TEST(ConvCardBlock, SideCardsReplacedAndWorkCardOnlyEmptied)
     }
 }
 
+// Catches: a block opened with 22,4 or more (or 22,255) read into a card
+// past the three, or into one of them.
+TEST(ConvCardBlock, BlockForNoCardChangesNothing)
+{
+    for (int slot = 0; slot <= 2; slot++)
+        fill(*conv_card(slot));
+    g_conv_side_has_card[0] = g_conv_side_has_card[1] = 1;
+    for (int slot : {3, 254, -1})
+        srv_hand_over_block(slot, "^APPROACH=Acol\r\n");
+    for (int slot = 0; slot <= 2; slot++) {
+        EXPECT_STREQ("old", conv_card(slot)->approach) << slot;
+        EXPECT_EQ(3, conv_card(slot)->menu[2]) << slot;
+    }
+    EXPECT_EQ(1, g_conv_side_has_card[0]);
+    EXPECT_EQ(1, g_conv_side_has_card[1]);
+}
+
 } // namespace

@@ -3,8 +3,11 @@
 // the card-use message and the card file names and bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "bidding/conv_card_rules.h"
 
@@ -234,6 +237,34 @@ TEST(ConvCardFiles, FileBytesBoundedAndEndedByNul)
     ConventionCard card = cleared();
     conv_read_card_text(text.c_str(), card);
     EXPECT_STREQ("Pr\xe9" "cision", card.approach);
+}
+
+// Catches: any of the 209 cells given a key that another cell also has or
+// that the reader files under another cell (a step past NT that skips or
+// repeats a bid, 3NT's responses running past 7S). The keys come from the
+// bids in rank order, 1C up to 7NT.
+TEST(ConvCardText, EveryResponseCellHasItsOwnKey)
+{
+    std::vector<std::string> bids;
+    for (int level = 1; level <= 7; level++)
+        for (const char *strain : {"C", "D", "H", "S", "NT"})
+            bids.push_back(std::to_string(level) + strain);
+    const char *openings[] = {"1C", "1D", "1H", "1S", "1NT", "2C", "2D", "2H", "2S", "2NT", "3NT"};
+    std::set<std::string> seen;
+    for (int o = 0; o < 11; o++) {
+        const size_t at = std::find(bids.begin(), bids.end(), openings[o]) - bids.begin();
+        for (int r = 0; r < 19; r++) {
+            const std::string want = std::string(openings[o]) + "-" + bids[at + 1 + r];
+            char key[16] = "";
+            conv_response_key(o, r, key, sizeof key);
+            EXPECT_EQ(want, key);
+            seen.insert(key);
+            ConventionCard card = cleared();
+            conv_read_card_text(("^" + want + "=m\r\n").c_str(), card);
+            EXPECT_STREQ("m", card.response[o][r]) << want;
+        }
+    }
+    EXPECT_EQ(209u, seen.size());
 }
 
 } // namespace

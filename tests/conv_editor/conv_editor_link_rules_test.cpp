@@ -182,6 +182,7 @@ TEST(ConvEditorAnswers, ExplanationRecordNamesItsEntry)
         {bytes({3, 4}) + "x", true, false, 2, 3},      // round 2, East
         {bytes({21, 5}) + "x", true, false, 20, 4},
         {bytes({22, 2}) + "x", false, false, 21, 1},
+        {bytes({100 - 1, 2}) + "x", false, false, 98, 1}, // the last byte below the bidding box's
         {bytes({1, 2}) + "x", false, false, 0, 1},
         {bytes({2, 6}) + "x", false, false, 1, 5},
         {bytes({2, 1}) + "x", false, false, 1, 0},

@@ -11,6 +11,7 @@
 #include "bidding/conv_card.h"
 #include "bidding/conv_editor_link.h"
 #include "bidding/conv_explain_box.h"
+#include "bidding/robot_services.h"
 #include "core/app_state.h"
 #include "core/lobby_state.h"
 #include "core/srv_state.h"
@@ -18,6 +19,7 @@
 #include "core/app_globals.h"
 #include "core/util_safety.h"
 #include "tests/app/app_test_util.h"
+#include "table/tbl_main.h"
 
 namespace {
 
@@ -183,4 +185,70 @@ TEST_F(ConvEditorLink, AFetchedCardIsWrittenWholeIntoTheCacheOnly)
     EXPECT_EQ(-1, ew.pending_request);
     g_srv_player_names[5][0] = 0;
     util_copy_text(g_app_folder, sizeof g_app_folder, kept);
+}
+
+// Catches: a window of another process taken as the editor's (anyone could
+// then steer the link), an announced byte count of 2^30 or below 0 read or
+// counted as an answer, and a record naming round 99 (or any cell outside
+// the tables) stored anywhere.
+TEST_F(ConvEditorLink, AnnouncementsAndCountsFromOutsideAreRefused)
+{
+    CardEditorLink &link = g_conv_editor_links[1];
+    HWND own = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, own);
+    link.process_id = GetCurrentProcessId() + 4; // the editor is another process
+    tbl_on_editor_link(1001, (LPARAM)own);
+    EXPECT_EQ(nullptr, link.editor_window);
+    EXPECT_EQ(0, link.commands_queued);
+    link.process_id = GetCurrentProcessId();
+    tbl_on_editor_link(1001, (LPARAM)own);
+    EXPECT_EQ(own, link.editor_window);
+    EXPECT_EQ(std::string("\x05N"), block(1).substr(0, 2));
+
+    HANDLE read_end = nullptr, write_end = nullptr;
+    ASSERT_TRUE(CreatePipe(&read_end, &write_end, nullptr, 0));
+    link.stdout_read = read_end;
+    auto put = [&](const std::string &bytes) {
+        DWORD written = 0;
+        WriteFile(write_end, bytes.data(), (DWORD)bytes.size(), &written, nullptr);
+        return (LPARAM)written;
+    };
+    auto waiting = [&] {
+        DWORD n = 0;
+        PeekNamedPipe(read_end, nullptr, 0, nullptr, &n, nullptr);
+        return n;
+    };
+    const LPARAM size = put("\x02\x04Natural");
+    link.commands_queued = 2;
+    for (LPARAM count : {(LPARAM)1 << 30, (LPARAM)-1, (LPARAM)CONV_EDITOR_MEMORY_SIZE + 1}) {
+        tbl_on_editor_link(2001, count);
+        EXPECT_EQ(2, link.commands_queued) << count;
+        EXPECT_EQ((DWORD)size, waiting()) << count;
+    }
+    tbl_on_editor_link(2005, size); // no slot 5
+    EXPECT_EQ((DWORD)size, waiting());
+    tbl_on_editor_link(2001, size);
+    ASSERT_NE(nullptr, g_conv_call_explanations[1][3]);
+    EXPECT_STREQ("Natural", g_conv_call_explanations[1][3]);
+    EXPECT_EQ(1, link.commands_queued);
+
+    // Round 99 is byte 100, the first of the bidding box's bytes, whose
+    // strain byte here names no strain.
+    tbl_on_editor_link(2001, put("\x64\x04x"));
+    EXPECT_EQ(0u, waiting());
+    for (int round = 0; round <= CONV_ROUNDS; round++)
+        for (int seat = 0; seat < 5; seat++)
+            EXPECT_TRUE(!g_conv_call_explanations[round][seat] || (round == 1 && seat == 3))
+                << round << "," << seat;
+    for (int level = 0; level < 8; level++)
+        for (int strain = 0; strain < 6; strain++)
+            EXPECT_EQ("", conv_extra_explanation(level, strain)) << level << "," << strain;
+
+    conv_free_call_explanations(-1, -1, -1, -1);
+    link.stdout_read = nullptr;
+    link.process_id = 0;
+    link.editor_window = nullptr;
+    CloseHandle(read_end);
+    CloseHandle(write_end);
+    DestroyWindow(own);
 }
