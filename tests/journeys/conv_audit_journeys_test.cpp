@@ -1,0 +1,146 @@
+// A card file in the real program, kept through the card window: South at
+// Bob's table fills in his side's card, saves it, opens the file again on a
+// new work card and saves that, and the two files hold the same bytes; a
+// card file of a megabyte is read only as far as the window's card text
+// goes, with the program still answering.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/tbl_commands.h"
+#include "tests/app/app_test_util.h"
+#include "tests/journeys/online_journey_steps.h"
+#include "tests/journeys/user_journey.h"
+#include "tests/net/table_e2e_session.h"
+#include "tests/net/table_e2e_util.h"
+#include "tests/net/wire_server.h"
+#include "tests/net/wire_test_util.h"
+
+namespace {
+
+using namespace table_e2e;
+using namespace online_steps;
+
+enum {
+    APPROACH = 1182, NT1_MIN = 1183, NT1_MAX = 1067, CARDING = 1173, NT1_RESPONSES = 1141,
+    OURS = 1187, OPEN = 1191, SAVE = 1192, NEW = 1193, CLOSE = 1184,
+};
+
+std::string field(HWND window, int id)
+{
+    return journey_window_text(GetDlgItem(window, id));
+}
+
+// A button pressed once the window is drawn and ready for the click.
+testing::AssertionResult press(UserJourney &user, HWND window, int id)
+{
+    HWND button = dialog_control(window, id, nullptr, nullptr);
+    if (!button)
+        return testing::AssertionFailure() << "no button " << id;
+    testing::AssertionResult ok = testing::AssertionFailure();
+    UserJourney::wait_until([&] { return (bool)(ok = user.click_control(button)); }, 10000);
+    return ok;
+}
+
+// The name typed into a file dialog of the card window, then Enter.
+testing::AssertionResult answer_file_dialog(UserJourney &user, const char *title, const std::string &name)
+{
+    HWND dialog = user.wait_window("#32770", title, 20000);
+    if (!dialog)
+        return testing::AssertionFailure() << "no \"" << title << "\" dialog; windows: " << user.windows();
+    if (!user.type(name) || !user.key(VK_RETURN))
+        return testing::AssertionFailure() << "the name could not be typed";
+    if (!UserJourney::wait_until([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 20000))
+        return testing::AssertionFailure() << "\"" << title << "\" stayed open";
+    return testing::AssertionSuccess();
+}
+
+// The card saved under a name: the file's bytes once the program wrote them.
+std::string saved_card(UserJourney &user, HWND window, const std::string &name)
+{
+    if (!press(user, window, SAVE) || !answer_file_dialog(user, "Save Convention Card", name))
+        return "";
+    std::string bytes;
+    UserJourney::wait_until(
+        [&] { return !(bytes = read_file(user.folder() / ("convcards\\" + name + ".txt"))).empty(); }, 10000);
+    return bytes;
+}
+
+} // namespace
+
+// Catches: a saved card that does not read back to itself (a field, cell or
+// menu lost or changed between Save and Open, line ends translated); and a
+// card file opened whole past the card text's room (a line beyond it read,
+// the program stopped or the window gone).
+TEST(ConvAuditJourney, SavedCardOpensToTheSameBytesAndAHugeFileIsCut)
+{
+    UserJourney user("conv_audit");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("conv_audit.go");
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
+    script += "wait_file conv_audit.go 120000\nclose\n";
+    WireServer server("conv_audit");
+    ASSERT_TRUE(server.start(script, 290));
+
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(log_in_and_sit(user, server, '1', 'B'));
+    // A megabyte: a card line, a note that fills the rest, and a last line
+    // that lies far past what a card text holds.
+    write_file(user.folder() / "convcards\\huge.txt",
+               "^APPROACH=Huge\r\n^IMPORTANT=" + std::string(1 << 20, 'x') + "\r\n^1NTMIN=99\r\n");
+    user.wait_settled(2000);
+
+    ASSERT_TRUE(user.click_toolbar(CMD_CONVENTION_CARD));
+    HWND window = user.wait_window("#32770", "convention card", 20000);
+    ASSERT_NE(nullptr, window) << "no card window; windows: " << user.windows();
+    ASSERT_TRUE(press(user, window, OURS));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return journey_window_text(window) == "Our convention card"; }, 10000));
+    ASSERT_TRUE(user.fill_field(GetDlgItem(window, APPROACH), "Two over one"));
+    ASSERT_TRUE(user.fill_field(GetDlgItem(window, NT1_MIN), "15"));
+    ASSERT_TRUE(user.fill_field(GetDlgItem(window, NT1_MAX), "17"));
+    ASSERT_TRUE(user.fill_field(GetDlgItem(window, CARDING), "Upside-down count"));
+    ASSERT_TRUE(press(user, window, NT1_RESPONSES));
+    HWND responses = user.wait_window("#32770", "Responses to 1 notrump", 20000);
+    ASSERT_NE(nullptr, responses) << "no responses editor; windows: " << user.windows();
+    ASSERT_TRUE(user.fill_field(GetDlgItem(responses, 1025), "Transfer"));
+    ASSERT_TRUE(press(user, responses, IDOK));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !IsWindow(responses); }, 10000));
+
+    const std::string first = saved_card(user, window, "round");
+    ASSERT_FALSE(first.empty()) << "round.txt not written";
+    EXPECT_EQ(0u, first.find("^APPROACH=Two over one\r\n^1NTMIN=15\r\n^1NTMAX=17\r\n")) << first;
+    EXPECT_NE(std::string::npos, first.find("^CARDING=Upside-down count\r\n^1NT-2D=Transfer\r\n")) << first;
+
+    // On a new work card, the file opened and saved again.
+    ASSERT_TRUE(press(user, window, NEW));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return field(window, APPROACH).empty(); }, 10000));
+    ASSERT_TRUE(press(user, window, OPEN));
+    ASSERT_TRUE(answer_file_dialog(user, "Open Convention Card", "round.txt"));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return field(window, APPROACH) == "Two over one"; }, 10000))
+        << field(window, APPROACH);
+    EXPECT_EQ("Upside-down count", field(window, CARDING));
+    EXPECT_TRUE(user.save("opened_again"));
+    EXPECT_EQ(first, saved_card(user, window, "round again"));
+
+    // The megabyte file: its first line is read, its last is not.
+    ASSERT_TRUE(press(user, window, OPEN));
+    ASSERT_TRUE(answer_file_dialog(user, "Open Convention Card", "huge.txt"));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return field(window, APPROACH) == "Huge"; }, 10000))
+        << field(window, APPROACH);
+    EXPECT_EQ("15", field(window, NT1_MIN)) << "a line past the card text's room was read";
+    EXPECT_TRUE(user.save("huge_file"));
+    const std::string after = saved_card(user, window, "after huge");
+    EXPECT_EQ(0u, after.find("^APPROACH=Huge\r\n^1NTMIN=15\r\n")) << after.substr(0, 200);
+    EXPECT_NE(std::string::npos, after.find("^IMPORTANT=" + std::string(100, 'x') + "\r\n"));
+    EXPECT_LT(after.size(), 5500u);
+
+    ASSERT_TRUE(press(user, window, CLOSE));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return !IsWindow(window); }, 10000));
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+    EXPECT_EQ(0u, user.close());
+}
