@@ -2,7 +2,8 @@
 // Bob's table fills in his side's card, saves it, opens the file again on a
 // new work card and saves that, and the two files hold the same bytes; a
 // card file of a megabyte is read only as far as the window's card text
-// goes, with the program still answering.
+// goes, with the program still answering. With the editor cards on, the
+// card menu starts the work-card editor, which ends with the program.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -143,4 +144,53 @@ TEST(ConvAuditJourney, SavedCardOpensToTheSameBytesAndAHugeFileIsCut)
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
     EXPECT_EQ(0u, user.close());
+}
+
+// Catches: the card menu's work-card item starting nothing, the editor not
+// taken as announced (the commands that follow its announcement, the title
+// among them, never reach it), and an editor left running once the program
+// has ended.
+TEST(ConvAuditJourney, TheWorkCardEditorStartsFromTheMenuAndEndsWithTheProgram)
+{
+    UserJourney user("conv_audit_editor");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("conv_audit_editor.go");
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
+    script += "send 0f760f0500 " + probe('E') + "\n" + expect_answer('E');
+    script += "wait_file conv_audit_editor.go 120000\nclose\n";
+    WireServer server("conv_audit_editor");
+    ASSERT_TRUE(server.start(script, 290));
+
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(log_in_and_sit(user, server, '1', 'B'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 30000)) << "the card feature message not handled";
+
+    // The menu's last items are the work card's editor and the options:
+    // Up twice from its end.
+    ASSERT_TRUE(user.click_toolbar(CMD_CONVENTION_CARD));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return FindWindowA("#32768", nullptr) != nullptr; }, 10000))
+        << "no card menu; windows: " << user.windows();
+    EXPECT_TRUE(user.save("card_menu"));
+    ASSERT_TRUE(user.key(VK_UP));
+    ASSERT_TRUE(user.key(VK_UP));
+    ASSERT_TRUE(user.key(VK_RETURN));
+    HWND editor = nullptr;
+    ASSERT_TRUE(UserJourney::wait_until(
+        [&] { return (editor = FindWindowA("TabriskEditor", "Work Convention Card")) != nullptr; }, 20000))
+        << "no work-card editor; windows: " << user.windows();
+    DWORD pid = 0;
+    GetWindowThreadProcessId(editor, &pid);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    ASSERT_NE(nullptr, process);
+    EXPECT_TRUE(user.save("editor_started"));
+
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+    EXPECT_EQ(0u, user.close());
+    // Told to quit, the editor has closed its window before the program
+    // ends; one left to find the program gone by itself still has it.
+    EXPECT_FALSE(IsWindow(editor)) << "the editor was not told to quit";
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 20000)) << "the editor runs on";
+    CloseHandle(process);
 }
