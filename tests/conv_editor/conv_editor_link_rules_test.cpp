@@ -483,3 +483,21 @@ TEST(ConvRecords, CallTextAndInfoLines)
     EXPECT_EQ(2, conv_info_lines(true, true, true, false));
     EXPECT_EQ(2, conv_info_lines(true, true, true, true));
 }
+
+// Catches: a status text out of its place in the list (the box would call
+// a transfer a puppet), and a status character past the list's end or below
+// '0' taken as an index into it.
+TEST(ConvRecords, StatusTextOfEachIndex)
+{
+    const char *texts[] = {"No agreement", "Signoff", "Non-forcing", "Constructive", "Invitational",
+                           "Forcing", "Forcing to game", "Slam try", "Control bid", "Preemptive",
+                           "Transfer", "Puppet", "Relay", "Asking bid", "Asking bid response"};
+    for (int i = 0; i < 15; i++) {
+        const ConvRecordView r = conv_read_record(std::string("10") + (char)('0' + i) + "480YYYYYYText");
+        ASSERT_EQ(i, r.status) << texts[i];
+        EXPECT_STREQ(texts[i], k_conv_status_texts[r.status]);
+        EXPECT_EQ("Text", r.text);
+    }
+    for (char bad : {(char)('0' + 15), '/', '\xff'})
+        EXPECT_EQ(-1, conv_read_record(std::string("10") + bad + "480YYYYYYText").status) << (int)bad;
+}

@@ -3,7 +3,9 @@
 // new work card and saves that, and the two files hold the same bytes; a
 // card file of a megabyte is read only as far as the window's card text
 // goes, with the program still answering. With the editor cards on, the
-// card menu starts the work-card editor, which ends with the program.
+// card menu starts the work-card editor, which ends with the program; with
+// both sides' cards at the table, the menu offers South his own side's card
+// to show or drop and the opponents' card to show.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -68,6 +70,35 @@ std::string saved_card(UserJourney &user, HWND window, const std::string &name)
     UserJourney::wait_until(
         [&] { return !(bytes = read_file(user.folder() / ("convcards\\" + name + ".txt"))).empty(); }, 10000);
     return bytes;
+}
+
+// A choice of the card menu made with the keys: Up from its end, then, for
+// a sub-menu, Right into it and Down to the item; the screen saved as
+// shot with the item chosen.
+testing::AssertionResult card_menu_choice(UserJourney &user, int ups, int downs_in_sub, const char *shot = nullptr)
+{
+    testing::AssertionResult ok = user.click_toolbar(CMD_CONVENTION_CARD);
+    if (!ok)
+        return ok;
+    if (!UserJourney::wait_until([&] { return FindWindowA("#32768", nullptr) != nullptr; }, 10000))
+        return testing::AssertionFailure() << "no card menu; windows: " << user.windows();
+    // The menu opens at the pointer: moved off it first, so that no item is
+    // chosen under it and Up starts from the menu's end.
+    if (!(ok = user.hover(user.main(), POINT{300, 200})))
+        return ok;
+    for (int i = 0; i < ups; i++)
+        if (!(ok = user.key(VK_UP)))
+            return ok;
+    if (downs_in_sub >= 0) {
+        if (!(ok = user.key(VK_RIGHT)))
+            return ok;
+        for (int i = 0; i < downs_in_sub; i++)
+            if (!(ok = user.key(VK_DOWN)))
+                return ok;
+    }
+    if (shot)
+        user.save(shot);
+    return user.key(VK_RETURN);
 }
 
 } // namespace
@@ -168,13 +199,7 @@ TEST(ConvAuditJourney, TheWorkCardEditorStartsFromTheMenuAndEndsWithTheProgram)
 
     // The menu's last items are the work card's editor and the options:
     // Up twice from its end.
-    ASSERT_TRUE(user.click_toolbar(CMD_CONVENTION_CARD));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return FindWindowA("#32768", nullptr) != nullptr; }, 10000))
-        << "no card menu; windows: " << user.windows();
-    EXPECT_TRUE(user.save("card_menu"));
-    ASSERT_TRUE(user.key(VK_UP));
-    ASSERT_TRUE(user.key(VK_UP));
-    ASSERT_TRUE(user.key(VK_RETURN));
+    ASSERT_TRUE(card_menu_choice(user, 2, -1, "card_menu"));
     HWND editor = nullptr;
     ASSERT_TRUE(UserJourney::wait_until(
         [&] { return (editor = FindWindowA("TabriskEditor", "Work Convention Card")) != nullptr; }, 20000))
@@ -193,4 +218,65 @@ TEST(ConvAuditJourney, TheWorkCardEditorStartsFromTheMenuAndEndsWithTheProgram)
     EXPECT_FALSE(IsWindow(editor)) << "the editor was not told to quit";
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 20000)) << "the editor runs on";
     CloseHandle(process);
+}
+
+
+// Catches: the opponents' card offered as a sub-menu with a drop (South
+// could drop East-West's card) or his own side's without one; the plain
+// item not opening the opponents' card; the drop not sent as 13,3,'N'; and
+// an emptied side card still offered in the menu.
+TEST(ConvAuditJourney, TheCardMenuOffersEachSidesCardAsTheSeatAllows)
+{
+    UserJourney user("conv_audit_menu");
+    ASSERT_TRUE(user.installed());
+    const std::string go = fresh_go_file("conv_audit_menu.go");
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
+    // The editor cards on; North-South's and East-West's text cards.
+    script += "send 0f760f0500 160100 " + t("^APPROACH=Ours\r\n") + "00 160000 160200 " + t("^APPROACH=Theirs\r\n") +
+              "00 160000 " + probe('E') + "\n" + expect_answer('E');
+    // The drop asked for, the server empties North-South's card.
+    script += "expect 0f7a0d034e00 120000\nsend 160100 160000 " + probe('G') + "\n" + expect_answer('G');
+    script += "wait_file conv_audit_menu.go 120000\nclose\n";
+    WireServer server("conv_audit_menu");
+    ASSERT_TRUE(server.start(script, 290));
+
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(log_in_and_sit(user, server, '1', 'B'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 30000)) << "the card messages not handled";
+
+    // From the end: options, work card, East-West's card (plain), North-
+    // South's card (show, drop).
+    ASSERT_TRUE(card_menu_choice(user, 3, -1));
+    HWND window = user.wait_window("#32770", "convention card", 20000);
+    ASSERT_NE(nullptr, window) << "no card window; windows: " << user.windows();
+    EXPECT_TRUE(UserJourney::wait_until([&] { return journey_window_text(window) == "Opponents' convention card"; },
+                                        10000))
+        << journey_window_text(window);
+    EXPECT_EQ("Theirs", field(window, APPROACH));
+    EXPECT_TRUE(user.save("their_card"));
+    ASSERT_TRUE(press(user, window, CLOSE));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return !IsWindow(window); }, 10000));
+
+    // North-South's own item: its sub-menu's second entry drops the card.
+    ASSERT_TRUE(card_menu_choice(user, 4, 1, "drop_chosen"));
+    EXPECT_TRUE(pump_until([&] { return sent_hex(server, "0f7a0d034e00"); }, 30000)) << "no drop sent";
+    EXPECT_FALSE(sent_hex(server, "0f7a0d034500")) << "East-West's card dropped";
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'G'); }, 30000)) << "the empty card not handled";
+    // Emptied: the menu has no North-South item any more, and the fourth
+    // item from its end is the card window's own, which opens on the
+    // opponents' card; "Ours" shows the emptied card.
+    ASSERT_TRUE(card_menu_choice(user, 4, -1));
+    window = user.wait_window("#32770", "convention card", 20000);
+    ASSERT_NE(nullptr, window) << "no card window; windows: " << user.windows();
+    EXPECT_TRUE(UserJourney::wait_until([&] { return field(window, APPROACH) == "Theirs"; }, 10000));
+    ASSERT_TRUE(press(user, window, OURS));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return journey_window_text(window) == "Our convention card"; }, 10000));
+    EXPECT_EQ("", field(window, APPROACH));
+    EXPECT_TRUE(user.save("after_drop"));
+    ASSERT_TRUE(press(user, window, CLOSE));
+
+    write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+    EXPECT_EQ(0u, user.close());
 }
