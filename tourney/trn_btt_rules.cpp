@@ -1184,3 +1184,21 @@ int trn_btt_result_score(const BttResult &r, int board)
     const int vulnerable = vul < 0 ? 0 : (vul & (side == 0 ? 1 : 2)) ? 1 : 0;
     return rules_contract_score(r.level + 6, r.strain, r.doubling, vulnerable, r.tricks, false);
 }
+
+bool trn_btt_board_text_span(const int *positions, int count, int index, int end, int *from, int *to)
+{
+    if (!positions || index < 0 || index >= count || end <= 0)
+        return false;
+    const int start = positions[index];
+    if (start < 0 || start >= end)
+        return false;
+    int stop = end;
+    for (int next = index + 1; next < count; next++)
+        if (positions[next] > start && positions[next] <= end) {
+            stop = positions[next];
+            break;
+        }
+    *from = start;
+    *to = stop;
+    return true;
+}

@@ -128,6 +128,12 @@ bool trn_btt_lin_range(const char *text, size_t length, int *first, int *last);
 
 // Requests: 1 open (serial as it stands), else 1 standings, 2 match list,
 // 3 scoreboard through trn_btt_send_request.
+// The span of board `index`'s deal in a match text `end` bytes long, given
+// each board's position (-1 unknown) for `count` boards: from its own
+// position to the next known position after it, or the text's end. False
+// when the board's own position is unknown or outside the text.
+bool trn_btt_board_text_span(const int *positions, int count, int index, int end, int *from, int *to);
+
 std::string trn_btt_open_request(int serial);
 void trn_btt_send_open_request();
 void trn_btt_send_request(int which, BttEvent *event, BttMatch *match);

@@ -692,3 +692,35 @@ TEST_F(Btt, WideTextsStayInsideTheirColumn)
     ASSERT_FALSE(texts(items, "(8)").empty());
     each_first_column_text_ends_inside(items, f.width);
 }
+
+// Catches: a board's deal cut at the end of the whole text (or at a later
+// board) when the board after it has no known place, a board with no known
+// place opening some other text, and a place past the text's end used.
+TEST(BttBoardText, SpanRunsToTheNextKnownPlaceOrTheEnd)
+{
+    const int places[] = {10, -1, 40, 55, -1};
+    const struct {
+        int index, end;
+        bool found;
+        int from, to;
+    } cases[] = {
+        {0, 90, true, 10, 40},  // board 2 unknown: up to board 3
+        {1, 90, false, 0, 0},   // unknown itself: nothing
+        {2, 90, true, 40, 55},
+        {3, 90, true, 55, 90},  // the last known board: to the text's end
+        {4, 90, false, 0, 0},
+        {3, 50, false, 0, 0},   // its place past the text's end
+        {0, 30, true, 10, 30},  // later places past the end: the end
+        {5, 90, false, 0, 0},   // past the boards
+        {-1, 90, false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("index " + std::to_string(c.index) + " end " + std::to_string(c.end));
+        int from = -7, to = -7;
+        ASSERT_EQ(c.found, trn_btt_board_text_span(places, 5, c.index, c.end, &from, &to));
+        if (c.found) {
+            EXPECT_EQ(c.from, from);
+            EXPECT_EQ(c.to, to);
+        }
+    }
+}

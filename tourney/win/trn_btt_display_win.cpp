@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/dbg_log.h"
 #include "core/util_safety.h"
 #include "core/lobby_state.h"
 #include "core/main_window.h"
@@ -71,9 +72,17 @@ void close_movie_window()
 
 // Kind 8: the broadcast match text, its board range and its open-room
 // boards.
-void keep_match_text(const char *text, bool range_set)
+void keep_match_text(const char *text, size_t length, bool range_set)
 {
-    util_copy_text(g_tbl_send_buffer, sizeof g_tbl_send_buffer, text);
+    // A text longer than the buffer is refused whole rather than cut:
+    // a cut one would end mid-board and its positions would not match.
+    if (length >= sizeof g_tbl_send_buffer) {
+        const std::string size = std::to_string(length);
+        DBG_WRITE(-1, "BTT", "match text of %s bytes refused (more than the buffer keeps)", size.c_str());
+        length = 0;
+    }
+    memcpy(g_tbl_send_buffer, text, length);
+    g_tbl_send_buffer[length] = '\0';
     if (!range_set)
         return;
     const int first = g_deal_first_board, last = g_deal_last_board;
@@ -220,7 +229,10 @@ void trn_btt_handle_data(const char *data)
     wire_hooks();
     if (!data)
         return;
-    const BttOutcome out = trn_btt_read_record(data, strnlen(data, TBL_SEND_BUFFER_SIZE));
+    // The record is NUL-ended; measured one past the buffer so a text too
+    // long for it is seen as such.
+    const size_t length = strnlen(data, TBL_SEND_BUFFER_SIZE + 1);
+    const BttOutcome out = trn_btt_read_record(data, length);
     switch (out.kind) {
     case 1:
         if (out.refused && g_trn_btt_display_on)
@@ -238,7 +250,7 @@ void trn_btt_handle_data(const char *data)
             tbl_request_repaint(0);
         break;
     case 8:
-        keep_match_text(data + 1, out.range_set);
+        keep_match_text(data + 1, length - 1, out.range_set);
         break;
     case 9:
         if (out.deals_hidden)
@@ -375,12 +387,10 @@ void trn_btt_open_board_deal(int board, int check)
         return;
     const int index = board - first;
     const int end = (int)strnlen(g_tbl_send_buffer, sizeof g_tbl_send_buffer);
-    const int from = g_match_room_board_pos[0][index];
-    if (from < 0 || from >= end)
+    int from = 0, to = 0;
+    if (!trn_btt_board_text_span(g_match_room_board_pos[0], std::min(last - first + 1, (int)MATCH_BOARDS), index,
+                                 end, &from, &to))
         return;
-    int to = index + 1 < MATCH_BOARDS && board < last ? g_match_room_board_pos[0][index + 1] : end;
-    if (to <= from || to > end)
-        to = end;
     const int length = std::min(to - from, (int)sizeof g_movie_board_text - 1);
     memcpy(g_movie_board_text, g_tbl_send_buffer + from, (size_t)length);
     g_movie_board_text[length] = '\0';
