@@ -13,6 +13,7 @@ namespace {
 ProbPlayHost g_prob_host;          // all slots null: nothing is asked
 ProbProblemSide g_prob_side;       // all slots null: no play tree is followed
 int g_prob_taking_back_all;        // the program is not asked to play meanwhile
+void (*g_prob_robot_card)(int suit, int rank); // null: the robot engine is not told
 
 void host_card_slide(int which)
 {
@@ -121,6 +122,11 @@ void prob_set_host(const ProbPlayHost *host)
     g_prob_host = host ? *host : ProbPlayHost{};
 }
 
+void prob_set_robot_card_listener(void (*listener)(int suit, int rank))
+{
+    g_prob_robot_card = listener;
+}
+
 void prob_set_problem_side(const ProbProblemSide *side)
 {
     g_prob_side = side ? *side : ProbProblemSide{};
@@ -184,9 +190,13 @@ void prob_play_card()
     if (prob_problem_mode() && g_prob_side.follow_card)
         g_prob_side.follow_card(seat, suit, rank);
     prob_complete_card_play();
+    // The card was taken: the robot engine's input hears of it, so that an
+    // advice run rates the next hand's cards.
+    if (g_prob_robot_card && g_prob_card_owners[suit][rank] == -seat)
+        g_prob_robot_card(suit, rank);
 }
 
-// CORVANE_LEAST_FORM: the stored play line is neither compared nor rewritten, and the robot engine is not told of the card
+// CORVANE_LEAST_FORM: the stored play line is neither compared with the cards played nor cut and rewritten from a card that leaves it
 void prob_complete_card_play()
 {
     const int trick = g_prob_trick_number, pos = g_prob_trick_position;

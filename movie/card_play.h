@@ -48,6 +48,12 @@ struct ProbPlayHost {
 // Null installs the do-nothing host.
 void prob_set_host(const ProbPlayHost *host);
 
+// Told of every card prob_play_card plays (suit 1..4, rank 2..14) once its
+// bookkeeping is done: the table hands it to the local robot engine's input
+// unless the card belongs to an online deal, whose cards the server reports.
+// Null: nobody is told.
+void prob_set_robot_card_listener(void (*listener)(int suit, int rank));
+
 // What the steps ask of a problem deal's play tree. Every slot may be null.
 struct ProbProblemSide {
     // The user's card (seat, suit, rank) moves the tree's cursor.

@@ -19,6 +19,7 @@
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_predicates.h"
 #include "lobby/records/lobby_tables.h"
+#include "movie/card_play.h"
 #include "movie/deal_in_play.h"
 #include "movie/lin_deal_state.h"
 #include "movie/movie_lobby_actions.h"
@@ -304,6 +305,16 @@ int track_robot_menu(HWND window)
     return choice;
 }
 
+// A card played on the table goes to the robot engine's input; an online
+// deal's cards reach it from the server's card tags instead, so they are
+// not told twice.
+void card_to_robot(int suit, int rank)
+{
+    if (g_net_online == 1 && g_lobby_view == -4)
+        return;
+    robot_append_card(suit, rank);
+}
+
 // Starts an engine run. g_robot_engine_running is set before the thread
 // exists: a run that ends at once clears it, and a set after the thread's
 // start would leave it set for good.
@@ -320,6 +331,7 @@ void start_robot_engine(int finish, int by_request)
     } else {
         g_robot_advice_mode = 0;
     }
+    prob_set_robot_card_listener(card_to_robot);
     g_robot_engine_running = 1;
     HANDLE thread = CreateThread(nullptr, 0, robot_engine_thread, nullptr, 0, nullptr);
     if (thread)

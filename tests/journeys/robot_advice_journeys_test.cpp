@@ -323,10 +323,11 @@ int robot_menu_entry(const UserJourney &user, int choice)
     return 0;
 }
 
-// The robot button's menu, and in it the entry of the choice.
-testing::AssertionResult choose_in_robot_menu(UserJourney &user, int choice)
+// The robot button's menu (offline the robot-finish button carries it),
+// and in it the entry of the choice.
+testing::AssertionResult choose_in_robot_menu(UserJourney &user, int choice, int button = CMD_ROBOT)
 {
-    if (!user.click_toolbar(CMD_ROBOT))
+    if (!user.click_toolbar(button))
         return testing::AssertionFailure() << "the robot button could not be clicked";
     if (!lobby_steps::open_menu(user))
         return testing::AssertionFailure() << "no robot menu; windows: " << user.windows();
@@ -492,5 +493,141 @@ TEST(RobotAdviceJourney, TheRobotRatesTheCardsOfTheHandOnTurn)
     EXPECT_TRUE(user.save("advice_stopped"));
     write_file(done, "1");
     EXPECT_EQ("ok", server.result(120000));
+    EXPECT_EQ(0u, user.close());
+}
+
+namespace {
+
+// Our deal for the offline advice, 1NT by North with East to lead. East
+// holds seven top spades (AKQJT98, North and South have none) and six small
+// hearts; North-South hold every other card above East-West's. A spade
+// lead runs seven spade tricks: declarer takes the other six, one down. Any
+// heart lets North-South win and take all thirteen. After a heart South,
+// with JT98, must follow: each heart leaves North-South all thirteen.
+void write_advice_deal(const UserJourney &user)
+{
+    const std::string hands = "SHJT98D9876C98765,S765432HD5432C432,SHAKQDAKQJTCAKQJT,SAKQJT98H765432DC";
+    // "pf|y|": the user plays the cards himself once the auction is over.
+    const std::string auction = "|sv|o|mb|1N|mb|p|mb|p|mb|p|pf|y|pg||\r\n";
+    write_file(user.folder() / "advice.lin",
+               "vg|Advice,Set 1,I,1,1,Lions,0,Tigers,0|\r\nrs|1NN-1,1NN-1|\r\n"
+               "pn|ann,bea,cal,dot,eve,fay,gus,hal|pg||\r\n"
+               "qx|o1|md|3" + hands + auction + "qx|c1|md|3" + hands + auction);
+}
+
+// The cards rated in one colour above the toolbar. The boxes of
+// neighbouring cards touch and form one strip; each card's box carries one
+// digit (the tricks over or under the contract) in its middle, so the runs
+// of columns with dark ink across the strip's middle rows count its cards.
+// Also the strips themselves.
+int rated_cards(const UserJourney &user, COLORREF colour, std::vector<TestBox> *strips = nullptr)
+{
+    const TestPixels p = user.shot();
+    const int bottom = user.toolbar_top();
+    auto dark = [](COLORREF c) { return GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100; };
+    int cards = 0;
+    if (strips)
+        strips->clear();
+    for (const TestBox &b : test_colour_boxes(p, colour, 0, 4, 4)) {
+        if (b.bottom > bottom)
+            continue;
+        bool in_digit = false;
+        int digits = 0;
+        for (int x = b.left; x < b.right; x++) {
+            bool ink = false;
+            for (int y = b.cy() - 3; y <= b.cy() + 3 && !ink; y++)
+                ink = dark(p.at(x, y));
+            digits += ink && !in_digit;
+            in_digit = ink;
+        }
+        cards += digits;
+        if (strips && digits)
+            strips->push_back(b);
+    }
+    return cards;
+}
+
+} // namespace
+
+// Offline, with our deal open in the match viewer and the auction stepped
+// through, the user asks the robot-finish button's menu for the robot's
+// advice: East's seven spades carry red boxes (one down) and his six hearts
+// green ones (all thirteen tricks), on East's side of the table. He clicks a
+// heart: the ratings move to South's four hearts, all green, and East's
+// cards carry none. Advice off clears every box. Catches: the advice not
+// offered or started offline, ratings of the wrong side's view or on
+// cards that may not be played, the played card not told to the robot (the
+// ratings stay on East), ratings left after the advice is stopped. The
+// screenshots show East's ratings, South's after the lead, and none.
+TEST(RobotAdviceJourney, OfflineTheRobotRatesTheDealShown)
+{
+    UserJourney user("offline_play_advice");
+    ASSERT_TRUE(user.installed());
+    // The match viewer's robot-finish button is there with the analysis
+    // plug-in beside the program.
+    ASSERT_TRUE(CopyFileA((bin_folder() + "\\df_main.dll").c_str(), (user.folder() / "df_main.dll").c_str(), FALSE))
+        << "the stand-in plug-in is not built beside Corvane.exe";
+    write_advice_deal(user);
+    ASSERT_NE(nullptr, user.start("advice.lin"));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("advice.lin") != std::string::npos; }, 10000))
+        << user.caption();
+    const int kStepForward = 1064;
+    for (int clicks = 0; clicks < 6 && !UserJourney::wait_until(
+                                           [&] { return user.toolbar_enabled(CMD_ROBOT_FINISH); }, 1500);
+         clicks++) {
+        ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 5000));
+        ASSERT_TRUE(user.click_toolbar(kStepForward));
+        user.wait_settled(5000);
+    }
+    ASSERT_TRUE(user.toolbar_enabled(CMD_ROBOT_FINISH)) << "the robot-finish button never offered";
+    user.wait_settled(3000);
+    EXPECT_EQ(0, drawn_ratings(user).pixels) << "ratings before the advice was asked for";
+
+    ASSERT_TRUE(choose_in_robot_menu(user, 3, CMD_ROBOT_FINISH));
+    std::vector<TestBox> green, red;
+    int hearts = 0, spades = 0;
+    const bool rated = UserJourney::wait_until(
+        [&] {
+            hearts = rated_cards(user, kRatingGreen, &green);
+            spades = rated_cards(user, kRatingRed, &red);
+            return hearts == 6 && spades == 7;
+        },
+        60000);
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("ratings_at_the_lead"));
+    ASSERT_TRUE(rated) << hearts << " green and " << spades
+                       << " red ratings, not East's six hearts and seven spades; log: "
+                       << user.debug_log().substr(0, 3000);
+    const int width = user.shot().width();
+    int east_left = width;
+    for (const TestBox &b : green)
+        east_left = std::min(east_left, b.left);
+    for (const TestBox &b : red)
+        east_left = std::min(east_left, b.left);
+    EXPECT_GT(east_left, width / 2) << "ratings off East's hand";
+
+    // East leads a heart: a click on the card above the green strip's
+    // last box (the two of hearts).
+    const TestBox heart = green.front();
+    const int strip = (heart.right - heart.left) / 6;
+    ASSERT_TRUE(user.click(user.main(), {heart.right - strip / 2, heart.top - 10}));
+    std::vector<TestBox> south;
+    int followed = 0;
+    const bool moved = UserJourney::wait_until(
+        [&] {
+            followed = rated_cards(user, kRatingGreen, &south);
+            return followed == 4 && rated_cards(user, kRatingRed) == 0 && south.size() == 1 &&
+                   south[0].top > heart.bottom && south[0].right <= heart.left;
+        },
+        60000);
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("ratings_after_the_lead"));
+    EXPECT_TRUE(moved) << followed << " green and " << rated_cards(user, kRatingRed)
+                       << " red ratings, not South's four hearts; log: " << user.debug_log().substr(0, 4000);
+
+    ASSERT_TRUE(choose_in_robot_menu(user, 4, CMD_ROBOT_FINISH));
+    EXPECT_TRUE(UserJourney::wait_until([&] { return drawn_ratings(user).pixels == 0; }, 20000))
+        << "ratings left on the table after the advice was stopped";
+    EXPECT_TRUE(user.save("advice_stopped"));
     EXPECT_EQ(0u, user.close());
 }

@@ -222,6 +222,36 @@ TEST_F(Engine, TrickWinnersInTrumpAndNotrump)
     }
 }
 
+std::vector<Card> g_told_robot;
+
+// The robot engine's input hears of every card taken, in the order played,
+// across a trick's end, and of no card refused (one already played, one
+// nobody holds). Catches: a card not told (the advice stays on the hand
+// that played it), a refused card told (the robot's deal no longer matches
+// the table's), the fourth card of a trick lost at its gathering.
+TEST_F(Engine, TheRobotIsToldOfEachCardTaken)
+{
+    g_told_robot.clear();
+    prob_set_robot_card_listener([](int suit, int rank) { g_told_robot.push_back({suit, rank}); });
+    g_res_contract_strain = 0;
+    const Card cards[5] = {{S, 5}, {S, 9}, {S, 14}, {S, 2}, {H, 3}};
+    static const int seats[5] = {WEST, NORTH, EAST, SOUTH, EAST};
+    for (int i = 0; i < 5; i++)
+        g_prob_card_owners[cards[i].suit][cards[i].rank] = seats[i];
+    prob_reset_play();
+    for (int i = 0; i < 4; i++)
+        play(cards[i]);
+    play(cards[2]);  // already played
+    play({D, 7});    // nobody holds it
+    play(cards[4]);  // East won the trick and leads
+    prob_set_robot_card_listener(nullptr);
+    ASSERT_EQ(5u, g_told_robot.size());
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(cards[i].suit, g_told_robot[(size_t)i].suit) << "card " << i + 1;
+        EXPECT_EQ(cards[i].rank, g_told_robot[(size_t)i].rank) << "card " << i + 1;
+    }
+}
+
 // Every trick case for every leader: the card in each position wins once
 // in notrump and once in trumps. Catches: a winner (or a rule of ruffing)
 // that only holds for the leader or position the first test happens to
