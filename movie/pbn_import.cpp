@@ -418,7 +418,6 @@ struct Call {
 };
 
 struct Card {
-    int suit = 0, rank = 0;
     std::string block;
 };
 
@@ -457,6 +456,7 @@ private:
     bool m_any_bid = false;
     int m_consecutive_passes = 0;
     Card m_tricks[13][4];
+    char m_trick_text[13][8] = {}; // each trick's cards, suit and rank letters
     int m_trick_cards[13] = {};
     int m_trick_count = 0;
     bool m_card_blocks = false;    // a card of the tricks holds commentary
@@ -717,6 +717,27 @@ void Converter::store_trick()
     // suit led above any other suit), so that the winner is found without a
     // branch on the cards.
     const int trumps = m_strain >= 1 && m_strain <= 4 ? m_strain : 0;
+    if (!m_missing) {
+        // All four cards (the common trick): the same, with no stop to test.
+        const int first = (leader - m_play_leader + 4) & 3;
+        const int led = m_col_suit[first];
+        char *text = m_trick_text[t];
+        int best = 0, best_worth = -1;
+        for (int k = 0; k < 4; k++) {
+            const int col = (first + k) & 3;
+            const int suit = m_col_suit[col], rank = m_col_rank[col];
+            text[2 * k] = k_suits[suit];
+            text[2 * k + 1] = k_ranks[rank];
+            const int worth = (suit == trumps) * 64 + (suit == led) * 32 + rank;
+            best = worth > best_worth ? k : best;
+            best_worth = worth > best_worth ? worth : best_worth;
+        }
+        m_trick_cards[t] = 4;
+        m_trick_count++;
+        m_trick_leader = ((leader - 1 + best) & 3) + 1;
+        m_filled = 0;
+        return;
+    }
     int count = 0, led = 0, best = 0, best_worth = -1;
     for (int k = 0; k < 4; k++) {
         const int seat = ((leader - 1 + k) & 3) + 1;
@@ -724,9 +745,8 @@ void Converter::store_trick()
         if (m_missing & (1u << col))
             break;
         const int suit = m_col_suit[col], rank = m_col_rank[col];
-        Card &card = m_tricks[t][count];
-        card.suit = suit;
-        card.rank = rank;
+        m_trick_text[t][2 * count] = k_suits[suit];
+        m_trick_text[t][2 * count + 1] = k_ranks[rank];
         led = k == 0 ? suit : led;
         const int worth = (suit == trumps) * 64 + (suit == led) * 32 + rank;
         best = worth > best_worth ? k : best;
@@ -1270,10 +1290,31 @@ void Converter::write_board()
     if (m_contract > 0) {
         int complete = 0;
         bool stopped = false;
-        for (int t = 0; t < m_trick_count && !stopped; t++) {
+        if (!m_card_blocks) {
+            // No card holds commentary: the tricks written in one piece.
+            char *const start = out.space(13 * 30);
+            char *to = start;
+            for (int t = 0; t < m_trick_count && !stopped; t++) {
+                const char *text = m_trick_text[t];
+                for (int k = 0; k < m_trick_cards[t]; k++) {
+                    to[0] = 'p', to[1] = 'c', to[2] = '|';
+                    to[3] = text[2 * k], to[4] = text[2 * k + 1], to[5] = '|';
+                    to += 6;
+                }
+                if (m_trick_cards[t] == 4) {
+                    memcpy(to, "pg||\r\n", 6);
+                    to += 6;
+                    complete++;
+                } else {
+                    stopped = true;
+                }
+            }
+            out.wrote((size_t)(to - start));
+        }
+        for (int t = 0; m_card_blocks && t < m_trick_count && !stopped; t++) {
             for (int k = 0; k < m_trick_cards[t]; k++) {
                 const Card &card = m_tricks[t][k];
-                out.card(k_suits[card.suit], k_ranks[card.rank]);
+                out.card(m_trick_text[t][2 * k], m_trick_text[t][2 * k + 1]);
                 if (!card.block.empty()) {
                     out.lit("nt|");
                     out.put(card.block);
