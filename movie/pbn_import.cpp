@@ -425,6 +425,11 @@ enum { NO_SECTION, AUCTION_SECTION, PLAY_SECTION };
 
 class Converter {
 public:
+    Converter()
+    {
+        for (auto &line : m_trick_text)
+            memcpy(line, "pc|  |pc|  |pc|  |pc|  |pg||\r\n", 31);
+    }
     bool run(const char *bytes, size_t size, PbnImport &out);
 
 private:
@@ -456,7 +461,9 @@ private:
     bool m_any_bid = false;
     int m_consecutive_passes = 0;
     Card m_tricks[13][4];
-    char m_trick_text[13][8] = {}; // each trick's cards, suit and rank letters
+    // Each trick as the record's line, "pc|..|" for each card and "pg||"
+    // with its line end; only the cards' letters are stored per trick.
+    char m_trick_text[13][32];
     int m_trick_cards[13] = {};
     int m_trick_count = 0;
     bool m_card_blocks = false;    // a card of the tricks holds commentary
@@ -726,8 +733,8 @@ void Converter::store_trick()
         for (int k = 0; k < 4; k++) {
             const int col = (first + k) & 3;
             const int suit = m_col_suit[col], rank = m_col_rank[col];
-            text[2 * k] = k_suits[suit];
-            text[2 * k + 1] = k_ranks[rank];
+            text[6 * k + 3] = k_suits[suit];
+            text[6 * k + 4] = k_ranks[rank];
             const int worth = (suit == trumps) * 64 + (suit == led) * 32 + rank;
             best = worth > best_worth ? k : best;
             best_worth = worth > best_worth ? worth : best_worth;
@@ -745,8 +752,8 @@ void Converter::store_trick()
         if (m_missing & (1u << col))
             break;
         const int suit = m_col_suit[col], rank = m_col_rank[col];
-        m_trick_text[t][2 * count] = k_suits[suit];
-        m_trick_text[t][2 * count + 1] = k_ranks[rank];
+        m_trick_text[t][6 * count + 3] = k_suits[suit];
+        m_trick_text[t][6 * count + 4] = k_ranks[rank];
         led = k == 0 ? suit : led;
         const int worth = (suit == trumps) * 64 + (suit == led) * 32 + rank;
         best = worth > best_worth ? k : best;
@@ -1295,17 +1302,13 @@ void Converter::write_board()
             char *const start = out.space(13 * 30);
             char *to = start;
             for (int t = 0; t < m_trick_count && !stopped; t++) {
-                const char *text = m_trick_text[t];
-                for (int k = 0; k < m_trick_cards[t]; k++) {
-                    to[0] = 'p', to[1] = 'c', to[2] = '|';
-                    to[3] = text[2 * k], to[4] = text[2 * k + 1], to[5] = '|';
-                    to += 6;
-                }
                 if (m_trick_cards[t] == 4) {
-                    memcpy(to, "pg||\r\n", 6);
-                    to += 6;
+                    memcpy(to, m_trick_text[t], 30);
+                    to += 30;
                     complete++;
                 } else {
+                    memcpy(to, m_trick_text[t], 6 * (size_t)m_trick_cards[t]);
+                    to += 6 * m_trick_cards[t];
                     stopped = true;
                 }
             }
@@ -1314,7 +1317,7 @@ void Converter::write_board()
         for (int t = 0; m_card_blocks && t < m_trick_count && !stopped; t++) {
             for (int k = 0; k < m_trick_cards[t]; k++) {
                 const Card &card = m_tricks[t][k];
-                out.card(m_trick_text[t][2 * k], m_trick_text[t][2 * k + 1]);
+                out.card(m_trick_text[t][6 * k + 3], m_trick_text[t][6 * k + 4]);
                 if (!card.block.empty()) {
                     out.lit("nt|");
                     out.put(card.block);
