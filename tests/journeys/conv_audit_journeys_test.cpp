@@ -15,6 +15,7 @@
 
 #include "core/tbl_commands.h"
 #include "tests/app/app_test_util.h"
+#include "tests/journeys/conv_card_journey_steps.h"
 #include "tests/journeys/online_journey_steps.h"
 #include "tests/journeys/user_journey.h"
 #include "tests/net/table_e2e_session.h"
@@ -26,45 +27,12 @@ namespace {
 
 using namespace table_e2e;
 using namespace online_steps;
-
-enum {
-    APPROACH = 1182, NT1_MIN = 1183, NT1_MAX = 1067, CARDING = 1173, NT1_RESPONSES = 1141,
-    OURS = 1187, OPEN = 1191, SAVE = 1192, NEW = 1193, CLOSE = 1184,
-};
-
-std::string field(HWND window, int id)
-{
-    return journey_window_text(GetDlgItem(window, id));
-}
-
-// A button pressed once the window is drawn and ready for the click.
-testing::AssertionResult press(UserJourney &user, HWND window, int id)
-{
-    HWND button = dialog_control(window, id, nullptr, nullptr);
-    if (!button)
-        return testing::AssertionFailure() << "no button " << id;
-    testing::AssertionResult ok = testing::AssertionFailure();
-    UserJourney::wait_until([&] { return (bool)(ok = user.click_control(button)); }, 10000);
-    return ok;
-}
-
-// The name typed into a file dialog of the card window, then Enter.
-testing::AssertionResult answer_file_dialog(UserJourney &user, const char *title, const std::string &name)
-{
-    HWND dialog = user.wait_window("#32770", title, 20000);
-    if (!dialog)
-        return testing::AssertionFailure() << "no \"" << title << "\" dialog; windows: " << user.windows();
-    if (!user.type(name) || !user.key(VK_RETURN))
-        return testing::AssertionFailure() << "the name could not be typed";
-    if (!UserJourney::wait_until([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 20000))
-        return testing::AssertionFailure() << "\"" << title << "\" stayed open";
-    return testing::AssertionSuccess();
-}
+using namespace conv_card_steps;
 
 // The card saved under a name: the file's bytes once the program wrote them.
 std::string saved_card(UserJourney &user, HWND window, const std::string &name)
 {
-    if (!press(user, window, SAVE) || !answer_file_dialog(user, "Save Convention Card", name))
+    if (!press_button(user, window, SAVE) || !answer_file_dialog(user, "Save Convention Card", name))
         return "";
     std::string bytes;
     UserJourney::wait_until(
@@ -129,17 +97,17 @@ TEST(ConvAuditJourney, SavedCardOpensToTheSameBytesAndAHugeFileIsCut)
     ASSERT_TRUE(user.click_toolbar(CMD_CONVENTION_CARD));
     HWND window = user.wait_window("#32770", "convention card", 20000);
     ASSERT_NE(nullptr, window) << "no card window; windows: " << user.windows();
-    ASSERT_TRUE(press(user, window, OURS));
+    ASSERT_TRUE(press_button(user, window, OURS));
     ASSERT_TRUE(UserJourney::wait_until([&] { return journey_window_text(window) == "Our convention card"; }, 10000));
     ASSERT_TRUE(user.fill_field(GetDlgItem(window, APPROACH), "Two over one"));
     ASSERT_TRUE(user.fill_field(GetDlgItem(window, NT1_MIN), "15"));
     ASSERT_TRUE(user.fill_field(GetDlgItem(window, NT1_MAX), "17"));
     ASSERT_TRUE(user.fill_field(GetDlgItem(window, CARDING), "Upside-down count"));
-    ASSERT_TRUE(press(user, window, NT1_RESPONSES));
+    ASSERT_TRUE(press_button(user, window, NT1_RESPONSES));
     HWND responses = user.wait_window("#32770", "Responses to 1 notrump", 20000);
     ASSERT_NE(nullptr, responses) << "no responses editor; windows: " << user.windows();
     ASSERT_TRUE(user.fill_field(GetDlgItem(responses, 1025), "Transfer"));
-    ASSERT_TRUE(press(user, responses, IDOK));
+    ASSERT_TRUE(press_button(user, responses, IDOK));
     ASSERT_TRUE(UserJourney::wait_until([&] { return !IsWindow(responses); }, 10000));
 
     const std::string first = saved_card(user, window, "round");
@@ -148,9 +116,9 @@ TEST(ConvAuditJourney, SavedCardOpensToTheSameBytesAndAHugeFileIsCut)
     EXPECT_NE(std::string::npos, first.find("^CARDING=Upside-down count\r\n^1NT-2D=Transfer\r\n")) << first;
 
     // On a new work card, the file opened and saved again.
-    ASSERT_TRUE(press(user, window, NEW));
+    ASSERT_TRUE(press_button(user, window, NEW));
     ASSERT_TRUE(UserJourney::wait_until([&] { return field(window, APPROACH).empty(); }, 10000));
-    ASSERT_TRUE(press(user, window, OPEN));
+    ASSERT_TRUE(press_button(user, window, OPEN));
     ASSERT_TRUE(answer_file_dialog(user, "Open Convention Card", "round.txt"));
     ASSERT_TRUE(UserJourney::wait_until([&] { return field(window, APPROACH) == "Two over one"; }, 10000))
         << field(window, APPROACH);
@@ -159,7 +127,7 @@ TEST(ConvAuditJourney, SavedCardOpensToTheSameBytesAndAHugeFileIsCut)
     EXPECT_EQ(first, saved_card(user, window, "round again"));
 
     // The megabyte file: its first line is read, its last is not.
-    ASSERT_TRUE(press(user, window, OPEN));
+    ASSERT_TRUE(press_button(user, window, OPEN));
     ASSERT_TRUE(answer_file_dialog(user, "Open Convention Card", "huge.txt"));
     EXPECT_TRUE(UserJourney::wait_until([&] { return field(window, APPROACH) == "Huge"; }, 10000))
         << field(window, APPROACH);
@@ -170,7 +138,7 @@ TEST(ConvAuditJourney, SavedCardOpensToTheSameBytesAndAHugeFileIsCut)
     EXPECT_NE(std::string::npos, after.find("^IMPORTANT=" + std::string(100, 'x') + "\r\n"));
     EXPECT_LT(after.size(), 5500u);
 
-    ASSERT_TRUE(press(user, window, CLOSE));
+    ASSERT_TRUE(press_button(user, window, CLOSE));
     EXPECT_TRUE(UserJourney::wait_until([&] { return !IsWindow(window); }, 10000));
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));
@@ -255,7 +223,7 @@ TEST(ConvAuditJourney, TheCardMenuOffersEachSidesCardAsTheSeatAllows)
         << journey_window_text(window);
     EXPECT_EQ("Theirs", field(window, APPROACH));
     EXPECT_TRUE(user.save("their_card"));
-    ASSERT_TRUE(press(user, window, CLOSE));
+    ASSERT_TRUE(press_button(user, window, CLOSE));
     ASSERT_TRUE(UserJourney::wait_until([&] { return !IsWindow(window); }, 10000));
 
     // North-South's own item: its sub-menu's second entry drops the card.
@@ -270,11 +238,11 @@ TEST(ConvAuditJourney, TheCardMenuOffersEachSidesCardAsTheSeatAllows)
     window = user.wait_window("#32770", "convention card", 20000);
     ASSERT_NE(nullptr, window) << "no card window; windows: " << user.windows();
     EXPECT_TRUE(UserJourney::wait_until([&] { return field(window, APPROACH) == "Theirs"; }, 10000));
-    ASSERT_TRUE(press(user, window, OURS));
+    ASSERT_TRUE(press_button(user, window, OURS));
     EXPECT_TRUE(UserJourney::wait_until([&] { return journey_window_text(window) == "Our convention card"; }, 10000));
     EXPECT_EQ("", field(window, APPROACH));
     EXPECT_TRUE(user.save("after_drop"));
-    ASSERT_TRUE(press(user, window, CLOSE));
+    ASSERT_TRUE(press_button(user, window, CLOSE));
 
     write_file(go, "1");
     EXPECT_EQ("ok", server.result(60000));

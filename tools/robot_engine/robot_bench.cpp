@@ -17,42 +17,10 @@
 #include <string>
 #include <vector>
 
-#include <dll.h>
-
 #include "robot_brain.h"
+#include "robot_solver.h"
 
 namespace {
-
-// Client seats 1 South, 2 West, 3 North, 4 East; the solver's hands
-// 0 North, 1 East, 2 South, 3 West. Suits 1..4 are the solver's 0..3.
-const int kSolverHand[5] = {0, 2, 3, 0, 1};
-
-bool solve(const robo::Position &pos, const std::vector<robo::Card> &cards, std::vector<int> &tricks)
-{
-    deal d = {};
-    d.trump = pos.trump >= 1 && pos.trump <= 4 ? pos.trump - 1 : 4;
-    d.first = kSolverHand[pos.leader];
-    for (int i = 0; i < 3; i++) {
-        d.currentTrickSuit[i] = i < pos.trick_count ? pos.trick[i].suit - 1 : 0;
-        d.currentTrickRank[i] = i < pos.trick_count ? pos.trick[i].rank : 0;
-    }
-    for (int s = 1; s <= 4; s++)
-        for (int su = 1; su <= 4; su++)
-            d.remainCards[kSolverHand[s]][su - 1] = pos.hands[s].suit[su];
-    futureTricks ft = {};
-    if (SolveBoard(d, -1, 3, 1, &ft, 0) != RETURN_NO_FAULT)
-        return false;
-    tricks.assign(cards.size(), -1);
-    for (int i = 0; i < ft.cards && i < 13; i++)
-        for (size_t c = 0; c < cards.size(); c++)
-            if (cards[c].suit - 1 == ft.suit[i] &&
-                (cards[c].rank == ft.rank[i] || ((ft.equals[i] >> cards[c].rank) & 1)))
-                tricks[c] = ft.score[i];
-    for (int t : tricks)
-        if (t < 0)
-            return false;
-    return true;
-}
 
 void random_deal(std::mt19937 &rng, robo::Hand hands[5])
 {
@@ -133,7 +101,7 @@ int main(int argc, char **argv)
         start_pos.leader = play.leader;
         const std::vector<robo::Card> leads = robo::legal_cards(play, hands[play.leader]);
         std::vector<int> lead_tricks;
-        if (!solve(start_pos, leads, lead_tricks)) {
+        if (!robo::solve_position(start_pos, leads, lead_tricks)) {
             t.solver_failures++;
             continue;
         }
@@ -152,7 +120,7 @@ int main(int argc, char **argv)
                     view.remaining[s] = robo::Hand{};
             }
             const robo::Card c =
-                robo::choose_card(view, seat, play.remaining[seat], solve, 8, 1u + (uint32_t)n * 97u +
+                robo::choose_card(view, seat, play.remaining[seat], robo::solve_position, 8, 1u + (uint32_t)n * 97u +
                                                                               (uint32_t)(play.tricks_done * 4 +
                                                                                          play.trick_count));
             if (!holds(robo::legal_cards(play, play.remaining[seat]), c) || !play.play(seat, c)) {
