@@ -139,8 +139,14 @@ void send_claim()
     char message[TBL_CLAIM_MESSAGE_SIZE];
     const int length = tbl_build_claim_message(g_deal_claim_tricks, g_tbl_claim_remark, g_tbl_claim_total_tricks,
                                                message, sizeof message);
-    if (length > 0)
-        net_send(g_net_connection, message, length, 0);
+    if (length <= 0)
+        return;
+    // The server's word that the claim stands names no claimer: the claim
+    // is kept as the open one so that its acceptance counts the tricks.
+    g_net_claim_seat = g_net_claimer_seat;
+    g_net_claim_pending_tricks = g_deal_claim_tricks;
+    g_net_claim_state = 2;
+    net_send(g_net_connection, message, length, 0);
 }
 
 int voice_hints() { return g_cfg_voice && g_cfg_voice_effect[14]; }

@@ -574,14 +574,15 @@ const PracticeBoard kFourBoards[4] = {
     // The user bids 7NT and claims the rest all the same; refused, the
     // board is played out.
     {'1', 'n', {"SHDAKQJT98CKQJT98", "SH8765432D765432C", "SKQJT987HAKQJT9DC", "SA65432HDCA765432"}, {"7N"}, 2},
+    // The user and North hold every winner: 7NT, claimed after trick 1;
+    // the boards after it are bid and played on.
+    {'1', 'o', {"SHDAKQJT98CAKQJT9", "S765H876D765C8765", "SAKQJT98HAKQJT9DC", "S432H5432D432C432"}, {"7N"}, 1},
     // North and South hold the aces and kings, East and West the long
     // suits below them: 3NT, played out to the last card; the robots win
     // what the user's low cards give away.
     {'1', 'e', {"SHDAK5432CAK65432", "SQJT987HQJT9876DC", "SAK65432HAK5432DC", "SHDQJT9876CQJT987"}, {"3N"}, 0},
     // Ten points in every hand, all flat: four passes.
     {'1', 'b', {"SAT98HKT9DQT9CJT9", "SJ76HA876DK87CQ87", "SQ54HJ54DA654CK65", "SK32HQ32DJ32CA432"}, {}, 0},
-    // The user and North hold every winner: 7NT, claimed after trick 1.
-    {'1', 'o', {"SHDAKQJT98CAKQJT9", "S765H876D765C8765", "SAKQJT98HAKQJT9DC", "S432H5432D432C432"}, {"7N"}, 1},
 };
 
 // The score of a board for North-South by the rules of total points:
@@ -909,19 +910,22 @@ testing::AssertionResult play_practice_board(UserJourney &user, WireServer &serv
 // North and South cannot reach each other; the user bids 7NT and claims
 // the rest after the first trick all the same: the robot refuses, no claim reaches the server
 // and he plays on to the last card; the running score box then shows the
-// board's score. Board 2: North and South hold the aces and kings, the
-// robots the long suits: 3NT played out, the robots taking what the user's
-// low cards give away, and the running score adds it. Board 3: ten points in every flat hand, passed out.
-// Board 4: every winner with the user and North: 7NT claimed after the
-// first trick; the robot accepts. The scripted server is the table: it
+// board's score. Board 2: every winner with the user and North: 7NT
+// claimed after the first trick; the robot accepts, and the running score
+// adds the claimed grand slam. Board 3: North and South hold the aces and
+// kings, the robots the long suits: 3NT played out after the claim, the
+// robots taking what the user's low cards give away, and the running score
+// adds it. Board 4: ten points in every flat hand, passed out. The scripted server is the table: it
 // checks every call and card against the rules (sufficient bids, doubles
 // only of opponents, following suit, cards held, the seat on turn; a robot
 // seat's action as 15 'z' 12 3 SEAT) and sends each back; the score of
 // each board comes from the rules and the contract and tricks it recorded.
 // Catches: an illegal robot call or card, one sent for the wrong seat or
 // not as the robot's; the robots stalling on a later board (a run not
-// started again); a refused claim sent or ending the board; the running
-// score after the two boards played out not shown or wrong.
+// started again); a refused claim sent or ending the board; the user's
+// cards refused on the board after an accepted claim (its claim state left
+// set); the claimed board missing from the running score, or any board's
+// total not shown or wrong.
 TEST(RobotJourney, FourPracticeBoardsWithThreeRobots)
 {
     UserJourney user("robot_four");
@@ -963,11 +967,9 @@ TEST(RobotJourney, FourPracticeBoardsWithThreeRobots)
         ASSERT_NE(-99999, score) << "board " << b + 1 << " result: " << result;
         we += std::max(score, 0);
         they += std::max(-score, 0);
-        if (b < 2) {
-            // Boards 1 and 2, played out to their last cards: the running
-            // score box shows the totals by the rules.
-            EXPECT_TRUE(running_score_reads(user, we, they)) << "board " << b + 1 << " (" << result << ")";
-        }
+        // Played out, claimed or passed: the running score box shows the
+        // totals by the rules.
+        EXPECT_TRUE(running_score_reads(user, we, they)) << "board " << b + 1 << " (" << result << ")";
         user.wait_settled(2000);
         EXPECT_TRUE(user.save("board" + std::to_string(b + 1) + "_end"));
         std::ofstream(go[(size_t)b]) << "1";

@@ -231,6 +231,15 @@ void res_finish_board()
     const bool play_done = trn_tourney_play_done() != 0;
     const bool teaching_guest = g_net_table_kind == 4 && !lobby_is_table_host(0) && !g_net_broadcast_operator &&
                                 !g_srv_match_text_loaded;
+    // The board's claim, undo and redeal are over: a claim state left set
+    // refuses every card of the next board. A flagged tournament and a
+    // teaching table's guest keep the claim until the next deal comes.
+    const bool keep_claim = lobby_current_tourney_flagged() ||
+                            (g_net_table_kind == 4 && !lobby_is_table_host(0) && g_net_redeal_state != 4 &&
+                             !g_setup_deal_set_active);
+    g_net_undo_state = g_net_redeal_state = -1;
+    if (!keep_claim)
+        g_net_claim_state = -1;
     if (!play_done && !teaching_guest)
         g_tbl_balloon_kind = -1;
     deal_record_played_board();
