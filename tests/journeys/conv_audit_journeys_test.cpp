@@ -5,12 +5,14 @@
 // goes, with the program still answering. With the editor cards on, the
 // card menu starts the work-card editor, which ends with the program; with
 // both sides' cards at the table, the menu offers South his own side's card
-// to show or drop and the opponents' card to show.
+// to show or drop and the opponents' card to show. With both sides' cards
+// in their editors, each editor receives the auction of its side's calls.
 #include <winsock2.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/tbl_commands.h"
@@ -245,6 +247,124 @@ TEST(ConvAuditJourney, TheCardMenuOffersEachSidesCardAsTheSeatAllows)
     ASSERT_TRUE(press_button(user, window, CLOSE));
 
     write_file(go, "1");
+    EXPECT_EQ("ok", server.result(60000));
+    EXPECT_EQ(0u, user.close());
+}
+
+namespace {
+
+uint32_t crc32_of(uint32_t crc, const std::string &bytes)
+{
+    crc = ~crc;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int i = 0; i < 8; i++)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A card file's checksum as the service names it: the CRC-32 over the file
+// in line pieces of up to 998 bytes, each counted up to its first NUL.
+uint32_t card_file_checksum(const std::string &bytes)
+{
+    uint32_t crc = 0;
+    std::string piece;
+    for (char c : bytes) {
+        piece += c;
+        if (c == '\n' || piece.size() == 998) {
+            crc = crc32_of(crc, piece.substr(0, piece.find('\0')));
+            piece.clear();
+        }
+    }
+    if (!piece.empty())
+        crc = crc32_of(crc, piece.substr(0, piece.find('\0')));
+    return crc;
+}
+
+// A line of the stand-in editor's record: the slot, a space, the command's
+// bytes in hex.
+std::string record_line(int slot, const std::string &bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string line = std::to_string(slot) + " ";
+    for (unsigned char b : bytes)
+        line += std::string(1, digits[b >> 4]) + digits[b & 15];
+    return line;
+}
+
+bool has_line(const std::string &record, const std::string &line)
+{
+    return ("\r\n" + record).find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+} // namespace
+
+// West deals and opens 1C, North passes, East bids 1H, nobody vulnerable,
+// with both sides' cards in their editors. The requests the editors
+// receive, byte for byte: East's 1H to the East-West editor as 6, 2, 4,
+// "11", "1CP1H"; North's pass to the North-South editor as 6, "*", 2, 3,
+// "11", "1CP". Catches: a request sent to the other side's editor, the
+// round or seat bytes not one up, the "*" missing for a call of the side
+// that did not open (or written for the side that did), the first bid's
+// position or the vulnerability code wrong, a strain letter from the wrong
+// table, or the walk not stopping at the call asked about.
+TEST(ConvAuditJourney, TheEditorsReceiveTheAuctionOfEachCallByteForByte)
+{
+    UserJourney user("conv_audit_auction");
+    ASSERT_TRUE(user.installed());
+    const std::string go_deal = fresh_go_file("conv_audit_auction_deal.go");
+    const std::string go_end = fresh_go_file("conv_audit_auction.go");
+    const std::string card = "NAME=Standard\r\nDESCRIPTION=Shipped card\r\n1H=102580NNYNNNNatural, 11-21 points\r\n";
+    CreateDirectoryA((user.folder() / "convcards").c_str(), nullptr);
+    CreateDirectoryA((user.folder() / "convcards\\default convcards").c_str(), nullptr);
+    write_file(user.folder() / "convcards\\default convcards\\std.bss", card);
+    const std::string log = user.folder() / "tabrisk.log";
+    DeleteFileA(log.c_str());
+    const std::string use = "/VRX/std.bss/" + std::to_string(card_file_checksum(card));
+
+    std::string script = "listen 0\n" + login_and_seat('1', 'B');
+    // The editor cards on; the shipped card in use for both sides.
+    script += "send 0f760f0500 0f760f01" + t("299\tbob\tN\tY" + use) + "00 0f760f01" + t("299\tbob\tE\tY" + use) +
+              "00 " + probe('E') + "\n" + expect_answer('E');
+    // West deals: 1C, pass, 1H.
+    script += "wait_file conv_audit_auction_deal.go 120000\n";
+    script += "send " + t("||" + deal_record('2', kBoard1, "Board 1")) + " 0631 " + t("|mb|1C|") + " " +
+              t("|mb|p|") + " " + t("|mb|1H|") + " " + probe('C') + "\nexpect 0631 20000\n" + expect_answer('C');
+    script += "wait_file conv_audit_auction.go 120000\nclose\n";
+    WireServer server("conv_audit_auction");
+    ASSERT_TRUE(server.start(script, 290));
+
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(log_in_and_sit(user, server, '1', 'B'));
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'E'); }, 30000)) << "the card messages not handled";
+    ASSERT_TRUE(UserJourney::wait_until(
+        [] {
+            return FindWindowA("TabriskEditor", "NS Convention Card") &&
+                   FindWindowA("TabriskEditor", "EW Convention Card");
+        },
+        20000))
+        << "the side editors not both started; windows: " << user.windows();
+
+    write_file(go_deal, "1");
+    ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 30000)) << "the deal not handled";
+    const std::string east_1h = record_line(1, std::string("\x06\x02\x04" "111CP1H"));
+    const std::string north_pass = record_line(0, std::string("\x06*\x02\x03" "111CP"));
+    std::string record;
+    EXPECT_TRUE(UserJourney::wait_until(
+        [&] {
+            record = read_file(log);
+            return has_line(record, east_1h) && has_line(record, north_pass);
+        },
+        20000))
+        << "wanted \"" << east_1h << "\" and \"" << north_pass << "\" in:\n" << record;
+    // The opening bid's own request, to its side's editor with no "*".
+    EXPECT_TRUE(has_line(record, record_line(1, std::string("\x06\x02\x02" "111C")))) << record;
+    user.wait_settled(3000);
+    EXPECT_TRUE(user.save("auction_explained"));
+
+    write_file(go_end, "1");
     EXPECT_EQ("ok", server.result(60000));
     EXPECT_EQ(0u, user.close());
 }

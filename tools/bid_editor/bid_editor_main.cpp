@@ -4,7 +4,8 @@
 // answers explanation requests on its standard output (announced to the
 // client's window by 1163 with 2000 + slot) and, for the work card, saves
 // the card into the user's card folder and reports it (2100 + slot, then
-// 3000).
+// 3000). Every command it takes is also written to "tabrisk.log" beside
+// it, one line each: the slot, a space and the command's bytes in hex.
 #include <windows.h>
 
 #include <cstdio>
@@ -84,8 +85,41 @@ void save_card()
     PostMessageA(g_client, MSG_LINK, 3000, 0);
 }
 
+// One line per command: "<slot> <hex of command byte and text>". One
+// append of the whole line, so the editors of two slots do not mix lines;
+// the record stops growing at a megabyte.
+void record_command(const EditorCommand &c)
+{
+    char path[MAX_PATH + 16];
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return;
+    char *slash = strrchr(path, '\\');
+    if (!slash)
+        return;
+    strcpy(slash + 1, "tabrisk.log");
+    HANDLE f = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE)
+        return;
+    if (GetFileSize(f, nullptr) < 1000000) {
+        static const char digits[] = "0123456789abcdef";
+        std::string line = std::to_string(g_slot) + " ";
+        const std::string bytes = std::string(1, (char)c.command) + c.text;
+        for (unsigned char b : bytes) {
+            line += digits[b >> 4];
+            line += digits[b & 15];
+        }
+        line += "\r\n";
+        DWORD written = 0;
+        WriteFile(f, line.data(), (DWORD)line.size(), &written, nullptr);
+    }
+    CloseHandle(f);
+}
+
 void run_command(const EditorCommand &c)
 {
+    record_command(c);
     switch (c.command) {
     case 1: DestroyWindow(g_window); break;
     case 2:
