@@ -349,3 +349,85 @@ TEST(AnalysisPluginJourney, WebCardEventsAtTheTable)
     EXPECT_EQ("ok", server.result(60000));
     EXPECT_EQ(0u, user.close());
 }
+
+// The plug-in gives up on the play: our stand-in, told by "df_main.ini"
+// beside it to refuse every card, answers the first card of the play with
+// an error. The user asks for the analysis at the lead and sees the marks;
+// the next step plays the first trick and the program shows the plug-in's
+// answer in a box captioned with the refused command ("newcardxxCJn1",
+// East's club jack in trick 1); once it is answered the marks are gone
+// and stay gone a trick further, with no box (analysis is off, no card is
+// told), and the robot menu still offers the analysis to start again.
+// Catches: the error answer taken for success (marks left, or the stale
+// classes repainted); the box's caption or text not the plug-in's; a box
+// for every card of the trick; analysis left on after the error (a box
+// again at the next trick); the menu entry lost after the error.
+TEST(AnalysisPluginJourney, ErrorAnswerTurnsAnalysisOff)
+{
+    UserJourney user("analysis_error");
+    ASSERT_TRUE(user.installed());
+    ASSERT_TRUE(CopyFileA((bin_folder() + "\\df_main.dll").c_str(), (user.folder() / "df_main.dll").c_str(), FALSE))
+        << "the stand-in plug-in is not built beside Corvane.exe";
+    write_file(user.folder() / "df_main.ini", "error=newcardxx\r\n");
+    write_match(user);
+    ASSERT_NE(nullptr, user.start("analysis.lin"));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("analysis.lin") != std::string::npos; }, 10000))
+        << user.caption();
+    int clicks = 0;
+    while (!UserJourney::wait_until([&] { return user.toolbar_enabled(CMD_ROBOT_FINISH); }, 1500) && clicks < 6) {
+        ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 5000));
+        ASSERT_TRUE(user.click_toolbar(kStepForward));
+        clicks++;
+        user.wait_settled(5000);
+    }
+    ASSERT_TRUE(user.toolbar_enabled(CMD_ROBOT_FINISH)) << "the robot-finish button never offered";
+    user.wait_settled(5000);
+
+    ASSERT_TRUE(ask_for_analysis(user));
+    ASSERT_TRUE(UserJourney::wait_until([&] { return shown_count(user.debug_log()) == 1; }, 10000))
+        << "the classes were never shown";
+    user.wait_settled(5000);
+    EXPECT_EQ(expected_classes({}).second, blobs(user.shot(), PAINT_CLASS_BAD)) << "bad marks at the lead";
+
+    ASSERT_TRUE(user.click_toolbar(kStepForward));
+    HWND box = user.wait_window("#32770", "newcardxxCJn1", 20000);
+    ASSERT_NE(nullptr, box) << "no box for the refused card; windows: " << user.windows();
+    EXPECT_EQ("error: the analysis cannot go on (newcardxx refused)", journey_box_text(box));
+    EXPECT_TRUE(user.save("error_box"));
+    // The box is in front with its OK button as the default: the user
+    // presses Enter. (The box has no owner, and hit-testing from another
+    // process here finds the table under it, so a click cannot be aimed.)
+    ASSERT_TRUE(UserJourney::wait_until([&] { return GetForegroundWindow() == box; }, 5000))
+        << "the box is not in front; windows: " << user.windows();
+    HWND ok = dialog_control(box, IDOK, nullptr, nullptr);
+    ASSERT_NE(nullptr, ok);
+    EXPECT_TRUE(IsWindowVisible(ok) && IsWindowEnabled(ok));
+    for (int attempt = 0; attempt < 3 && IsWindow(box) && IsWindowVisible(box); attempt++) {
+        user.key(VK_RETURN);
+        UserJourney::wait_until([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000);
+    }
+    ASSERT_FALSE(IsWindow(box) && IsWindowVisible(box)) << "the box stays up";
+    EXPECT_EQ(nullptr, user.wait_window("#32770", "newcardxx", 2000)) << "a second box: " << user.windows();
+    user.wait_settled(5000);
+    TestPixels off = user.shot();
+    EXPECT_EQ(0, all_of(off, PAINT_CLASS_GOOD)) << "marks stay after the error";
+    EXPECT_EQ(0, all_of(off, PAINT_CLASS_BAD)) << "marks stay after the error";
+    EXPECT_TRUE(user.save("analysis_off"));
+
+    // A trick further: analysis is off, so no card is told and no box comes.
+    ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 5000));
+    ASSERT_TRUE(user.click_toolbar(kStepForward));
+    EXPECT_EQ(nullptr, user.wait_window("#32770", "newcardxx", 3000)) << "analysis still on: " << user.windows();
+    user.wait_settled(5000);
+    EXPECT_EQ(0, all_of(user.shot(), PAINT_CLASS_BAD));
+    EXPECT_EQ(1, shown_count(user.debug_log())) << "classes shown again without being asked for";
+
+    // The menu still offers the analysis, to be started again.
+    ASSERT_TRUE(user.click_toolbar(CMD_ROBOT_FINISH));
+    ASSERT_TRUE(lobby_steps::open_menu(user)) << "no robot menu; windows: " << user.windows();
+    user.wait_settled(2000);
+    EXPECT_GT(analysis_entry(user), 0) << "the analysis is no longer offered";
+    user.key(VK_ESCAPE);
+    user.wait_settled(2000);
+    EXPECT_EQ(0u, user.close());
+}

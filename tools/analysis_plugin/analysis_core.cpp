@@ -23,8 +23,28 @@ bool starts_with(const std::string &text, const char *prefix)
 
 } // namespace
 
+void AnalysisDeal::read_settings(const std::string &text)
+{
+    failing_.clear();
+    size_t start = 0;
+    while (start < text.size() && failing_.size() < 16) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+            line.pop_back();
+        if (starts_with(line, "error=") && line.size() > 6 && line.size() <= 6 + 16)
+            failing_.push_back(line.substr(6));
+        start = end + 1;
+    }
+}
+
 std::string AnalysisDeal::answer(const std::string &command)
 {
+    for (const std::string &prefix : failing_)
+        if (starts_with(command, prefix.c_str()))
+            return "error: the analysis cannot go on (" + prefix + " refused)";
     if (starts_with(command, "setlingox"))
         return "ok";
     if (starts_with(command, "inputDeal"))

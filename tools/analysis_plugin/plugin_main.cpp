@@ -18,6 +18,14 @@
 // higher card of its suit, else 'b' (bad). After the deal or a card the
 // first "cardclass" answers '?' for each card (still working); the next
 // one gives the classes.
+//
+// Settings: "df_main.ini" beside the DLL, read once at the first command
+// when it is there (the first 4 KB). Each line "error=<command>" (e.g.
+// "error=newcardxx", "error=cardclass") makes the stand-in answer
+// "error: ..." to every command beginning with that text, as a plug-in
+// that gives up does. Other lines are ignored; no file, no failures.
+#include <windows.h>
+
 #include <string>
 
 #include "analysis_core.h"
@@ -25,10 +33,43 @@
 namespace {
 AnalysisDeal g_deal;
 std::string g_answer;
+bool g_settings_read;
+
+// "df_main.ini" in the folder this DLL was loaded from.
+void read_settings()
+{
+    HMODULE self = nullptr;
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            (LPCWSTR)(void *)&read_settings, &self))
+        return;
+    wchar_t path[MAX_PATH + 1] = L"";
+    const DWORD n = GetModuleFileNameW(self, path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return;
+    std::wstring ini(path, n);
+    const size_t slash = ini.find_last_of(L"\\/");
+    ini.resize(slash == std::wstring::npos ? 0 : slash + 1);
+    ini += L"df_main.ini";
+    HANDLE file = CreateFileW(ini.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    char text[4096];
+    DWORD got = 0;
+    const BOOL ok = ReadFile(file, text, sizeof text, &got, nullptr);
+    CloseHandle(file);
+    if (ok)
+        g_deal.read_settings(std::string(text, got));
+}
+
 } // namespace
 
 extern "C" __declspec(dllexport) const char *__cdecl mbedEntryPoint(const char *command)
 {
+    if (!g_settings_read) {
+        g_settings_read = true;
+        read_settings();
+    }
     g_answer = g_deal.answer(command ? command : "");
     return g_answer.c_str();
 }
