@@ -19,6 +19,7 @@
 
 #include "core/tbl_commands.h"
 #include "tests/app/app_test_util.h"
+#include "tests/journeys/conv_card_journey_steps.h"
 #include "tests/journeys/online_journey_steps.h"
 #include "tests/journeys/journey_ink.h"
 #include "tests/journeys/user_journey.h"
@@ -29,6 +30,8 @@
 
 namespace {
 
+using conv_card_steps::card_checksum;
+
 using namespace table_e2e;
 using namespace online_steps;
 
@@ -36,38 +39,6 @@ using namespace online_steps;
 // more hearts, outcomes only hearts; its text has no suit sign, so that it
 // can be read back from the screen.
 const char kEwCard[] = "NAME=Standard\r\nDESCRIPTION=Shipped card\r\n1H=102580NNYNNNNatural, 11-21 points\r\n";
-
-uint32_t crc32_add(uint32_t crc, const std::string &bytes)
-{
-    crc = ~crc;
-    for (unsigned char b : bytes) {
-        crc ^= b;
-        for (int i = 0; i < 8; i++)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A card file's checksum as the service names it in a descriptor: the CRC-32
-// over the file read in line pieces of up to 998 bytes (a piece ends after a
-// line feed), each piece counted up to its first NUL.
-uint32_t card_checksum(const std::string &bytes)
-{
-    uint32_t crc = 0;
-    std::string piece;
-    auto add = [&] {
-        crc = crc32_add(crc, piece.substr(0, piece.find('\0')));
-        piece.clear();
-    };
-    for (char c : bytes) {
-        piece += c;
-        if (c == '\n' || piece.size() == 998)
-            add();
-    }
-    if (!piece.empty())
-        add();
-    return crc;
-}
 
 // The editor window the program started for a slot, found by its title
 // (the editors are processes of their own, hidden until shown).

@@ -253,35 +253,6 @@ TEST(ConvAuditJourney, TheCardMenuOffersEachSidesCardAsTheSeatAllows)
 
 namespace {
 
-uint32_t crc32_of(uint32_t crc, const std::string &bytes)
-{
-    crc = ~crc;
-    for (unsigned char b : bytes) {
-        crc ^= b;
-        for (int i = 0; i < 8; i++)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A card file's checksum as the service names it: the CRC-32 over the file
-// in line pieces of up to 998 bytes, each counted up to its first NUL.
-uint32_t card_file_checksum(const std::string &bytes)
-{
-    uint32_t crc = 0;
-    std::string piece;
-    for (char c : bytes) {
-        piece += c;
-        if (c == '\n' || piece.size() == 998) {
-            crc = crc32_of(crc, piece.substr(0, piece.find('\0')));
-            piece.clear();
-        }
-    }
-    if (!piece.empty())
-        crc = crc32_of(crc, piece.substr(0, piece.find('\0')));
-    return crc;
-}
-
 // A line of the stand-in editor's record: the slot, a space, the command's
 // bytes in hex.
 std::string record_line(int slot, const std::string &bytes)
@@ -321,7 +292,7 @@ TEST(ConvAuditJourney, TheEditorsReceiveTheAuctionOfEachCallByteForByte)
     write_file(user.folder() / "convcards\\default convcards\\std.bss", card);
     const std::string log = user.folder() / "tabrisk.log";
     DeleteFileA(log.c_str());
-    const std::string use = "/VRX/std.bss/" + std::to_string(card_file_checksum(card));
+    const std::string use = "/VRX/std.bss/" + std::to_string(card_checksum(card));
 
     std::string script = "listen 0\n" + login_and_seat('1', 'B');
     // The editor cards on; the shipped card in use for both sides.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "tests/journeys/online_journey_steps.h"
@@ -56,6 +57,38 @@ inline testing::AssertionResult answer_file_dialog(UserJourney &user, const char
 inline bool caption_is(HWND window, const std::string &want)
 {
     return UserJourney::wait_until([&] { return journey_window_text(window) == want; }, 10000);
+}
+
+inline uint32_t crc32_add(uint32_t crc, const std::string &bytes)
+{
+    crc = ~crc;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int i = 0; i < 8; i++)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A card file's checksum as the service names it in a descriptor: the CRC-32
+// over the file read in line pieces of up to 998 bytes (a piece ends after a
+// line feed), each piece counted up to its first NUL.
+inline uint32_t card_checksum(const std::string &bytes)
+{
+    uint32_t crc = 0;
+    std::string piece;
+    auto add = [&] {
+        crc = crc32_add(crc, piece.substr(0, piece.find('\0')));
+        piece.clear();
+    };
+    for (char c : bytes) {
+        piece += c;
+        if (c == '\n' || piece.size() == 998)
+            add();
+    }
+    if (!piece.empty())
+        add();
+    return crc;
 }
 
 } // namespace conv_card_steps
