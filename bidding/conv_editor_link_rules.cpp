@@ -1,6 +1,8 @@
 // The bidding editor's link without windows (conv_editor_link_rules.h).
 #include "bidding/conv_editor_link_rules.h"
 
+#include "core/util_safety.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -31,32 +33,11 @@ bool same_nocase(const std::string &a, const std::string &b)
     return true;
 }
 
-// A device name ("CON", "nul.bss", "COM1") opens the device, not a file.
-bool device_name(const std::string &name)
-{
-    std::string stem = name.substr(0, name.find('.'));
-    while (!stem.empty() && stem.back() == ' ')
-        stem.pop_back();
-    for (char &c : stem)
-        c = (char)toupper((unsigned char)c);
-    static const char *const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
-    for (const char *d : devices)
-        if (stem == d)
-            return true;
-    return stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
-           stem[3] >= '0' && stem[3] <= '9';
-}
-
+// A name standing directly in a folder: no NUL inside (the checks below
+// would see only its start), then the program's plain-name rule.
 bool plain_file_name(const std::string &name)
 {
-    if (name.empty() || name.size() > CONV_PATH_CHARS || name == "." || name == "..")
-        return false;
-    for (char c : name)
-        if (c == '\\' || c == '/' || c == ':' || (unsigned char)c < 32 || c == '*' || c == '?' || c == '"' ||
-            c == '<' || c == '>' || c == '|')
-            return false;
-    // Windows drops a trailing dot or blank: "a.bss." would be "a.bss".
-    return name.back() != '.' && name.back() != ' ' && !device_name(name);
+    return name.find('\0') == std::string::npos && util_is_plain_file_name(name.c_str(), CONV_PATH_CHARS);
 }
 
 } // namespace

@@ -22,8 +22,12 @@ static bool starts_with_nocase(const char *s, const char *prefix)
 // CON, PRN, AUX, NUL, COM1-9 and LPT1-9 name devices whatever follows a dot.
 static bool is_device_name(const char *name)
 {
+    // The stem before the first dot, less its trailing blanks ("CON .txt"
+    // is the console too).
     size_t stem = strcspn(name, ".");
-    static const char *const plain[] = {"con", "prn", "aux", "nul", "conin$", "conout$"};
+    while (stem > 0 && name[stem - 1] == ' ')
+        stem--;
+    static const char *const plain[] = {"con", "prn", "aux", "nul", "conin$", "conout$", "clock$"};
     for (const char *d : plain)
         if (stem == strlen(d) && starts_with_nocase(name, d))
             return true;
