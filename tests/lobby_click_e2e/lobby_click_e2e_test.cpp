@@ -92,7 +92,13 @@ TEST(LobbyClickEndToEnd, HoverAFreeSeatClickItAndSit)
     }, 20000)) << "no free seat painted";
     EXPECT_EQ(kFreeSeatColour, pixels.at(seat.x, seat.y));
 
-    // The pointer onto the seat: the seat lights up.
+    // The pointer onto the seat: the seat lights up. The real pointer goes
+    // there too, so a move the system makes up on its own (a window shown or
+    // repainted under load) finds the same seat and does not take the hover
+    // away before the press.
+    POINT screen_seat = seat;
+    ClientToScreen(main, &screen_seat);
+    SetCursorPos(screen_seat.x, screen_seat.y);
     PostMessageA(main, WM_MOUSEMOVE, 0, MAKELPARAM(seat.x, seat.y));
     EXPECT_TRUE(pump_until([&] {
         pixels = TestPixels::of_dc(dc, client);
