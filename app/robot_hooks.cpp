@@ -75,6 +75,7 @@ void read_table(RobotTableView *v)
         v->robot_seat[s] = plr_seat_is_robot(s);
         v->seat_empty[s] = g_srv_table_seats[s] == 0;
     }
+    v->auction_over = g_deal_phase == 3;
     v->play_speed = g_cfg_play_speed;
     v->advice_speed = g_cfg_advice_speed;
 }

@@ -109,11 +109,8 @@ void web_lookup(const RobotTableView &view)
 
 } // namespace
 
-DWORD robot_run_meaning_lookup()
+DWORD robot_run_meaning_lookup(const RobotTableView &view)
 {
-    RobotTableView view;
-    if (g_robot_world.read_table)
-        g_robot_world.read_table(&view);
     if (g_srv_current_tourney || (g_robot_advice_world.in_money_room && g_robot_advice_world.in_money_room())) {
         web_lookup(view);
         finish();

@@ -5,11 +5,14 @@
 
 #include <windows.h>
 
+#include "bidding/robot_engine_rules.h"
+
 // The meaning look-up, run on the robot thread when g_robot_bid_lookup is
 // set: from the call g_robot_lookup_level and g_robot_lookup_strain name
 // up to the last possible one. Clears g_robot_bid_lookup,
-// g_robot_engine_running and g_app_robot_stop when it ends.
-DWORD robot_run_meaning_lookup();
+// g_robot_engine_running and g_app_robot_stop when it ends. The view is the
+// table as the main thread took it before the run.
+DWORD robot_run_meaning_lookup(const RobotTableView &view);
 
 // What the look-up asks of the lobby above it: whether the user's room is
 // a money-bridge room (the meanings then come from the web service named

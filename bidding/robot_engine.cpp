@@ -1,7 +1,11 @@
 // The local robot program's run (robot_engine.h). The run's thread and the
-// main thread share the session below; the input lines, which both change,
-// go through a lock, the rest are plain integers each written by one side
-// at a time.
+// main thread share the session below; the input lines and the answer
+// handed over go through a lock, the rest are plain integers each written
+// by one side at a time. The run's thread never reads the table: the main
+// thread runs the whole movie again for each message from the server, and
+// a table read in the middle of that is a deal half rebuilt. The view the
+// run starts from is taken on the main thread, and each answer is checked
+// against the table there.
 #include "bidding/robot_engine.h"
 
 #include <cstdio>
@@ -33,6 +37,8 @@ struct RobotEngineSession {
     int chosen_suit = 0, chosen_rank = 0;
     int chosen_level = 0, chosen_kind = 0;
     char chosen_explanation[81] = "";
+    RobotTableView start_view; // taken on the main thread before the run
+    RobotAnswer answer;        // the last answer handed to the main thread
     int explain_round = 0, explain_seat = 0;
     int dealer_check_done = 0;
     HANDLE child_in = nullptr, child_out = nullptr; // our ends
@@ -111,7 +117,7 @@ void wait_for_table(int &sleeps)
 void explanation_capture(const char *block)
 {
     RobotEngineSession &s = session();
-    const RobotTableView v = table_now();
+    const RobotTableView &v = s.start_view;
     const int own = v.own_seat;
     const int partner = own >= 1 && own <= 4 ? (own + 1) % 4 + 1 : 0;
     const bool partner_robot = partner && g_robot_world.seat_is_robot && g_robot_world.seat_is_robot(partner);
@@ -129,56 +135,90 @@ void explanation_capture(const char *block)
     s.explain_round = s.explain_seat = 0;
 }
 
+// Shows (or speaks) the robot's hint once; the run ends.
+void show_hint(const RobotAnswer &a)
+{
+    g_robot_values_shown = 2;
+    if (g_robot_world.repaint)
+        g_robot_world.repaint();
+    g_app_robot_stop = 1;
+    g_robot_engine_seat = 0;
+    const std::string &hint = g_robot_world.voice_hints && g_robot_world.voice_hints() ? a.hint : a.cut;
+    util_copy_text(g_robot_engine_message, sizeof g_robot_engine_message, hint.c_str());
+    post(CMD_ROBOT_MESSAGE);
+}
+
+// On the run's thread: the answer is handed to the main thread (1157 a
+// card, 1158 a call), which takes it or shows it as a hint; a run for one
+// seat only gives hints.
 void handle_answer(const char *answer)
 {
     RobotEngineSession &s = session();
-    if (!g_robot_world.at_table || !g_robot_world.at_table() || g_app_robot_stop || g_robot_bid_lookup)
+    if (!g_robot_world.at_table || !g_robot_world.at_table() || g_app_robot_stop || g_robot_bid_lookup) {
+        g_robot_engine_busy = 0;
         return;
-    const RobotTableView v = table_now();
-    const int turn = v.seat_on_turn;
-    auto robot = [](int seat) { return g_robot_world.seat_is_robot && g_robot_world.seat_is_robot(seat); };
-    const bool act = !s.single_seat && g_robot_world.hosts_table && g_robot_world.hosts_table() &&
-                     !(g_robot_world.broadcast_operator && g_robot_world.broadcast_operator()) &&
-                     turn >= 1 && turn <= 4 &&
-                     ((turn != v.dummy && robot(turn)) || (turn == v.dummy && robot(v.declarer)) ||
-                      (v.table_kind == 100 && g_setup_opps_bidding == 3 && turn % 2 == 0));
+    }
     RobotAnswer a;
     robot_parse_answer(answer, a);
-    DBG_WRITE(0, "ROBOT", "answer %s for seat %s%s", a.cut.c_str(), std::to_string(turn).c_str(),
-              act ? "" : " (not acted on)");
-    if (act && a.kind == 1) {
-        s.chosen_suit = a.suit;
-        s.chosen_rank = a.rank;
-        post(CMD_ROBOT_PLAY_CARD);
+    DBG_WRITE(0, "ROBOT", "answer %s", a.cut.c_str());
+    if (a.kind && s.single_seat) {
+        show_hint(a);
+    } else if (a.kind) {
+        {
+            Locked l;
+            s.answer = a;
+            if (a.kind == 2)
+                s.input_text.clear();
+        }
+        post(a.kind == 1 ? CMD_ROBOT_PLAY_CARD : CMD_ROBOT_MAKE_BID);
         return;
-    }
-    if (act && a.kind == 2) {
-        s.chosen_level = a.level;
-        s.chosen_kind = a.level ? a.strain : a.call_kind;
-        util_copy_text(s.chosen_explanation, sizeof s.chosen_explanation, a.explanation);
-        g_tbl_call_alert = 0;
-        post(CMD_ROBOT_MAKE_BID);
-        Locked l;
-        s.input_text.clear();
-        return;
-    }
-    if (!act && a.kind) {
-        // A hint: shown (or spoken) once, and the run ends.
-        g_robot_values_shown = 2;
-        if (g_robot_world.repaint)
-            g_robot_world.repaint();
-        g_app_robot_stop = 1;
-        g_robot_engine_seat = 0;
-        const std::string &hint =
-            g_robot_world.voice_hints && g_robot_world.voice_hints() ? a.hint : a.cut;
-        util_copy_text(g_robot_engine_message, sizeof g_robot_engine_message, hint.c_str());
-        post(CMD_ROBOT_MESSAGE);
     } else {
         g_robot_engine_busy = 0;
-        next_seat_rule();
     }
     Locked l;
     s.input_text.clear();
+}
+
+// On the main thread: the answer handed over, when the table as it stands
+// lets a robot seat act on it (false: shown as a hint or dropped).
+bool take_answer(RobotAnswer &a, RobotTableView &v)
+{
+    RobotEngineSession &s = session();
+    {
+        Locked l;
+        a = s.answer;
+        s.answer = RobotAnswer{};
+    }
+    if (!a.kind || !g_robot_world.at_table || !g_robot_world.at_table() || g_app_robot_stop) {
+        g_robot_engine_busy = 0;
+        return false;
+    }
+    v = table_now();
+    const int turn = v.seat_on_turn;
+    auto robot = [](int seat) { return g_robot_world.seat_is_robot && g_robot_world.seat_is_robot(seat); };
+    const bool act = g_robot_world.hosts_table && g_robot_world.hosts_table() &&
+                     !(g_robot_world.broadcast_operator && g_robot_world.broadcast_operator()) && turn >= 1 &&
+                     turn <= 4 &&
+                     ((turn != v.dummy && robot(turn)) || (turn == v.dummy && robot(v.declarer)) ||
+                      (v.table_kind == 100 && g_setup_opps_bidding == 3 && turn % 2 == 0));
+    if (!act) {
+        DBG_WRITE(0, "ROBOT", "%s for seat %s: a hint", a.cut.c_str(), std::to_string(turn).c_str());
+        show_hint(a);
+        g_robot_engine_busy = 0;
+        return false;
+    }
+    if (!robot_answer_fits(v, a)) {
+        // The robot's picture of the deal is not the table's: nothing is
+        // played or called for it, and the run starts again from the table.
+        DBG_WRITE(-1, "ROBOT", "%s for seat %s does not fit the table: the run starts again", a.cut.c_str(),
+                  std::to_string(turn).c_str());
+        g_app_robot_stop = 1;
+        g_robot_reset_request = 1;
+        g_robot_engine_busy = 0;
+        return false;
+    }
+    DBG_WRITE(0, "ROBOT", "%s for seat %s", a.cut.c_str(), std::to_string(turn).c_str());
+    return true;
 }
 
 // claim_cut_off: the robot ended while it judged a claim and 1160 is on
@@ -438,7 +478,7 @@ DWORD WINAPI robot_engine_thread(LPVOID)
     RobotEngineSession &s = session();
     s.single_seat = g_robot_started_by_request;
     if (g_robot_bid_lookup && !g_robot_advice_mode)
-        return robot_run_meaning_lookup();
+        return robot_run_meaning_lookup(s.start_view);
     if (g_robot_advice_mode) {
         // The deal was taken by the window when advice was asked for; the
         // robot reads it from the advice file and is asked "p" at once.
@@ -464,8 +504,9 @@ DWORD WINAPI robot_engine_thread(LPVOID)
         return 0;
     }
     robot_play_advice_clear();
-    const RobotTableView view = table_now();
-    DBG_WRITE(0, "ROBOT", "a run starts, seat %s on turn", std::to_string(view.seat_on_turn).c_str());
+    const RobotTableView view = s.start_view;
+    DBG_WRITE(0, "ROBOT", "a run starts, seat %s on turn, trick %s card %s", std::to_string(view.seat_on_turn).c_str(),
+              std::to_string(view.trick_number).c_str(), std::to_string(view.trick_position).c_str());
     RobotRunPlan plan;
     const bool any = robot_compose_input(view, s.single_seat, plan);
     for (int seat = 0; seat <= 4; seat++)
@@ -539,10 +580,20 @@ void robot_append_claim()
     g_robot_claim_pending = 1;
 }
 
+void robot_engine_prepare_run()
+{
+    session().start_view = table_now();
+}
+
 void robot_play_engine_card()
 {
     RobotEngineSession &s = session();
-    const RobotTableView v = table_now();
+    RobotAnswer a;
+    RobotTableView v;
+    if (!take_answer(a, v) || a.kind != 1)
+        return;
+    s.chosen_suit = a.suit;
+    s.chosen_rank = a.rank;
     const int turn = v.seat_on_turn;
     const int player = turn == v.dummy && v.declarer >= 1 ? v.declarer : turn;
     if (turn >= 1 && turn <= 4 && g_robot_world.seat_checked && !g_robot_world.seat_checked(player)) {
@@ -569,10 +620,17 @@ void robot_play_engine_card()
 void robot_make_engine_bid()
 {
     RobotEngineSession &s = session();
+    RobotAnswer a;
+    RobotTableView v;
+    if (!take_answer(a, v) || a.kind != 2)
+        return;
+    s.chosen_level = a.level;
+    s.chosen_kind = a.level ? a.strain : a.call_kind;
+    util_copy_text(s.chosen_explanation, sizeof s.chosen_explanation, a.explanation);
+    g_tbl_call_alert = 0;
     g_robot_feed_skip++;
     util_copy_text(g_net_call_explanation, sizeof g_net_call_explanation, s.chosen_explanation);
     s.chosen_explanation[0] = 0;
-    const RobotTableView v = table_now();
     const int robot_flag = v.table_kind == 100 && v.seat_on_turn % 2 == 0 ? 0 : 1;
     if (g_robot_world.make_call)
         g_robot_world.make_call(s.chosen_level, s.chosen_kind, robot_flag);

@@ -72,6 +72,26 @@ std::string robot_card_line(int suit, int rank, int advice)
     return advice ? "m" + line + "p\r\n" : line;
 }
 
+bool robot_answer_fits(const RobotTableView &v, const RobotAnswer &a)
+{
+    const int turn = v.seat_on_turn;
+    if (turn < 1 || turn > 4)
+        return false;
+    if (a.kind == 2)
+        return !v.auction_over;
+    if (a.kind != 1 || !v.auction_over || v.declarer == 0 || !valid_card(a.suit, a.rank) || v.trick_number < 1 ||
+        v.trick_number > 13 || v.owners[a.suit][a.rank] != turn)
+        return false;
+    if (v.trick_position >= 2 && v.trick_position <= 4) {
+        const int led = v.play_suit[v.trick_number][1];
+        if (valid_card(led, 2) && a.suit != led)
+            for (int rank = 2; rank <= 14; rank++)
+                if (v.owners[led][rank] == turn)
+                    return false;
+    }
+    return true;
+}
+
 std::string robot_claim_line(int tricks)
 {
     if (tricks < 0 || tricks > 13)

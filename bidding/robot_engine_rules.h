@@ -25,6 +25,7 @@ struct RobotTableView {
     int robot_seat[5] = {}; // plr_seat_is_robot
     int seat_empty[5] = {};
     int play_speed = 190, advice_speed = 190;
+    int auction_over = 0; // the auction has ended (played or passed out)
 };
 
 // "AK3.QJT98.72.765": the cards the seat was dealt, played ones included.
@@ -57,6 +58,11 @@ struct RobotAnswer {
     std::string cut;      // the answer cut after its token ("I bid 1S")
 };
 void robot_parse_answer(const char *answer, RobotAnswer &out);
+
+// Whether the answer can be taken at the table as it stands: a call only
+// while the auction runs; a card only in the play, held by the hand on turn
+// (dummy's for the declarer) and of the suit led when that hand has one.
+bool robot_answer_fits(const RobotTableView &view, const RobotAnswer &answer);
 
 // The explanation a block gives for the call the client waits on:
 // false when the block has none ("No s..." or empty).

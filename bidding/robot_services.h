@@ -74,6 +74,9 @@ void robot_send_robot_request();
 // Plays the card (1157) or makes the call (1158) that the engine chose.
 void robot_play_engine_card();
 void robot_make_engine_bid();
+// Takes the table as the run about to start sees it; on the main thread,
+// just before the robot engine thread is started.
+void robot_engine_prepare_run();
 // The robot engine thread: runs one engine run, reports by posting
 // 1157-1160 and 1162 to the main window, and clears g_robot_engine_running
 // when it ends.

@@ -332,6 +332,7 @@ void start_robot_engine(int finish, int by_request)
         g_robot_advice_mode = 0;
     }
     prob_set_robot_card_listener(card_to_robot);
+    robot_engine_prepare_run();
     g_robot_engine_running = 1;
     HANDLE thread = CreateThread(nullptr, 0, robot_engine_thread, nullptr, 0, nullptr);
     if (thread)

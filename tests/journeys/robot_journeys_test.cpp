@@ -195,10 +195,10 @@ std::string robot_card_message(int seat, Card c)
 // The server's part of the play: each robot card expected from the host
 // and sent back to the table; before each card of the user's (his own or
 // dummy's) a probe ('a' on), then the card expected and sent back.
-std::string practice_play_script(const std::vector<Step> &steps)
+std::string practice_play_script(const std::vector<Step> &steps, char first_id = 'a')
 {
     std::string s;
-    char id = 'a';
+    char id = first_id;
     for (const Step &step : steps) {
         if (step.seat == 1 || step.seat == 3)
             s += "send " + probe(id++) + "\nexpect " + card_message(step.card) + " 60000\n";
@@ -409,10 +409,12 @@ testing::AssertionResult bid_seven_notrump(UserJourney &user, const WireServer &
 
 // The user's cards among the first `count` steps, his own and dummy's,
 // each clicked once the server's probe before it ('a' on) came back;
-// before(i) runs just before the click of step i (may be null).
+// before(i) runs just before the click of step i (may be null). The steps
+// before `from` were played already: their cards are out of the hands and
+// their probes counted.
 testing::AssertionResult play_user_cards(UserJourney &user, const WireServer &server,
                                          const std::vector<Step> &steps, size_t count,
-                                         const std::function<void(size_t)> &before = nullptr)
+                                         const std::function<void(size_t)> &before = nullptr, size_t from = 0)
 {
     std::vector<Card> south = shown_order(kPracticeHands[0], 0), north = shown_order(kPracticeHands[2], 0);
     char id = 'a';
@@ -421,6 +423,10 @@ testing::AssertionResult play_user_cards(UserJourney &user, const WireServer &se
         if (step.seat != 1 && step.seat != 3)
             continue;
         const char probe_id = id++;
+        if (i < from) {
+            take_out(step.seat == 1 ? &south : &north, step.card);
+            continue;
+        }
         if (!pump_until([&] { return echoed(server, probe_id); }, 90000))
             return testing::AssertionFailure() << "the calls and cards before the user's " << text_of(step.card)
                                                << " (card " << i + 1
@@ -981,12 +987,15 @@ TEST(RobotJourney, FourPracticeBoardsWithThreeRobots)
 // beside it asks for that way of failing: "exit on claim"). After the first
 // trick the user claims the rest; the program ends without a verdict: the
 // claim is cancelled, nothing is sent, no "The robot engine failed." box
-// comes up, the table is usable again, and the user plays dummy's next
-// card.
+// comes up, the table is usable again, and the user plays the board out:
+// a new robot run plays East's and West's cards to the last trick.
 // Catches: the claim left waiting for ever on a program that is gone; the
 // pending claim forgotten by the run's end before the main thread sees the
 // program end (the failure box instead of the cancelled claim); no robot
-// for the rest of the board once its program ended.
+// for the rest of the board once its program ended; the new run told a
+// story other than the board's (the auction, the vulnerability or the
+// tricks so far), after which the robot passes or plays a card it does not
+// hold.
 TEST(RobotJourney, RobotProgramEndingDuringAClaimCancelsIt)
 {
     int ns_tricks = 0;
@@ -1005,8 +1014,10 @@ TEST(RobotJourney, RobotProgramEndingDuringAClaimCancelsIt)
     std::string script = practice_table_script('1', kPracticeHands) + practice_auction_script();
     script += practice_play_script(first_trick);
     script += "send " + probe('C') + "\n" + expect_answer('C');
-    // After the cancelled claim, dummy's next card from the user.
-    script += "expect " + card_message(steps[4].card) + " 120000\nwait_file robot_claim_cut.go 60000\nclose\n";
+    // After the cancelled claim, the rest of the board, each robot card
+    // the one the robot plays on this deal.
+    script += practice_play_script(std::vector<Step>(steps.begin() + 4, steps.end()), 'c');
+    script += "send " + probe('Z') + "\n" + expect_answer('Z') + "wait_file robot_claim_cut.go 60000\nclose\n";
     WireServer server("robot_claim_cut");
     ASSERT_TRUE(server.start(script, 290));
     user.use_loopback_service(server.port());
@@ -1025,13 +1036,11 @@ TEST(RobotJourney, RobotProgramEndingDuringAClaimCancelsIt)
     EXPECT_EQ(nullptr, user.wait_window("#32770", "Error", 1000)) << "the failure box came up for a cut-off claim";
     EXPECT_EQ(0u, claims_sent(server)) << "a claim the robot never judged went to the server";
 
-    // The play goes on: dummy's next card.
-    std::vector<Card> north = shown_order(kPracticeHands[2], 0);
-    for (size_t i = 0; i < 4; i++)
-        if (steps[i].seat == 3)
-            take_out(&north, steps[i].card);
-    ASSERT_EQ(3, steps[4].seat);
-    EXPECT_TRUE(play_dummy_card(user, server, &north, steps[4].card));
+    // The play goes on to the end of the board with the robot run again.
+    ASSERT_TRUE(play_user_cards(user, server, steps, steps.size(), nullptr, 4));
+    EXPECT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 30000)) << "the last trick not handled";
+    user.wait_settled(2000);
+    EXPECT_TRUE(user.save("played_out"));
     std::ofstream(go) << "1";
     EXPECT_EQ("ok", server.result(60000));
 }

@@ -196,3 +196,68 @@ TEST(RobotLink, ClaimVerdictsAndExplanations)
     EXPECT_FALSE(robot_block_explanation("That bid shows: No suitable explanation\r\n", text, sizeof text));
     EXPECT_FALSE(robot_block_explanation("short", text, sizeof text));
 }
+
+// An answer is taken only when it fits the table as it stands: the deal
+// above, South declaring (North dummy), West on lead. Catches a pass
+// taken in the middle of the play, a card taken for a seat that does not
+// hold it (a robot told another deal), a revoke taken, a card taken during
+// the auction or with nobody on turn.
+TEST(RobotLink, AnswersAreTakenOnlyWhenTheyFitTheTable)
+{
+    RobotTableView play;
+    deal(play);
+    play.auction_over = 1;
+    play.declarer = 1;
+    play.dummy = 3;
+    play.seat_on_turn = 2; // West leads
+    auto with = [](int suit, int rank) {
+        RobotAnswer a;
+        a.kind = 1;
+        a.suit = suit;
+        a.rank = rank;
+        return a;
+    };
+    RobotAnswer pass;
+    pass.kind = 2;
+    pass.call_kind = 1;
+
+    EXPECT_TRUE(robot_answer_fits(play, with(1, 12)));  // West's SQ
+    EXPECT_FALSE(robot_answer_fits(play, with(1, 14))); // South's SA
+    EXPECT_FALSE(robot_answer_fits(play, with(2, 6)));  // East's H6
+    EXPECT_FALSE(robot_answer_fits(play, pass));        // a call in the play
+    EXPECT_FALSE(robot_answer_fits(play, with(0, 12))); // no such card
+
+    // West led the SQ; North (dummy, on turn for the declarer) holds
+    // spades and must follow; East, void of nothing, must follow too.
+    RobotTableView follow = play;
+    follow.owners[1][12] = -2;
+    follow.play_suit[1][1] = 1;
+    follow.play_rank[1][1] = 12;
+    follow.play_seat[1][1] = 2;
+    follow.trick_position = 2;
+    follow.seat_on_turn = 3;
+    EXPECT_TRUE(robot_answer_fits(follow, with(1, 9)));  // North's S9
+    EXPECT_FALSE(robot_answer_fits(follow, with(2, 13))); // North's HK: a revoke
+    // North void in spades: any card of his.
+    for (int rank : {9, 8, 7})
+        follow.owners[1][rank] = 4;
+    EXPECT_TRUE(robot_answer_fits(follow, with(2, 13)));
+    // After the fourth card (position 5) the winner leads what he likes.
+    follow.trick_position = 5;
+    follow.seat_on_turn = 4;
+    EXPECT_TRUE(robot_answer_fits(follow, with(4, 8)));
+
+    RobotTableView auction;
+    deal(auction);
+    auction.seat_on_turn = 2;
+    EXPECT_TRUE(robot_answer_fits(auction, pass));
+    EXPECT_FALSE(robot_answer_fits(auction, with(1, 12))); // a card in the auction
+    auction.seat_on_turn = 0;
+    EXPECT_FALSE(robot_answer_fits(auction, pass)); // nobody on turn
+    // Passed out: the auction is over, with no declarer and no play.
+    RobotTableView passed = auction;
+    passed.auction_over = 1;
+    passed.seat_on_turn = 2;
+    EXPECT_FALSE(robot_answer_fits(passed, pass));
+    EXPECT_FALSE(robot_answer_fits(passed, with(1, 12)));
+}
