@@ -160,7 +160,7 @@ extern const RobotWorld g_robot_world = {
     read_table,       at_table,        hosts_table,       broadcast_operator, plr_seat_is_robot,
     seat_checked,     trick_end_pause, clear_trick_end_pause, tbl_end_trick_pause, play_card,
     make_call,        tbl_update_robot_button, repaint,   invalidate_seat,    set_call_explanation,
-    plr_trigger_robot_turn, voice_hints, claim_wait_up,   claim_tricks,
+    voice_hints,      claim_wait_up,   claim_tricks,
 };
 
 extern const PlrClaimHooks g_plr_claim_hooks = {tbl_update_claim_button, send_claim};

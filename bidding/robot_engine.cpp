@@ -26,7 +26,7 @@
 
 namespace {
 
-enum { READ_BLOCK = 19999, SLEEP_MS = 200 };
+enum { READ_BLOCK = 19999, SLEEP_MS = 200, MAX_MISFITS = 3 };
 
 struct RobotEngineSession {
     CRITICAL_SECTION lock;
@@ -39,6 +39,7 @@ struct RobotEngineSession {
     char chosen_explanation[81] = "";
     RobotTableView start_view; // taken on the main thread before the run
     RobotAnswer answer;        // the last answer handed to the main thread
+    int misfits = 0;           // answers in a row that did not fit the table
     int explain_round = 0, explain_seat = 0;
     int dealer_check_done = 0;
     HANDLE child_in = nullptr, child_out = nullptr; // our ends
@@ -210,13 +211,20 @@ bool take_answer(RobotAnswer &a, RobotTableView &v)
     if (!robot_answer_fits(v, a)) {
         // The robot's picture of the deal is not the table's: nothing is
         // played or called for it, and the run starts again from the table.
-        DBG_WRITE(-1, "ROBOT", "%s for seat %s does not fit the table: the run starts again", a.cut.c_str(),
-                  std::to_string(turn).c_str());
+        // A robot that keeps answering beside the table is reported as a
+        // failed one instead of being started for ever.
+        DBG_WRITE(-1, "ROBOT", "%s for seat %s does not fit the table", a.cut.c_str(), std::to_string(turn).c_str());
         g_app_robot_stop = 1;
-        g_robot_reset_request = 1;
         g_robot_engine_busy = 0;
+        if (++s.misfits < MAX_MISFITS) {
+            g_robot_reset_request = 1;
+        } else {
+            s.misfits = 0;
+            post(CMD_ROBOT_DONE);
+        }
         return false;
     }
+    s.misfits = 0;
     DBG_WRITE(0, "ROBOT", "%s for seat %s", a.cut.c_str(), std::to_string(turn).c_str());
     return true;
 }
@@ -257,10 +265,11 @@ void end_run(bool claim_cut_off = false)
         g_robot_world.update_robot_button();
     if (g_robot_world.repaint)
         g_robot_world.repaint();
+    // A run asked to start again: the seat on turn is woken on the main
+    // thread, where the table is read whole.
     if (g_robot_reset_request) {
         g_robot_reset_request = 0;
-        if (g_robot_world.trigger_robot_turn)
-            g_robot_world.trigger_robot_turn();
+        post(CMD_ROBOT_AGAIN);
     }
     g_robot_bid_lookup = 0;
 }

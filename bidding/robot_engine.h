@@ -1,7 +1,7 @@
 // The local robot program's run: its process on two anonymous pipes, the
 // polling loop on a thread of its own, and the answers handed to the main
 // thread as posted commands (1157 a card, 1158 a call, 1159 a hint, 1160
-// the run failed, 1162 a claim verdict).
+// the run failed, 1162 a claim verdict, 1166 the run starts again).
 #pragma once
 
 #include <windows.h>
@@ -32,7 +32,6 @@ struct RobotWorld {
     void (*invalidate_seat)(int seat);
     // The explanation of the call in the auction cell, kept and sent.
     void (*set_call_explanation)(int round, int seat, const char *text);
-    void (*trigger_robot_turn)();
     int (*voice_hints)(); // hints are spoken, not shown
     int (*claim_wait_up)(); // the claim wait box is up
     int (*claim_tricks)();  // the tricks the declarer's side claims of those left

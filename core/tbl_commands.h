@@ -63,6 +63,7 @@ enum TblCommand {
     CMD_ROBOT_ADVICE = 1163, // the robot's card ratings are ready for the table
     CMD_MONEY_BRIDGE_REQUEST = 1164,
     CMD_TOGGLE_CLASSIC_VIEW = 1165,
+    CMD_ROBOT_AGAIN = 1166, // a robot run ended asking to start again: the seat on turn is woken
     CMD_OPEN_LINKED_ITEM = 3008,    // opens the lesson item a movie tag queued
 
     CMD_ROBOT_FINISH = 40109,

@@ -429,6 +429,7 @@ void tbl_on_command(HWND window, int command, HWND control, int)
     case CMD_ROBOT_DONE:
     case CMD_PLAY_FORCED_CARD:
     case CMD_ROBOT_CLAIM:
+    case CMD_ROBOT_AGAIN:
     case CMD_ROBOT_ADVICE: tbl_robot_notification(window, command); return;
     case CMD_MONEY_BRIDGE_REQUEST: tbl_money_bridge_request(); return;
     case CMD_BACK:

@@ -436,6 +436,7 @@ void tbl_robot_notification(HWND window, int command)
         return;
     case CMD_ROBOT_CLAIM: plr_finish_robot_claim(g_robot_claim_verdict); return;
     case CMD_ROBOT_ADVICE: robot_play_advice_show(); return;
+    case CMD_ROBOT_AGAIN: plr_trigger_robot_turn(); return;
     default: return;
     }
 }

@@ -1045,6 +1045,56 @@ TEST(RobotJourney, RobotProgramEndingDuringAClaimCancelsIt)
     EXPECT_EQ("ok", server.result(60000));
 }
 
+// The robot program names a card its seat does not hold (the robot's ini
+// asks for that once: "wrong card once"): West's robot leads the heart
+// ace, which North holds. The table plays and sends nothing for it, starts
+// the robot again from the table, and West's robot then leads the heart
+// six as it does on this deal; the user plays the board out to 7NT made.
+// Catches: a robot's card taken without a look at the table (the heart ace
+// sent as West's, or shown); the run left waiting after a refused answer
+// (the board stalls before the lead); a refused answer reported as a
+// failed robot program.
+TEST(RobotJourney, ACardTheRobotDoesNotHoldIsNotPlayed)
+{
+    int ns_tricks = 0;
+    const std::vector<Step> steps = play_steps(kPracticeHands, kPracticePlay, 2, 0, &ns_tricks);
+    ASSERT_EQ(52u, steps.size()) << "the fixed play breaks a rule";
+
+    UserJourney user("robot_wrong_card");
+    ASSERT_TRUE(user.installed());
+    {
+        std::ofstream ini(user.folder() / "robots\\tovo\\tovo.ini", std::ios::binary);
+        ini << "[TOVO]\r\nSYSTEM=natural\r\nMODE=wrong card once\r\n";
+        ASSERT_TRUE(ini.good());
+    }
+    const std::string go = fresh_go_file("robot_wrong_card.go");
+    std::string script = practice_table_script('1', kPracticeHands) + practice_auction_script();
+    script += practice_play_script(steps);
+    script += "send " + probe('Z') + "\n" + expect_answer('Z') + "wait_file robot_wrong_card.go 60000\nclose\n";
+    WireServer server("robot_wrong_card");
+    ASSERT_TRUE(server.start(script, 290));
+    user.use_loopback_service(server.port());
+    ASSERT_NE(nullptr, user.start(""));
+    ASSERT_TRUE(open_practice_table(user, server));
+    ASSERT_TRUE(bid_seven_notrump(user, server));
+
+    ASSERT_TRUE(play_user_cards(user, server, steps, steps.size(), [&](size_t i) {
+        if (i == 1) {
+            // West's lead is in: the heart six, never the heart ace.
+            EXPECT_EQ(0u, times_sent(server, robot_card_message(2, card_of("HA"))))
+                << "the card West does not hold was sent as his";
+            EXPECT_EQ(nullptr, user.wait_window("#32770", "Error", 500)) << "a refused card reported as a failure";
+            user.wait_settled(2000);
+            EXPECT_TRUE(user.save("lead"));
+        }
+    }));
+    EXPECT_TRUE(pump_until([&] { return echoed(server, 'Z'); }, 30000)) << "the last trick not handled";
+    std::ofstream(go) << "1";
+    EXPECT_EQ("ok", server.result(60000));
+    EXPECT_NE(std::string::npos, user.debug_log().find("I play HA for seat 2 does not fit the table"))
+        << "the robot's heart ace never came (the robot's ini not read?)";
+}
+
 // Robot programs that fail at once, as the robot's ini makes the practice
 // robot fail: one that exits at once, one that writes no banner, one that
 // writes binary garbage. North deals, so a robot is to call as soon as the

@@ -29,10 +29,12 @@ void write_out(const std::string &text)
 // The ini beside the program may ask for one of the ways a broken robot
 // program behaves, so that its callers can be tried against them:
 // [TOVO] MODE= "exit at once", "no banner", "garbage", "long line" (a
-// line of 100,000 characters before the banner's prompt) or "exit on
-// claim" (the program ends when asked to judge a claim). Anything else,
-// or no ini, is the normal robot.
-enum class Mode { NORMAL, EXIT_AT_ONCE, NO_BANNER, GARBAGE, LONG_LINE, EXIT_ON_CLAIM };
+// line of 100,000 characters before the banner's prompt), "exit on
+// claim" (the program ends when asked to judge a claim) or "wrong card
+// once" (the first card it plays is named the heart ace, whoever holds
+// it; once per program folder, marked by the file "tovo.wrong" beside it).
+// Anything else, or no ini, is the normal robot.
+enum class Mode { NORMAL, EXIT_AT_ONCE, NO_BANNER, GARBAGE, LONG_LINE, EXIT_ON_CLAIM, WRONG_CARD_ONCE };
 
 Mode ini_mode()
 {
@@ -43,11 +45,29 @@ Mode ini_mode()
         Mode mode;
     } modes[] = {{"exit at once", Mode::EXIT_AT_ONCE}, {"no banner", Mode::NO_BANNER},
                  {"garbage", Mode::GARBAGE},           {"long line", Mode::LONG_LINE},
-                 {"exit on claim", Mode::EXIT_ON_CLAIM}};
+                 {"exit on claim", Mode::EXIT_ON_CLAIM}, {"wrong card once", Mode::WRONG_CARD_ONCE}};
     for (const auto &m : modes)
         if (_stricmp(mode, m.name) == 0)
             return m.mode;
     return Mode::NORMAL;
+}
+
+// The answers as the program writes them; in the "wrong card once" mode
+// the first card played is named the heart ace.
+void write_answers(const std::string &text)
+{
+    static bool wrong_done = GetFileAttributesA(".\\tovo.wrong") != INVALID_FILE_ATTRIBUTES;
+    const size_t at = text.find("I play ");
+    if (wrong_done || at == std::string::npos || at + 9 > text.size()) {
+        write_out(text);
+        return;
+    }
+    wrong_done = true;
+    if (FILE *f = fopen(".\\tovo.wrong", "wb"))
+        fclose(f);
+    std::string changed = text;
+    changed.replace(at + 7, 2, "HA");
+    write_out(changed);
 }
 
 bool is_claim_line(const char *line)
@@ -115,7 +135,10 @@ int main(int argc, char **argv)
     robo::Session session(options, robo::solve_position, pause_ms);
     // Each answer is written as it is made: a robot seat's call or card
     // reaches the table while the robot works out the next one.
-    session.set_writer(write_out);
+    if (mode == Mode::WRONG_CARD_ONCE)
+        session.set_writer(write_answers);
+    else
+        session.set_writer(write_out);
     if (mode == Mode::LONG_LINE)
         write_out(std::string(robo::kBanner) + std::string(100000, 'x') + "\r\n" + robo::kPrompt);
     else
@@ -126,7 +149,11 @@ int main(int argc, char **argv)
     while (fgets(buffer, sizeof buffer, stdin)) {
         if (mode == Mode::EXIT_ON_CLAIM && is_claim_line(buffer))
             return 3;
-        write_out(session.feed(buffer));
+        const std::string answers = session.feed(buffer);
+        if (mode == Mode::WRONG_CARD_ONCE)
+            write_answers(answers);
+        else
+            write_out(answers);
     }
     return 0;
 }
