@@ -180,9 +180,10 @@ void handle_answer(const char *answer)
     s.input_text.clear();
 }
 
-// On the main thread: the answer handed over, when the table as it stands
-// lets a robot seat act on it (false: shown as a hint or dropped).
-bool take_answer(RobotAnswer &a, RobotTableView &v)
+// On the main thread: the answer of the kind handed over (1 a card, 2 a
+// call), when the table as it stands lets a robot seat act on it (false:
+// shown as a hint or dropped).
+bool take_answer(int kind, RobotAnswer &a, RobotTableView &v)
 {
     RobotEngineSession &s = session();
     {
@@ -190,7 +191,7 @@ bool take_answer(RobotAnswer &a, RobotTableView &v)
         a = s.answer;
         s.answer = RobotAnswer{};
     }
-    if (!a.kind || !g_robot_world.at_table || !g_robot_world.at_table() || g_app_robot_stop) {
+    if (a.kind != kind || !g_robot_world.at_table || !g_robot_world.at_table() || g_app_robot_stop) {
         g_robot_engine_busy = 0;
         return false;
     }
@@ -599,7 +600,7 @@ void robot_play_engine_card()
     RobotEngineSession &s = session();
     RobotAnswer a;
     RobotTableView v;
-    if (!take_answer(a, v) || a.kind != 1)
+    if (!take_answer(1, a, v))
         return;
     s.chosen_suit = a.suit;
     s.chosen_rank = a.rank;
@@ -631,7 +632,7 @@ void robot_make_engine_bid()
     RobotEngineSession &s = session();
     RobotAnswer a;
     RobotTableView v;
-    if (!take_answer(a, v) || a.kind != 2)
+    if (!take_answer(2, a, v))
         return;
     s.chosen_level = a.level;
     s.chosen_kind = a.level ? a.strain : a.call_kind;

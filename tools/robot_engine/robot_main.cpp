@@ -135,10 +135,8 @@ int main(int argc, char **argv)
     robo::Session session(options, robo::solve_position, pause_ms);
     // Each answer is written as it is made: a robot seat's call or card
     // reaches the table while the robot works out the next one.
-    if (mode == Mode::WRONG_CARD_ONCE)
-        session.set_writer(write_answers);
-    else
-        session.set_writer(write_out);
+    void (*const answer_out)(const std::string &) = mode == Mode::WRONG_CARD_ONCE ? write_answers : write_out;
+    session.set_writer(answer_out);
     if (mode == Mode::LONG_LINE)
         write_out(std::string(robo::kBanner) + std::string(100000, 'x') + "\r\n" + robo::kPrompt);
     else
@@ -149,11 +147,7 @@ int main(int argc, char **argv)
     while (fgets(buffer, sizeof buffer, stdin)) {
         if (mode == Mode::EXIT_ON_CLAIM && is_claim_line(buffer))
             return 3;
-        const std::string answers = session.feed(buffer);
-        if (mode == Mode::WRONG_CARD_ONCE)
-            write_answers(answers);
-        else
-            write_out(answers);
+        answer_out(session.feed(buffer));
     }
     return 0;
 }
