@@ -113,6 +113,15 @@ size_t times_sent(const WireServer &server, const std::string &hex)
     return (size_t)std::count(all.begin(), all.end(), bytes);
 }
 
+// The practice robot's ini beside it, asking for one of its ways of
+// failing (MODE=).
+bool set_robot_mode(const UserJourney &user, const char *mode)
+{
+    std::ofstream ini(user.folder() / "robots\\tovo\\tovo.ini", std::ios::binary);
+    ini << "[TOVO]\r\nSYSTEM=natural\r\nMODE=" << mode << "\r\n";
+    return ini.good();
+}
+
 } // namespace
 
 // The user starts a total-points table from the main room, checks West,
@@ -407,6 +416,20 @@ testing::AssertionResult bid_seven_notrump(UserJourney &user, const WireServer &
     return testing::AssertionSuccess();
 }
 
+// The scripted server started, the program started against it, the
+// practice table opened with three robots and 7NT bid by the user.
+testing::AssertionResult open_table_and_bid_seven_notrump(UserJourney &user, WireServer &server,
+                                                          const std::string &script)
+{
+    if (!server.start(script, 290))
+        return testing::AssertionFailure() << "the scripted server did not start";
+    user.use_loopback_service(server.port());
+    if (!user.start(""))
+        return testing::AssertionFailure() << "Corvane.exe did not start";
+    testing::AssertionResult ok = open_practice_table(user, server);
+    return ok ? bid_seven_notrump(user, server) : ok;
+}
+
 // The user's cards among the first `count` steps, his own and dummy's,
 // each clicked once the server's probe before it ('a' on) came back;
 // before(i) runs just before the click of step i (may be null). The steps
@@ -469,11 +492,7 @@ TEST(RobotJourney, PracticeBoardWithThreeRobotsPlayedToItsScore)
     // board (checked on the recording: it may come before the probe's answer).
     script += "send " + probe('Z') + "\n" + expect_answer('Z') + "sleep 3000\nclose\n";
     WireServer server("robot_board");
-    ASSERT_TRUE(server.start(script, 290));
-    user.use_loopback_service(server.port());
-    ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_practice_table(user, server));
-    ASSERT_TRUE(bid_seven_notrump(user, server));
+    ASSERT_TRUE(open_table_and_bid_seven_notrump(user, server, script));
 
     // The robots pass and West's leads; then the user's cards.
     int ink_before = -1;
@@ -527,11 +546,7 @@ TEST(RobotJourney, PracticeBoardClaimedAgainstTheRobots)
     script += "expect 080d090e00 120000\nsend 08fe " + probe('Z') + "\n" + expect_answer('Z') +
               "wait_file robot_claim.go 60000\nclose\n";
     WireServer server("robot_claim");
-    ASSERT_TRUE(server.start(script, 290));
-    user.use_loopback_service(server.port());
-    ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_practice_table(user, server));
-    ASSERT_TRUE(bid_seven_notrump(user, server));
+    ASSERT_TRUE(open_table_and_bid_seven_notrump(user, server, script));
     ASSERT_TRUE(play_user_cards(user, server, first_trick, first_trick.size()));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the first trick not handled";
 
@@ -1004,11 +1019,7 @@ TEST(RobotJourney, RobotProgramEndingDuringAClaimCancelsIt)
 
     UserJourney user("robot_claim_cut");
     ASSERT_TRUE(user.installed());
-    {
-        std::ofstream ini(user.folder() / "robots\\tovo\\tovo.ini", std::ios::binary);
-        ini << "[TOVO]\r\nSYSTEM=natural\r\nMODE=exit on claim\r\n";
-        ASSERT_TRUE(ini.good());
-    }
+    ASSERT_TRUE(set_robot_mode(user, "exit on claim"));
     const std::string go = fresh_go_file("robot_claim_cut.go");
     const std::vector<Step> first_trick(steps.begin(), steps.begin() + 4);
     std::string script = practice_table_script('1', kPracticeHands) + practice_auction_script();
@@ -1019,11 +1030,7 @@ TEST(RobotJourney, RobotProgramEndingDuringAClaimCancelsIt)
     script += practice_play_script(std::vector<Step>(steps.begin() + 4, steps.end()), 'c');
     script += "send " + probe('Z') + "\n" + expect_answer('Z') + "wait_file robot_claim_cut.go 60000\nclose\n";
     WireServer server("robot_claim_cut");
-    ASSERT_TRUE(server.start(script, 290));
-    user.use_loopback_service(server.port());
-    ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_practice_table(user, server));
-    ASSERT_TRUE(bid_seven_notrump(user, server));
+    ASSERT_TRUE(open_table_and_bid_seven_notrump(user, server, script));
     ASSERT_TRUE(play_user_cards(user, server, first_trick, first_trick.size()));
     ASSERT_TRUE(pump_until([&] { return echoed(server, 'C'); }, 60000)) << "the first trick not handled";
 
@@ -1062,21 +1069,13 @@ TEST(RobotJourney, ACardTheRobotDoesNotHoldIsNotPlayed)
 
     UserJourney user("robot_wrong_card");
     ASSERT_TRUE(user.installed());
-    {
-        std::ofstream ini(user.folder() / "robots\\tovo\\tovo.ini", std::ios::binary);
-        ini << "[TOVO]\r\nSYSTEM=natural\r\nMODE=wrong card once\r\n";
-        ASSERT_TRUE(ini.good());
-    }
+    ASSERT_TRUE(set_robot_mode(user, "wrong card once"));
     const std::string go = fresh_go_file("robot_wrong_card.go");
     std::string script = practice_table_script('1', kPracticeHands) + practice_auction_script();
     script += practice_play_script(steps);
     script += "send " + probe('Z') + "\n" + expect_answer('Z') + "wait_file robot_wrong_card.go 60000\nclose\n";
     WireServer server("robot_wrong_card");
-    ASSERT_TRUE(server.start(script, 290));
-    user.use_loopback_service(server.port());
-    ASSERT_NE(nullptr, user.start(""));
-    ASSERT_TRUE(open_practice_table(user, server));
-    ASSERT_TRUE(bid_seven_notrump(user, server));
+    ASSERT_TRUE(open_table_and_bid_seven_notrump(user, server, script));
 
     ASSERT_TRUE(play_user_cards(user, server, steps, steps.size(), [&](size_t i) {
         if (i == 1) {
@@ -1113,11 +1112,7 @@ TEST(RobotJourney, BrokenRobotProgramsAreReported)
         std::replace(name.begin(), name.end(), ' ', '_');
         UserJourney user(name);
         ASSERT_TRUE(user.installed());
-        {
-            std::ofstream ini(user.folder() / "robots\\tovo\\tovo.ini", std::ios::binary);
-            ini << "[TOVO]\r\nSYSTEM=natural\r\nMODE=" << mode << "\r\n";
-            ASSERT_TRUE(ini.good());
-        }
+        ASSERT_TRUE(set_robot_mode(user, mode));
         const bool works = strcmp(mode, "long line") == 0;
         const std::string go = fresh_go_file(name + ".go");
         std::string script = practice_table_script('3', hands);
