@@ -41,6 +41,7 @@ TEST(LobbyClickEndToEnd, HoverAFreeSeatClickItAndSit)
     OnlineProgram exe;
     ASSERT_TRUE(exe.ready());
     CreateDirectoryA((exe.folder() / "db").c_str(), nullptr); // no record cache
+    write_file(exe.folder() / "DebugConfig.txt", "LOG_EVERYTHING=TRUE\r\nUSER=tester\r\nLOGFILE=debug.log\r\n");
     const std::string go = fresh_go_file("lobby_click.go");
 
     std::string load = "send 01" + number(kMe);
@@ -111,8 +112,13 @@ TEST(LobbyClickEndToEnd, HoverAFreeSeatClickItAndSit)
     PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(seat.x, seat.y));
     const std::string join = "\x09\x03" + std::string("\x02\x30", 2) + std::string(1, '\0');
     const std::string take = std::string("\x05\x01\x00", 3);
-    EXPECT_TRUE(pump_until([&] { return sent(server, join) && sent(server, take); }, 20000))
-        << "the join and the seat request";
+    const bool joined = pump_until([&] { return sent(server, join) && sent(server, take); }, 20000);
+    if (!joined) {
+        test_save_dc_png(dc, client, screenshot_folder() + "\\lobby_click_failed.png");
+        const std::string log = read_file(exe.folder() / "debug.log");
+        ADD_FAILURE() << "the join and the seat request; the log's end:\n"
+                      << log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+    }
     EXPECT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000)) << "the seat handled";
     EXPECT_TRUE(sent(server, std::string("\x06\x00", 2))) << "the seat acknowledged";
     // At Bob's table the caption names its host.
