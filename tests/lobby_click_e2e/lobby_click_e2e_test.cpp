@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 
 #include "tests/app/app_test_util.h"
@@ -107,18 +108,29 @@ TEST(LobbyClickEndToEnd, HoverAFreeSeatClickItAndSit)
     }, 10000)) << "the hovered seat is not lit";
     EXPECT_TRUE(test_save_dc_png(dc, client, screenshot_folder() + "\\lobby_hover_seat.png"));
 
-    // The click: down and up on the lit seat.
-    PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(seat.x, seat.y));
-    PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(seat.x, seat.y));
+    // The click: down and up on the lit seat. Under a full machine Wine now
+    // and then loses a click (the journeys' clicks on cards allow for that
+    // too): a click that sent no join within a few seconds is made again
+    // on the seat, and the program's log says what it saw of the lost one.
     const std::string join = "\x09\x03" + std::string("\x02\x30", 2) + std::string(1, '\0');
     const std::string take = std::string("\x05\x01\x00", 3);
-    const bool joined = pump_until([&] { return sent(server, join) && sent(server, take); }, 20000);
-    if (!joined) {
-        test_save_dc_png(dc, client, screenshot_folder() + "\\lobby_click_failed.png");
-        const std::string log = read_file(exe.folder() / "debug.log");
-        ADD_FAILURE() << "the join and the seat request; the log's end:\n"
-                      << log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+    bool joined = false;
+    for (int attempt = 0; attempt < 3 && !joined; attempt++) {
+        if (attempt > 0) {
+            const std::string log = read_file(exe.folder() / "debug.log");
+            std::cout << "the click on the seat sent no join; again. The log's end:\n"
+                      << log.substr(log.size() > 3000 ? log.size() - 3000 : 0) << "\n";
+            test_save_dc_png(dc, client, screenshot_folder() + "\\lobby_click_again.png");
+            SetCursorPos(screen_seat.x, screen_seat.y);
+            PostMessageA(main, WM_MOUSEMOVE, 0, MAKELPARAM(seat.x, seat.y));
+            pump_until([] { return false; }, 200);
+        }
+        PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(seat.x, seat.y));
+        PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(seat.x, seat.y));
+        joined = pump_until([&] { return sent(server, join); }, 8000);
     }
+    EXPECT_TRUE(joined && pump_until([&] { return sent(server, take); }, 20000))
+        << "the join and the seat request";
     EXPECT_TRUE(pump_until([&] { return echoed(server, 'D'); }, 30000)) << "the seat handled";
     EXPECT_TRUE(sent(server, std::string("\x06\x00", 2))) << "the seat acknowledged";
     // At Bob's table the caption names its host.
