@@ -351,28 +351,20 @@ public:
         room(1);
         *m_to++ = c;
     }
-    // A card as "pc|" with its suit and rank letters and "|", stored byte
-    // by byte (no array of them made and read back).
-    void card(char suit, char rank)
-    {
-        room(6);
-        m_to[0] = 'p';
-        m_to[1] = 'c';
-        m_to[2] = '|';
-        m_to[3] = suit;
-        m_to[4] = rank;
-        m_to[5] = '|';
-        m_to += 6;
-    }
+    // A card as "pc|" with its suit and rank letters and "|".
+    void card(char suit, char rank) { short_tag('p', 'c', suit, rank); }
     // A bid as "mb|" with its level and strain and "|".
-    void bid(char level, char strain)
+    void bid(char level, char strain) { short_tag('m', 'b', level, strain); }
+    // A tag of two letters with a value of two, "ab|xy|", stored byte by
+    // byte (no array of them made and read back).
+    void short_tag(char a, char b, char x, char y)
     {
         room(6);
-        m_to[0] = 'm';
-        m_to[1] = 'b';
+        m_to[0] = a;
+        m_to[1] = b;
         m_to[2] = '|';
-        m_to[3] = level;
-        m_to[4] = strain;
+        m_to[3] = x;
+        m_to[4] = y;
         m_to[5] = '|';
         m_to += 6;
     }

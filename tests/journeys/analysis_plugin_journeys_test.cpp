@@ -147,6 +147,29 @@ int analysis_entry(const UserJourney &user)
 
 // The analysis asked for from the robot menu of the toolbar's
 // robot-finish button, as the user does with the mouse and the keys.
+// The match opened from the command line and stepped forward with the
+// toolbar's arrow until the analysis button is offered (the contract is
+// known and the play is about to begin).
+testing::AssertionResult open_at_the_play(UserJourney &user)
+{
+    if (!user.start("analysis.lin"))
+        return testing::AssertionFailure() << "Corvane.exe did not start";
+    if (!UserJourney::wait_until([&] { return user.caption().find("analysis.lin") != std::string::npos; }, 10000))
+        return testing::AssertionFailure() << "the match did not open: " << user.caption();
+    for (int clicks = 0;
+         !UserJourney::wait_until([&] { return user.toolbar_enabled(CMD_ROBOT_FINISH); }, 1500) && clicks < 6;
+         clicks++) {
+        if (!UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 5000) ||
+            !user.click_toolbar(kStepForward))
+            return testing::AssertionFailure() << "the step forward is not offered";
+        user.wait_settled(5000);
+    }
+    if (!user.toolbar_enabled(CMD_ROBOT_FINISH))
+        return testing::AssertionFailure() << "the robot-finish button never offered";
+    user.wait_settled(5000);
+    return testing::AssertionSuccess();
+}
+
 testing::AssertionResult ask_for_analysis(UserJourney &user)
 {
     if (!user.click_toolbar(CMD_ROBOT_FINISH))
@@ -192,22 +215,10 @@ TEST(AnalysisPluginJourney, ClassesOfTheCardsMarkedOnTheTable)
     ASSERT_TRUE(CopyFileA((bin_folder() + "\\df_main.dll").c_str(), (user.folder() / "df_main.dll").c_str(), FALSE))
         << "the stand-in plug-in is not built beside Corvane.exe";
     write_match(user);
-    ASSERT_NE(nullptr, user.start("analysis.lin"));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("analysis.lin") != std::string::npos; }, 10000))
-        << user.caption();
-
     // Forward through the auction: the analysis is offered once the
     // contract is known and the play is about to begin.
+    ASSERT_TRUE(open_at_the_play(user));
     const char *const trick1[] = {"CJ", "C2", "C4", "C5"};
-    int clicks = 0;
-    while (!UserJourney::wait_until([&] { return user.toolbar_enabled(CMD_ROBOT_FINISH); }, 1500) && clicks < 6) {
-        ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 5000));
-        ASSERT_TRUE(user.click_toolbar(kStepForward));
-        clicks++;
-        user.wait_settled(5000);
-    }
-    ASSERT_TRUE(user.toolbar_enabled(CMD_ROBOT_FINISH)) << "the robot-finish button never offered";
-    user.wait_settled(5000);
     TestPixels before = user.shot();
     EXPECT_EQ(0, all_of(before, PAINT_CLASS_GOOD));
     EXPECT_EQ(0, all_of(before, PAINT_CLASS_BAD));
@@ -370,18 +381,7 @@ TEST(AnalysisPluginJourney, ErrorAnswerTurnsAnalysisOff)
         << "the stand-in plug-in is not built beside Corvane.exe";
     write_file(user.folder() / "df_main.ini", "error=newcardxx\r\n");
     write_match(user);
-    ASSERT_NE(nullptr, user.start("analysis.lin"));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("analysis.lin") != std::string::npos; }, 10000))
-        << user.caption();
-    int clicks = 0;
-    while (!UserJourney::wait_until([&] { return user.toolbar_enabled(CMD_ROBOT_FINISH); }, 1500) && clicks < 6) {
-        ASSERT_TRUE(UserJourney::wait_until([&] { return user.toolbar_enabled(kStepForward); }, 5000));
-        ASSERT_TRUE(user.click_toolbar(kStepForward));
-        clicks++;
-        user.wait_settled(5000);
-    }
-    ASSERT_TRUE(user.toolbar_enabled(CMD_ROBOT_FINISH)) << "the robot-finish button never offered";
-    user.wait_settled(5000);
+    ASSERT_TRUE(open_at_the_play(user));
 
     ASSERT_TRUE(ask_for_analysis(user));
     ASSERT_TRUE(UserJourney::wait_until([&] { return shown_count(user.debug_log()) == 1; }, 10000))

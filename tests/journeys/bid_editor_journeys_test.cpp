@@ -138,16 +138,7 @@ std::vector<Ink> box_pieces(const TestPixels &p, const RECT &r)
 
 bool reads(const Ink &line, const std::string &text)
 {
-    const Ink want = rendered(text);
-    if (std::abs(want.w - line.w) > 2 || std::abs(want.h - line.h) > 1)
-        return false;
-    int wrong = 0, inked = 0;
-    for (int y = 0; y < std::min(want.h, line.h); y++)
-        for (int x = 0; x < std::min(want.w, line.w); x++) {
-            wrong += want.at(x, y) != line.at(x, y);
-            inked += want.at(x, y);
-        }
-    return wrong * 10 <= inked;
+    return journey_ink_matches(rendered(text), line, 2);
 }
 
 bool any_reads(const std::vector<Ink> &lines, const std::string &text)

@@ -1,10 +1,24 @@
 #include "tests/journeys/journey_ink.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 bool journey_dark(COLORREF c)
 {
     return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+}
+
+bool journey_ink_matches(const JourneyInk &want, const JourneyInk &drawn, int width_slack)
+{
+    if (std::abs(want.w - drawn.w) > width_slack || std::abs(want.h - drawn.h) > 1)
+        return false;
+    int wrong = 0, inked = 0;
+    for (int y = 0; y < std::min(want.h, drawn.h); y++)
+        for (int x = 0; x < std::min(want.w, drawn.w); x++) {
+            wrong += want.at(x, y) != drawn.at(x, y);
+            inked += want.at(x, y);
+        }
+    return wrong * 10 <= inked;
 }
 
 JourneyInk journey_rendered_ink(const std::string &text, int height, int weight, COLORREF background)

@@ -19,3 +19,8 @@ bool journey_dark(COLORREF c);
 // text in Arial of height pixels and weight, black on background, as the
 // program draws it; empty when nothing is inked.
 JourneyInk journey_rendered_ink(const std::string &text, int height, int weight, COLORREF background);
+
+// Whether the ink drawn is the ink wanted: the same size to a pixel (to
+// width_slack pixels across) and at most a tenth of the wanted ink's
+// pixels different, for the glyphs' edges.
+bool journey_ink_matches(const JourneyInk &want, const JourneyInk &drawn, int width_slack = 1);

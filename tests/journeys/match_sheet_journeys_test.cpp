@@ -169,6 +169,35 @@ std::string cards(const std::string &ranks)
     return text + std::string(14 - text.size(), ' ');
 }
 
+// The match file written under the program folder's "matches", the
+// program started on it, and the same file opened from the window menu's
+// match dialog: its score sheet comes up under the caption, with the
+// pointer resting off the sheet.
+testing::AssertionResult open_match_sheet(UserJourney &user, const std::string &name, const std::string &text,
+                                          const std::string &caption)
+{
+    CreateDirectoryA((user.folder() / "matches").c_str(), nullptr);
+    const std::string file = user.folder() / ("matches\\" + name);
+    write_file(file, text);
+    if (!user.start("matches\\" + name))
+        return testing::AssertionFailure() << "Corvane.exe did not start";
+    if (!UserJourney::wait_until([&] { return user.caption().find(name) != std::string::npos; }, 10000))
+        return testing::AssertionFailure() << "the match did not open: " << user.caption();
+    user.wait_settled(5000);
+    if (!movie_steps::open_match_dialog(user))
+        return testing::AssertionFailure() << "the window menu brought no match dialog; windows: " << user.windows();
+    user.wait_settled(3000);
+    if (!user.type(file) || !user.key(VK_RETURN))
+        return testing::AssertionFailure() << "the match file's name not typed";
+    if (!UserJourney::wait_until([&] { return user.caption() == caption; }, 10000))
+        return testing::AssertionFailure() << "no score sheet: " << user.caption();
+    RECT client;
+    GetClientRect(user.main(), &client);
+    user.rest(user.main(), {client.right - 10, 10});
+    user.wait_settled(5000);
+    return testing::AssertionSuccess();
+}
+
 // Outside programs the shell started for match.txt (a text viewer) are
 // closed again.
 BOOL CALLBACK close_viewer(HWND window, LPARAM)
@@ -194,29 +223,12 @@ TEST(MatchSheetJourney, ReadEditAndExportATeamMatch)
 {
     UserJourney user("match_sheet");
     ASSERT_TRUE(user.installed());
-    ASSERT_TRUE(CreateDirectoryA((user.folder() / "matches").c_str(), nullptr));
     const std::string cup = user.folder() / "matches\\teams.lin";
     const std::string saved = cup + "x";
-    write_file(cup, match_text());
-
-    ASSERT_NE(nullptr, user.start("matches\\teams.lin"));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("teams.lin") != std::string::npos; },
-                                        10000))
-        << "the match did not open: " << user.caption();
-    user.wait_settled(5000);
-
     // The match opened from the window menu comes up on its sheet.
-    HWND files = movie_steps::open_match_dialog(user);
-    ASSERT_NE(nullptr, files) << "the window menu brought no match dialog; windows: " << user.windows();
-    user.wait_settled(3000);
-    ASSERT_TRUE(user.type(cup));
-    ASSERT_TRUE(user.key(VK_RETURN));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption() == "Club Teams - Round 1"; }, 10000))
-        << "no score sheet: " << user.caption();
+    ASSERT_TRUE(open_match_sheet(user, "teams.lin", match_text(), "Club Teams - Round 1"));
     RECT client;
     GetClientRect(user.main(), &client);
-    user.rest(user.main(), {client.right - 10, 10});
-    user.wait_settled(5000);
     EXPECT_TRUE(user.save("sheet"));
     // Board 1: 4S= +420 in the open room's North-South columns, 4S-1 in
     // the closed room's with 50 to East-West; 10 IMPs to the Lions.
@@ -438,25 +450,9 @@ TEST(MatchSheetJourney, PageThroughALongMatchWithTheArrows)
 {
     UserJourney user("match_sheet_pages");
     ASSERT_TRUE(user.installed());
-    ASSERT_TRUE(CreateDirectoryA((user.folder() / "matches").c_str(), nullptr));
-    const std::string cup = user.folder() / "matches\\long.lin";
-    write_file(cup, long_match_text());
-    ASSERT_NE(nullptr, user.start("matches\\long.lin"));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption().find("long.lin") != std::string::npos; },
-                                        10000))
-        << "the match did not open: " << user.caption();
-    user.wait_settled(5000);
-    HWND files = movie_steps::open_match_dialog(user);
-    ASSERT_NE(nullptr, files) << "the window menu brought no match dialog; windows: " << user.windows();
-    user.wait_settled(3000);
-    ASSERT_TRUE(user.type(cup));
-    ASSERT_TRUE(user.key(VK_RETURN));
-    ASSERT_TRUE(UserJourney::wait_until([&] { return user.caption() == "Club Teams - Round 2"; }, 10000))
-        << "no score sheet: " << user.caption();
+    ASSERT_TRUE(open_match_sheet(user, "long.lin", long_match_text(), "Club Teams - Round 2"));
     RECT client;
     GetClientRect(user.main(), &client);
-    user.rest(user.main(), {client.right - 10, 10});
-    user.wait_settled(5000);
     EXPECT_TRUE(user.save("first_page"));
     EXPECT_NE(std::string::npos, user.debug_log().find("Score sheet totals Lions 176, Tigers 0"));
 

@@ -772,19 +772,9 @@ bool score_box_reads(const TestPixels &p, const std::string &we, const std::stri
         return false;
     auto reads = [](const JourneyInk &line, const std::string &text) {
         for (int height = 8; height <= 28; height++)
-            for (int weight : {400, 700}) {
-                const JourneyInk want = journey_rendered_ink(text, height, weight, RGB(225, 225, 64));
-                if (std::abs(want.w - line.w) > 1 || std::abs(want.h - line.h) > 1)
-                    continue;
-                int wrong = 0, inked = 0;
-                for (int y = 0; y < std::min(want.h, line.h); y++)
-                    for (int x = 0; x < std::min(want.w, line.w); x++) {
-                        wrong += want.at(x, y) != line.at(x, y);
-                        inked += want.at(x, y);
-                    }
-                if (wrong * 10 <= inked)
+            for (int weight : {400, 700})
+                if (journey_ink_matches(journey_rendered_ink(text, height, weight, RGB(225, 225, 64)), line))
                     return true;
-            }
         return false;
     };
     return reads(lines[0], we) && reads(lines[1], they);

@@ -142,19 +142,9 @@ bool line_reads(const Ink &line, const std::string &text)
         int height, weight;
     } faces[] = {{TBL_TEXT_SIZE_2, 700},     {TBL_TEXT_SIZE_4, 700}, {TBL_TEXT_SIZE_2 * 9 / 10, 700},
                  {TBL_TEXT_SIZE_4 + 1, 700}, {TBL_TEXT_SIZE_3, 600}, {TBL_TEXT_SIZE_3, 700}};
-    for (const auto &face : faces) {
-        const Ink want = rendered(text, face.height, face.weight);
-        if (std::abs(want.w - line.w) > 1 || std::abs(want.h - line.h) > 1)
-            continue;
-        int wrong = 0, inked = 0;
-        for (int y = 0; y < std::min(want.h, line.h); y++)
-            for (int x = 0; x < std::min(want.w, line.w); x++) {
-                wrong += want.at(x, y) != line.at(x, y);
-                inked += want.at(x, y);
-            }
-        if (wrong * 10 <= inked)
+    for (const auto &face : faces)
+        if (journey_ink_matches(rendered(text, face.height, face.weight), line))
             return true;
-    }
     return false;
 }
 
